@@ -16871,5 +16871,285 @@
         <source>Trend figures</source>
         <translation>أرقام الاتجاه</translation>
     </message>
+    <message>
+        <source>1 year</source>
+        <translation>سنة واحدة</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 يومًا</translation>
+    </message>
+    <message>
+        <source>90 days</source>
+        <translation>90 يومًا</translation>
+    </message>
+    <message>
+        <source>Add payment details</source>
+        <translation>إضافة بيانات الدفع</translation>
+    </message>
+    <message>
+        <source>Agents can read and work in any workspace in your list by name, not only the open one.</source>
+        <translation>يمكن للوكلاء القراءة والعمل في أي مساحة عمل في قائمتك باسمها، لا المفتوحة فقط.</translation>
+    </message>
+    <message>
+        <source>All in my list</source>
+        <translation>كل ما في قائمتي</translation>
+    </message>
+    <message>
+        <source>All · %ld</source>
+        <translation>الكل · %ld</translation>
+    </message>
+    <message>
+        <source>Any currency</source>
+        <translation>أي عملة</translation>
+    </message>
+    <message>
+        <source>App icon · square</source>
+        <translation>أيقونة التطبيق · مربعة</translation>
+    </message>
+    <message>
+        <source>As the bank has it</source>
+        <translation>كما هو لدى البنك</translation>
+    </message>
+    <message>
+        <source>Brand name</source>
+        <translation>اسم العلامة التجارية</translation>
+    </message>
+    <message>
+        <source>Change in Numbering</source>
+        <translation>التغيير في الترقيم</translation>
+    </message>
+    <message>
+        <source>Changes save as you type, and can be undone with Ctrl+Z or in Activity.</source>
+        <translation>تُحفظ التغييرات أثناء الكتابة، ويمكن التراجع عنها بـ Ctrl+Z أو في النشاط.</translation>
+    </message>
+    <message>
+        <source>Chat history</source>
+        <translation>سجل الدردشة</translation>
+    </message>
+    <message>
+        <source>Chats in Kelvo, whichever model you used.</source>
+        <translation>الدردشات في Kelvo، أيًا كان النموذج الذي استخدمته.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>Clear chat history?</source>
+        <translation>مسح سجل الدردشة؟</translation>
+    </message>
+    <message>
+        <source>Clear history…</source>
+        <translation>مسح السجل…</translation>
+    </message>
+    <message>
+        <source>Contact details</source>
+        <translation>بيانات الاتصال</translation>
+    </message>
+    <message>
+        <source>Create workspaces</source>
+        <translation>إنشاء مساحات عمل</translation>
+    </message>
+    <message>
+        <source>Customers can have their own.</source>
+        <translation>يمكن أن يكون للعملاء لغتهم الخاصة.</translation>
+    </message>
+    <message>
+        <source>Danger zone</source>
+        <translation>منطقة الخطر</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>التصميم</translation>
+    </message>
+    <message>
+        <source>Design, colour, logo, layout and titles are in Invoice design, with a live preview.</source>
+        <translation>التصميم واللون والشعار والتخطيط والعناوين موجودة في تصميم الفاتورة، مع معاينة مباشرة.</translation>
+    </message>
+    <message>
+        <source>Each workspace keeps its own permissions below. An answer always says which books it used.</source>
+        <translation>تحتفظ كل مساحة عمل بأذوناتها أدناه. تذكر كل إجابة دائمًا الدفاتر التي استخدمتها.</translation>
+    </message>
+    <message>
+        <source>Essential · %ld</source>
+        <translation>الأساسية · %ld</translation>
+    </message>
+    <message>
+        <source>Every chat about these books is deleted from this computer. Your books don’t change.</source>
+        <translation>تُحذف كل دردشة عن هذه الدفاتر من هذا الكمبيوتر. لا تتغير دفاترك.</translation>
+    </message>
+    <message>
+        <source>For these books: %@</source>
+        <translation>لهذه الدفاتر: %@</translation>
+    </message>
+    <message>
+        <source>Forget these books in the workspace switcher. The file stays where it is; open it again any time.</source>
+        <translation>انسَ هذه الدفاتر في مبدّل مساحات العمل. يبقى الملف في مكانه؛ افتحه مجددًا في أي وقت.</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>الهوية</translation>
+    </message>
+    <message>
+        <source>Invoice numbers: %@ next</source>
+        <translation>أرقام الفواتير: التالي %@</translation>
+    </message>
+    <message>
+        <source>Keep chat history</source>
+        <translation>الاحتفاظ بسجل الدردشة</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>البيانات القانونية</translation>
+    </message>
+    <message>
+        <source>Lets an agent set up new books, e.g. for a side project. It can never delete one.</source>
+        <translation>يتيح للوكيل إعداد دفاتر جديدة، مثلًا لمشروع جانبي. لا يمكنه حذف أي منها أبدًا.</translation>
+    </message>
+    <message>
+        <source>Logo &amp; app icon</source>
+        <translation>الشعار وأيقونة التطبيق</translation>
+    </message>
+    <message>
+        <source>Logo · any shape</source>
+        <translation>الشعار · أي شكل</translation>
+    </message>
+    <message>
+        <source>Nothing else prints yet.</source>
+        <translation>لا يُطبع شيء آخر بعد.</translation>
+    </message>
+    <message>
+        <source>Off keeps them in your books but leaves them off invoices and statements from your main brand. Most countries expect them on invoices that charge tax.</source>
+        <translation>عند الإيقاف تبقى في دفاترك لكنها لا تظهر على فواتير وكشوف علامتك الرئيسية. تتوقعها معظم الدول على الفواتير التي تفرض ضريبة.</translation>
+    </message>
+    <message>
+        <source>Only the open one</source>
+        <translation>المفتوحة فقط</translation>
+    </message>
+    <message>
+        <source>Open Invoice design</source>
+        <translation>فتح تصميم الفاتورة</translation>
+    </message>
+    <message>
+        <source>Optional. Printed beside the tax ID when your country requires it.</source>
+        <translation>اختياري. يُطبع بجانب الرقم الضريبي عندما تتطلبه دولتك.</translation>
+    </message>
+    <message>
+        <source>Payment details</source>
+        <translation>بيانات الدفع</translation>
+    </message>
+    <message>
+        <source>Printed line by line, as you type it.</source>
+        <translation>يُطبع سطرًا بسطر كما تكتبه.</translation>
+    </message>
+    <message>
+        <source>Printed on every invoice from your main brand, beside the customer or in the footer. Leave out what you don’t want to show.</source>
+        <translation>تُطبع على كل فاتورة من علامتك الرئيسية، بجانب العميل أو في التذييل. اترك ما لا تريد إظهاره.</translation>
+    </message>
+    <message>
+        <source>Printed on invoices as</source>
+        <translation>يُطبع على الفواتير هكذا</translation>
+    </message>
+    <message>
+        <source>Printed on unpaid invoices in that currency, and left off once they’re paid.</source>
+        <translation>تُطبع على الفواتير غير المدفوعة بتلك العملة، وتُحذف بعد دفعها.</translation>
+    </message>
+    <message>
+        <source>Prints as</source>
+        <translation>يُطبع هكذا</translation>
+    </message>
+    <message>
+        <source>Puts the .kelvo file (and, if you choose, its backups) in the Trash. You can put it back from the file manager until you empty the Trash.</source>
+        <translation>يضع ملف ‎.kelvo (ونسخه الاحتياطية إن اخترت) في سلة المهملات. يمكنك إعادته من مدير الملفات حتى تفرغ السلة.</translation>
+    </message>
+    <message>
+        <source>Reach other workspaces</source>
+        <translation>الوصول إلى مساحات عمل أخرى</translation>
+    </message>
+    <message>
+        <source>Show the tax ID and registration number on invoices</source>
+        <translation>إظهار الرقم الضريبي ورقم التسجيل على الفواتير</translation>
+    </message>
+    <message>
+        <source>Some AI apps work better with fewer tools. Essential keeps the everyday ones; the rest still work when asked for by name.</source>
+        <translation>تعمل بعض تطبيقات الذكاء الاصطناعي بشكل أفضل مع أدوات أقل. يُبقي خيار الأساسية الأدوات اليومية؛ وتظل البقية تعمل عند طلبها بالاسم.</translation>
+    </message>
+    <message>
+        <source>Stored on this computer with each set of books, not in the books file.</source>
+        <translation>يُخزَّن على هذا الكمبيوتر مع كل مجموعة دفاتر، لا في ملف الدفاتر.</translation>
+    </message>
+    <message>
+        <source>Street, city, postcode, country</source>
+        <translation>الشارع، المدينة، الرمز البريدي، الدولة</translation>
+    </message>
+    <message>
+        <source>The company behind every brand. Each brand chooses whether its invoices show these numbers.</source>
+        <translation>الشركة التي تقف وراء كل علامة تجارية. تختار كل علامة ما إذا كانت فواتيرها تُظهر هذه الأرقام.</translation>
+    </message>
+    <message>
+        <source>Tools agents see</source>
+        <translation>الأدوات التي يراها الوكلاء</translation>
+    </message>
+    <message>
+        <source>Until I clear it</source>
+        <translation>حتى أمسحه</translation>
+    </message>
+    <message>
+        <source>Used on invoices in %@</source>
+        <translation>يُستخدم على الفواتير بعملة %@</translation>
+    </message>
+    <message>
+        <source>Used when a currency has no block of its own</source>
+        <translation>يُستخدم عندما لا يكون للعملة قسم خاص بها</translation>
+    </message>
+    <message>
+        <source>Who these books belong to, and your main brand: shown in the sidebar and on invoices, statements and reports.</source>
+        <translation>لمن تعود هذه الدفاتر، وعلامتك الرئيسية: تظهر في الشريط الجانبي وعلى الفواتير والكشوف والتقارير.</translation>
+    </message>
+    <message>
+        <source>Your logo prints on invoices, statements and reports as it is, any shape. The app icon is the small square in the sidebar and switcher.</source>
+        <translation>يُطبع شعارك على الفواتير والكشوف والتقارير كما هو، بأي شكل. أيقونة التطبيق هي المربع الصغير في الشريط الجانبي والمبدّل.</translation>
+    </message>
+    <message>
+        <source>e.g. +62 21 555 0123</source>
+        <translation>مثلًا ‎+62 21 555 0123</translation>
+    </message>
+    <message>
+        <source>e.g. 123 456 7890</source>
+        <translation>مثلًا 123 456 7890</translation>
+    </message>
+    <message>
+        <source>e.g. BCA, Mercury, DBS</source>
+        <translation>مثلًا BCA أو Mercury أو DBS</translation>
+    </message>
+    <message>
+        <source>e.g. NIB, company number</source>
+        <translation>مثلًا NIB أو رقم الشركة</translation>
+    </message>
+    <message>
+        <source>e.g. NPWP, VAT or EIN</source>
+        <translation>مثلًا NPWP أو VAT أو EIN</translation>
+    </message>
+    <message>
+        <source>e.g. Put the invoice number in the transfer note</source>
+        <translation>مثلًا ضع رقم الفاتورة في ملاحظة التحويل</translation>
+    </message>
+    <message>
+        <source>e.g. Rovovidav Studio</source>
+        <translation>مثلًا Rovovidav Studio</translation>
+    </message>
+    <message>
+        <source>e.g. Rovovidav Studio, Inc.</source>
+        <translation>مثلًا Rovovidav Studio, Inc.</translation>
+    </message>
+    <message>
+        <source>e.g. billing@example.com</source>
+        <translation>مثلًا billing@example.com</translation>
+    </message>
+    <message>
+        <source>e.g. example.com</source>
+        <translation>مثلًا example.com</translation>
+    </message>
 </context>
 </TS>

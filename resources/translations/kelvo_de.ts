@@ -16871,5 +16871,285 @@
         <source>Trend figures</source>
         <translation>Trendzahlen</translation>
     </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 Jahr</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 Tage</translation>
+    </message>
+    <message>
+        <source>90 days</source>
+        <translation>90 Tage</translation>
+    </message>
+    <message>
+        <source>Add payment details</source>
+        <translation>Zahlungsangaben hinzufügen</translation>
+    </message>
+    <message>
+        <source>Agents can read and work in any workspace in your list by name, not only the open one.</source>
+        <translation>Agenten können jeden Arbeitsbereich Ihrer Liste per Namen lesen und darin arbeiten, nicht nur den geöffneten.</translation>
+    </message>
+    <message>
+        <source>All in my list</source>
+        <translation>Alle meiner Liste</translation>
+    </message>
+    <message>
+        <source>All · %ld</source>
+        <translation>Alle · %ld</translation>
+    </message>
+    <message>
+        <source>Any currency</source>
+        <translation>Jede Währung</translation>
+    </message>
+    <message>
+        <source>App icon · square</source>
+        <translation>App-Symbol · quadratisch</translation>
+    </message>
+    <message>
+        <source>As the bank has it</source>
+        <translation>Wie bei der Bank hinterlegt</translation>
+    </message>
+    <message>
+        <source>Brand name</source>
+        <translation>Markenname</translation>
+    </message>
+    <message>
+        <source>Change in Numbering</source>
+        <translation>In Nummerierung ändern</translation>
+    </message>
+    <message>
+        <source>Changes save as you type, and can be undone with Ctrl+Z or in Activity.</source>
+        <translation>Änderungen werden beim Tippen gesichert und lassen sich mit Strg+Z oder unter Aktivität rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Chat history</source>
+        <translation>Chatverlauf</translation>
+    </message>
+    <message>
+        <source>Chats in Kelvo, whichever model you used.</source>
+        <translation>Chats in Kelvo, egal mit welchem Modell.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Clear chat history?</source>
+        <translation>Chatverlauf löschen?</translation>
+    </message>
+    <message>
+        <source>Clear history…</source>
+        <translation>Verlauf löschen…</translation>
+    </message>
+    <message>
+        <source>Contact details</source>
+        <translation>Kontaktdaten</translation>
+    </message>
+    <message>
+        <source>Create workspaces</source>
+        <translation>Arbeitsbereiche anlegen</translation>
+    </message>
+    <message>
+        <source>Customers can have their own.</source>
+        <translation>Kunden können eine eigene haben.</translation>
+    </message>
+    <message>
+        <source>Danger zone</source>
+        <translation>Gefahrenbereich</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Gestaltung</translation>
+    </message>
+    <message>
+        <source>Design, colour, logo, layout and titles are in Invoice design, with a live preview.</source>
+        <translation>Gestaltung, Farbe, Logo, Layout und Titel finden Sie unter Rechnungsgestaltung, mit Live-Vorschau.</translation>
+    </message>
+    <message>
+        <source>Each workspace keeps its own permissions below. An answer always says which books it used.</source>
+        <translation>Jeder Arbeitsbereich behält seine eigenen Berechtigungen unten. Eine Antwort nennt immer die Buchhaltung, die sie verwendet hat.</translation>
+    </message>
+    <message>
+        <source>Essential · %ld</source>
+        <translation>Wesentliche · %ld</translation>
+    </message>
+    <message>
+        <source>Every chat about these books is deleted from this computer. Your books don’t change.</source>
+        <translation>Alle Chats zu dieser Buchhaltung werden von diesem Computer gelöscht. Ihre Bücher ändern sich nicht.</translation>
+    </message>
+    <message>
+        <source>For these books: %@</source>
+        <translation>Für diese Buchhaltung: %@</translation>
+    </message>
+    <message>
+        <source>Forget these books in the workspace switcher. The file stays where it is; open it again any time.</source>
+        <translation>Diese Buchhaltung im Arbeitsbereich-Umschalter vergessen. Die Datei bleibt, wo sie ist; Sie können sie jederzeit wieder öffnen.</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>Identität</translation>
+    </message>
+    <message>
+        <source>Invoice numbers: %@ next</source>
+        <translation>Rechnungsnummern: als Nächstes %@</translation>
+    </message>
+    <message>
+        <source>Keep chat history</source>
+        <translation>Chatverlauf behalten</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Rechtliches</translation>
+    </message>
+    <message>
+        <source>Lets an agent set up new books, e.g. for a side project. It can never delete one.</source>
+        <translation>Erlaubt einem Agenten, eine neue Buchhaltung anzulegen, z. B. für ein Nebenprojekt. Löschen kann er nie eine.</translation>
+    </message>
+    <message>
+        <source>Logo &amp; app icon</source>
+        <translation>Logo &amp; App-Symbol</translation>
+    </message>
+    <message>
+        <source>Logo · any shape</source>
+        <translation>Logo · beliebige Form</translation>
+    </message>
+    <message>
+        <source>Nothing else prints yet.</source>
+        <translation>Sonst wird noch nichts gedruckt.</translation>
+    </message>
+    <message>
+        <source>Off keeps them in your books but leaves them off invoices and statements from your main brand. Most countries expect them on invoices that charge tax.</source>
+        <translation>Aus behält sie in Ihren Büchern, lässt sie aber auf Rechnungen und Kontoauszügen Ihrer Hauptmarke weg. Die meisten Länder erwarten sie auf Rechnungen mit Steuer.</translation>
+    </message>
+    <message>
+        <source>Only the open one</source>
+        <translation>Nur den geöffneten</translation>
+    </message>
+    <message>
+        <source>Open Invoice design</source>
+        <translation>Rechnungsgestaltung öffnen</translation>
+    </message>
+    <message>
+        <source>Optional. Printed beside the tax ID when your country requires it.</source>
+        <translation>Optional. Wird neben der Steuernummer gedruckt, wenn Ihr Land es verlangt.</translation>
+    </message>
+    <message>
+        <source>Payment details</source>
+        <translation>Zahlungsangaben</translation>
+    </message>
+    <message>
+        <source>Printed line by line, as you type it.</source>
+        <translation>Wird Zeile für Zeile so gedruckt, wie Sie es eingeben.</translation>
+    </message>
+    <message>
+        <source>Printed on every invoice from your main brand, beside the customer or in the footer. Leave out what you don’t want to show.</source>
+        <translation>Wird auf jeder Rechnung Ihrer Hauptmarke gedruckt, neben dem Kunden oder in der Fußzeile. Lassen Sie weg, was nicht erscheinen soll.</translation>
+    </message>
+    <message>
+        <source>Printed on invoices as</source>
+        <translation>Auf Rechnungen gedruckt als</translation>
+    </message>
+    <message>
+        <source>Printed on unpaid invoices in that currency, and left off once they’re paid.</source>
+        <translation>Wird auf unbezahlten Rechnungen in dieser Währung gedruckt und weggelassen, sobald sie bezahlt sind.</translation>
+    </message>
+    <message>
+        <source>Prints as</source>
+        <translation>Wird gedruckt als</translation>
+    </message>
+    <message>
+        <source>Puts the .kelvo file (and, if you choose, its backups) in the Trash. You can put it back from the file manager until you empty the Trash.</source>
+        <translation>Legt die .kelvo-Datei (und auf Wunsch ihre Sicherungen) in den Papierkorb. Bis Sie den Papierkorb leeren, können Sie sie im Dateimanager zurücklegen.</translation>
+    </message>
+    <message>
+        <source>Reach other workspaces</source>
+        <translation>Andere Arbeitsbereiche erreichen</translation>
+    </message>
+    <message>
+        <source>Show the tax ID and registration number on invoices</source>
+        <translation>Steuernummer und Registernummer auf Rechnungen zeigen</translation>
+    </message>
+    <message>
+        <source>Some AI apps work better with fewer tools. Essential keeps the everyday ones; the rest still work when asked for by name.</source>
+        <translation>Manche KI-Apps arbeiten mit weniger Werkzeugen besser. „Wesentliche“ behält die alltäglichen; die übrigen funktionieren weiterhin, wenn sie per Namen aufgerufen werden.</translation>
+    </message>
+    <message>
+        <source>Stored on this computer with each set of books, not in the books file.</source>
+        <translation>Wird auf diesem Computer bei jeder Buchhaltung gespeichert, nicht in der Buchhaltungsdatei.</translation>
+    </message>
+    <message>
+        <source>Street, city, postcode, country</source>
+        <translation>Straße, Ort, PLZ, Land</translation>
+    </message>
+    <message>
+        <source>The company behind every brand. Each brand chooses whether its invoices show these numbers.</source>
+        <translation>Das Unternehmen hinter jeder Marke. Jede Marke entscheidet, ob ihre Rechnungen diese Nummern zeigen.</translation>
+    </message>
+    <message>
+        <source>Tools agents see</source>
+        <translation>Werkzeuge für Agenten</translation>
+    </message>
+    <message>
+        <source>Until I clear it</source>
+        <translation>Bis ich ihn lösche</translation>
+    </message>
+    <message>
+        <source>Used on invoices in %@</source>
+        <translation>Für Rechnungen in %@</translation>
+    </message>
+    <message>
+        <source>Used when a currency has no block of its own</source>
+        <translation>Für Währungen ohne eigenen Block</translation>
+    </message>
+    <message>
+        <source>Who these books belong to, and your main brand: shown in the sidebar and on invoices, statements and reports.</source>
+        <translation>Wem diese Buchhaltung gehört, und Ihre Hauptmarke: angezeigt in der Seitenleiste und auf Rechnungen, Kontoauszügen und Berichten.</translation>
+    </message>
+    <message>
+        <source>Your logo prints on invoices, statements and reports as it is, any shape. The app icon is the small square in the sidebar and switcher.</source>
+        <translation>Ihr Logo wird auf Rechnungen, Kontoauszügen und Berichten unverändert gedruckt, in jeder Form. Das App-Symbol ist das kleine Quadrat in Seitenleiste und Umschalter.</translation>
+    </message>
+    <message>
+        <source>e.g. +62 21 555 0123</source>
+        <translation>z. B. +62 21 555 0123</translation>
+    </message>
+    <message>
+        <source>e.g. 123 456 7890</source>
+        <translation>z. B. 123 456 7890</translation>
+    </message>
+    <message>
+        <source>e.g. BCA, Mercury, DBS</source>
+        <translation>z. B. BCA, Mercury, DBS</translation>
+    </message>
+    <message>
+        <source>e.g. NIB, company number</source>
+        <translation>z. B. NIB, Handelsregisternummer</translation>
+    </message>
+    <message>
+        <source>e.g. NPWP, VAT or EIN</source>
+        <translation>z. B. NPWP, USt-IdNr. oder EIN</translation>
+    </message>
+    <message>
+        <source>e.g. Put the invoice number in the transfer note</source>
+        <translation>z. B. Rechnungsnummer im Verwendungszweck angeben</translation>
+    </message>
+    <message>
+        <source>e.g. Rovovidav Studio</source>
+        <translation>z. B. Rovovidav Studio</translation>
+    </message>
+    <message>
+        <source>e.g. Rovovidav Studio, Inc.</source>
+        <translation>z. B. Rovovidav Studio, Inc.</translation>
+    </message>
+    <message>
+        <source>e.g. billing@example.com</source>
+        <translation>z. B. billing@example.com</translation>
+    </message>
+    <message>
+        <source>e.g. example.com</source>
+        <translation>z. B. example.com</translation>
+    </message>
 </context>
 </TS>

@@ -16871,5 +16871,285 @@
         <source>Trend figures</source>
         <translation>Cifras de tendencia</translation>
     </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 año</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 días</translation>
+    </message>
+    <message>
+        <source>90 days</source>
+        <translation>90 días</translation>
+    </message>
+    <message>
+        <source>Add payment details</source>
+        <translation>Añadir datos de pago</translation>
+    </message>
+    <message>
+        <source>Agents can read and work in any workspace in your list by name, not only the open one.</source>
+        <translation>Los agentes pueden leer y trabajar en cualquier espacio de trabajo de tu lista por su nombre, no solo en el abierto.</translation>
+    </message>
+    <message>
+        <source>All in my list</source>
+        <translation>Todos los de mi lista</translation>
+    </message>
+    <message>
+        <source>All · %ld</source>
+        <translation>Todas · %ld</translation>
+    </message>
+    <message>
+        <source>Any currency</source>
+        <translation>Cualquier moneda</translation>
+    </message>
+    <message>
+        <source>App icon · square</source>
+        <translation>Icono de la app · cuadrado</translation>
+    </message>
+    <message>
+        <source>As the bank has it</source>
+        <translation>Como figura en el banco</translation>
+    </message>
+    <message>
+        <source>Brand name</source>
+        <translation>Nombre de la marca</translation>
+    </message>
+    <message>
+        <source>Change in Numbering</source>
+        <translation>Cambiar en Numeración</translation>
+    </message>
+    <message>
+        <source>Changes save as you type, and can be undone with Ctrl+Z or in Activity.</source>
+        <translation>Los cambios se guardan al escribir y se pueden deshacer con Ctrl+Z o en Actividad.</translation>
+    </message>
+    <message>
+        <source>Chat history</source>
+        <translation>Historial de chats</translation>
+    </message>
+    <message>
+        <source>Chats in Kelvo, whichever model you used.</source>
+        <translation>Chats en Kelvo, sea cual sea el modelo que usaste.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Clear chat history?</source>
+        <translation>¿Borrar el historial de chats?</translation>
+    </message>
+    <message>
+        <source>Clear history…</source>
+        <translation>Borrar historial…</translation>
+    </message>
+    <message>
+        <source>Contact details</source>
+        <translation>Datos de contacto</translation>
+    </message>
+    <message>
+        <source>Create workspaces</source>
+        <translation>Crear espacios de trabajo</translation>
+    </message>
+    <message>
+        <source>Customers can have their own.</source>
+        <translation>Los clientes pueden tener el suyo.</translation>
+    </message>
+    <message>
+        <source>Danger zone</source>
+        <translation>Zona de peligro</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>Design, colour, logo, layout and titles are in Invoice design, with a live preview.</source>
+        <translation>El diseño, el color, el logotipo, la disposición y los títulos están en Diseño de factura, con vista previa en directo.</translation>
+    </message>
+    <message>
+        <source>Each workspace keeps its own permissions below. An answer always says which books it used.</source>
+        <translation>Cada espacio de trabajo conserva sus propios permisos, más abajo. Una respuesta siempre dice qué libros usó.</translation>
+    </message>
+    <message>
+        <source>Essential · %ld</source>
+        <translation>Esenciales · %ld</translation>
+    </message>
+    <message>
+        <source>Every chat about these books is deleted from this computer. Your books don’t change.</source>
+        <translation>Se eliminan de este ordenador todos los chats sobre estos libros. Tus libros no cambian.</translation>
+    </message>
+    <message>
+        <source>For these books: %@</source>
+        <translation>Para estos libros: %@</translation>
+    </message>
+    <message>
+        <source>Forget these books in the workspace switcher. The file stays where it is; open it again any time.</source>
+        <translation>Olvida estos libros en el selector de espacios de trabajo. El archivo se queda donde está; ábrelo de nuevo cuando quieras.</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>Identidad</translation>
+    </message>
+    <message>
+        <source>Invoice numbers: %@ next</source>
+        <translation>Números de factura: siguiente %@</translation>
+    </message>
+    <message>
+        <source>Keep chat history</source>
+        <translation>Conservar el historial de chats</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Datos legales</translation>
+    </message>
+    <message>
+        <source>Lets an agent set up new books, e.g. for a side project. It can never delete one.</source>
+        <translation>Permite que un agente cree libros nuevos, p. ej. para un proyecto paralelo. Nunca puede eliminar ninguno.</translation>
+    </message>
+    <message>
+        <source>Logo &amp; app icon</source>
+        <translation>Logotipo e icono de la app</translation>
+    </message>
+    <message>
+        <source>Logo · any shape</source>
+        <translation>Logotipo · cualquier forma</translation>
+    </message>
+    <message>
+        <source>Nothing else prints yet.</source>
+        <translation>Todavía no se imprime nada más.</translation>
+    </message>
+    <message>
+        <source>Off keeps them in your books but leaves them off invoices and statements from your main brand. Most countries expect them on invoices that charge tax.</source>
+        <translation>Desactivado los conserva en tus libros, pero no aparecen en las facturas ni en los estados de cuenta de tu marca principal. La mayoría de los países los exigen en las facturas con impuestos.</translation>
+    </message>
+    <message>
+        <source>Only the open one</source>
+        <translation>Solo el abierto</translation>
+    </message>
+    <message>
+        <source>Open Invoice design</source>
+        <translation>Abrir Diseño de factura</translation>
+    </message>
+    <message>
+        <source>Optional. Printed beside the tax ID when your country requires it.</source>
+        <translation>Opcional. Se imprime junto al identificador fiscal cuando tu país lo exige.</translation>
+    </message>
+    <message>
+        <source>Payment details</source>
+        <translation>Datos de pago</translation>
+    </message>
+    <message>
+        <source>Printed line by line, as you type it.</source>
+        <translation>Se imprime línea a línea, tal como lo escribes.</translation>
+    </message>
+    <message>
+        <source>Printed on every invoice from your main brand, beside the customer or in the footer. Leave out what you don’t want to show.</source>
+        <translation>Se imprimen en todas las facturas de tu marca principal, junto al cliente o en el pie. Deja en blanco lo que no quieras mostrar.</translation>
+    </message>
+    <message>
+        <source>Printed on invoices as</source>
+        <translation>Se imprime en las facturas así</translation>
+    </message>
+    <message>
+        <source>Printed on unpaid invoices in that currency, and left off once they’re paid.</source>
+        <translation>Se imprimen en las facturas pendientes en esa moneda y se omiten una vez pagadas.</translation>
+    </message>
+    <message>
+        <source>Prints as</source>
+        <translation>Se imprime así</translation>
+    </message>
+    <message>
+        <source>Puts the .kelvo file (and, if you choose, its backups) in the Trash. You can put it back from the file manager until you empty the Trash.</source>
+        <translation>Mueve el archivo .kelvo (y, si lo eliges, sus copias de seguridad) a la papelera. Puedes recuperarlo desde el gestor de archivos hasta que vacíes la papelera.</translation>
+    </message>
+    <message>
+        <source>Reach other workspaces</source>
+        <translation>Acceder a otros espacios de trabajo</translation>
+    </message>
+    <message>
+        <source>Show the tax ID and registration number on invoices</source>
+        <translation>Mostrar el identificador fiscal y el número de registro en las facturas</translation>
+    </message>
+    <message>
+        <source>Some AI apps work better with fewer tools. Essential keeps the everyday ones; the rest still work when asked for by name.</source>
+        <translation>Algunas apps de IA funcionan mejor con menos herramientas. Esenciales conserva las de uso diario; el resto sigue funcionando cuando se piden por su nombre.</translation>
+    </message>
+    <message>
+        <source>Stored on this computer with each set of books, not in the books file.</source>
+        <translation>Se guarda en este ordenador con cada juego de libros, no en el archivo de los libros.</translation>
+    </message>
+    <message>
+        <source>Street, city, postcode, country</source>
+        <translation>Calle, ciudad, código postal, país</translation>
+    </message>
+    <message>
+        <source>The company behind every brand. Each brand chooses whether its invoices show these numbers.</source>
+        <translation>La empresa detrás de cada marca. Cada marca decide si sus facturas muestran estos números.</translation>
+    </message>
+    <message>
+        <source>Tools agents see</source>
+        <translation>Herramientas que ven los agentes</translation>
+    </message>
+    <message>
+        <source>Until I clear it</source>
+        <translation>Hasta que lo borre</translation>
+    </message>
+    <message>
+        <source>Used on invoices in %@</source>
+        <translation>Se usa en facturas en %@</translation>
+    </message>
+    <message>
+        <source>Used when a currency has no block of its own</source>
+        <translation>Se usa cuando una moneda no tiene bloque propio</translation>
+    </message>
+    <message>
+        <source>Who these books belong to, and your main brand: shown in the sidebar and on invoices, statements and reports.</source>
+        <translation>A quién pertenecen estos libros y tu marca principal: se muestra en la barra lateral y en facturas, estados de cuenta e informes.</translation>
+    </message>
+    <message>
+        <source>Your logo prints on invoices, statements and reports as it is, any shape. The app icon is the small square in the sidebar and switcher.</source>
+        <translation>Tu logotipo se imprime tal cual en facturas, estados de cuenta e informes, con cualquier forma. El icono de la app es el pequeño cuadrado de la barra lateral y el selector.</translation>
+    </message>
+    <message>
+        <source>e.g. +62 21 555 0123</source>
+        <translation>p. ej., +62 21 555 0123</translation>
+    </message>
+    <message>
+        <source>e.g. 123 456 7890</source>
+        <translation>p. ej., 123 456 7890</translation>
+    </message>
+    <message>
+        <source>e.g. BCA, Mercury, DBS</source>
+        <translation>p. ej., BCA, Mercury, DBS</translation>
+    </message>
+    <message>
+        <source>e.g. NIB, company number</source>
+        <translation>p. ej., NIB, número de empresa</translation>
+    </message>
+    <message>
+        <source>e.g. NPWP, VAT or EIN</source>
+        <translation>p. ej., NPWP, IVA o EIN</translation>
+    </message>
+    <message>
+        <source>e.g. Put the invoice number in the transfer note</source>
+        <translation>p. ej., Indica el número de factura en el concepto</translation>
+    </message>
+    <message>
+        <source>e.g. Rovovidav Studio</source>
+        <translation>p. ej., Rovovidav Studio</translation>
+    </message>
+    <message>
+        <source>e.g. Rovovidav Studio, Inc.</source>
+        <translation>p. ej., Rovovidav Studio, Inc.</translation>
+    </message>
+    <message>
+        <source>e.g. billing@example.com</source>
+        <translation>p. ej., billing@example.com</translation>
+    </message>
+    <message>
+        <source>e.g. example.com</source>
+        <translation>p. ej., example.com</translation>
+    </message>
 </context>
 </TS>

@@ -16871,5 +16871,285 @@
         <source>Trend figures</source>
         <translation>Chiffres de tendance</translation>
     </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 an</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 jours</translation>
+    </message>
+    <message>
+        <source>90 days</source>
+        <translation>90 jours</translation>
+    </message>
+    <message>
+        <source>Add payment details</source>
+        <translation>Ajouter des coordonnées de paiement</translation>
+    </message>
+    <message>
+        <source>Agents can read and work in any workspace in your list by name, not only the open one.</source>
+        <translation>Les agents peuvent lire et travailler dans n’importe quel espace de travail de votre liste par son nom, pas seulement celui qui est ouvert.</translation>
+    </message>
+    <message>
+        <source>All in my list</source>
+        <translation>Tous ceux de ma liste</translation>
+    </message>
+    <message>
+        <source>All · %ld</source>
+        <translation>Tous · %ld</translation>
+    </message>
+    <message>
+        <source>Any currency</source>
+        <translation>Toute devise</translation>
+    </message>
+    <message>
+        <source>App icon · square</source>
+        <translation>Icône de l’app · carrée</translation>
+    </message>
+    <message>
+        <source>As the bank has it</source>
+        <translation>Tel qu’enregistré à la banque</translation>
+    </message>
+    <message>
+        <source>Brand name</source>
+        <translation>Nom de la marque</translation>
+    </message>
+    <message>
+        <source>Change in Numbering</source>
+        <translation>Modifier dans Numérotation</translation>
+    </message>
+    <message>
+        <source>Changes save as you type, and can be undone with Ctrl+Z or in Activity.</source>
+        <translation>Les modifications sont enregistrées à la saisie et peuvent être annulées avec Ctrl+Z ou dans Activité.</translation>
+    </message>
+    <message>
+        <source>Chat history</source>
+        <translation>Historique des discussions</translation>
+    </message>
+    <message>
+        <source>Chats in Kelvo, whichever model you used.</source>
+        <translation>Les discussions dans Kelvo, quel que soit le modèle utilisé.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Clear chat history?</source>
+        <translation>Effacer l’historique des discussions ?</translation>
+    </message>
+    <message>
+        <source>Clear history…</source>
+        <translation>Effacer l’historique…</translation>
+    </message>
+    <message>
+        <source>Contact details</source>
+        <translation>Coordonnées</translation>
+    </message>
+    <message>
+        <source>Create workspaces</source>
+        <translation>Créer des espaces de travail</translation>
+    </message>
+    <message>
+        <source>Customers can have their own.</source>
+        <translation>Les clients peuvent avoir la leur.</translation>
+    </message>
+    <message>
+        <source>Danger zone</source>
+        <translation>Zone de danger</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Présentation</translation>
+    </message>
+    <message>
+        <source>Design, colour, logo, layout and titles are in Invoice design, with a live preview.</source>
+        <translation>Le style, la couleur, le logo, la mise en page et les titres se trouvent dans Présentation des factures, avec un aperçu en direct.</translation>
+    </message>
+    <message>
+        <source>Each workspace keeps its own permissions below. An answer always says which books it used.</source>
+        <translation>Chaque espace de travail garde ses propres autorisations ci-dessous. Une réponse indique toujours quels livres elle a utilisés.</translation>
+    </message>
+    <message>
+        <source>Essential · %ld</source>
+        <translation>Essentiels · %ld</translation>
+    </message>
+    <message>
+        <source>Every chat about these books is deleted from this computer. Your books don’t change.</source>
+        <translation>Toutes les discussions sur ces livres sont supprimées de cet ordinateur. Vos livres ne changent pas.</translation>
+    </message>
+    <message>
+        <source>For these books: %@</source>
+        <translation>Pour ces livres : %@</translation>
+    </message>
+    <message>
+        <source>Forget these books in the workspace switcher. The file stays where it is; open it again any time.</source>
+        <translation>Oublie ces livres dans le sélecteur d’espaces de travail. Le fichier reste où il est ; rouvrez-le quand vous voulez.</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>Identité</translation>
+    </message>
+    <message>
+        <source>Invoice numbers: %@ next</source>
+        <translation>Numéros de facture : prochain %@</translation>
+    </message>
+    <message>
+        <source>Keep chat history</source>
+        <translation>Conserver l’historique des discussions</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Mentions légales</translation>
+    </message>
+    <message>
+        <source>Lets an agent set up new books, e.g. for a side project. It can never delete one.</source>
+        <translation>Permet à un agent de créer de nouveaux livres, par ex. pour un projet annexe. Il ne peut jamais en supprimer.</translation>
+    </message>
+    <message>
+        <source>Logo &amp; app icon</source>
+        <translation>Logo et icône de l’app</translation>
+    </message>
+    <message>
+        <source>Logo · any shape</source>
+        <translation>Logo · toute forme</translation>
+    </message>
+    <message>
+        <source>Nothing else prints yet.</source>
+        <translation>Rien d’autre n’est encore imprimé.</translation>
+    </message>
+    <message>
+        <source>Off keeps them in your books but leaves them off invoices and statements from your main brand. Most countries expect them on invoices that charge tax.</source>
+        <translation>Désactivé, ils restent dans vos livres mais n’apparaissent pas sur les factures et relevés de votre marque principale. La plupart des pays les exigent sur les factures avec taxe.</translation>
+    </message>
+    <message>
+        <source>Only the open one</source>
+        <translation>Seulement celui ouvert</translation>
+    </message>
+    <message>
+        <source>Open Invoice design</source>
+        <translation>Ouvrir Présentation des factures</translation>
+    </message>
+    <message>
+        <source>Optional. Printed beside the tax ID when your country requires it.</source>
+        <translation>Facultatif. Imprimé à côté du numéro fiscal lorsque votre pays l’exige.</translation>
+    </message>
+    <message>
+        <source>Payment details</source>
+        <translation>Coordonnées de paiement</translation>
+    </message>
+    <message>
+        <source>Printed line by line, as you type it.</source>
+        <translation>Imprimée ligne par ligne, telle que vous la saisissez.</translation>
+    </message>
+    <message>
+        <source>Printed on every invoice from your main brand, beside the customer or in the footer. Leave out what you don’t want to show.</source>
+        <translation>Imprimées sur chaque facture de votre marque principale, à côté du client ou en pied de page. Laissez vide ce que vous ne voulez pas afficher.</translation>
+    </message>
+    <message>
+        <source>Printed on invoices as</source>
+        <translation>Imprimé sur les factures ainsi</translation>
+    </message>
+    <message>
+        <source>Printed on unpaid invoices in that currency, and left off once they’re paid.</source>
+        <translation>Imprimées sur les factures impayées dans cette devise, et retirées une fois payées.</translation>
+    </message>
+    <message>
+        <source>Prints as</source>
+        <translation>S’imprime ainsi</translation>
+    </message>
+    <message>
+        <source>Puts the .kelvo file (and, if you choose, its backups) in the Trash. You can put it back from the file manager until you empty the Trash.</source>
+        <translation>Place le fichier .kelvo (et, si vous le souhaitez, ses sauvegardes) dans la corbeille. Vous pouvez le restaurer depuis le gestionnaire de fichiers tant que la corbeille n’est pas vidée.</translation>
+    </message>
+    <message>
+        <source>Reach other workspaces</source>
+        <translation>Accéder aux autres espaces de travail</translation>
+    </message>
+    <message>
+        <source>Show the tax ID and registration number on invoices</source>
+        <translation>Afficher le numéro fiscal et le numéro d’immatriculation sur les factures</translation>
+    </message>
+    <message>
+        <source>Some AI apps work better with fewer tools. Essential keeps the everyday ones; the rest still work when asked for by name.</source>
+        <translation>Certaines apps d’IA fonctionnent mieux avec moins d’outils. Essentiels garde ceux du quotidien ; les autres fonctionnent toujours quand on les demande par leur nom.</translation>
+    </message>
+    <message>
+        <source>Stored on this computer with each set of books, not in the books file.</source>
+        <translation>Enregistré sur cet ordinateur avec chaque jeu de livres, pas dans le fichier des livres.</translation>
+    </message>
+    <message>
+        <source>Street, city, postcode, country</source>
+        <translation>Rue, ville, code postal, pays</translation>
+    </message>
+    <message>
+        <source>The company behind every brand. Each brand chooses whether its invoices show these numbers.</source>
+        <translation>La société derrière chaque marque. Chaque marque choisit si ses factures affichent ces numéros.</translation>
+    </message>
+    <message>
+        <source>Tools agents see</source>
+        <translation>Outils visibles par les agents</translation>
+    </message>
+    <message>
+        <source>Until I clear it</source>
+        <translation>Jusqu’à ce que je l’efface</translation>
+    </message>
+    <message>
+        <source>Used on invoices in %@</source>
+        <translation>Utilisé sur les factures en %@</translation>
+    </message>
+    <message>
+        <source>Used when a currency has no block of its own</source>
+        <translation>Utilisé quand une devise n’a pas de bloc propre</translation>
+    </message>
+    <message>
+        <source>Who these books belong to, and your main brand: shown in the sidebar and on invoices, statements and reports.</source>
+        <translation>À qui appartiennent ces livres, et votre marque principale : affichée dans la barre latérale et sur les factures, relevés et rapports.</translation>
+    </message>
+    <message>
+        <source>Your logo prints on invoices, statements and reports as it is, any shape. The app icon is the small square in the sidebar and switcher.</source>
+        <translation>Votre logo s’imprime tel quel sur les factures, relevés et rapports, quelle que soit sa forme. L’icône de l’app est le petit carré de la barre latérale et du sélecteur.</translation>
+    </message>
+    <message>
+        <source>e.g. +62 21 555 0123</source>
+        <translation>ex. +62 21 555 0123</translation>
+    </message>
+    <message>
+        <source>e.g. 123 456 7890</source>
+        <translation>ex. 123 456 7890</translation>
+    </message>
+    <message>
+        <source>e.g. BCA, Mercury, DBS</source>
+        <translation>ex. BCA, Mercury, DBS</translation>
+    </message>
+    <message>
+        <source>e.g. NIB, company number</source>
+        <translation>ex. NIB, numéro d’entreprise</translation>
+    </message>
+    <message>
+        <source>e.g. NPWP, VAT or EIN</source>
+        <translation>ex. NPWP, TVA ou EIN</translation>
+    </message>
+    <message>
+        <source>e.g. Put the invoice number in the transfer note</source>
+        <translation>ex. Indiquez le numéro de facture dans le libellé du virement</translation>
+    </message>
+    <message>
+        <source>e.g. Rovovidav Studio</source>
+        <translation>ex. Rovovidav Studio</translation>
+    </message>
+    <message>
+        <source>e.g. Rovovidav Studio, Inc.</source>
+        <translation>ex. Rovovidav Studio, Inc.</translation>
+    </message>
+    <message>
+        <source>e.g. billing@example.com</source>
+        <translation>ex. billing@example.com</translation>
+    </message>
+    <message>
+        <source>e.g. example.com</source>
+        <translation>ex. example.com</translation>
+    </message>
 </context>
 </TS>

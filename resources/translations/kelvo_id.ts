@@ -16871,5 +16871,285 @@
         <source>Trend figures</source>
         <translation>Angka tren</translation>
     </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 tahun</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 hari</translation>
+    </message>
+    <message>
+        <source>90 days</source>
+        <translation>90 hari</translation>
+    </message>
+    <message>
+        <source>Add payment details</source>
+        <translation>Tambah detail pembayaran</translation>
+    </message>
+    <message>
+        <source>Agents can read and work in any workspace in your list by name, not only the open one.</source>
+        <translation>Agen dapat membaca dan bekerja di ruang kerja mana pun dalam daftar Anda menurut namanya, tidak hanya yang terbuka.</translation>
+    </message>
+    <message>
+        <source>All in my list</source>
+        <translation>Semua di daftar saya</translation>
+    </message>
+    <message>
+        <source>All · %ld</source>
+        <translation>Semua · %ld</translation>
+    </message>
+    <message>
+        <source>Any currency</source>
+        <translation>Mata uang apa pun</translation>
+    </message>
+    <message>
+        <source>App icon · square</source>
+        <translation>Ikon aplikasi · persegi</translation>
+    </message>
+    <message>
+        <source>As the bank has it</source>
+        <translation>Sesuai data bank</translation>
+    </message>
+    <message>
+        <source>Brand name</source>
+        <translation>Nama merek</translation>
+    </message>
+    <message>
+        <source>Change in Numbering</source>
+        <translation>Ubah di Penomoran</translation>
+    </message>
+    <message>
+        <source>Changes save as you type, and can be undone with Ctrl+Z or in Activity.</source>
+        <translation>Perubahan tersimpan saat Anda mengetik, dan dapat dibatalkan dengan Ctrl+Z atau di Aktivitas.</translation>
+    </message>
+    <message>
+        <source>Chat history</source>
+        <translation>Riwayat obrolan</translation>
+    </message>
+    <message>
+        <source>Chats in Kelvo, whichever model you used.</source>
+        <translation>Obrolan di Kelvo, model apa pun yang Anda gunakan.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Clear chat history?</source>
+        <translation>Hapus riwayat obrolan?</translation>
+    </message>
+    <message>
+        <source>Clear history…</source>
+        <translation>Hapus riwayat…</translation>
+    </message>
+    <message>
+        <source>Contact details</source>
+        <translation>Detail kontak</translation>
+    </message>
+    <message>
+        <source>Create workspaces</source>
+        <translation>Buat ruang kerja</translation>
+    </message>
+    <message>
+        <source>Customers can have their own.</source>
+        <translation>Pelanggan dapat memiliki bahasanya sendiri.</translation>
+    </message>
+    <message>
+        <source>Danger zone</source>
+        <translation>Zona berbahaya</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Desain</translation>
+    </message>
+    <message>
+        <source>Design, colour, logo, layout and titles are in Invoice design, with a live preview.</source>
+        <translation>Desain, warna, logo, tata letak, dan judul ada di Desain faktur, dengan pratinjau langsung.</translation>
+    </message>
+    <message>
+        <source>Each workspace keeps its own permissions below. An answer always says which books it used.</source>
+        <translation>Setiap ruang kerja menyimpan izinnya sendiri di bawah. Jawaban selalu menyebutkan pembukuan mana yang dipakai.</translation>
+    </message>
+    <message>
+        <source>Essential · %ld</source>
+        <translation>Penting · %ld</translation>
+    </message>
+    <message>
+        <source>Every chat about these books is deleted from this computer. Your books don’t change.</source>
+        <translation>Setiap obrolan tentang pembukuan ini dihapus dari komputer ini. Pembukuan Anda tidak berubah.</translation>
+    </message>
+    <message>
+        <source>For these books: %@</source>
+        <translation>Untuk pembukuan ini: %@</translation>
+    </message>
+    <message>
+        <source>Forget these books in the workspace switcher. The file stays where it is; open it again any time.</source>
+        <translation>Lupakan pembukuan ini di pengalih ruang kerja. Berkasnya tetap di tempatnya; buka lagi kapan saja.</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>Identitas</translation>
+    </message>
+    <message>
+        <source>Invoice numbers: %@ next</source>
+        <translation>Nomor faktur: berikutnya %@</translation>
+    </message>
+    <message>
+        <source>Keep chat history</source>
+        <translation>Simpan riwayat obrolan</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Legal</translation>
+    </message>
+    <message>
+        <source>Lets an agent set up new books, e.g. for a side project. It can never delete one.</source>
+        <translation>Mengizinkan agen menyiapkan pembukuan baru, mis. untuk proyek sampingan. Agen tidak pernah bisa menghapusnya.</translation>
+    </message>
+    <message>
+        <source>Logo &amp; app icon</source>
+        <translation>Logo &amp; ikon aplikasi</translation>
+    </message>
+    <message>
+        <source>Logo · any shape</source>
+        <translation>Logo · bentuk apa pun</translation>
+    </message>
+    <message>
+        <source>Nothing else prints yet.</source>
+        <translation>Belum ada hal lain yang dicetak.</translation>
+    </message>
+    <message>
+        <source>Off keeps them in your books but leaves them off invoices and statements from your main brand. Most countries expect them on invoices that charge tax.</source>
+        <translation>Jika mati, nomor tetap ada di pembukuan tetapi tidak dicetak pada faktur dan laporan dari merek utama Anda. Sebagian besar negara mewajibkannya pada faktur yang mengenakan pajak.</translation>
+    </message>
+    <message>
+        <source>Only the open one</source>
+        <translation>Hanya yang terbuka</translation>
+    </message>
+    <message>
+        <source>Open Invoice design</source>
+        <translation>Buka Desain faktur</translation>
+    </message>
+    <message>
+        <source>Optional. Printed beside the tax ID when your country requires it.</source>
+        <translation>Opsional. Dicetak di samping NPWP jika negara Anda mewajibkannya.</translation>
+    </message>
+    <message>
+        <source>Payment details</source>
+        <translation>Detail pembayaran</translation>
+    </message>
+    <message>
+        <source>Printed line by line, as you type it.</source>
+        <translation>Dicetak baris demi baris, sesuai yang Anda ketik.</translation>
+    </message>
+    <message>
+        <source>Printed on every invoice from your main brand, beside the customer or in the footer. Leave out what you don’t want to show.</source>
+        <translation>Dicetak pada setiap faktur dari merek utama Anda, di samping pelanggan atau di bagian bawah. Kosongkan yang tidak ingin ditampilkan.</translation>
+    </message>
+    <message>
+        <source>Printed on invoices as</source>
+        <translation>Dicetak pada faktur sebagai</translation>
+    </message>
+    <message>
+        <source>Printed on unpaid invoices in that currency, and left off once they’re paid.</source>
+        <translation>Dicetak pada faktur belum dibayar dalam mata uang tersebut, dan tidak dicetak lagi setelah dibayar.</translation>
+    </message>
+    <message>
+        <source>Prints as</source>
+        <translation>Dicetak sebagai</translation>
+    </message>
+    <message>
+        <source>Puts the .kelvo file (and, if you choose, its backups) in the Trash. You can put it back from the file manager until you empty the Trash.</source>
+        <translation>Memindahkan berkas .kelvo (dan, jika Anda pilih, cadangannya) ke Tempat Sampah. Anda dapat mengembalikannya dari pengelola berkas sampai Tempat Sampah dikosongkan.</translation>
+    </message>
+    <message>
+        <source>Reach other workspaces</source>
+        <translation>Jangkau ruang kerja lain</translation>
+    </message>
+    <message>
+        <source>Show the tax ID and registration number on invoices</source>
+        <translation>Tampilkan NPWP dan nomor registrasi pada faktur</translation>
+    </message>
+    <message>
+        <source>Some AI apps work better with fewer tools. Essential keeps the everyday ones; the rest still work when asked for by name.</source>
+        <translation>Beberapa aplikasi AI bekerja lebih baik dengan lebih sedikit alat. Penting menyimpan alat sehari-hari; sisanya tetap berfungsi bila diminta menurut nama.</translation>
+    </message>
+    <message>
+        <source>Stored on this computer with each set of books, not in the books file.</source>
+        <translation>Disimpan di komputer ini bersama setiap pembukuan, bukan di berkas pembukuan.</translation>
+    </message>
+    <message>
+        <source>Street, city, postcode, country</source>
+        <translation>Jalan, kota, kode pos, negara</translation>
+    </message>
+    <message>
+        <source>The company behind every brand. Each brand chooses whether its invoices show these numbers.</source>
+        <translation>Perusahaan di balik setiap merek. Setiap merek memilih apakah fakturnya menampilkan nomor ini.</translation>
+    </message>
+    <message>
+        <source>Tools agents see</source>
+        <translation>Alat yang dilihat agen</translation>
+    </message>
+    <message>
+        <source>Until I clear it</source>
+        <translation>Sampai saya hapus</translation>
+    </message>
+    <message>
+        <source>Used on invoices in %@</source>
+        <translation>Dipakai pada faktur dalam %@</translation>
+    </message>
+    <message>
+        <source>Used when a currency has no block of its own</source>
+        <translation>Dipakai jika mata uang tidak punya blok sendiri</translation>
+    </message>
+    <message>
+        <source>Who these books belong to, and your main brand: shown in the sidebar and on invoices, statements and reports.</source>
+        <translation>Pemilik pembukuan ini, dan merek utama Anda: ditampilkan di bilah samping serta pada faktur, laporan rekening, dan laporan.</translation>
+    </message>
+    <message>
+        <source>Your logo prints on invoices, statements and reports as it is, any shape. The app icon is the small square in the sidebar and switcher.</source>
+        <translation>Logo Anda dicetak apa adanya pada faktur, laporan rekening, dan laporan, bentuk apa pun. Ikon aplikasi adalah kotak kecil di bilah samping dan pengalih.</translation>
+    </message>
+    <message>
+        <source>e.g. +62 21 555 0123</source>
+        <translation>mis. +62 21 555 0123</translation>
+    </message>
+    <message>
+        <source>e.g. 123 456 7890</source>
+        <translation>mis. 123 456 7890</translation>
+    </message>
+    <message>
+        <source>e.g. BCA, Mercury, DBS</source>
+        <translation>mis. BCA, Mercury, DBS</translation>
+    </message>
+    <message>
+        <source>e.g. NIB, company number</source>
+        <translation>mis. NIB, nomor perusahaan</translation>
+    </message>
+    <message>
+        <source>e.g. NPWP, VAT or EIN</source>
+        <translation>mis. NPWP, VAT, atau EIN</translation>
+    </message>
+    <message>
+        <source>e.g. Put the invoice number in the transfer note</source>
+        <translation>mis. Cantumkan nomor faktur di berita transfer</translation>
+    </message>
+    <message>
+        <source>e.g. Rovovidav Studio</source>
+        <translation>mis. Rovovidav Studio</translation>
+    </message>
+    <message>
+        <source>e.g. Rovovidav Studio, Inc.</source>
+        <translation>mis. Rovovidav Studio, Inc.</translation>
+    </message>
+    <message>
+        <source>e.g. billing@example.com</source>
+        <translation>mis. billing@example.com</translation>
+    </message>
+    <message>
+        <source>e.g. example.com</source>
+        <translation>mis. example.com</translation>
+    </message>
 </context>
 </TS>

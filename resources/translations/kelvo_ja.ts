@@ -16871,5 +16871,285 @@
         <source>Trend figures</source>
         <translation>トレンドの数値</translation>
     </message>
+    <message>
+        <source>1 year</source>
+        <translation>1年</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30日</translation>
+    </message>
+    <message>
+        <source>90 days</source>
+        <translation>90日</translation>
+    </message>
+    <message>
+        <source>Add payment details</source>
+        <translation>支払い情報を追加</translation>
+    </message>
+    <message>
+        <source>Agents can read and work in any workspace in your list by name, not only the open one.</source>
+        <translation>エージェントは、開いているものだけでなく、リストにある任意のワークスペースを名前で読み取り、作業できます。</translation>
+    </message>
+    <message>
+        <source>All in my list</source>
+        <translation>リストのすべて</translation>
+    </message>
+    <message>
+        <source>All · %ld</source>
+        <translation>すべて · %ld</translation>
+    </message>
+    <message>
+        <source>Any currency</source>
+        <translation>すべての通貨</translation>
+    </message>
+    <message>
+        <source>App icon · square</source>
+        <translation>アプリアイコン · 正方形</translation>
+    </message>
+    <message>
+        <source>As the bank has it</source>
+        <translation>銀行に登録されている名義</translation>
+    </message>
+    <message>
+        <source>Brand name</source>
+        <translation>ブランド名</translation>
+    </message>
+    <message>
+        <source>Change in Numbering</source>
+        <translation>番号設定で変更</translation>
+    </message>
+    <message>
+        <source>Changes save as you type, and can be undone with Ctrl+Z or in Activity.</source>
+        <translation>変更は入力と同時に保存され、Ctrl+Z またはアクティビティで取り消せます。</translation>
+    </message>
+    <message>
+        <source>Chat history</source>
+        <translation>チャット履歴</translation>
+    </message>
+    <message>
+        <source>Chats in Kelvo, whichever model you used.</source>
+        <translation>Kelvo 内のチャット（使用したモデルを問わず）。</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>Clear chat history?</source>
+        <translation>チャット履歴を消去しますか？</translation>
+    </message>
+    <message>
+        <source>Clear history…</source>
+        <translation>履歴を消去…</translation>
+    </message>
+    <message>
+        <source>Contact details</source>
+        <translation>連絡先</translation>
+    </message>
+    <message>
+        <source>Create workspaces</source>
+        <translation>ワークスペースの作成</translation>
+    </message>
+    <message>
+        <source>Customers can have their own.</source>
+        <translation>顧客ごとに設定することもできます。</translation>
+    </message>
+    <message>
+        <source>Danger zone</source>
+        <translation>危険な操作</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>デザイン</translation>
+    </message>
+    <message>
+        <source>Design, colour, logo, layout and titles are in Invoice design, with a live preview.</source>
+        <translation>デザイン、色、ロゴ、レイアウト、タイトルは「請求書のデザイン」でプレビューを見ながら設定できます。</translation>
+    </message>
+    <message>
+        <source>Each workspace keeps its own permissions below. An answer always says which books it used.</source>
+        <translation>各ワークスペースは下の権限をそれぞれ保持します。回答には、どの帳簿を使ったかが必ず示されます。</translation>
+    </message>
+    <message>
+        <source>Essential · %ld</source>
+        <translation>基本 · %ld</translation>
+    </message>
+    <message>
+        <source>Every chat about these books is deleted from this computer. Your books don’t change.</source>
+        <translation>この帳簿に関するすべてのチャットがこのコンピュータから削除されます。帳簿は変わりません。</translation>
+    </message>
+    <message>
+        <source>For these books: %@</source>
+        <translation>この帳簿: %@</translation>
+    </message>
+    <message>
+        <source>Forget these books in the workspace switcher. The file stays where it is; open it again any time.</source>
+        <translation>ワークスペースの切り替えからこの帳簿を外します。ファイルはそのまま残り、いつでも開き直せます。</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>基本情報</translation>
+    </message>
+    <message>
+        <source>Invoice numbers: %@ next</source>
+        <translation>請求書番号: 次は %@</translation>
+    </message>
+    <message>
+        <source>Keep chat history</source>
+        <translation>チャット履歴の保存期間</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>法的情報</translation>
+    </message>
+    <message>
+        <source>Lets an agent set up new books, e.g. for a side project. It can never delete one.</source>
+        <translation>エージェントが副業用などの新しい帳簿を作成できるようにします。削除は決してできません。</translation>
+    </message>
+    <message>
+        <source>Logo &amp; app icon</source>
+        <translation>ロゴとアプリアイコン</translation>
+    </message>
+    <message>
+        <source>Logo · any shape</source>
+        <translation>ロゴ · 形は自由</translation>
+    </message>
+    <message>
+        <source>Nothing else prints yet.</source>
+        <translation>ほかに印刷される項目はまだありません。</translation>
+    </message>
+    <message>
+        <source>Off keeps them in your books but leaves them off invoices and statements from your main brand. Most countries expect them on invoices that charge tax.</source>
+        <translation>オフにすると帳簿には残りますが、メインブランドの請求書や明細書には印刷されません。多くの国では、税を請求する請求書への記載が求められます。</translation>
+    </message>
+    <message>
+        <source>Only the open one</source>
+        <translation>開いているものだけ</translation>
+    </message>
+    <message>
+        <source>Open Invoice design</source>
+        <translation>請求書のデザインを開く</translation>
+    </message>
+    <message>
+        <source>Optional. Printed beside the tax ID when your country requires it.</source>
+        <translation>任意。国の要件がある場合に税務IDの横に印刷されます。</translation>
+    </message>
+    <message>
+        <source>Payment details</source>
+        <translation>支払い情報</translation>
+    </message>
+    <message>
+        <source>Printed line by line, as you type it.</source>
+        <translation>入力したとおり 1 行ずつ印刷されます。</translation>
+    </message>
+    <message>
+        <source>Printed on every invoice from your main brand, beside the customer or in the footer. Leave out what you don’t want to show.</source>
+        <translation>メインブランドのすべての請求書に、顧客の横またはフッターに印刷されます。表示したくない項目は空欄のままにしてください。</translation>
+    </message>
+    <message>
+        <source>Printed on invoices as</source>
+        <translation>請求書への印刷イメージ</translation>
+    </message>
+    <message>
+        <source>Printed on unpaid invoices in that currency, and left off once they’re paid.</source>
+        <translation>その通貨の未払い請求書に印刷され、支払い後は印刷されません。</translation>
+    </message>
+    <message>
+        <source>Prints as</source>
+        <translation>印刷イメージ</translation>
+    </message>
+    <message>
+        <source>Puts the .kelvo file (and, if you choose, its backups) in the Trash. You can put it back from the file manager until you empty the Trash.</source>
+        <translation>.kelvo ファイル（選んだ場合はバックアップも）をゴミ箱に入れます。ゴミ箱を空にするまでは、ファイルマネージャーから元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Reach other workspaces</source>
+        <translation>ほかのワークスペースへのアクセス</translation>
+    </message>
+    <message>
+        <source>Show the tax ID and registration number on invoices</source>
+        <translation>請求書に税務IDと登録番号を表示</translation>
+    </message>
+    <message>
+        <source>Some AI apps work better with fewer tools. Essential keeps the everyday ones; the rest still work when asked for by name.</source>
+        <translation>AI アプリによってはツールが少ないほうがうまく動きます。「基本」は日常的なツールだけを残し、それ以外も名前で呼び出せば使えます。</translation>
+    </message>
+    <message>
+        <source>Stored on this computer with each set of books, not in the books file.</source>
+        <translation>帳簿ファイルではなく、このコンピュータに帳簿ごとに保存されます。</translation>
+    </message>
+    <message>
+        <source>Street, city, postcode, country</source>
+        <translation>番地、市区町村、郵便番号、国</translation>
+    </message>
+    <message>
+        <source>The company behind every brand. Each brand chooses whether its invoices show these numbers.</source>
+        <translation>すべてのブランドの背後にある会社です。これらの番号を請求書に表示するかはブランドごとに選べます。</translation>
+    </message>
+    <message>
+        <source>Tools agents see</source>
+        <translation>エージェントに見せるツール</translation>
+    </message>
+    <message>
+        <source>Until I clear it</source>
+        <translation>消去するまで</translation>
+    </message>
+    <message>
+        <source>Used on invoices in %@</source>
+        <translation>%@ の請求書で使用</translation>
+    </message>
+    <message>
+        <source>Used when a currency has no block of its own</source>
+        <translation>専用の情報がない通貨で使用</translation>
+    </message>
+    <message>
+        <source>Who these books belong to, and your main brand: shown in the sidebar and on invoices, statements and reports.</source>
+        <translation>この帳簿の持ち主とメインブランド。サイドバーや請求書、明細書、レポートに表示されます。</translation>
+    </message>
+    <message>
+        <source>Your logo prints on invoices, statements and reports as it is, any shape. The app icon is the small square in the sidebar and switcher.</source>
+        <translation>ロゴは形を問わず、そのまま請求書、明細書、レポートに印刷されます。アプリアイコンはサイドバーと切り替え画面の小さな正方形です。</translation>
+    </message>
+    <message>
+        <source>e.g. +62 21 555 0123</source>
+        <translation>例: +62 21 555 0123</translation>
+    </message>
+    <message>
+        <source>e.g. 123 456 7890</source>
+        <translation>例: 123 456 7890</translation>
+    </message>
+    <message>
+        <source>e.g. BCA, Mercury, DBS</source>
+        <translation>例: BCA、Mercury、DBS</translation>
+    </message>
+    <message>
+        <source>e.g. NIB, company number</source>
+        <translation>例: NIB、法人番号</translation>
+    </message>
+    <message>
+        <source>e.g. NPWP, VAT or EIN</source>
+        <translation>例: NPWP、VAT、EIN</translation>
+    </message>
+    <message>
+        <source>e.g. Put the invoice number in the transfer note</source>
+        <translation>例: 振込メモに請求書番号を記入してください</translation>
+    </message>
+    <message>
+        <source>e.g. Rovovidav Studio</source>
+        <translation>例: Rovovidav Studio</translation>
+    </message>
+    <message>
+        <source>e.g. Rovovidav Studio, Inc.</source>
+        <translation>例: Rovovidav Studio, Inc.</translation>
+    </message>
+    <message>
+        <source>e.g. billing@example.com</source>
+        <translation>例: billing@example.com</translation>
+    </message>
+    <message>
+        <source>e.g. example.com</source>
+        <translation>例: example.com</translation>
+    </message>
 </context>
 </TS>

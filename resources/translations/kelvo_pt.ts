@@ -16871,5 +16871,285 @@
         <source>Trend figures</source>
         <translation>Números de tendência</translation>
     </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 ano</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 dias</translation>
+    </message>
+    <message>
+        <source>90 days</source>
+        <translation>90 dias</translation>
+    </message>
+    <message>
+        <source>Add payment details</source>
+        <translation>Adicionar dados de pagamento</translation>
+    </message>
+    <message>
+        <source>Agents can read and work in any workspace in your list by name, not only the open one.</source>
+        <translation>Os agentes podem ler e trabalhar em qualquer espaço de trabalho da sua lista pelo nome, não só no que está aberto.</translation>
+    </message>
+    <message>
+        <source>All in my list</source>
+        <translation>Todos da minha lista</translation>
+    </message>
+    <message>
+        <source>All · %ld</source>
+        <translation>Todas · %ld</translation>
+    </message>
+    <message>
+        <source>Any currency</source>
+        <translation>Qualquer moeda</translation>
+    </message>
+    <message>
+        <source>App icon · square</source>
+        <translation>Ícone do app · quadrado</translation>
+    </message>
+    <message>
+        <source>As the bank has it</source>
+        <translation>Como consta no banco</translation>
+    </message>
+    <message>
+        <source>Brand name</source>
+        <translation>Nome da marca</translation>
+    </message>
+    <message>
+        <source>Change in Numbering</source>
+        <translation>Alterar em Numeração</translation>
+    </message>
+    <message>
+        <source>Changes save as you type, and can be undone with Ctrl+Z or in Activity.</source>
+        <translation>As alterações são salvas enquanto você digita e podem ser desfeitas com Ctrl+Z ou em Atividade.</translation>
+    </message>
+    <message>
+        <source>Chat history</source>
+        <translation>Histórico de chats</translation>
+    </message>
+    <message>
+        <source>Chats in Kelvo, whichever model you used.</source>
+        <translation>Chats no Kelvo, seja qual for o modelo usado.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Clear chat history?</source>
+        <translation>Limpar o histórico de chats?</translation>
+    </message>
+    <message>
+        <source>Clear history…</source>
+        <translation>Limpar histórico…</translation>
+    </message>
+    <message>
+        <source>Contact details</source>
+        <translation>Dados de contato</translation>
+    </message>
+    <message>
+        <source>Create workspaces</source>
+        <translation>Criar espaços de trabalho</translation>
+    </message>
+    <message>
+        <source>Customers can have their own.</source>
+        <translation>Clientes podem ter o próprio.</translation>
+    </message>
+    <message>
+        <source>Danger zone</source>
+        <translation>Zona de perigo</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Design, colour, logo, layout and titles are in Invoice design, with a live preview.</source>
+        <translation>Design, cor, logotipo, layout e títulos ficam em Design da fatura, com pré-visualização ao vivo.</translation>
+    </message>
+    <message>
+        <source>Each workspace keeps its own permissions below. An answer always says which books it used.</source>
+        <translation>Cada espaço de trabalho mantém as próprias permissões abaixo. Uma resposta sempre diz quais livros usou.</translation>
+    </message>
+    <message>
+        <source>Essential · %ld</source>
+        <translation>Essenciais · %ld</translation>
+    </message>
+    <message>
+        <source>Every chat about these books is deleted from this computer. Your books don’t change.</source>
+        <translation>Todos os chats sobre estes livros são apagados deste computador. Seus livros não mudam.</translation>
+    </message>
+    <message>
+        <source>For these books: %@</source>
+        <translation>Para estes livros: %@</translation>
+    </message>
+    <message>
+        <source>Forget these books in the workspace switcher. The file stays where it is; open it again any time.</source>
+        <translation>Esquece estes livros no seletor de espaços de trabalho. O arquivo fica onde está; abra-o de novo quando quiser.</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>Identidade</translation>
+    </message>
+    <message>
+        <source>Invoice numbers: %@ next</source>
+        <translation>Números de fatura: próximo %@</translation>
+    </message>
+    <message>
+        <source>Keep chat history</source>
+        <translation>Manter histórico de chats</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Dados legais</translation>
+    </message>
+    <message>
+        <source>Lets an agent set up new books, e.g. for a side project. It can never delete one.</source>
+        <translation>Permite que um agente crie livros novos, por ex. para um projeto paralelo. Ele nunca pode apagar nenhum.</translation>
+    </message>
+    <message>
+        <source>Logo &amp; app icon</source>
+        <translation>Logotipo e ícone do app</translation>
+    </message>
+    <message>
+        <source>Logo · any shape</source>
+        <translation>Logotipo · qualquer formato</translation>
+    </message>
+    <message>
+        <source>Nothing else prints yet.</source>
+        <translation>Nada mais é impresso ainda.</translation>
+    </message>
+    <message>
+        <source>Off keeps them in your books but leaves them off invoices and statements from your main brand. Most countries expect them on invoices that charge tax.</source>
+        <translation>Desligado, eles ficam nos seus livros, mas não aparecem nas faturas e extratos da sua marca principal. A maioria dos países exige esses números em faturas com imposto.</translation>
+    </message>
+    <message>
+        <source>Only the open one</source>
+        <translation>Só o aberto</translation>
+    </message>
+    <message>
+        <source>Open Invoice design</source>
+        <translation>Abrir Design da fatura</translation>
+    </message>
+    <message>
+        <source>Optional. Printed beside the tax ID when your country requires it.</source>
+        <translation>Opcional. Impresso ao lado do identificador fiscal quando seu país exige.</translation>
+    </message>
+    <message>
+        <source>Payment details</source>
+        <translation>Dados de pagamento</translation>
+    </message>
+    <message>
+        <source>Printed line by line, as you type it.</source>
+        <translation>Impresso linha a linha, como você digita.</translation>
+    </message>
+    <message>
+        <source>Printed on every invoice from your main brand, beside the customer or in the footer. Leave out what you don’t want to show.</source>
+        <translation>Impressos em todas as faturas da sua marca principal, ao lado do cliente ou no rodapé. Deixe em branco o que não quiser mostrar.</translation>
+    </message>
+    <message>
+        <source>Printed on invoices as</source>
+        <translation>Impresso nas faturas assim</translation>
+    </message>
+    <message>
+        <source>Printed on unpaid invoices in that currency, and left off once they’re paid.</source>
+        <translation>Impressos nas faturas em aberto nessa moeda e omitidos depois de pagas.</translation>
+    </message>
+    <message>
+        <source>Prints as</source>
+        <translation>Impresso assim</translation>
+    </message>
+    <message>
+        <source>Puts the .kelvo file (and, if you choose, its backups) in the Trash. You can put it back from the file manager until you empty the Trash.</source>
+        <translation>Coloca o arquivo .kelvo (e, se quiser, os backups dele) no Lixo. Você pode restaurá-lo pelo gerenciador de arquivos até esvaziar o Lixo.</translation>
+    </message>
+    <message>
+        <source>Reach other workspaces</source>
+        <translation>Acessar outros espaços de trabalho</translation>
+    </message>
+    <message>
+        <source>Show the tax ID and registration number on invoices</source>
+        <translation>Mostrar o identificador fiscal e o número de registro nas faturas</translation>
+    </message>
+    <message>
+        <source>Some AI apps work better with fewer tools. Essential keeps the everyday ones; the rest still work when asked for by name.</source>
+        <translation>Alguns apps de IA funcionam melhor com menos ferramentas. Essenciais mantém as do dia a dia; as demais continuam funcionando quando chamadas pelo nome.</translation>
+    </message>
+    <message>
+        <source>Stored on this computer with each set of books, not in the books file.</source>
+        <translation>Guardado neste computador com cada conjunto de livros, não no arquivo dos livros.</translation>
+    </message>
+    <message>
+        <source>Street, city, postcode, country</source>
+        <translation>Rua, cidade, código postal, país</translation>
+    </message>
+    <message>
+        <source>The company behind every brand. Each brand chooses whether its invoices show these numbers.</source>
+        <translation>A empresa por trás de cada marca. Cada marca escolhe se as faturas dela mostram esses números.</translation>
+    </message>
+    <message>
+        <source>Tools agents see</source>
+        <translation>Ferramentas que os agentes veem</translation>
+    </message>
+    <message>
+        <source>Until I clear it</source>
+        <translation>Até eu limpar</translation>
+    </message>
+    <message>
+        <source>Used on invoices in %@</source>
+        <translation>Usado em faturas em %@</translation>
+    </message>
+    <message>
+        <source>Used when a currency has no block of its own</source>
+        <translation>Usado quando uma moeda não tem bloco próprio</translation>
+    </message>
+    <message>
+        <source>Who these books belong to, and your main brand: shown in the sidebar and on invoices, statements and reports.</source>
+        <translation>A quem pertencem estes livros e sua marca principal: aparece na barra lateral e em faturas, extratos e relatórios.</translation>
+    </message>
+    <message>
+        <source>Your logo prints on invoices, statements and reports as it is, any shape. The app icon is the small square in the sidebar and switcher.</source>
+        <translation>Seu logotipo é impresso como está em faturas, extratos e relatórios, em qualquer formato. O ícone do app é o pequeno quadrado na barra lateral e no seletor.</translation>
+    </message>
+    <message>
+        <source>e.g. +62 21 555 0123</source>
+        <translation>ex.: +62 21 555 0123</translation>
+    </message>
+    <message>
+        <source>e.g. 123 456 7890</source>
+        <translation>ex.: 123 456 7890</translation>
+    </message>
+    <message>
+        <source>e.g. BCA, Mercury, DBS</source>
+        <translation>ex.: BCA, Mercury, DBS</translation>
+    </message>
+    <message>
+        <source>e.g. NIB, company number</source>
+        <translation>ex.: NIB, número da empresa</translation>
+    </message>
+    <message>
+        <source>e.g. NPWP, VAT or EIN</source>
+        <translation>ex.: NPWP, IVA ou EIN</translation>
+    </message>
+    <message>
+        <source>e.g. Put the invoice number in the transfer note</source>
+        <translation>ex.: Informe o número da fatura na transferência</translation>
+    </message>
+    <message>
+        <source>e.g. Rovovidav Studio</source>
+        <translation>ex.: Rovovidav Studio</translation>
+    </message>
+    <message>
+        <source>e.g. Rovovidav Studio, Inc.</source>
+        <translation>ex.: Rovovidav Studio, Inc.</translation>
+    </message>
+    <message>
+        <source>e.g. billing@example.com</source>
+        <translation>ex.: billing@example.com</translation>
+    </message>
+    <message>
+        <source>e.g. example.com</source>
+        <translation>ex.: example.com</translation>
+    </message>
 </context>
 </TS>

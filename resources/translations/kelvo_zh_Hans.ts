@@ -16871,5 +16871,285 @@
         <source>Trend figures</source>
         <translation>趋势数字</translation>
     </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 年</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 天</translation>
+    </message>
+    <message>
+        <source>90 days</source>
+        <translation>90 天</translation>
+    </message>
+    <message>
+        <source>Add payment details</source>
+        <translation>添加付款信息</translation>
+    </message>
+    <message>
+        <source>Agents can read and work in any workspace in your list by name, not only the open one.</source>
+        <translation>代理可以按名称读取并处理列表中的任意工作区，而不只是已打开的那个。</translation>
+    </message>
+    <message>
+        <source>All in my list</source>
+        <translation>列表中的全部</translation>
+    </message>
+    <message>
+        <source>All · %ld</source>
+        <translation>全部 · %ld</translation>
+    </message>
+    <message>
+        <source>Any currency</source>
+        <translation>任意货币</translation>
+    </message>
+    <message>
+        <source>App icon · square</source>
+        <translation>应用图标 · 方形</translation>
+    </message>
+    <message>
+        <source>As the bank has it</source>
+        <translation>与银行登记一致</translation>
+    </message>
+    <message>
+        <source>Brand name</source>
+        <translation>品牌名称</translation>
+    </message>
+    <message>
+        <source>Change in Numbering</source>
+        <translation>在“编号”中更改</translation>
+    </message>
+    <message>
+        <source>Changes save as you type, and can be undone with Ctrl+Z or in Activity.</source>
+        <translation>更改会在输入时保存，可用 Ctrl+Z 或在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>Chat history</source>
+        <translation>聊天记录</translation>
+    </message>
+    <message>
+        <source>Chats in Kelvo, whichever model you used.</source>
+        <translation>Kelvo 中的聊天，无论使用了哪个模型。</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Clear chat history?</source>
+        <translation>清除聊天记录？</translation>
+    </message>
+    <message>
+        <source>Clear history…</source>
+        <translation>清除记录…</translation>
+    </message>
+    <message>
+        <source>Contact details</source>
+        <translation>联系方式</translation>
+    </message>
+    <message>
+        <source>Create workspaces</source>
+        <translation>创建工作区</translation>
+    </message>
+    <message>
+        <source>Customers can have their own.</source>
+        <translation>客户可以有自己的语言。</translation>
+    </message>
+    <message>
+        <source>Danger zone</source>
+        <translation>危险操作</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>设计</translation>
+    </message>
+    <message>
+        <source>Design, colour, logo, layout and titles are in Invoice design, with a live preview.</source>
+        <translation>设计、颜色、标志、版式和标题都在“发票设计”中，并可实时预览。</translation>
+    </message>
+    <message>
+        <source>Each workspace keeps its own permissions below. An answer always says which books it used.</source>
+        <translation>每个工作区都保留下方各自的权限。回答总会说明它使用了哪套账簿。</translation>
+    </message>
+    <message>
+        <source>Essential · %ld</source>
+        <translation>基本 · %ld</translation>
+    </message>
+    <message>
+        <source>Every chat about these books is deleted from this computer. Your books don’t change.</source>
+        <translation>关于这套账簿的所有聊天都会从这台电脑上删除。您的账簿不会改变。</translation>
+    </message>
+    <message>
+        <source>For these books: %@</source>
+        <translation>针对这套账簿：%@</translation>
+    </message>
+    <message>
+        <source>Forget these books in the workspace switcher. The file stays where it is; open it again any time.</source>
+        <translation>在工作区切换器中移除这套账簿。文件保留在原处，随时可以再次打开。</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>身份信息</translation>
+    </message>
+    <message>
+        <source>Invoice numbers: %@ next</source>
+        <translation>发票编号：下一个为 %@</translation>
+    </message>
+    <message>
+        <source>Keep chat history</source>
+        <translation>保留聊天记录</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>法律信息</translation>
+    </message>
+    <message>
+        <source>Lets an agent set up new books, e.g. for a side project. It can never delete one.</source>
+        <translation>允许代理创建新账簿，例如用于副业项目。它永远无法删除账簿。</translation>
+    </message>
+    <message>
+        <source>Logo &amp; app icon</source>
+        <translation>标志和应用图标</translation>
+    </message>
+    <message>
+        <source>Logo · any shape</source>
+        <translation>标志 · 任意形状</translation>
+    </message>
+    <message>
+        <source>Nothing else prints yet.</source>
+        <translation>暂时没有其他打印内容。</translation>
+    </message>
+    <message>
+        <source>Off keeps them in your books but leaves them off invoices and statements from your main brand. Most countries expect them on invoices that charge tax.</source>
+        <translation>关闭后它们仍保留在账簿中，但不会出现在主品牌的发票和对账单上。大多数国家要求在收税的发票上注明。</translation>
+    </message>
+    <message>
+        <source>Only the open one</source>
+        <translation>仅已打开的</translation>
+    </message>
+    <message>
+        <source>Open Invoice design</source>
+        <translation>打开发票设计</translation>
+    </message>
+    <message>
+        <source>Optional. Printed beside the tax ID when your country requires it.</source>
+        <translation>可选。所在国家要求时，打印在税号旁边。</translation>
+    </message>
+    <message>
+        <source>Payment details</source>
+        <translation>付款信息</translation>
+    </message>
+    <message>
+        <source>Printed line by line, as you type it.</source>
+        <translation>按输入内容逐行打印。</translation>
+    </message>
+    <message>
+        <source>Printed on every invoice from your main brand, beside the customer or in the footer. Leave out what you don’t want to show.</source>
+        <translation>打印在主品牌的每张发票上，位于客户旁边或页脚。不想显示的内容请留空。</translation>
+    </message>
+    <message>
+        <source>Printed on invoices as</source>
+        <translation>发票上的打印效果</translation>
+    </message>
+    <message>
+        <source>Printed on unpaid invoices in that currency, and left off once they’re paid.</source>
+        <translation>打印在该币种的未付发票上，付款后不再打印。</translation>
+    </message>
+    <message>
+        <source>Prints as</source>
+        <translation>打印效果</translation>
+    </message>
+    <message>
+        <source>Puts the .kelvo file (and, if you choose, its backups) in the Trash. You can put it back from the file manager until you empty the Trash.</source>
+        <translation>将 .kelvo 文件（如选择，连同其备份）移到废纸篓。在清空废纸篓之前，可以从文件管理器中恢复。</translation>
+    </message>
+    <message>
+        <source>Reach other workspaces</source>
+        <translation>访问其他工作区</translation>
+    </message>
+    <message>
+        <source>Show the tax ID and registration number on invoices</source>
+        <translation>在发票上显示税号和注册号</translation>
+    </message>
+    <message>
+        <source>Some AI apps work better with fewer tools. Essential keeps the everyday ones; the rest still work when asked for by name.</source>
+        <translation>有些 AI 应用在工具较少时效果更好。“基本”保留日常工具；其余工具按名称调用时仍可使用。</translation>
+    </message>
+    <message>
+        <source>Stored on this computer with each set of books, not in the books file.</source>
+        <translation>与每套账簿一起存储在这台电脑上，而不是在账簿文件中。</translation>
+    </message>
+    <message>
+        <source>Street, city, postcode, country</source>
+        <translation>街道、城市、邮编、国家</translation>
+    </message>
+    <message>
+        <source>The company behind every brand. Each brand chooses whether its invoices show these numbers.</source>
+        <translation>每个品牌背后的公司。每个品牌可选择其发票是否显示这些号码。</translation>
+    </message>
+    <message>
+        <source>Tools agents see</source>
+        <translation>代理可见的工具</translation>
+    </message>
+    <message>
+        <source>Until I clear it</source>
+        <translation>直到我清除</translation>
+    </message>
+    <message>
+        <source>Used on invoices in %@</source>
+        <translation>用于 %@ 发票</translation>
+    </message>
+    <message>
+        <source>Used when a currency has no block of its own</source>
+        <translation>用于没有单独信息的币种</translation>
+    </message>
+    <message>
+        <source>Who these books belong to, and your main brand: shown in the sidebar and on invoices, statements and reports.</source>
+        <translation>这套账簿的所有者及您的主品牌：显示在侧边栏以及发票、对账单和报表上。</translation>
+    </message>
+    <message>
+        <source>Your logo prints on invoices, statements and reports as it is, any shape. The app icon is the small square in the sidebar and switcher.</source>
+        <translation>您的标志会按原样打印在发票、对账单和报表上，形状不限。应用图标是侧边栏和切换器中的小方块。</translation>
+    </message>
+    <message>
+        <source>e.g. +62 21 555 0123</source>
+        <translation>例如 +62 21 555 0123</translation>
+    </message>
+    <message>
+        <source>e.g. 123 456 7890</source>
+        <translation>例如 123 456 7890</translation>
+    </message>
+    <message>
+        <source>e.g. BCA, Mercury, DBS</source>
+        <translation>例如 BCA、Mercury、DBS</translation>
+    </message>
+    <message>
+        <source>e.g. NIB, company number</source>
+        <translation>例如 NIB、公司注册号</translation>
+    </message>
+    <message>
+        <source>e.g. NPWP, VAT or EIN</source>
+        <translation>例如 NPWP、VAT 或 EIN</translation>
+    </message>
+    <message>
+        <source>e.g. Put the invoice number in the transfer note</source>
+        <translation>例如：请在转账备注中填写发票编号</translation>
+    </message>
+    <message>
+        <source>e.g. Rovovidav Studio</source>
+        <translation>例如 Rovovidav Studio</translation>
+    </message>
+    <message>
+        <source>e.g. Rovovidav Studio, Inc.</source>
+        <translation>例如 Rovovidav Studio, Inc.</translation>
+    </message>
+    <message>
+        <source>e.g. billing@example.com</source>
+        <translation>例如 billing@example.com</translation>
+    </message>
+    <message>
+        <source>e.g. example.com</source>
+        <translation>例如 example.com</translation>
+    </message>
 </context>
 </TS>

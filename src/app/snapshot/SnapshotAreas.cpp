@@ -23,6 +23,7 @@
 #include "app/snapshot/paper/PaperStates.h"
 #include "app/snapshot/providers/ProviderStates.h"
 #include "app/snapshot/settings/SettingsAppStates.h"
+#include "app/snapshot/settings/SettingsBooksStates.h"
 #include "app/snapshot/settings/SettingsMoneyStates.h"
 #include "app/snapshot/reports/ReportsStates.h"
 #include "app/snapshot/goals/GoalsStates.h"
@@ -61,7 +62,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"reconciliation", &renderReconciliationStates, &renderReconciliationStress},
     {"reports", &renderReportsStates},
     {"taxes", &renderTaxesStates, &renderTaxesStress},
-    {"settings-books"},
+    {"settings-books", &renderSettingsBooksStates},
     {"settings-money", &renderSettingsMoneyStates},
     {"settings-app", &renderSettingsAppAndHelpStates},
     {"workspaces", &renderWorkspacesStates},

@@ -37,8 +37,8 @@ struct SamplePaper {
     bool a4 = true;
 };
 
-/// The parts of the settings screens that other areas build: the pages of the business, the
-/// invoice design, the brands, the bank import and help sections, the control that closes and
+/// The parts of the settings screens that other areas build: the pages of the invoice design,
+/// the brands, the bank import and help sections, the control that closes and
 /// reopens the books, the AI providers' views of the agents page, the printed sample pages of the
 /// design screens, and the services the pages tell of a change. The settings screens show them
 /// without including those areas: the program fills this once at start. A part left empty shows
@@ -51,7 +51,6 @@ struct SettingsParts {
 
     Part closingControl; ///< the lock's status, closing through a date, reopening
 
-    Part business;      ///< the business page, ending with its danger zone
     Part invoiceDesign; ///< the invoice design page of the business or a brand
     Part brands;        ///< the brands page with its editor sheet
     Part bankImport;    ///< the bank import page

@@ -41,16 +41,17 @@ public:
     KeptAppSettings& operator=(const KeptAppSettings&) = delete;
 
 private:
-    static constexpr std::array<const char*, 25> keys{
+    static constexpr std::array<const char*, 29> keys{
         "lockEnabled",         "lockAfterMinutes",      "lockOnSleep",        "agentRequireApproval",
         "agentConnections",    "notifyHour",            "notifyCloseMonth",   "notifyCloseDay",
         "notifyAgentWaiting",  "notifyAgentReview",     "notifyBills",        "notifyBillsLeadDays",
         "notifyOverdue",       "notifyTax",             "notifyQuotes",       "notifyRepeating",
         "notifyInvestments",   "notifyDays.bills",      "notifyDays.invoices", "notifyDays.tax",
         "notifyDays.quotes",   "notifyDays.recurring",  "notifyDays.investments", "aiAgentsTab",
-        "checkUpdates"};
+        "checkUpdates",        "agentReachAllWorkspaces", "agentCreateWorkspaces", "agentToolSet",
+        "chatHistoryDays"};
     Preferences& preferences_;
-    std::array<JSONValue, 25> kept_;
+    std::array<JSONValue, 29> kept_;
 };
 
 std::string seconds(Clock::time_point since) {
@@ -108,6 +109,21 @@ void renderSettingsAppStates(const std::filesystem::path& folder) {
             {"agents-permissions",
              [](AppStore& shown) { shown.preferences().set("aiAgentsTab", JSONValue("Apps & permissions")); }, 1500,
              SettingsSection::agents},
+            {"agents-workspaces-chosen",
+             [set](AppStore& shown) {
+                 set(shown, {{"aiAgentsTab", JSONValue("Apps & permissions")},
+                             {"agentReachAllWorkspaces", JSONValue(false)},
+                             {"agentCreateWorkspaces", JSONValue("sometimes")},
+                             {"agentToolSet", JSONValue("essential")}});
+             },
+             1500, SettingsSection::agents},
+            {"agents-chat-history", [](AppStore& shown) { shown.preferences().set("aiAgentsTab", JSONValue("Usage")); },
+             window.height, SettingsSection::agents},
+            {"agents-chat-history-forever",
+             [set](AppStore& shown) {
+                 set(shown, {{"aiAgentsTab", JSONValue("Usage")}, {"chatHistoryDays", JSONValue(0.0)}});
+             },
+             window.height, SettingsSection::agents},
             {"appearance", [](AppStore&) {}, window.height, SettingsSection::appearance},
             {"about", [](AppStore&) {}, window.height, SettingsSection::about},
             notifications("notifications", [](AppStore&) {}, window.height),

@@ -18,6 +18,8 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/layout/SettingsLayout.h"
+#include "app/views/settings/AgentUsageSettings.h"
+#include "app/views/settings/WorkspaceAccessSettings.h"
 #include "app/views/settings/model/AgentsPage.h"
 #include "core/books/Workspace.h"
 #include "core/platform/Clock.h"
@@ -113,6 +115,7 @@ QWidget* AgentsSettings::permissionsTab() {
         apps->addRow(line);
     }
     blocks->addWidget(SettingsLayout::titled(kelvo::tr("Connected apps"), apps, tab));
+    blocks->addWidget(new WorkspaceAccessSettings(store_.preferences(), tab));
 
     auto* areas = new QWidget(tab);
     auto* areasColumn = column(areas, 8);
@@ -191,8 +194,17 @@ void AgentsSettings::refresh() {
     } else {
         content = new QWidget;
         auto* parts = column(content, 24);
-        const SettingsParts::Part& first = tab_ == QStringLiteral("Usage") ? parts_.usageSummary : parts_.chatModels;
+        const bool usage = tab_ == QStringLiteral("Usage");
+        const SettingsParts::Part& first = usage ? parts_.usageSummary : parts_.chatModels;
         if (first) parts->addWidget(first(store_, context_, content));
+        if (usage) {
+            auto* history = new QWidget(content);
+            auto* historyColumn = column(history, 8);
+            historyColumn->addWidget(SettingsLayout::sectionTitle(
+                kelvo::tr("Chat history"), kelvo::tr("Chats in Kelvo, whichever model you used."), history));
+            historyColumn->addWidget(new AgentUsageSettings(store_, parts_.chat, history));
+            parts->addWidget(history);
+        }
     }
     replace(content_, content);
 }

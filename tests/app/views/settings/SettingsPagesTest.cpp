@@ -37,51 +37,12 @@
 #include "core/preferences/Preferences.h"
 #include "support/TempFolder.h"
 #include "support/WorkspaceBooks.h"
+#include "views/settings/SettingsPagesFixture.h"
 
 namespace kelvo::settings_pages_test {
 namespace {
 
 using namespace test;
-
-void settle() {
-    for (int i = 0; i < 4; ++i) {
-        QApplication::processEvents();
-        QTest::qWait(5);
-    }
-}
-
-// A store over small books with preferences of its own; `asked` answers the lock's password
-// request (none: no password check at all, so the lock cannot be switched on).
-class SettingsPages : public ::testing::Test {
-protected:
-    void SetUp() override { Theme::setSnapshot(true); }
-
-    AppStore& over(Workspace books, std::optional<bool> asked = std::nullopt) {
-        preferences_ = std::make_unique<Preferences>(folder_.path() / "preferences.json");
-        AppStoreOptions options;
-        options.preferences = preferences_.get();
-        options.snapshotRun = true;
-        if (asked) {
-            options.checkPassword = [](TypedPassword, std::function<void(PasswordAnswer)> done) {
-                done(PasswordAnswer{});
-            };
-            options.askPassword = [this, answer = *asked](const QString&, AppLock::PasswordCheck,
-                                                          std::function<void(bool)> done) {
-                ++asks_;
-                done(answer);
-            };
-        }
-        store_ = std::make_unique<AppStore>(std::move(books), std::nullopt, std::move(options));
-        store_->setToday(day("2026-06-15"));
-        return *store_;
-    }
-
-    TempFolder folder_;
-    std::unique_ptr<Preferences> preferences_;
-    std::unique_ptr<AppStore> store_;
-    SettingsParts parts_;
-    int asks_ = 0;
-};
 
 TEST_F(SettingsPages, SectionsSelectTheirPageAfreshAndAskForRoom) {
     AppStore& store = over(WorkspaceBooks(CurrencyCode::eur()).books);
