@@ -1,3 +1,4 @@
+#include <cstdio>
 #include "app/snapshot/Snapshot.h"
 
 #include <QEventLoop>
@@ -45,6 +46,13 @@ bool write(const Picture& picture, const std::filesystem::path& file, std::strin
 } // namespace
 
 void say(std::string_view line) { std::cout << line << std::endl; }
+
+std::string secondsSince(std::chrono::steady_clock::time_point since) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f",
+                  std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count());
+    return text;
+}
 
 void runTurns(int turns, int milliseconds) {
     for (int i = 0; i < turns; ++i) {

@@ -2,8 +2,10 @@
 
 #include <QSizeF>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/snapshot/SnapshotFrame.h"
@@ -41,6 +43,10 @@ bool writePNG(const QPixmap& picture, const std::filesystem::path& file, std::st
 /// Runs the main event loop for `turns` turns of 0.05 s each: timers, posted events, layout
 /// and repaints that fall due then run before the caller goes on. Never adaptive.
 void runTurns(int turns, int milliseconds = turnMs);
+
+/// The seconds since `since` on the steady clock with one decimal ("2.4"): how a run reports the
+/// time each of its stages took.
+[[nodiscard]] std::string secondsSince(std::chrono::steady_clock::time_point since);
 
 /// Prints one line to standard output at once (the run's only report channel).
 void say(std::string_view line);

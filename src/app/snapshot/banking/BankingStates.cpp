@@ -34,13 +34,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string seconds(Clock::time_point since) {
-    const double elapsed = std::chrono::duration<double>(Clock::now() - since).count();
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", elapsed);
-    return text;
-}
-
 struct PageShot {
     std::string_view name;
     const Workspace* books;
@@ -59,7 +52,7 @@ void pageShot(const PageShot& shot, const BankingFixture& fixture, const std::fi
     const SnapshotSize window = windowSize();
     render(rootView(*shotStore), shot.size.value_or(QSizeF(window.width, window.height)),
            folder / (std::string(prefix) + std::string(shot.name) + ".png"));
-    say("  " + std::string(shot.name) + ": " + seconds(start) + " s");
+    say("  " + std::string(shot.name) + ": " + secondsSince(start) + " s");
 }
 
 void positionsLine(const Workspace& base) {
@@ -132,7 +125,7 @@ void renderBankingStates(const std::filesystem::path& folder) {
         pageShot(shot, fixture, folder, "");
     renderBankingSheets(folder, fixture);
     renderBankingDriven(folder, fixture);
-    say("done in " + seconds(start) + " s");
+    say("done in " + secondsSince(start) + " s");
 }
 
 void renderBankingSheets(const std::filesystem::path& folder, const BankingFixture& fixture) {
@@ -402,7 +395,7 @@ void stressPage(const Workspace& books, const std::filesystem::path& file, std::
     });
     const SnapshotSize window = windowSize();
     render(rootView(*shotStore), size.value_or(QSizeF(window.width, window.height)), file);
-    say("  " + std::string(label) + ": " + seconds(start) + " s");
+    say("  " + std::string(label) + ": " + secondsSince(start) + " s");
 }
 
 } // namespace
@@ -480,7 +473,7 @@ void renderBankingStress(const std::filesystem::path& folder) {
         drive.shotPopover(folder / "popover-import-bank.png");
         drive.close();
     }
-    say("done in " + seconds(start) + " s");
+    say("done in " + secondsSince(start) + " s");
 }
 
 void renderBankingLive(const std::filesystem::path& folder) {
@@ -519,7 +512,7 @@ void renderBankingLive(const std::filesystem::path& folder) {
                 say("  " + std::string(name));
             }
         }
-        say("done in " + seconds(start) + " s");
+        say("done in " + secondsSince(start) + " s");
         return;
     }
     const BankingFixture fixture = bankingBooks();
@@ -530,7 +523,7 @@ void renderBankingLive(const std::filesystem::path& folder) {
         shotStore->editState<BankingState>([&](BankingState& state) { state.selectedID = key ? fixture.id(*key) : std::nullopt; });
         const SnapshotSize window = windowSize();
         render(rootView(*shotStore), QSizeF(window.width, window.height), folder / std::string(file));
-        say("  " + std::string(label) + ": " + seconds(shotStart) + " s");
+        say("  " + std::string(label) + ": " + secondsSince(shotStart) + " s");
     };
     if (narrow) {
         page("live-narrow-resting.png", "narrow-resting", fixture.base, std::nullopt, false);
@@ -607,7 +600,7 @@ void renderBankingLive(const std::filesystem::path& folder) {
                    std::nullopt, folder / "live-import-result.png");
         }
     }
-    say("done in " + seconds(start) + " s");
+    say("done in " + secondsSince(start) + " s");
 }
 
 } // namespace kelvo::Snapshot

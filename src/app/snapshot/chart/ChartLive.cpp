@@ -102,7 +102,7 @@ void stressBranch(const fs::path& folder, bool narrow, Clock::time_point start) 
     if (bank && bank->group)
         sheet("stress-rename-long-group", stress.books, renameSheet(AccountType::asset, *bank->group, *bank->group),
               folder);
-    say("done in " + seconds(start) + " s");
+    say("done in " + secondsSince(start) + " s");
 }
 
 void mainBranch(const fs::path& folder, bool narrow, Clock::time_point start) {
@@ -194,7 +194,7 @@ void mainBranch(const fs::path& folder, bool narrow, Clock::time_point start) {
               return merge;
           },
           folder);
-    say("done in " + seconds(start) + " s");
+    say("done in " + secondsSince(start) + " s");
 }
 
 } // namespace

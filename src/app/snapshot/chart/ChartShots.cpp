@@ -12,13 +12,6 @@
 
 namespace kelvo::Snapshot::ChartShots {
 
-std::string seconds(Clock::time_point since) {
-    const double elapsed = std::chrono::duration<double>(Clock::now() - since).count();
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", elapsed);
-    return text;
-}
-
 const Account* findCode(const Workspace& books, std::string_view code) {
     for (const Account& account : books.accounts)
         if (account.code == code) return &account;
@@ -66,7 +59,7 @@ void page(const Page& page, const std::filesystem::path& folder, std::string_vie
     const SnapshotSize window = windowSize();
     render(rootView(*store), page.size.value_or(QSizeF(window.width, window.height)),
            folder / (std::string(prefix) + page.name + ".png"));
-    say("  " + page.name + ": " + seconds(start) + " s");
+    say("  " + page.name + ": " + secondsSince(start) + " s");
 }
 
 void form(const Workspace& books, const ChartDrive::FormMaker& make, const std::filesystem::path& file, AppStore* store) {

@@ -25,8 +25,6 @@ struct Workspace;
 namespace Snapshot::ChartShots {
 
 using Clock = std::chrono::steady_clock;
-/// The seconds since `since` with one decimal ("0.4").
-[[nodiscard]] std::string seconds(Clock::time_point since);
 
 /// The first account of `books` whose code is `code`; null when none is.
 [[nodiscard]] const Account* findCode(const Workspace& books, std::string_view code);

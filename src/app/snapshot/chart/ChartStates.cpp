@@ -239,7 +239,7 @@ void renderChartStates(const std::filesystem::path& folder) {
         });
 
     renderChartDriven(folder, fixture, false);
-    say("done in " + seconds(start) + " s");
+    say("done in " + secondsSince(start) + " s");
 }
 
 } // namespace kelvo::Snapshot

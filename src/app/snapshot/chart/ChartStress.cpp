@@ -154,7 +154,7 @@ void renderChartStress(const fs::path& folder) {
     });
 
     renderChartStressDriven(folder, stress);
-    say("done in " + seconds(start) + " s");
+    say("done in " + secondsSince(start) + " s");
 }
 
 void renderChartStressDriven(const fs::path& folder, const ChartStressBooks& stress) {

@@ -25,13 +25,6 @@
 
 namespace kelvo::Snapshot {
 
-std::string secondsSince(Clock::time_point start) {
-    const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", elapsed);
-    return text;
-}
-
 std::unique_ptr<AppStore> documentsStore(const Workspace& books, DocumentKind kind, const std::string& tab,
                                          const std::optional<Uuid>& selected, bool chat, bool folded) {
     std::unique_ptr<AppStore> made = store(books);

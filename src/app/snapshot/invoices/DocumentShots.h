@@ -22,8 +22,6 @@ namespace Snapshot {
 // and payment-sheet shots, and the driven windows.
 
 using Clock = std::chrono::steady_clock;
-/// Seconds since `start` with one decimal.
-[[nodiscard]] std::string secondsSince(Clock::time_point start);
 
 /// A store over a copy of `books` on the invoices (or bills) screen, the chat open with `chat`,
 /// the sidebar folded with `folded`, the page opening on `tab` with `selected` selected.

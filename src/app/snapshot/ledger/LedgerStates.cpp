@@ -32,10 +32,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string seconds(Clock::time_point since, int decimals = 1) {
-    const double elapsed = std::chrono::duration<double>(Clock::now() - since).count();
+/// Seconds since `since` with two decimals, for the stages of a stress run that take little.
+std::string finerSecondsSince(Clock::time_point since) {
     char text[32];
-    std::snprintf(text, sizeof text, decimals == 1 ? "%.1f" : "%.2f", elapsed);
+    std::snprintf(text, sizeof text, "%.2f", std::chrono::duration<double>(Clock::now() - since).count());
     return text;
 }
 
@@ -79,7 +79,7 @@ void ledgerScreen(const Shot& shot, const Workspace& books, const std::filesyste
         state.ledgerMonth = shot.month;
     });
     render(rootView(*shotStore), shot.size.value_or(window()), folder / (prefix + std::string(shot.name) + ".png"));
-    say("  " + std::string(shot.name) + ": " + seconds(start) + " s");
+    say("  " + std::string(shot.name) + ": " + secondsSince(start) + " s");
 }
 
 // The driven page: a live window over the page with an account and a range.
@@ -243,7 +243,7 @@ void renderGeneralLedgerStates(const std::filesystem::path& folder) {
     say("  archived accounts: " + archived + "]");
     if (drivenOnly) {
         renderLedgerDriven(folder, books, false);
-        say("done in " + seconds(start) + " s");
+        say("done in " + secondsSince(start) + " s");
         return;
     }
     const DateRange year = range("2026-01-01", "2026-12-31");
@@ -281,7 +281,7 @@ void renderGeneralLedgerStates(const std::filesystem::path& folder) {
                              Shot{"chat-folded", "1010", std::nullopt, std::nullopt, true, true, QSizeF(1280, 900)}})
         ledgerScreen(shot, books, folder, prefix);
     renderLedgerDriven(folder, books, false);
-    say("done in " + seconds(start) + " s");
+    say("done in " + secondsSince(start) + " s");
 }
 
 void renderGeneralLedgerStress(const std::filesystem::path& folder) {
@@ -290,7 +290,7 @@ void renderGeneralLedgerStress(const std::filesystem::path& folder) {
     const std::string prefix = narrow() ? "narrow-" : "";
     const bool drivenOnly = arguments().has("--driven-only");
     const Workspace books = SampleData::stress();
-    say("stress books built in " + seconds(start) + " s \u00B7 language " + std::string(enumName(L10n::language())));
+    say("stress books built in " + secondsSince(start) + " s \u00B7 language " + std::string(enumName(L10n::language())));
     printStressSummary(books);
     const JournalEntry* split = entryWithMemo(books, "Pembayaran kolektif bulan November");
     const JournalEntry* foreign = entryWithMemo(books, "Kōgyō printing deposit");
@@ -327,7 +327,7 @@ void renderGeneralLedgerStress(const std::filesystem::path& folder) {
         for (const Shot& shot : wide) ledgerScreen(shot, books, folder, prefix);
     }
     renderLedgerDriven(folder, books, true);
-    say("done in " + seconds(start) + " s");
+    say("done in " + secondsSince(start) + " s");
 }
 
 void renderGeneralLedgerLive(const std::filesystem::path& folder) {
@@ -367,7 +367,7 @@ void renderGeneralLedgerLive(const std::filesystem::path& folder) {
             return;
         }
         render(rootView(*shotStore), window(), folder / std::string(live.file));
-        say("  " + label + ": " + seconds(shotStart, 2) + " s");
+        say("  " + label + ": " + finerSecondsSince(shotStart) + " s");
     };
     if (arguments().has("--perf")) {
         const Workspace stress = SampleData::stress();
@@ -375,7 +375,7 @@ void renderGeneralLedgerLive(const std::filesystem::path& folder) {
         shoot(stress, {"live-perf-stress-1010-ytd.png", "1010", ytd});
         const Workspace demo = SampleData::demo();
         shoot(demo, {"live-perf-demo-all-ytd.png", std::nullopt, ytd});
-        say("done in " + seconds(start) + " s");
+        say("done in " + secondsSince(start) + " s");
         return;
     }
     if (usesStress()) {
@@ -398,7 +398,7 @@ void renderGeneralLedgerLive(const std::filesystem::path& folder) {
                                  Live{"live-stress-popover-period.png", "1010", november, {}, std::nullopt, false, "ledgerPeriod"},
                                  Live{"live-stress-popover-account.png", "1010", november, {}, std::nullopt, false, "ledgerAccount"}})
             shoot(books, live);
-        say("done in " + seconds(start) + " s");
+        say("done in " + secondsSince(start) + " s");
         return;
     }
     const Workspace books = ledgerBooks();
@@ -428,7 +428,7 @@ void renderGeneralLedgerLive(const std::filesystem::path& folder) {
                              Live{"live-popover-period.png", "1010", month, {}, std::nullopt, false, "ledgerPeriod"},
                              Live{"live-popover-account.png", "1010", month, {}, std::nullopt, false, "ledgerAccount"}})
         shoot(books, live);
-    say("done in " + seconds(start) + " s");
+    say("done in " + secondsSince(start) + " s");
 }
 
 } // namespace kelvo::Snapshot

@@ -26,13 +26,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string seconds(Clock::time_point since) {
-    const double elapsed = std::chrono::duration<double>(Clock::now() - since).count();
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", elapsed);
-    return text;
-}
-
 QSizeF window() {
     const SnapshotSize size = windowSize();
     return {size.width, size.height};
@@ -102,7 +95,7 @@ void transactionsScreen(const Shot& shot, const std::filesystem::path& folder, c
         drive.shot(file);
         drive.close();
     }
-    say("  " + std::string(shot.name) + (timed ? ": " + seconds(start) + " s" : std::string()));
+    say("  " + std::string(shot.name) + (timed ? ": " + secondsSince(start) + " s" : std::string()));
 }
 
 std::string lockText(const Workspace& books, const JournalEntry& entry) {
@@ -263,7 +256,7 @@ void renderTransactionsStress(const std::filesystem::path& folder) {
     const Clock::time_point start = Clock::now();
     const std::string prefix = narrow() ? "narrow-" : "";
     const Workspace books = SampleData::stress();
-    say("stress books built in " + seconds(start) + " s \u00B7 language " + std::string(enumName(L10n::language())));
+    say("stress books built in " + secondsSince(start) + " s \u00B7 language " + std::string(enumName(L10n::language())));
     printStressSummary(books);
     const char* split = "Pembayaran kolektif bulan November";
     const char* foreign = "Kōgyō printing deposit";
@@ -307,7 +300,7 @@ void renderTransactionsStress(const std::filesystem::path& folder) {
                                      {"all-search-none", QStringLiteral("zzzz")}})
         transactionsScreen({name, &books, Screen::transactions, false, false, newest, std::nullopt, false, std::nullopt, text},
                            folder, "", false);
-    say("done in " + seconds(start) + " s");
+    say("done in " + secondsSince(start) + " s");
 }
 
 } // namespace kelvo::Snapshot

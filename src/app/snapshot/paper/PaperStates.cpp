@@ -25,12 +25,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string seconds(Clock::time_point start) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", std::chrono::duration<double>(Clock::now() - start).count());
-    return text;
-}
-
 /// A short word for the printed state of a document.
 std::string stateTitle(const PaperPage& page) {
     using Case = DocumentPrint::Status::Case;
@@ -170,7 +164,7 @@ void renderInvoicePaperStates(const std::filesystem::path& folder) {
     Workspace sample = usesStress() ? SampleData::stress() : SampleData::demo();
     const LocalDate today = SampleData::pinnedToday(sample).value_or(LocalDate::today());
     const PaperFixture fixture = paperBooks(std::move(sample));
-    say("paper books in " + seconds(start) + " s \u00B7 language " + std::string(enumName(L10n::language())) + " \u00B7 " +
+    say("paper books in " + secondsSince(start) + " s \u00B7 language " + std::string(enumName(L10n::language())) + " \u00B7 " +
         std::to_string(fixture.docs.size()) + " documents");
     std::error_code error;
     std::filesystem::create_directories(folder, error);
@@ -264,7 +258,7 @@ void renderInvoicePaperStates(const std::filesystem::path& folder) {
     }
     for (const PaperPick& pick : fixture.bills) run.pages("bill-" + pick.name, pick.id, std::nullopt, fixture.books);
     run.writeIndex();
-    say("invoice paper done in " + seconds(start) + " s");
+    say("invoice paper done in " + secondsSince(start) + " s");
 }
 
 } // namespace kelvo::Snapshot

@@ -50,13 +50,6 @@ void renderAddMissing(AppStore& store, const Suggestions::MissingRequest& reques
 using Clock = std::chrono::steady_clock;
 const CurrencyCode usd = CurrencyCode::usd();
 
-std::string seconds(Clock::time_point since) {
-    const double elapsed = std::chrono::duration<double>(Clock::now() - since).count();
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", elapsed);
-    return text;
-}
-
 QSizeF window() {
     const SnapshotSize size = windowSize();
     return {size.width, size.height};
@@ -80,7 +73,7 @@ void pageShot(const Workspace& books, std::optional<Uuid> account, std::string_v
     const Clock::time_point start = Clock::now();
     const std::unique_ptr<AppStore> shotStore = reconciliationStore(books, account, chat, folded, state);
     render(rootView(*shotStore), size.value_or(window()), folder / (std::string(prefix) + std::string(name) + ".png"));
-    if (timed) say("  " + std::string(name) + ": " + seconds(start) + " s");
+    if (timed) say("  " + std::string(name) + ": " + secondsSince(start) + " s");
 }
 
 void shoot(const PageShot& shot, const ReconciliationFixture& fixture, const std::filesystem::path& folder,
@@ -217,7 +210,7 @@ void renderReconciliationStates(const std::filesystem::path& folder) {
                                      PageShot{"session-two-left", "two"}, PageShot{"start-never-reconciled", "base", "1020"}})
             shoot(shot, fixture, folder, prefix);
         renderReconciliationDriven(folder, fixture);
-        say("done in " + seconds(start) + " s");
+        say("done in " + secondsSince(start) + " s");
         return;
     }
     for (const PageShot& shot : {
@@ -254,7 +247,7 @@ void renderReconciliationStates(const std::filesystem::path& folder) {
                folder / "form-add-missing.png");
     }
     renderReconciliationDriven(folder, fixture);
-    say("done in " + seconds(start) + " s");
+    say("done in " + secondsSince(start) + " s");
 }
 
 void renderReconciliationDriven(const std::filesystem::path& folder, const ReconciliationFixture& fixture) {
@@ -486,7 +479,7 @@ void renderReconciliationStress(const std::filesystem::path& folder) {
         drive->shot(file("after-reopen"));
         drive->close();
     }
-    say("done in " + seconds(start) + " s");
+    say("done in " + secondsSince(start) + " s");
 }
 
 void renderReconciliationLive(const std::filesystem::path& folder) {
@@ -557,7 +550,7 @@ void renderReconciliationLive(const std::filesystem::path& folder) {
                              std::nullopt, folder / "live-stress-add-missing.png");
             say("  stress-add-missing");
         }
-        say("done in " + seconds(start) + " s");
+        say("done in " + secondsSince(start) + " s");
         return;
     }
     const ReconciliationFixture fixture = reconciliationBooks();
@@ -658,7 +651,7 @@ void renderReconciliationLive(const std::filesystem::path& folder) {
         drive.shotPopover(folder / "live-popover-account.png");
         drive.close();
     }
-    say("done in " + seconds(start) + " s");
+    say("done in " + secondsSince(start) + " s");
 }
 
 } // namespace kelvo::Snapshot

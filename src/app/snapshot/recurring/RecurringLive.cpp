@@ -36,13 +36,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-std::string seconds(Clock::time_point since) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f",
-                  std::chrono::duration<double>(Clock::now() - since).count());
-    return text;
-}
-
 QSizeF windowSizeF() {
     const SnapshotSize size = windowSize();
     return {size.width, size.height};
@@ -90,7 +83,7 @@ void pageShot(const std::string& name, const Workspace& books, std::optional<Uui
     const Clock::time_point start = Clock::now();
     const std::unique_ptr<AppStore> store = recurringStore(books, chat, false);
     render(recurringHost(*store, selected, preset), windowSizeF(), folder / ("live-" + name + ".png"));
-    say("  " + name + (timed ? ": " + seconds(start) + " s" : ""));
+    say("  " + name + (timed ? ": " + secondsSince(start) + " s" : ""));
 }
 
 void editorShot(const std::string& name, const Workspace& books, const std::optional<RecurringItem>& item,
@@ -281,7 +274,7 @@ void renderRecurringStress(const fs::path& folder) {
         const Clock::time_point began = Clock::now();
         const std::unique_ptr<AppStore> store = recurringStore(books, chat, folded);
         render(recurringHost(*store, selected), QSizeF(window.width, window.height), folder / (filePrefix + word + ".png"));
-        say("  " + word + ": " + seconds(began) + " s");
+        say("  " + word + ": " + secondsSince(began) + " s");
     };
     shot("all", stress, std::nullopt, false, false, prefix);
     shot("all-selected-long-payroll", stress, idOf(payroll), false, false, prefix);
@@ -340,7 +333,7 @@ void renderRecurringStress(const fs::path& folder) {
         },
                std::nullopt, folder / ("form-" + std::string(name) + ".png"));
     }
-    say("done in " + seconds(start) + " s");
+    say("done in " + secondsSince(start) + " s");
 }
 
 } // namespace kelvo::Snapshot

@@ -54,12 +54,6 @@ private:
     std::array<JSONValue, 29> kept_;
 };
 
-std::string seconds(Clock::time_point since) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", std::chrono::duration<double>(Clock::now() - since).count());
-    return text;
-}
-
 } // namespace
 
 std::vector<AgentConnection> settingsAppConnections() {
@@ -159,7 +153,7 @@ void renderSettingsAppStates(const std::filesystem::path& folder) {
             shot.prepare(*shown);
             shown->openSettings(shot.section);
             render(rootView(*shown), QSizeF(window.width, shot.height), folder / (prefix + shot.name + ".png"));
-            say(std::string("  ") + shot.name + ": " + seconds(started) + " s");
+            say(std::string("  ") + shot.name + ": " + secondsSince(started) + " s");
         }
     }
     renderProviderStates(folder);

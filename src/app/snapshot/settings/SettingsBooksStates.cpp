@@ -28,12 +28,6 @@ using Clock = std::chrono::steady_clock;
 // The business page is long: every shot shows all of it.
 constexpr double pageHeight = 4000;
 
-std::string seconds(Clock::time_point since) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", std::chrono::duration<double>(Clock::now() - since).count());
-    return text;
-}
-
 // The books saved into `folder` (emptied first); none when the file cannot be written.
 std::optional<WorkspaceFile> savedFile(const Workspace& books, const std::filesystem::path& folder) {
     std::error_code ignored;
@@ -56,7 +50,7 @@ void shot(const std::filesystem::path& folder, const std::string& name, const Wo
     shown->openSettings(SettingsSection::business);
     const SnapshotSize window = windowSize();
     render(rootView(*shown), QSizeF(window.width, pageHeight), folder / (name + ".png"));
-    say("  " + name + ": " + seconds(started) + " s");
+    say("  " + name + ": " + secondsSince(started) + " s");
 }
 
 } // namespace

@@ -46,12 +46,6 @@ std::string seriesText(const NumberingSettings::Series& series) {
            ", next: " + std::to_string(series.next) + ")";
 }
 
-std::string seconds(Clock::time_point since) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", std::chrono::duration<double>(Clock::now() - since).count());
-    return text;
-}
-
 // One shot: a store of its own over `books` (kept in `file` when given), the settings screen
 // open on `section` in the window shell, the sidebar open unless `folded`, the chat open when
 // `chat`.
@@ -65,7 +59,7 @@ void shot(const std::filesystem::path& folder, const std::string& prefix, const 
     shown->setChatOpen(chat);
     const SnapshotSize window = windowSize();
     render(rootView(*shown), QSizeF(window.width, window.height), folder / (prefix + name + ".png"));
-    say("  " + name + ": " + seconds(started) + " s");
+    say("  " + name + ": " + secondsSince(started) + " s");
 }
 
 Workspace changed(const Workspace& books, const std::function<void(Workspace&)>& change) {
@@ -206,7 +200,7 @@ void renderSettingsMoneyStates(const std::filesystem::path& folder) {
     withBackups("backup-one-backup", 1);
     withBackups("backup-many-backups", 30);
     withBackups("backup-no-backups-yet", 0);
-    say("done in " + seconds(started) + " s");
+    say("done in " + secondsSince(started) + " s");
 }
 
 } // namespace kelvo::Snapshot

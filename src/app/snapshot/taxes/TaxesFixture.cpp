@@ -244,13 +244,6 @@ void probeTaxes(const Workspace& books, LocalDate today, const std::map<std::str
 
 namespace TaxesShots {
 
-std::string seconds(Clock::time_point since) {
-    const double elapsed = std::chrono::duration<double>(Clock::now() - since).count();
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", elapsed);
-    return text;
-}
-
 void page(const std::filesystem::path& file, const TaxesFixture& fixture, const TaxesState& state, bool chat,
           bool folded, std::optional<QSizeF> size) {
     const std::unique_ptr<AppStore> shotStore = taxesStore(fixture, chat, folded);

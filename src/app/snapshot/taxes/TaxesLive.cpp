@@ -71,7 +71,7 @@ void renderTaxesLive(const std::filesystem::path& folder) {
     const auto pageShot = [&](const LiveShot& shot) {
         page(folder / ("live-" + shot.name + ".png"), *shot.fixture,
              taxesState(*shot.fixture, shot.tab, shot.select, shot.filter, shot.year), shot.chat, false);
-        say("  " + shot.name + ": " + seconds(clock) + " s");
+        say("  " + shot.name + ": " + secondsSince(clock) + " s");
         clock = Clock::now();
     };
     const auto sheetShot = [&](const std::string& name, const TaxesFixture& fixture, const SheetMaker& make) {
@@ -108,7 +108,7 @@ void renderTaxesLive(const std::filesystem::path& folder) {
         editorShot("stress-editor-withholding", stress, "PPH23");
         sheetShot("stress-payment-overdue", stress, paymentSheet(stress, "vat-fy25"));
         sheetShot("stress-filing-overdue", stress, filingSheet(stress, "vat-fy25"));
-        say("done in " + seconds(start) + " s");
+        say("done in " + secondsSince(start) + " s");
         return;
     }
 
@@ -165,7 +165,7 @@ void renderTaxesLive(const std::filesystem::path& folder) {
     sheetShot("filing-outside", books.lateQuarter, filingSheet(books.lateQuarter, "sales-fy26", "outside"));
     sheetShot("filing-correction", books.quarterEnd, filingSheet(books.quarterEnd, "wht-q1-27"));
     sheetShot("filing-nothing-to-pay", books.lateQuarter, filingSheet(books.lateQuarter, "wht-q1-27"));
-    say("done in " + seconds(start) + " s");
+    say("done in " + secondsSince(start) + " s");
 }
 
 } // namespace kelvo::Snapshot

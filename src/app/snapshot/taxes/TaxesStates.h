@@ -82,8 +82,6 @@ namespace TaxesShots {
 using Clock = std::chrono::steady_clock;
 /// Makes a sheet over a store and the snapshot wrapping's context.
 using SheetMaker = std::function<QWidget*(AppStore& store, ViewContext& context)>;
-/// The seconds since `since` with one decimal ("0.4").
-[[nodiscard]] std::string seconds(Clock::time_point since);
 /// One page state: the main window over a store of its own at `size` (none: the window's).
 void page(const std::filesystem::path& file, const TaxesFixture& fixture, const TaxesState& state, bool chat,
           bool folded, std::optional<QSizeF> size = std::nullopt);

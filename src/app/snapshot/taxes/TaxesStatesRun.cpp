@@ -115,7 +115,7 @@ void renderTaxesStates(const std::filesystem::path& folder) {
     sheet(form("filing-overdue-no-match"), books.lateQuarter, filingSheet(books.lateQuarter, "wht-q4"));
 
     renderTaxesDriven(folder, books, false);
-    say("done in " + seconds(start) + " s");
+    say("done in " + secondsSince(start) + " s");
 }
 
 } // namespace kelvo::Snapshot

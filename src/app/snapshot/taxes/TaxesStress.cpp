@@ -63,7 +63,7 @@ void renderTaxesStress(const std::filesystem::path& folder) {
     const auto screen = [&](const StressShot& shot) {
         page(folder / (prefix + shot.name + ".png"), stress, taxesState(stress, shot.tab, shot.select), shot.chat,
              shot.folded);
-        say("  " + shot.name + ": " + seconds(clock) + " s");
+        say("  " + shot.name + ": " + secondsSince(clock) + " s");
         clock = Clock::now();
     };
     for (const StressShot& shot : std::vector<StressShot>{{"summary", "Summary", std::nullopt},
@@ -75,7 +75,7 @@ void renderTaxesStress(const std::filesystem::path& folder) {
     if (narrow) {
         screen({"history-selected-paid", "History", "pph-q3"});
         screen({"chat-folded", "Summary", "vat-fy25", true, true});
-        say("done in " + seconds(start) + " s");
+        say("done in " + secondsSince(start) + " s");
         return;
     }
     for (const StressShot& shot : std::vector<StressShot>{{"summary-selected-reserve", "Summary", "income-tax-reserve"},
@@ -92,7 +92,7 @@ void renderTaxesStress(const std::filesystem::path& folder) {
     sheet(folder / "form-payment-early-withholding.png", stress, paymentSheet(stress, "pph-q4"), formsStore.get());
     sheet(folder / "form-filing-overdue-vat.png", stress, filingSheet(stress, "vat-fy25"), formsStore.get());
     stressDriven(folder, stress);
-    say("done in " + seconds(start) + " s");
+    say("done in " + secondsSince(start) + " s");
 }
 
 } // namespace kelvo::Snapshot
