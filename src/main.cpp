@@ -40,6 +40,7 @@
 #include "app/snapshot/PaperParts.h"
 #include "app/views/documents/DocumentScreens.h"
 #include "app/views/entry/EntryScreens.h"
+#include "app/views/investments/InvestmentsScreens.h"
 #include "app/views/ledger/LedgerScreens.h"
 #include "app/views/reports/ReportScreens.h"
 #include "app/views/overview/OverviewScreens.h"
@@ -148,6 +149,8 @@ int main(int argc, char* argv[]) {
                           services.pages[Screen::journal], entryParts);
     registerRecurringScreens(services.pages[Screen::recurring], services.editors[EditorKind::recurring]);
     registerReportScreens(services.pages);
+    // The investments page with its holding panel.
+    registerInvestmentsScreens(services.pages[Screen::investments]);
     registerTaxesScreens(services.pages[Screen::taxes], services.editors[EditorKind::taxPayment],
                          services.editors[EditorKind::taxFiling]);
     registerContactsScreens(services.pages[Screen::contacts], services.editors[EditorKind::contact],

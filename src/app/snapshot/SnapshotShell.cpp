@@ -19,6 +19,7 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/investments/InvestmentsScreens.h"
 #include "app/views/ledger/LedgerScreens.h"
 #include "app/views/overview/OverviewScreens.h"
 #include "app/views/providers/ProviderScreens.h"
@@ -61,6 +62,7 @@ const ShellServices& programServices() {
                                 paperParts);
         registerRecurringScreens(filled.pages[Screen::recurring], filled.editors[EditorKind::recurring]);
         registerReportScreens(filled.pages);
+        registerInvestmentsScreens(filled.pages[Screen::investments]);
         registerTaxesScreens(filled.pages[Screen::taxes], filled.editors[EditorKind::taxPayment],
                              filled.editors[EditorKind::taxFiling]);
         registerBankingScreens(filled.pages[Screen::banking], filled.editors[EditorKind::bankAccount],
