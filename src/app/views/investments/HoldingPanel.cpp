@@ -225,7 +225,14 @@ void HoldingPanel::rebuild() {
         auto* firstRow = new QHBoxLayout(first);
         firstRow->setContentsMargins(12, 12, 12, 12);
         firstRow->setSpacing(10);
-        firstRow->addWidget(new Dot([] { return Theme::color(ColorRole::warning); }, 7, first), 0, Qt::AlignTop);
+        // The dot stands in a column as wide as the rate's symbol below it.
+        auto* dotColumn = new QWidget(first);
+        dotColumn->setFixedWidth(14);
+        auto* dotPlace = new QVBoxLayout(dotColumn);
+        dotPlace->setContentsMargins(0, 5, 0, 0);
+        dotPlace->addWidget(new Dot([] { return Theme::color(ColorRole::warning); }, 7, dotColumn), 0, Qt::AlignHCenter);
+        dotPlace->addStretch(1);
+        firstRow->addWidget(dotColumn);
         auto* nativeColumn = stack(2);
         nativeColumn->addWidget(text(Theme::amount(13, QFont::Medium), ColorRole::textPrimary, balance.native, first));
         if (balance.nativeDetail)
@@ -238,7 +245,7 @@ void HoldingPanel::rebuild() {
         auto* secondRow = new QHBoxLayout(second);
         secondRow->setContentsMargins(12, 12, 12, 12);
         secondRow->setSpacing(10);
-        secondRow->addWidget(symbol(QStringLiteral("arrow.left.arrow.right"), 7, 11, ColorRole::textTertiary, second), 0,
+        secondRow->addWidget(symbol(QStringLiteral("arrow.left.arrow.right"), 14, 11, ColorRole::textTertiary, second), 0,
                              Qt::AlignTop);
         auto* rateColumn = stack(2);
         rateColumn->addWidget(text(Theme::amount(12, QFont::Medium), ColorRole::textPrimary, balance.rate, second));

@@ -30,14 +30,19 @@ int chipWidth(const QString& item) { return Painting::textWidth(chipFont(), item
 QVBoxLayout* pageColumn(QWidget* page, int maxWidth) {
     auto* outer = new QVBoxLayout(page);
     outer->setContentsMargins(24, 110, 24, 24);
+    auto* across = new QHBoxLayout;
+    across->addStretch(1);
     auto* holder = new QWidget(page);
     holder->setMaximumWidth(maxWidth);
-    holder->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    holder->setSizePolicy(policy);
     auto* column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    column->setAlignment(Qt::AlignHCenter);
-    outer->addWidget(holder, 0, Qt::AlignHCenter | Qt::AlignTop);
+    across->addWidget(holder, 100);
+    across->addStretch(1);
+    outer->addLayout(across);
     outer->addStretch(1);
     return column;
 }

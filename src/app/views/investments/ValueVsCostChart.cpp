@@ -148,9 +148,11 @@ void ValueVsCostChart::paintEvent(QPaintEvent*) {
         const double x = xOf(month);
         const QString label = InvestmentTexts::date(month, "LLL", true);
         const int w = Painting::textWidth(axisFont, label);
-        const double left = rtl ? x - w : x;
-        Painting::drawText(painter, QRectF(std::clamp(left, 0.0, width() - axisWidth - static_cast<double>(w)),
-                                           plot.bottom() + 4, w, 14),
+        // Each label starts at its mark and stays inside the plot.
+        const double lowest = rtl ? axisWidth : 0.0;
+        const double highest = std::max(lowest, (rtl ? width() : width() - axisWidth) - static_cast<double>(w));
+        const double left = std::clamp(rtl ? x - w : x, lowest, highest);
+        Painting::drawText(painter, QRectF(left, plot.bottom() + 4, w, 14),
                            Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter, label);
     }
     painter.setFont(Theme::system(11));

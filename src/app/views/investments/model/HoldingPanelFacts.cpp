@@ -90,7 +90,7 @@ QString couponText(const Holding& holding, const Decimal& rate) {
     } else {
         paid = kelvo::tr("paid at maturity");
     }
-    return kelvo::tr("%@ a year", T::couponRate(rate) + QStringLiteral("%")) + QStringLiteral(" · ") + paid;
+    return kelvo::tr("%@ a year", T::ratePercent(rate)) + QStringLiteral(" · ") + paid;
 }
 
 QString valuedAt(const HoldingPosition& position, const CurrencyCode& reporting) {

@@ -134,7 +134,7 @@ HoldingTitle title(const HoldingPanelInputs& in) {
         const Decimal income = lifetime(in.books(), in.holding, in.today()).income;
         std::vector<QString> parts;
         if (!income.isZero()) parts.push_back(kelvo::tr("%@ interest so far", T::money(income, reporting, true)));
-        if (in.holding.rate) parts.push_back(kelvo::tr("%@ a year", T::couponRate(*in.holding.rate) + QStringLiteral("%")));
+        if (in.holding.rate) parts.push_back(kelvo::tr("%@ a year", T::ratePercent(*in.holding.rate)));
         block.line = joined(parts);
         block.lineColor = income.signum() > 0 ? ColorRole::positive : ColorRole::textTertiary;
         return block;

@@ -24,7 +24,7 @@ HoldingRow row(const InvestmentsBasis& basis, const HoldingPosition& position) {
     if (holding.currency != reporting) row.notes.push_back(kelvo::tr("in %@", holding.currency.rawValue()));
     if (countsMoney) {
         if (holding.maturity) row.notes.push_back(kelvo::tr("matures %@", T::date(*holding.maturity, "yMMM", true)));
-        if (holding.rate) row.notes.push_back(T::couponRate(*holding.rate) + QStringLiteral("%"));
+        if (holding.rate) row.notes.push_back(T::ratePercent(*holding.rate));
     }
     row.heldAt = holding.heldAt.empty() ? QStringLiteral("\u2014") : QString::fromStdString(holding.heldAt);
     row.type = T::typeTitle(holding.type);

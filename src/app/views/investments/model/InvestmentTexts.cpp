@@ -63,6 +63,13 @@ QString signedPercent(const Decimal& percent) {
 
 QString couponRate(const Decimal& rate) { return number(rate, std::max(2, neededDecimals(rate))); }
 
+QString ratePercent(const Decimal& rate) {
+    const std::string text = number(rate, std::max(2, neededDecimals(rate))).toStdString() + "%";
+    if (!Format::isRightToLeft(Format::state().language)) return QString::fromStdString(text);
+    // Digits and the percent sign stay one left-to-right piece inside right-to-left text.
+    return QString::fromStdString(std::string(BidiText::leftToRightIsolate) + text + std::string(BidiText::popIsolate));
+}
+
 QString unitWord(const Holding& holding) { return kelvo::tr(unitLabel(holding)); }
 
 QString quantityText(const Holding& holding, const Decimal& quantity) {

@@ -37,6 +37,8 @@ namespace kelvo::InvestmentTexts {
 /// A coupon or interest rate in per cent: two decimals, more when the rate needs them (at most
 /// eight). The caller adds "%".
 [[nodiscard]] QString couponRate(const Decimal& rate);
+/// `couponRate` with "%" after it, kept in one piece in a right-to-left interface.
+[[nodiscard]] QString ratePercent(const Decimal& rate);
 
 /// A quantity of the holding: money in its currency for bonds and deposits; else the number
 /// (no decimals when whole, else two to eight) and the holding's unit word.
