@@ -13883,5 +13883,533 @@
         <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
         <translation>ستُستبدل دفاترك بهذه النسخة. يمكنك التراجع عن ذلك في النشاط.</translation>
     </message>
+    <message>
+        <source>%@ a year</source>
+        <translation>%@ سنويًا</translation>
+    </message>
+    <message>
+        <source>%@ for %@</source>
+        <translation>%@ مقابل %@</translation>
+    </message>
+    <message>
+        <source>%@ interest so far</source>
+        <translation>فوائد حتى الآن %@</translation>
+    </message>
+    <message>
+        <source>%@ on %@ cost</source>
+        <translation>%@ على تكلفة %@</translation>
+    </message>
+    <message>
+        <source>%@ on cost</source>
+        <translation>%@ على التكلفة</translation>
+    </message>
+    <message>
+        <source>%@ per %@</source>
+        <translation>%@ لكل %@</translation>
+    </message>
+    <message>
+        <source>%@ rate · Settings › Currencies</source>
+        <translation>سعر %@ · الإعدادات › العملات</translation>
+    </message>
+    <message>
+        <source>%@ reinvested · %@</source>
+        <translation>%@ أعيد استثماره · %@</translation>
+    </message>
+    <message>
+        <source>%@-for-1 split</source>
+        <translation>تجزئة %@ مقابل 1</translation>
+    </message>
+    <message>
+        <source>%ld days old</source>
+        <translation>منذ %ld يومًا</translation>
+    </message>
+    <message>
+        <source>%ld holdings are sold out, so the list hides them.</source>
+        <translation>%ld من الاستثمارات بيعت بالكامل، لذلك تخفيها القائمة.</translation>
+    </message>
+    <message>
+        <source>%ld holdings have no trades yet, so the list hides them.</source>
+        <translation>%ld من الاستثمارات بلا صفقات بعد، لذلك تخفيها القائمة.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld months</source>
+        <translation>%ld من %ld شهرًا</translation>
+    </message>
+    <message>
+        <source>%ld sold out and %ld with no trades yet, so the list hides them.</source>
+        <translation>%ld بيعت بالكامل و%ld بلا صفقات بعد، لذلك تخفيها القائمة.</translation>
+    </message>
+    <message>
+        <source>1 holding has no trades yet, so the list hides it.</source>
+        <translation>استثمار واحد بلا صفقات بعد، لذلك تخفيه القائمة.</translation>
+    </message>
+    <message>
+        <source>1 holding is sold out, so the list hides it.</source>
+        <translation>استثمار واحد بيع بالكامل، لذلك تخفيه القائمة.</translation>
+    </message>
+    <message>
+        <source>1-for-%@ reverse split</source>
+        <translation>دمج 1 مقابل %@</translation>
+    </message>
+    <message>
+        <source>Add a valuation…</source>
+        <translation>إضافة تقييم…</translation>
+    </message>
+    <message>
+        <source>Add something you own (shares, a fund, a bond, a deposit, gold, crypto or property), then record the buy or the amount you already hold. Or import a file from your broker.</source>
+        <translation>أضف شيئًا تملكه (أسهم أو صندوق أو سند أو وديعة أو ذهب أو عملات مشفرة أو عقار)، ثم سجّل الشراء أو الكمية التي تملكها. أو استورد ملفًا من وسيطك.</translation>
+    </message>
+    <message>
+        <source>All %ld in Transactions</source>
+        <translation>كل الـ %ld في المعاملات</translation>
+    </message>
+    <message>
+        <source>Already held at the start: %@</source>
+        <translation>مملوك منذ البداية: %@</translation>
+    </message>
+    <message>
+        <source>Already held at the start…</source>
+        <translation>مملوك منذ البداية…</translation>
+    </message>
+    <message>
+        <source>Already held…</source>
+        <translation>مملوك مسبقًا…</translation>
+    </message>
+    <message>
+        <source>At cost</source>
+        <translation>بالتكلفة</translation>
+    </message>
+    <message>
+        <source>Average of what you paid</source>
+        <translation>متوسط ما دفعته</translation>
+    </message>
+    <message>
+        <source>Bonds &amp; notes</source>
+        <translation>السندات والأذونات</translation>
+    </message>
+    <message>
+        <source>Bought</source>
+        <translation>تم الشراء</translation>
+    </message>
+    <message>
+        <source>Bought %@ at %@</source>
+        <translation>شراء %@ بسعر %@</translation>
+    </message>
+    <message>
+        <source>Cost method</source>
+        <translation>طريقة التكلفة</translation>
+    </message>
+    <message>
+        <source>Cost · no price to update</source>
+        <translation>التكلفة · لا سعر للتحديث</translation>
+    </message>
+    <message>
+        <source>Couldn’t archive</source>
+        <translation>تعذّرت الأرشفة</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the trade</source>
+        <translation>تعذّر حذف الصفقة</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the name</source>
+        <translation>تعذّرت إزالة الاسم</translation>
+    </message>
+    <message>
+        <source>Coupon</source>
+        <translation>القسيمة</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>العملات المشفرة</translation>
+    </message>
+    <message>
+        <source>Delete this trade?</source>
+        <translation>حذف هذه الصفقة؟</translation>
+    </message>
+    <message>
+        <source>Delete trade</source>
+        <translation>حذف الصفقة</translation>
+    </message>
+    <message>
+        <source>Deposit placed</source>
+        <translation>تم إيداع الوديعة</translation>
+    </message>
+    <message>
+        <source>Dividend</source>
+        <translation>توزيعات أرباح</translation>
+    </message>
+    <message>
+        <source>Dividends, coupons, interest, staking</source>
+        <translation>توزيعات وقسائم وفوائد وتخزين</translation>
+    </message>
+    <message>
+        <source>Edit holding</source>
+        <translation>تعديل الاستثمار</translation>
+    </message>
+    <message>
+        <source>Edit holding…</source>
+        <translation>تعديل الاستثمار…</translation>
+    </message>
+    <message>
+        <source>Edit trade</source>
+        <translation>تعديل الصفقة</translation>
+    </message>
+    <message>
+        <source>Everything is sold</source>
+        <translation>تم بيع كل شيء</translation>
+    </message>
+    <message>
+        <source>Face value</source>
+        <translation>القيمة الاسمية</translation>
+    </message>
+    <message>
+        <source>From what you sold</source>
+        <translation>مما بعته</translation>
+    </message>
+    <message>
+        <source>Funds</source>
+        <translation>الصناديق</translation>
+    </message>
+    <message>
+        <source>Gold &amp; metals</source>
+        <translation>الذهب والمعادن</translation>
+    </message>
+    <message>
+        <source>Group by</source>
+        <translation>التجميع حسب</translation>
+    </message>
+    <message>
+        <source>Import trades…</source>
+        <translation>استيراد الصفقات…</translation>
+    </message>
+    <message>
+        <source>In Transactions</source>
+        <translation>في المعاملات</translation>
+    </message>
+    <message>
+        <source>Income · %@</source>
+        <translation>الدخل · %@</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>الفائدة</translation>
+    </message>
+    <message>
+        <source>Investment settings…</source>
+        <translation>إعدادات الاستثمار…</translation>
+    </message>
+    <message>
+        <source>Its %ld holdings stay, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
+        <translation>تبقى استثماراته الـ %ld دون أي قيمة في %@. لا يتغير شيء في الدفاتر، ويمكنك التراجع عنه في النشاط.</translation>
+    </message>
+    <message>
+        <source>Its entry goes too, and later sales of this holding are posted again with the new cost. You can undo this in Activity.</source>
+        <translation>يُحذف قيدها أيضًا، وتُرحَّل مبيعات هذا الاستثمار اللاحقة من جديد بالتكلفة الجديدة. يمكنك التراجع عن ذلك في النشاط.</translation>
+    </message>
+    <message>
+        <source>Its holding stays, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
+        <translation>يبقى استثماره دون أي قيمة في %@. لا يتغير شيء في الدفاتر، ويمكنك التراجع عنه في النشاط.</translation>
+    </message>
+    <message>
+        <source>Last price</source>
+        <translation>آخر سعر</translation>
+    </message>
+    <message>
+        <source>List · %ld holdings</source>
+        <translation>القائمة · %ld استثمارات</translation>
+    </message>
+    <message>
+        <source>List · 1 holding</source>
+        <translation>القائمة · استثمار واحد</translation>
+    </message>
+    <message>
+        <source>Market value</source>
+        <translation>القيمة السوقية</translation>
+    </message>
+    <message>
+        <source>Market value · revalued at each month end</source>
+        <translation>القيمة السوقية · يُعاد تقييمها نهاية كل شهر</translation>
+    </message>
+    <message>
+        <source>Market value · revalued at each month end, price and rate</source>
+        <translation>القيمة السوقية · يُعاد تقييمها نهاية كل شهر بالسعر وسعر الصرف</translation>
+    </message>
+    <message>
+        <source>Matures</source>
+        <translation>الاستحقاق</translation>
+    </message>
+    <message>
+        <source>Matures %@</source>
+        <translation>يستحق في %@</translation>
+    </message>
+    <message>
+        <source>New holding here…</source>
+        <translation>استثمار جديد هنا…</translation>
+    </message>
+    <message>
+        <source>New holding…</source>
+        <translation>استثمار جديد…</translation>
+    </message>
+    <message>
+        <source>Next coupon</source>
+        <translation>القسيمة التالية</translation>
+    </message>
+    <message>
+        <source>No investments yet</source>
+        <translation>لا توجد استثمارات بعد</translation>
+    </message>
+    <message>
+        <source>No trades yet</source>
+        <translation>لا صفقات بعد</translation>
+    </message>
+    <message>
+        <source>No trades yet, so it isn’t in any total</source>
+        <translation>لا صفقات بعد، لذلك لا يدخل في أي إجمالي</translation>
+    </message>
+    <message>
+        <source>Only %@</source>
+        <translation>%@ فقط</translation>
+    </message>
+    <message>
+        <source>Open entry %@</source>
+        <translation>فتح القيد %@</translation>
+    </message>
+    <message>
+        <source>Other income</source>
+        <translation>دخل آخر</translation>
+    </message>
+    <message>
+        <source>Price %ld days old</source>
+        <translation>السعر منذ %ld يومًا</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>أصل المبلغ</translation>
+    </message>
+    <message>
+        <source>Real estate</source>
+        <translation>العقارات</translation>
+    </message>
+    <message>
+        <source>Realized gain</source>
+        <translation>ربح محقق</translation>
+    </message>
+    <message>
+        <source>Realized loss</source>
+        <translation>خسارة محققة</translation>
+    </message>
+    <message>
+        <source>Realized · %@</source>
+        <translation>المحقق · %@</translation>
+    </message>
+    <message>
+        <source>Record a split…</source>
+        <translation>تسجيل تجزئة…</translation>
+    </message>
+    <message>
+        <source>Record buy</source>
+        <translation>تسجيل شراء</translation>
+    </message>
+    <message>
+        <source>Record the buy, or the amount you already held when you started the books.</source>
+        <translation>سجّل الشراء، أو الكمية التي كنت تملكها عند بدء الدفاتر.</translation>
+    </message>
+    <message>
+        <source>Remove name</source>
+        <translation>إزالة الاسم</translation>
+    </message>
+    <message>
+        <source>Remove name…</source>
+        <translation>إزالة الاسم…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>إعادة التسمية…</translation>
+    </message>
+    <message>
+        <source>Rent</source>
+        <translation>الإيجار</translation>
+    </message>
+    <message>
+        <source>Show every holding</source>
+        <translation>عرض كل الاستثمارات</translation>
+    </message>
+    <message>
+        <source>Show sold</source>
+        <translation>عرض المُباعة</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>مُباع</translation>
+    </message>
+    <message>
+        <source>Sold out on %@. It stays here for its history while Show sold is on; Archive hides it for good.</source>
+        <translation>بيع بالكامل في %@. يبقى هنا لسجله ما دام «عرض المُباعة» مفعّلًا؛ والأرشفة تخفيه نهائيًا.</translation>
+    </message>
+    <message>
+        <source>Sold out. It stays here for its history while Show sold is on; Archive hides it for good.</source>
+        <translation>بيع بالكامل. يبقى هنا لسجله ما دام «عرض المُباعة» مفعّلًا؛ والأرشفة تخفيه نهائيًا.</translation>
+    </message>
+    <message>
+        <source>Sold-out holdings and holdings with no trades yet</source>
+        <translation>الاستثمارات المُباعة بالكامل والتي بلا صفقات بعد</translation>
+    </message>
+    <message>
+        <source>Staking reward</source>
+        <translation>مكافأة التخزين</translation>
+    </message>
+    <message>
+        <source>Stocks &amp; ETFs</source>
+        <translation>الأسهم وصناديق المؤشرات</translation>
+    </message>
+    <message>
+        <source>Term deposits</source>
+        <translation>الودائع لأجل</translation>
+    </message>
+    <message>
+        <source>The gap between the lines is your gain.</source>
+        <translation>الفجوة بين الخطين هي ربحك.</translation>
+    </message>
+    <message>
+        <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
+        <translation>عمر السعر %ld يومًا (%@). يعيد إقفال الشهر تقييم %@ به، لذا حدّثه أولًا.</translation>
+    </message>
+    <message>
+        <source>Their gains and income for %@ stay in the totals above.</source>
+        <translation>تبقى أرباحها ودخلها لعام %@ ضمن الإجماليات أعلاه.</translation>
+    </message>
+    <message>
+        <source>There is no price yet. Month end revalues %@ with its price, so add one first.</source>
+        <translation>لا يوجد سعر بعد. يعيد إقفال الشهر تقييم %@ بسعره، لذا أضف سعرًا أولًا.</translation>
+    </message>
+    <message>
+        <source>Unrealized gain</source>
+        <translation>ربح غير محقق</translation>
+    </message>
+    <message>
+        <source>Update price…</source>
+        <translation>تحديث السعر…</translation>
+    </message>
+    <message>
+        <source>Value vs cost</source>
+        <translation>القيمة مقابل التكلفة</translation>
+    </message>
+    <message>
+        <source>Valued at</source>
+        <translation>التقييم</translation>
+    </message>
+    <message>
+        <source>Valued at cost, so there is no price to keep up to date. A valuation you type is shown here for information only; the books keep cost until it is sold.</source>
+        <translation>يُقيَّم بالتكلفة، لذا لا سعر يحتاج إلى تحديث. أي تقييم تكتبه يظهر هنا للعلم فقط؛ وتبقى الدفاتر على التكلفة حتى البيع.</translation>
+    </message>
+    <message>
+        <source>Valued at cost: the books keep %@ until it is sold or matures. The price is shown for information and changes nothing, so it never warns when old.</source>
+        <translation>يُقيَّم بالتكلفة: تحتفظ الدفاتر بـ %@ حتى البيع أو الاستحقاق. السعر للعلم فقط ولا يغيّر شيئًا، لذا لا ينبّه أبدًا عند قِدمه.</translation>
+    </message>
+    <message>
+        <source>What you paid · no market price</source>
+        <translation>ما دفعته · لا سعر سوق</translation>
+    </message>
+    <message>
+        <source>What you paid, with fees</source>
+        <translation>ما دفعته، مع الرسوم</translation>
+    </message>
+    <message>
+        <source>Where held</source>
+        <translation>مكان الحفظ</translation>
+    </message>
+    <message>
+        <source>Your groups</source>
+        <translation>مجموعاتك</translation>
+    </message>
+    <message>
+        <source>amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <source>coins</source>
+        <translation>عملات</translation>
+    </message>
+    <message>
+        <source>face value</source>
+        <translation>القيمة الاسمية</translation>
+    </message>
+    <message>
+        <source>for information</source>
+        <translation>للعلم</translation>
+    </message>
+    <message>
+        <source>gain %@</source>
+        <translation>ربح %@</translation>
+    </message>
+    <message>
+        <source>interest so far</source>
+        <translation>الفوائد حتى الآن</translation>
+    </message>
+    <message>
+        <source>loss %@</source>
+        <translation>خسارة %@</translation>
+    </message>
+    <message>
+        <source>matures %@</source>
+        <translation>يستحق %@</translation>
+    </message>
+    <message>
+        <source>no price</source>
+        <translation>لا سعر</translation>
+    </message>
+    <message>
+        <source>no trades yet</source>
+        <translation>لا صفقات بعد</translation>
+    </message>
+    <message>
+        <source>not booked</source>
+        <translation>غير مقيد</translation>
+    </message>
+    <message>
+        <source>on %@ cost</source>
+        <translation>على تكلفة %@</translation>
+    </message>
+    <message>
+        <source>oz</source>
+        <translation>أونصة</translation>
+    </message>
+    <message>
+        <source>paid %@</source>
+        <translation>يُدفع في %@</translation>
+    </message>
+    <message>
+        <source>paid at maturity</source>
+        <translation>يُدفع عند الاستحقاق</translation>
+    </message>
+    <message>
+        <source>prices as of %@</source>
+        <translation>الأسعار حتى %@</translation>
+    </message>
+    <message>
+        <source>property</source>
+        <translation>عقار</translation>
+    </message>
+    <message>
+        <source>realized</source>
+        <translation>محقق</translation>
+    </message>
+    <message>
+        <source>shares</source>
+        <translation>سهم</translation>
+    </message>
+    <message>
+        <source>sold out %@</source>
+        <translation>بيع بالكامل %@</translation>
+    </message>
+    <message>
+        <source>units</source>
+        <translation>وحدة</translation>
+    </message>
+    <message>
+        <source>what you paid</source>
+        <translation>ما دفعته</translation>
+    </message>
 </context>
 </TS>

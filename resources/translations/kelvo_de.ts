@@ -13883,5 +13883,533 @@
         <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
         <translation>Ihre Bücher werden durch diese Sicherung ersetzt. Sie können das unter Aktivität rückgängig machen.</translation>
     </message>
+    <message>
+        <source>%@ a year</source>
+        <translation>%@ pro Jahr</translation>
+    </message>
+    <message>
+        <source>%@ for %@</source>
+        <translation>%@ für %@</translation>
+    </message>
+    <message>
+        <source>%@ interest so far</source>
+        <translation>%@ Zinsen bisher</translation>
+    </message>
+    <message>
+        <source>%@ on %@ cost</source>
+        <translation>%@ auf %@ Kosten</translation>
+    </message>
+    <message>
+        <source>%@ on cost</source>
+        <translation>%@ auf die Kosten</translation>
+    </message>
+    <message>
+        <source>%@ per %@</source>
+        <translation>%@ pro %@</translation>
+    </message>
+    <message>
+        <source>%@ rate · Settings › Currencies</source>
+        <translation>Kurs vom %@ · Einstellungen › Währungen</translation>
+    </message>
+    <message>
+        <source>%@ reinvested · %@</source>
+        <translation>%@ wiederangelegt · %@</translation>
+    </message>
+    <message>
+        <source>%@-for-1 split</source>
+        <translation>Split %@ zu 1</translation>
+    </message>
+    <message>
+        <source>%ld days old</source>
+        <translation>%ld Tage alt</translation>
+    </message>
+    <message>
+        <source>%ld holdings are sold out, so the list hides them.</source>
+        <translation>%ld Anlagen sind ausverkauft, daher blendet die Liste sie aus.</translation>
+    </message>
+    <message>
+        <source>%ld holdings have no trades yet, so the list hides them.</source>
+        <translation>%ld Anlagen haben noch keine Transaktionen, daher blendet die Liste sie aus.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld months</source>
+        <translation>%ld von %ld Monaten</translation>
+    </message>
+    <message>
+        <source>%ld sold out and %ld with no trades yet, so the list hides them.</source>
+        <translation>%ld ausverkauft und %ld noch ohne Transaktionen, daher blendet die Liste sie aus.</translation>
+    </message>
+    <message>
+        <source>1 holding has no trades yet, so the list hides it.</source>
+        <translation>1 Anlage hat noch keine Transaktionen, daher blendet die Liste sie aus.</translation>
+    </message>
+    <message>
+        <source>1 holding is sold out, so the list hides it.</source>
+        <translation>1 Anlage ist ausverkauft, daher blendet die Liste sie aus.</translation>
+    </message>
+    <message>
+        <source>1-for-%@ reverse split</source>
+        <translation>Zusammenlegung 1 zu %@</translation>
+    </message>
+    <message>
+        <source>Add a valuation…</source>
+        <translation>Bewertung hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Add something you own (shares, a fund, a bond, a deposit, gold, crypto or property), then record the buy or the amount you already hold. Or import a file from your broker.</source>
+        <translation>Fügen Sie etwas hinzu, das Sie besitzen (Aktien, einen Fonds, eine Anleihe, ein Festgeld, Gold, Krypto oder eine Immobilie), und erfassen Sie dann den Kauf oder den bereits gehaltenen Bestand. Oder importieren Sie eine Datei Ihres Brokers.</translation>
+    </message>
+    <message>
+        <source>All %ld in Transactions</source>
+        <translation>Alle %ld in Transaktionen</translation>
+    </message>
+    <message>
+        <source>Already held at the start: %@</source>
+        <translation>Zu Beginn bereits gehalten: %@</translation>
+    </message>
+    <message>
+        <source>Already held at the start…</source>
+        <translation>Zu Beginn bereits gehalten…</translation>
+    </message>
+    <message>
+        <source>Already held…</source>
+        <translation>Bereits gehalten…</translation>
+    </message>
+    <message>
+        <source>At cost</source>
+        <translation>Zu Kosten</translation>
+    </message>
+    <message>
+        <source>Average of what you paid</source>
+        <translation>Durchschnitt des Bezahlten</translation>
+    </message>
+    <message>
+        <source>Bonds &amp; notes</source>
+        <translation>Anleihen</translation>
+    </message>
+    <message>
+        <source>Bought</source>
+        <translation>Gekauft</translation>
+    </message>
+    <message>
+        <source>Bought %@ at %@</source>
+        <translation>%@ zu %@ gekauft</translation>
+    </message>
+    <message>
+        <source>Cost method</source>
+        <translation>Kostenmethode</translation>
+    </message>
+    <message>
+        <source>Cost · no price to update</source>
+        <translation>Kosten · kein Preis zu pflegen</translation>
+    </message>
+    <message>
+        <source>Couldn’t archive</source>
+        <translation>Archivieren fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the trade</source>
+        <translation>Die Transaktion konnte nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the name</source>
+        <translation>Der Name konnte nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>Coupon</source>
+        <translation>Kupon</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Krypto</translation>
+    </message>
+    <message>
+        <source>Delete this trade?</source>
+        <translation>Diese Transaktion löschen?</translation>
+    </message>
+    <message>
+        <source>Delete trade</source>
+        <translation>Transaktion löschen</translation>
+    </message>
+    <message>
+        <source>Deposit placed</source>
+        <translation>Festgeld angelegt</translation>
+    </message>
+    <message>
+        <source>Dividend</source>
+        <translation>Dividende</translation>
+    </message>
+    <message>
+        <source>Dividends, coupons, interest, staking</source>
+        <translation>Dividenden, Kupons, Zinsen, Staking</translation>
+    </message>
+    <message>
+        <source>Edit holding</source>
+        <translation>Anlage bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit holding…</source>
+        <translation>Anlage bearbeiten…</translation>
+    </message>
+    <message>
+        <source>Edit trade</source>
+        <translation>Transaktion bearbeiten</translation>
+    </message>
+    <message>
+        <source>Everything is sold</source>
+        <translation>Alles ist verkauft</translation>
+    </message>
+    <message>
+        <source>Face value</source>
+        <translation>Nennwert</translation>
+    </message>
+    <message>
+        <source>From what you sold</source>
+        <translation>Aus Verkäufen</translation>
+    </message>
+    <message>
+        <source>Funds</source>
+        <translation>Fonds</translation>
+    </message>
+    <message>
+        <source>Gold &amp; metals</source>
+        <translation>Gold &amp; Metalle</translation>
+    </message>
+    <message>
+        <source>Group by</source>
+        <translation>Gruppieren nach</translation>
+    </message>
+    <message>
+        <source>Import trades…</source>
+        <translation>Transaktionen importieren…</translation>
+    </message>
+    <message>
+        <source>In Transactions</source>
+        <translation>In Transaktionen</translation>
+    </message>
+    <message>
+        <source>Income · %@</source>
+        <translation>Erträge · %@</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Investment settings…</source>
+        <translation>Anlageeinstellungen…</translation>
+    </message>
+    <message>
+        <source>Its %ld holdings stay, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
+        <translation>Die %ld Anlagen bleiben, ohne Eintrag unter %@. In der Buchhaltung ändert sich nichts, und Sie können es unter Aktivität rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Its entry goes too, and later sales of this holding are posted again with the new cost. You can undo this in Activity.</source>
+        <translation>Ihre Buchung wird ebenfalls gelöscht, und spätere Verkäufe dieser Anlage werden mit den neuen Kosten neu gebucht. Sie können das unter Aktivität rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Its holding stays, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
+        <translation>Die Anlage bleibt, ohne Eintrag unter %@. In der Buchhaltung ändert sich nichts, und Sie können es unter Aktivität rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Last price</source>
+        <translation>Letzter Preis</translation>
+    </message>
+    <message>
+        <source>List · %ld holdings</source>
+        <translation>Liste · %ld Anlagen</translation>
+    </message>
+    <message>
+        <source>List · 1 holding</source>
+        <translation>Liste · 1 Anlage</translation>
+    </message>
+    <message>
+        <source>Market value</source>
+        <translation>Marktwert</translation>
+    </message>
+    <message>
+        <source>Market value · revalued at each month end</source>
+        <translation>Marktwert · zu jedem Monatsende neu bewertet</translation>
+    </message>
+    <message>
+        <source>Market value · revalued at each month end, price and rate</source>
+        <translation>Marktwert · zu jedem Monatsende mit Preis und Kurs neu bewertet</translation>
+    </message>
+    <message>
+        <source>Matures</source>
+        <translation>Fällig</translation>
+    </message>
+    <message>
+        <source>Matures %@</source>
+        <translation>Fällig am %@</translation>
+    </message>
+    <message>
+        <source>New holding here…</source>
+        <translation>Neue Anlage hier…</translation>
+    </message>
+    <message>
+        <source>New holding…</source>
+        <translation>Neue Anlage…</translation>
+    </message>
+    <message>
+        <source>Next coupon</source>
+        <translation>Nächster Kupon</translation>
+    </message>
+    <message>
+        <source>No investments yet</source>
+        <translation>Noch keine Anlagen</translation>
+    </message>
+    <message>
+        <source>No trades yet</source>
+        <translation>Noch keine Transaktionen</translation>
+    </message>
+    <message>
+        <source>No trades yet, so it isn’t in any total</source>
+        <translation>Noch keine Transaktionen, daher in keiner Summe enthalten</translation>
+    </message>
+    <message>
+        <source>Only %@</source>
+        <translation>Nur %@</translation>
+    </message>
+    <message>
+        <source>Open entry %@</source>
+        <translation>Buchung %@ öffnen</translation>
+    </message>
+    <message>
+        <source>Other income</source>
+        <translation>Sonstige Erträge</translation>
+    </message>
+    <message>
+        <source>Price %ld days old</source>
+        <translation>Preis %ld Tage alt</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Anlagebetrag</translation>
+    </message>
+    <message>
+        <source>Real estate</source>
+        <translation>Immobilien</translation>
+    </message>
+    <message>
+        <source>Realized gain</source>
+        <translation>Realisierter Gewinn</translation>
+    </message>
+    <message>
+        <source>Realized loss</source>
+        <translation>Realisierter Verlust</translation>
+    </message>
+    <message>
+        <source>Realized · %@</source>
+        <translation>Realisiert · %@</translation>
+    </message>
+    <message>
+        <source>Record a split…</source>
+        <translation>Split erfassen…</translation>
+    </message>
+    <message>
+        <source>Record buy</source>
+        <translation>Kauf erfassen</translation>
+    </message>
+    <message>
+        <source>Record the buy, or the amount you already held when you started the books.</source>
+        <translation>Erfassen Sie den Kauf oder den Bestand, den Sie zu Beginn der Buchhaltung bereits hatten.</translation>
+    </message>
+    <message>
+        <source>Remove name</source>
+        <translation>Name entfernen</translation>
+    </message>
+    <message>
+        <source>Remove name…</source>
+        <translation>Name entfernen…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Umbenennen…</translation>
+    </message>
+    <message>
+        <source>Rent</source>
+        <translation>Miete</translation>
+    </message>
+    <message>
+        <source>Show every holding</source>
+        <translation>Alle Anlagen zeigen</translation>
+    </message>
+    <message>
+        <source>Show sold</source>
+        <translation>Verkaufte zeigen</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>Verkauft</translation>
+    </message>
+    <message>
+        <source>Sold out on %@. It stays here for its history while Show sold is on; Archive hides it for good.</source>
+        <translation>Am %@ ausverkauft. Sie bleibt wegen ihres Verlaufs hier, solange „Verkaufte zeigen“ an ist; „Archivieren“ blendet sie dauerhaft aus.</translation>
+    </message>
+    <message>
+        <source>Sold out. It stays here for its history while Show sold is on; Archive hides it for good.</source>
+        <translation>Ausverkauft. Sie bleibt wegen ihres Verlaufs hier, solange „Verkaufte zeigen“ an ist; „Archivieren“ blendet sie dauerhaft aus.</translation>
+    </message>
+    <message>
+        <source>Sold-out holdings and holdings with no trades yet</source>
+        <translation>Ausverkaufte Anlagen und Anlagen ohne Transaktionen</translation>
+    </message>
+    <message>
+        <source>Staking reward</source>
+        <translation>Staking-Ertrag</translation>
+    </message>
+    <message>
+        <source>Stocks &amp; ETFs</source>
+        <translation>Aktien &amp; ETFs</translation>
+    </message>
+    <message>
+        <source>Term deposits</source>
+        <translation>Festgelder</translation>
+    </message>
+    <message>
+        <source>The gap between the lines is your gain.</source>
+        <translation>Der Abstand zwischen den Linien ist Ihr Gewinn.</translation>
+    </message>
+    <message>
+        <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
+        <translation>Der Preis ist %ld Tage alt (%@). Das Monatsende bewertet %@ damit neu, aktualisieren Sie ihn also vorher.</translation>
+    </message>
+    <message>
+        <source>Their gains and income for %@ stay in the totals above.</source>
+        <translation>Ihre Gewinne und Erträge für %@ bleiben in den Summen oben.</translation>
+    </message>
+    <message>
+        <source>There is no price yet. Month end revalues %@ with its price, so add one first.</source>
+        <translation>Es gibt noch keinen Preis. Das Monatsende bewertet %@ mit seinem Preis neu, fügen Sie also zuerst einen hinzu.</translation>
+    </message>
+    <message>
+        <source>Unrealized gain</source>
+        <translation>Unrealisierter Gewinn</translation>
+    </message>
+    <message>
+        <source>Update price…</source>
+        <translation>Preis aktualisieren…</translation>
+    </message>
+    <message>
+        <source>Value vs cost</source>
+        <translation>Wert und Kosten</translation>
+    </message>
+    <message>
+        <source>Valued at</source>
+        <translation>Bewertet zu</translation>
+    </message>
+    <message>
+        <source>Valued at cost, so there is no price to keep up to date. A valuation you type is shown here for information only; the books keep cost until it is sold.</source>
+        <translation>Zu Kosten bewertet, daher ist kein Preis zu pflegen. Eine eingegebene Bewertung wird hier nur zur Information gezeigt; die Buchhaltung behält die Kosten bis zum Verkauf.</translation>
+    </message>
+    <message>
+        <source>Valued at cost: the books keep %@ until it is sold or matures. The price is shown for information and changes nothing, so it never warns when old.</source>
+        <translation>Zu Kosten bewertet: Die Buchhaltung behält %@ bis zum Verkauf oder zur Fälligkeit. Der Preis wird nur zur Information gezeigt und ändert nichts, daher gibt es keine Warnung, wenn er alt ist.</translation>
+    </message>
+    <message>
+        <source>What you paid · no market price</source>
+        <translation>Bezahlter Betrag · kein Marktpreis</translation>
+    </message>
+    <message>
+        <source>What you paid, with fees</source>
+        <translation>Bezahlt, mit Gebühren</translation>
+    </message>
+    <message>
+        <source>Where held</source>
+        <translation>Verwahrort</translation>
+    </message>
+    <message>
+        <source>Your groups</source>
+        <translation>Ihre Gruppen</translation>
+    </message>
+    <message>
+        <source>amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>coins</source>
+        <translation>Coins</translation>
+    </message>
+    <message>
+        <source>face value</source>
+        <translation>Nennwert</translation>
+    </message>
+    <message>
+        <source>for information</source>
+        <translation>zur Information</translation>
+    </message>
+    <message>
+        <source>gain %@</source>
+        <translation>Gewinn %@</translation>
+    </message>
+    <message>
+        <source>interest so far</source>
+        <translation>Zinsen bisher</translation>
+    </message>
+    <message>
+        <source>loss %@</source>
+        <translation>Verlust %@</translation>
+    </message>
+    <message>
+        <source>matures %@</source>
+        <translation>fällig %@</translation>
+    </message>
+    <message>
+        <source>no price</source>
+        <translation>kein Preis</translation>
+    </message>
+    <message>
+        <source>no trades yet</source>
+        <translation>noch keine Transaktionen</translation>
+    </message>
+    <message>
+        <source>not booked</source>
+        <translation>nicht gebucht</translation>
+    </message>
+    <message>
+        <source>on %@ cost</source>
+        <translation>auf %@ Kosten</translation>
+    </message>
+    <message>
+        <source>oz</source>
+        <translation>oz</translation>
+    </message>
+    <message>
+        <source>paid %@</source>
+        <translation>gezahlt im %@</translation>
+    </message>
+    <message>
+        <source>paid at maturity</source>
+        <translation>bei Fälligkeit gezahlt</translation>
+    </message>
+    <message>
+        <source>prices as of %@</source>
+        <translation>Preise vom %@</translation>
+    </message>
+    <message>
+        <source>property</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>realized</source>
+        <translation>realisiert</translation>
+    </message>
+    <message>
+        <source>shares</source>
+        <translation>Aktien</translation>
+    </message>
+    <message>
+        <source>sold out %@</source>
+        <translation>ausverkauft am %@</translation>
+    </message>
+    <message>
+        <source>units</source>
+        <translation>Anteile</translation>
+    </message>
+    <message>
+        <source>what you paid</source>
+        <translation>bezahlt</translation>
+    </message>
 </context>
 </TS>

@@ -13883,5 +13883,533 @@
         <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
         <translation>Tus libros se sustituirán por esta copia. Puedes deshacerlo en Actividad.</translation>
     </message>
+    <message>
+        <source>%@ a year</source>
+        <translation>%@ al año</translation>
+    </message>
+    <message>
+        <source>%@ for %@</source>
+        <translation>%@ por %@</translation>
+    </message>
+    <message>
+        <source>%@ interest so far</source>
+        <translation>%@ de intereses hasta ahora</translation>
+    </message>
+    <message>
+        <source>%@ on %@ cost</source>
+        <translation>%@ sobre %@ de coste</translation>
+    </message>
+    <message>
+        <source>%@ on cost</source>
+        <translation>%@ sobre el coste</translation>
+    </message>
+    <message>
+        <source>%@ per %@</source>
+        <translation>%@ por %@</translation>
+    </message>
+    <message>
+        <source>%@ rate · Settings › Currencies</source>
+        <translation>Tipo del %@ · Ajustes › Monedas</translation>
+    </message>
+    <message>
+        <source>%@ reinvested · %@</source>
+        <translation>%@ reinvertido · %@</translation>
+    </message>
+    <message>
+        <source>%@-for-1 split</source>
+        <translation>Split de %@ por 1</translation>
+    </message>
+    <message>
+        <source>%ld days old</source>
+        <translation>de hace %ld días</translation>
+    </message>
+    <message>
+        <source>%ld holdings are sold out, so the list hides them.</source>
+        <translation>%ld inversiones están vendidas del todo, así que la lista las oculta.</translation>
+    </message>
+    <message>
+        <source>%ld holdings have no trades yet, so the list hides them.</source>
+        <translation>%ld inversiones aún no tienen operaciones, así que la lista las oculta.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld months</source>
+        <translation>%ld de %ld meses</translation>
+    </message>
+    <message>
+        <source>%ld sold out and %ld with no trades yet, so the list hides them.</source>
+        <translation>%ld vendidas del todo y %ld sin operaciones aún, así que la lista las oculta.</translation>
+    </message>
+    <message>
+        <source>1 holding has no trades yet, so the list hides it.</source>
+        <translation>1 inversión aún no tiene operaciones, así que la lista la oculta.</translation>
+    </message>
+    <message>
+        <source>1 holding is sold out, so the list hides it.</source>
+        <translation>1 inversión está vendida del todo, así que la lista la oculta.</translation>
+    </message>
+    <message>
+        <source>1-for-%@ reverse split</source>
+        <translation>Contrasplit de 1 por %@</translation>
+    </message>
+    <message>
+        <source>Add a valuation…</source>
+        <translation>Añadir una valoración…</translation>
+    </message>
+    <message>
+        <source>Add something you own (shares, a fund, a bond, a deposit, gold, crypto or property), then record the buy or the amount you already hold. Or import a file from your broker.</source>
+        <translation>Añade algo que posees (acciones, un fondo, un bono, un depósito, oro, cripto o un inmueble) y registra la compra o lo que ya tienes. O importa un archivo de tu bróker.</translation>
+    </message>
+    <message>
+        <source>All %ld in Transactions</source>
+        <translation>Las %ld en Transacciones</translation>
+    </message>
+    <message>
+        <source>Already held at the start: %@</source>
+        <translation>Ya en cartera al inicio: %@</translation>
+    </message>
+    <message>
+        <source>Already held at the start…</source>
+        <translation>Ya en cartera al inicio…</translation>
+    </message>
+    <message>
+        <source>Already held…</source>
+        <translation>Ya en cartera…</translation>
+    </message>
+    <message>
+        <source>At cost</source>
+        <translation>Al coste</translation>
+    </message>
+    <message>
+        <source>Average of what you paid</source>
+        <translation>Promedio de lo que pagaste</translation>
+    </message>
+    <message>
+        <source>Bonds &amp; notes</source>
+        <translation>Bonos y pagarés</translation>
+    </message>
+    <message>
+        <source>Bought</source>
+        <translation>Comprado</translation>
+    </message>
+    <message>
+        <source>Bought %@ at %@</source>
+        <translation>Compradas %@ a %@</translation>
+    </message>
+    <message>
+        <source>Cost method</source>
+        <translation>Método de coste</translation>
+    </message>
+    <message>
+        <source>Cost · no price to update</source>
+        <translation>Coste · sin precio que actualizar</translation>
+    </message>
+    <message>
+        <source>Couldn’t archive</source>
+        <translation>No se pudo archivar</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the trade</source>
+        <translation>No se pudo eliminar la operación</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the name</source>
+        <translation>No se pudo quitar el nombre</translation>
+    </message>
+    <message>
+        <source>Coupon</source>
+        <translation>Cupón</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Cripto</translation>
+    </message>
+    <message>
+        <source>Delete this trade?</source>
+        <translation>¿Eliminar esta operación?</translation>
+    </message>
+    <message>
+        <source>Delete trade</source>
+        <translation>Eliminar operación</translation>
+    </message>
+    <message>
+        <source>Deposit placed</source>
+        <translation>Depósito constituido</translation>
+    </message>
+    <message>
+        <source>Dividend</source>
+        <translation>Dividendo</translation>
+    </message>
+    <message>
+        <source>Dividends, coupons, interest, staking</source>
+        <translation>Dividendos, cupones, intereses, staking</translation>
+    </message>
+    <message>
+        <source>Edit holding</source>
+        <translation>Editar inversión</translation>
+    </message>
+    <message>
+        <source>Edit holding…</source>
+        <translation>Editar inversión…</translation>
+    </message>
+    <message>
+        <source>Edit trade</source>
+        <translation>Editar operación</translation>
+    </message>
+    <message>
+        <source>Everything is sold</source>
+        <translation>Todo está vendido</translation>
+    </message>
+    <message>
+        <source>Face value</source>
+        <translation>Valor nominal</translation>
+    </message>
+    <message>
+        <source>From what you sold</source>
+        <translation>De lo que vendiste</translation>
+    </message>
+    <message>
+        <source>Funds</source>
+        <translation>Fondos</translation>
+    </message>
+    <message>
+        <source>Gold &amp; metals</source>
+        <translation>Oro y metales</translation>
+    </message>
+    <message>
+        <source>Group by</source>
+        <translation>Agrupar por</translation>
+    </message>
+    <message>
+        <source>Import trades…</source>
+        <translation>Importar operaciones…</translation>
+    </message>
+    <message>
+        <source>In Transactions</source>
+        <translation>En Transacciones</translation>
+    </message>
+    <message>
+        <source>Income · %@</source>
+        <translation>Ingresos · %@</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intereses</translation>
+    </message>
+    <message>
+        <source>Investment settings…</source>
+        <translation>Ajustes de inversiones…</translation>
+    </message>
+    <message>
+        <source>Its %ld holdings stay, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
+        <translation>Sus %ld inversiones se quedan, sin nada en %@. Nada cambia en la contabilidad y puedes deshacerlo en Actividad.</translation>
+    </message>
+    <message>
+        <source>Its entry goes too, and later sales of this holding are posted again with the new cost. You can undo this in Activity.</source>
+        <translation>Su asiento también se elimina y las ventas posteriores de esta inversión se vuelven a contabilizar con el nuevo coste. Puedes deshacerlo en Actividad.</translation>
+    </message>
+    <message>
+        <source>Its holding stays, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
+        <translation>Su inversión se queda, sin nada en %@. Nada cambia en la contabilidad y puedes deshacerlo en Actividad.</translation>
+    </message>
+    <message>
+        <source>Last price</source>
+        <translation>Último precio</translation>
+    </message>
+    <message>
+        <source>List · %ld holdings</source>
+        <translation>Lista · %ld inversiones</translation>
+    </message>
+    <message>
+        <source>List · 1 holding</source>
+        <translation>Lista · 1 inversión</translation>
+    </message>
+    <message>
+        <source>Market value</source>
+        <translation>Valor de mercado</translation>
+    </message>
+    <message>
+        <source>Market value · revalued at each month end</source>
+        <translation>Valor de mercado · revalorizado cada fin de mes</translation>
+    </message>
+    <message>
+        <source>Market value · revalued at each month end, price and rate</source>
+        <translation>Valor de mercado · revalorizado cada fin de mes, precio y tipo</translation>
+    </message>
+    <message>
+        <source>Matures</source>
+        <translation>Vence</translation>
+    </message>
+    <message>
+        <source>Matures %@</source>
+        <translation>Vence el %@</translation>
+    </message>
+    <message>
+        <source>New holding here…</source>
+        <translation>Nueva inversión aquí…</translation>
+    </message>
+    <message>
+        <source>New holding…</source>
+        <translation>Nueva inversión…</translation>
+    </message>
+    <message>
+        <source>Next coupon</source>
+        <translation>Próximo cupón</translation>
+    </message>
+    <message>
+        <source>No investments yet</source>
+        <translation>Aún no hay inversiones</translation>
+    </message>
+    <message>
+        <source>No trades yet</source>
+        <translation>Sin operaciones aún</translation>
+    </message>
+    <message>
+        <source>No trades yet, so it isn’t in any total</source>
+        <translation>Sin operaciones aún, así que no cuenta en ningún total</translation>
+    </message>
+    <message>
+        <source>Only %@</source>
+        <translation>Solo %@</translation>
+    </message>
+    <message>
+        <source>Open entry %@</source>
+        <translation>Abrir asiento %@</translation>
+    </message>
+    <message>
+        <source>Other income</source>
+        <translation>Otros ingresos</translation>
+    </message>
+    <message>
+        <source>Price %ld days old</source>
+        <translation>Precio de hace %ld días</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Real estate</source>
+        <translation>Inmuebles</translation>
+    </message>
+    <message>
+        <source>Realized gain</source>
+        <translation>Ganancia realizada</translation>
+    </message>
+    <message>
+        <source>Realized loss</source>
+        <translation>Pérdida realizada</translation>
+    </message>
+    <message>
+        <source>Realized · %@</source>
+        <translation>Realizado · %@</translation>
+    </message>
+    <message>
+        <source>Record a split…</source>
+        <translation>Registrar un split…</translation>
+    </message>
+    <message>
+        <source>Record buy</source>
+        <translation>Registrar compra</translation>
+    </message>
+    <message>
+        <source>Record the buy, or the amount you already held when you started the books.</source>
+        <translation>Registra la compra o lo que ya tenías al empezar la contabilidad.</translation>
+    </message>
+    <message>
+        <source>Remove name</source>
+        <translation>Quitar nombre</translation>
+    </message>
+    <message>
+        <source>Remove name…</source>
+        <translation>Quitar nombre…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Cambiar nombre…</translation>
+    </message>
+    <message>
+        <source>Rent</source>
+        <translation>Alquiler</translation>
+    </message>
+    <message>
+        <source>Show every holding</source>
+        <translation>Mostrar todas las inversiones</translation>
+    </message>
+    <message>
+        <source>Show sold</source>
+        <translation>Mostrar vendidas</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>Vendido</translation>
+    </message>
+    <message>
+        <source>Sold out on %@. It stays here for its history while Show sold is on; Archive hides it for good.</source>
+        <translation>Vendida del todo el %@. Se queda aquí por su historial mientras «Mostrar vendidas» esté activo; Archivar la oculta para siempre.</translation>
+    </message>
+    <message>
+        <source>Sold out. It stays here for its history while Show sold is on; Archive hides it for good.</source>
+        <translation>Vendida del todo. Se queda aquí por su historial mientras «Mostrar vendidas» esté activo; Archivar la oculta para siempre.</translation>
+    </message>
+    <message>
+        <source>Sold-out holdings and holdings with no trades yet</source>
+        <translation>Inversiones vendidas del todo e inversiones sin operaciones</translation>
+    </message>
+    <message>
+        <source>Staking reward</source>
+        <translation>Recompensa de staking</translation>
+    </message>
+    <message>
+        <source>Stocks &amp; ETFs</source>
+        <translation>Acciones y ETF</translation>
+    </message>
+    <message>
+        <source>Term deposits</source>
+        <translation>Depósitos a plazo</translation>
+    </message>
+    <message>
+        <source>The gap between the lines is your gain.</source>
+        <translation>La distancia entre las líneas es tu ganancia.</translation>
+    </message>
+    <message>
+        <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
+        <translation>El precio es de hace %ld días (%@). El cierre de mes revaloriza %@ con él, así que actualízalo antes.</translation>
+    </message>
+    <message>
+        <source>Their gains and income for %@ stay in the totals above.</source>
+        <translation>Sus ganancias e ingresos de %@ siguen en los totales de arriba.</translation>
+    </message>
+    <message>
+        <source>There is no price yet. Month end revalues %@ with its price, so add one first.</source>
+        <translation>Aún no hay precio. El cierre de mes revaloriza %@ con su precio, así que añade uno antes.</translation>
+    </message>
+    <message>
+        <source>Unrealized gain</source>
+        <translation>Ganancia no realizada</translation>
+    </message>
+    <message>
+        <source>Update price…</source>
+        <translation>Actualizar precio…</translation>
+    </message>
+    <message>
+        <source>Value vs cost</source>
+        <translation>Valor frente a coste</translation>
+    </message>
+    <message>
+        <source>Valued at</source>
+        <translation>Valorado a</translation>
+    </message>
+    <message>
+        <source>Valued at cost, so there is no price to keep up to date. A valuation you type is shown here for information only; the books keep cost until it is sold.</source>
+        <translation>Valorado al coste, así que no hay precio que mantener al día. Una valoración que escribas se muestra aquí solo a título informativo; la contabilidad mantiene el coste hasta la venta.</translation>
+    </message>
+    <message>
+        <source>Valued at cost: the books keep %@ until it is sold or matures. The price is shown for information and changes nothing, so it never warns when old.</source>
+        <translation>Valorado al coste: la contabilidad mantiene %@ hasta la venta o el vencimiento. El precio es solo informativo y no cambia nada, así que nunca avisa cuando es antiguo.</translation>
+    </message>
+    <message>
+        <source>What you paid · no market price</source>
+        <translation>Lo que pagaste · sin precio de mercado</translation>
+    </message>
+    <message>
+        <source>What you paid, with fees</source>
+        <translation>Lo que pagaste, con comisiones</translation>
+    </message>
+    <message>
+        <source>Where held</source>
+        <translation>Dónde está</translation>
+    </message>
+    <message>
+        <source>Your groups</source>
+        <translation>Tus grupos</translation>
+    </message>
+    <message>
+        <source>amount</source>
+        <translation>importe</translation>
+    </message>
+    <message>
+        <source>coins</source>
+        <translation>monedas</translation>
+    </message>
+    <message>
+        <source>face value</source>
+        <translation>valor nominal</translation>
+    </message>
+    <message>
+        <source>for information</source>
+        <translation>informativo</translation>
+    </message>
+    <message>
+        <source>gain %@</source>
+        <translation>ganancia %@</translation>
+    </message>
+    <message>
+        <source>interest so far</source>
+        <translation>intereses hasta ahora</translation>
+    </message>
+    <message>
+        <source>loss %@</source>
+        <translation>pérdida %@</translation>
+    </message>
+    <message>
+        <source>matures %@</source>
+        <translation>vence %@</translation>
+    </message>
+    <message>
+        <source>no price</source>
+        <translation>sin precio</translation>
+    </message>
+    <message>
+        <source>no trades yet</source>
+        <translation>sin operaciones aún</translation>
+    </message>
+    <message>
+        <source>not booked</source>
+        <translation>no contabilizado</translation>
+    </message>
+    <message>
+        <source>on %@ cost</source>
+        <translation>sobre %@ de coste</translation>
+    </message>
+    <message>
+        <source>oz</source>
+        <translation>oz</translation>
+    </message>
+    <message>
+        <source>paid %@</source>
+        <translation>se paga en %@</translation>
+    </message>
+    <message>
+        <source>paid at maturity</source>
+        <translation>se paga al vencimiento</translation>
+    </message>
+    <message>
+        <source>prices as of %@</source>
+        <translation>precios a %@</translation>
+    </message>
+    <message>
+        <source>property</source>
+        <translation>inmueble</translation>
+    </message>
+    <message>
+        <source>realized</source>
+        <translation>realizado</translation>
+    </message>
+    <message>
+        <source>shares</source>
+        <translation>acciones</translation>
+    </message>
+    <message>
+        <source>sold out %@</source>
+        <translation>vendida el %@</translation>
+    </message>
+    <message>
+        <source>units</source>
+        <translation>participaciones</translation>
+    </message>
+    <message>
+        <source>what you paid</source>
+        <translation>lo pagado</translation>
+    </message>
 </context>
 </TS>

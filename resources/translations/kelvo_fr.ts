@@ -13883,5 +13883,533 @@
         <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
         <translation>Vos comptes seront remplacés par cette sauvegarde. Vous pouvez annuler dans Activité.</translation>
     </message>
+    <message>
+        <source>%@ a year</source>
+        <translation>%@ par an</translation>
+    </message>
+    <message>
+        <source>%@ for %@</source>
+        <translation>%@ pour %@</translation>
+    </message>
+    <message>
+        <source>%@ interest so far</source>
+        <translation>%@ d’intérêts à ce jour</translation>
+    </message>
+    <message>
+        <source>%@ on %@ cost</source>
+        <translation>%@ sur %@ de coût</translation>
+    </message>
+    <message>
+        <source>%@ on cost</source>
+        <translation>%@ sur le coût</translation>
+    </message>
+    <message>
+        <source>%@ per %@</source>
+        <translation>%@ par %@</translation>
+    </message>
+    <message>
+        <source>%@ rate · Settings › Currencies</source>
+        <translation>Taux du %@ · Réglages › Devises</translation>
+    </message>
+    <message>
+        <source>%@ reinvested · %@</source>
+        <translation>%@ réinvesti · %@</translation>
+    </message>
+    <message>
+        <source>%@-for-1 split</source>
+        <translation>Division %@ pour 1</translation>
+    </message>
+    <message>
+        <source>%ld days old</source>
+        <translation>vieux de %ld jours</translation>
+    </message>
+    <message>
+        <source>%ld holdings are sold out, so the list hides them.</source>
+        <translation>%ld placements sont entièrement vendus, la liste les masque donc.</translation>
+    </message>
+    <message>
+        <source>%ld holdings have no trades yet, so the list hides them.</source>
+        <translation>%ld placements n’ont encore aucune opération, la liste les masque donc.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld months</source>
+        <translation>%ld mois sur %ld</translation>
+    </message>
+    <message>
+        <source>%ld sold out and %ld with no trades yet, so the list hides them.</source>
+        <translation>%ld entièrement vendus et %ld sans opération, la liste les masque donc.</translation>
+    </message>
+    <message>
+        <source>1 holding has no trades yet, so the list hides it.</source>
+        <translation>1 placement n’a encore aucune opération, la liste le masque donc.</translation>
+    </message>
+    <message>
+        <source>1 holding is sold out, so the list hides it.</source>
+        <translation>1 placement est entièrement vendu, la liste le masque donc.</translation>
+    </message>
+    <message>
+        <source>1-for-%@ reverse split</source>
+        <translation>Regroupement 1 pour %@</translation>
+    </message>
+    <message>
+        <source>Add a valuation…</source>
+        <translation>Ajouter une évaluation…</translation>
+    </message>
+    <message>
+        <source>Add something you own (shares, a fund, a bond, a deposit, gold, crypto or property), then record the buy or the amount you already hold. Or import a file from your broker.</source>
+        <translation>Ajoutez ce que vous possédez (actions, fonds, obligation, dépôt, or, crypto ou bien immobilier), puis saisissez l’achat ou ce que vous détenez déjà. Ou importez un fichier de votre courtier.</translation>
+    </message>
+    <message>
+        <source>All %ld in Transactions</source>
+        <translation>Les %ld dans Opérations</translation>
+    </message>
+    <message>
+        <source>Already held at the start: %@</source>
+        <translation>Déjà détenu au départ : %@</translation>
+    </message>
+    <message>
+        <source>Already held at the start…</source>
+        <translation>Déjà détenu au départ…</translation>
+    </message>
+    <message>
+        <source>Already held…</source>
+        <translation>Déjà détenu…</translation>
+    </message>
+    <message>
+        <source>At cost</source>
+        <translation>Au coût</translation>
+    </message>
+    <message>
+        <source>Average of what you paid</source>
+        <translation>Moyenne de ce que vous avez payé</translation>
+    </message>
+    <message>
+        <source>Bonds &amp; notes</source>
+        <translation>Obligations</translation>
+    </message>
+    <message>
+        <source>Bought</source>
+        <translation>Acheté</translation>
+    </message>
+    <message>
+        <source>Bought %@ at %@</source>
+        <translation>%@ acheté à %@</translation>
+    </message>
+    <message>
+        <source>Cost method</source>
+        <translation>Méthode de coût</translation>
+    </message>
+    <message>
+        <source>Cost · no price to update</source>
+        <translation>Coût · aucun prix à mettre à jour</translation>
+    </message>
+    <message>
+        <source>Couldn’t archive</source>
+        <translation>Impossible d’archiver</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the trade</source>
+        <translation>Impossible de supprimer l’opération</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the name</source>
+        <translation>Impossible de retirer le nom</translation>
+    </message>
+    <message>
+        <source>Coupon</source>
+        <translation>Coupon</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Crypto</translation>
+    </message>
+    <message>
+        <source>Delete this trade?</source>
+        <translation>Supprimer cette opération ?</translation>
+    </message>
+    <message>
+        <source>Delete trade</source>
+        <translation>Supprimer l’opération</translation>
+    </message>
+    <message>
+        <source>Deposit placed</source>
+        <translation>Dépôt effectué</translation>
+    </message>
+    <message>
+        <source>Dividend</source>
+        <translation>Dividende</translation>
+    </message>
+    <message>
+        <source>Dividends, coupons, interest, staking</source>
+        <translation>Dividendes, coupons, intérêts, staking</translation>
+    </message>
+    <message>
+        <source>Edit holding</source>
+        <translation>Modifier le placement</translation>
+    </message>
+    <message>
+        <source>Edit holding…</source>
+        <translation>Modifier le placement…</translation>
+    </message>
+    <message>
+        <source>Edit trade</source>
+        <translation>Modifier l’opération</translation>
+    </message>
+    <message>
+        <source>Everything is sold</source>
+        <translation>Tout est vendu</translation>
+    </message>
+    <message>
+        <source>Face value</source>
+        <translation>Valeur nominale</translation>
+    </message>
+    <message>
+        <source>From what you sold</source>
+        <translation>De ce que vous avez vendu</translation>
+    </message>
+    <message>
+        <source>Funds</source>
+        <translation>Fonds</translation>
+    </message>
+    <message>
+        <source>Gold &amp; metals</source>
+        <translation>Or et métaux</translation>
+    </message>
+    <message>
+        <source>Group by</source>
+        <translation>Grouper par</translation>
+    </message>
+    <message>
+        <source>Import trades…</source>
+        <translation>Importer des opérations…</translation>
+    </message>
+    <message>
+        <source>In Transactions</source>
+        <translation>Dans Opérations</translation>
+    </message>
+    <message>
+        <source>Income · %@</source>
+        <translation>Revenus · %@</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intérêts</translation>
+    </message>
+    <message>
+        <source>Investment settings…</source>
+        <translation>Réglages des placements…</translation>
+    </message>
+    <message>
+        <source>Its %ld holdings stay, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
+        <translation>Ses %ld placements restent, sans rien dans %@. Rien ne change dans la comptabilité, et vous pouvez l’annuler dans Activité.</translation>
+    </message>
+    <message>
+        <source>Its entry goes too, and later sales of this holding are posted again with the new cost. You can undo this in Activity.</source>
+        <translation>Son écriture est supprimée aussi, et les ventes ultérieures de ce placement sont recomptabilisées avec le nouveau coût. Vous pouvez l’annuler dans Activité.</translation>
+    </message>
+    <message>
+        <source>Its holding stays, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
+        <translation>Son placement reste, sans rien dans %@. Rien ne change dans la comptabilité, et vous pouvez l’annuler dans Activité.</translation>
+    </message>
+    <message>
+        <source>Last price</source>
+        <translation>Dernier prix</translation>
+    </message>
+    <message>
+        <source>List · %ld holdings</source>
+        <translation>Liste · %ld placements</translation>
+    </message>
+    <message>
+        <source>List · 1 holding</source>
+        <translation>Liste · 1 placement</translation>
+    </message>
+    <message>
+        <source>Market value</source>
+        <translation>Valeur de marché</translation>
+    </message>
+    <message>
+        <source>Market value · revalued at each month end</source>
+        <translation>Valeur de marché · réévaluée à chaque fin de mois</translation>
+    </message>
+    <message>
+        <source>Market value · revalued at each month end, price and rate</source>
+        <translation>Valeur de marché · réévaluée à chaque fin de mois, prix et taux</translation>
+    </message>
+    <message>
+        <source>Matures</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Matures %@</source>
+        <translation>Échéance le %@</translation>
+    </message>
+    <message>
+        <source>New holding here…</source>
+        <translation>Nouveau placement ici…</translation>
+    </message>
+    <message>
+        <source>New holding…</source>
+        <translation>Nouveau placement…</translation>
+    </message>
+    <message>
+        <source>Next coupon</source>
+        <translation>Prochain coupon</translation>
+    </message>
+    <message>
+        <source>No investments yet</source>
+        <translation>Aucun placement pour l’instant</translation>
+    </message>
+    <message>
+        <source>No trades yet</source>
+        <translation>Aucune opération</translation>
+    </message>
+    <message>
+        <source>No trades yet, so it isn’t in any total</source>
+        <translation>Aucune opération, donc absent de tous les totaux</translation>
+    </message>
+    <message>
+        <source>Only %@</source>
+        <translation>Seulement %@</translation>
+    </message>
+    <message>
+        <source>Open entry %@</source>
+        <translation>Ouvrir l’écriture %@</translation>
+    </message>
+    <message>
+        <source>Other income</source>
+        <translation>Autres revenus</translation>
+    </message>
+    <message>
+        <source>Price %ld days old</source>
+        <translation>Prix vieux de %ld jours</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Capital</translation>
+    </message>
+    <message>
+        <source>Real estate</source>
+        <translation>Immobilier</translation>
+    </message>
+    <message>
+        <source>Realized gain</source>
+        <translation>Plus-value réalisée</translation>
+    </message>
+    <message>
+        <source>Realized loss</source>
+        <translation>Moins-value réalisée</translation>
+    </message>
+    <message>
+        <source>Realized · %@</source>
+        <translation>Réalisé · %@</translation>
+    </message>
+    <message>
+        <source>Record a split…</source>
+        <translation>Saisir une division…</translation>
+    </message>
+    <message>
+        <source>Record buy</source>
+        <translation>Saisir l’achat</translation>
+    </message>
+    <message>
+        <source>Record the buy, or the amount you already held when you started the books.</source>
+        <translation>Saisissez l’achat, ou ce que vous déteniez déjà au début de la comptabilité.</translation>
+    </message>
+    <message>
+        <source>Remove name</source>
+        <translation>Retirer le nom</translation>
+    </message>
+    <message>
+        <source>Remove name…</source>
+        <translation>Retirer le nom…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Renommer…</translation>
+    </message>
+    <message>
+        <source>Rent</source>
+        <translation>Loyer</translation>
+    </message>
+    <message>
+        <source>Show every holding</source>
+        <translation>Afficher tous les placements</translation>
+    </message>
+    <message>
+        <source>Show sold</source>
+        <translation>Afficher les vendus</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>Vendu</translation>
+    </message>
+    <message>
+        <source>Sold out on %@. It stays here for its history while Show sold is on; Archive hides it for good.</source>
+        <translation>Entièrement vendu le %@. Il reste ici pour son historique tant que « Afficher les vendus » est activé ; Archiver le masque définitivement.</translation>
+    </message>
+    <message>
+        <source>Sold out. It stays here for its history while Show sold is on; Archive hides it for good.</source>
+        <translation>Entièrement vendu. Il reste ici pour son historique tant que « Afficher les vendus » est activé ; Archiver le masque définitivement.</translation>
+    </message>
+    <message>
+        <source>Sold-out holdings and holdings with no trades yet</source>
+        <translation>Placements entièrement vendus et placements sans opération</translation>
+    </message>
+    <message>
+        <source>Staking reward</source>
+        <translation>Récompense de staking</translation>
+    </message>
+    <message>
+        <source>Stocks &amp; ETFs</source>
+        <translation>Actions et ETF</translation>
+    </message>
+    <message>
+        <source>Term deposits</source>
+        <translation>Dépôts à terme</translation>
+    </message>
+    <message>
+        <source>The gap between the lines is your gain.</source>
+        <translation>L’écart entre les lignes est votre plus-value.</translation>
+    </message>
+    <message>
+        <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
+        <translation>Le prix date de %ld jours (%@). La fin de mois réévalue %@ avec lui : mettez-le d’abord à jour.</translation>
+    </message>
+    <message>
+        <source>Their gains and income for %@ stay in the totals above.</source>
+        <translation>Leurs plus-values et revenus de %@ restent dans les totaux ci-dessus.</translation>
+    </message>
+    <message>
+        <source>There is no price yet. Month end revalues %@ with its price, so add one first.</source>
+        <translation>Il n’y a pas encore de prix. La fin de mois réévalue %@ avec son prix : ajoutez-en un d’abord.</translation>
+    </message>
+    <message>
+        <source>Unrealized gain</source>
+        <translation>Plus-value latente</translation>
+    </message>
+    <message>
+        <source>Update price…</source>
+        <translation>Mettre à jour le prix…</translation>
+    </message>
+    <message>
+        <source>Value vs cost</source>
+        <translation>Valeur et coût</translation>
+    </message>
+    <message>
+        <source>Valued at</source>
+        <translation>Évalué à</translation>
+    </message>
+    <message>
+        <source>Valued at cost, so there is no price to keep up to date. A valuation you type is shown here for information only; the books keep cost until it is sold.</source>
+        <translation>Évalué au coût : aucun prix à tenir à jour. Une évaluation saisie s’affiche ici à titre indicatif ; la comptabilité garde le coût jusqu’à la vente.</translation>
+    </message>
+    <message>
+        <source>Valued at cost: the books keep %@ until it is sold or matures. The price is shown for information and changes nothing, so it never warns when old.</source>
+        <translation>Évalué au coût : la comptabilité garde %@ jusqu’à la vente ou l’échéance. Le prix est indicatif et ne change rien : il n’avertit donc jamais quand il est ancien.</translation>
+    </message>
+    <message>
+        <source>What you paid · no market price</source>
+        <translation>Ce que vous avez payé · aucun prix de marché</translation>
+    </message>
+    <message>
+        <source>What you paid, with fees</source>
+        <translation>Ce que vous avez payé, frais compris</translation>
+    </message>
+    <message>
+        <source>Where held</source>
+        <translation>Lieu de dépôt</translation>
+    </message>
+    <message>
+        <source>Your groups</source>
+        <translation>Vos groupes</translation>
+    </message>
+    <message>
+        <source>amount</source>
+        <translation>montant</translation>
+    </message>
+    <message>
+        <source>coins</source>
+        <translation>jetons</translation>
+    </message>
+    <message>
+        <source>face value</source>
+        <translation>valeur nominale</translation>
+    </message>
+    <message>
+        <source>for information</source>
+        <translation>à titre indicatif</translation>
+    </message>
+    <message>
+        <source>gain %@</source>
+        <translation>plus-value %@</translation>
+    </message>
+    <message>
+        <source>interest so far</source>
+        <translation>intérêts à ce jour</translation>
+    </message>
+    <message>
+        <source>loss %@</source>
+        <translation>moins-value %@</translation>
+    </message>
+    <message>
+        <source>matures %@</source>
+        <translation>échéance %@</translation>
+    </message>
+    <message>
+        <source>no price</source>
+        <translation>aucun prix</translation>
+    </message>
+    <message>
+        <source>no trades yet</source>
+        <translation>aucune opération</translation>
+    </message>
+    <message>
+        <source>not booked</source>
+        <translation>non comptabilisé</translation>
+    </message>
+    <message>
+        <source>on %@ cost</source>
+        <translation>sur %@ de coût</translation>
+    </message>
+    <message>
+        <source>oz</source>
+        <translation>oz</translation>
+    </message>
+    <message>
+        <source>paid %@</source>
+        <translation>versé en %@</translation>
+    </message>
+    <message>
+        <source>paid at maturity</source>
+        <translation>versé à l’échéance</translation>
+    </message>
+    <message>
+        <source>prices as of %@</source>
+        <translation>prix au %@</translation>
+    </message>
+    <message>
+        <source>property</source>
+        <translation>bien</translation>
+    </message>
+    <message>
+        <source>realized</source>
+        <translation>réalisé</translation>
+    </message>
+    <message>
+        <source>shares</source>
+        <translation>actions</translation>
+    </message>
+    <message>
+        <source>sold out %@</source>
+        <translation>vendu le %@</translation>
+    </message>
+    <message>
+        <source>units</source>
+        <translation>parts</translation>
+    </message>
+    <message>
+        <source>what you paid</source>
+        <translation>payé</translation>
+    </message>
 </context>
 </TS>

@@ -13883,5 +13883,533 @@
         <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
         <translation>Buku Anda akan diganti dengan cadangan ini. Anda bisa membatalkannya di Aktivitas.</translation>
     </message>
+    <message>
+        <source>%@ a year</source>
+        <translation>%@ per tahun</translation>
+    </message>
+    <message>
+        <source>%@ for %@</source>
+        <translation>%@ seharga %@</translation>
+    </message>
+    <message>
+        <source>%@ interest so far</source>
+        <translation>bunga %@ sejauh ini</translation>
+    </message>
+    <message>
+        <source>%@ on %@ cost</source>
+        <translation>%@ dari biaya %@</translation>
+    </message>
+    <message>
+        <source>%@ on cost</source>
+        <translation>%@ dari biaya</translation>
+    </message>
+    <message>
+        <source>%@ per %@</source>
+        <translation>%@ per %@</translation>
+    </message>
+    <message>
+        <source>%@ rate · Settings › Currencies</source>
+        <translation>Kurs %@ · Pengaturan › Mata uang</translation>
+    </message>
+    <message>
+        <source>%@ reinvested · %@</source>
+        <translation>%@ diinvestasikan kembali · %@</translation>
+    </message>
+    <message>
+        <source>%@-for-1 split</source>
+        <translation>Pemecahan %@ banding 1</translation>
+    </message>
+    <message>
+        <source>%ld days old</source>
+        <translation>%ld hari lalu</translation>
+    </message>
+    <message>
+        <source>%ld holdings are sold out, so the list hides them.</source>
+        <translation>%ld investasi sudah terjual habis, jadi daftar menyembunyikannya.</translation>
+    </message>
+    <message>
+        <source>%ld holdings have no trades yet, so the list hides them.</source>
+        <translation>%ld investasi belum punya transaksi, jadi daftar menyembunyikannya.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld months</source>
+        <translation>%ld dari %ld bulan</translation>
+    </message>
+    <message>
+        <source>%ld sold out and %ld with no trades yet, so the list hides them.</source>
+        <translation>%ld terjual habis dan %ld belum punya transaksi, jadi daftar menyembunyikannya.</translation>
+    </message>
+    <message>
+        <source>1 holding has no trades yet, so the list hides it.</source>
+        <translation>1 investasi belum punya transaksi, jadi daftar menyembunyikannya.</translation>
+    </message>
+    <message>
+        <source>1 holding is sold out, so the list hides it.</source>
+        <translation>1 investasi sudah terjual habis, jadi daftar menyembunyikannya.</translation>
+    </message>
+    <message>
+        <source>1-for-%@ reverse split</source>
+        <translation>Penggabungan 1 banding %@</translation>
+    </message>
+    <message>
+        <source>Add a valuation…</source>
+        <translation>Tambah penilaian…</translation>
+    </message>
+    <message>
+        <source>Add something you own (shares, a fund, a bond, a deposit, gold, crypto or property), then record the buy or the amount you already hold. Or import a file from your broker.</source>
+        <translation>Tambahkan sesuatu yang Anda miliki (saham, reksa dana, obligasi, deposito, emas, kripto, atau properti), lalu catat pembelian atau jumlah yang sudah Anda miliki. Atau impor file dari broker Anda.</translation>
+    </message>
+    <message>
+        <source>All %ld in Transactions</source>
+        <translation>Semua %ld di Transaksi</translation>
+    </message>
+    <message>
+        <source>Already held at the start: %@</source>
+        <translation>Sudah dimiliki di awal: %@</translation>
+    </message>
+    <message>
+        <source>Already held at the start…</source>
+        <translation>Sudah dimiliki di awal…</translation>
+    </message>
+    <message>
+        <source>Already held…</source>
+        <translation>Sudah dimiliki…</translation>
+    </message>
+    <message>
+        <source>At cost</source>
+        <translation>Nilai biaya</translation>
+    </message>
+    <message>
+        <source>Average of what you paid</source>
+        <translation>Rata-rata yang Anda bayar</translation>
+    </message>
+    <message>
+        <source>Bonds &amp; notes</source>
+        <translation>Obligasi &amp; surat utang</translation>
+    </message>
+    <message>
+        <source>Bought</source>
+        <translation>Dibeli</translation>
+    </message>
+    <message>
+        <source>Bought %@ at %@</source>
+        <translation>Membeli %@ pada %@</translation>
+    </message>
+    <message>
+        <source>Cost method</source>
+        <translation>Metode biaya</translation>
+    </message>
+    <message>
+        <source>Cost · no price to update</source>
+        <translation>Biaya · tidak ada harga untuk diperbarui</translation>
+    </message>
+    <message>
+        <source>Couldn’t archive</source>
+        <translation>Tidak dapat mengarsipkan</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the trade</source>
+        <translation>Tidak dapat menghapus transaksi</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the name</source>
+        <translation>Tidak dapat menghapus nama</translation>
+    </message>
+    <message>
+        <source>Coupon</source>
+        <translation>Kupon</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Kripto</translation>
+    </message>
+    <message>
+        <source>Delete this trade?</source>
+        <translation>Hapus transaksi ini?</translation>
+    </message>
+    <message>
+        <source>Delete trade</source>
+        <translation>Hapus transaksi</translation>
+    </message>
+    <message>
+        <source>Deposit placed</source>
+        <translation>Deposito ditempatkan</translation>
+    </message>
+    <message>
+        <source>Dividend</source>
+        <translation>Dividen</translation>
+    </message>
+    <message>
+        <source>Dividends, coupons, interest, staking</source>
+        <translation>Dividen, kupon, bunga, staking</translation>
+    </message>
+    <message>
+        <source>Edit holding</source>
+        <translation>Edit investasi</translation>
+    </message>
+    <message>
+        <source>Edit holding…</source>
+        <translation>Edit investasi…</translation>
+    </message>
+    <message>
+        <source>Edit trade</source>
+        <translation>Edit transaksi</translation>
+    </message>
+    <message>
+        <source>Everything is sold</source>
+        <translation>Semua sudah terjual</translation>
+    </message>
+    <message>
+        <source>Face value</source>
+        <translation>Nilai nominal</translation>
+    </message>
+    <message>
+        <source>From what you sold</source>
+        <translation>Dari yang Anda jual</translation>
+    </message>
+    <message>
+        <source>Funds</source>
+        <translation>Reksa dana</translation>
+    </message>
+    <message>
+        <source>Gold &amp; metals</source>
+        <translation>Emas &amp; logam</translation>
+    </message>
+    <message>
+        <source>Group by</source>
+        <translation>Kelompokkan menurut</translation>
+    </message>
+    <message>
+        <source>Import trades…</source>
+        <translation>Impor transaksi…</translation>
+    </message>
+    <message>
+        <source>In Transactions</source>
+        <translation>Di Transaksi</translation>
+    </message>
+    <message>
+        <source>Income · %@</source>
+        <translation>Pendapatan · %@</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Bunga</translation>
+    </message>
+    <message>
+        <source>Investment settings…</source>
+        <translation>Pengaturan investasi…</translation>
+    </message>
+    <message>
+        <source>Its %ld holdings stay, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
+        <translation>%ld investasinya tetap ada, tanpa isi di %@. Tidak ada yang berubah di pembukuan, dan Anda dapat membatalkannya di Aktivitas.</translation>
+    </message>
+    <message>
+        <source>Its entry goes too, and later sales of this holding are posted again with the new cost. You can undo this in Activity.</source>
+        <translation>Jurnalnya ikut terhapus, dan penjualan berikutnya dari investasi ini diposting ulang dengan biaya baru. Anda dapat membatalkannya di Aktivitas.</translation>
+    </message>
+    <message>
+        <source>Its holding stays, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
+        <translation>Investasinya tetap ada, tanpa isi di %@. Tidak ada yang berubah di pembukuan, dan Anda dapat membatalkannya di Aktivitas.</translation>
+    </message>
+    <message>
+        <source>Last price</source>
+        <translation>Harga terakhir</translation>
+    </message>
+    <message>
+        <source>List · %ld holdings</source>
+        <translation>Daftar · %ld investasi</translation>
+    </message>
+    <message>
+        <source>List · 1 holding</source>
+        <translation>Daftar · 1 investasi</translation>
+    </message>
+    <message>
+        <source>Market value</source>
+        <translation>Nilai pasar</translation>
+    </message>
+    <message>
+        <source>Market value · revalued at each month end</source>
+        <translation>Nilai pasar · dinilai ulang setiap akhir bulan</translation>
+    </message>
+    <message>
+        <source>Market value · revalued at each month end, price and rate</source>
+        <translation>Nilai pasar · dinilai ulang setiap akhir bulan, harga dan kurs</translation>
+    </message>
+    <message>
+        <source>Matures</source>
+        <translation>Jatuh tempo</translation>
+    </message>
+    <message>
+        <source>Matures %@</source>
+        <translation>Jatuh tempo %@</translation>
+    </message>
+    <message>
+        <source>New holding here…</source>
+        <translation>Investasi baru di sini…</translation>
+    </message>
+    <message>
+        <source>New holding…</source>
+        <translation>Investasi baru…</translation>
+    </message>
+    <message>
+        <source>Next coupon</source>
+        <translation>Kupon berikutnya</translation>
+    </message>
+    <message>
+        <source>No investments yet</source>
+        <translation>Belum ada investasi</translation>
+    </message>
+    <message>
+        <source>No trades yet</source>
+        <translation>Belum ada transaksi</translation>
+    </message>
+    <message>
+        <source>No trades yet, so it isn’t in any total</source>
+        <translation>Belum ada transaksi, jadi tidak masuk total mana pun</translation>
+    </message>
+    <message>
+        <source>Only %@</source>
+        <translation>Hanya %@</translation>
+    </message>
+    <message>
+        <source>Open entry %@</source>
+        <translation>Buka jurnal %@</translation>
+    </message>
+    <message>
+        <source>Other income</source>
+        <translation>Pendapatan lain</translation>
+    </message>
+    <message>
+        <source>Price %ld days old</source>
+        <translation>Harga %ld hari lalu</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Pokok</translation>
+    </message>
+    <message>
+        <source>Real estate</source>
+        <translation>Properti</translation>
+    </message>
+    <message>
+        <source>Realized gain</source>
+        <translation>Laba terealisasi</translation>
+    </message>
+    <message>
+        <source>Realized loss</source>
+        <translation>Rugi terealisasi</translation>
+    </message>
+    <message>
+        <source>Realized · %@</source>
+        <translation>Terealisasi · %@</translation>
+    </message>
+    <message>
+        <source>Record a split…</source>
+        <translation>Catat pemecahan…</translation>
+    </message>
+    <message>
+        <source>Record buy</source>
+        <translation>Catat pembelian</translation>
+    </message>
+    <message>
+        <source>Record the buy, or the amount you already held when you started the books.</source>
+        <translation>Catat pembelian, atau jumlah yang sudah Anda miliki saat memulai pembukuan.</translation>
+    </message>
+    <message>
+        <source>Remove name</source>
+        <translation>Hapus nama</translation>
+    </message>
+    <message>
+        <source>Remove name…</source>
+        <translation>Hapus nama…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Ganti nama…</translation>
+    </message>
+    <message>
+        <source>Rent</source>
+        <translation>Sewa</translation>
+    </message>
+    <message>
+        <source>Show every holding</source>
+        <translation>Tampilkan semua investasi</translation>
+    </message>
+    <message>
+        <source>Show sold</source>
+        <translation>Tampilkan yang terjual</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>Terjual</translation>
+    </message>
+    <message>
+        <source>Sold out on %@. It stays here for its history while Show sold is on; Archive hides it for good.</source>
+        <translation>Terjual habis pada %@. Tetap di sini untuk riwayatnya selama Tampilkan yang terjual aktif; Arsipkan menyembunyikannya seterusnya.</translation>
+    </message>
+    <message>
+        <source>Sold out. It stays here for its history while Show sold is on; Archive hides it for good.</source>
+        <translation>Terjual habis. Tetap di sini untuk riwayatnya selama Tampilkan yang terjual aktif; Arsipkan menyembunyikannya seterusnya.</translation>
+    </message>
+    <message>
+        <source>Sold-out holdings and holdings with no trades yet</source>
+        <translation>Investasi yang terjual habis dan yang belum punya transaksi</translation>
+    </message>
+    <message>
+        <source>Staking reward</source>
+        <translation>Imbalan staking</translation>
+    </message>
+    <message>
+        <source>Stocks &amp; ETFs</source>
+        <translation>Saham &amp; ETF</translation>
+    </message>
+    <message>
+        <source>Term deposits</source>
+        <translation>Deposito berjangka</translation>
+    </message>
+    <message>
+        <source>The gap between the lines is your gain.</source>
+        <translation>Jarak antara kedua garis adalah keuntungan Anda.</translation>
+    </message>
+    <message>
+        <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
+        <translation>Harga sudah %ld hari (%@). Akhir bulan menilai ulang %@ dengan harga ini, jadi perbarui dulu.</translation>
+    </message>
+    <message>
+        <source>Their gains and income for %@ stay in the totals above.</source>
+        <translation>Laba dan pendapatannya untuk %@ tetap ada di total di atas.</translation>
+    </message>
+    <message>
+        <source>There is no price yet. Month end revalues %@ with its price, so add one first.</source>
+        <translation>Belum ada harga. Akhir bulan menilai ulang %@ dengan harganya, jadi tambahkan dulu.</translation>
+    </message>
+    <message>
+        <source>Unrealized gain</source>
+        <translation>Laba belum terealisasi</translation>
+    </message>
+    <message>
+        <source>Update price…</source>
+        <translation>Perbarui harga…</translation>
+    </message>
+    <message>
+        <source>Value vs cost</source>
+        <translation>Nilai vs biaya</translation>
+    </message>
+    <message>
+        <source>Valued at</source>
+        <translation>Dinilai pada</translation>
+    </message>
+    <message>
+        <source>Valued at cost, so there is no price to keep up to date. A valuation you type is shown here for information only; the books keep cost until it is sold.</source>
+        <translation>Dinilai pada biaya, jadi tidak ada harga yang perlu diperbarui. Penilaian yang Anda ketik hanya ditampilkan di sini sebagai informasi; pembukuan tetap memakai biaya sampai dijual.</translation>
+    </message>
+    <message>
+        <source>Valued at cost: the books keep %@ until it is sold or matures. The price is shown for information and changes nothing, so it never warns when old.</source>
+        <translation>Dinilai pada biaya: pembukuan menyimpan %@ sampai dijual atau jatuh tempo. Harga hanya informasi dan tidak mengubah apa pun, jadi tidak pernah memberi peringatan saat sudah lama.</translation>
+    </message>
+    <message>
+        <source>What you paid · no market price</source>
+        <translation>Yang Anda bayar · tanpa harga pasar</translation>
+    </message>
+    <message>
+        <source>What you paid, with fees</source>
+        <translation>Yang Anda bayar, termasuk biaya</translation>
+    </message>
+    <message>
+        <source>Where held</source>
+        <translation>Tempat disimpan</translation>
+    </message>
+    <message>
+        <source>Your groups</source>
+        <translation>Grup Anda</translation>
+    </message>
+    <message>
+        <source>amount</source>
+        <translation>jumlah</translation>
+    </message>
+    <message>
+        <source>coins</source>
+        <translation>koin</translation>
+    </message>
+    <message>
+        <source>face value</source>
+        <translation>nilai nominal</translation>
+    </message>
+    <message>
+        <source>for information</source>
+        <translation>sebagai informasi</translation>
+    </message>
+    <message>
+        <source>gain %@</source>
+        <translation>laba %@</translation>
+    </message>
+    <message>
+        <source>interest so far</source>
+        <translation>bunga sejauh ini</translation>
+    </message>
+    <message>
+        <source>loss %@</source>
+        <translation>rugi %@</translation>
+    </message>
+    <message>
+        <source>matures %@</source>
+        <translation>jatuh tempo %@</translation>
+    </message>
+    <message>
+        <source>no price</source>
+        <translation>tanpa harga</translation>
+    </message>
+    <message>
+        <source>no trades yet</source>
+        <translation>belum ada transaksi</translation>
+    </message>
+    <message>
+        <source>not booked</source>
+        <translation>tidak dibukukan</translation>
+    </message>
+    <message>
+        <source>on %@ cost</source>
+        <translation>dari biaya %@</translation>
+    </message>
+    <message>
+        <source>oz</source>
+        <translation>oz</translation>
+    </message>
+    <message>
+        <source>paid %@</source>
+        <translation>dibayar %@</translation>
+    </message>
+    <message>
+        <source>paid at maturity</source>
+        <translation>dibayar saat jatuh tempo</translation>
+    </message>
+    <message>
+        <source>prices as of %@</source>
+        <translation>harga per %@</translation>
+    </message>
+    <message>
+        <source>property</source>
+        <translation>properti</translation>
+    </message>
+    <message>
+        <source>realized</source>
+        <translation>terealisasi</translation>
+    </message>
+    <message>
+        <source>shares</source>
+        <translation>lembar</translation>
+    </message>
+    <message>
+        <source>sold out %@</source>
+        <translation>terjual habis %@</translation>
+    </message>
+    <message>
+        <source>units</source>
+        <translation>unit</translation>
+    </message>
+    <message>
+        <source>what you paid</source>
+        <translation>yang dibayar</translation>
+    </message>
 </context>
 </TS>

@@ -13883,5 +13883,533 @@
         <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
         <translation>帳簿がこのバックアップに置き換わります。アクティビティで取り消せます。</translation>
     </message>
+    <message>
+        <source>%@ a year</source>
+        <translation>年 %@</translation>
+    </message>
+    <message>
+        <source>%@ for %@</source>
+        <translation>%@（%@）</translation>
+    </message>
+    <message>
+        <source>%@ interest so far</source>
+        <translation>これまでの利息 %@</translation>
+    </message>
+    <message>
+        <source>%@ on %@ cost</source>
+        <translation>取得原価 %@ に対し %@</translation>
+    </message>
+    <message>
+        <source>%@ on cost</source>
+        <translation>原価比 %@</translation>
+    </message>
+    <message>
+        <source>%@ per %@</source>
+        <translation>%@ / %@</translation>
+    </message>
+    <message>
+        <source>%@ rate · Settings › Currencies</source>
+        <translation>%@ のレート · 設定 › 通貨</translation>
+    </message>
+    <message>
+        <source>%@ reinvested · %@</source>
+        <translation>%@ 再投資 · %@</translation>
+    </message>
+    <message>
+        <source>%@-for-1 split</source>
+        <translation>%@対1の株式分割</translation>
+    </message>
+    <message>
+        <source>%ld days old</source>
+        <translation>%ld 日前</translation>
+    </message>
+    <message>
+        <source>%ld holdings are sold out, so the list hides them.</source>
+        <translation>%ld 件の保有はすべて売却済みのため、一覧には表示されません。</translation>
+    </message>
+    <message>
+        <source>%ld holdings have no trades yet, so the list hides them.</source>
+        <translation>%ld 件の保有にはまだ取引がないため、一覧には表示されません。</translation>
+    </message>
+    <message>
+        <source>%ld of %ld months</source>
+        <translation>%ld / %ld か月</translation>
+    </message>
+    <message>
+        <source>%ld sold out and %ld with no trades yet, so the list hides them.</source>
+        <translation>売却済み %ld 件と取引なし %ld 件は一覧に表示されません。</translation>
+    </message>
+    <message>
+        <source>1 holding has no trades yet, so the list hides it.</source>
+        <translation>1 件の保有にはまだ取引がないため、一覧には表示されません。</translation>
+    </message>
+    <message>
+        <source>1 holding is sold out, so the list hides it.</source>
+        <translation>1 件の保有は売却済みのため、一覧には表示されません。</translation>
+    </message>
+    <message>
+        <source>1-for-%@ reverse split</source>
+        <translation>1対%@の株式併合</translation>
+    </message>
+    <message>
+        <source>Add a valuation…</source>
+        <translation>評価額を追加…</translation>
+    </message>
+    <message>
+        <source>Add something you own (shares, a fund, a bond, a deposit, gold, crypto or property), then record the buy or the amount you already hold. Or import a file from your broker.</source>
+        <translation>保有しているもの（株式、投資信託、債券、定期預金、金、暗号資産、不動産）を追加し、購入またはすでに保有している数量を記録してください。証券会社のファイルを読み込むこともできます。</translation>
+    </message>
+    <message>
+        <source>All %ld in Transactions</source>
+        <translation>取引で %ld 件すべて</translation>
+    </message>
+    <message>
+        <source>Already held at the start: %@</source>
+        <translation>開始時点で保有: %@</translation>
+    </message>
+    <message>
+        <source>Already held at the start…</source>
+        <translation>開始時点の保有…</translation>
+    </message>
+    <message>
+        <source>Already held…</source>
+        <translation>保有済み…</translation>
+    </message>
+    <message>
+        <source>At cost</source>
+        <translation>原価</translation>
+    </message>
+    <message>
+        <source>Average of what you paid</source>
+        <translation>支払額の平均</translation>
+    </message>
+    <message>
+        <source>Bonds &amp; notes</source>
+        <translation>債券</translation>
+    </message>
+    <message>
+        <source>Bought</source>
+        <translation>購入</translation>
+    </message>
+    <message>
+        <source>Bought %@ at %@</source>
+        <translation>%@ を %@ で購入</translation>
+    </message>
+    <message>
+        <source>Cost method</source>
+        <translation>原価の計算方法</translation>
+    </message>
+    <message>
+        <source>Cost · no price to update</source>
+        <translation>原価 · 更新する価格なし</translation>
+    </message>
+    <message>
+        <source>Couldn’t archive</source>
+        <translation>アーカイブできませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the trade</source>
+        <translation>取引を削除できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the name</source>
+        <translation>名前を削除できませんでした</translation>
+    </message>
+    <message>
+        <source>Coupon</source>
+        <translation>利札</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>暗号資産</translation>
+    </message>
+    <message>
+        <source>Delete this trade?</source>
+        <translation>この取引を削除しますか？</translation>
+    </message>
+    <message>
+        <source>Delete trade</source>
+        <translation>取引を削除</translation>
+    </message>
+    <message>
+        <source>Deposit placed</source>
+        <translation>預け入れ</translation>
+    </message>
+    <message>
+        <source>Dividend</source>
+        <translation>配当</translation>
+    </message>
+    <message>
+        <source>Dividends, coupons, interest, staking</source>
+        <translation>配当・利札・利息・ステーキング</translation>
+    </message>
+    <message>
+        <source>Edit holding</source>
+        <translation>保有を編集</translation>
+    </message>
+    <message>
+        <source>Edit holding…</source>
+        <translation>保有を編集…</translation>
+    </message>
+    <message>
+        <source>Edit trade</source>
+        <translation>取引を編集</translation>
+    </message>
+    <message>
+        <source>Everything is sold</source>
+        <translation>すべて売却済み</translation>
+    </message>
+    <message>
+        <source>Face value</source>
+        <translation>額面</translation>
+    </message>
+    <message>
+        <source>From what you sold</source>
+        <translation>売却分から</translation>
+    </message>
+    <message>
+        <source>Funds</source>
+        <translation>投資信託</translation>
+    </message>
+    <message>
+        <source>Gold &amp; metals</source>
+        <translation>金・貴金属</translation>
+    </message>
+    <message>
+        <source>Group by</source>
+        <translation>グループ</translation>
+    </message>
+    <message>
+        <source>Import trades…</source>
+        <translation>取引を読み込む…</translation>
+    </message>
+    <message>
+        <source>In Transactions</source>
+        <translation>取引で表示</translation>
+    </message>
+    <message>
+        <source>Income · %@</source>
+        <translation>収益 · %@</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>利息</translation>
+    </message>
+    <message>
+        <source>Investment settings…</source>
+        <translation>投資の設定…</translation>
+    </message>
+    <message>
+        <source>Its %ld holdings stay, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
+        <translation>%ld 件の保有は残り、%@ は空になります。帳簿は何も変わらず、アクティビティで元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Its entry goes too, and later sales of this holding are posted again with the new cost. You can undo this in Activity.</source>
+        <translation>仕訳も削除され、この保有の以後の売却は新しい原価で計上し直されます。アクティビティで元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Its holding stays, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
+        <translation>保有は残り、%@ は空になります。帳簿は何も変わらず、アクティビティで元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Last price</source>
+        <translation>直近の価格</translation>
+    </message>
+    <message>
+        <source>List · %ld holdings</source>
+        <translation>一覧 · %ld 件</translation>
+    </message>
+    <message>
+        <source>List · 1 holding</source>
+        <translation>一覧 · 1 件</translation>
+    </message>
+    <message>
+        <source>Market value</source>
+        <translation>時価</translation>
+    </message>
+    <message>
+        <source>Market value · revalued at each month end</source>
+        <translation>時価 · 毎月末に再評価</translation>
+    </message>
+    <message>
+        <source>Market value · revalued at each month end, price and rate</source>
+        <translation>時価 · 毎月末に価格とレートで再評価</translation>
+    </message>
+    <message>
+        <source>Matures</source>
+        <translation>満期</translation>
+    </message>
+    <message>
+        <source>Matures %@</source>
+        <translation>満期 %@</translation>
+    </message>
+    <message>
+        <source>New holding here…</source>
+        <translation>ここに新しい保有…</translation>
+    </message>
+    <message>
+        <source>New holding…</source>
+        <translation>新しい保有…</translation>
+    </message>
+    <message>
+        <source>Next coupon</source>
+        <translation>次回の利払い</translation>
+    </message>
+    <message>
+        <source>No investments yet</source>
+        <translation>まだ投資はありません</translation>
+    </message>
+    <message>
+        <source>No trades yet</source>
+        <translation>取引なし</translation>
+    </message>
+    <message>
+        <source>No trades yet, so it isn’t in any total</source>
+        <translation>取引がないため、どの合計にも含まれません</translation>
+    </message>
+    <message>
+        <source>Only %@</source>
+        <translation>%@ のみ</translation>
+    </message>
+    <message>
+        <source>Open entry %@</source>
+        <translation>仕訳 %@ を開く</translation>
+    </message>
+    <message>
+        <source>Other income</source>
+        <translation>その他の収益</translation>
+    </message>
+    <message>
+        <source>Price %ld days old</source>
+        <translation>価格は %ld 日前</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>元本</translation>
+    </message>
+    <message>
+        <source>Real estate</source>
+        <translation>不動産</translation>
+    </message>
+    <message>
+        <source>Realized gain</source>
+        <translation>実現益</translation>
+    </message>
+    <message>
+        <source>Realized loss</source>
+        <translation>実現損</translation>
+    </message>
+    <message>
+        <source>Realized · %@</source>
+        <translation>実現損益 · %@</translation>
+    </message>
+    <message>
+        <source>Record a split…</source>
+        <translation>株式分割を記録…</translation>
+    </message>
+    <message>
+        <source>Record buy</source>
+        <translation>購入を記録</translation>
+    </message>
+    <message>
+        <source>Record the buy, or the amount you already held when you started the books.</source>
+        <translation>購入、または帳簿を始めた時点ですでに保有していた数量を記録してください。</translation>
+    </message>
+    <message>
+        <source>Remove name</source>
+        <translation>名前を削除</translation>
+    </message>
+    <message>
+        <source>Remove name…</source>
+        <translation>名前を削除…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>名前を変更…</translation>
+    </message>
+    <message>
+        <source>Rent</source>
+        <translation>家賃</translation>
+    </message>
+    <message>
+        <source>Show every holding</source>
+        <translation>すべての保有を表示</translation>
+    </message>
+    <message>
+        <source>Show sold</source>
+        <translation>売却済みを表示</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>売却済み</translation>
+    </message>
+    <message>
+        <source>Sold out on %@. It stays here for its history while Show sold is on; Archive hides it for good.</source>
+        <translation>%@ にすべて売却しました。「売却済みを表示」がオンの間は履歴のためここに残り、アーカイブすると完全に非表示になります。</translation>
+    </message>
+    <message>
+        <source>Sold out. It stays here for its history while Show sold is on; Archive hides it for good.</source>
+        <translation>すべて売却済みです。「売却済みを表示」がオンの間は履歴のためここに残り、アーカイブすると完全に非表示になります。</translation>
+    </message>
+    <message>
+        <source>Sold-out holdings and holdings with no trades yet</source>
+        <translation>売却済みの保有と取引のない保有</translation>
+    </message>
+    <message>
+        <source>Staking reward</source>
+        <translation>ステーキング報酬</translation>
+    </message>
+    <message>
+        <source>Stocks &amp; ETFs</source>
+        <translation>株式・ETF</translation>
+    </message>
+    <message>
+        <source>Term deposits</source>
+        <translation>定期預金</translation>
+    </message>
+    <message>
+        <source>The gap between the lines is your gain.</source>
+        <translation>線と線の差が利益です。</translation>
+    </message>
+    <message>
+        <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
+        <translation>価格は %ld 日前（%@）のものです。月末にこの価格で %@ を再評価するので、先に更新してください。</translation>
+    </message>
+    <message>
+        <source>Their gains and income for %@ stay in the totals above.</source>
+        <translation>%@ 年の利益と収益は上の合計に含まれたままです。</translation>
+    </message>
+    <message>
+        <source>There is no price yet. Month end revalues %@ with its price, so add one first.</source>
+        <translation>まだ価格がありません。月末に %@ を価格で再評価するので、先に追加してください。</translation>
+    </message>
+    <message>
+        <source>Unrealized gain</source>
+        <translation>含み益</translation>
+    </message>
+    <message>
+        <source>Update price…</source>
+        <translation>価格を更新…</translation>
+    </message>
+    <message>
+        <source>Value vs cost</source>
+        <translation>評価額と原価</translation>
+    </message>
+    <message>
+        <source>Valued at</source>
+        <translation>評価方法</translation>
+    </message>
+    <message>
+        <source>Valued at cost, so there is no price to keep up to date. A valuation you type is shown here for information only; the books keep cost until it is sold.</source>
+        <translation>原価で評価しているため、更新する価格はありません。入力した評価額は参考としてここに表示されるだけで、売却まで帳簿は原価のままです。</translation>
+    </message>
+    <message>
+        <source>Valued at cost: the books keep %@ until it is sold or matures. The price is shown for information and changes nothing, so it never warns when old.</source>
+        <translation>原価で評価: 売却または満期まで帳簿は %@ のままです。価格は参考表示で何も変えないため、古くなっても警告しません。</translation>
+    </message>
+    <message>
+        <source>What you paid · no market price</source>
+        <translation>支払額 · 市場価格なし</translation>
+    </message>
+    <message>
+        <source>What you paid, with fees</source>
+        <translation>支払額（手数料込み）</translation>
+    </message>
+    <message>
+        <source>Where held</source>
+        <translation>保管先</translation>
+    </message>
+    <message>
+        <source>Your groups</source>
+        <translation>グループ</translation>
+    </message>
+    <message>
+        <source>amount</source>
+        <translation>金額</translation>
+    </message>
+    <message>
+        <source>coins</source>
+        <translation>枚</translation>
+    </message>
+    <message>
+        <source>face value</source>
+        <translation>額面</translation>
+    </message>
+    <message>
+        <source>for information</source>
+        <translation>参考</translation>
+    </message>
+    <message>
+        <source>gain %@</source>
+        <translation>利益 %@</translation>
+    </message>
+    <message>
+        <source>interest so far</source>
+        <translation>これまでの利息</translation>
+    </message>
+    <message>
+        <source>loss %@</source>
+        <translation>損失 %@</translation>
+    </message>
+    <message>
+        <source>matures %@</source>
+        <translation>満期 %@</translation>
+    </message>
+    <message>
+        <source>no price</source>
+        <translation>価格なし</translation>
+    </message>
+    <message>
+        <source>no trades yet</source>
+        <translation>取引なし</translation>
+    </message>
+    <message>
+        <source>not booked</source>
+        <translation>未計上</translation>
+    </message>
+    <message>
+        <source>on %@ cost</source>
+        <translation>原価 %@ に対して</translation>
+    </message>
+    <message>
+        <source>oz</source>
+        <translation>オンス</translation>
+    </message>
+    <message>
+        <source>paid %@</source>
+        <translation>%@ に支払い</translation>
+    </message>
+    <message>
+        <source>paid at maturity</source>
+        <translation>満期時に支払い</translation>
+    </message>
+    <message>
+        <source>prices as of %@</source>
+        <translation>%@ 時点の価格</translation>
+    </message>
+    <message>
+        <source>property</source>
+        <translation>物件</translation>
+    </message>
+    <message>
+        <source>realized</source>
+        <translation>実現</translation>
+    </message>
+    <message>
+        <source>shares</source>
+        <translation>株</translation>
+    </message>
+    <message>
+        <source>sold out %@</source>
+        <translation>%@ に売却済み</translation>
+    </message>
+    <message>
+        <source>units</source>
+        <translation>口</translation>
+    </message>
+    <message>
+        <source>what you paid</source>
+        <translation>支払額</translation>
+    </message>
 </context>
 </TS>

@@ -13883,5 +13883,533 @@
         <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
         <translation>As suas contas serão substituídas por esta cópia. Pode desfazer em Atividade.</translation>
     </message>
+    <message>
+        <source>%@ a year</source>
+        <translation>%@ ao ano</translation>
+    </message>
+    <message>
+        <source>%@ for %@</source>
+        <translation>%@ por %@</translation>
+    </message>
+    <message>
+        <source>%@ interest so far</source>
+        <translation>%@ de juros até agora</translation>
+    </message>
+    <message>
+        <source>%@ on %@ cost</source>
+        <translation>%@ sobre %@ de custo</translation>
+    </message>
+    <message>
+        <source>%@ on cost</source>
+        <translation>%@ sobre o custo</translation>
+    </message>
+    <message>
+        <source>%@ per %@</source>
+        <translation>%@ por %@</translation>
+    </message>
+    <message>
+        <source>%@ rate · Settings › Currencies</source>
+        <translation>Taxa de %@ · Ajustes › Moedas</translation>
+    </message>
+    <message>
+        <source>%@ reinvested · %@</source>
+        <translation>%@ reinvestido · %@</translation>
+    </message>
+    <message>
+        <source>%@-for-1 split</source>
+        <translation>Desdobramento %@ por 1</translation>
+    </message>
+    <message>
+        <source>%ld days old</source>
+        <translation>de há %ld dias</translation>
+    </message>
+    <message>
+        <source>%ld holdings are sold out, so the list hides them.</source>
+        <translation>%ld investimentos foram vendidos por completo, por isso a lista os oculta.</translation>
+    </message>
+    <message>
+        <source>%ld holdings have no trades yet, so the list hides them.</source>
+        <translation>%ld investimentos ainda não têm operações, por isso a lista os oculta.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld months</source>
+        <translation>%ld de %ld meses</translation>
+    </message>
+    <message>
+        <source>%ld sold out and %ld with no trades yet, so the list hides them.</source>
+        <translation>%ld vendidos por completo e %ld ainda sem operações, por isso a lista os oculta.</translation>
+    </message>
+    <message>
+        <source>1 holding has no trades yet, so the list hides it.</source>
+        <translation>1 investimento ainda não tem operações, por isso a lista o oculta.</translation>
+    </message>
+    <message>
+        <source>1 holding is sold out, so the list hides it.</source>
+        <translation>1 investimento foi vendido por completo, por isso a lista o oculta.</translation>
+    </message>
+    <message>
+        <source>1-for-%@ reverse split</source>
+        <translation>Grupamento 1 por %@</translation>
+    </message>
+    <message>
+        <source>Add a valuation…</source>
+        <translation>Adicionar uma avaliação…</translation>
+    </message>
+    <message>
+        <source>Add something you own (shares, a fund, a bond, a deposit, gold, crypto or property), then record the buy or the amount you already hold. Or import a file from your broker.</source>
+        <translation>Adicione algo que você possui (ações, um fundo, um título, um depósito, ouro, cripto ou um imóvel) e registre a compra ou o que você já tem. Ou importe um arquivo da sua corretora.</translation>
+    </message>
+    <message>
+        <source>All %ld in Transactions</source>
+        <translation>Todas as %ld em Transações</translation>
+    </message>
+    <message>
+        <source>Already held at the start: %@</source>
+        <translation>Já mantido no início: %@</translation>
+    </message>
+    <message>
+        <source>Already held at the start…</source>
+        <translation>Já mantido no início…</translation>
+    </message>
+    <message>
+        <source>Already held…</source>
+        <translation>Já mantido…</translation>
+    </message>
+    <message>
+        <source>At cost</source>
+        <translation>Ao custo</translation>
+    </message>
+    <message>
+        <source>Average of what you paid</source>
+        <translation>Média do que você pagou</translation>
+    </message>
+    <message>
+        <source>Bonds &amp; notes</source>
+        <translation>Títulos e notas</translation>
+    </message>
+    <message>
+        <source>Bought</source>
+        <translation>Comprado</translation>
+    </message>
+    <message>
+        <source>Bought %@ at %@</source>
+        <translation>Comprado %@ a %@</translation>
+    </message>
+    <message>
+        <source>Cost method</source>
+        <translation>Método de custo</translation>
+    </message>
+    <message>
+        <source>Cost · no price to update</source>
+        <translation>Custo · sem preço para atualizar</translation>
+    </message>
+    <message>
+        <source>Couldn’t archive</source>
+        <translation>Não foi possível arquivar</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the trade</source>
+        <translation>Não foi possível excluir a operação</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the name</source>
+        <translation>Não foi possível remover o nome</translation>
+    </message>
+    <message>
+        <source>Coupon</source>
+        <translation>Cupom</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Cripto</translation>
+    </message>
+    <message>
+        <source>Delete this trade?</source>
+        <translation>Excluir esta operação?</translation>
+    </message>
+    <message>
+        <source>Delete trade</source>
+        <translation>Excluir operação</translation>
+    </message>
+    <message>
+        <source>Deposit placed</source>
+        <translation>Depósito aplicado</translation>
+    </message>
+    <message>
+        <source>Dividend</source>
+        <translation>Dividendo</translation>
+    </message>
+    <message>
+        <source>Dividends, coupons, interest, staking</source>
+        <translation>Dividendos, cupons, juros, staking</translation>
+    </message>
+    <message>
+        <source>Edit holding</source>
+        <translation>Editar investimento</translation>
+    </message>
+    <message>
+        <source>Edit holding…</source>
+        <translation>Editar investimento…</translation>
+    </message>
+    <message>
+        <source>Edit trade</source>
+        <translation>Editar operação</translation>
+    </message>
+    <message>
+        <source>Everything is sold</source>
+        <translation>Tudo foi vendido</translation>
+    </message>
+    <message>
+        <source>Face value</source>
+        <translation>Valor de face</translation>
+    </message>
+    <message>
+        <source>From what you sold</source>
+        <translation>Do que você vendeu</translation>
+    </message>
+    <message>
+        <source>Funds</source>
+        <translation>Fundos</translation>
+    </message>
+    <message>
+        <source>Gold &amp; metals</source>
+        <translation>Ouro e metais</translation>
+    </message>
+    <message>
+        <source>Group by</source>
+        <translation>Agrupar por</translation>
+    </message>
+    <message>
+        <source>Import trades…</source>
+        <translation>Importar operações…</translation>
+    </message>
+    <message>
+        <source>In Transactions</source>
+        <translation>Em Transações</translation>
+    </message>
+    <message>
+        <source>Income · %@</source>
+        <translation>Rendimentos · %@</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Juros</translation>
+    </message>
+    <message>
+        <source>Investment settings…</source>
+        <translation>Ajustes de investimentos…</translation>
+    </message>
+    <message>
+        <source>Its %ld holdings stay, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
+        <translation>Os %ld investimentos continuam, sem nada em %@. Nada muda nos livros, e você pode desfazer em Atividade.</translation>
+    </message>
+    <message>
+        <source>Its entry goes too, and later sales of this holding are posted again with the new cost. You can undo this in Activity.</source>
+        <translation>O lançamento também sai, e as vendas posteriores deste investimento são lançadas de novo com o novo custo. Você pode desfazer em Atividade.</translation>
+    </message>
+    <message>
+        <source>Its holding stays, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
+        <translation>O investimento continua, sem nada em %@. Nada muda nos livros, e você pode desfazer em Atividade.</translation>
+    </message>
+    <message>
+        <source>Last price</source>
+        <translation>Último preço</translation>
+    </message>
+    <message>
+        <source>List · %ld holdings</source>
+        <translation>Lista · %ld investimentos</translation>
+    </message>
+    <message>
+        <source>List · 1 holding</source>
+        <translation>Lista · 1 investimento</translation>
+    </message>
+    <message>
+        <source>Market value</source>
+        <translation>Valor de mercado</translation>
+    </message>
+    <message>
+        <source>Market value · revalued at each month end</source>
+        <translation>Valor de mercado · reavaliado a cada fim de mês</translation>
+    </message>
+    <message>
+        <source>Market value · revalued at each month end, price and rate</source>
+        <translation>Valor de mercado · reavaliado a cada fim de mês, preço e taxa</translation>
+    </message>
+    <message>
+        <source>Matures</source>
+        <translation>Vence</translation>
+    </message>
+    <message>
+        <source>Matures %@</source>
+        <translation>Vence em %@</translation>
+    </message>
+    <message>
+        <source>New holding here…</source>
+        <translation>Novo investimento aqui…</translation>
+    </message>
+    <message>
+        <source>New holding…</source>
+        <translation>Novo investimento…</translation>
+    </message>
+    <message>
+        <source>Next coupon</source>
+        <translation>Próximo cupom</translation>
+    </message>
+    <message>
+        <source>No investments yet</source>
+        <translation>Ainda não há investimentos</translation>
+    </message>
+    <message>
+        <source>No trades yet</source>
+        <translation>Ainda sem operações</translation>
+    </message>
+    <message>
+        <source>No trades yet, so it isn’t in any total</source>
+        <translation>Ainda sem operações, por isso não entra em nenhum total</translation>
+    </message>
+    <message>
+        <source>Only %@</source>
+        <translation>Só %@</translation>
+    </message>
+    <message>
+        <source>Open entry %@</source>
+        <translation>Abrir lançamento %@</translation>
+    </message>
+    <message>
+        <source>Other income</source>
+        <translation>Outros rendimentos</translation>
+    </message>
+    <message>
+        <source>Price %ld days old</source>
+        <translation>Preço de há %ld dias</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Real estate</source>
+        <translation>Imóveis</translation>
+    </message>
+    <message>
+        <source>Realized gain</source>
+        <translation>Ganho realizado</translation>
+    </message>
+    <message>
+        <source>Realized loss</source>
+        <translation>Perda realizada</translation>
+    </message>
+    <message>
+        <source>Realized · %@</source>
+        <translation>Realizado · %@</translation>
+    </message>
+    <message>
+        <source>Record a split…</source>
+        <translation>Registrar um desdobramento…</translation>
+    </message>
+    <message>
+        <source>Record buy</source>
+        <translation>Registrar compra</translation>
+    </message>
+    <message>
+        <source>Record the buy, or the amount you already held when you started the books.</source>
+        <translation>Registre a compra ou o que você já tinha ao começar os livros.</translation>
+    </message>
+    <message>
+        <source>Remove name</source>
+        <translation>Remover nome</translation>
+    </message>
+    <message>
+        <source>Remove name…</source>
+        <translation>Remover nome…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Renomear…</translation>
+    </message>
+    <message>
+        <source>Rent</source>
+        <translation>Aluguel</translation>
+    </message>
+    <message>
+        <source>Show every holding</source>
+        <translation>Mostrar todos os investimentos</translation>
+    </message>
+    <message>
+        <source>Show sold</source>
+        <translation>Mostrar vendidos</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>Vendido</translation>
+    </message>
+    <message>
+        <source>Sold out on %@. It stays here for its history while Show sold is on; Archive hides it for good.</source>
+        <translation>Vendido por completo em %@. Fica aqui pelo histórico enquanto “Mostrar vendidos” estiver ativo; Arquivar o oculta de vez.</translation>
+    </message>
+    <message>
+        <source>Sold out. It stays here for its history while Show sold is on; Archive hides it for good.</source>
+        <translation>Vendido por completo. Fica aqui pelo histórico enquanto “Mostrar vendidos” estiver ativo; Arquivar o oculta de vez.</translation>
+    </message>
+    <message>
+        <source>Sold-out holdings and holdings with no trades yet</source>
+        <translation>Investimentos vendidos por completo e investimentos sem operações</translation>
+    </message>
+    <message>
+        <source>Staking reward</source>
+        <translation>Recompensa de staking</translation>
+    </message>
+    <message>
+        <source>Stocks &amp; ETFs</source>
+        <translation>Ações e ETFs</translation>
+    </message>
+    <message>
+        <source>Term deposits</source>
+        <translation>Depósitos a prazo</translation>
+    </message>
+    <message>
+        <source>The gap between the lines is your gain.</source>
+        <translation>A distância entre as linhas é o seu ganho.</translation>
+    </message>
+    <message>
+        <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
+        <translation>O preço é de há %ld dias (%@). O fim do mês reavalia %@ com ele, então atualize-o antes.</translation>
+    </message>
+    <message>
+        <source>Their gains and income for %@ stay in the totals above.</source>
+        <translation>Os ganhos e rendimentos de %@ continuam nos totais acima.</translation>
+    </message>
+    <message>
+        <source>There is no price yet. Month end revalues %@ with its price, so add one first.</source>
+        <translation>Ainda não há preço. O fim do mês reavalia %@ com o preço dele, então adicione um antes.</translation>
+    </message>
+    <message>
+        <source>Unrealized gain</source>
+        <translation>Ganho não realizado</translation>
+    </message>
+    <message>
+        <source>Update price…</source>
+        <translation>Atualizar preço…</translation>
+    </message>
+    <message>
+        <source>Value vs cost</source>
+        <translation>Valor x custo</translation>
+    </message>
+    <message>
+        <source>Valued at</source>
+        <translation>Avaliado a</translation>
+    </message>
+    <message>
+        <source>Valued at cost, so there is no price to keep up to date. A valuation you type is shown here for information only; the books keep cost until it is sold.</source>
+        <translation>Avaliado ao custo, então não há preço a manter atualizado. Uma avaliação digitada aparece aqui só para informação; os livros mantêm o custo até a venda.</translation>
+    </message>
+    <message>
+        <source>Valued at cost: the books keep %@ until it is sold or matures. The price is shown for information and changes nothing, so it never warns when old.</source>
+        <translation>Avaliado ao custo: os livros mantêm %@ até a venda ou o vencimento. O preço é só informativo e não muda nada, então nunca avisa quando está antigo.</translation>
+    </message>
+    <message>
+        <source>What you paid · no market price</source>
+        <translation>O que você pagou · sem preço de mercado</translation>
+    </message>
+    <message>
+        <source>What you paid, with fees</source>
+        <translation>O que você pagou, com taxas</translation>
+    </message>
+    <message>
+        <source>Where held</source>
+        <translation>Onde está</translation>
+    </message>
+    <message>
+        <source>Your groups</source>
+        <translation>Seus grupos</translation>
+    </message>
+    <message>
+        <source>amount</source>
+        <translation>valor</translation>
+    </message>
+    <message>
+        <source>coins</source>
+        <translation>moedas</translation>
+    </message>
+    <message>
+        <source>face value</source>
+        <translation>valor de face</translation>
+    </message>
+    <message>
+        <source>for information</source>
+        <translation>só informativo</translation>
+    </message>
+    <message>
+        <source>gain %@</source>
+        <translation>ganho %@</translation>
+    </message>
+    <message>
+        <source>interest so far</source>
+        <translation>juros até agora</translation>
+    </message>
+    <message>
+        <source>loss %@</source>
+        <translation>perda %@</translation>
+    </message>
+    <message>
+        <source>matures %@</source>
+        <translation>vence %@</translation>
+    </message>
+    <message>
+        <source>no price</source>
+        <translation>sem preço</translation>
+    </message>
+    <message>
+        <source>no trades yet</source>
+        <translation>ainda sem operações</translation>
+    </message>
+    <message>
+        <source>not booked</source>
+        <translation>não lançado</translation>
+    </message>
+    <message>
+        <source>on %@ cost</source>
+        <translation>sobre %@ de custo</translation>
+    </message>
+    <message>
+        <source>oz</source>
+        <translation>oz</translation>
+    </message>
+    <message>
+        <source>paid %@</source>
+        <translation>pago em %@</translation>
+    </message>
+    <message>
+        <source>paid at maturity</source>
+        <translation>pago no vencimento</translation>
+    </message>
+    <message>
+        <source>prices as of %@</source>
+        <translation>preços de %@</translation>
+    </message>
+    <message>
+        <source>property</source>
+        <translation>imóvel</translation>
+    </message>
+    <message>
+        <source>realized</source>
+        <translation>realizado</translation>
+    </message>
+    <message>
+        <source>shares</source>
+        <translation>ações</translation>
+    </message>
+    <message>
+        <source>sold out %@</source>
+        <translation>vendido em %@</translation>
+    </message>
+    <message>
+        <source>units</source>
+        <translation>cotas</translation>
+    </message>
+    <message>
+        <source>what you paid</source>
+        <translation>o que pagou</translation>
+    </message>
 </context>
 </TS>

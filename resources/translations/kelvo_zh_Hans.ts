@@ -13883,5 +13883,533 @@
         <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
         <translation>您的账簿将被此备份替换。可在“活动”中撤销。</translation>
     </message>
+    <message>
+        <source>%@ a year</source>
+        <translation>每年 %@</translation>
+    </message>
+    <message>
+        <source>%@ for %@</source>
+        <translation>%@，共 %@</translation>
+    </message>
+    <message>
+        <source>%@ interest so far</source>
+        <translation>迄今利息 %@</translation>
+    </message>
+    <message>
+        <source>%@ on %@ cost</source>
+        <translation>成本 %@ 的 %@</translation>
+    </message>
+    <message>
+        <source>%@ on cost</source>
+        <translation>相对成本 %@</translation>
+    </message>
+    <message>
+        <source>%@ per %@</source>
+        <translation>每%@ %@</translation>
+    </message>
+    <message>
+        <source>%@ rate · Settings › Currencies</source>
+        <translation>%@ 汇率 · 设置 › 货币</translation>
+    </message>
+    <message>
+        <source>%@ reinvested · %@</source>
+        <translation>%@ 再投资 · %@</translation>
+    </message>
+    <message>
+        <source>%@-for-1 split</source>
+        <translation>%@ 拆 1</translation>
+    </message>
+    <message>
+        <source>%ld days old</source>
+        <translation>%ld 天前</translation>
+    </message>
+    <message>
+        <source>%ld holdings are sold out, so the list hides them.</source>
+        <translation>%ld 项持仓已全部卖出，因此列表将其隐藏。</translation>
+    </message>
+    <message>
+        <source>%ld holdings have no trades yet, so the list hides them.</source>
+        <translation>%ld 项持仓尚无交易，因此列表将其隐藏。</translation>
+    </message>
+    <message>
+        <source>%ld of %ld months</source>
+        <translation>%ld / %ld 个月</translation>
+    </message>
+    <message>
+        <source>%ld sold out and %ld with no trades yet, so the list hides them.</source>
+        <translation>%ld 项已全部卖出，%ld 项尚无交易，因此列表将其隐藏。</translation>
+    </message>
+    <message>
+        <source>1 holding has no trades yet, so the list hides it.</source>
+        <translation>1 项持仓尚无交易，因此列表将其隐藏。</translation>
+    </message>
+    <message>
+        <source>1 holding is sold out, so the list hides it.</source>
+        <translation>1 项持仓已全部卖出，因此列表将其隐藏。</translation>
+    </message>
+    <message>
+        <source>1-for-%@ reverse split</source>
+        <translation>%@ 合 1</translation>
+    </message>
+    <message>
+        <source>Add a valuation…</source>
+        <translation>添加估值…</translation>
+    </message>
+    <message>
+        <source>Add something you own (shares, a fund, a bond, a deposit, gold, crypto or property), then record the buy or the amount you already hold. Or import a file from your broker.</source>
+        <translation>添加您持有的资产（股票、基金、债券、定期存款、黄金、加密货币或房产），然后记录买入或已持有的数量。也可以导入券商的文件。</translation>
+    </message>
+    <message>
+        <source>All %ld in Transactions</source>
+        <translation>在交易中查看全部 %ld 笔</translation>
+    </message>
+    <message>
+        <source>Already held at the start: %@</source>
+        <translation>期初已持有：%@</translation>
+    </message>
+    <message>
+        <source>Already held at the start…</source>
+        <translation>期初已持有…</translation>
+    </message>
+    <message>
+        <source>Already held…</source>
+        <translation>已持有…</translation>
+    </message>
+    <message>
+        <source>At cost</source>
+        <translation>按成本</translation>
+    </message>
+    <message>
+        <source>Average of what you paid</source>
+        <translation>所付价格的平均</translation>
+    </message>
+    <message>
+        <source>Bonds &amp; notes</source>
+        <translation>债券与票据</translation>
+    </message>
+    <message>
+        <source>Bought</source>
+        <translation>买入</translation>
+    </message>
+    <message>
+        <source>Bought %@ at %@</source>
+        <translation>买入 %@，价格 %@</translation>
+    </message>
+    <message>
+        <source>Cost method</source>
+        <translation>成本计算方法</translation>
+    </message>
+    <message>
+        <source>Cost · no price to update</source>
+        <translation>成本 · 无需更新价格</translation>
+    </message>
+    <message>
+        <source>Couldn’t archive</source>
+        <translation>无法归档</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the trade</source>
+        <translation>无法删除交易</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the name</source>
+        <translation>无法移除名称</translation>
+    </message>
+    <message>
+        <source>Coupon</source>
+        <translation>票息</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>加密货币</translation>
+    </message>
+    <message>
+        <source>Delete this trade?</source>
+        <translation>删除这笔交易？</translation>
+    </message>
+    <message>
+        <source>Delete trade</source>
+        <translation>删除交易</translation>
+    </message>
+    <message>
+        <source>Deposit placed</source>
+        <translation>存入定期</translation>
+    </message>
+    <message>
+        <source>Dividend</source>
+        <translation>股息</translation>
+    </message>
+    <message>
+        <source>Dividends, coupons, interest, staking</source>
+        <translation>股息、票息、利息、质押</translation>
+    </message>
+    <message>
+        <source>Edit holding</source>
+        <translation>编辑持仓</translation>
+    </message>
+    <message>
+        <source>Edit holding…</source>
+        <translation>编辑持仓…</translation>
+    </message>
+    <message>
+        <source>Edit trade</source>
+        <translation>编辑交易</translation>
+    </message>
+    <message>
+        <source>Everything is sold</source>
+        <translation>已全部卖出</translation>
+    </message>
+    <message>
+        <source>Face value</source>
+        <translation>面值</translation>
+    </message>
+    <message>
+        <source>From what you sold</source>
+        <translation>来自已卖出部分</translation>
+    </message>
+    <message>
+        <source>Funds</source>
+        <translation>基金</translation>
+    </message>
+    <message>
+        <source>Gold &amp; metals</source>
+        <translation>黄金与金属</translation>
+    </message>
+    <message>
+        <source>Group by</source>
+        <translation>分组依据</translation>
+    </message>
+    <message>
+        <source>Import trades…</source>
+        <translation>导入交易…</translation>
+    </message>
+    <message>
+        <source>In Transactions</source>
+        <translation>在交易中查看</translation>
+    </message>
+    <message>
+        <source>Income · %@</source>
+        <translation>收益 · %@</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>利息</translation>
+    </message>
+    <message>
+        <source>Investment settings…</source>
+        <translation>投资设置…</translation>
+    </message>
+    <message>
+        <source>Its %ld holdings stay, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
+        <translation>其 %ld 项持仓会保留，%@ 将为空。账簿不会改变，您可以在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>Its entry goes too, and later sales of this holding are posted again with the new cost. You can undo this in Activity.</source>
+        <translation>其分录也会删除，此持仓之后的卖出将按新成本重新过账。您可以在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>Its holding stays, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
+        <translation>其持仓会保留，%@ 将为空。账簿不会改变，您可以在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>Last price</source>
+        <translation>最新价格</translation>
+    </message>
+    <message>
+        <source>List · %ld holdings</source>
+        <translation>列表 · %ld 项持仓</translation>
+    </message>
+    <message>
+        <source>List · 1 holding</source>
+        <translation>列表 · 1 项持仓</translation>
+    </message>
+    <message>
+        <source>Market value</source>
+        <translation>市值</translation>
+    </message>
+    <message>
+        <source>Market value · revalued at each month end</source>
+        <translation>市值 · 每月末重估</translation>
+    </message>
+    <message>
+        <source>Market value · revalued at each month end, price and rate</source>
+        <translation>市值 · 每月末按价格和汇率重估</translation>
+    </message>
+    <message>
+        <source>Matures</source>
+        <translation>到期</translation>
+    </message>
+    <message>
+        <source>Matures %@</source>
+        <translation>%@ 到期</translation>
+    </message>
+    <message>
+        <source>New holding here…</source>
+        <translation>在此新建持仓…</translation>
+    </message>
+    <message>
+        <source>New holding…</source>
+        <translation>新建持仓…</translation>
+    </message>
+    <message>
+        <source>Next coupon</source>
+        <translation>下次付息</translation>
+    </message>
+    <message>
+        <source>No investments yet</source>
+        <translation>暂无投资</translation>
+    </message>
+    <message>
+        <source>No trades yet</source>
+        <translation>暂无交易</translation>
+    </message>
+    <message>
+        <source>No trades yet, so it isn’t in any total</source>
+        <translation>暂无交易，因此不计入任何合计</translation>
+    </message>
+    <message>
+        <source>Only %@</source>
+        <translation>仅 %@</translation>
+    </message>
+    <message>
+        <source>Open entry %@</source>
+        <translation>打开分录 %@</translation>
+    </message>
+    <message>
+        <source>Other income</source>
+        <translation>其他收益</translation>
+    </message>
+    <message>
+        <source>Price %ld days old</source>
+        <translation>价格已过 %ld 天</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>本金</translation>
+    </message>
+    <message>
+        <source>Real estate</source>
+        <translation>房地产</translation>
+    </message>
+    <message>
+        <source>Realized gain</source>
+        <translation>已实现收益</translation>
+    </message>
+    <message>
+        <source>Realized loss</source>
+        <translation>已实现亏损</translation>
+    </message>
+    <message>
+        <source>Realized · %@</source>
+        <translation>已实现 · %@</translation>
+    </message>
+    <message>
+        <source>Record a split…</source>
+        <translation>记录拆股…</translation>
+    </message>
+    <message>
+        <source>Record buy</source>
+        <translation>记录买入</translation>
+    </message>
+    <message>
+        <source>Record the buy, or the amount you already held when you started the books.</source>
+        <translation>记录买入，或开始记账时已持有的数量。</translation>
+    </message>
+    <message>
+        <source>Remove name</source>
+        <translation>移除名称</translation>
+    </message>
+    <message>
+        <source>Remove name…</source>
+        <translation>移除名称…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>重命名…</translation>
+    </message>
+    <message>
+        <source>Rent</source>
+        <translation>租金</translation>
+    </message>
+    <message>
+        <source>Show every holding</source>
+        <translation>显示所有持仓</translation>
+    </message>
+    <message>
+        <source>Show sold</source>
+        <translation>显示已卖出</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>已卖出</translation>
+    </message>
+    <message>
+        <source>Sold out on %@. It stays here for its history while Show sold is on; Archive hides it for good.</source>
+        <translation>已于 %@ 全部卖出。开启“显示已卖出”时会为保留历史而显示在此；归档后将永久隐藏。</translation>
+    </message>
+    <message>
+        <source>Sold out. It stays here for its history while Show sold is on; Archive hides it for good.</source>
+        <translation>已全部卖出。开启“显示已卖出”时会为保留历史而显示在此；归档后将永久隐藏。</translation>
+    </message>
+    <message>
+        <source>Sold-out holdings and holdings with no trades yet</source>
+        <translation>已全部卖出及尚无交易的持仓</translation>
+    </message>
+    <message>
+        <source>Staking reward</source>
+        <translation>质押奖励</translation>
+    </message>
+    <message>
+        <source>Stocks &amp; ETFs</source>
+        <translation>股票与 ETF</translation>
+    </message>
+    <message>
+        <source>Term deposits</source>
+        <translation>定期存款</translation>
+    </message>
+    <message>
+        <source>The gap between the lines is your gain.</source>
+        <translation>两条线之间的差距就是您的收益。</translation>
+    </message>
+    <message>
+        <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
+        <translation>价格已过 %ld 天（%@）。月末将按此价格重估 %@，请先更新。</translation>
+    </message>
+    <message>
+        <source>Their gains and income for %@ stay in the totals above.</source>
+        <translation>其 %@ 年的收益与收入仍计入上方合计。</translation>
+    </message>
+    <message>
+        <source>There is no price yet. Month end revalues %@ with its price, so add one first.</source>
+        <translation>尚无价格。月末将按价格重估 %@，请先添加一个。</translation>
+    </message>
+    <message>
+        <source>Unrealized gain</source>
+        <translation>未实现收益</translation>
+    </message>
+    <message>
+        <source>Update price…</source>
+        <translation>更新价格…</translation>
+    </message>
+    <message>
+        <source>Value vs cost</source>
+        <translation>价值与成本</translation>
+    </message>
+    <message>
+        <source>Valued at</source>
+        <translation>估值方式</translation>
+    </message>
+    <message>
+        <source>Valued at cost, so there is no price to keep up to date. A valuation you type is shown here for information only; the books keep cost until it is sold.</source>
+        <translation>按成本估值，因此无需维护价格。您输入的估值仅在此作参考显示；在卖出前账簿保留成本。</translation>
+    </message>
+    <message>
+        <source>Valued at cost: the books keep %@ until it is sold or matures. The price is shown for information and changes nothing, so it never warns when old.</source>
+        <translation>按成本估值：在卖出或到期前账簿保留 %@。价格仅供参考、不改变任何数据，因此过期也不会提醒。</translation>
+    </message>
+    <message>
+        <source>What you paid · no market price</source>
+        <translation>所付金额 · 无市价</translation>
+    </message>
+    <message>
+        <source>What you paid, with fees</source>
+        <translation>所付金额（含费用）</translation>
+    </message>
+    <message>
+        <source>Where held</source>
+        <translation>托管处</translation>
+    </message>
+    <message>
+        <source>Your groups</source>
+        <translation>您的分组</translation>
+    </message>
+    <message>
+        <source>amount</source>
+        <translation>金额</translation>
+    </message>
+    <message>
+        <source>coins</source>
+        <translation>枚</translation>
+    </message>
+    <message>
+        <source>face value</source>
+        <translation>面值</translation>
+    </message>
+    <message>
+        <source>for information</source>
+        <translation>仅供参考</translation>
+    </message>
+    <message>
+        <source>gain %@</source>
+        <translation>收益 %@</translation>
+    </message>
+    <message>
+        <source>interest so far</source>
+        <translation>迄今利息</translation>
+    </message>
+    <message>
+        <source>loss %@</source>
+        <translation>亏损 %@</translation>
+    </message>
+    <message>
+        <source>matures %@</source>
+        <translation>%@ 到期</translation>
+    </message>
+    <message>
+        <source>no price</source>
+        <translation>无价格</translation>
+    </message>
+    <message>
+        <source>no trades yet</source>
+        <translation>暂无交易</translation>
+    </message>
+    <message>
+        <source>not booked</source>
+        <translation>未入账</translation>
+    </message>
+    <message>
+        <source>on %@ cost</source>
+        <translation>成本 %@</translation>
+    </message>
+    <message>
+        <source>oz</source>
+        <translation>盎司</translation>
+    </message>
+    <message>
+        <source>paid %@</source>
+        <translation>于 %@ 支付</translation>
+    </message>
+    <message>
+        <source>paid at maturity</source>
+        <translation>到期时支付</translation>
+    </message>
+    <message>
+        <source>prices as of %@</source>
+        <translation>价格截至 %@</translation>
+    </message>
+    <message>
+        <source>property</source>
+        <translation>处房产</translation>
+    </message>
+    <message>
+        <source>realized</source>
+        <translation>已实现</translation>
+    </message>
+    <message>
+        <source>shares</source>
+        <translation>股</translation>
+    </message>
+    <message>
+        <source>sold out %@</source>
+        <translation>%@ 全部卖出</translation>
+    </message>
+    <message>
+        <source>units</source>
+        <translation>份</translation>
+    </message>
+    <message>
+        <source>what you paid</source>
+        <translation>所付金额</translation>
+    </message>
 </context>
 </TS>
