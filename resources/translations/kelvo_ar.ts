@@ -14411,5 +14411,13 @@
         <source>what you paid</source>
         <translation>ما دفعته</translation>
     </message>
+    <message>
+        <source>coin</source>
+        <translation>عملة</translation>
+    </message>
+    <message>
+        <source>share</source>
+        <translation>سهم</translation>
+    </message>
 </context>
 </TS>

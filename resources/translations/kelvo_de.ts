@@ -14411,5 +14411,13 @@
         <source>what you paid</source>
         <translation>bezahlt</translation>
     </message>
+    <message>
+        <source>coin</source>
+        <translation>Coin</translation>
+    </message>
+    <message>
+        <source>share</source>
+        <translation>Aktie</translation>
+    </message>
 </context>
 </TS>

@@ -14411,5 +14411,13 @@
         <source>what you paid</source>
         <translation>lo pagado</translation>
     </message>
+    <message>
+        <source>coin</source>
+        <translation>moneda</translation>
+    </message>
+    <message>
+        <source>share</source>
+        <translation>acción</translation>
+    </message>
 </context>
 </TS>

@@ -14411,5 +14411,13 @@
         <source>what you paid</source>
         <translation>payé</translation>
     </message>
+    <message>
+        <source>coin</source>
+        <translation>jeton</translation>
+    </message>
+    <message>
+        <source>share</source>
+        <translation>action</translation>
+    </message>
 </context>
 </TS>

@@ -14411,5 +14411,13 @@
         <source>what you paid</source>
         <translation>yang dibayar</translation>
     </message>
+    <message>
+        <source>coin</source>
+        <translation>koin</translation>
+    </message>
+    <message>
+        <source>share</source>
+        <translation>lembar</translation>
+    </message>
 </context>
 </TS>

@@ -14411,5 +14411,13 @@
         <source>what you paid</source>
         <translation>支払額</translation>
     </message>
+    <message>
+        <source>coin</source>
+        <translation>枚</translation>
+    </message>
+    <message>
+        <source>share</source>
+        <translation>株</translation>
+    </message>
 </context>
 </TS>

@@ -14411,5 +14411,13 @@
         <source>what you paid</source>
         <translation>o que pagou</translation>
     </message>
+    <message>
+        <source>coin</source>
+        <translation>moeda</translation>
+    </message>
+    <message>
+        <source>share</source>
+        <translation>ação</translation>
+    </message>
 </context>
 </TS>

@@ -14411,5 +14411,13 @@
         <source>what you paid</source>
         <translation>所付金额</translation>
     </message>
+    <message>
+        <source>coin</source>
+        <translation>枚</translation>
+    </message>
+    <message>
+        <source>share</source>
+        <translation>股</translation>
+    </message>
 </context>
 </TS>

@@ -16,7 +16,8 @@ namespace {
 
 // The English unit words of the types, as keys of the translation tables.
 [[maybe_unused]] constexpr std::array unitKeys{textKey("shares"), textKey("units"),  textKey("face value"), textKey("amount"),
-                              textKey("oz"),     textKey("coins"),  textKey("property")};
+                              textKey("oz"),     textKey("coins"),  textKey("property"),
+                                                textKey("share"),  textKey("unit"),   textKey("coin")};
 
 // The type titles, as keys of the translation tables, in the order of the types.
 constexpr std::array typeKeys{textKey("Stocks & ETFs"), textKey("Funds"),   textKey("Bonds & notes"),
