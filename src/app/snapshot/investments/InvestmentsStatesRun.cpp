@@ -2,10 +2,13 @@
 
 #include <chrono>
 #include <cstdio>
+#include <tuple>
 #include <vector>
 
+#include "app/snapshot/Drive.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
+#include "app/snapshot/SnapshotFrame.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/investments/InvestmentsStates.h"
@@ -20,6 +23,15 @@ namespace kelvo::Snapshot {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// A sheet alone at its own size, measured again once shown: its parts take their fonts, and
+// with them their heights, only when they are polished on showing.
+void form(const SnapshotView& view, const std::filesystem::path& file) {
+    Drive drive(view);
+    drive.window().refit();
+    drive.shot(file);
+    drive.close();
+}
 
 // One page state of the run.
 struct PageShot {
@@ -118,6 +130,39 @@ void renderInvestmentsStates(const std::filesystem::path& folder) {
     shoot({"empty-books", &empty}, fixture, file("empty-books"));
     const Workspace allSold = onlyHolding(fixture, "tsla", true);
     shoot({"all-sold", &allSold}, fixture, file("all-sold"));
+
+    // The trade editor, new and on stored trades, over one store of the fixture books.
+    const std::unique_ptr<AppStore> formStore = investmentsStore(w, false, false);
+    const auto holdingOf = [&fixture](const char* key) -> std::optional<Uuid> {
+        const auto id = fixture.h.find(key);
+        return id == fixture.h.end() ? std::nullopt : std::optional<Uuid>(id->second);
+    };
+    const std::vector<std::tuple<const char*, const char*, TradeKind>> newTrades{
+        {"buy", "voo", TradeKind::buy},           {"buy-bond", "bond", TradeKind::buy},
+        {"buy-deposit", "deposit", TradeKind::buy}, {"buy-crypto", "btc", TradeKind::buy},
+        {"buy-yen", "toyota", TradeKind::buy},    {"buy-land", "land", TradeKind::buy},
+        {"sell", "voo", TradeKind::sell},         {"income", "aapl", TradeKind::income},
+        {"income-bond", "bond", TradeKind::income}, {"fee", "aapl", TradeKind::fee},
+        {"opening", "silver", TradeKind::opening}, {"opening-bond", "bond", TradeKind::opening},
+        {"split", "aapl", TradeKind::split}};
+    for (const auto& [name, key, kind] : newTrades)
+        form(editorView(*formStore, sheets::NewTrade{holdingOf(key), kind}), file(std::string("form-trade-new-") + name));
+    const std::vector<std::tuple<const char*, const char*, TradeKind>> storedTrades{
+        {"buy", "aapl", TradeKind::buy},           {"buy-ai", "nvda", TradeKind::buy},
+        {"buy-bond", "bond", TradeKind::buy},      {"buy-deposit", "deposit", TradeKind::buy},
+        {"buy-yen", "toyota", TradeKind::buy},     {"sell", "tsla", TradeKind::sell},
+        {"income", "aapl", TradeKind::income},     {"income-reinvested", "nvda", TradeKind::income},
+        {"income-interest", "deposit", TradeKind::income}, {"fee", "nvda", TradeKind::fee},
+        {"opening", "voo", TradeKind::opening},    {"opening-market", "btc", TradeKind::opening},
+        {"split", "nvda", TradeKind::split}};
+    for (const auto& [name, key, kind] : storedTrades) {
+        const std::optional<InvestmentTrade> trade = fixture.trade(key, kind);
+        if (!trade) {
+            say(std::string("no trade for form-trade-edit-") + name);
+            continue;
+        }
+        form(editorView(*formStore, sheets::EditTrade{*trade}), file(std::string("form-trade-edit-") + name));
+    }
 
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     char text[32];

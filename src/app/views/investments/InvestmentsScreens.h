@@ -1,18 +1,32 @@
 #pragma once
 
+#include <functional>
+#include <variant>
+
+#include "app/store/EditorSheet.h"
 #include "app/views/investments/InvestmentsView.h"
+#include "app/views/investments/TradeEditor.h"
 
 namespace kelvo {
 
-/// Fills the window's entry for the investments screen: its page, opened on the holding another
-/// screen asked to bring into view. `Page` is the shell's factory type, taken as a template so
-/// this area needs nothing of the shell.
-template <typename Page>
-void registerInvestmentsScreens(Page& page) {
+/// Fills the window's entries for the investments screen: its page, opened on the holding another
+/// screen asked to bring into view, and the trade editor. `Page` and `Editor` are the shell's
+/// factory types, taken as templates so this area needs nothing of the shell.
+template <typename Page, typename Editor>
+void registerInvestmentsScreens(Page& page, Editor& trade) {
     page = [](const auto& route, AppStore& store, ViewContext& context) -> QWidget* {
         InvestmentsPageState state;
         state.selectedID = route.selectedID;
         return new InvestmentsView(store, context, std::move(state));
+    };
+    trade = [](const auto& route, AppStore& store, ViewContext& context, std::function<void()> close) -> QWidget* {
+        if (const auto* edited = std::get_if<sheets::EditTrade>(&route.sheet))
+            return new TradeEditor(store, context, edited->trade, std::nullopt, edited->trade.kind, route.today,
+                                   std::move(close));
+        if (const auto* fresh = std::get_if<sheets::NewTrade>(&route.sheet))
+            return new TradeEditor(store, context, std::nullopt, fresh->holdingID, fresh->kind, route.today,
+                                   std::move(close));
+        return nullptr;
     };
 }
 

@@ -33,7 +33,7 @@ int neededDecimals(const Decimal& value) {
 }
 
 QString number(const Decimal& value, int decimals) {
-    return QString::fromStdString(localeNumber(value.rounded(decimals, RoundingMode::plain), decimals));
+    return QString::fromStdString(localeNumber(value, decimals));
 }
 
 QString exactNumber(const Decimal& value) { return number(value, neededDecimals(value)); }
@@ -53,11 +53,11 @@ QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {
 QString percent(const Decimal& fraction) { return QString::fromStdString(Format::percent(fraction)); }
 
 QString signedPercent(const Decimal& percent) {
-    const Decimal shown = percent.rounded(1, RoundingMode::plain);
+    // The sign follows the value itself: a small loss still reads as a loss at one decimal.
     std::string sign;
-    if (shown.signum() > 0) sign = "+";
-    else if (shown.signum() < 0) sign = std::string(Format::minusSign);
-    const std::string digits = localeNumber(shown.magnitude(), 1) + "%";
+    if (percent.signum() > 0) sign = "+";
+    else if (percent.signum() < 0) sign = std::string(Format::minusSign);
+    const std::string digits = localeNumber(percent.magnitude(), 1) + "%";
     return QString::fromStdString(
         BidiText::signedNumber(sign, digits, Format::isRightToLeft(Format::state().language)));
 }
