@@ -14419,5 +14419,229 @@
         <source>share</source>
         <translation>سهم</translation>
     </message>
+    <message>
+        <source>%@ held</source>
+        <translation>%@ مملوكة</translation>
+    </message>
+    <message>
+        <source>%@ held on %@</source>
+        <translation>%@ مملوكة في %@</translation>
+    </message>
+    <message>
+        <source>%@ · from Settings › Currencies</source>
+        <translation>%@ · من الإعدادات › العملات</translation>
+    </message>
+    <message>
+        <source>+ New holding…</source>
+        <translation>+ استثمار جديد…</translation>
+    </message>
+    <message>
+        <source>2 for a 2-for-1 split; 0.1 for a 1-for-10 reverse split</source>
+        <translation>2 لتجزئة 2 مقابل 1؛ 0.1 لدمج 1 مقابل 10</translation>
+    </message>
+    <message>
+        <source>A split changes how many units you hold, not what they cost. No entry is posted.</source>
+        <translation>تغيّر التجزئة عدد الوحدات التي تملكها لا تكلفتها. لا يُرحَّل أي قيد.</translation>
+    </message>
+    <message>
+        <source>Add what you held</source>
+        <translation>إضافة ما كنت تملكه</translation>
+    </message>
+    <message>
+        <source>After: %@</source>
+        <translation>بعدها: %@</translation>
+    </message>
+    <message>
+        <source>After: %@ · average %@</source>
+        <translation>بعدها: %@ · المتوسط %@</translation>
+    </message>
+    <message>
+        <source>After: %@ · average stays %@</source>
+        <translation>بعدها: %@ · يبقى المتوسط %@</translation>
+    </message>
+    <message>
+        <source>Already held at the start</source>
+        <translation>مملوك منذ البداية</translation>
+    </message>
+    <message>
+        <source>Bought more %@</source>
+        <translation>شراء المزيد من %@</translation>
+    </message>
+    <message>
+        <source>Choose holding</source>
+        <translation>اختر الاستثمار</translation>
+    </message>
+    <message>
+        <source>Cost of %@ · %@, %@ each</source>
+        <translation>تكلفة %@ · %@، %@ لكل وحدة</translation>
+    </message>
+    <message>
+        <source>Cost of what you sell</source>
+        <translation>تكلفة ما تبيعه</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the sale</source>
+        <translation>تعذّر تسجيل البيع</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr opening balance equity</source>
+        <translation>مدين %@ · دائن حقوق ملكية الأرصدة الافتتاحية</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation>الرسوم</translation>
+    </message>
+    <message>
+        <source>Fees, added to the cost</source>
+        <translation>الرسوم، مضافة إلى التكلفة</translation>
+    </message>
+    <message>
+        <source>Fix the quantity</source>
+        <translation>صحّح الكمية</translation>
+    </message>
+    <message>
+        <source>Fix the quantity to record the sale</source>
+        <translation>صحّح الكمية لتسجيل البيع</translation>
+    </message>
+    <message>
+        <source>Gross amount</source>
+        <translation>المبلغ الإجمالي</translation>
+    </message>
+    <message>
+        <source>In %@ at %@</source>
+        <translation>بـ %@ بسعر %@</translation>
+    </message>
+    <message>
+        <source>In the books at</source>
+        <translation>في الدفاتر بقيمة</translation>
+    </message>
+    <message>
+        <source>More than the %@ held</source>
+        <translation>أكثر من %@ المملوكة</translation>
+    </message>
+    <message>
+        <source>New units per old one</source>
+        <translation>الوحدات الجديدة لكل وحدة قديمة</translation>
+    </message>
+    <message>
+        <source>No entry: units change, cost stays</source>
+        <translation>لا قيد: تتغير الوحدات وتبقى التكلفة</translation>
+    </message>
+    <message>
+        <source>No rate for this date</source>
+        <translation>لا سعر لهذا التاريخ</translation>
+    </message>
+    <message>
+        <source>Optional. Valued at market, it goes in at this value; the difference from what you paid is opening equity, not a gain this year.</source>
+        <translation>اختياري. عند التقييم بسعر السوق يُسجَّل بهذه القيمة؛ والفرق عما دفعته حقوق ملكية افتتاحية لا ربح لهذا العام.</translation>
+    </message>
+    <message>
+        <source>Other investments</source>
+        <translation>استثمارات أخرى</translation>
+    </message>
+    <message>
+        <source>Paid (% of face)</source>
+        <translation>المدفوع (% من القيمة الاسمية)</translation>
+    </message>
+    <message>
+        <source>Paid into the bank</source>
+        <translation>مدفوع إلى البنك</translation>
+    </message>
+    <message>
+        <source>Paid per %@</source>
+        <translation>المدفوع لكل %@</translation>
+    </message>
+    <message>
+        <source>Placed</source>
+        <translation>مودَع</translation>
+    </message>
+    <message>
+        <source>Price (% of face)</source>
+        <translation>السعر (% من القيمة الاسمية)</translation>
+    </message>
+    <message>
+        <source>Price per %@</source>
+        <translation>السعر لكل %@</translation>
+    </message>
+    <message>
+        <source>Proceeds · %@ × %@</source>
+        <translation>العائد · %@ × %@</translation>
+    </message>
+    <message>
+        <source>Record a split</source>
+        <translation>تسجيل تجزئة</translation>
+    </message>
+    <message>
+        <source>Record sale</source>
+        <translation>تسجيل البيع</translation>
+    </message>
+    <message>
+        <source>Record the missing buy…</source>
+        <translation>تسجيل الشراء الناقص…</translation>
+    </message>
+    <message>
+        <source>Reinvested</source>
+        <translation>معاد استثماره</translation>
+    </message>
+    <message>
+        <source>Sell all %@</source>
+        <translation>بيع كل %@</translation>
+    </message>
+    <message>
+        <source>Units added</source>
+        <translation>الوحدات المضافة</translation>
+    </message>
+    <message>
+        <source>Units held</source>
+        <translation>الوحدات المملوكة</translation>
+    </message>
+    <message>
+        <source>What they cost stays the same; the average cost per unit changes.</source>
+        <translation>تبقى تكلفتها كما هي؛ ويتغير متوسط التكلفة لكل وحدة.</translation>
+    </message>
+    <message>
+        <source>What you owned before these books began. It goes in against opening balance equity: no cash moves and no gain shows in your first month.</source>
+        <translation>ما كنت تملكه قبل بدء هذه الدفاتر. يُسجَّل مقابل حقوق ملكية الأرصدة الافتتاحية: لا نقد يتحرك ولا ربح يظهر في شهرك الأول.</translation>
+    </message>
+    <message>
+        <source>Worth on that date (%@)</source>
+        <translation>القيمة في ذلك التاريخ (%@)</translation>
+    </message>
+    <message>
+        <source>You can sell at most %@ on %@. If your broker shows more, a buy is missing: record it first, then the sale.</source>
+        <translation>يمكنك بيع %@ على الأكثر في %@. إذا أظهر وسيطك أكثر فهناك شراء ناقص: سجّله أولًا ثم البيع.</translation>
+    </message>
+    <message>
+        <source>You pay</source>
+        <translation>تدفع</translation>
+    </message>
+    <message>
+        <source>average %@</source>
+        <translation>المتوسط %@</translation>
+    </message>
+    <message>
+        <source>average of what you paid</source>
+        <translation>متوسط ما دفعته</translation>
+    </message>
+    <message>
+        <source>last price %@ on %@</source>
+        <translation>آخر سعر %@ في %@</translation>
+    </message>
+    <message>
+        <source>less %@ fees</source>
+        <translation>ناقص رسوم %@</translation>
+    </message>
+    <message>
+        <source>oldest first</source>
+        <translation>الأقدم أولًا</translation>
+    </message>
+    <message>
+        <source>priced in %@</source>
+        <translation>مسعّر بـ %@</translation>
+    </message>
+    <message>
+        <source>typed for this trade</source>
+        <translation>مكتوب لهذه الصفقة</translation>
+    </message>
 </context>
 </TS>

@@ -14419,5 +14419,229 @@
         <source>share</source>
         <translation>Aktie</translation>
     </message>
+    <message>
+        <source>%@ held</source>
+        <translation>%@ gehalten</translation>
+    </message>
+    <message>
+        <source>%@ held on %@</source>
+        <translation>%@ gehalten am %@</translation>
+    </message>
+    <message>
+        <source>%@ · from Settings › Currencies</source>
+        <translation>%@ · aus Einstellungen › Währungen</translation>
+    </message>
+    <message>
+        <source>+ New holding…</source>
+        <translation>+ Neue Anlage…</translation>
+    </message>
+    <message>
+        <source>2 for a 2-for-1 split; 0.1 for a 1-for-10 reverse split</source>
+        <translation>2 für einen Split 2 zu 1; 0,1 für eine Zusammenlegung 1 zu 10</translation>
+    </message>
+    <message>
+        <source>A split changes how many units you hold, not what they cost. No entry is posted.</source>
+        <translation>Ein Split ändert die Zahl Ihrer Anteile, nicht ihre Kosten. Es wird keine Buchung erstellt.</translation>
+    </message>
+    <message>
+        <source>Add what you held</source>
+        <translation>Bestand hinzufügen</translation>
+    </message>
+    <message>
+        <source>After: %@</source>
+        <translation>Danach: %@</translation>
+    </message>
+    <message>
+        <source>After: %@ · average %@</source>
+        <translation>Danach: %@ · Durchschnitt %@</translation>
+    </message>
+    <message>
+        <source>After: %@ · average stays %@</source>
+        <translation>Danach: %@ · Durchschnitt bleibt %@</translation>
+    </message>
+    <message>
+        <source>Already held at the start</source>
+        <translation>Zu Beginn bereits gehalten</translation>
+    </message>
+    <message>
+        <source>Bought more %@</source>
+        <translation>Mehr %@ gekauft</translation>
+    </message>
+    <message>
+        <source>Choose holding</source>
+        <translation>Anlage wählen</translation>
+    </message>
+    <message>
+        <source>Cost of %@ · %@, %@ each</source>
+        <translation>Kosten von %@ · %@, je %@</translation>
+    </message>
+    <message>
+        <source>Cost of what you sell</source>
+        <translation>Kosten des Verkauften</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the sale</source>
+        <translation>Der Verkauf konnte nicht erfasst werden</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr opening balance equity</source>
+        <translation>Soll %@ · Haben Eröffnungsbilanzkapital</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation>Gebühren</translation>
+    </message>
+    <message>
+        <source>Fees, added to the cost</source>
+        <translation>Gebühren, zu den Kosten addiert</translation>
+    </message>
+    <message>
+        <source>Fix the quantity</source>
+        <translation>Menge korrigieren</translation>
+    </message>
+    <message>
+        <source>Fix the quantity to record the sale</source>
+        <translation>Menge korrigieren, um den Verkauf zu erfassen</translation>
+    </message>
+    <message>
+        <source>Gross amount</source>
+        <translation>Bruttobetrag</translation>
+    </message>
+    <message>
+        <source>In %@ at %@</source>
+        <translation>In %@ zu %@</translation>
+    </message>
+    <message>
+        <source>In the books at</source>
+        <translation>In der Buchhaltung zu</translation>
+    </message>
+    <message>
+        <source>More than the %@ held</source>
+        <translation>Mehr als die gehaltenen %@</translation>
+    </message>
+    <message>
+        <source>New units per old one</source>
+        <translation>Neue Anteile je alter</translation>
+    </message>
+    <message>
+        <source>No entry: units change, cost stays</source>
+        <translation>Keine Buchung: Anteile ändern sich, Kosten bleiben</translation>
+    </message>
+    <message>
+        <source>No rate for this date</source>
+        <translation>Kein Kurs für dieses Datum</translation>
+    </message>
+    <message>
+        <source>Optional. Valued at market, it goes in at this value; the difference from what you paid is opening equity, not a gain this year.</source>
+        <translation>Optional. Zum Marktwert bewertet, wird es mit diesem Wert erfasst; die Differenz zum Bezahlten ist Eröffnungskapital, kein Gewinn dieses Jahres.</translation>
+    </message>
+    <message>
+        <source>Other investments</source>
+        <translation>Sonstige Anlagen</translation>
+    </message>
+    <message>
+        <source>Paid (% of face)</source>
+        <translation>Bezahlt (% vom Nennwert)</translation>
+    </message>
+    <message>
+        <source>Paid into the bank</source>
+        <translation>Auf das Bankkonto gezahlt</translation>
+    </message>
+    <message>
+        <source>Paid per %@</source>
+        <translation>Bezahlt pro %@</translation>
+    </message>
+    <message>
+        <source>Placed</source>
+        <translation>Angelegt</translation>
+    </message>
+    <message>
+        <source>Price (% of face)</source>
+        <translation>Preis (% vom Nennwert)</translation>
+    </message>
+    <message>
+        <source>Price per %@</source>
+        <translation>Preis pro %@</translation>
+    </message>
+    <message>
+        <source>Proceeds · %@ × %@</source>
+        <translation>Erlös · %@ × %@</translation>
+    </message>
+    <message>
+        <source>Record a split</source>
+        <translation>Split erfassen</translation>
+    </message>
+    <message>
+        <source>Record sale</source>
+        <translation>Verkauf erfassen</translation>
+    </message>
+    <message>
+        <source>Record the missing buy…</source>
+        <translation>Fehlenden Kauf erfassen…</translation>
+    </message>
+    <message>
+        <source>Reinvested</source>
+        <translation>Wiederangelegt</translation>
+    </message>
+    <message>
+        <source>Sell all %@</source>
+        <translation>Alle %@ verkaufen</translation>
+    </message>
+    <message>
+        <source>Units added</source>
+        <translation>Hinzugekommene Anteile</translation>
+    </message>
+    <message>
+        <source>Units held</source>
+        <translation>Gehaltene Anteile</translation>
+    </message>
+    <message>
+        <source>What they cost stays the same; the average cost per unit changes.</source>
+        <translation>Ihre Kosten bleiben gleich; die Durchschnittskosten je Anteil ändern sich.</translation>
+    </message>
+    <message>
+        <source>What you owned before these books began. It goes in against opening balance equity: no cash moves and no gain shows in your first month.</source>
+        <translation>Was Sie vor Beginn dieser Buchhaltung besaßen. Es wird gegen das Eröffnungsbilanzkapital gebucht: Es fließt kein Geld und im ersten Monat erscheint kein Gewinn.</translation>
+    </message>
+    <message>
+        <source>Worth on that date (%@)</source>
+        <translation>Wert an diesem Tag (%@)</translation>
+    </message>
+    <message>
+        <source>You can sell at most %@ on %@. If your broker shows more, a buy is missing: record it first, then the sale.</source>
+        <translation>Sie können höchstens %@ am %@ verkaufen. Zeigt Ihr Broker mehr, fehlt ein Kauf: Erfassen Sie ihn zuerst, dann den Verkauf.</translation>
+    </message>
+    <message>
+        <source>You pay</source>
+        <translation>Sie zahlen</translation>
+    </message>
+    <message>
+        <source>average %@</source>
+        <translation>Durchschnitt %@</translation>
+    </message>
+    <message>
+        <source>average of what you paid</source>
+        <translation>Durchschnitt des Bezahlten</translation>
+    </message>
+    <message>
+        <source>last price %@ on %@</source>
+        <translation>letzter Preis %@ am %@</translation>
+    </message>
+    <message>
+        <source>less %@ fees</source>
+        <translation>abzüglich %@ Gebühren</translation>
+    </message>
+    <message>
+        <source>oldest first</source>
+        <translation>älteste zuerst</translation>
+    </message>
+    <message>
+        <source>priced in %@</source>
+        <translation>in %@ notiert</translation>
+    </message>
+    <message>
+        <source>typed for this trade</source>
+        <translation>für diese Transaktion eingegeben</translation>
+    </message>
 </context>
 </TS>

@@ -14419,5 +14419,229 @@
         <source>share</source>
         <translation>acción</translation>
     </message>
+    <message>
+        <source>%@ held</source>
+        <translation>%@ en cartera</translation>
+    </message>
+    <message>
+        <source>%@ held on %@</source>
+        <translation>%@ en cartera el %@</translation>
+    </message>
+    <message>
+        <source>%@ · from Settings › Currencies</source>
+        <translation>%@ · de Ajustes › Monedas</translation>
+    </message>
+    <message>
+        <source>+ New holding…</source>
+        <translation>+ Nueva inversión…</translation>
+    </message>
+    <message>
+        <source>2 for a 2-for-1 split; 0.1 for a 1-for-10 reverse split</source>
+        <translation>2 para un split de 2 por 1; 0,1 para un contrasplit de 1 por 10</translation>
+    </message>
+    <message>
+        <source>A split changes how many units you hold, not what they cost. No entry is posted.</source>
+        <translation>Un split cambia cuántas unidades tienes, no lo que costaron. No se contabiliza ningún asiento.</translation>
+    </message>
+    <message>
+        <source>Add what you held</source>
+        <translation>Añadir lo que tenías</translation>
+    </message>
+    <message>
+        <source>After: %@</source>
+        <translation>Después: %@</translation>
+    </message>
+    <message>
+        <source>After: %@ · average %@</source>
+        <translation>Después: %@ · promedio %@</translation>
+    </message>
+    <message>
+        <source>After: %@ · average stays %@</source>
+        <translation>Después: %@ · el promedio sigue en %@</translation>
+    </message>
+    <message>
+        <source>Already held at the start</source>
+        <translation>Ya en cartera al inicio</translation>
+    </message>
+    <message>
+        <source>Bought more %@</source>
+        <translation>Compró más %@</translation>
+    </message>
+    <message>
+        <source>Choose holding</source>
+        <translation>Elegir inversión</translation>
+    </message>
+    <message>
+        <source>Cost of %@ · %@, %@ each</source>
+        <translation>Coste de %@ · %@, %@ cada una</translation>
+    </message>
+    <message>
+        <source>Cost of what you sell</source>
+        <translation>Coste de lo que vendes</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the sale</source>
+        <translation>No se pudo registrar la venta</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr opening balance equity</source>
+        <translation>Debe %@ · Haber patrimonio de apertura</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation>Comisiones</translation>
+    </message>
+    <message>
+        <source>Fees, added to the cost</source>
+        <translation>Comisiones, sumadas al coste</translation>
+    </message>
+    <message>
+        <source>Fix the quantity</source>
+        <translation>Corrige la cantidad</translation>
+    </message>
+    <message>
+        <source>Fix the quantity to record the sale</source>
+        <translation>Corrige la cantidad para registrar la venta</translation>
+    </message>
+    <message>
+        <source>Gross amount</source>
+        <translation>Importe bruto</translation>
+    </message>
+    <message>
+        <source>In %@ at %@</source>
+        <translation>En %@ a %@</translation>
+    </message>
+    <message>
+        <source>In the books at</source>
+        <translation>En la contabilidad a</translation>
+    </message>
+    <message>
+        <source>More than the %@ held</source>
+        <translation>Más que las %@ en cartera</translation>
+    </message>
+    <message>
+        <source>New units per old one</source>
+        <translation>Unidades nuevas por cada antigua</translation>
+    </message>
+    <message>
+        <source>No entry: units change, cost stays</source>
+        <translation>Sin asiento: cambian las unidades, el coste se mantiene</translation>
+    </message>
+    <message>
+        <source>No rate for this date</source>
+        <translation>Sin tipo para esta fecha</translation>
+    </message>
+    <message>
+        <source>Optional. Valued at market, it goes in at this value; the difference from what you paid is opening equity, not a gain this year.</source>
+        <translation>Opcional. Valorado a mercado, entra por este valor; la diferencia con lo que pagaste es patrimonio de apertura, no una ganancia de este año.</translation>
+    </message>
+    <message>
+        <source>Other investments</source>
+        <translation>Otras inversiones</translation>
+    </message>
+    <message>
+        <source>Paid (% of face)</source>
+        <translation>Pagado (% del nominal)</translation>
+    </message>
+    <message>
+        <source>Paid into the bank</source>
+        <translation>Ingresado en el banco</translation>
+    </message>
+    <message>
+        <source>Paid per %@</source>
+        <translation>Pagado por %@</translation>
+    </message>
+    <message>
+        <source>Placed</source>
+        <translation>Constituido</translation>
+    </message>
+    <message>
+        <source>Price (% of face)</source>
+        <translation>Precio (% del nominal)</translation>
+    </message>
+    <message>
+        <source>Price per %@</source>
+        <translation>Precio por %@</translation>
+    </message>
+    <message>
+        <source>Proceeds · %@ × %@</source>
+        <translation>Importe obtenido · %@ × %@</translation>
+    </message>
+    <message>
+        <source>Record a split</source>
+        <translation>Registrar un split</translation>
+    </message>
+    <message>
+        <source>Record sale</source>
+        <translation>Registrar venta</translation>
+    </message>
+    <message>
+        <source>Record the missing buy…</source>
+        <translation>Registrar la compra que falta…</translation>
+    </message>
+    <message>
+        <source>Reinvested</source>
+        <translation>Reinvertido</translation>
+    </message>
+    <message>
+        <source>Sell all %@</source>
+        <translation>Vender las %@</translation>
+    </message>
+    <message>
+        <source>Units added</source>
+        <translation>Unidades añadidas</translation>
+    </message>
+    <message>
+        <source>Units held</source>
+        <translation>Unidades en cartera</translation>
+    </message>
+    <message>
+        <source>What they cost stays the same; the average cost per unit changes.</source>
+        <translation>Lo que costaron no cambia; cambia el coste medio por unidad.</translation>
+    </message>
+    <message>
+        <source>What you owned before these books began. It goes in against opening balance equity: no cash moves and no gain shows in your first month.</source>
+        <translation>Lo que tenías antes de empezar esta contabilidad. Se registra contra el patrimonio de apertura: no se mueve dinero ni aparece ganancia en tu primer mes.</translation>
+    </message>
+    <message>
+        <source>Worth on that date (%@)</source>
+        <translation>Valor en esa fecha (%@)</translation>
+    </message>
+    <message>
+        <source>You can sell at most %@ on %@. If your broker shows more, a buy is missing: record it first, then the sale.</source>
+        <translation>Puedes vender como máximo %@ el %@. Si tu bróker muestra más, falta una compra: regístrala primero y luego la venta.</translation>
+    </message>
+    <message>
+        <source>You pay</source>
+        <translation>Pagas</translation>
+    </message>
+    <message>
+        <source>average %@</source>
+        <translation>promedio %@</translation>
+    </message>
+    <message>
+        <source>average of what you paid</source>
+        <translation>promedio de lo que pagaste</translation>
+    </message>
+    <message>
+        <source>last price %@ on %@</source>
+        <translation>último precio %@ el %@</translation>
+    </message>
+    <message>
+        <source>less %@ fees</source>
+        <translation>menos %@ de comisiones</translation>
+    </message>
+    <message>
+        <source>oldest first</source>
+        <translation>primero las más antiguas</translation>
+    </message>
+    <message>
+        <source>priced in %@</source>
+        <translation>cotiza en %@</translation>
+    </message>
+    <message>
+        <source>typed for this trade</source>
+        <translation>escrito para esta operación</translation>
+    </message>
 </context>
 </TS>

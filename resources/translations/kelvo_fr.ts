@@ -14419,5 +14419,229 @@
         <source>share</source>
         <translation>action</translation>
     </message>
+    <message>
+        <source>%@ held</source>
+        <translation>%@ détenus</translation>
+    </message>
+    <message>
+        <source>%@ held on %@</source>
+        <translation>%@ détenus le %@</translation>
+    </message>
+    <message>
+        <source>%@ · from Settings › Currencies</source>
+        <translation>%@ · depuis Réglages › Devises</translation>
+    </message>
+    <message>
+        <source>+ New holding…</source>
+        <translation>+ Nouveau placement…</translation>
+    </message>
+    <message>
+        <source>2 for a 2-for-1 split; 0.1 for a 1-for-10 reverse split</source>
+        <translation>2 pour une division 2 pour 1 ; 0,1 pour un regroupement 1 pour 10</translation>
+    </message>
+    <message>
+        <source>A split changes how many units you hold, not what they cost. No entry is posted.</source>
+        <translation>Une division change le nombre de parts détenues, pas leur coût. Aucune écriture n’est passée.</translation>
+    </message>
+    <message>
+        <source>Add what you held</source>
+        <translation>Ajouter ce que vous déteniez</translation>
+    </message>
+    <message>
+        <source>After: %@</source>
+        <translation>Ensuite : %@</translation>
+    </message>
+    <message>
+        <source>After: %@ · average %@</source>
+        <translation>Ensuite : %@ · moyenne %@</translation>
+    </message>
+    <message>
+        <source>After: %@ · average stays %@</source>
+        <translation>Ensuite : %@ · la moyenne reste %@</translation>
+    </message>
+    <message>
+        <source>Already held at the start</source>
+        <translation>Déjà détenu au départ</translation>
+    </message>
+    <message>
+        <source>Bought more %@</source>
+        <translation>Plus de %@ achetés</translation>
+    </message>
+    <message>
+        <source>Choose holding</source>
+        <translation>Choisir un placement</translation>
+    </message>
+    <message>
+        <source>Cost of %@ · %@, %@ each</source>
+        <translation>Coût de %@ · %@, %@ chacun</translation>
+    </message>
+    <message>
+        <source>Cost of what you sell</source>
+        <translation>Coût de ce que vous vendez</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the sale</source>
+        <translation>Impossible d’enregistrer la vente</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr opening balance equity</source>
+        <translation>Débit %@ · Crédit capitaux d’ouverture</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation>Frais</translation>
+    </message>
+    <message>
+        <source>Fees, added to the cost</source>
+        <translation>Frais, ajoutés au coût</translation>
+    </message>
+    <message>
+        <source>Fix the quantity</source>
+        <translation>Corrigez la quantité</translation>
+    </message>
+    <message>
+        <source>Fix the quantity to record the sale</source>
+        <translation>Corrigez la quantité pour enregistrer la vente</translation>
+    </message>
+    <message>
+        <source>Gross amount</source>
+        <translation>Montant brut</translation>
+    </message>
+    <message>
+        <source>In %@ at %@</source>
+        <translation>En %@ à %@</translation>
+    </message>
+    <message>
+        <source>In the books at</source>
+        <translation>En comptabilité à</translation>
+    </message>
+    <message>
+        <source>More than the %@ held</source>
+        <translation>Plus que les %@ détenus</translation>
+    </message>
+    <message>
+        <source>New units per old one</source>
+        <translation>Nouvelles parts par ancienne</translation>
+    </message>
+    <message>
+        <source>No entry: units change, cost stays</source>
+        <translation>Aucune écriture : les parts changent, le coût reste</translation>
+    </message>
+    <message>
+        <source>No rate for this date</source>
+        <translation>Aucun taux à cette date</translation>
+    </message>
+    <message>
+        <source>Optional. Valued at market, it goes in at this value; the difference from what you paid is opening equity, not a gain this year.</source>
+        <translation>Facultatif. Évalué au marché, il entre à cette valeur ; l’écart avec ce que vous avez payé va aux capitaux d’ouverture, pas en plus-value de l’année.</translation>
+    </message>
+    <message>
+        <source>Other investments</source>
+        <translation>Autres placements</translation>
+    </message>
+    <message>
+        <source>Paid (% of face)</source>
+        <translation>Payé (% du nominal)</translation>
+    </message>
+    <message>
+        <source>Paid into the bank</source>
+        <translation>Versé sur le compte</translation>
+    </message>
+    <message>
+        <source>Paid per %@</source>
+        <translation>Payé par %@</translation>
+    </message>
+    <message>
+        <source>Placed</source>
+        <translation>Placé</translation>
+    </message>
+    <message>
+        <source>Price (% of face)</source>
+        <translation>Prix (% du nominal)</translation>
+    </message>
+    <message>
+        <source>Price per %@</source>
+        <translation>Prix par %@</translation>
+    </message>
+    <message>
+        <source>Proceeds · %@ × %@</source>
+        <translation>Produit · %@ × %@</translation>
+    </message>
+    <message>
+        <source>Record a split</source>
+        <translation>Saisir une division</translation>
+    </message>
+    <message>
+        <source>Record sale</source>
+        <translation>Enregistrer la vente</translation>
+    </message>
+    <message>
+        <source>Record the missing buy…</source>
+        <translation>Saisir l’achat manquant…</translation>
+    </message>
+    <message>
+        <source>Reinvested</source>
+        <translation>Réinvesti</translation>
+    </message>
+    <message>
+        <source>Sell all %@</source>
+        <translation>Tout vendre (%@)</translation>
+    </message>
+    <message>
+        <source>Units added</source>
+        <translation>Parts ajoutées</translation>
+    </message>
+    <message>
+        <source>Units held</source>
+        <translation>Parts détenues</translation>
+    </message>
+    <message>
+        <source>What they cost stays the same; the average cost per unit changes.</source>
+        <translation>Leur coût reste le même ; le coût moyen par part change.</translation>
+    </message>
+    <message>
+        <source>What you owned before these books began. It goes in against opening balance equity: no cash moves and no gain shows in your first month.</source>
+        <translation>Ce que vous possédiez avant le début de cette comptabilité. Il entre en contrepartie des capitaux d’ouverture : aucun mouvement de trésorerie et aucune plus-value le premier mois.</translation>
+    </message>
+    <message>
+        <source>Worth on that date (%@)</source>
+        <translation>Valeur à cette date (%@)</translation>
+    </message>
+    <message>
+        <source>You can sell at most %@ on %@. If your broker shows more, a buy is missing: record it first, then the sale.</source>
+        <translation>Vous pouvez vendre au plus %@ le %@. Si votre courtier en montre plus, un achat manque : saisissez-le d’abord, puis la vente.</translation>
+    </message>
+    <message>
+        <source>You pay</source>
+        <translation>Vous payez</translation>
+    </message>
+    <message>
+        <source>average %@</source>
+        <translation>moyenne %@</translation>
+    </message>
+    <message>
+        <source>average of what you paid</source>
+        <translation>moyenne de ce que vous avez payé</translation>
+    </message>
+    <message>
+        <source>last price %@ on %@</source>
+        <translation>dernier prix %@ le %@</translation>
+    </message>
+    <message>
+        <source>less %@ fees</source>
+        <translation>moins %@ de frais</translation>
+    </message>
+    <message>
+        <source>oldest first</source>
+        <translation>les plus anciens d’abord</translation>
+    </message>
+    <message>
+        <source>priced in %@</source>
+        <translation>coté en %@</translation>
+    </message>
+    <message>
+        <source>typed for this trade</source>
+        <translation>saisi pour cette opération</translation>
+    </message>
 </context>
 </TS>

@@ -14419,5 +14419,229 @@
         <source>share</source>
         <translation>lembar</translation>
     </message>
+    <message>
+        <source>%@ held</source>
+        <translation>%@ dimiliki</translation>
+    </message>
+    <message>
+        <source>%@ held on %@</source>
+        <translation>%@ dimiliki pada %@</translation>
+    </message>
+    <message>
+        <source>%@ · from Settings › Currencies</source>
+        <translation>%@ · dari Pengaturan › Mata uang</translation>
+    </message>
+    <message>
+        <source>+ New holding…</source>
+        <translation>+ Investasi baru…</translation>
+    </message>
+    <message>
+        <source>2 for a 2-for-1 split; 0.1 for a 1-for-10 reverse split</source>
+        <translation>2 untuk pemecahan 2 banding 1; 0,1 untuk penggabungan 1 banding 10</translation>
+    </message>
+    <message>
+        <source>A split changes how many units you hold, not what they cost. No entry is posted.</source>
+        <translation>Pemecahan mengubah jumlah unit yang Anda miliki, bukan biayanya. Tidak ada jurnal yang diposting.</translation>
+    </message>
+    <message>
+        <source>Add what you held</source>
+        <translation>Tambahkan yang dimiliki</translation>
+    </message>
+    <message>
+        <source>After: %@</source>
+        <translation>Sesudahnya: %@</translation>
+    </message>
+    <message>
+        <source>After: %@ · average %@</source>
+        <translation>Sesudahnya: %@ · rata-rata %@</translation>
+    </message>
+    <message>
+        <source>After: %@ · average stays %@</source>
+        <translation>Sesudahnya: %@ · rata-rata tetap %@</translation>
+    </message>
+    <message>
+        <source>Already held at the start</source>
+        <translation>Sudah dimiliki di awal</translation>
+    </message>
+    <message>
+        <source>Bought more %@</source>
+        <translation>Membeli %@ lagi</translation>
+    </message>
+    <message>
+        <source>Choose holding</source>
+        <translation>Pilih investasi</translation>
+    </message>
+    <message>
+        <source>Cost of %@ · %@, %@ each</source>
+        <translation>Biaya %@ · %@, masing-masing %@</translation>
+    </message>
+    <message>
+        <source>Cost of what you sell</source>
+        <translation>Biaya yang Anda jual</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the sale</source>
+        <translation>Tidak dapat mencatat penjualan</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr opening balance equity</source>
+        <translation>Debit %@ · Kredit ekuitas saldo awal</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation>Biaya</translation>
+    </message>
+    <message>
+        <source>Fees, added to the cost</source>
+        <translation>Biaya, ditambahkan ke biaya perolehan</translation>
+    </message>
+    <message>
+        <source>Fix the quantity</source>
+        <translation>Perbaiki jumlahnya</translation>
+    </message>
+    <message>
+        <source>Fix the quantity to record the sale</source>
+        <translation>Perbaiki jumlahnya untuk mencatat penjualan</translation>
+    </message>
+    <message>
+        <source>Gross amount</source>
+        <translation>Jumlah kotor</translation>
+    </message>
+    <message>
+        <source>In %@ at %@</source>
+        <translation>Dalam %@ pada %@</translation>
+    </message>
+    <message>
+        <source>In the books at</source>
+        <translation>Di pembukuan sebesar</translation>
+    </message>
+    <message>
+        <source>More than the %@ held</source>
+        <translation>Lebih dari %@ yang dimiliki</translation>
+    </message>
+    <message>
+        <source>New units per old one</source>
+        <translation>Unit baru per unit lama</translation>
+    </message>
+    <message>
+        <source>No entry: units change, cost stays</source>
+        <translation>Tanpa jurnal: unit berubah, biaya tetap</translation>
+    </message>
+    <message>
+        <source>No rate for this date</source>
+        <translation>Tidak ada kurs untuk tanggal ini</translation>
+    </message>
+    <message>
+        <source>Optional. Valued at market, it goes in at this value; the difference from what you paid is opening equity, not a gain this year.</source>
+        <translation>Opsional. Dinilai pada pasar, dicatat dengan nilai ini; selisih dengan yang Anda bayar menjadi ekuitas awal, bukan laba tahun ini.</translation>
+    </message>
+    <message>
+        <source>Other investments</source>
+        <translation>Investasi lain</translation>
+    </message>
+    <message>
+        <source>Paid (% of face)</source>
+        <translation>Dibayar (% dari nominal)</translation>
+    </message>
+    <message>
+        <source>Paid into the bank</source>
+        <translation>Dibayar ke bank</translation>
+    </message>
+    <message>
+        <source>Paid per %@</source>
+        <translation>Dibayar per %@</translation>
+    </message>
+    <message>
+        <source>Placed</source>
+        <translation>Ditempatkan</translation>
+    </message>
+    <message>
+        <source>Price (% of face)</source>
+        <translation>Harga (% dari nominal)</translation>
+    </message>
+    <message>
+        <source>Price per %@</source>
+        <translation>Harga per %@</translation>
+    </message>
+    <message>
+        <source>Proceeds · %@ × %@</source>
+        <translation>Hasil · %@ × %@</translation>
+    </message>
+    <message>
+        <source>Record a split</source>
+        <translation>Catat pemecahan</translation>
+    </message>
+    <message>
+        <source>Record sale</source>
+        <translation>Catat penjualan</translation>
+    </message>
+    <message>
+        <source>Record the missing buy…</source>
+        <translation>Catat pembelian yang hilang…</translation>
+    </message>
+    <message>
+        <source>Reinvested</source>
+        <translation>Diinvestasikan kembali</translation>
+    </message>
+    <message>
+        <source>Sell all %@</source>
+        <translation>Jual semua %@</translation>
+    </message>
+    <message>
+        <source>Units added</source>
+        <translation>Unit ditambahkan</translation>
+    </message>
+    <message>
+        <source>Units held</source>
+        <translation>Unit dimiliki</translation>
+    </message>
+    <message>
+        <source>What they cost stays the same; the average cost per unit changes.</source>
+        <translation>Biayanya tetap sama; biaya rata-rata per unit berubah.</translation>
+    </message>
+    <message>
+        <source>What you owned before these books began. It goes in against opening balance equity: no cash moves and no gain shows in your first month.</source>
+        <translation>Yang Anda miliki sebelum pembukuan ini dimulai. Dicatat terhadap ekuitas saldo awal: tidak ada kas yang bergerak dan tidak ada laba di bulan pertama.</translation>
+    </message>
+    <message>
+        <source>Worth on that date (%@)</source>
+        <translation>Nilai pada tanggal itu (%@)</translation>
+    </message>
+    <message>
+        <source>You can sell at most %@ on %@. If your broker shows more, a buy is missing: record it first, then the sale.</source>
+        <translation>Anda dapat menjual paling banyak %@ pada %@. Jika broker Anda menunjukkan lebih, ada pembelian yang hilang: catat dulu, lalu penjualannya.</translation>
+    </message>
+    <message>
+        <source>You pay</source>
+        <translation>Anda membayar</translation>
+    </message>
+    <message>
+        <source>average %@</source>
+        <translation>rata-rata %@</translation>
+    </message>
+    <message>
+        <source>average of what you paid</source>
+        <translation>rata-rata yang Anda bayar</translation>
+    </message>
+    <message>
+        <source>last price %@ on %@</source>
+        <translation>harga terakhir %@ pada %@</translation>
+    </message>
+    <message>
+        <source>less %@ fees</source>
+        <translation>dikurangi biaya %@</translation>
+    </message>
+    <message>
+        <source>oldest first</source>
+        <translation>terlama dahulu</translation>
+    </message>
+    <message>
+        <source>priced in %@</source>
+        <translation>dihargai dalam %@</translation>
+    </message>
+    <message>
+        <source>typed for this trade</source>
+        <translation>diketik untuk transaksi ini</translation>
+    </message>
 </context>
 </TS>

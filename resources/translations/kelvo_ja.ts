@@ -14419,5 +14419,229 @@
         <source>share</source>
         <translation>株</translation>
     </message>
+    <message>
+        <source>%@ held</source>
+        <translation>%@ 保有</translation>
+    </message>
+    <message>
+        <source>%@ held on %@</source>
+        <translation>%@ 保有（%@）</translation>
+    </message>
+    <message>
+        <source>%@ · from Settings › Currencies</source>
+        <translation>%@ · 設定 › 通貨 から</translation>
+    </message>
+    <message>
+        <source>+ New holding…</source>
+        <translation>+ 新しい保有…</translation>
+    </message>
+    <message>
+        <source>2 for a 2-for-1 split; 0.1 for a 1-for-10 reverse split</source>
+        <translation>2対1の分割なら 2、1対10の併合なら 0.1</translation>
+    </message>
+    <message>
+        <source>A split changes how many units you hold, not what they cost. No entry is posted.</source>
+        <translation>分割で変わるのは保有数で、原価は変わりません。仕訳は計上されません。</translation>
+    </message>
+    <message>
+        <source>Add what you held</source>
+        <translation>保有分を追加</translation>
+    </message>
+    <message>
+        <source>After: %@</source>
+        <translation>取引後: %@</translation>
+    </message>
+    <message>
+        <source>After: %@ · average %@</source>
+        <translation>取引後: %@ · 平均 %@</translation>
+    </message>
+    <message>
+        <source>After: %@ · average stays %@</source>
+        <translation>取引後: %@ · 平均は %@ のまま</translation>
+    </message>
+    <message>
+        <source>Already held at the start</source>
+        <translation>開始時点で保有</translation>
+    </message>
+    <message>
+        <source>Bought more %@</source>
+        <translation>%@ を買い増し</translation>
+    </message>
+    <message>
+        <source>Choose holding</source>
+        <translation>保有を選択</translation>
+    </message>
+    <message>
+        <source>Cost of %@ · %@, %@ each</source>
+        <translation>%@ の原価 · %@、1 単位 %@</translation>
+    </message>
+    <message>
+        <source>Cost of what you sell</source>
+        <translation>売却分の原価</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the sale</source>
+        <translation>売却を記録できませんでした</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr opening balance equity</source>
+        <translation>借方 %@ · 貸方 期首残高の純資産</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation>手数料</translation>
+    </message>
+    <message>
+        <source>Fees, added to the cost</source>
+        <translation>手数料（原価に加算）</translation>
+    </message>
+    <message>
+        <source>Fix the quantity</source>
+        <translation>数量を修正してください</translation>
+    </message>
+    <message>
+        <source>Fix the quantity to record the sale</source>
+        <translation>売却を記録するには数量を修正してください</translation>
+    </message>
+    <message>
+        <source>Gross amount</source>
+        <translation>総額</translation>
+    </message>
+    <message>
+        <source>In %@ at %@</source>
+        <translation>%@ 換算（%@）</translation>
+    </message>
+    <message>
+        <source>In the books at</source>
+        <translation>帳簿上の金額</translation>
+    </message>
+    <message>
+        <source>More than the %@ held</source>
+        <translation>保有する %@ を超えています</translation>
+    </message>
+    <message>
+        <source>New units per old one</source>
+        <translation>旧 1 単位あたりの新単位</translation>
+    </message>
+    <message>
+        <source>No entry: units change, cost stays</source>
+        <translation>仕訳なし: 単位数が変わり、原価はそのまま</translation>
+    </message>
+    <message>
+        <source>No rate for this date</source>
+        <translation>この日付のレートはありません</translation>
+    </message>
+    <message>
+        <source>Optional. Valued at market, it goes in at this value; the difference from what you paid is opening equity, not a gain this year.</source>
+        <translation>任意。時価評価の場合はこの金額で計上され、支払額との差は期首の純資産となり、今年の利益にはなりません。</translation>
+    </message>
+    <message>
+        <source>Other investments</source>
+        <translation>その他の投資</translation>
+    </message>
+    <message>
+        <source>Paid (% of face)</source>
+        <translation>支払（額面の%）</translation>
+    </message>
+    <message>
+        <source>Paid into the bank</source>
+        <translation>銀行に入金</translation>
+    </message>
+    <message>
+        <source>Paid per %@</source>
+        <translation>%@ あたりの支払額</translation>
+    </message>
+    <message>
+        <source>Placed</source>
+        <translation>預け入れ</translation>
+    </message>
+    <message>
+        <source>Price (% of face)</source>
+        <translation>価格（額面の%）</translation>
+    </message>
+    <message>
+        <source>Price per %@</source>
+        <translation>%@ あたりの価格</translation>
+    </message>
+    <message>
+        <source>Proceeds · %@ × %@</source>
+        <translation>売却代金 · %@ × %@</translation>
+    </message>
+    <message>
+        <source>Record a split</source>
+        <translation>株式分割を記録</translation>
+    </message>
+    <message>
+        <source>Record sale</source>
+        <translation>売却を記録</translation>
+    </message>
+    <message>
+        <source>Record the missing buy…</source>
+        <translation>不足している購入を記録…</translation>
+    </message>
+    <message>
+        <source>Reinvested</source>
+        <translation>再投資</translation>
+    </message>
+    <message>
+        <source>Sell all %@</source>
+        <translation>%@ をすべて売却</translation>
+    </message>
+    <message>
+        <source>Units added</source>
+        <translation>追加単位数</translation>
+    </message>
+    <message>
+        <source>Units held</source>
+        <translation>保有単位数</translation>
+    </message>
+    <message>
+        <source>What they cost stays the same; the average cost per unit changes.</source>
+        <translation>原価は変わらず、1 単位あたりの平均原価が変わります。</translation>
+    </message>
+    <message>
+        <source>What you owned before these books began. It goes in against opening balance equity: no cash moves and no gain shows in your first month.</source>
+        <translation>この帳簿を始める前から保有していたもの。期首残高の純資産を相手に計上され、現金は動かず、最初の月に利益は出ません。</translation>
+    </message>
+    <message>
+        <source>Worth on that date (%@)</source>
+        <translation>その日の評価額（%@）</translation>
+    </message>
+    <message>
+        <source>You can sell at most %@ on %@. If your broker shows more, a buy is missing: record it first, then the sale.</source>
+        <translation>売却できるのは最大 %@（%@ 時点）です。証券会社の表示が多い場合は購入の記録漏れがあるので、先にそれを記録してから売却してください。</translation>
+    </message>
+    <message>
+        <source>You pay</source>
+        <translation>支払額</translation>
+    </message>
+    <message>
+        <source>average %@</source>
+        <translation>平均 %@</translation>
+    </message>
+    <message>
+        <source>average of what you paid</source>
+        <translation>支払額の平均</translation>
+    </message>
+    <message>
+        <source>last price %@ on %@</source>
+        <translation>直近の価格 %@（%@）</translation>
+    </message>
+    <message>
+        <source>less %@ fees</source>
+        <translation>手数料 %@ を差し引き</translation>
+    </message>
+    <message>
+        <source>oldest first</source>
+        <translation>古い順</translation>
+    </message>
+    <message>
+        <source>priced in %@</source>
+        <translation>%@ 建て</translation>
+    </message>
+    <message>
+        <source>typed for this trade</source>
+        <translation>この取引で入力</translation>
+    </message>
 </context>
 </TS>

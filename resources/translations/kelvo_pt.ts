@@ -14419,5 +14419,229 @@
         <source>share</source>
         <translation>ação</translation>
     </message>
+    <message>
+        <source>%@ held</source>
+        <translation>%@ em carteira</translation>
+    </message>
+    <message>
+        <source>%@ held on %@</source>
+        <translation>%@ em carteira em %@</translation>
+    </message>
+    <message>
+        <source>%@ · from Settings › Currencies</source>
+        <translation>%@ · de Ajustes › Moedas</translation>
+    </message>
+    <message>
+        <source>+ New holding…</source>
+        <translation>+ Novo investimento…</translation>
+    </message>
+    <message>
+        <source>2 for a 2-for-1 split; 0.1 for a 1-for-10 reverse split</source>
+        <translation>2 para um desdobramento 2 por 1; 0,1 para um grupamento 1 por 10</translation>
+    </message>
+    <message>
+        <source>A split changes how many units you hold, not what they cost. No entry is posted.</source>
+        <translation>Um desdobramento muda quantas unidades você tem, não o custo delas. Nenhum lançamento é feito.</translation>
+    </message>
+    <message>
+        <source>Add what you held</source>
+        <translation>Adicionar o que você tinha</translation>
+    </message>
+    <message>
+        <source>After: %@</source>
+        <translation>Depois: %@</translation>
+    </message>
+    <message>
+        <source>After: %@ · average %@</source>
+        <translation>Depois: %@ · média %@</translation>
+    </message>
+    <message>
+        <source>After: %@ · average stays %@</source>
+        <translation>Depois: %@ · a média continua %@</translation>
+    </message>
+    <message>
+        <source>Already held at the start</source>
+        <translation>Já mantido no início</translation>
+    </message>
+    <message>
+        <source>Bought more %@</source>
+        <translation>Comprou mais %@</translation>
+    </message>
+    <message>
+        <source>Choose holding</source>
+        <translation>Escolher investimento</translation>
+    </message>
+    <message>
+        <source>Cost of %@ · %@, %@ each</source>
+        <translation>Custo de %@ · %@, %@ cada</translation>
+    </message>
+    <message>
+        <source>Cost of what you sell</source>
+        <translation>Custo do que você vende</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the sale</source>
+        <translation>Não foi possível registrar a venda</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr opening balance equity</source>
+        <translation>Débito %@ · Crédito patrimônio de abertura</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation>Taxas</translation>
+    </message>
+    <message>
+        <source>Fees, added to the cost</source>
+        <translation>Taxas, somadas ao custo</translation>
+    </message>
+    <message>
+        <source>Fix the quantity</source>
+        <translation>Corrija a quantidade</translation>
+    </message>
+    <message>
+        <source>Fix the quantity to record the sale</source>
+        <translation>Corrija a quantidade para registrar a venda</translation>
+    </message>
+    <message>
+        <source>Gross amount</source>
+        <translation>Valor bruto</translation>
+    </message>
+    <message>
+        <source>In %@ at %@</source>
+        <translation>Em %@ a %@</translation>
+    </message>
+    <message>
+        <source>In the books at</source>
+        <translation>Nos livros a</translation>
+    </message>
+    <message>
+        <source>More than the %@ held</source>
+        <translation>Mais do que os %@ em carteira</translation>
+    </message>
+    <message>
+        <source>New units per old one</source>
+        <translation>Novas unidades por antiga</translation>
+    </message>
+    <message>
+        <source>No entry: units change, cost stays</source>
+        <translation>Sem lançamento: as unidades mudam, o custo fica</translation>
+    </message>
+    <message>
+        <source>No rate for this date</source>
+        <translation>Sem taxa para esta data</translation>
+    </message>
+    <message>
+        <source>Optional. Valued at market, it goes in at this value; the difference from what you paid is opening equity, not a gain this year.</source>
+        <translation>Opcional. Avaliado a mercado, entra por este valor; a diferença do que você pagou é patrimônio de abertura, não um ganho deste ano.</translation>
+    </message>
+    <message>
+        <source>Other investments</source>
+        <translation>Outros investimentos</translation>
+    </message>
+    <message>
+        <source>Paid (% of face)</source>
+        <translation>Pago (% do valor de face)</translation>
+    </message>
+    <message>
+        <source>Paid into the bank</source>
+        <translation>Pago na conta</translation>
+    </message>
+    <message>
+        <source>Paid per %@</source>
+        <translation>Pago por %@</translation>
+    </message>
+    <message>
+        <source>Placed</source>
+        <translation>Aplicado</translation>
+    </message>
+    <message>
+        <source>Price (% of face)</source>
+        <translation>Preço (% do valor de face)</translation>
+    </message>
+    <message>
+        <source>Price per %@</source>
+        <translation>Preço por %@</translation>
+    </message>
+    <message>
+        <source>Proceeds · %@ × %@</source>
+        <translation>Receita · %@ × %@</translation>
+    </message>
+    <message>
+        <source>Record a split</source>
+        <translation>Registrar um desdobramento</translation>
+    </message>
+    <message>
+        <source>Record sale</source>
+        <translation>Registrar venda</translation>
+    </message>
+    <message>
+        <source>Record the missing buy…</source>
+        <translation>Registrar a compra que falta…</translation>
+    </message>
+    <message>
+        <source>Reinvested</source>
+        <translation>Reinvestido</translation>
+    </message>
+    <message>
+        <source>Sell all %@</source>
+        <translation>Vender todos os %@</translation>
+    </message>
+    <message>
+        <source>Units added</source>
+        <translation>Unidades adicionadas</translation>
+    </message>
+    <message>
+        <source>Units held</source>
+        <translation>Unidades em carteira</translation>
+    </message>
+    <message>
+        <source>What they cost stays the same; the average cost per unit changes.</source>
+        <translation>O custo continua o mesmo; muda o custo médio por unidade.</translation>
+    </message>
+    <message>
+        <source>What you owned before these books began. It goes in against opening balance equity: no cash moves and no gain shows in your first month.</source>
+        <translation>O que você tinha antes destes livros começarem. Entra contra o patrimônio de abertura: nenhum dinheiro se move e nenhum ganho aparece no primeiro mês.</translation>
+    </message>
+    <message>
+        <source>Worth on that date (%@)</source>
+        <translation>Valor nessa data (%@)</translation>
+    </message>
+    <message>
+        <source>You can sell at most %@ on %@. If your broker shows more, a buy is missing: record it first, then the sale.</source>
+        <translation>Você pode vender no máximo %@ em %@. Se a corretora mostra mais, falta uma compra: registre-a primeiro e depois a venda.</translation>
+    </message>
+    <message>
+        <source>You pay</source>
+        <translation>Você paga</translation>
+    </message>
+    <message>
+        <source>average %@</source>
+        <translation>média %@</translation>
+    </message>
+    <message>
+        <source>average of what you paid</source>
+        <translation>média do que você pagou</translation>
+    </message>
+    <message>
+        <source>last price %@ on %@</source>
+        <translation>último preço %@ em %@</translation>
+    </message>
+    <message>
+        <source>less %@ fees</source>
+        <translation>menos %@ de taxas</translation>
+    </message>
+    <message>
+        <source>oldest first</source>
+        <translation>mais antigos primeiro</translation>
+    </message>
+    <message>
+        <source>priced in %@</source>
+        <translation>cotado em %@</translation>
+    </message>
+    <message>
+        <source>typed for this trade</source>
+        <translation>digitado para esta operação</translation>
+    </message>
 </context>
 </TS>

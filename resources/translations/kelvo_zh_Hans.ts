@@ -14419,5 +14419,229 @@
         <source>share</source>
         <translation>股</translation>
     </message>
+    <message>
+        <source>%@ held</source>
+        <translation>持有 %@</translation>
+    </message>
+    <message>
+        <source>%@ held on %@</source>
+        <translation>%@ 持有 %@</translation>
+    </message>
+    <message>
+        <source>%@ · from Settings › Currencies</source>
+        <translation>%@ · 来自 设置 › 货币</translation>
+    </message>
+    <message>
+        <source>+ New holding…</source>
+        <translation>+ 新建持仓…</translation>
+    </message>
+    <message>
+        <source>2 for a 2-for-1 split; 0.1 for a 1-for-10 reverse split</source>
+        <translation>2 拆 1 填 2；10 合 1 填 0.1</translation>
+    </message>
+    <message>
+        <source>A split changes how many units you hold, not what they cost. No entry is posted.</source>
+        <translation>拆股改变您持有的数量，而非成本。不会过账分录。</translation>
+    </message>
+    <message>
+        <source>Add what you held</source>
+        <translation>添加已持有</translation>
+    </message>
+    <message>
+        <source>After: %@</source>
+        <translation>之后：%@</translation>
+    </message>
+    <message>
+        <source>After: %@ · average %@</source>
+        <translation>之后：%@ · 均价 %@</translation>
+    </message>
+    <message>
+        <source>After: %@ · average stays %@</source>
+        <translation>之后：%@ · 均价仍为 %@</translation>
+    </message>
+    <message>
+        <source>Already held at the start</source>
+        <translation>期初已持有</translation>
+    </message>
+    <message>
+        <source>Bought more %@</source>
+        <translation>买入更多%@</translation>
+    </message>
+    <message>
+        <source>Choose holding</source>
+        <translation>选择持仓</translation>
+    </message>
+    <message>
+        <source>Cost of %@ · %@, %@ each</source>
+        <translation>%@ 的成本 · %@，每份 %@</translation>
+    </message>
+    <message>
+        <source>Cost of what you sell</source>
+        <translation>卖出部分的成本</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the sale</source>
+        <translation>无法记录卖出</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr opening balance equity</source>
+        <translation>借 %@ · 贷 期初余额权益</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation>费用</translation>
+    </message>
+    <message>
+        <source>Fees, added to the cost</source>
+        <translation>费用（计入成本）</translation>
+    </message>
+    <message>
+        <source>Fix the quantity</source>
+        <translation>请修正数量</translation>
+    </message>
+    <message>
+        <source>Fix the quantity to record the sale</source>
+        <translation>请修正数量以记录卖出</translation>
+    </message>
+    <message>
+        <source>Gross amount</source>
+        <translation>总额</translation>
+    </message>
+    <message>
+        <source>In %@ at %@</source>
+        <translation>折合 %@，按 %@</translation>
+    </message>
+    <message>
+        <source>In the books at</source>
+        <translation>入账金额</translation>
+    </message>
+    <message>
+        <source>More than the %@ held</source>
+        <translation>超过持有的 %@</translation>
+    </message>
+    <message>
+        <source>New units per old one</source>
+        <translation>每旧份对应新份数</translation>
+    </message>
+    <message>
+        <source>No entry: units change, cost stays</source>
+        <translation>无分录：份数变化，成本不变</translation>
+    </message>
+    <message>
+        <source>No rate for this date</source>
+        <translation>此日期无汇率</translation>
+    </message>
+    <message>
+        <source>Optional. Valued at market, it goes in at this value; the difference from what you paid is opening equity, not a gain this year.</source>
+        <translation>可选。按市值估值时以此金额入账；与所付金额的差额计入期初权益，而非本年收益。</translation>
+    </message>
+    <message>
+        <source>Other investments</source>
+        <translation>其他投资</translation>
+    </message>
+    <message>
+        <source>Paid (% of face)</source>
+        <translation>支付（面值的%）</translation>
+    </message>
+    <message>
+        <source>Paid into the bank</source>
+        <translation>存入银行</translation>
+    </message>
+    <message>
+        <source>Paid per %@</source>
+        <translation>每%@支付</translation>
+    </message>
+    <message>
+        <source>Placed</source>
+        <translation>存入</translation>
+    </message>
+    <message>
+        <source>Price (% of face)</source>
+        <translation>价格（面值的%）</translation>
+    </message>
+    <message>
+        <source>Price per %@</source>
+        <translation>每%@价格</translation>
+    </message>
+    <message>
+        <source>Proceeds · %@ × %@</source>
+        <translation>所得 · %@ × %@</translation>
+    </message>
+    <message>
+        <source>Record a split</source>
+        <translation>记录拆股</translation>
+    </message>
+    <message>
+        <source>Record sale</source>
+        <translation>记录卖出</translation>
+    </message>
+    <message>
+        <source>Record the missing buy…</source>
+        <translation>记录缺失的买入…</translation>
+    </message>
+    <message>
+        <source>Reinvested</source>
+        <translation>再投资</translation>
+    </message>
+    <message>
+        <source>Sell all %@</source>
+        <translation>全部卖出 %@</translation>
+    </message>
+    <message>
+        <source>Units added</source>
+        <translation>新增份数</translation>
+    </message>
+    <message>
+        <source>Units held</source>
+        <translation>持有份数</translation>
+    </message>
+    <message>
+        <source>What they cost stays the same; the average cost per unit changes.</source>
+        <translation>成本不变；每份平均成本改变。</translation>
+    </message>
+    <message>
+        <source>What you owned before these books began. It goes in against opening balance equity: no cash moves and no gain shows in your first month.</source>
+        <translation>这些账簿开始之前您已持有的资产。以期初余额权益为对方科目入账：不涉及现金，首月也不会出现收益。</translation>
+    </message>
+    <message>
+        <source>Worth on that date (%@)</source>
+        <translation>当日价值（%@）</translation>
+    </message>
+    <message>
+        <source>You can sell at most %@ on %@. If your broker shows more, a buy is missing: record it first, then the sale.</source>
+        <translation>最多可卖出 %@（%@）。如果券商显示更多，说明缺少一笔买入：请先记录买入，再记录卖出。</translation>
+    </message>
+    <message>
+        <source>You pay</source>
+        <translation>您支付</translation>
+    </message>
+    <message>
+        <source>average %@</source>
+        <translation>均价 %@</translation>
+    </message>
+    <message>
+        <source>average of what you paid</source>
+        <translation>所付价格的平均</translation>
+    </message>
+    <message>
+        <source>last price %@ on %@</source>
+        <translation>最新价格 %@（%@）</translation>
+    </message>
+    <message>
+        <source>less %@ fees</source>
+        <translation>扣除费用 %@</translation>
+    </message>
+    <message>
+        <source>oldest first</source>
+        <translation>先进先出</translation>
+    </message>
+    <message>
+        <source>priced in %@</source>
+        <translation>以 %@ 计价</translation>
+    </message>
+    <message>
+        <source>typed for this trade</source>
+        <translation>为此交易输入</translation>
+    </message>
 </context>
 </TS>

@@ -237,7 +237,7 @@ void TradeEditor::build() {
     refreshers_.push_back([this, priceChip, exactPrice] {
         const Holding* chosen = form_.holding(store_.workspace());
         priceChip->setCurrency(chosen ? chosen->currency : store_.workspace().reporting);
-        exactPrice->setProps({QString::fromStdString(form_.price), textKey("0"), true, Qt::AlignTrailing});
+        exactPrice->setProps({QString::fromStdString(form_.price), QStringLiteral("0"), true, Qt::AlignTrailing});
     });
 
     // The notice of a sale of more than was held, with its two ways out.
@@ -437,7 +437,7 @@ void TradeEditor::refresh() {
     const bool figuresKind = kind == TradeKind::buy || kind == TradeKind::sell || kind == TradeKind::opening;
     quantityRow_->setVisible(found && figuresKind);
     quantityLabel_->setText(bond ? kelvo::tr("Face value") : deposit ? kelvo::tr("Amount") : kelvo::tr("Quantity"));
-    quantity_->setProps({QString::fromStdString(form_.quantity), textKey("0"), true, Qt::AlignTrailing});
+    quantity_->setProps({QString::fromStdString(form_.quantity), QStringLiteral("0"), true, Qt::AlignTrailing});
     quantityUnit_->setVisible(countsUnits);
     quantityUnit_->setText(unitWord);
     oversoldLine_->setVisible(oversold.has_value());
@@ -449,13 +449,13 @@ void TradeEditor::refresh() {
     else priceLabel_->setText(bond ? kelvo::tr("Price (% of face)") : kelvo::tr("Price per %@", unitOne));
     bondPrice_->setVisible(bond);
     chipPrice_->setVisible(!bond);
-    bondPrice_->setProps({QString::fromStdString(form_.price), textKey("0"), true, Qt::AlignTrailing});
+    bondPrice_->setProps({QString::fromStdString(form_.price), QStringLiteral("0"), true, Qt::AlignTrailing});
 
     amountRow_->setVisible(found && (kind == TradeKind::income || kind == TradeKind::fee));
     amountLabel_->setText(kind == TradeKind::income ? kelvo::tr("Gross amount") : kelvo::tr("Amount"));
     taxRow_->setVisible(found && kind == TradeKind::income);
     ratioRow_->setVisible(kind == TradeKind::split);
-    ratio_->setProps({QString::fromStdString(form_.ratio), textKey("2"), true, Qt::AlignTrailing});
+    ratio_->setProps({QString::fromStdString(form_.ratio), QStringLiteral("2"), true, Qt::AlignTrailing});
 
     oversell_->setVisible(!editing && found && draft && oversold);
     if (oversold && found) {
