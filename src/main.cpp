@@ -150,7 +150,8 @@ int main(int argc, char* argv[]) {
     registerRecurringScreens(services.pages[Screen::recurring], services.editors[EditorKind::recurring]);
     registerReportScreens(services.pages);
     // The investments page with its holding panel.
-    registerInvestmentsScreens(services.pages[Screen::investments], services.editors[EditorKind::trade]);
+    registerInvestmentsScreens(services.pages[Screen::investments], services.editors[EditorKind::trade],
+                               services.editors[EditorKind::holding]);
     registerTaxesScreens(services.pages[Screen::taxes], services.editors[EditorKind::taxPayment],
                          services.editors[EditorKind::taxFiling]);
     registerContactsScreens(services.pages[Screen::contacts], services.editors[EditorKind::contact],

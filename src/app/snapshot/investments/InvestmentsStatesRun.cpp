@@ -131,8 +131,19 @@ void renderInvestmentsStates(const std::filesystem::path& folder) {
     const Workspace allSold = onlyHolding(fixture, "tsla", true);
     shoot({"all-sold", &allSold}, fixture, file("all-sold"));
 
-    // The trade editor, new and on stored trades, over one store of the fixture books.
+    // The holding editor and the trade editor, new and on stored records, over one store of
+    // the fixture books.
     const std::unique_ptr<AppStore> formStore = investmentsStore(w, false, false);
+    form(editorView(*formStore, sheets::EditHolding{}), file("form-holding-new"));
+    form(editorView(*formStore, sheets::NewHolding{std::string("Interactive Brokers"), std::nullopt}),
+         file("form-holding-new-heldat"));
+    form(editorView(*formStore, sheets::NewHolding{std::nullopt, std::string("Reserve")}), file("form-holding-new-group"));
+    for (const char* key : {"voo", "bond", "deposit", "btc", "gold", "toyota", "land", "silver"})
+        form(editorView(*formStore, sheets::EditHolding{fixture.holding(key)}), file(std::string("form-holding-edit-") + key));
+    if (std::optional<Holding> archived = fixture.holding("tsla")) {
+        archived->isArchived = true;
+        form(editorView(*formStore, sheets::EditHolding{archived}), file("form-holding-edit-archived"));
+    }
     const auto holdingOf = [&fixture](const char* key) -> std::optional<Uuid> {
         const auto id = fixture.h.find(key);
         return id == fixture.h.end() ? std::nullopt : std::optional<Uuid>(id->second);

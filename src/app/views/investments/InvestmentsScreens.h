@@ -4,16 +4,17 @@
 #include <variant>
 
 #include "app/store/EditorSheet.h"
+#include "app/views/investments/HoldingEditor.h"
 #include "app/views/investments/InvestmentsView.h"
 #include "app/views/investments/TradeEditor.h"
 
 namespace kelvo {
 
 /// Fills the window's entries for the investments screen: its page, opened on the holding another
-/// screen asked to bring into view, and the trade editor. `Page` and `Editor` are the shell's
+/// screen asked to bring into view, the trade editor and the holding editor. `Page` and `Editor` are the shell's
 /// factory types, taken as templates so this area needs nothing of the shell.
 template <typename Page, typename Editor>
-void registerInvestmentsScreens(Page& page, Editor& trade) {
+void registerInvestmentsScreens(Page& page, Editor& trade, Editor& holding) {
     page = [](const auto& route, AppStore& store, ViewContext& context) -> QWidget* {
         InvestmentsPageState state;
         state.selectedID = route.selectedID;
@@ -26,6 +27,15 @@ void registerInvestmentsScreens(Page& page, Editor& trade) {
         if (const auto* fresh = std::get_if<sheets::NewTrade>(&route.sheet))
             return new TradeEditor(store, context, std::nullopt, fresh->holdingID, fresh->kind, route.today,
                                    std::move(close));
+        return nullptr;
+    };
+    holding = [](const auto& route, AppStore& store, ViewContext& context, std::function<void()> close) -> QWidget* {
+        if (const auto* edited = std::get_if<sheets::EditHolding>(&route.sheet))
+            return new HoldingEditor(store, context, edited->holding, route.today, std::nullopt, std::nullopt,
+                                     std::move(close));
+        if (const auto* preset = std::get_if<sheets::NewHolding>(&route.sheet))
+            return new HoldingEditor(store, context, std::nullopt, route.today, preset->heldAt, preset->group,
+                                     std::move(close));
         return nullptr;
     };
 }
