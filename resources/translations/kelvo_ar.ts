@@ -14643,5 +14643,77 @@
         <source>typed for this trade</source>
         <translation>مكتوب لهذه الصفقة</translation>
     </message>
+    <message>
+        <source>% a year</source>
+        <translation>% سنويًا</translation>
+    </message>
+    <message>
+        <source>%@ use cost by default, set in Investment settings. Cost stays at what you paid until it’s sold.</source>
+        <translation>%@ تُقيَّم بالتكلفة افتراضيًا، كما في إعدادات الاستثمار. تبقى التكلفة على ما دفعته حتى البيع.</translation>
+    </message>
+    <message>
+        <source>%@ use market value by default, set in Investment settings. Market value is revalued at each month end.</source>
+        <translation>%@ تُقيَّم بالقيمة السوقية افتراضيًا، كما في إعدادات الاستثمار. يُعاد تقييمها نهاية كل شهر.</translation>
+    </message>
+    <message>
+        <source>A broker, exchange, bank, wallet or safe box</source>
+        <translation>وسيط أو منصة أو بنك أو محفظة أو خزنة</translation>
+    </message>
+    <message>
+        <source>Add holding</source>
+        <translation>إضافة الاستثمار</translation>
+    </message>
+    <message>
+        <source>At maturity</source>
+        <translation>عند الاستحقاق</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the holding</source>
+        <translation>تعذّر حفظ الاستثمار</translation>
+    </message>
+    <message>
+        <source>Edit holding · %@</source>
+        <translation>تعديل الاستثمار · %@</translation>
+    </message>
+    <message>
+        <source>Every digit is kept: 7.125 stays 7.125.</source>
+        <translation>تُحفظ كل الأرقام: تبقى 7.125 كما هي.</translation>
+    </message>
+    <message>
+        <source>Fixed once it has trades.</source>
+        <translation>تُثبَّت بمجرد وجود صفقات.</translation>
+    </message>
+    <message>
+        <source>Group (optional)</source>
+        <translation>المجموعة (اختياري)</translation>
+    </message>
+    <message>
+        <source>Locked: it has %ld trades</source>
+        <translation>مقفل: له %ld صفقات</translation>
+    </message>
+    <message>
+        <source>Locked: it has 1 trade</source>
+        <translation>مقفل: له صفقة واحدة</translation>
+    </message>
+    <message>
+        <source>Made for you the first time, under 1600 Investments.</source>
+        <translation>يُنشأ لك أول مرة تحت 1600 الاستثمارات.</translation>
+    </message>
+    <message>
+        <source>Pays</source>
+        <translation>الدفع</translation>
+    </message>
+    <message>
+        <source>Something you own that has a price or a value. Then record the buy, or the amount you already held.</source>
+        <translation>شيء تملكه له سعر أو قيمة. ثم سجّل الشراء أو الكمية التي كنت تملكها.</translation>
+    </message>
+    <message>
+        <source>Twice a year</source>
+        <translation>مرتين في السنة</translation>
+    </message>
+    <message>
+        <source>e.g. Apple</source>
+        <translation>مثل Apple</translation>
+    </message>
 </context>
 </TS>

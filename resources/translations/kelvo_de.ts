@@ -14643,5 +14643,77 @@
         <source>typed for this trade</source>
         <translation>für diese Transaktion eingegeben</translation>
     </message>
+    <message>
+        <source>% a year</source>
+        <translation>% pro Jahr</translation>
+    </message>
+    <message>
+        <source>%@ use cost by default, set in Investment settings. Cost stays at what you paid until it’s sold.</source>
+        <translation>%@ werden standardmäßig zu Kosten bewertet, festgelegt in den Anlageeinstellungen. Die Kosten bleiben beim bezahlten Betrag, bis verkauft wird.</translation>
+    </message>
+    <message>
+        <source>%@ use market value by default, set in Investment settings. Market value is revalued at each month end.</source>
+        <translation>%@ werden standardmäßig zum Marktwert bewertet, festgelegt in den Anlageeinstellungen. Der Marktwert wird zu jedem Monatsende neu bewertet.</translation>
+    </message>
+    <message>
+        <source>A broker, exchange, bank, wallet or safe box</source>
+        <translation>Ein Broker, eine Börse, eine Bank, ein Wallet oder ein Schließfach</translation>
+    </message>
+    <message>
+        <source>Add holding</source>
+        <translation>Anlage hinzufügen</translation>
+    </message>
+    <message>
+        <source>At maturity</source>
+        <translation>Bei Fälligkeit</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the holding</source>
+        <translation>Die Anlage konnte nicht gesichert werden</translation>
+    </message>
+    <message>
+        <source>Edit holding · %@</source>
+        <translation>Anlage bearbeiten · %@</translation>
+    </message>
+    <message>
+        <source>Every digit is kept: 7.125 stays 7.125.</source>
+        <translation>Jede Ziffer bleibt erhalten: 7,125 bleibt 7,125.</translation>
+    </message>
+    <message>
+        <source>Fixed once it has trades.</source>
+        <translation>Fest, sobald es Transaktionen gibt.</translation>
+    </message>
+    <message>
+        <source>Group (optional)</source>
+        <translation>Gruppe (optional)</translation>
+    </message>
+    <message>
+        <source>Locked: it has %ld trades</source>
+        <translation>Gesperrt: %ld Transaktionen vorhanden</translation>
+    </message>
+    <message>
+        <source>Locked: it has 1 trade</source>
+        <translation>Gesperrt: 1 Transaktion vorhanden</translation>
+    </message>
+    <message>
+        <source>Made for you the first time, under 1600 Investments.</source>
+        <translation>Wird beim ersten Mal für Sie angelegt, unter 1600 Anlagen.</translation>
+    </message>
+    <message>
+        <source>Pays</source>
+        <translation>Zahlt</translation>
+    </message>
+    <message>
+        <source>Something you own that has a price or a value. Then record the buy, or the amount you already held.</source>
+        <translation>Etwas, das Sie besitzen und das einen Preis oder Wert hat. Erfassen Sie danach den Kauf oder den bereits gehaltenen Bestand.</translation>
+    </message>
+    <message>
+        <source>Twice a year</source>
+        <translation>Zweimal jährlich</translation>
+    </message>
+    <message>
+        <source>e.g. Apple</source>
+        <translation>z. B. Apple</translation>
+    </message>
 </context>
 </TS>

@@ -14643,5 +14643,77 @@
         <source>typed for this trade</source>
         <translation>escrito para esta operación</translation>
     </message>
+    <message>
+        <source>% a year</source>
+        <translation>% al año</translation>
+    </message>
+    <message>
+        <source>%@ use cost by default, set in Investment settings. Cost stays at what you paid until it’s sold.</source>
+        <translation>%@ usan el coste por defecto, según Ajustes de inversiones. El coste se mantiene en lo que pagaste hasta la venta.</translation>
+    </message>
+    <message>
+        <source>%@ use market value by default, set in Investment settings. Market value is revalued at each month end.</source>
+        <translation>%@ usan el valor de mercado por defecto, según Ajustes de inversiones. Se revaloriza cada fin de mes.</translation>
+    </message>
+    <message>
+        <source>A broker, exchange, bank, wallet or safe box</source>
+        <translation>Un bróker, un exchange, un banco, una cartera o una caja fuerte</translation>
+    </message>
+    <message>
+        <source>Add holding</source>
+        <translation>Añadir inversión</translation>
+    </message>
+    <message>
+        <source>At maturity</source>
+        <translation>Al vencimiento</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the holding</source>
+        <translation>No se pudo guardar la inversión</translation>
+    </message>
+    <message>
+        <source>Edit holding · %@</source>
+        <translation>Editar inversión · %@</translation>
+    </message>
+    <message>
+        <source>Every digit is kept: 7.125 stays 7.125.</source>
+        <translation>Se guarda cada cifra: 7,125 sigue siendo 7,125.</translation>
+    </message>
+    <message>
+        <source>Fixed once it has trades.</source>
+        <translation>Fija en cuanto tiene operaciones.</translation>
+    </message>
+    <message>
+        <source>Group (optional)</source>
+        <translation>Grupo (opcional)</translation>
+    </message>
+    <message>
+        <source>Locked: it has %ld trades</source>
+        <translation>Bloqueado: tiene %ld operaciones</translation>
+    </message>
+    <message>
+        <source>Locked: it has 1 trade</source>
+        <translation>Bloqueado: tiene 1 operación</translation>
+    </message>
+    <message>
+        <source>Made for you the first time, under 1600 Investments.</source>
+        <translation>Se crea la primera vez, bajo 1600 Inversiones.</translation>
+    </message>
+    <message>
+        <source>Pays</source>
+        <translation>Paga</translation>
+    </message>
+    <message>
+        <source>Something you own that has a price or a value. Then record the buy, or the amount you already held.</source>
+        <translation>Algo que posees y que tiene precio o valor. Después registra la compra o lo que ya tenías.</translation>
+    </message>
+    <message>
+        <source>Twice a year</source>
+        <translation>Dos veces al año</translation>
+    </message>
+    <message>
+        <source>e.g. Apple</source>
+        <translation>p. ej., Apple</translation>
+    </message>
 </context>
 </TS>

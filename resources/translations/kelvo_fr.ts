@@ -14643,5 +14643,77 @@
         <source>typed for this trade</source>
         <translation>saisi pour cette opération</translation>
     </message>
+    <message>
+        <source>% a year</source>
+        <translation>% par an</translation>
+    </message>
+    <message>
+        <source>%@ use cost by default, set in Investment settings. Cost stays at what you paid until it’s sold.</source>
+        <translation>%@ sont évalués au coût par défaut, réglé dans Réglages des placements. Le coût reste ce que vous avez payé jusqu’à la vente.</translation>
+    </message>
+    <message>
+        <source>%@ use market value by default, set in Investment settings. Market value is revalued at each month end.</source>
+        <translation>%@ sont évalués à la valeur de marché par défaut, réglé dans Réglages des placements. Elle est réévaluée à chaque fin de mois.</translation>
+    </message>
+    <message>
+        <source>A broker, exchange, bank, wallet or safe box</source>
+        <translation>Un courtier, une plateforme, une banque, un portefeuille ou un coffre</translation>
+    </message>
+    <message>
+        <source>Add holding</source>
+        <translation>Ajouter le placement</translation>
+    </message>
+    <message>
+        <source>At maturity</source>
+        <translation>À l’échéance</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the holding</source>
+        <translation>Impossible d’enregistrer le placement</translation>
+    </message>
+    <message>
+        <source>Edit holding · %@</source>
+        <translation>Modifier le placement · %@</translation>
+    </message>
+    <message>
+        <source>Every digit is kept: 7.125 stays 7.125.</source>
+        <translation>Chaque chiffre est conservé : 7,125 reste 7,125.</translation>
+    </message>
+    <message>
+        <source>Fixed once it has trades.</source>
+        <translation>Figée dès qu’il y a des opérations.</translation>
+    </message>
+    <message>
+        <source>Group (optional)</source>
+        <translation>Groupe (facultatif)</translation>
+    </message>
+    <message>
+        <source>Locked: it has %ld trades</source>
+        <translation>Verrouillé : %ld opérations</translation>
+    </message>
+    <message>
+        <source>Locked: it has 1 trade</source>
+        <translation>Verrouillé : 1 opération</translation>
+    </message>
+    <message>
+        <source>Made for you the first time, under 1600 Investments.</source>
+        <translation>Créé pour vous la première fois, sous 1600 Placements.</translation>
+    </message>
+    <message>
+        <source>Pays</source>
+        <translation>Paiement</translation>
+    </message>
+    <message>
+        <source>Something you own that has a price or a value. Then record the buy, or the amount you already held.</source>
+        <translation>Quelque chose que vous possédez et qui a un prix ou une valeur. Saisissez ensuite l’achat ou ce que vous déteniez déjà.</translation>
+    </message>
+    <message>
+        <source>Twice a year</source>
+        <translation>Deux fois par an</translation>
+    </message>
+    <message>
+        <source>e.g. Apple</source>
+        <translation>p. ex. Apple</translation>
+    </message>
 </context>
 </TS>

@@ -14643,5 +14643,77 @@
         <source>typed for this trade</source>
         <translation>diketik untuk transaksi ini</translation>
     </message>
+    <message>
+        <source>% a year</source>
+        <translation>% per tahun</translation>
+    </message>
+    <message>
+        <source>%@ use cost by default, set in Investment settings. Cost stays at what you paid until it’s sold.</source>
+        <translation>%@ memakai biaya secara bawaan, diatur di Pengaturan investasi. Biaya tetap sebesar yang Anda bayar sampai dijual.</translation>
+    </message>
+    <message>
+        <source>%@ use market value by default, set in Investment settings. Market value is revalued at each month end.</source>
+        <translation>%@ memakai nilai pasar secara bawaan, diatur di Pengaturan investasi. Nilai pasar dinilai ulang setiap akhir bulan.</translation>
+    </message>
+    <message>
+        <source>A broker, exchange, bank, wallet or safe box</source>
+        <translation>Broker, bursa, bank, dompet, atau brankas</translation>
+    </message>
+    <message>
+        <source>Add holding</source>
+        <translation>Tambah investasi</translation>
+    </message>
+    <message>
+        <source>At maturity</source>
+        <translation>Saat jatuh tempo</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the holding</source>
+        <translation>Tidak dapat menyimpan investasi</translation>
+    </message>
+    <message>
+        <source>Edit holding · %@</source>
+        <translation>Edit investasi · %@</translation>
+    </message>
+    <message>
+        <source>Every digit is kept: 7.125 stays 7.125.</source>
+        <translation>Setiap digit disimpan: 7,125 tetap 7,125.</translation>
+    </message>
+    <message>
+        <source>Fixed once it has trades.</source>
+        <translation>Tetap setelah ada transaksi.</translation>
+    </message>
+    <message>
+        <source>Group (optional)</source>
+        <translation>Grup (opsional)</translation>
+    </message>
+    <message>
+        <source>Locked: it has %ld trades</source>
+        <translation>Terkunci: ada %ld transaksi</translation>
+    </message>
+    <message>
+        <source>Locked: it has 1 trade</source>
+        <translation>Terkunci: ada 1 transaksi</translation>
+    </message>
+    <message>
+        <source>Made for you the first time, under 1600 Investments.</source>
+        <translation>Dibuat untuk Anda pertama kali, di bawah 1600 Investasi.</translation>
+    </message>
+    <message>
+        <source>Pays</source>
+        <translation>Dibayar</translation>
+    </message>
+    <message>
+        <source>Something you own that has a price or a value. Then record the buy, or the amount you already held.</source>
+        <translation>Sesuatu yang Anda miliki dan punya harga atau nilai. Lalu catat pembelian, atau jumlah yang sudah dimiliki.</translation>
+    </message>
+    <message>
+        <source>Twice a year</source>
+        <translation>Dua kali setahun</translation>
+    </message>
+    <message>
+        <source>e.g. Apple</source>
+        <translation>mis. Apple</translation>
+    </message>
 </context>
 </TS>

@@ -14643,5 +14643,77 @@
         <source>typed for this trade</source>
         <translation>この取引で入力</translation>
     </message>
+    <message>
+        <source>% a year</source>
+        <translation>%（年）</translation>
+    </message>
+    <message>
+        <source>%@ use cost by default, set in Investment settings. Cost stays at what you paid until it’s sold.</source>
+        <translation>%@ は既定で原価評価です（投資の設定で変更）。売却まで支払額のままです。</translation>
+    </message>
+    <message>
+        <source>%@ use market value by default, set in Investment settings. Market value is revalued at each month end.</source>
+        <translation>%@ は既定で時価評価です（投資の設定で変更）。時価は毎月末に再評価されます。</translation>
+    </message>
+    <message>
+        <source>A broker, exchange, bank, wallet or safe box</source>
+        <translation>証券会社、取引所、銀行、ウォレット、貸金庫など</translation>
+    </message>
+    <message>
+        <source>Add holding</source>
+        <translation>保有を追加</translation>
+    </message>
+    <message>
+        <source>At maturity</source>
+        <translation>満期時</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the holding</source>
+        <translation>保有を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Edit holding · %@</source>
+        <translation>保有を編集 · %@</translation>
+    </message>
+    <message>
+        <source>Every digit is kept: 7.125 stays 7.125.</source>
+        <translation>すべての桁を保持します: 7.125 は 7.125 のままです。</translation>
+    </message>
+    <message>
+        <source>Fixed once it has trades.</source>
+        <translation>取引があると変更できません。</translation>
+    </message>
+    <message>
+        <source>Group (optional)</source>
+        <translation>グループ（任意）</translation>
+    </message>
+    <message>
+        <source>Locked: it has %ld trades</source>
+        <translation>ロック中: 取引が %ld 件あります</translation>
+    </message>
+    <message>
+        <source>Locked: it has 1 trade</source>
+        <translation>ロック中: 取引が 1 件あります</translation>
+    </message>
+    <message>
+        <source>Made for you the first time, under 1600 Investments.</source>
+        <translation>初回に 1600 投資 の下に自動で作成されます。</translation>
+    </message>
+    <message>
+        <source>Pays</source>
+        <translation>支払い</translation>
+    </message>
+    <message>
+        <source>Something you own that has a price or a value. Then record the buy, or the amount you already held.</source>
+        <translation>価格や価値のある保有物です。続けて購入、またはすでに保有していた数量を記録してください。</translation>
+    </message>
+    <message>
+        <source>Twice a year</source>
+        <translation>年2回</translation>
+    </message>
+    <message>
+        <source>e.g. Apple</source>
+        <translation>例: Apple</translation>
+    </message>
 </context>
 </TS>

@@ -14643,5 +14643,77 @@
         <source>typed for this trade</source>
         <translation>digitado para esta operação</translation>
     </message>
+    <message>
+        <source>% a year</source>
+        <translation>% ao ano</translation>
+    </message>
+    <message>
+        <source>%@ use cost by default, set in Investment settings. Cost stays at what you paid until it’s sold.</source>
+        <translation>%@ usam o custo por padrão, definido em Ajustes de investimentos. O custo fica no que você pagou até a venda.</translation>
+    </message>
+    <message>
+        <source>%@ use market value by default, set in Investment settings. Market value is revalued at each month end.</source>
+        <translation>%@ usam o valor de mercado por padrão, definido em Ajustes de investimentos. Ele é reavaliado a cada fim de mês.</translation>
+    </message>
+    <message>
+        <source>A broker, exchange, bank, wallet or safe box</source>
+        <translation>Uma corretora, exchange, banco, carteira ou cofre</translation>
+    </message>
+    <message>
+        <source>Add holding</source>
+        <translation>Adicionar investimento</translation>
+    </message>
+    <message>
+        <source>At maturity</source>
+        <translation>No vencimento</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the holding</source>
+        <translation>Não foi possível salvar o investimento</translation>
+    </message>
+    <message>
+        <source>Edit holding · %@</source>
+        <translation>Editar investimento · %@</translation>
+    </message>
+    <message>
+        <source>Every digit is kept: 7.125 stays 7.125.</source>
+        <translation>Cada dígito é mantido: 7,125 continua 7,125.</translation>
+    </message>
+    <message>
+        <source>Fixed once it has trades.</source>
+        <translation>Fixa assim que houver operações.</translation>
+    </message>
+    <message>
+        <source>Group (optional)</source>
+        <translation>Grupo (opcional)</translation>
+    </message>
+    <message>
+        <source>Locked: it has %ld trades</source>
+        <translation>Bloqueado: tem %ld operações</translation>
+    </message>
+    <message>
+        <source>Locked: it has 1 trade</source>
+        <translation>Bloqueado: tem 1 operação</translation>
+    </message>
+    <message>
+        <source>Made for you the first time, under 1600 Investments.</source>
+        <translation>Criada na primeira vez, em 1600 Investimentos.</translation>
+    </message>
+    <message>
+        <source>Pays</source>
+        <translation>Paga</translation>
+    </message>
+    <message>
+        <source>Something you own that has a price or a value. Then record the buy, or the amount you already held.</source>
+        <translation>Algo que você possui e que tem preço ou valor. Depois registre a compra ou o que você já tinha.</translation>
+    </message>
+    <message>
+        <source>Twice a year</source>
+        <translation>Duas vezes por ano</translation>
+    </message>
+    <message>
+        <source>e.g. Apple</source>
+        <translation>ex.: Apple</translation>
+    </message>
 </context>
 </TS>

@@ -14643,5 +14643,77 @@
         <source>typed for this trade</source>
         <translation>为此交易输入</translation>
     </message>
+    <message>
+        <source>% a year</source>
+        <translation>%/年</translation>
+    </message>
+    <message>
+        <source>%@ use cost by default, set in Investment settings. Cost stays at what you paid until it’s sold.</source>
+        <translation>%@ 默认按成本估值（在投资设置中设定）。在卖出前成本保持为所付金额。</translation>
+    </message>
+    <message>
+        <source>%@ use market value by default, set in Investment settings. Market value is revalued at each month end.</source>
+        <translation>%@ 默认按市值估值（在投资设置中设定）。市值每月末重估。</translation>
+    </message>
+    <message>
+        <source>A broker, exchange, bank, wallet or safe box</source>
+        <translation>券商、交易所、银行、钱包或保险箱</translation>
+    </message>
+    <message>
+        <source>Add holding</source>
+        <translation>添加持仓</translation>
+    </message>
+    <message>
+        <source>At maturity</source>
+        <translation>到期时</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the holding</source>
+        <translation>无法保存持仓</translation>
+    </message>
+    <message>
+        <source>Edit holding · %@</source>
+        <translation>编辑持仓 · %@</translation>
+    </message>
+    <message>
+        <source>Every digit is kept: 7.125 stays 7.125.</source>
+        <translation>每一位都会保留：7.125 仍为 7.125。</translation>
+    </message>
+    <message>
+        <source>Fixed once it has trades.</source>
+        <translation>有交易后不可更改。</translation>
+    </message>
+    <message>
+        <source>Group (optional)</source>
+        <translation>分组（可选）</translation>
+    </message>
+    <message>
+        <source>Locked: it has %ld trades</source>
+        <translation>已锁定：有 %ld 笔交易</translation>
+    </message>
+    <message>
+        <source>Locked: it has 1 trade</source>
+        <translation>已锁定：有 1 笔交易</translation>
+    </message>
+    <message>
+        <source>Made for you the first time, under 1600 Investments.</source>
+        <translation>首次会自动在 1600 投资 下创建。</translation>
+    </message>
+    <message>
+        <source>Pays</source>
+        <translation>付息</translation>
+    </message>
+    <message>
+        <source>Something you own that has a price or a value. Then record the buy, or the amount you already held.</source>
+        <translation>您拥有的、有价格或价值的资产。然后记录买入或已持有的数量。</translation>
+    </message>
+    <message>
+        <source>Twice a year</source>
+        <translation>每年两次</translation>
+    </message>
+    <message>
+        <source>e.g. Apple</source>
+        <translation>例如 Apple</translation>
+    </message>
 </context>
 </TS>
