@@ -7,6 +7,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
+#include "app/views/investments/InvestmentsParts.h"
 #include "app/views/investments/model/InvestmentTexts.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/SheetScaffold.h"
@@ -63,6 +64,8 @@ private:
 };
 
 namespace {
+
+using InvestmentsParts::sheetButtons;
 
 QWidget* field(const QString& label, QWidget* control, QWidget* parent, TextLabel** hint = nullptr,
                TextLabel** labelOut = nullptr) {
@@ -224,17 +227,9 @@ HoldingEditor::HoldingEditor(AppStore& store, ViewContext&, const std::optional<
     };
     footerRow->addWidget(archive_);
     footerRow->addStretch(1);
-    auto* cancel = new StyledButton(footer);
-    cancel->setObjectName(QStringLiteral("holdingCancel"));
-    cancel->setProps({QString::fromUtf8(textKey("Cancel")), false, false, true});
-    cancel->onClick = [this] {
-        if (const std::function<void()> close = close_) close();
-    };
-    footerRow->addWidget(cancel);
-    primary_ = new StyledButton(footer);
-    primary_->setObjectName(QStringLiteral("holdingSave"));
-    primary_->onClick = [this] { (void)save(); };
-    footerRow->addWidget(primary_);
+    primary_ = sheetButtons(footerRow, footer, "holding", [this] {
+            if (const std::function<void()> close = close_) close();
+        }, [this] { (void)save(); });
 
     scaffold_ = new SheetScaffold(content, footer, this);
     layout->addWidget(scaffold_);

@@ -1,5 +1,6 @@
 #include "app/views/investments/InvestmentsParts.h"
 
+#include <QBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -7,6 +8,7 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "core/base/TextKey.h"
 
 namespace kelvo::InvestmentsParts {
 
@@ -124,6 +126,23 @@ void IconTile::paintEvent(QPaintEvent*) {
     const QPixmap shown = Painting::symbol(this, symbol_, 16, Icons::Weight::regular, ColorRole::textSecondary);
     const QSizeF size = shown.deviceIndependentSize();
     painter.drawPixmap(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), shown);
+}
+
+StyledButton* sheetButtons(QBoxLayout* row, QWidget* footer, const char* name, std::function<void()> cancel,
+                           std::function<void()> accept) {
+    auto* dismiss = new StyledButton(footer);
+    dismiss->setObjectName(QString::fromLatin1(name) + QStringLiteral("Cancel"));
+    dismiss->setProps({QString::fromUtf8(textKey("Cancel")), false, false, true});
+    dismiss->onClick = [cancel = std::move(cancel)] {
+        // The close may delete the sheet: a copy of the action outlives it.
+        if (const std::function<void()> run = cancel) run();
+    };
+    row->addWidget(dismiss);
+    auto* primary = new StyledButton(footer);
+    primary->setObjectName(QString::fromLatin1(name) + QStringLiteral("Save"));
+    primary->onClick = std::move(accept);
+    row->addWidget(primary);
+    return primary;
 }
 
 void openMenu(QWidget* anchor, std::vector<DropdownItem> items) {

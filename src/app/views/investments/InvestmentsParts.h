@@ -115,6 +115,12 @@ private:
     QString symbol_;
 };
 
+/// Adds "Cancel" and the primary button at the end of a sheet's button row; gives the primary
+/// button, whose title and enabled state the sheet sets. `cancel` closes the sheet; `accept`
+/// runs on the primary button.
+[[nodiscard]] class StyledButton* sheetButtons(QBoxLayout* row, QWidget* footer, const char* name,
+                                               std::function<void()> cancel, std::function<void()> accept);
+
 /// Opens a dropdown of `items` under `anchor` in the window's overlay layer.
 void openMenu(QWidget* anchor, std::vector<DropdownItem> items);
 

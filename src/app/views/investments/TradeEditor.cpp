@@ -373,17 +373,9 @@ void TradeEditor::build() {
     posting_ = TextLabel::made(Theme::system(11), ColorRole::textTertiary, QString(), footer);
     posting_->setObjectName(QStringLiteral("tradePosting"));
     footerRow->addWidget(posting_, 1);
-    auto* cancel = new StyledButton(footer);
-    cancel->setObjectName(QStringLiteral("tradeCancel"));
-    cancel->setProps({QString::fromUtf8(textKey("Cancel")), false, false, true});
-    cancel->onClick = [this] {
-        if (const std::function<void()> close = close_) close();
-    };
-    footerRow->addWidget(cancel);
-    primary_ = new StyledButton(footer);
-    primary_->setObjectName(QStringLiteral("tradeSave"));
-    primary_->onClick = [this] { (void)save(); };
-    footerRow->addWidget(primary_);
+    primary_ = sheetButtons(footerRow, footer, "trade", [this] {
+            if (const std::function<void()> close = close_) close();
+        }, [this] { (void)save(); });
 
     scaffold_ = new SheetScaffold(content, footer, this);
     layout->addWidget(scaffold_);
