@@ -14715,5 +14715,13 @@
         <source>e.g. Apple</source>
         <translation>مثل Apple</translation>
     </message>
+    <message>
+        <source>Buy</source>
+        <translation>شراء</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>بيع</translation>
+    </message>
 </context>
 </TS>

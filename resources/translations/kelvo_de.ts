@@ -14715,5 +14715,13 @@
         <source>e.g. Apple</source>
         <translation>z. B. Apple</translation>
     </message>
+    <message>
+        <source>Buy</source>
+        <translation>Kauf</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>Verkauf</translation>
+    </message>
 </context>
 </TS>

@@ -14715,5 +14715,13 @@
         <source>e.g. Apple</source>
         <translation>p. ej., Apple</translation>
     </message>
+    <message>
+        <source>Buy</source>
+        <translation>Compra</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>Venta</translation>
+    </message>
 </context>
 </TS>

@@ -14715,5 +14715,13 @@
         <source>e.g. Apple</source>
         <translation>p. ex. Apple</translation>
     </message>
+    <message>
+        <source>Buy</source>
+        <translation>Achat</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>Vente</translation>
+    </message>
 </context>
 </TS>

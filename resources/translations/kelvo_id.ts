@@ -14715,5 +14715,13 @@
         <source>e.g. Apple</source>
         <translation>mis. Apple</translation>
     </message>
+    <message>
+        <source>Buy</source>
+        <translation>Beli</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>Jual</translation>
+    </message>
 </context>
 </TS>

@@ -14715,5 +14715,13 @@
         <source>e.g. Apple</source>
         <translation>例: Apple</translation>
     </message>
+    <message>
+        <source>Buy</source>
+        <translation>購入</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>売却</translation>
+    </message>
 </context>
 </TS>

@@ -14715,5 +14715,13 @@
         <source>e.g. Apple</source>
         <translation>ex.: Apple</translation>
     </message>
+    <message>
+        <source>Buy</source>
+        <translation>Compra</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>Venda</translation>
+    </message>
 </context>
 </TS>

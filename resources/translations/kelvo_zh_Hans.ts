@@ -14715,5 +14715,13 @@
         <source>e.g. Apple</source>
         <translation>例如 Apple</translation>
     </message>
+    <message>
+        <source>Buy</source>
+        <translation>买入</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>卖出</translation>
+    </message>
 </context>
 </TS>

@@ -21,8 +21,10 @@ namespace T = InvestmentTexts;
 
 namespace {
 
-// The account names and the type accounts of the posting line, as keys of the tables.
-[[maybe_unused]] constexpr std::array typeAccountKeys{textKey("Other investments")};
+// The name of the "other" investment account and the titles of the everyday trade kinds, as
+// keys of the tables.
+[[maybe_unused]] constexpr std::array typeAccountKeys{textKey("Other investments"), textKey("Buy"), textKey("Sell"),
+                                                      textKey("Income"), textKey("Fee")};
 
 Decimal readOr(const std::string& text, const Locale& locale, Decimal fallback = Decimal(0)) {
     return NumberInput::parse(text, locale).value_or(fallback);
