@@ -175,6 +175,17 @@ void renderInvestmentsStates(const std::filesystem::path& folder) {
         form(editorView(*formStore, sheets::EditTrade{*trade}), file(std::string("form-trade-edit-") + name));
     }
 
+    form(editorView(*formStore, sheets::Prices{}), file("form-prices"));
+    if (const std::optional<Uuid> deposit = holdingOf("deposit")) {
+        Workspace deposits = w;
+        std::vector<Holding> kept;
+        for (const Holding& holding : deposits.holdings)
+            if (holding.id == *deposit) kept.push_back(holding);
+        deposits.holdings = RecordList<Holding>(std::move(kept));
+        const std::unique_ptr<AppStore> depositStore = investmentsStore(deposits, false, false);
+        form(editorView(*depositStore, sheets::Prices{}), file("form-prices-only-deposits"));
+    }
+
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", seconds);

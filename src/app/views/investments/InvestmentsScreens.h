@@ -6,15 +6,16 @@
 #include "app/store/EditorSheet.h"
 #include "app/views/investments/HoldingEditor.h"
 #include "app/views/investments/InvestmentsView.h"
+#include "app/views/investments/PricesSheet.h"
 #include "app/views/investments/TradeEditor.h"
 
 namespace kelvo {
 
 /// Fills the window's entries for the investments screen: its page, opened on the holding another
-/// screen asked to bring into view, the trade editor and the holding editor. `Page` and `Editor` are the shell's
+/// screen asked to bring into view, the trade editor, the holding editor and the prices sheet. `Page` and `Editor` are the shell's
 /// factory types, taken as templates so this area needs nothing of the shell.
 template <typename Page, typename Editor>
-void registerInvestmentsScreens(Page& page, Editor& trade, Editor& holding) {
+void registerInvestmentsScreens(Page& page, Editor& trade, Editor& holding, Editor& prices) {
     page = [](const auto& route, AppStore& store, ViewContext& context) -> QWidget* {
         InvestmentsPageState state;
         state.selectedID = route.selectedID;
@@ -37,6 +38,11 @@ void registerInvestmentsScreens(Page& page, Editor& trade, Editor& holding) {
             return new HoldingEditor(store, context, std::nullopt, route.today, preset->heldAt, preset->group,
                                      std::move(close));
         return nullptr;
+    };
+    prices = [](const auto& route, AppStore& store, ViewContext& context, std::function<void()> close) -> QWidget* {
+        std::optional<Uuid> only;
+        if (const auto* one = std::get_if<sheets::HoldingPrice>(&route.sheet)) only = one->holdingID;
+        return new PricesSheet(store, context, route.today, only, std::move(close));
     };
 }
 
