@@ -14723,5 +14723,65 @@
         <source>Sell</source>
         <translation>بيع</translation>
     </message>
+    <message>
+        <source>%ld of %ld changed</source>
+        <translation>تغيّر %ld من %ld</translation>
+    </message>
+    <message>
+        <source>Ask your agent: “Update my investment prices for today.” It looks them up with its own web tools and fills them in for you to check.</source>
+        <translation>اطلب من وكيلك: «حدّث أسعار استثماراتي لليوم.» يبحث عنها بأدوات الويب الخاصة به ويملؤها لتراجعها.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the prices</source>
+        <translation>تعذّر حفظ الأسعار</translation>
+    </message>
+    <message>
+        <source>It is valued at cost, so this price is shown for information and changes nothing in the books.</source>
+        <translation>يُقيَّم بالتكلفة، لذا هذا السعر للعلم فقط ولا يغيّر شيئًا في الدفاتر.</translation>
+    </message>
+    <message>
+        <source>Month end revalues holdings at market with these prices.</source>
+        <translation>يعيد إقفال الشهر تقييم الاستثمارات بسعر السوق بهذه الأسعار.</translation>
+    </message>
+    <message>
+        <source>New price</source>
+        <translation>السعر الجديد</translation>
+    </message>
+    <message>
+        <source>Not listed: %ld holdings valued at cost (%@).</source>
+        <translation>غير مدرجة: %ld استثمارات مقيّمة بالتكلفة (%@).</translation>
+    </message>
+    <message>
+        <source>Not listed: 1 holding valued at cost (%@).</source>
+        <translation>غير مدرج: استثمار واحد مقيّم بالتكلفة (%@).</translation>
+    </message>
+    <message>
+        <source>Prices dated</source>
+        <translation>تاريخ الأسعار</translation>
+    </message>
+    <message>
+        <source>Save %ld prices</source>
+        <translation>حفظ %ld أسعار</translation>
+    </message>
+    <message>
+        <source>Save 1 price</source>
+        <translation>حفظ سعر واحد</translation>
+    </message>
+    <message>
+        <source>Save prices</source>
+        <translation>حفظ الأسعار</translation>
+    </message>
+    <message>
+        <source>Their price changes nothing in the books; set one from the holding’s panel if you want to see it.</source>
+        <translation>لا يغيّر سعرها شيئًا في الدفاتر؛ حدّده من لوحة الاستثمار إن أردت رؤيته.</translation>
+    </message>
+    <message>
+        <source>Today’s price for each holding valued at market. Kelvo never fetches prices: you type them, or your agent looks them up.</source>
+        <translation>سعر اليوم لكل استثمار مقيّم بسعر السوق. لا يجلب Kelvo الأسعار أبدًا: تكتبها أنت أو يبحث عنها وكيلك.</translation>
+    </message>
+    <message>
+        <source>Update price · %@</source>
+        <translation>تحديث السعر · %@</translation>
+    </message>
 </context>
 </TS>

@@ -14723,5 +14723,65 @@
         <source>Sell</source>
         <translation>Verkauf</translation>
     </message>
+    <message>
+        <source>%ld of %ld changed</source>
+        <translation>%ld von %ld geändert</translation>
+    </message>
+    <message>
+        <source>Ask your agent: “Update my investment prices for today.” It looks them up with its own web tools and fills them in for you to check.</source>
+        <translation>Fragen Sie Ihren Agenten: „Aktualisiere meine Anlagepreise für heute.“ Er sucht sie mit seinen eigenen Web-Werkzeugen und trägt sie zur Prüfung ein.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the prices</source>
+        <translation>Die Preise konnten nicht gesichert werden</translation>
+    </message>
+    <message>
+        <source>It is valued at cost, so this price is shown for information and changes nothing in the books.</source>
+        <translation>Es wird zu Kosten bewertet, daher dient dieser Preis nur zur Information und ändert nichts in der Buchhaltung.</translation>
+    </message>
+    <message>
+        <source>Month end revalues holdings at market with these prices.</source>
+        <translation>Das Monatsende bewertet Anlagen zum Marktwert mit diesen Preisen neu.</translation>
+    </message>
+    <message>
+        <source>New price</source>
+        <translation>Neuer Preis</translation>
+    </message>
+    <message>
+        <source>Not listed: %ld holdings valued at cost (%@).</source>
+        <translation>Nicht aufgeführt: %ld zu Kosten bewertete Anlagen (%@).</translation>
+    </message>
+    <message>
+        <source>Not listed: 1 holding valued at cost (%@).</source>
+        <translation>Nicht aufgeführt: 1 zu Kosten bewertete Anlage (%@).</translation>
+    </message>
+    <message>
+        <source>Prices dated</source>
+        <translation>Preise vom</translation>
+    </message>
+    <message>
+        <source>Save %ld prices</source>
+        <translation>%ld Preise sichern</translation>
+    </message>
+    <message>
+        <source>Save 1 price</source>
+        <translation>1 Preis sichern</translation>
+    </message>
+    <message>
+        <source>Save prices</source>
+        <translation>Preise sichern</translation>
+    </message>
+    <message>
+        <source>Their price changes nothing in the books; set one from the holding’s panel if you want to see it.</source>
+        <translation>Ihr Preis ändert nichts in der Buchhaltung; setzen Sie ihn im Bereich der Anlage, wenn Sie ihn sehen möchten.</translation>
+    </message>
+    <message>
+        <source>Today’s price for each holding valued at market. Kelvo never fetches prices: you type them, or your agent looks them up.</source>
+        <translation>Der heutige Preis jeder zum Marktwert bewerteten Anlage. Kelvo ruft nie selbst Preise ab: Sie geben sie ein oder Ihr Agent sucht sie.</translation>
+    </message>
+    <message>
+        <source>Update price · %@</source>
+        <translation>Preis aktualisieren · %@</translation>
+    </message>
 </context>
 </TS>

@@ -14723,5 +14723,65 @@
         <source>Sell</source>
         <translation>Venta</translation>
     </message>
+    <message>
+        <source>%ld of %ld changed</source>
+        <translation>%ld de %ld cambiados</translation>
+    </message>
+    <message>
+        <source>Ask your agent: “Update my investment prices for today.” It looks them up with its own web tools and fills them in for you to check.</source>
+        <translation>Pide a tu agente: «Actualiza hoy los precios de mis inversiones». Los busca con sus propias herramientas web y los rellena para que los revises.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the prices</source>
+        <translation>No se pudieron guardar los precios</translation>
+    </message>
+    <message>
+        <source>It is valued at cost, so this price is shown for information and changes nothing in the books.</source>
+        <translation>Se valora al coste, así que este precio es informativo y no cambia nada en la contabilidad.</translation>
+    </message>
+    <message>
+        <source>Month end revalues holdings at market with these prices.</source>
+        <translation>El cierre de mes revaloriza las inversiones a mercado con estos precios.</translation>
+    </message>
+    <message>
+        <source>New price</source>
+        <translation>Precio nuevo</translation>
+    </message>
+    <message>
+        <source>Not listed: %ld holdings valued at cost (%@).</source>
+        <translation>No aparecen: %ld inversiones valoradas al coste (%@).</translation>
+    </message>
+    <message>
+        <source>Not listed: 1 holding valued at cost (%@).</source>
+        <translation>No aparece: 1 inversión valorada al coste (%@).</translation>
+    </message>
+    <message>
+        <source>Prices dated</source>
+        <translation>Precios con fecha</translation>
+    </message>
+    <message>
+        <source>Save %ld prices</source>
+        <translation>Guardar %ld precios</translation>
+    </message>
+    <message>
+        <source>Save 1 price</source>
+        <translation>Guardar 1 precio</translation>
+    </message>
+    <message>
+        <source>Save prices</source>
+        <translation>Guardar precios</translation>
+    </message>
+    <message>
+        <source>Their price changes nothing in the books; set one from the holding’s panel if you want to see it.</source>
+        <translation>Su precio no cambia nada en la contabilidad; ponlo desde el panel de la inversión si quieres verlo.</translation>
+    </message>
+    <message>
+        <source>Today’s price for each holding valued at market. Kelvo never fetches prices: you type them, or your agent looks them up.</source>
+        <translation>El precio de hoy de cada inversión valorada a mercado. Kelvo nunca obtiene precios: los escribes tú o los busca tu agente.</translation>
+    </message>
+    <message>
+        <source>Update price · %@</source>
+        <translation>Actualizar precio · %@</translation>
+    </message>
 </context>
 </TS>

@@ -14723,5 +14723,65 @@
         <source>Sell</source>
         <translation>Vente</translation>
     </message>
+    <message>
+        <source>%ld of %ld changed</source>
+        <translation>%ld sur %ld modifiés</translation>
+    </message>
+    <message>
+        <source>Ask your agent: “Update my investment prices for today.” It looks them up with its own web tools and fills them in for you to check.</source>
+        <translation>Demandez à votre agent : « Mets à jour les prix de mes placements pour aujourd’hui. » Il les cherche avec ses propres outils web et les remplit pour que vous les vérifiiez.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the prices</source>
+        <translation>Impossible d’enregistrer les prix</translation>
+    </message>
+    <message>
+        <source>It is valued at cost, so this price is shown for information and changes nothing in the books.</source>
+        <translation>Il est évalué au coût : ce prix est indicatif et ne change rien en comptabilité.</translation>
+    </message>
+    <message>
+        <source>Month end revalues holdings at market with these prices.</source>
+        <translation>La fin de mois réévalue les placements au marché avec ces prix.</translation>
+    </message>
+    <message>
+        <source>New price</source>
+        <translation>Nouveau prix</translation>
+    </message>
+    <message>
+        <source>Not listed: %ld holdings valued at cost (%@).</source>
+        <translation>Non listés : %ld placements évalués au coût (%@).</translation>
+    </message>
+    <message>
+        <source>Not listed: 1 holding valued at cost (%@).</source>
+        <translation>Non listé : 1 placement évalué au coût (%@).</translation>
+    </message>
+    <message>
+        <source>Prices dated</source>
+        <translation>Prix datés du</translation>
+    </message>
+    <message>
+        <source>Save %ld prices</source>
+        <translation>Enregistrer %ld prix</translation>
+    </message>
+    <message>
+        <source>Save 1 price</source>
+        <translation>Enregistrer 1 prix</translation>
+    </message>
+    <message>
+        <source>Save prices</source>
+        <translation>Enregistrer les prix</translation>
+    </message>
+    <message>
+        <source>Their price changes nothing in the books; set one from the holding’s panel if you want to see it.</source>
+        <translation>Leur prix ne change rien en comptabilité ; définissez-en un depuis le panneau du placement si vous voulez le voir.</translation>
+    </message>
+    <message>
+        <source>Today’s price for each holding valued at market. Kelvo never fetches prices: you type them, or your agent looks them up.</source>
+        <translation>Le prix du jour de chaque placement évalué au marché. Kelvo ne récupère jamais les prix : vous les saisissez, ou votre agent les cherche.</translation>
+    </message>
+    <message>
+        <source>Update price · %@</source>
+        <translation>Mettre à jour le prix · %@</translation>
+    </message>
 </context>
 </TS>

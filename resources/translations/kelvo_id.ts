@@ -14723,5 +14723,65 @@
         <source>Sell</source>
         <translation>Jual</translation>
     </message>
+    <message>
+        <source>%ld of %ld changed</source>
+        <translation>%ld dari %ld diubah</translation>
+    </message>
+    <message>
+        <source>Ask your agent: “Update my investment prices for today.” It looks them up with its own web tools and fills them in for you to check.</source>
+        <translation>Minta agen Anda: “Perbarui harga investasi saya untuk hari ini.” Agen mencarinya dengan alat web miliknya dan mengisinya untuk Anda periksa.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the prices</source>
+        <translation>Tidak dapat menyimpan harga</translation>
+    </message>
+    <message>
+        <source>It is valued at cost, so this price is shown for information and changes nothing in the books.</source>
+        <translation>Dinilai pada biaya, jadi harga ini hanya informasi dan tidak mengubah apa pun di pembukuan.</translation>
+    </message>
+    <message>
+        <source>Month end revalues holdings at market with these prices.</source>
+        <translation>Akhir bulan menilai ulang investasi pada pasar dengan harga ini.</translation>
+    </message>
+    <message>
+        <source>New price</source>
+        <translation>Harga baru</translation>
+    </message>
+    <message>
+        <source>Not listed: %ld holdings valued at cost (%@).</source>
+        <translation>Tidak dicantumkan: %ld investasi dinilai pada biaya (%@).</translation>
+    </message>
+    <message>
+        <source>Not listed: 1 holding valued at cost (%@).</source>
+        <translation>Tidak dicantumkan: 1 investasi dinilai pada biaya (%@).</translation>
+    </message>
+    <message>
+        <source>Prices dated</source>
+        <translation>Harga bertanggal</translation>
+    </message>
+    <message>
+        <source>Save %ld prices</source>
+        <translation>Simpan %ld harga</translation>
+    </message>
+    <message>
+        <source>Save 1 price</source>
+        <translation>Simpan 1 harga</translation>
+    </message>
+    <message>
+        <source>Save prices</source>
+        <translation>Simpan harga</translation>
+    </message>
+    <message>
+        <source>Their price changes nothing in the books; set one from the holding’s panel if you want to see it.</source>
+        <translation>Harganya tidak mengubah apa pun di pembukuan; atur dari panel investasi jika ingin melihatnya.</translation>
+    </message>
+    <message>
+        <source>Today’s price for each holding valued at market. Kelvo never fetches prices: you type them, or your agent looks them up.</source>
+        <translation>Harga hari ini untuk setiap investasi yang dinilai pada pasar. Kelvo tidak pernah mengambil harga: Anda mengetiknya, atau agen Anda mencarinya.</translation>
+    </message>
+    <message>
+        <source>Update price · %@</source>
+        <translation>Perbarui harga · %@</translation>
+    </message>
 </context>
 </TS>

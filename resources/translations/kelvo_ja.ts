@@ -14723,5 +14723,65 @@
         <source>Sell</source>
         <translation>売却</translation>
     </message>
+    <message>
+        <source>%ld of %ld changed</source>
+        <translation>%ld / %ld 件を変更</translation>
+    </message>
+    <message>
+        <source>Ask your agent: “Update my investment prices for today.” It looks them up with its own web tools and fills them in for you to check.</source>
+        <translation>エージェントに「今日の投資価格を更新して」と頼むと、自分の Web ツールで調べて入力するので、確認してください。</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the prices</source>
+        <translation>価格を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>It is valued at cost, so this price is shown for information and changes nothing in the books.</source>
+        <translation>原価で評価しているため、この価格は参考表示で帳簿は何も変わりません。</translation>
+    </message>
+    <message>
+        <source>Month end revalues holdings at market with these prices.</source>
+        <translation>月末にこれらの価格で時価評価の保有を再評価します。</translation>
+    </message>
+    <message>
+        <source>New price</source>
+        <translation>新しい価格</translation>
+    </message>
+    <message>
+        <source>Not listed: %ld holdings valued at cost (%@).</source>
+        <translation>一覧外: 原価評価の保有 %ld 件（%@）。</translation>
+    </message>
+    <message>
+        <source>Not listed: 1 holding valued at cost (%@).</source>
+        <translation>一覧外: 原価評価の保有 1 件（%@）。</translation>
+    </message>
+    <message>
+        <source>Prices dated</source>
+        <translation>価格の日付</translation>
+    </message>
+    <message>
+        <source>Save %ld prices</source>
+        <translation>%ld 件の価格を保存</translation>
+    </message>
+    <message>
+        <source>Save 1 price</source>
+        <translation>1 件の価格を保存</translation>
+    </message>
+    <message>
+        <source>Save prices</source>
+        <translation>価格を保存</translation>
+    </message>
+    <message>
+        <source>Their price changes nothing in the books; set one from the holding’s panel if you want to see it.</source>
+        <translation>その価格は帳簿に影響しません。表示したい場合は保有のパネルから設定してください。</translation>
+    </message>
+    <message>
+        <source>Today’s price for each holding valued at market. Kelvo never fetches prices: you type them, or your agent looks them up.</source>
+        <translation>時価評価の各保有の今日の価格です。Kelvo は価格を自動取得しません。入力するか、エージェントが調べます。</translation>
+    </message>
+    <message>
+        <source>Update price · %@</source>
+        <translation>価格を更新 · %@</translation>
+    </message>
 </context>
 </TS>

@@ -14723,5 +14723,65 @@
         <source>Sell</source>
         <translation>Venda</translation>
     </message>
+    <message>
+        <source>%ld of %ld changed</source>
+        <translation>%ld de %ld alterados</translation>
+    </message>
+    <message>
+        <source>Ask your agent: “Update my investment prices for today.” It looks them up with its own web tools and fills them in for you to check.</source>
+        <translation>Peça ao seu agente: “Atualize os preços dos meus investimentos para hoje.” Ele os procura com as próprias ferramentas web e os preenche para você conferir.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the prices</source>
+        <translation>Não foi possível salvar os preços</translation>
+    </message>
+    <message>
+        <source>It is valued at cost, so this price is shown for information and changes nothing in the books.</source>
+        <translation>É avaliado ao custo, então este preço é só informativo e não muda nada nos livros.</translation>
+    </message>
+    <message>
+        <source>Month end revalues holdings at market with these prices.</source>
+        <translation>O fim do mês reavalia os investimentos a mercado com estes preços.</translation>
+    </message>
+    <message>
+        <source>New price</source>
+        <translation>Novo preço</translation>
+    </message>
+    <message>
+        <source>Not listed: %ld holdings valued at cost (%@).</source>
+        <translation>Não listados: %ld investimentos avaliados ao custo (%@).</translation>
+    </message>
+    <message>
+        <source>Not listed: 1 holding valued at cost (%@).</source>
+        <translation>Não listado: 1 investimento avaliado ao custo (%@).</translation>
+    </message>
+    <message>
+        <source>Prices dated</source>
+        <translation>Preços com data de</translation>
+    </message>
+    <message>
+        <source>Save %ld prices</source>
+        <translation>Salvar %ld preços</translation>
+    </message>
+    <message>
+        <source>Save 1 price</source>
+        <translation>Salvar 1 preço</translation>
+    </message>
+    <message>
+        <source>Save prices</source>
+        <translation>Salvar preços</translation>
+    </message>
+    <message>
+        <source>Their price changes nothing in the books; set one from the holding’s panel if you want to see it.</source>
+        <translation>O preço deles não muda nada nos livros; defina um no painel do investimento se quiser vê-lo.</translation>
+    </message>
+    <message>
+        <source>Today’s price for each holding valued at market. Kelvo never fetches prices: you type them, or your agent looks them up.</source>
+        <translation>O preço de hoje de cada investimento avaliado a mercado. O Kelvo nunca busca preços: você os digita, ou seu agente os procura.</translation>
+    </message>
+    <message>
+        <source>Update price · %@</source>
+        <translation>Atualizar preço · %@</translation>
+    </message>
 </context>
 </TS>

@@ -14723,5 +14723,65 @@
         <source>Sell</source>
         <translation>卖出</translation>
     </message>
+    <message>
+        <source>%ld of %ld changed</source>
+        <translation>已更改 %ld / %ld</translation>
+    </message>
+    <message>
+        <source>Ask your agent: “Update my investment prices for today.” It looks them up with its own web tools and fills them in for you to check.</source>
+        <translation>让您的智能体：“更新我今天的投资价格。”它会用自己的网络工具查询并填入，供您核对。</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the prices</source>
+        <translation>无法保存价格</translation>
+    </message>
+    <message>
+        <source>It is valued at cost, so this price is shown for information and changes nothing in the books.</source>
+        <translation>按成本估值，此价格仅供参考，不会改变账簿。</translation>
+    </message>
+    <message>
+        <source>Month end revalues holdings at market with these prices.</source>
+        <translation>月末将按这些价格重估按市值计价的持仓。</translation>
+    </message>
+    <message>
+        <source>New price</source>
+        <translation>新价格</translation>
+    </message>
+    <message>
+        <source>Not listed: %ld holdings valued at cost (%@).</source>
+        <translation>未列出：%ld 项按成本估值的持仓（%@）。</translation>
+    </message>
+    <message>
+        <source>Not listed: 1 holding valued at cost (%@).</source>
+        <translation>未列出：1 项按成本估值的持仓（%@）。</translation>
+    </message>
+    <message>
+        <source>Prices dated</source>
+        <translation>价格日期</translation>
+    </message>
+    <message>
+        <source>Save %ld prices</source>
+        <translation>保存 %ld 个价格</translation>
+    </message>
+    <message>
+        <source>Save 1 price</source>
+        <translation>保存 1 个价格</translation>
+    </message>
+    <message>
+        <source>Save prices</source>
+        <translation>保存价格</translation>
+    </message>
+    <message>
+        <source>Their price changes nothing in the books; set one from the holding’s panel if you want to see it.</source>
+        <translation>其价格不影响账簿；如需查看，可在持仓面板中设置。</translation>
+    </message>
+    <message>
+        <source>Today’s price for each holding valued at market. Kelvo never fetches prices: you type them, or your agent looks them up.</source>
+        <translation>每项按市值估值持仓的今日价格。Kelvo 从不自动获取价格：由您输入，或由智能体查询。</translation>
+    </message>
+    <message>
+        <source>Update price · %@</source>
+        <translation>更新价格 · %@</translation>
+    </message>
 </context>
 </TS>
