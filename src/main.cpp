@@ -151,7 +151,8 @@ int main(int argc, char* argv[]) {
     registerReportScreens(services.pages);
     // The investments page with its holding panel.
     registerInvestmentsScreens(services.pages[Screen::investments], services.editors[EditorKind::trade],
-                               services.editors[EditorKind::holding], services.editors[EditorKind::prices]);
+                               services.editors[EditorKind::holding], services.editors[EditorKind::prices],
+                               services.editors[EditorKind::investmentSettings]);
     registerTaxesScreens(services.pages[Screen::taxes], services.editors[EditorKind::taxPayment],
                          services.editors[EditorKind::taxFiling]);
     registerContactsScreens(services.pages[Screen::contacts], services.editors[EditorKind::contact],

@@ -63,7 +63,8 @@ const ShellServices& programServices() {
         registerRecurringScreens(filled.pages[Screen::recurring], filled.editors[EditorKind::recurring]);
         registerReportScreens(filled.pages);
         registerInvestmentsScreens(filled.pages[Screen::investments], filled.editors[EditorKind::trade],
-                               filled.editors[EditorKind::holding], filled.editors[EditorKind::prices]);
+                               filled.editors[EditorKind::holding], filled.editors[EditorKind::prices],
+                               filled.editors[EditorKind::investmentSettings]);
         registerTaxesScreens(filled.pages[Screen::taxes], filled.editors[EditorKind::taxPayment],
                              filled.editors[EditorKind::taxFiling]);
         registerBankingScreens(filled.pages[Screen::banking], filled.editors[EditorKind::bankAccount],

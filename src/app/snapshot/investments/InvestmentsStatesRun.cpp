@@ -186,6 +186,14 @@ void renderInvestmentsStates(const std::filesystem::path& folder) {
         form(editorView(*depositStore, sheets::Prices{}), file("form-prices-only-deposits"));
     }
 
+    form(editorView(*formStore, sheets::InvestmentSettingsSheet{}), file("form-settings"));
+    Workspace fifoBooks = w;
+    fifoBooks.investmentSettings.costMethod = CostMethod::fifo;
+    fifoBooks.investmentSettings.valuation["stocks"] = InvestmentValuation::cost;
+    fifoBooks.investmentSettings.valuation["realEstate"] = InvestmentValuation::market;
+    const std::unique_ptr<AppStore> fifoStore = investmentsStore(fifoBooks, false, false);
+    form(editorView(*fifoStore, sheets::InvestmentSettingsSheet{}), file("form-settings-fifo"));
+
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", seconds);

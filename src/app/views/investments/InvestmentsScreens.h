@@ -5,6 +5,7 @@
 
 #include "app/store/EditorSheet.h"
 #include "app/views/investments/HoldingEditor.h"
+#include "app/views/investments/InvestmentSettingsSheet.h"
 #include "app/views/investments/InvestmentsView.h"
 #include "app/views/investments/PricesSheet.h"
 #include "app/views/investments/TradeEditor.h"
@@ -12,10 +13,10 @@
 namespace kelvo {
 
 /// Fills the window's entries for the investments screen: its page, opened on the holding another
-/// screen asked to bring into view, the trade editor, the holding editor and the prices sheet. `Page` and `Editor` are the shell's
+/// screen asked to bring into view, the trade editor, the holding editor, the prices sheet and the investment settings. `Page` and `Editor` are the shell's
 /// factory types, taken as templates so this area needs nothing of the shell.
 template <typename Page, typename Editor>
-void registerInvestmentsScreens(Page& page, Editor& trade, Editor& holding, Editor& prices) {
+void registerInvestmentsScreens(Page& page, Editor& trade, Editor& holding, Editor& prices, Editor& settings) {
     page = [](const auto& route, AppStore& store, ViewContext& context) -> QWidget* {
         InvestmentsPageState state;
         state.selectedID = route.selectedID;
@@ -43,6 +44,9 @@ void registerInvestmentsScreens(Page& page, Editor& trade, Editor& holding, Edit
         std::optional<Uuid> only;
         if (const auto* one = std::get_if<sheets::HoldingPrice>(&route.sheet)) only = one->holdingID;
         return new PricesSheet(store, context, route.today, only, std::move(close));
+    };
+    settings = [](const auto&, AppStore& store, ViewContext& context, std::function<void()> close) -> QWidget* {
+        return new InvestmentSettingsSheet(store, context, store.workspace().investmentSettings, std::move(close));
     };
 }
 
