@@ -14783,5 +14783,53 @@
         <source>Update price · %@</source>
         <translation>تحديث السعر · %@</translation>
     </message>
+    <message>
+        <source>%@ bought at %@</source>
+        <translation>%@ مشتراة بسعر %@</translation>
+    </message>
+    <message>
+        <source>1600 Investments · one account per type you use</source>
+        <translation>1600 الاستثمارات · حساب لكل نوع تستخدمه</translation>
+    </message>
+    <message>
+        <source>4800 Investment income · dividends, coupons, interest, staking, rent</source>
+        <translation>4800 دخل الاستثمار · توزيعات وقسائم وفوائد وتخزين وإيجار</translation>
+    </message>
+    <message>
+        <source>7100 Realized gains and losses · 7200 Unrealized gains and losses</source>
+        <translation>7100 الأرباح والخسائر المحققة · 7200 الأرباح والخسائر غير المحققة</translation>
+    </message>
+    <message>
+        <source>Accounts it uses</source>
+        <translation>الحسابات المستخدمة</translation>
+    </message>
+    <message>
+        <source>Always cost · no price</source>
+        <translation>دائمًا بالتكلفة · لا سعر</translation>
+    </message>
+    <message>
+        <source>Average · cost %@ each</source>
+        <translation>المتوسط · تكلفة %@ لكل وحدة</translation>
+    </message>
+    <message>
+        <source>Average: every unit cost the average of what you paid. Oldest first: a sale uses the earliest purchases first (FIFO).</source>
+        <translation>المتوسط: تكلفة كل وحدة هي متوسط ما دفعته. الأقدم أولًا: يستخدم البيع أقدم المشتريات أولًا (FIFO).</translation>
+    </message>
+    <message>
+        <source>Example: %@, %@; sell %@</source>
+        <translation>مثال: %@، %@؛ بيع %@</translation>
+    </message>
+    <message>
+        <source>How holdings are valued in your books. Changes apply from the next revaluation; closed months stay as they were.</source>
+        <translation>كيف تُقيَّم الاستثمارات في دفاترك. تسري التغييرات من إعادة التقييم التالية؛ وتبقى الأشهر المقفلة كما هي.</translation>
+    </message>
+    <message>
+        <source>Market value: revalued at each month end, unrealized gains in 7200. Cost: kept at what you paid until sold; its price is shown for information and never warns when old. A holding can override its type.</source>
+        <translation>القيمة السوقية: يُعاد تقييمها نهاية كل شهر، والأرباح غير المحققة في 7200. التكلفة: تبقى على ما دفعته حتى البيع؛ وسعرها للعلم فقط ولا ينبّه عند قِدمه. يمكن للاستثمار تجاوز إعداد نوعه.</translation>
+    </message>
+    <message>
+        <source>then</source>
+        <translation>ثم</translation>
+    </message>
 </context>
 </TS>

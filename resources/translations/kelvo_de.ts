@@ -14783,5 +14783,53 @@
         <source>Update price · %@</source>
         <translation>Preis aktualisieren · %@</translation>
     </message>
+    <message>
+        <source>%@ bought at %@</source>
+        <translation>%@ gekauft zu %@</translation>
+    </message>
+    <message>
+        <source>1600 Investments · one account per type you use</source>
+        <translation>1600 Anlagen · ein Konto je genutztem Typ</translation>
+    </message>
+    <message>
+        <source>4800 Investment income · dividends, coupons, interest, staking, rent</source>
+        <translation>4800 Anlageerträge · Dividenden, Kupons, Zinsen, Staking, Miete</translation>
+    </message>
+    <message>
+        <source>7100 Realized gains and losses · 7200 Unrealized gains and losses</source>
+        <translation>7100 Realisierte Gewinne und Verluste · 7200 Unrealisierte Gewinne und Verluste</translation>
+    </message>
+    <message>
+        <source>Accounts it uses</source>
+        <translation>Verwendete Konten</translation>
+    </message>
+    <message>
+        <source>Always cost · no price</source>
+        <translation>Immer Kosten · kein Preis</translation>
+    </message>
+    <message>
+        <source>Average · cost %@ each</source>
+        <translation>Durchschnitt · Kosten je %@</translation>
+    </message>
+    <message>
+        <source>Average: every unit cost the average of what you paid. Oldest first: a sale uses the earliest purchases first (FIFO).</source>
+        <translation>Durchschnitt: Jeder Anteil kostet den Durchschnitt des Bezahlten. Älteste zuerst: Ein Verkauf verwendet zuerst die frühesten Käufe (FIFO).</translation>
+    </message>
+    <message>
+        <source>Example: %@, %@; sell %@</source>
+        <translation>Beispiel: %@, %@; Verkauf von %@</translation>
+    </message>
+    <message>
+        <source>How holdings are valued in your books. Changes apply from the next revaluation; closed months stay as they were.</source>
+        <translation>Wie Anlagen in Ihrer Buchhaltung bewertet werden. Änderungen gelten ab der nächsten Neubewertung; abgeschlossene Monate bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>Market value: revalued at each month end, unrealized gains in 7200. Cost: kept at what you paid until sold; its price is shown for information and never warns when old. A holding can override its type.</source>
+        <translation>Marktwert: zu jedem Monatsende neu bewertet, unrealisierte Gewinne auf 7200. Kosten: bleiben beim Bezahlten bis zum Verkauf; der Preis dient nur zur Information und warnt nie, wenn er alt ist. Eine Anlage kann ihren Typ übersteuern.</translation>
+    </message>
+    <message>
+        <source>then</source>
+        <translation>dann</translation>
+    </message>
 </context>
 </TS>

@@ -14783,5 +14783,53 @@
         <source>Update price · %@</source>
         <translation>Actualizar precio · %@</translation>
     </message>
+    <message>
+        <source>%@ bought at %@</source>
+        <translation>%@ compradas a %@</translation>
+    </message>
+    <message>
+        <source>1600 Investments · one account per type you use</source>
+        <translation>1600 Inversiones · una cuenta por cada tipo que uses</translation>
+    </message>
+    <message>
+        <source>4800 Investment income · dividends, coupons, interest, staking, rent</source>
+        <translation>4800 Ingresos de inversiones · dividendos, cupones, intereses, staking, alquiler</translation>
+    </message>
+    <message>
+        <source>7100 Realized gains and losses · 7200 Unrealized gains and losses</source>
+        <translation>7100 Ganancias y pérdidas realizadas · 7200 Ganancias y pérdidas no realizadas</translation>
+    </message>
+    <message>
+        <source>Accounts it uses</source>
+        <translation>Cuentas que usa</translation>
+    </message>
+    <message>
+        <source>Always cost · no price</source>
+        <translation>Siempre al coste · sin precio</translation>
+    </message>
+    <message>
+        <source>Average · cost %@ each</source>
+        <translation>Promedio · coste de %@ cada una</translation>
+    </message>
+    <message>
+        <source>Average: every unit cost the average of what you paid. Oldest first: a sale uses the earliest purchases first (FIFO).</source>
+        <translation>Promedio: cada unidad cuesta el promedio de lo que pagaste. Primero las más antiguas: una venta usa primero las compras más tempranas (FIFO).</translation>
+    </message>
+    <message>
+        <source>Example: %@, %@; sell %@</source>
+        <translation>Ejemplo: %@, %@; vender %@</translation>
+    </message>
+    <message>
+        <source>How holdings are valued in your books. Changes apply from the next revaluation; closed months stay as they were.</source>
+        <translation>Cómo se valoran las inversiones en tu contabilidad. Los cambios se aplican desde la próxima revalorización; los meses cerrados quedan como estaban.</translation>
+    </message>
+    <message>
+        <source>Market value: revalued at each month end, unrealized gains in 7200. Cost: kept at what you paid until sold; its price is shown for information and never warns when old. A holding can override its type.</source>
+        <translation>Valor de mercado: se revaloriza cada fin de mes, ganancias no realizadas en 7200. Coste: se mantiene en lo que pagaste hasta la venta; su precio es informativo y nunca avisa cuando es antiguo. Una inversión puede cambiar lo de su tipo.</translation>
+    </message>
+    <message>
+        <source>then</source>
+        <translation>luego</translation>
+    </message>
 </context>
 </TS>

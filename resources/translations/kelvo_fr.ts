@@ -14783,5 +14783,53 @@
         <source>Update price · %@</source>
         <translation>Mettre à jour le prix · %@</translation>
     </message>
+    <message>
+        <source>%@ bought at %@</source>
+        <translation>%@ achetés à %@</translation>
+    </message>
+    <message>
+        <source>1600 Investments · one account per type you use</source>
+        <translation>1600 Placements · un compte par type utilisé</translation>
+    </message>
+    <message>
+        <source>4800 Investment income · dividends, coupons, interest, staking, rent</source>
+        <translation>4800 Revenus de placements · dividendes, coupons, intérêts, staking, loyers</translation>
+    </message>
+    <message>
+        <source>7100 Realized gains and losses · 7200 Unrealized gains and losses</source>
+        <translation>7100 Plus et moins-values réalisées · 7200 Plus et moins-values latentes</translation>
+    </message>
+    <message>
+        <source>Accounts it uses</source>
+        <translation>Comptes utilisés</translation>
+    </message>
+    <message>
+        <source>Always cost · no price</source>
+        <translation>Toujours au coût · aucun prix</translation>
+    </message>
+    <message>
+        <source>Average · cost %@ each</source>
+        <translation>Moyenne · coût de %@ chacun</translation>
+    </message>
+    <message>
+        <source>Average: every unit cost the average of what you paid. Oldest first: a sale uses the earliest purchases first (FIFO).</source>
+        <translation>Moyenne : chaque part coûte la moyenne de ce que vous avez payé. Les plus anciens d’abord : une vente utilise d’abord les premiers achats (FIFO).</translation>
+    </message>
+    <message>
+        <source>Example: %@, %@; sell %@</source>
+        <translation>Exemple : %@, %@ ; vente de %@</translation>
+    </message>
+    <message>
+        <source>How holdings are valued in your books. Changes apply from the next revaluation; closed months stay as they were.</source>
+        <translation>Comment les placements sont évalués dans votre comptabilité. Les changements s’appliquent dès la prochaine réévaluation ; les mois clôturés restent tels quels.</translation>
+    </message>
+    <message>
+        <source>Market value: revalued at each month end, unrealized gains in 7200. Cost: kept at what you paid until sold; its price is shown for information and never warns when old. A holding can override its type.</source>
+        <translation>Valeur de marché : réévaluée à chaque fin de mois, plus-values latentes en 7200. Coût : gardé à ce que vous avez payé jusqu’à la vente ; son prix est indicatif et n’avertit jamais quand il est ancien. Un placement peut remplacer le choix de son type.</translation>
+    </message>
+    <message>
+        <source>then</source>
+        <translation>puis</translation>
+    </message>
 </context>
 </TS>

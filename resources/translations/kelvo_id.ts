@@ -14783,5 +14783,53 @@
         <source>Update price · %@</source>
         <translation>Perbarui harga · %@</translation>
     </message>
+    <message>
+        <source>%@ bought at %@</source>
+        <translation>%@ dibeli pada %@</translation>
+    </message>
+    <message>
+        <source>1600 Investments · one account per type you use</source>
+        <translation>1600 Investasi · satu akun per jenis yang Anda pakai</translation>
+    </message>
+    <message>
+        <source>4800 Investment income · dividends, coupons, interest, staking, rent</source>
+        <translation>4800 Pendapatan investasi · dividen, kupon, bunga, staking, sewa</translation>
+    </message>
+    <message>
+        <source>7100 Realized gains and losses · 7200 Unrealized gains and losses</source>
+        <translation>7100 Laba dan rugi terealisasi · 7200 Laba dan rugi belum terealisasi</translation>
+    </message>
+    <message>
+        <source>Accounts it uses</source>
+        <translation>Akun yang dipakai</translation>
+    </message>
+    <message>
+        <source>Always cost · no price</source>
+        <translation>Selalu biaya · tanpa harga</translation>
+    </message>
+    <message>
+        <source>Average · cost %@ each</source>
+        <translation>Rata-rata · biaya %@ per unit</translation>
+    </message>
+    <message>
+        <source>Average: every unit cost the average of what you paid. Oldest first: a sale uses the earliest purchases first (FIFO).</source>
+        <translation>Rata-rata: setiap unit berbiaya rata-rata dari yang Anda bayar. Terlama dahulu: penjualan memakai pembelian paling awal lebih dulu (FIFO).</translation>
+    </message>
+    <message>
+        <source>Example: %@, %@; sell %@</source>
+        <translation>Contoh: %@, %@; jual %@</translation>
+    </message>
+    <message>
+        <source>How holdings are valued in your books. Changes apply from the next revaluation; closed months stay as they were.</source>
+        <translation>Cara investasi dinilai di pembukuan Anda. Perubahan berlaku sejak penilaian ulang berikutnya; bulan yang ditutup tetap seperti semula.</translation>
+    </message>
+    <message>
+        <source>Market value: revalued at each month end, unrealized gains in 7200. Cost: kept at what you paid until sold; its price is shown for information and never warns when old. A holding can override its type.</source>
+        <translation>Nilai pasar: dinilai ulang setiap akhir bulan, laba belum terealisasi di 7200. Biaya: tetap sebesar yang Anda bayar sampai dijual; harganya hanya informasi dan tidak pernah memberi peringatan saat lama. Investasi dapat menimpa pilihan jenisnya.</translation>
+    </message>
+    <message>
+        <source>then</source>
+        <translation>lalu</translation>
+    </message>
 </context>
 </TS>

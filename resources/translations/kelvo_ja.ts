@@ -14783,5 +14783,53 @@
         <source>Update price · %@</source>
         <translation>価格を更新 · %@</translation>
     </message>
+    <message>
+        <source>%@ bought at %@</source>
+        <translation>%@ を %@ で購入</translation>
+    </message>
+    <message>
+        <source>1600 Investments · one account per type you use</source>
+        <translation>1600 投資 · 使う種類ごとに 1 勘定</translation>
+    </message>
+    <message>
+        <source>4800 Investment income · dividends, coupons, interest, staking, rent</source>
+        <translation>4800 投資収益 · 配当・利札・利息・ステーキング・家賃</translation>
+    </message>
+    <message>
+        <source>7100 Realized gains and losses · 7200 Unrealized gains and losses</source>
+        <translation>7100 実現損益 · 7200 評価損益</translation>
+    </message>
+    <message>
+        <source>Accounts it uses</source>
+        <translation>使う勘定</translation>
+    </message>
+    <message>
+        <source>Always cost · no price</source>
+        <translation>常に原価 · 価格なし</translation>
+    </message>
+    <message>
+        <source>Average · cost %@ each</source>
+        <translation>平均 · 1 単位 %@</translation>
+    </message>
+    <message>
+        <source>Average: every unit cost the average of what you paid. Oldest first: a sale uses the earliest purchases first (FIFO).</source>
+        <translation>平均: 各単位の原価は支払額の平均です。古い順: 売却は最も早い購入から充てます（FIFO）。</translation>
+    </message>
+    <message>
+        <source>Example: %@, %@; sell %@</source>
+        <translation>例: %@、%@、%@ を売却</translation>
+    </message>
+    <message>
+        <source>How holdings are valued in your books. Changes apply from the next revaluation; closed months stay as they were.</source>
+        <translation>帳簿での保有の評価方法です。変更は次の再評価から適用され、締めた月はそのままです。</translation>
+    </message>
+    <message>
+        <source>Market value: revalued at each month end, unrealized gains in 7200. Cost: kept at what you paid until sold; its price is shown for information and never warns when old. A holding can override its type.</source>
+        <translation>時価: 毎月末に再評価し、評価損益は 7200。原価: 売却まで支払額のまま。価格は参考表示で、古くなっても警告しません。保有ごとに種類の設定を上書きできます。</translation>
+    </message>
+    <message>
+        <source>then</source>
+        <translation>続いて</translation>
+    </message>
 </context>
 </TS>

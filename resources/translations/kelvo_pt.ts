@@ -14783,5 +14783,53 @@
         <source>Update price · %@</source>
         <translation>Atualizar preço · %@</translation>
     </message>
+    <message>
+        <source>%@ bought at %@</source>
+        <translation>%@ comprados a %@</translation>
+    </message>
+    <message>
+        <source>1600 Investments · one account per type you use</source>
+        <translation>1600 Investimentos · uma conta por tipo usado</translation>
+    </message>
+    <message>
+        <source>4800 Investment income · dividends, coupons, interest, staking, rent</source>
+        <translation>4800 Rendimentos de investimentos · dividendos, cupons, juros, staking, aluguel</translation>
+    </message>
+    <message>
+        <source>7100 Realized gains and losses · 7200 Unrealized gains and losses</source>
+        <translation>7100 Ganhos e perdas realizados · 7200 Ganhos e perdas não realizados</translation>
+    </message>
+    <message>
+        <source>Accounts it uses</source>
+        <translation>Contas usadas</translation>
+    </message>
+    <message>
+        <source>Always cost · no price</source>
+        <translation>Sempre ao custo · sem preço</translation>
+    </message>
+    <message>
+        <source>Average · cost %@ each</source>
+        <translation>Média · custo de %@ cada</translation>
+    </message>
+    <message>
+        <source>Average: every unit cost the average of what you paid. Oldest first: a sale uses the earliest purchases first (FIFO).</source>
+        <translation>Média: cada unidade custa a média do que você pagou. Mais antigos primeiro: uma venda usa primeiro as compras mais antigas (FIFO).</translation>
+    </message>
+    <message>
+        <source>Example: %@, %@; sell %@</source>
+        <translation>Exemplo: %@, %@; vender %@</translation>
+    </message>
+    <message>
+        <source>How holdings are valued in your books. Changes apply from the next revaluation; closed months stay as they were.</source>
+        <translation>Como os investimentos são avaliados nos seus livros. As mudanças valem a partir da próxima reavaliação; meses fechados ficam como estavam.</translation>
+    </message>
+    <message>
+        <source>Market value: revalued at each month end, unrealized gains in 7200. Cost: kept at what you paid until sold; its price is shown for information and never warns when old. A holding can override its type.</source>
+        <translation>Valor de mercado: reavaliado a cada fim de mês, ganhos não realizados em 7200. Custo: mantido no que você pagou até a venda; o preço é só informativo e nunca avisa quando está antigo. Um investimento pode substituir o do seu tipo.</translation>
+    </message>
+    <message>
+        <source>then</source>
+        <translation>depois</translation>
+    </message>
 </context>
 </TS>

@@ -14783,5 +14783,53 @@
         <source>Update price · %@</source>
         <translation>更新价格 · %@</translation>
     </message>
+    <message>
+        <source>%@ bought at %@</source>
+        <translation>%@ 份，买入价 %@</translation>
+    </message>
+    <message>
+        <source>1600 Investments · one account per type you use</source>
+        <translation>1600 投资 · 每种使用的类型一个账户</translation>
+    </message>
+    <message>
+        <source>4800 Investment income · dividends, coupons, interest, staking, rent</source>
+        <translation>4800 投资收益 · 股息、票息、利息、质押、租金</translation>
+    </message>
+    <message>
+        <source>7100 Realized gains and losses · 7200 Unrealized gains and losses</source>
+        <translation>7100 已实现损益 · 7200 未实现损益</translation>
+    </message>
+    <message>
+        <source>Accounts it uses</source>
+        <translation>使用的账户</translation>
+    </message>
+    <message>
+        <source>Always cost · no price</source>
+        <translation>始终按成本 · 无价格</translation>
+    </message>
+    <message>
+        <source>Average · cost %@ each</source>
+        <translation>平均 · 每份成本 %@</translation>
+    </message>
+    <message>
+        <source>Average: every unit cost the average of what you paid. Oldest first: a sale uses the earliest purchases first (FIFO).</source>
+        <translation>平均：每份成本为所付价格的平均值。先进先出：卖出先使用最早的买入（FIFO）。</translation>
+    </message>
+    <message>
+        <source>Example: %@, %@; sell %@</source>
+        <translation>示例：%@，%@；卖出 %@</translation>
+    </message>
+    <message>
+        <source>How holdings are valued in your books. Changes apply from the next revaluation; closed months stay as they were.</source>
+        <translation>持仓在账簿中的估值方式。更改从下次重估起生效；已结账月份保持不变。</translation>
+    </message>
+    <message>
+        <source>Market value: revalued at each month end, unrealized gains in 7200. Cost: kept at what you paid until sold; its price is shown for information and never warns when old. A holding can override its type.</source>
+        <translation>市值：每月末重估，未实现收益计入 7200。成本：卖出前保持所付金额；价格仅供参考，过期也不提醒。单个持仓可覆盖其类型的设置。</translation>
+    </message>
+    <message>
+        <source>then</source>
+        <translation>然后</translation>
+    </message>
 </context>
 </TS>
