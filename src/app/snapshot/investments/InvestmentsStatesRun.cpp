@@ -15,6 +15,8 @@
 #include "app/store/AppStore.h"
 #include "app/store/state/InvestmentsState.h"
 #include "app/views/investments/InvestmentsView.h"
+#include "app/views/investments/RenameNameSheet.h"
+#include "app/views/kit/controls/Fields.h"
 #include "core/books/StarterBooks.h"
 #include "core/investments/Holdings.h"
 
@@ -175,6 +177,14 @@ void renderInvestmentsStates(const std::filesystem::path& folder) {
         form(editorView(*formStore, sheets::EditTrade{*trade}), file(std::string("form-trade-edit-") + name));
     }
 
+    form(editorView(*formStore, sheets::RenameHoldingName{HoldingNameKind::heldAt, "Schwab"}), file("form-rename-heldat"));
+    form(editorView(*formStore, sheets::RenameHoldingName{HoldingNameKind::group, "Reserve"}), file("form-rename-group"));
+    form([&formStore](ViewContext& context) -> QWidget* {
+             auto* sheet = new RenameNameSheet(*formStore, context, HoldingNameKind::group, "Reserve", [] {});
+             sheet->findChild<TextField*>(QStringLiteral("renameName"))->onEdited(QStringLiteral("Company treasury"));
+             return sheet;
+         },
+         file("form-rename-merge"));
     form(editorView(*formStore, sheets::Prices{}), file("form-prices"));
     if (const std::optional<Uuid> deposit = holdingOf("deposit")) {
         Workspace deposits = w;

@@ -8,15 +8,18 @@
 #include "app/views/investments/InvestmentSettingsSheet.h"
 #include "app/views/investments/InvestmentsView.h"
 #include "app/views/investments/PricesSheet.h"
+#include "app/views/investments/RenameNameSheet.h"
 #include "app/views/investments/TradeEditor.h"
 
 namespace kelvo {
 
 /// Fills the window's entries for the investments screen: its page, opened on the holding another
-/// screen asked to bring into view, the trade editor, the holding editor, the prices sheet and the investment settings. `Page` and `Editor` are the shell's
+/// screen asked to bring into view, the trade editor, the holding editor, the prices sheet, the investment settings and the
+/// sheet that renames a held-at or group name. `Page` and `Editor` are the shell's
 /// factory types, taken as templates so this area needs nothing of the shell.
 template <typename Page, typename Editor>
-void registerInvestmentsScreens(Page& page, Editor& trade, Editor& holding, Editor& prices, Editor& settings) {
+void registerInvestmentsScreens(Page& page, Editor& trade, Editor& holding, Editor& prices, Editor& settings,
+                                Editor& rename) {
     page = [](const auto& route, AppStore& store, ViewContext& context) -> QWidget* {
         InvestmentsPageState state;
         state.selectedID = route.selectedID;
@@ -47,6 +50,10 @@ void registerInvestmentsScreens(Page& page, Editor& trade, Editor& holding, Edit
     };
     settings = [](const auto&, AppStore& store, ViewContext& context, std::function<void()> close) -> QWidget* {
         return new InvestmentSettingsSheet(store, context, store.workspace().investmentSettings, std::move(close));
+    };
+    rename = [](const auto& route, AppStore& store, ViewContext& context, std::function<void()> close) -> QWidget* {
+        const auto* name = std::get_if<sheets::RenameHoldingName>(&route.sheet);
+        return name ? new RenameNameSheet(store, context, name->kind, name->name, std::move(close)) : nullptr;
     };
 }
 

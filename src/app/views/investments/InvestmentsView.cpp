@@ -280,16 +280,16 @@ void InvestmentsView::openNameMenu(const HoldingNameRef& name, QRect anchor) {
     const HoldingNameKind kind = name.kind;
     const std::string value = name.value;
     std::vector<DropdownItem> items{
-        {kelvo::tr("Rename…"), QStringLiteral("pencil"), false, std::nullopt, false,
+        {kelvo::tr("Rename “%@”…", value), QStringLiteral("pencil"), false, std::nullopt, false,
          [store, kind, value] { store->setSheet(EditorSheet{sheets::RenameHoldingName{kind, value}}); }},
-        {kelvo::tr("New holding here…"), QStringLiteral("plus"), false, std::nullopt, false,
+        {kelvo::tr("New holding here"), QStringLiteral("plus"), false, std::nullopt, false,
          [store, kind, value] {
              sheets::NewHolding preset;
              if (kind == HoldingNameKind::heldAt) preset.heldAt = value;
              else preset.group = value;
              store->setSheet(EditorSheet{preset});
          }},
-        {kelvo::tr("Remove name…"), QStringLiteral("minus.circle"), true, std::nullopt, false,
+        {kelvo::tr("Remove name…"), QStringLiteral("folder.badge.minus"), true, std::nullopt, false,
          [this, kind, value] { confirmRemoval(InvestmentsPage::removal(store_.workspace(), kind, value)); }},
     };
     auto* spot = new QWidget(table_->viewport());

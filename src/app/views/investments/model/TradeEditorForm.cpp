@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <QStringList>
+
 #include "app/l10n/Tr.h"
 #include "app/views/investments/model/InvestmentTexts.h"
 #include "app/views/kit/model/RateText.h"
