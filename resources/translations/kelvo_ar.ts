@@ -14831,5 +14831,41 @@
         <source>then</source>
         <translation>ثم</translation>
     </message>
+    <message>
+        <source>Couldn’t rename</source>
+        <translation>تعذّرت إعادة التسمية</translation>
+    </message>
+    <message>
+        <source>New holding here</source>
+        <translation>استثمار جديد هنا</translation>
+    </message>
+    <message>
+        <source>Rename and merge</source>
+        <translation>إعادة التسمية والدمج</translation>
+    </message>
+    <message>
+        <source>Rename “%@”</source>
+        <translation>إعادة تسمية «%@»</translation>
+    </message>
+    <message>
+        <source>Rename “%@”…</source>
+        <translation>إعادة تسمية «%@»…</translation>
+    </message>
+    <message>
+        <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
+        <translation>يعيد تسميته في كل الاستثمارات الـ %ld. يمكنك التراجع عنه في النشاط.</translation>
+    </message>
+    <message>
+        <source>Renames it on its holding. You can undo it in Activity.</source>
+        <translation>يعيد تسميته في استثماره. يمكنك التراجع عنه في النشاط.</translation>
+    </message>
+    <message>
+        <source>“%@” is already used by %ld holdings: the two become one.</source>
+        <translation>«%@» مستخدم بالفعل في %ld استثمارات: يصبح الاثنان واحدًا.</translation>
+    </message>
+    <message>
+        <source>“%@” is already used by 1 holding: the two become one.</source>
+        <translation>«%@» مستخدم بالفعل في استثمار واحد: يصبح الاثنان واحدًا.</translation>
+    </message>
 </context>
 </TS>

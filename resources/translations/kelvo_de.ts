@@ -14831,5 +14831,41 @@
         <source>then</source>
         <translation>dann</translation>
     </message>
+    <message>
+        <source>Couldn’t rename</source>
+        <translation>Umbenennen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>New holding here</source>
+        <translation>Neue Anlage hier</translation>
+    </message>
+    <message>
+        <source>Rename and merge</source>
+        <translation>Umbenennen und zusammenführen</translation>
+    </message>
+    <message>
+        <source>Rename “%@”</source>
+        <translation>„%@“ umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename “%@”…</source>
+        <translation>„%@“ umbenennen…</translation>
+    </message>
+    <message>
+        <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
+        <translation>Benennt ihn bei allen %ld Anlagen um. Sie können es unter Aktivität rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Renames it on its holding. You can undo it in Activity.</source>
+        <translation>Benennt ihn bei seiner Anlage um. Sie können es unter Aktivität rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>“%@” is already used by %ld holdings: the two become one.</source>
+        <translation>„%@“ wird schon von %ld Anlagen verwendet: Beide werden eins.</translation>
+    </message>
+    <message>
+        <source>“%@” is already used by 1 holding: the two become one.</source>
+        <translation>„%@“ wird schon von 1 Anlage verwendet: Beide werden eins.</translation>
+    </message>
 </context>
 </TS>

@@ -14831,5 +14831,41 @@
         <source>then</source>
         <translation>luego</translation>
     </message>
+    <message>
+        <source>Couldn’t rename</source>
+        <translation>No se pudo cambiar el nombre</translation>
+    </message>
+    <message>
+        <source>New holding here</source>
+        <translation>Nueva inversión aquí</translation>
+    </message>
+    <message>
+        <source>Rename and merge</source>
+        <translation>Cambiar nombre y unir</translation>
+    </message>
+    <message>
+        <source>Rename “%@”</source>
+        <translation>Cambiar nombre de «%@»</translation>
+    </message>
+    <message>
+        <source>Rename “%@”…</source>
+        <translation>Cambiar nombre de «%@»…</translation>
+    </message>
+    <message>
+        <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
+        <translation>Lo cambia en las %ld inversiones. Puedes deshacerlo en Actividad.</translation>
+    </message>
+    <message>
+        <source>Renames it on its holding. You can undo it in Activity.</source>
+        <translation>Lo cambia en su inversión. Puedes deshacerlo en Actividad.</translation>
+    </message>
+    <message>
+        <source>“%@” is already used by %ld holdings: the two become one.</source>
+        <translation>«%@» ya lo usan %ld inversiones: los dos pasan a ser uno.</translation>
+    </message>
+    <message>
+        <source>“%@” is already used by 1 holding: the two become one.</source>
+        <translation>«%@» ya lo usa 1 inversión: los dos pasan a ser uno.</translation>
+    </message>
 </context>
 </TS>

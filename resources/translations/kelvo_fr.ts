@@ -14831,5 +14831,41 @@
         <source>then</source>
         <translation>puis</translation>
     </message>
+    <message>
+        <source>Couldn’t rename</source>
+        <translation>Impossible de renommer</translation>
+    </message>
+    <message>
+        <source>New holding here</source>
+        <translation>Nouveau placement ici</translation>
+    </message>
+    <message>
+        <source>Rename and merge</source>
+        <translation>Renommer et fusionner</translation>
+    </message>
+    <message>
+        <source>Rename “%@”</source>
+        <translation>Renommer « %@ »</translation>
+    </message>
+    <message>
+        <source>Rename “%@”…</source>
+        <translation>Renommer « %@ »…</translation>
+    </message>
+    <message>
+        <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
+        <translation>Le renomme sur les %ld placements. Vous pouvez l’annuler dans Activité.</translation>
+    </message>
+    <message>
+        <source>Renames it on its holding. You can undo it in Activity.</source>
+        <translation>Le renomme sur son placement. Vous pouvez l’annuler dans Activité.</translation>
+    </message>
+    <message>
+        <source>“%@” is already used by %ld holdings: the two become one.</source>
+        <translation>« %@ » est déjà utilisé par %ld placements : les deux n’en font plus qu’un.</translation>
+    </message>
+    <message>
+        <source>“%@” is already used by 1 holding: the two become one.</source>
+        <translation>« %@ » est déjà utilisé par 1 placement : les deux n’en font plus qu’un.</translation>
+    </message>
 </context>
 </TS>

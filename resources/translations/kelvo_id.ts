@@ -14831,5 +14831,41 @@
         <source>then</source>
         <translation>lalu</translation>
     </message>
+    <message>
+        <source>Couldn’t rename</source>
+        <translation>Tidak dapat mengganti nama</translation>
+    </message>
+    <message>
+        <source>New holding here</source>
+        <translation>Investasi baru di sini</translation>
+    </message>
+    <message>
+        <source>Rename and merge</source>
+        <translation>Ganti nama dan gabungkan</translation>
+    </message>
+    <message>
+        <source>Rename “%@”</source>
+        <translation>Ganti nama “%@”</translation>
+    </message>
+    <message>
+        <source>Rename “%@”…</source>
+        <translation>Ganti nama “%@”…</translation>
+    </message>
+    <message>
+        <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
+        <translation>Mengganti namanya pada semua %ld investasi. Anda dapat membatalkannya di Aktivitas.</translation>
+    </message>
+    <message>
+        <source>Renames it on its holding. You can undo it in Activity.</source>
+        <translation>Mengganti namanya pada investasinya. Anda dapat membatalkannya di Aktivitas.</translation>
+    </message>
+    <message>
+        <source>“%@” is already used by %ld holdings: the two become one.</source>
+        <translation>“%@” sudah dipakai %ld investasi: keduanya menjadi satu.</translation>
+    </message>
+    <message>
+        <source>“%@” is already used by 1 holding: the two become one.</source>
+        <translation>“%@” sudah dipakai 1 investasi: keduanya menjadi satu.</translation>
+    </message>
 </context>
 </TS>

@@ -14831,5 +14831,41 @@
         <source>then</source>
         <translation>続いて</translation>
     </message>
+    <message>
+        <source>Couldn’t rename</source>
+        <translation>名前を変更できませんでした</translation>
+    </message>
+    <message>
+        <source>New holding here</source>
+        <translation>ここに新しい保有</translation>
+    </message>
+    <message>
+        <source>Rename and merge</source>
+        <translation>名前を変更して統合</translation>
+    </message>
+    <message>
+        <source>Rename “%@”</source>
+        <translation>「%@」の名前を変更</translation>
+    </message>
+    <message>
+        <source>Rename “%@”…</source>
+        <translation>「%@」の名前を変更…</translation>
+    </message>
+    <message>
+        <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
+        <translation>%ld 件すべての保有で名前を変更します。アクティビティで元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Renames it on its holding. You can undo it in Activity.</source>
+        <translation>その保有で名前を変更します。アクティビティで元に戻せます。</translation>
+    </message>
+    <message>
+        <source>“%@” is already used by %ld holdings: the two become one.</source>
+        <translation>「%@」はすでに %ld 件の保有で使われています。2 つは 1 つになります。</translation>
+    </message>
+    <message>
+        <source>“%@” is already used by 1 holding: the two become one.</source>
+        <translation>「%@」はすでに 1 件の保有で使われています。2 つは 1 つになります。</translation>
+    </message>
 </context>
 </TS>

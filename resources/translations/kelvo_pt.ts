@@ -14831,5 +14831,41 @@
         <source>then</source>
         <translation>depois</translation>
     </message>
+    <message>
+        <source>Couldn’t rename</source>
+        <translation>Não foi possível renomear</translation>
+    </message>
+    <message>
+        <source>New holding here</source>
+        <translation>Novo investimento aqui</translation>
+    </message>
+    <message>
+        <source>Rename and merge</source>
+        <translation>Renomear e mesclar</translation>
+    </message>
+    <message>
+        <source>Rename “%@”</source>
+        <translation>Renomear “%@”</translation>
+    </message>
+    <message>
+        <source>Rename “%@”…</source>
+        <translation>Renomear “%@”…</translation>
+    </message>
+    <message>
+        <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
+        <translation>Renomeia em todos os %ld investimentos. Você pode desfazer em Atividade.</translation>
+    </message>
+    <message>
+        <source>Renames it on its holding. You can undo it in Activity.</source>
+        <translation>Renomeia no investimento. Você pode desfazer em Atividade.</translation>
+    </message>
+    <message>
+        <source>“%@” is already used by %ld holdings: the two become one.</source>
+        <translation>“%@” já é usado por %ld investimentos: os dois viram um.</translation>
+    </message>
+    <message>
+        <source>“%@” is already used by 1 holding: the two become one.</source>
+        <translation>“%@” já é usado por 1 investimento: os dois viram um.</translation>
+    </message>
 </context>
 </TS>

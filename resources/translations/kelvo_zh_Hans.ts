@@ -14831,5 +14831,41 @@
         <source>then</source>
         <translation>然后</translation>
     </message>
+    <message>
+        <source>Couldn’t rename</source>
+        <translation>无法重命名</translation>
+    </message>
+    <message>
+        <source>New holding here</source>
+        <translation>在此新建持仓</translation>
+    </message>
+    <message>
+        <source>Rename and merge</source>
+        <translation>重命名并合并</translation>
+    </message>
+    <message>
+        <source>Rename “%@”</source>
+        <translation>重命名“%@”</translation>
+    </message>
+    <message>
+        <source>Rename “%@”…</source>
+        <translation>重命名“%@”…</translation>
+    </message>
+    <message>
+        <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
+        <translation>将在全部 %ld 项持仓上重命名。可在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>Renames it on its holding. You can undo it in Activity.</source>
+        <translation>将在其持仓上重命名。可在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>“%@” is already used by %ld holdings: the two become one.</source>
+        <translation>“%@”已被 %ld 项持仓使用：两者将合而为一。</translation>
+    </message>
+    <message>
+        <source>“%@” is already used by 1 holding: the two become one.</source>
+        <translation>“%@”已被 1 项持仓使用：两者将合而为一。</translation>
+    </message>
 </context>
 </TS>
