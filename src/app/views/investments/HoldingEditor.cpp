@@ -7,6 +7,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
+#include "app/views/investments/HoldingNamePickers.h"
 #include "app/views/investments/InvestmentsParts.h"
 #include "app/views/investments/model/InvestmentTexts.h"
 #include "app/views/kit/Painting.h"
@@ -141,8 +142,11 @@ HoldingEditor::HoldingEditor(AppStore& store, ViewContext&, const std::optional<
 
     auto* place = new QHBoxLayout;
     place->setSpacing(12);
-    heldAt_ = textField("holdingHeldAt", content);
-    heldAt_->onEdited = [this](const QString& text) { edit([&](HoldingEditorForm& f) { f.heldAt = text.toStdString(); }); };
+    heldAt_ = new NamePicker(content);
+    heldAt_->setObjectName(QStringLiteral("holdingHeldAt"));
+    heldAt_->onPick = [this](const std::optional<std::string>& name) {
+        edit([&](HoldingEditorForm& f) { f.heldAt = name.value_or(""); });
+    };
     TextLabel* heldAtHint = nullptr;
     place->addWidget(field(kelvo::tr("Held at"), heldAt_, content, &heldAtHint), 1, Qt::AlignTop);
     heldAtHint->setText(kelvo::tr("A broker, exchange, bank, wallet or safe box"));
@@ -156,8 +160,11 @@ HoldingEditor::HoldingEditor(AppStore& store, ViewContext&, const std::optional<
     books->setSpacing(12);
     account_ = textField("holdingAccount", content);
     books->addWidget(field(kelvo::tr("Account"), account_, content, &accountHint_), 1, Qt::AlignTop);
-    group_ = textField("holdingGroup", content);
-    group_->onEdited = [this](const QString& text) { edit([&](HoldingEditorForm& f) { f.group = text.toStdString(); }); };
+    group_ = new NamePicker(content);
+    group_->setObjectName(QStringLiteral("holdingGroup"));
+    group_->onPick = [this](const std::optional<std::string>& name) {
+        edit([&](HoldingEditorForm& f) { f.group = name.value_or(""); });
+    };
     books->addWidget(field(kelvo::tr("Group (optional)"), group_, content), 1, Qt::AlignTop);
     stack->addLayout(books);
 
@@ -265,7 +272,8 @@ void HoldingEditor::refresh() {
     symbol_->setProps({QString::fromStdString(form_.symbol), textKey("Optional"), true, Qt::AlignLeading});
     unitRow_->setVisible(!countsMoney);
     unit_->setProps({QString::fromStdString(form_.unit), form_.unitPlaceholder(), true, Qt::AlignLeading});
-    heldAt_->setProps({QString::fromStdString(form_.heldAt), QString(), true, Qt::AlignLeading});
+    heldAt_->setProps(holdingNamePickerProps(books, HoldingNameKind::heldAt,
+                                             form_.heldAt.empty() ? std::nullopt : std::optional<std::string>(form_.heldAt)));
     currency_->setProps({&books, form_.currency, true, std::vector<CurrencyCode>{}});
     currency_->setEnabled(!locked);
     currencyHint_->setVisible(locked);
@@ -273,7 +281,8 @@ void HoldingEditor::refresh() {
     account_->setProps({form_.accountText(books), QString(), false, Qt::AlignLeading});
     accountHint_->setVisible(!form_.original);
     accountHint_->setText(kelvo::tr("Made for you the first time, under 1600 Investments."));
-    group_->setProps({QString::fromStdString(form_.group), QString(), true, Qt::AlignLeading});
+    group_->setProps(holdingNamePickerProps(books, HoldingNameKind::group,
+                                            form_.group.empty() ? std::nullopt : std::optional<std::string>(form_.group)));
     terms_->setVisible(countsMoney);
     rateLabel_->setText(form_.type == InvestmentType::bonds ? kelvo::tr("Coupon") : kelvo::tr("Interest"));
     rate_->setProps({QString::fromStdString(form_.rate), QStringLiteral("4.25"), true, Qt::AlignTrailing});
