@@ -14867,5 +14867,25 @@
         <source>“%@” is already used by 1 holding: the two become one.</source>
         <translation>«%@» مستخدم بالفعل في استثمار واحد: يصبح الاثنان واحدًا.</translation>
     </message>
+    <message>
+        <source>Add “%@”</source>
+        <translation>إضافة «%@»</translation>
+    </message>
+    <message>
+        <source>Find or add where it’s held</source>
+        <translation>ابحث عن مكان الحفظ أو أضفه</translation>
+    </message>
+    <message>
+        <source>Holdings held at the same place group together on Investments.</source>
+        <translation>تُجمَّع الاستثمارات المحفوظة في المكان نفسه معًا في الاستثمارات.</translation>
+    </message>
+    <message>
+        <source>No groups yet. Type a name, e.g. Company treasury.</source>
+        <translation>لا مجموعات بعد. اكتب اسمًا، مثل خزينة الشركة.</translation>
+    </message>
+    <message>
+        <source>Nothing yet. Type a broker, bank or wallet to add it.</source>
+        <translation>لا شيء بعد. اكتب وسيطًا أو بنكًا أو محفظة لإضافته.</translation>
+    </message>
 </context>
 </TS>

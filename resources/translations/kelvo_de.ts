@@ -14867,5 +14867,25 @@
         <source>“%@” is already used by 1 holding: the two become one.</source>
         <translation>„%@“ wird schon von 1 Anlage verwendet: Beide werden eins.</translation>
     </message>
+    <message>
+        <source>Add “%@”</source>
+        <translation>„%@“ hinzufügen</translation>
+    </message>
+    <message>
+        <source>Find or add where it’s held</source>
+        <translation>Verwahrort suchen oder hinzufügen</translation>
+    </message>
+    <message>
+        <source>Holdings held at the same place group together on Investments.</source>
+        <translation>Anlagen am selben Verwahrort stehen unter Anlagen beisammen.</translation>
+    </message>
+    <message>
+        <source>No groups yet. Type a name, e.g. Company treasury.</source>
+        <translation>Noch keine Gruppen. Geben Sie einen Namen ein, z. B. Firmenreserve.</translation>
+    </message>
+    <message>
+        <source>Nothing yet. Type a broker, bank or wallet to add it.</source>
+        <translation>Noch nichts. Geben Sie einen Broker, eine Bank oder ein Wallet ein, um es hinzuzufügen.</translation>
+    </message>
 </context>
 </TS>

@@ -14867,5 +14867,25 @@
         <source>“%@” is already used by 1 holding: the two become one.</source>
         <translation>«%@» ya lo usa 1 inversión: los dos pasan a ser uno.</translation>
     </message>
+    <message>
+        <source>Add “%@”</source>
+        <translation>Añadir «%@»</translation>
+    </message>
+    <message>
+        <source>Find or add where it’s held</source>
+        <translation>Busca o añade dónde está</translation>
+    </message>
+    <message>
+        <source>Holdings held at the same place group together on Investments.</source>
+        <translation>Las inversiones guardadas en el mismo sitio se agrupan en Inversiones.</translation>
+    </message>
+    <message>
+        <source>No groups yet. Type a name, e.g. Company treasury.</source>
+        <translation>Aún no hay grupos. Escribe un nombre, p. ej., Tesorería de la empresa.</translation>
+    </message>
+    <message>
+        <source>Nothing yet. Type a broker, bank or wallet to add it.</source>
+        <translation>Nada aún. Escribe un bróker, banco o cartera para añadirlo.</translation>
+    </message>
 </context>
 </TS>

@@ -14867,5 +14867,25 @@
         <source>“%@” is already used by 1 holding: the two become one.</source>
         <translation>« %@ » est déjà utilisé par 1 placement : les deux n’en font plus qu’un.</translation>
     </message>
+    <message>
+        <source>Add “%@”</source>
+        <translation>Ajouter « %@ »</translation>
+    </message>
+    <message>
+        <source>Find or add where it’s held</source>
+        <translation>Trouver ou ajouter le lieu de dépôt</translation>
+    </message>
+    <message>
+        <source>Holdings held at the same place group together on Investments.</source>
+        <translation>Les placements détenus au même endroit sont regroupés dans Placements.</translation>
+    </message>
+    <message>
+        <source>No groups yet. Type a name, e.g. Company treasury.</source>
+        <translation>Aucun groupe pour l’instant. Saisissez un nom, p. ex. Trésorerie de l’entreprise.</translation>
+    </message>
+    <message>
+        <source>Nothing yet. Type a broker, bank or wallet to add it.</source>
+        <translation>Rien pour l’instant. Saisissez un courtier, une banque ou un portefeuille pour l’ajouter.</translation>
+    </message>
 </context>
 </TS>

@@ -14867,5 +14867,25 @@
         <source>“%@” is already used by 1 holding: the two become one.</source>
         <translation>“%@” sudah dipakai 1 investasi: keduanya menjadi satu.</translation>
     </message>
+    <message>
+        <source>Add “%@”</source>
+        <translation>Tambah “%@”</translation>
+    </message>
+    <message>
+        <source>Find or add where it’s held</source>
+        <translation>Cari atau tambahkan tempat disimpan</translation>
+    </message>
+    <message>
+        <source>Holdings held at the same place group together on Investments.</source>
+        <translation>Investasi di tempat yang sama dikelompokkan bersama di Investasi.</translation>
+    </message>
+    <message>
+        <source>No groups yet. Type a name, e.g. Company treasury.</source>
+        <translation>Belum ada grup. Ketik nama, mis. Kas perusahaan.</translation>
+    </message>
+    <message>
+        <source>Nothing yet. Type a broker, bank or wallet to add it.</source>
+        <translation>Belum ada. Ketik broker, bank, atau dompet untuk menambahkannya.</translation>
+    </message>
 </context>
 </TS>

@@ -14867,5 +14867,25 @@
         <source>“%@” is already used by 1 holding: the two become one.</source>
         <translation>「%@」はすでに 1 件の保有で使われています。2 つは 1 つになります。</translation>
     </message>
+    <message>
+        <source>Add “%@”</source>
+        <translation>「%@」を追加</translation>
+    </message>
+    <message>
+        <source>Find or add where it’s held</source>
+        <translation>保管先を検索または追加</translation>
+    </message>
+    <message>
+        <source>Holdings held at the same place group together on Investments.</source>
+        <translation>同じ保管先の保有は「投資」でまとめて表示されます。</translation>
+    </message>
+    <message>
+        <source>No groups yet. Type a name, e.g. Company treasury.</source>
+        <translation>まだグループはありません。名前を入力してください（例: 会社の資金）。</translation>
+    </message>
+    <message>
+        <source>Nothing yet. Type a broker, bank or wallet to add it.</source>
+        <translation>まだありません。証券会社、銀行、ウォレットを入力して追加してください。</translation>
+    </message>
 </context>
 </TS>

@@ -14867,5 +14867,25 @@
         <source>“%@” is already used by 1 holding: the two become one.</source>
         <translation>“%@” já é usado por 1 investimento: os dois viram um.</translation>
     </message>
+    <message>
+        <source>Add “%@”</source>
+        <translation>Adicionar “%@”</translation>
+    </message>
+    <message>
+        <source>Find or add where it’s held</source>
+        <translation>Encontre ou adicione onde está</translation>
+    </message>
+    <message>
+        <source>Holdings held at the same place group together on Investments.</source>
+        <translation>Investimentos no mesmo lugar ficam juntos em Investimentos.</translation>
+    </message>
+    <message>
+        <source>No groups yet. Type a name, e.g. Company treasury.</source>
+        <translation>Ainda não há grupos. Digite um nome, ex.: Tesouraria da empresa.</translation>
+    </message>
+    <message>
+        <source>Nothing yet. Type a broker, bank or wallet to add it.</source>
+        <translation>Nada ainda. Digite uma corretora, banco ou carteira para adicionar.</translation>
+    </message>
 </context>
 </TS>

@@ -14867,5 +14867,25 @@
         <source>“%@” is already used by 1 holding: the two become one.</source>
         <translation>“%@”已被 1 项持仓使用：两者将合而为一。</translation>
     </message>
+    <message>
+        <source>Add “%@”</source>
+        <translation>添加“%@”</translation>
+    </message>
+    <message>
+        <source>Find or add where it’s held</source>
+        <translation>查找或添加托管处</translation>
+    </message>
+    <message>
+        <source>Holdings held at the same place group together on Investments.</source>
+        <translation>托管于同一处的持仓会在“投资”中归为一组。</translation>
+    </message>
+    <message>
+        <source>No groups yet. Type a name, e.g. Company treasury.</source>
+        <translation>暂无分组。输入名称，例如 公司资金。</translation>
+    </message>
+    <message>
+        <source>Nothing yet. Type a broker, bank or wallet to add it.</source>
+        <translation>暂无。输入券商、银行或钱包即可添加。</translation>
+    </message>
 </context>
 </TS>
