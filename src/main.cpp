@@ -153,7 +153,8 @@ int main(int argc, char* argv[]) {
     registerInvestmentsScreens(services.pages[Screen::investments], services.editors[EditorKind::trade],
                                services.editors[EditorKind::holding], services.editors[EditorKind::prices],
                                services.editors[EditorKind::investmentSettings],
-                               services.editors[EditorKind::renameHoldingName]);
+                               services.editors[EditorKind::renameHoldingName],
+                               services.editors[EditorKind::companyValue]);
     registerTaxesScreens(services.pages[Screen::taxes], services.editors[EditorKind::taxPayment],
                          services.editors[EditorKind::taxFiling]);
     registerContactsScreens(services.pages[Screen::contacts], services.editors[EditorKind::contact],

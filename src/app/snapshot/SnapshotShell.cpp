@@ -65,7 +65,8 @@ const ShellServices& programServices() {
         registerInvestmentsScreens(filled.pages[Screen::investments], filled.editors[EditorKind::trade],
                                filled.editors[EditorKind::holding], filled.editors[EditorKind::prices],
                                filled.editors[EditorKind::investmentSettings],
-                               filled.editors[EditorKind::renameHoldingName]);
+                               filled.editors[EditorKind::renameHoldingName],
+                               filled.editors[EditorKind::companyValue]);
         registerTaxesScreens(filled.pages[Screen::taxes], filled.editors[EditorKind::taxPayment],
                              filled.editors[EditorKind::taxFiling]);
         registerBankingScreens(filled.pages[Screen::banking], filled.editors[EditorKind::bankAccount],

@@ -204,6 +204,8 @@ void renderInvestmentsStates(const std::filesystem::path& folder) {
     const std::unique_ptr<AppStore> fifoStore = investmentsStore(fifoBooks, false, false);
     form(editorView(*fifoStore, sheets::InvestmentSettingsSheet{}), file("form-settings-fifo"));
 
+    form(editorView(*formStore, sheets::CompanyValue{}), file("form-company-value"));
+
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", seconds);

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "app/store/EditorSheet.h"
+#include "app/views/investments/CompanyValueSheet.h"
 #include "app/views/investments/HoldingEditor.h"
 #include "app/views/investments/InvestmentSettingsSheet.h"
 #include "app/views/investments/InvestmentsView.h"
@@ -14,12 +15,12 @@
 namespace kelvo {
 
 /// Fills the window's entries for the investments screen: its page, opened on the holding another
-/// screen asked to bring into view, the trade editor, the holding editor, the prices sheet, the investment settings and the
-/// sheet that renames a held-at or group name. `Page` and `Editor` are the shell's
+/// screen asked to bring into view, the trade editor, the holding editor, the prices sheet, the investment settings, the
+/// sheet that renames a held-at or group name, and the company value sheet. `Page` and `Editor` are the shell's
 /// factory types, taken as templates so this area needs nothing of the shell.
 template <typename Page, typename Editor>
 void registerInvestmentsScreens(Page& page, Editor& trade, Editor& holding, Editor& prices, Editor& settings,
-                                Editor& rename) {
+                                Editor& rename, Editor& companyValue) {
     page = [](const auto& route, AppStore& store, ViewContext& context) -> QWidget* {
         InvestmentsPageState state;
         state.selectedID = route.selectedID;
@@ -54,6 +55,9 @@ void registerInvestmentsScreens(Page& page, Editor& trade, Editor& holding, Edit
     rename = [](const auto& route, AppStore& store, ViewContext& context, std::function<void()> close) -> QWidget* {
         const auto* name = std::get_if<sheets::RenameHoldingName>(&route.sheet);
         return name ? new RenameNameSheet(store, context, name->kind, name->name, std::move(close)) : nullptr;
+    };
+    companyValue = [](const auto&, AppStore& store, ViewContext& context, std::function<void()> close) -> QWidget* {
+        return new CompanyValueSheet(store, context, store.workspace().valuation, std::move(close));
     };
 }
 
