@@ -14887,5 +14887,73 @@
         <source>Nothing yet. Type a broker, bank or wallet to add it.</source>
         <translation>لا شيء بعد. اكتب وسيطًا أو بنكًا أو محفظة لإضافته.</translation>
     </message>
+    <message>
+        <source>+ Cash</source>
+        <translation>+ النقد</translation>
+    </message>
+    <message>
+        <source>+ Investments at market</source>
+        <translation>+ الاستثمارات بسعر السوق</translation>
+    </message>
+    <message>
+        <source>A buyer’s offer, your last funding round, or any figure you trust.</source>
+        <translation>عرض مشترٍ أو جولة تمويلك الأخيرة أو أي رقم تثق به.</translation>
+    </message>
+    <message>
+        <source>Add cash and take off what the company owes (what an owner would get)</source>
+        <translation>أضف النقد واطرح ما على الشركة (ما يحصل عليه المالك)</translation>
+    </message>
+    <message>
+        <source>Add investments at market value (those at cost count at what you paid)</source>
+        <translation>أضف الاستثمارات بسعر السوق (المقيّمة بالتكلفة تُحسب بما دفعته)</translation>
+    </message>
+    <message>
+        <source>Based on</source>
+        <translation>على أساس</translation>
+    </message>
+    <message>
+        <source>Only shown to you. It doesn’t change your books, reports or tax.</source>
+        <translation>يظهر لك وحدك. لا يغيّر دفاترك أو تقاريرك أو ضرائبك.</translation>
+    </message>
+    <message>
+        <source>Remove formula</source>
+        <translation>إزالة الصيغة</translation>
+    </message>
+    <message>
+        <source>SaaS often 3–8× ARR; services 1–2× revenue.</source>
+        <translation>غالبًا 3–8× الإيرادات السنوية المتكررة للبرمجيات كخدمة؛ و1–2× الإيرادات للخدمات.</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>مضروبًا في</translation>
+    </message>
+    <message>
+        <source>What the business is worth by your own rule: the way a buyer, an investor or you would count it. Shown on Overview.</source>
+        <translation>قيمة النشاط بحسب قاعدتك الخاصة: كما يحسبها مشترٍ أو مستثمر أو أنت. تظهر في النظرة العامة.</translation>
+    </message>
+    <message>
+        <source>e.g. a buyer’s offer or your last round</source>
+        <translation>مثل عرض مشترٍ أو جولتك الأخيرة</translation>
+    </message>
+    <message>
+        <source>− What the company owes</source>
+        <translation>− ما على الشركة</translation>
+    </message>
+    <message>
+        <source>A fixed amount</source>
+        <translation>مبلغ ثابت</translation>
+    </message>
+    <message>
+        <source>ARR (MRR × 12)</source>
+        <translation>ARR (MRR × 12)</translation>
+    </message>
+    <message>
+        <source>Profit, last 12 months</source>
+        <translation>الربح، آخر 12 شهرًا</translation>
+    </message>
+    <message>
+        <source>Revenue, last 12 months</source>
+        <translation>الإيرادات، آخر 12 شهرًا</translation>
+    </message>
 </context>
 </TS>

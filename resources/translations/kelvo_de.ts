@@ -14887,5 +14887,73 @@
         <source>Nothing yet. Type a broker, bank or wallet to add it.</source>
         <translation>Noch nichts. Geben Sie einen Broker, eine Bank oder ein Wallet ein, um es hinzuzufügen.</translation>
     </message>
+    <message>
+        <source>+ Cash</source>
+        <translation>+ Bargeld</translation>
+    </message>
+    <message>
+        <source>+ Investments at market</source>
+        <translation>+ Anlagen zum Marktwert</translation>
+    </message>
+    <message>
+        <source>A buyer’s offer, your last funding round, or any figure you trust.</source>
+        <translation>Ein Käuferangebot, Ihre letzte Finanzierungsrunde oder jede Zahl, der Sie vertrauen.</translation>
+    </message>
+    <message>
+        <source>Add cash and take off what the company owes (what an owner would get)</source>
+        <translation>Bargeld addieren und Schulden abziehen (was ein Eigentümer bekäme)</translation>
+    </message>
+    <message>
+        <source>Add investments at market value (those at cost count at what you paid)</source>
+        <translation>Anlagen zum Marktwert addieren (zu Kosten bewertete zählen mit dem Bezahlten)</translation>
+    </message>
+    <message>
+        <source>Based on</source>
+        <translation>Grundlage</translation>
+    </message>
+    <message>
+        <source>Only shown to you. It doesn’t change your books, reports or tax.</source>
+        <translation>Nur für Sie sichtbar. Es ändert weder Buchhaltung noch Berichte noch Steuern.</translation>
+    </message>
+    <message>
+        <source>Remove formula</source>
+        <translation>Formel entfernen</translation>
+    </message>
+    <message>
+        <source>SaaS often 3–8× ARR; services 1–2× revenue.</source>
+        <translation>SaaS oft 3–8× ARR; Dienstleistungen 1–2× Umsatz.</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Mal</translation>
+    </message>
+    <message>
+        <source>What the business is worth by your own rule: the way a buyer, an investor or you would count it. Shown on Overview.</source>
+        <translation>Was das Unternehmen nach Ihrer eigenen Regel wert ist: so, wie ein Käufer, ein Investor oder Sie es rechnen würden. Wird in der Übersicht gezeigt.</translation>
+    </message>
+    <message>
+        <source>e.g. a buyer’s offer or your last round</source>
+        <translation>z. B. ein Käuferangebot oder Ihre letzte Runde</translation>
+    </message>
+    <message>
+        <source>− What the company owes</source>
+        <translation>− Was das Unternehmen schuldet</translation>
+    </message>
+    <message>
+        <source>A fixed amount</source>
+        <translation>Ein fester Betrag</translation>
+    </message>
+    <message>
+        <source>ARR (MRR × 12)</source>
+        <translation>ARR (MRR × 12)</translation>
+    </message>
+    <message>
+        <source>Profit, last 12 months</source>
+        <translation>Gewinn, letzte 12 Monate</translation>
+    </message>
+    <message>
+        <source>Revenue, last 12 months</source>
+        <translation>Umsatz, letzte 12 Monate</translation>
+    </message>
 </context>
 </TS>

@@ -14887,5 +14887,73 @@
         <source>Nothing yet. Type a broker, bank or wallet to add it.</source>
         <translation>Nada aún. Escribe un bróker, banco o cartera para añadirlo.</translation>
     </message>
+    <message>
+        <source>+ Cash</source>
+        <translation>+ Efectivo</translation>
+    </message>
+    <message>
+        <source>+ Investments at market</source>
+        <translation>+ Inversiones a mercado</translation>
+    </message>
+    <message>
+        <source>A buyer’s offer, your last funding round, or any figure you trust.</source>
+        <translation>La oferta de un comprador, tu última ronda de financiación o cualquier cifra en la que confíes.</translation>
+    </message>
+    <message>
+        <source>Add cash and take off what the company owes (what an owner would get)</source>
+        <translation>Sumar el efectivo y restar lo que debe la empresa (lo que recibiría un dueño)</translation>
+    </message>
+    <message>
+        <source>Add investments at market value (those at cost count at what you paid)</source>
+        <translation>Sumar las inversiones a valor de mercado (las valoradas al coste cuentan por lo pagado)</translation>
+    </message>
+    <message>
+        <source>Based on</source>
+        <translation>Basado en</translation>
+    </message>
+    <message>
+        <source>Only shown to you. It doesn’t change your books, reports or tax.</source>
+        <translation>Solo lo ves tú. No cambia tu contabilidad, informes ni impuestos.</translation>
+    </message>
+    <message>
+        <source>Remove formula</source>
+        <translation>Quitar la fórmula</translation>
+    </message>
+    <message>
+        <source>SaaS often 3–8× ARR; services 1–2× revenue.</source>
+        <translation>SaaS suele valer 3–8× ARR; servicios 1–2× ingresos.</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Veces</translation>
+    </message>
+    <message>
+        <source>What the business is worth by your own rule: the way a buyer, an investor or you would count it. Shown on Overview.</source>
+        <translation>Lo que vale el negocio según tu propia regla: como lo contaría un comprador, un inversor o tú. Se muestra en Resumen.</translation>
+    </message>
+    <message>
+        <source>e.g. a buyer’s offer or your last round</source>
+        <translation>p. ej., la oferta de un comprador o tu última ronda</translation>
+    </message>
+    <message>
+        <source>− What the company owes</source>
+        <translation>− Lo que debe la empresa</translation>
+    </message>
+    <message>
+        <source>A fixed amount</source>
+        <translation>Un importe fijo</translation>
+    </message>
+    <message>
+        <source>ARR (MRR × 12)</source>
+        <translation>ARR (MRR × 12)</translation>
+    </message>
+    <message>
+        <source>Profit, last 12 months</source>
+        <translation>Beneficio, últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Revenue, last 12 months</source>
+        <translation>Ingresos, últimos 12 meses</translation>
+    </message>
 </context>
 </TS>

@@ -14887,5 +14887,73 @@
         <source>Nothing yet. Type a broker, bank or wallet to add it.</source>
         <translation>Rien pour l’instant. Saisissez un courtier, une banque ou un portefeuille pour l’ajouter.</translation>
     </message>
+    <message>
+        <source>+ Cash</source>
+        <translation>+ Trésorerie</translation>
+    </message>
+    <message>
+        <source>+ Investments at market</source>
+        <translation>+ Placements à la valeur de marché</translation>
+    </message>
+    <message>
+        <source>A buyer’s offer, your last funding round, or any figure you trust.</source>
+        <translation>L’offre d’un acheteur, votre dernière levée de fonds, ou tout chiffre qui vous paraît fiable.</translation>
+    </message>
+    <message>
+        <source>Add cash and take off what the company owes (what an owner would get)</source>
+        <translation>Ajouter la trésorerie et déduire ce que l’entreprise doit (ce qu’obtiendrait un propriétaire)</translation>
+    </message>
+    <message>
+        <source>Add investments at market value (those at cost count at what you paid)</source>
+        <translation>Ajouter les placements à la valeur de marché (ceux au coût comptent pour ce que vous avez payé)</translation>
+    </message>
+    <message>
+        <source>Based on</source>
+        <translation>Basé sur</translation>
+    </message>
+    <message>
+        <source>Only shown to you. It doesn’t change your books, reports or tax.</source>
+        <translation>Visible par vous seul. Cela ne change ni votre comptabilité, ni vos rapports, ni vos impôts.</translation>
+    </message>
+    <message>
+        <source>Remove formula</source>
+        <translation>Supprimer la formule</translation>
+    </message>
+    <message>
+        <source>SaaS often 3–8× ARR; services 1–2× revenue.</source>
+        <translation>SaaS souvent 3–8× l’ARR ; services 1–2× le chiffre d’affaires.</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Fois</translation>
+    </message>
+    <message>
+        <source>What the business is worth by your own rule: the way a buyer, an investor or you would count it. Shown on Overview.</source>
+        <translation>Ce que vaut l’entreprise selon votre propre règle : comme la compterait un acheteur, un investisseur ou vous-même. Affiché dans Aperçu.</translation>
+    </message>
+    <message>
+        <source>e.g. a buyer’s offer or your last round</source>
+        <translation>p. ex. l’offre d’un acheteur ou votre dernière levée</translation>
+    </message>
+    <message>
+        <source>− What the company owes</source>
+        <translation>− Ce que l’entreprise doit</translation>
+    </message>
+    <message>
+        <source>A fixed amount</source>
+        <translation>Un montant fixe</translation>
+    </message>
+    <message>
+        <source>ARR (MRR × 12)</source>
+        <translation>ARR (MRR × 12)</translation>
+    </message>
+    <message>
+        <source>Profit, last 12 months</source>
+        <translation>Bénéfice, 12 derniers mois</translation>
+    </message>
+    <message>
+        <source>Revenue, last 12 months</source>
+        <translation>Chiffre d’affaires, 12 derniers mois</translation>
+    </message>
 </context>
 </TS>

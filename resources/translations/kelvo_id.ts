@@ -14887,5 +14887,73 @@
         <source>Nothing yet. Type a broker, bank or wallet to add it.</source>
         <translation>Belum ada. Ketik broker, bank, atau dompet untuk menambahkannya.</translation>
     </message>
+    <message>
+        <source>+ Cash</source>
+        <translation>+ Kas</translation>
+    </message>
+    <message>
+        <source>+ Investments at market</source>
+        <translation>+ Investasi pada nilai pasar</translation>
+    </message>
+    <message>
+        <source>A buyer’s offer, your last funding round, or any figure you trust.</source>
+        <translation>Tawaran pembeli, putaran pendanaan terakhir Anda, atau angka apa pun yang Anda percayai.</translation>
+    </message>
+    <message>
+        <source>Add cash and take off what the company owes (what an owner would get)</source>
+        <translation>Tambahkan kas dan kurangi utang perusahaan (yang akan didapat pemilik)</translation>
+    </message>
+    <message>
+        <source>Add investments at market value (those at cost count at what you paid)</source>
+        <translation>Tambahkan investasi pada nilai pasar (yang dinilai biaya dihitung sebesar yang Anda bayar)</translation>
+    </message>
+    <message>
+        <source>Based on</source>
+        <translation>Berdasarkan</translation>
+    </message>
+    <message>
+        <source>Only shown to you. It doesn’t change your books, reports or tax.</source>
+        <translation>Hanya ditampilkan kepada Anda. Tidak mengubah pembukuan, laporan, atau pajak Anda.</translation>
+    </message>
+    <message>
+        <source>Remove formula</source>
+        <translation>Hapus rumus</translation>
+    </message>
+    <message>
+        <source>SaaS often 3–8× ARR; services 1–2× revenue.</source>
+        <translation>SaaS sering 3–8× ARR; jasa 1–2× pendapatan.</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Kali</translation>
+    </message>
+    <message>
+        <source>What the business is worth by your own rule: the way a buyer, an investor or you would count it. Shown on Overview.</source>
+        <translation>Nilai bisnis menurut aturan Anda sendiri: seperti pembeli, investor, atau Anda menghitungnya. Ditampilkan di Ikhtisar.</translation>
+    </message>
+    <message>
+        <source>e.g. a buyer’s offer or your last round</source>
+        <translation>mis. tawaran pembeli atau putaran terakhir Anda</translation>
+    </message>
+    <message>
+        <source>− What the company owes</source>
+        <translation>− Utang perusahaan</translation>
+    </message>
+    <message>
+        <source>A fixed amount</source>
+        <translation>Jumlah tetap</translation>
+    </message>
+    <message>
+        <source>ARR (MRR × 12)</source>
+        <translation>ARR (MRR × 12)</translation>
+    </message>
+    <message>
+        <source>Profit, last 12 months</source>
+        <translation>Laba, 12 bulan terakhir</translation>
+    </message>
+    <message>
+        <source>Revenue, last 12 months</source>
+        <translation>Pendapatan, 12 bulan terakhir</translation>
+    </message>
 </context>
 </TS>

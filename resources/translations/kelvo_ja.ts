@@ -14887,5 +14887,73 @@
         <source>Nothing yet. Type a broker, bank or wallet to add it.</source>
         <translation>まだありません。証券会社、銀行、ウォレットを入力して追加してください。</translation>
     </message>
+    <message>
+        <source>+ Cash</source>
+        <translation>+ 現金</translation>
+    </message>
+    <message>
+        <source>+ Investments at market</source>
+        <translation>+ 投資（時価）</translation>
+    </message>
+    <message>
+        <source>A buyer’s offer, your last funding round, or any figure you trust.</source>
+        <translation>買い手の提示額、直近の資金調達ラウンド、または信頼できる任意の金額。</translation>
+    </message>
+    <message>
+        <source>Add cash and take off what the company owes (what an owner would get)</source>
+        <translation>現金を加え、会社の負債を差し引く（オーナーの取り分）</translation>
+    </message>
+    <message>
+        <source>Add investments at market value (those at cost count at what you paid)</source>
+        <translation>投資を時価で加える（原価評価のものは支払額で計上）</translation>
+    </message>
+    <message>
+        <source>Based on</source>
+        <translation>基準</translation>
+    </message>
+    <message>
+        <source>Only shown to you. It doesn’t change your books, reports or tax.</source>
+        <translation>あなただけに表示されます。帳簿、レポート、税には影響しません。</translation>
+    </message>
+    <message>
+        <source>Remove formula</source>
+        <translation>計算式を削除</translation>
+    </message>
+    <message>
+        <source>SaaS often 3–8× ARR; services 1–2× revenue.</source>
+        <translation>SaaS は ARR の 3〜8 倍、サービス業は売上の 1〜2 倍が目安です。</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>倍率</translation>
+    </message>
+    <message>
+        <source>What the business is worth by your own rule: the way a buyer, an investor or you would count it. Shown on Overview.</source>
+        <translation>独自のルールでの事業の価値：買い手、投資家、またはあなた自身の数え方です。概要に表示されます。</translation>
+    </message>
+    <message>
+        <source>e.g. a buyer’s offer or your last round</source>
+        <translation>例: 買い手の提示額や直近の調達</translation>
+    </message>
+    <message>
+        <source>− What the company owes</source>
+        <translation>− 会社の負債</translation>
+    </message>
+    <message>
+        <source>A fixed amount</source>
+        <translation>固定額</translation>
+    </message>
+    <message>
+        <source>ARR (MRR × 12)</source>
+        <translation>ARR（MRR × 12）</translation>
+    </message>
+    <message>
+        <source>Profit, last 12 months</source>
+        <translation>利益（直近 12 か月）</translation>
+    </message>
+    <message>
+        <source>Revenue, last 12 months</source>
+        <translation>売上（直近 12 か月）</translation>
+    </message>
 </context>
 </TS>

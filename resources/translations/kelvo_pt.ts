@@ -14887,5 +14887,73 @@
         <source>Nothing yet. Type a broker, bank or wallet to add it.</source>
         <translation>Nada ainda. Digite uma corretora, banco ou carteira para adicionar.</translation>
     </message>
+    <message>
+        <source>+ Cash</source>
+        <translation>+ Caixa</translation>
+    </message>
+    <message>
+        <source>+ Investments at market</source>
+        <translation>+ Investimentos a mercado</translation>
+    </message>
+    <message>
+        <source>A buyer’s offer, your last funding round, or any figure you trust.</source>
+        <translation>A oferta de um comprador, sua última rodada de investimento ou qualquer valor em que você confie.</translation>
+    </message>
+    <message>
+        <source>Add cash and take off what the company owes (what an owner would get)</source>
+        <translation>Somar o caixa e tirar o que a empresa deve (o que um dono receberia)</translation>
+    </message>
+    <message>
+        <source>Add investments at market value (those at cost count at what you paid)</source>
+        <translation>Somar os investimentos a valor de mercado (os avaliados ao custo contam pelo que você pagou)</translation>
+    </message>
+    <message>
+        <source>Based on</source>
+        <translation>Com base em</translation>
+    </message>
+    <message>
+        <source>Only shown to you. It doesn’t change your books, reports or tax.</source>
+        <translation>Só você vê. Não muda seus livros, relatórios nem impostos.</translation>
+    </message>
+    <message>
+        <source>Remove formula</source>
+        <translation>Remover a fórmula</translation>
+    </message>
+    <message>
+        <source>SaaS often 3–8× ARR; services 1–2× revenue.</source>
+        <translation>SaaS costuma valer 3–8× ARR; serviços 1–2× a receita.</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Vezes</translation>
+    </message>
+    <message>
+        <source>What the business is worth by your own rule: the way a buyer, an investor or you would count it. Shown on Overview.</source>
+        <translation>Quanto vale o negócio pela sua própria regra: como um comprador, um investidor ou você contaria. Aparece na Visão geral.</translation>
+    </message>
+    <message>
+        <source>e.g. a buyer’s offer or your last round</source>
+        <translation>ex.: a oferta de um comprador ou sua última rodada</translation>
+    </message>
+    <message>
+        <source>− What the company owes</source>
+        <translation>− O que a empresa deve</translation>
+    </message>
+    <message>
+        <source>A fixed amount</source>
+        <translation>Um valor fixo</translation>
+    </message>
+    <message>
+        <source>ARR (MRR × 12)</source>
+        <translation>ARR (MRR × 12)</translation>
+    </message>
+    <message>
+        <source>Profit, last 12 months</source>
+        <translation>Lucro, últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Revenue, last 12 months</source>
+        <translation>Receita, últimos 12 meses</translation>
+    </message>
 </context>
 </TS>

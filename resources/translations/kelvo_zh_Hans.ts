@@ -14887,5 +14887,73 @@
         <source>Nothing yet. Type a broker, bank or wallet to add it.</source>
         <translation>暂无。输入券商、银行或钱包即可添加。</translation>
     </message>
+    <message>
+        <source>+ Cash</source>
+        <translation>+ 现金</translation>
+    </message>
+    <message>
+        <source>+ Investments at market</source>
+        <translation>+ 按市值计的投资</translation>
+    </message>
+    <message>
+        <source>A buyer’s offer, your last funding round, or any figure you trust.</source>
+        <translation>买方报价、最近一轮融资，或您信任的任何数字。</translation>
+    </message>
+    <message>
+        <source>Add cash and take off what the company owes (what an owner would get)</source>
+        <translation>加上现金并扣除公司欠款（所有者可得）</translation>
+    </message>
+    <message>
+        <source>Add investments at market value (those at cost count at what you paid)</source>
+        <translation>按市值加入投资（按成本估值的按所付金额计）</translation>
+    </message>
+    <message>
+        <source>Based on</source>
+        <translation>依据</translation>
+    </message>
+    <message>
+        <source>Only shown to you. It doesn’t change your books, reports or tax.</source>
+        <translation>仅您可见。不会改变您的账簿、报表或税务。</translation>
+    </message>
+    <message>
+        <source>Remove formula</source>
+        <translation>移除公式</translation>
+    </message>
+    <message>
+        <source>SaaS often 3–8× ARR; services 1–2× revenue.</source>
+        <translation>SaaS 常为 ARR 的 3–8 倍；服务业为收入的 1–2 倍。</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>倍数</translation>
+    </message>
+    <message>
+        <source>What the business is worth by your own rule: the way a buyer, an investor or you would count it. Shown on Overview.</source>
+        <translation>按您自己的规则计算的企业价值：如买方、投资者或您自己那样计算。显示在概览中。</translation>
+    </message>
+    <message>
+        <source>e.g. a buyer’s offer or your last round</source>
+        <translation>例如买方报价或最近一轮融资</translation>
+    </message>
+    <message>
+        <source>− What the company owes</source>
+        <translation>− 公司欠款</translation>
+    </message>
+    <message>
+        <source>A fixed amount</source>
+        <translation>固定金额</translation>
+    </message>
+    <message>
+        <source>ARR (MRR × 12)</source>
+        <translation>ARR（MRR × 12）</translation>
+    </message>
+    <message>
+        <source>Profit, last 12 months</source>
+        <translation>利润（近 12 个月）</translation>
+    </message>
+    <message>
+        <source>Revenue, last 12 months</source>
+        <translation>收入（近 12 个月）</translation>
+    </message>
 </context>
 </TS>

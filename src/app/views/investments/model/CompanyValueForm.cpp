@@ -1,5 +1,7 @@
 #include "app/views/investments/model/CompanyValueForm.h"
 
+#include <array>
+
 #include "app/l10n/Tr.h"
 #include "app/views/investments/model/InvestmentTexts.h"
 #include "core/analytics/AnalyticsBooks.h"
@@ -12,6 +14,10 @@ namespace kelvo {
 namespace T = InvestmentTexts;
 
 namespace {
+
+// The bases' titles, as keys of the tables.
+[[maybe_unused]] constexpr std::array basisKeys{textKey("Revenue, last 12 months"), textKey("Profit, last 12 months"),
+                                                textKey("ARR (MRR × 12)"), textKey("MRR"), textKey("A fixed amount")};
 
 // A multiple without decimals when whole, else with one.
 int multipleDecimals(const Decimal& multiple) { return multiple.rounded(0, RoundingMode::plain) == multiple ? 0 : 1; }
