@@ -32,7 +32,7 @@ class TypeTile : public TappableRow {
 public:
     TypeTile(InvestmentType type, QWidget* parent) : TappableRow(parent), type_(type) {
         setObjectName(QStringLiteral("holdingType-") + QString::fromUtf8(enumName(type).data()));
-        setFixedHeight(52);
+        setFixedHeight(48);
         setCursor(Qt::PointingHandCursor);
         setAccessibleName(InvestmentTexts::typeTitle(type));
         Painting::followTheme(this);
@@ -55,7 +55,7 @@ protected:
         painter.drawPixmap(QPointF(rtl ? width() - 10 - size.width() : 10, 8), icon);
         painter.setFont(Theme::uiSmall());
         painter.setPen(Theme::color(text));
-        Painting::drawText(painter, QRectF(10, 28, width() - 20, 16), Qt::AlignLeading | Qt::AlignVCenter,
+        Painting::drawText(painter, QRectF(10, 26, width() - 20, 16), Qt::AlignLeading | Qt::AlignVCenter,
                            QFontMetrics(Theme::uiSmall()).elidedText(InvestmentTexts::typeTitle(type_), Qt::ElideRight,
                                                                      width() - 20));
     }
@@ -104,8 +104,8 @@ HoldingEditor::HoldingEditor(AppStore& store, ViewContext&, const std::optional<
     layout->setContentsMargins(0, 0, 0, 0);
     auto* content = new QWidget;
     auto* stack = new QVBoxLayout(content);
-    stack->setContentsMargins(0, 0, 0, 16);
-    stack->setSpacing(14);
+    stack->setContentsMargins(0, 0, 0, 12);
+    stack->setSpacing(12);
 
     auto* grid = new QWidget(content);
     auto* tiles = new QGridLayout(grid);
