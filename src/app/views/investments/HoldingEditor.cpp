@@ -32,7 +32,7 @@ class TypeTile : public TappableRow {
 public:
     TypeTile(InvestmentType type, QWidget* parent) : TappableRow(parent), type_(type) {
         setObjectName(QStringLiteral("holdingType-") + QString::fromUtf8(enumName(type).data()));
-        setFixedHeight(48);
+        setFixedHeight(44);
         setCursor(Qt::PointingHandCursor);
         setAccessibleName(InvestmentTexts::typeTitle(type));
         Painting::followTheme(this);
@@ -52,10 +52,10 @@ protected:
                                               Icons::Weight::regular, text);
         const QSizeF size = icon.deviceIndependentSize();
         const bool rtl = layoutDirection() == Qt::RightToLeft;
-        painter.drawPixmap(QPointF(rtl ? width() - 10 - size.width() : 10, 8), icon);
+        painter.drawPixmap(QPointF(rtl ? width() - 10 - size.width() : 10, 7), icon);
         painter.setFont(Theme::uiSmall());
         painter.setPen(Theme::color(text));
-        Painting::drawText(painter, QRectF(10, 26, width() - 20, 16), Qt::AlignLeading | Qt::AlignVCenter,
+        Painting::drawText(painter, QRectF(10, 24, width() - 20, 16), Qt::AlignLeading | Qt::AlignVCenter,
                            QFontMetrics(Theme::uiSmall()).elidedText(InvestmentTexts::typeTitle(type_), Qt::ElideRight,
                                                                      width() - 20));
     }
@@ -105,7 +105,7 @@ HoldingEditor::HoldingEditor(AppStore& store, ViewContext&, const std::optional<
     auto* content = new QWidget;
     auto* stack = new QVBoxLayout(content);
     stack->setContentsMargins(0, 0, 0, 12);
-    stack->setSpacing(12);
+    stack->setSpacing(10);
 
     auto* grid = new QWidget(content);
     auto* tiles = new QGridLayout(grid);
@@ -168,10 +168,14 @@ HoldingEditor::HoldingEditor(AppStore& store, ViewContext&, const std::optional<
     books->addWidget(field(kelvo::tr("Group (optional)"), group_, content), 1, Qt::AlignTop);
     stack->addLayout(books);
 
+    // The rate's hint stands under the whole line of terms, where it reads on one line.
     terms_ = new QWidget(content);
-    auto* termsRow = new QHBoxLayout(terms_);
-    termsRow->setContentsMargins(0, 0, 0, 0);
+    auto* termsColumn = new QVBoxLayout(terms_);
+    termsColumn->setContentsMargins(0, 0, 0, 0);
+    termsColumn->setSpacing(6);
+    auto* termsRow = new QHBoxLayout;
     termsRow->setSpacing(12);
+    termsColumn->addLayout(termsRow);
     auto* rateBox = new QWidget(terms_);
     auto* rateLine = new QHBoxLayout(rateBox);
     rateLine->setContentsMargins(0, 0, 0, 0);
@@ -180,9 +184,7 @@ HoldingEditor::HoldingEditor(AppStore& store, ViewContext&, const std::optional<
     rate_->onEdited = [this](const QString& text) { edit([&](HoldingEditorForm& f) { f.rate = text.toStdString(); }); };
     rateLine->addWidget(rate_, 1);
     rateLine->addWidget(TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary, kelvo::tr("% a year"), rateBox));
-    TextLabel* rateHint = nullptr;
-    termsRow->addWidget(field(QString(), rateBox, terms_, &rateHint, &rateLabel_), 1, Qt::AlignTop);
-    rateHint->setText(kelvo::tr("Every digit is kept: 7.125 stays 7.125."));
+    termsRow->addWidget(field(QString(), rateBox, terms_, nullptr, &rateLabel_), 1, Qt::AlignTop);
     every_ = new ASelect(terms_);
     every_->setObjectName(QStringLiteral("holdingPays"));
     every_->onPick = selectPick<int>([this](const int& months) { edit([months](HoldingEditorForm& f) { f.every = months; }); });
@@ -200,6 +202,8 @@ HoldingEditor::HoldingEditor(AppStore& store, ViewContext&, const std::optional<
     maturity_->onChange = [this](LocalDate day) { edit([day](HoldingEditorForm& f) { f.maturity = day; }); };
     maturityLine->addWidget(maturity_, 1);
     termsRow->addWidget(field(kelvo::tr("Matures"), maturityBox, terms_), 1, Qt::AlignTop);
+    termsColumn->addWidget(TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary,
+                                           kelvo::tr("Every digit is kept: 7.125 stays 7.125."), terms_, true));
     stack->addWidget(terms_);
 
     valuation_ = new ASegmented(content);
