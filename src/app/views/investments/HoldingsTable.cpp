@@ -4,7 +4,9 @@
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QHelpEvent>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include "app/l10n/Tr.h"
 #include "app/views/investments/InvestmentsParts.h"
@@ -419,6 +421,25 @@ QSize HoldingsTable::sizeHint() const { return {600, 400}; }
 void HoldingsTable::resizeEvent(QResizeEvent* event) {
     QListView::resizeEvent(event);
     scheduleDelayedItemsLayout();
+}
+
+bool HoldingsTable::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QListView::viewportEvent(event);
+    // The ellipsis of a heading that stands for a name tells what it opens.
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    if (index.isValid()) {
+        const HoldingsTableItem& line = model_->item(index.row());
+        const QRect whole = visualRect(index);
+        const QRect button = mirrored(nameMenuRect(line, whole, model_->props()), whole, layoutDirection());
+        if (!button.isEmpty() && button.adjusted(-4, -4, 4, 4).contains(help->pos())) {
+            QToolTip::showText(help->globalPos(), kelvo::tr("Group actions"), viewport());
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
 }
 
 void HoldingsTable::mouseReleaseEvent(QMouseEvent* event) {
