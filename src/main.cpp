@@ -46,6 +46,7 @@
 #include "app/views/documents/model/DocumentActions.h"
 #include "app/views/entry/EntryScreens.h"
 #include "app/views/goals/GoalsScreens.h"
+#include "app/views/investments/InvestmentsScreens.h"
 #include "app/views/ledger/LedgerScreens.h"
 #include "app/views/ledger/model/LedgerExport.h"
 #include "app/views/ledger/model/LedgerModel.h"
@@ -180,6 +181,12 @@ int main(int argc, char* argv[]) {
         return std::pair{TaxTexts::returnTitle(taxReturn), TaxTexts::periodTitle(taxReturn.period)};
     };
     registerExportSheet(services.editors[EditorKind::exportSheet], std::move(exportParts));
+    // The investments page with its holding panel.
+    registerInvestmentsScreens(services.pages[Screen::investments], services.editors[EditorKind::trade],
+                               services.editors[EditorKind::holding], services.editors[EditorKind::prices],
+                               services.editors[EditorKind::investmentSettings],
+                               services.editors[EditorKind::renameHoldingName],
+                               services.editors[EditorKind::companyValue]);
     registerTaxesScreens(services.pages[Screen::taxes], services.editors[EditorKind::taxPayment],
                          services.editors[EditorKind::taxFiling]);
     registerContactsScreens(services.pages[Screen::contacts], services.editors[EditorKind::contact],

@@ -17151,5 +17151,1057 @@
         <source>e.g. example.com</source>
         <translation>مثلًا example.com</translation>
     </message>
+    <message>
+        <source>%@ a year</source>
+        <translation>%@ سنويًا</translation>
+    </message>
+    <message>
+        <source>%@ for %@</source>
+        <translation>%@ مقابل %@</translation>
+    </message>
+    <message>
+        <source>%@ interest so far</source>
+        <translation>فوائد حتى الآن %@</translation>
+    </message>
+    <message>
+        <source>%@ on %@ cost</source>
+        <translation>%@ على تكلفة %@</translation>
+    </message>
+    <message>
+        <source>%@ per %@</source>
+        <translation>%@ لكل %@</translation>
+    </message>
+    <message>
+        <source>%@ rate · Settings › Currencies</source>
+        <translation>سعر %@ · الإعدادات › العملات</translation>
+    </message>
+    <message>
+        <source>%@ reinvested · %@</source>
+        <translation>%@ أعيد استثماره · %@</translation>
+    </message>
+    <message>
+        <source>%@-for-1 split</source>
+        <translation>تجزئة %@ مقابل 1</translation>
+    </message>
+    <message>
+        <source>%ld days old</source>
+        <translation>منذ %ld يومًا</translation>
+    </message>
+    <message>
+        <source>%ld holdings are sold out, so the list hides them.</source>
+        <translation>%ld من الاستثمارات بيعت بالكامل، لذلك تخفيها القائمة.</translation>
+    </message>
+    <message>
+        <source>%ld holdings have no trades yet, so the list hides them.</source>
+        <translation>%ld من الاستثمارات بلا صفقات بعد، لذلك تخفيها القائمة.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld months</source>
+        <translation>%ld من %ld شهرًا</translation>
+    </message>
+    <message>
+        <source>%ld sold out and %ld with no trades yet, so the list hides them.</source>
+        <translation>%ld بيعت بالكامل و%ld بلا صفقات بعد، لذلك تخفيها القائمة.</translation>
+    </message>
+    <message>
+        <source>1 holding has no trades yet, so the list hides it.</source>
+        <translation>استثمار واحد بلا صفقات بعد، لذلك تخفيه القائمة.</translation>
+    </message>
+    <message>
+        <source>1 holding is sold out, so the list hides it.</source>
+        <translation>استثمار واحد بيع بالكامل، لذلك تخفيه القائمة.</translation>
+    </message>
+    <message>
+        <source>1-for-%@ reverse split</source>
+        <translation>دمج 1 مقابل %@</translation>
+    </message>
+    <message>
+        <source>Add a valuation…</source>
+        <translation>إضافة تقييم…</translation>
+    </message>
+    <message>
+        <source>Add something you own (shares, a fund, a bond, a deposit, gold, crypto or property), then record the buy or the amount you already hold. Or import a file from your broker.</source>
+        <translation>أضف شيئًا تملكه (أسهم أو صندوق أو سند أو وديعة أو ذهب أو عملات مشفرة أو عقار)، ثم سجّل الشراء أو الكمية التي تملكها. أو استورد ملفًا من وسيطك.</translation>
+    </message>
+    <message>
+        <source>All %ld in Transactions</source>
+        <translation>كل الـ %ld في المعاملات</translation>
+    </message>
+    <message>
+        <source>Already held at the start: %@</source>
+        <translation>مملوك منذ البداية: %@</translation>
+    </message>
+    <message>
+        <source>Already held at the start…</source>
+        <translation>مملوك منذ البداية…</translation>
+    </message>
+    <message>
+        <source>Already held…</source>
+        <translation>مملوك مسبقًا…</translation>
+    </message>
+    <message>
+        <source>At cost</source>
+        <translation>بالتكلفة</translation>
+    </message>
+    <message>
+        <source>Average of what you paid</source>
+        <translation>متوسط ما دفعته</translation>
+    </message>
+    <message>
+        <source>Bonds &amp; notes</source>
+        <translation>السندات والأذونات</translation>
+    </message>
+    <message>
+        <source>Bought</source>
+        <translation>تم الشراء</translation>
+    </message>
+    <message>
+        <source>Bought %@ at %@</source>
+        <translation>شراء %@ بسعر %@</translation>
+    </message>
+    <message>
+        <source>Cost method</source>
+        <translation>طريقة التكلفة</translation>
+    </message>
+    <message>
+        <source>Cost · no price to update</source>
+        <translation>التكلفة · لا سعر للتحديث</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the trade</source>
+        <translation>تعذّر حذف الصفقة</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the name</source>
+        <translation>تعذّرت إزالة الاسم</translation>
+    </message>
+    <message>
+        <source>Coupon</source>
+        <translation>القسيمة</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>العملات المشفرة</translation>
+    </message>
+    <message>
+        <source>Delete this trade?</source>
+        <translation>حذف هذه الصفقة؟</translation>
+    </message>
+    <message>
+        <source>Delete trade</source>
+        <translation>حذف الصفقة</translation>
+    </message>
+    <message>
+        <source>Deposit placed</source>
+        <translation>تم إيداع الوديعة</translation>
+    </message>
+    <message>
+        <source>Dividend</source>
+        <translation>توزيعات أرباح</translation>
+    </message>
+    <message>
+        <source>Dividends, coupons, interest, staking</source>
+        <translation>توزيعات وقسائم وفوائد وتخزين</translation>
+    </message>
+    <message>
+        <source>Edit holding</source>
+        <translation>تعديل الاستثمار</translation>
+    </message>
+    <message>
+        <source>Edit holding…</source>
+        <translation>تعديل الاستثمار…</translation>
+    </message>
+    <message>
+        <source>Edit trade</source>
+        <translation>تعديل الصفقة</translation>
+    </message>
+    <message>
+        <source>Everything is sold</source>
+        <translation>تم بيع كل شيء</translation>
+    </message>
+    <message>
+        <source>Face value</source>
+        <translation>القيمة الاسمية</translation>
+    </message>
+    <message>
+        <source>From what you sold</source>
+        <translation>مما بعته</translation>
+    </message>
+    <message>
+        <source>Funds</source>
+        <translation>الصناديق</translation>
+    </message>
+    <message>
+        <source>Gold &amp; metals</source>
+        <translation>الذهب والمعادن</translation>
+    </message>
+    <message>
+        <source>Group by</source>
+        <translation>التجميع حسب</translation>
+    </message>
+    <message>
+        <source>Import trades…</source>
+        <translation>استيراد الصفقات…</translation>
+    </message>
+    <message>
+        <source>In Transactions</source>
+        <translation>في المعاملات</translation>
+    </message>
+    <message>
+        <source>Income · %@</source>
+        <translation>الدخل · %@</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>الفائدة</translation>
+    </message>
+    <message>
+        <source>Investment settings…</source>
+        <translation>إعدادات الاستثمار…</translation>
+    </message>
+    <message>
+        <source>Its %ld holdings stay, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
+        <translation>تبقى استثماراته الـ %ld دون أي قيمة في %@. لا يتغير شيء في الدفاتر، ويمكنك التراجع عنه في النشاط.</translation>
+    </message>
+    <message>
+        <source>Its entry goes too, and later sales of this holding are posted again with the new cost. You can undo this in Activity.</source>
+        <translation>يُحذف قيدها أيضًا، وتُرحَّل مبيعات هذا الاستثمار اللاحقة من جديد بالتكلفة الجديدة. يمكنك التراجع عن ذلك في النشاط.</translation>
+    </message>
+    <message>
+        <source>Its holding stays, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
+        <translation>يبقى استثماره دون أي قيمة في %@. لا يتغير شيء في الدفاتر، ويمكنك التراجع عنه في النشاط.</translation>
+    </message>
+    <message>
+        <source>Last price</source>
+        <translation>آخر سعر</translation>
+    </message>
+    <message>
+        <source>List · %ld holdings</source>
+        <translation>القائمة · %ld استثمارات</translation>
+    </message>
+    <message>
+        <source>List · 1 holding</source>
+        <translation>القائمة · استثمار واحد</translation>
+    </message>
+    <message>
+        <source>Market value</source>
+        <translation>القيمة السوقية</translation>
+    </message>
+    <message>
+        <source>Market value · revalued at each month end</source>
+        <translation>القيمة السوقية · يُعاد تقييمها نهاية كل شهر</translation>
+    </message>
+    <message>
+        <source>Market value · revalued at each month end, price and rate</source>
+        <translation>القيمة السوقية · يُعاد تقييمها نهاية كل شهر بالسعر وسعر الصرف</translation>
+    </message>
+    <message>
+        <source>Matures</source>
+        <translation>الاستحقاق</translation>
+    </message>
+    <message>
+        <source>Matures %@</source>
+        <translation>يستحق في %@</translation>
+    </message>
+    <message>
+        <source>New holding here…</source>
+        <translation>استثمار جديد هنا…</translation>
+    </message>
+    <message>
+        <source>New holding…</source>
+        <translation>استثمار جديد…</translation>
+    </message>
+    <message>
+        <source>Next coupon</source>
+        <translation>القسيمة التالية</translation>
+    </message>
+    <message>
+        <source>No investments yet</source>
+        <translation>لا توجد استثمارات بعد</translation>
+    </message>
+    <message>
+        <source>No trades yet</source>
+        <translation>لا صفقات بعد</translation>
+    </message>
+    <message>
+        <source>No trades yet, so it isn’t in any total</source>
+        <translation>لا صفقات بعد، لذلك لا يدخل في أي إجمالي</translation>
+    </message>
+    <message>
+        <source>Only %@</source>
+        <translation>%@ فقط</translation>
+    </message>
+    <message>
+        <source>Open entry %@</source>
+        <translation>فتح القيد %@</translation>
+    </message>
+    <message>
+        <source>Other income</source>
+        <translation>دخل آخر</translation>
+    </message>
+    <message>
+        <source>Price %ld days old</source>
+        <translation>السعر منذ %ld يومًا</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>أصل المبلغ</translation>
+    </message>
+    <message>
+        <source>Real estate</source>
+        <translation>العقارات</translation>
+    </message>
+    <message>
+        <source>Realized gain</source>
+        <translation>ربح محقق</translation>
+    </message>
+    <message>
+        <source>Realized loss</source>
+        <translation>خسارة محققة</translation>
+    </message>
+    <message>
+        <source>Record a split…</source>
+        <translation>تسجيل تجزئة…</translation>
+    </message>
+    <message>
+        <source>Record buy</source>
+        <translation>تسجيل شراء</translation>
+    </message>
+    <message>
+        <source>Record the buy, or the amount you already held when you started the books.</source>
+        <translation>سجّل الشراء، أو الكمية التي كنت تملكها عند بدء الدفاتر.</translation>
+    </message>
+    <message>
+        <source>Remove name</source>
+        <translation>إزالة الاسم</translation>
+    </message>
+    <message>
+        <source>Remove name…</source>
+        <translation>إزالة الاسم…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>إعادة التسمية…</translation>
+    </message>
+    <message>
+        <source>Rent</source>
+        <translation>الإيجار</translation>
+    </message>
+    <message>
+        <source>Show every holding</source>
+        <translation>عرض كل الاستثمارات</translation>
+    </message>
+    <message>
+        <source>Show sold</source>
+        <translation>عرض المُباعة</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>مُباع</translation>
+    </message>
+    <message>
+        <source>Sold out on %@. It stays here for its history while Show sold is on; Archive hides it for good.</source>
+        <translation>بيع بالكامل في %@. يبقى هنا لسجله ما دام «عرض المُباعة» مفعّلًا؛ والأرشفة تخفيه نهائيًا.</translation>
+    </message>
+    <message>
+        <source>Sold out. It stays here for its history while Show sold is on; Archive hides it for good.</source>
+        <translation>بيع بالكامل. يبقى هنا لسجله ما دام «عرض المُباعة» مفعّلًا؛ والأرشفة تخفيه نهائيًا.</translation>
+    </message>
+    <message>
+        <source>Sold-out holdings and holdings with no trades yet</source>
+        <translation>الاستثمارات المُباعة بالكامل والتي بلا صفقات بعد</translation>
+    </message>
+    <message>
+        <source>Staking reward</source>
+        <translation>مكافأة التخزين</translation>
+    </message>
+    <message>
+        <source>Stocks &amp; ETFs</source>
+        <translation>الأسهم وصناديق المؤشرات</translation>
+    </message>
+    <message>
+        <source>Term deposits</source>
+        <translation>الودائع لأجل</translation>
+    </message>
+    <message>
+        <source>The gap between the lines is your gain.</source>
+        <translation>الفجوة بين الخطين هي ربحك.</translation>
+    </message>
+    <message>
+        <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
+        <translation>عمر السعر %ld يومًا (%@). يعيد إقفال الشهر تقييم %@ به، لذا حدّثه أولًا.</translation>
+    </message>
+    <message>
+        <source>Their gains and income for %@ stay in the totals above.</source>
+        <translation>تبقى أرباحها ودخلها لعام %@ ضمن الإجماليات أعلاه.</translation>
+    </message>
+    <message>
+        <source>There is no price yet. Month end revalues %@ with its price, so add one first.</source>
+        <translation>لا يوجد سعر بعد. يعيد إقفال الشهر تقييم %@ بسعره، لذا أضف سعرًا أولًا.</translation>
+    </message>
+    <message>
+        <source>Update price…</source>
+        <translation>تحديث السعر…</translation>
+    </message>
+    <message>
+        <source>Value vs cost</source>
+        <translation>القيمة مقابل التكلفة</translation>
+    </message>
+    <message>
+        <source>Valued at</source>
+        <translation>التقييم</translation>
+    </message>
+    <message>
+        <source>Valued at cost, so there is no price to keep up to date. A valuation you type is shown here for information only; the books keep cost until it is sold.</source>
+        <translation>يُقيَّم بالتكلفة، لذا لا سعر يحتاج إلى تحديث. أي تقييم تكتبه يظهر هنا للعلم فقط؛ وتبقى الدفاتر على التكلفة حتى البيع.</translation>
+    </message>
+    <message>
+        <source>Valued at cost: the books keep %@ until it is sold or matures. The price is shown for information and changes nothing, so it never warns when old.</source>
+        <translation>يُقيَّم بالتكلفة: تحتفظ الدفاتر بـ %@ حتى البيع أو الاستحقاق. السعر للعلم فقط ولا يغيّر شيئًا، لذا لا ينبّه أبدًا عند قِدمه.</translation>
+    </message>
+    <message>
+        <source>What you paid · no market price</source>
+        <translation>ما دفعته · لا سعر سوق</translation>
+    </message>
+    <message>
+        <source>What you paid, with fees</source>
+        <translation>ما دفعته، مع الرسوم</translation>
+    </message>
+    <message>
+        <source>Where held</source>
+        <translation>مكان الحفظ</translation>
+    </message>
+    <message>
+        <source>Your groups</source>
+        <translation>مجموعاتك</translation>
+    </message>
+    <message>
+        <source>amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <source>coins</source>
+        <translation>عملات</translation>
+    </message>
+    <message>
+        <source>face value</source>
+        <translation>القيمة الاسمية</translation>
+    </message>
+    <message>
+        <source>for information</source>
+        <translation>للعلم</translation>
+    </message>
+    <message>
+        <source>gain %@</source>
+        <translation>ربح %@</translation>
+    </message>
+    <message>
+        <source>interest so far</source>
+        <translation>الفوائد حتى الآن</translation>
+    </message>
+    <message>
+        <source>loss %@</source>
+        <translation>خسارة %@</translation>
+    </message>
+    <message>
+        <source>matures %@</source>
+        <translation>يستحق %@</translation>
+    </message>
+    <message>
+        <source>no price</source>
+        <translation>لا سعر</translation>
+    </message>
+    <message>
+        <source>no trades yet</source>
+        <translation>لا صفقات بعد</translation>
+    </message>
+    <message>
+        <source>not booked</source>
+        <translation>غير مقيد</translation>
+    </message>
+    <message>
+        <source>on %@ cost</source>
+        <translation>على تكلفة %@</translation>
+    </message>
+    <message>
+        <source>oz</source>
+        <translation>أونصة</translation>
+    </message>
+    <message>
+        <source>paid %@</source>
+        <translation>يُدفع في %@</translation>
+    </message>
+    <message>
+        <source>paid at maturity</source>
+        <translation>يُدفع عند الاستحقاق</translation>
+    </message>
+    <message>
+        <source>prices as of %@</source>
+        <translation>الأسعار حتى %@</translation>
+    </message>
+    <message>
+        <source>property</source>
+        <translation>عقار</translation>
+    </message>
+    <message>
+        <source>realized</source>
+        <translation>محقق</translation>
+    </message>
+    <message>
+        <source>shares</source>
+        <translation>سهم</translation>
+    </message>
+    <message>
+        <source>sold out %@</source>
+        <translation>بيع بالكامل %@</translation>
+    </message>
+    <message>
+        <source>units</source>
+        <translation>وحدة</translation>
+    </message>
+    <message>
+        <source>what you paid</source>
+        <translation>ما دفعته</translation>
+    </message>
+    <message>
+        <source>coin</source>
+        <translation>عملة</translation>
+    </message>
+    <message>
+        <source>share</source>
+        <translation>سهم</translation>
+    </message>
+    <message>
+        <source>%@ held</source>
+        <translation>%@ مملوكة</translation>
+    </message>
+    <message>
+        <source>%@ held on %@</source>
+        <translation>%@ مملوكة في %@</translation>
+    </message>
+    <message>
+        <source>%@ · from Settings › Currencies</source>
+        <translation>%@ · من الإعدادات › العملات</translation>
+    </message>
+    <message>
+        <source>+ New holding…</source>
+        <translation>+ استثمار جديد…</translation>
+    </message>
+    <message>
+        <source>2 for a 2-for-1 split; 0.1 for a 1-for-10 reverse split</source>
+        <translation>2 لتجزئة 2 مقابل 1؛ 0.1 لدمج 1 مقابل 10</translation>
+    </message>
+    <message>
+        <source>A split changes how many units you hold, not what they cost. No entry is posted.</source>
+        <translation>تغيّر التجزئة عدد الوحدات التي تملكها لا تكلفتها. لا يُرحَّل أي قيد.</translation>
+    </message>
+    <message>
+        <source>Add what you held</source>
+        <translation>إضافة ما كنت تملكه</translation>
+    </message>
+    <message>
+        <source>After: %@</source>
+        <translation>بعدها: %@</translation>
+    </message>
+    <message>
+        <source>After: %@ · average %@</source>
+        <translation>بعدها: %@ · المتوسط %@</translation>
+    </message>
+    <message>
+        <source>After: %@ · average stays %@</source>
+        <translation>بعدها: %@ · يبقى المتوسط %@</translation>
+    </message>
+    <message>
+        <source>Already held at the start</source>
+        <translation>مملوك منذ البداية</translation>
+    </message>
+    <message>
+        <source>Bought more %@</source>
+        <translation>شراء المزيد من %@</translation>
+    </message>
+    <message>
+        <source>Choose holding</source>
+        <translation>اختر الاستثمار</translation>
+    </message>
+    <message>
+        <source>Cost of %@ · %@, %@ each</source>
+        <translation>تكلفة %@ · %@، %@ لكل وحدة</translation>
+    </message>
+    <message>
+        <source>Cost of what you sell</source>
+        <translation>تكلفة ما تبيعه</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the sale</source>
+        <translation>تعذّر تسجيل البيع</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr opening balance equity</source>
+        <translation>مدين %@ · دائن حقوق ملكية الأرصدة الافتتاحية</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation>الرسوم</translation>
+    </message>
+    <message>
+        <source>Fees, added to the cost</source>
+        <translation>الرسوم، مضافة إلى التكلفة</translation>
+    </message>
+    <message>
+        <source>Fix the quantity</source>
+        <translation>صحّح الكمية</translation>
+    </message>
+    <message>
+        <source>Fix the quantity to record the sale</source>
+        <translation>صحّح الكمية لتسجيل البيع</translation>
+    </message>
+    <message>
+        <source>Gross amount</source>
+        <translation>المبلغ الإجمالي</translation>
+    </message>
+    <message>
+        <source>In %@ at %@</source>
+        <translation>بـ %@ بسعر %@</translation>
+    </message>
+    <message>
+        <source>In the books at</source>
+        <translation>في الدفاتر بقيمة</translation>
+    </message>
+    <message>
+        <source>More than the %@ held</source>
+        <translation>أكثر من %@ المملوكة</translation>
+    </message>
+    <message>
+        <source>New units per old one</source>
+        <translation>الوحدات الجديدة لكل وحدة قديمة</translation>
+    </message>
+    <message>
+        <source>No entry: units change, cost stays</source>
+        <translation>لا قيد: تتغير الوحدات وتبقى التكلفة</translation>
+    </message>
+    <message>
+        <source>No rate for this date</source>
+        <translation>لا سعر لهذا التاريخ</translation>
+    </message>
+    <message>
+        <source>Optional. Valued at market, it goes in at this value; the difference from what you paid is opening equity, not a gain this year.</source>
+        <translation>اختياري. عند التقييم بسعر السوق يُسجَّل بهذه القيمة؛ والفرق عما دفعته حقوق ملكية افتتاحية لا ربح لهذا العام.</translation>
+    </message>
+    <message>
+        <source>Other investments</source>
+        <translation>استثمارات أخرى</translation>
+    </message>
+    <message>
+        <source>Paid (% of face)</source>
+        <translation>المدفوع (% من القيمة الاسمية)</translation>
+    </message>
+    <message>
+        <source>Paid into the bank</source>
+        <translation>مدفوع إلى البنك</translation>
+    </message>
+    <message>
+        <source>Paid per %@</source>
+        <translation>المدفوع لكل %@</translation>
+    </message>
+    <message>
+        <source>Placed</source>
+        <translation>مودَع</translation>
+    </message>
+    <message>
+        <source>Price (% of face)</source>
+        <translation>السعر (% من القيمة الاسمية)</translation>
+    </message>
+    <message>
+        <source>Price per %@</source>
+        <translation>السعر لكل %@</translation>
+    </message>
+    <message>
+        <source>Proceeds · %@ × %@</source>
+        <translation>العائد · %@ × %@</translation>
+    </message>
+    <message>
+        <source>Record a split</source>
+        <translation>تسجيل تجزئة</translation>
+    </message>
+    <message>
+        <source>Record sale</source>
+        <translation>تسجيل البيع</translation>
+    </message>
+    <message>
+        <source>Record the missing buy…</source>
+        <translation>تسجيل الشراء الناقص…</translation>
+    </message>
+    <message>
+        <source>Reinvested</source>
+        <translation>معاد استثماره</translation>
+    </message>
+    <message>
+        <source>Sell all %@</source>
+        <translation>بيع كل %@</translation>
+    </message>
+    <message>
+        <source>Units added</source>
+        <translation>الوحدات المضافة</translation>
+    </message>
+    <message>
+        <source>Units held</source>
+        <translation>الوحدات المملوكة</translation>
+    </message>
+    <message>
+        <source>What they cost stays the same; the average cost per unit changes.</source>
+        <translation>تبقى تكلفتها كما هي؛ ويتغير متوسط التكلفة لكل وحدة.</translation>
+    </message>
+    <message>
+        <source>What you owned before these books began. It goes in against opening balance equity: no cash moves and no gain shows in your first month.</source>
+        <translation>ما كنت تملكه قبل بدء هذه الدفاتر. يُسجَّل مقابل حقوق ملكية الأرصدة الافتتاحية: لا نقد يتحرك ولا ربح يظهر في شهرك الأول.</translation>
+    </message>
+    <message>
+        <source>Worth on that date (%@)</source>
+        <translation>القيمة في ذلك التاريخ (%@)</translation>
+    </message>
+    <message>
+        <source>You can sell at most %@ on %@. If your broker shows more, a buy is missing: record it first, then the sale.</source>
+        <translation>يمكنك بيع %@ على الأكثر في %@. إذا أظهر وسيطك أكثر فهناك شراء ناقص: سجّله أولًا ثم البيع.</translation>
+    </message>
+    <message>
+        <source>You pay</source>
+        <translation>تدفع</translation>
+    </message>
+    <message>
+        <source>average %@</source>
+        <translation>المتوسط %@</translation>
+    </message>
+    <message>
+        <source>average of what you paid</source>
+        <translation>متوسط ما دفعته</translation>
+    </message>
+    <message>
+        <source>last price %@ on %@</source>
+        <translation>آخر سعر %@ في %@</translation>
+    </message>
+    <message>
+        <source>less %@ fees</source>
+        <translation>ناقص رسوم %@</translation>
+    </message>
+    <message>
+        <source>oldest first</source>
+        <translation>الأقدم أولًا</translation>
+    </message>
+    <message>
+        <source>priced in %@</source>
+        <translation>مسعّر بـ %@</translation>
+    </message>
+    <message>
+        <source>typed for this trade</source>
+        <translation>مكتوب لهذه الصفقة</translation>
+    </message>
+    <message>
+        <source>% a year</source>
+        <translation>% سنويًا</translation>
+    </message>
+    <message>
+        <source>%@ use cost by default, set in Investment settings. Cost stays at what you paid until it’s sold.</source>
+        <translation>%@ تُقيَّم بالتكلفة افتراضيًا، كما في إعدادات الاستثمار. تبقى التكلفة على ما دفعته حتى البيع.</translation>
+    </message>
+    <message>
+        <source>%@ use market value by default, set in Investment settings. Market value is revalued at each month end.</source>
+        <translation>%@ تُقيَّم بالقيمة السوقية افتراضيًا، كما في إعدادات الاستثمار. يُعاد تقييمها نهاية كل شهر.</translation>
+    </message>
+    <message>
+        <source>A broker, exchange, bank, wallet or safe box</source>
+        <translation>وسيط أو منصة أو بنك أو محفظة أو خزنة</translation>
+    </message>
+    <message>
+        <source>Add holding</source>
+        <translation>إضافة الاستثمار</translation>
+    </message>
+    <message>
+        <source>At maturity</source>
+        <translation>عند الاستحقاق</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the holding</source>
+        <translation>تعذّر حفظ الاستثمار</translation>
+    </message>
+    <message>
+        <source>Edit holding · %@</source>
+        <translation>تعديل الاستثمار · %@</translation>
+    </message>
+    <message>
+        <source>Every digit is kept: 7.125 stays 7.125.</source>
+        <translation>تُحفظ كل الأرقام: تبقى 7.125 كما هي.</translation>
+    </message>
+    <message>
+        <source>Fixed once it has trades.</source>
+        <translation>تُثبَّت بمجرد وجود صفقات.</translation>
+    </message>
+    <message>
+        <source>Group (optional)</source>
+        <translation>المجموعة (اختياري)</translation>
+    </message>
+    <message>
+        <source>Locked: it has %ld trades</source>
+        <translation>مقفل: له %ld صفقات</translation>
+    </message>
+    <message>
+        <source>Locked: it has 1 trade</source>
+        <translation>مقفل: له صفقة واحدة</translation>
+    </message>
+    <message>
+        <source>Made for you the first time, under 1600 Investments.</source>
+        <translation>يُنشأ لك أول مرة تحت 1600 الاستثمارات.</translation>
+    </message>
+    <message>
+        <source>Pays</source>
+        <translation>الدفع</translation>
+    </message>
+    <message>
+        <source>Something you own that has a price or a value. Then record the buy, or the amount you already held.</source>
+        <translation>شيء تملكه له سعر أو قيمة. ثم سجّل الشراء أو الكمية التي كنت تملكها.</translation>
+    </message>
+    <message>
+        <source>Twice a year</source>
+        <translation>مرتين في السنة</translation>
+    </message>
+    <message>
+        <source>e.g. Apple</source>
+        <translation>مثل Apple</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>شراء</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>بيع</translation>
+    </message>
+    <message>
+        <source>%ld of %ld changed</source>
+        <translation>تغيّر %ld من %ld</translation>
+    </message>
+    <message>
+        <source>Ask your agent: “Update my investment prices for today.” It looks them up with its own web tools and fills them in for you to check.</source>
+        <translation>اطلب من وكيلك: «حدّث أسعار استثماراتي لليوم.» يبحث عنها بأدوات الويب الخاصة به ويملؤها لتراجعها.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the prices</source>
+        <translation>تعذّر حفظ الأسعار</translation>
+    </message>
+    <message>
+        <source>It is valued at cost, so this price is shown for information and changes nothing in the books.</source>
+        <translation>يُقيَّم بالتكلفة، لذا هذا السعر للعلم فقط ولا يغيّر شيئًا في الدفاتر.</translation>
+    </message>
+    <message>
+        <source>Month end revalues holdings at market with these prices.</source>
+        <translation>يعيد إقفال الشهر تقييم الاستثمارات بسعر السوق بهذه الأسعار.</translation>
+    </message>
+    <message>
+        <source>New price</source>
+        <translation>السعر الجديد</translation>
+    </message>
+    <message>
+        <source>Not listed: %ld holdings valued at cost (%@).</source>
+        <translation>غير مدرجة: %ld استثمارات مقيّمة بالتكلفة (%@).</translation>
+    </message>
+    <message>
+        <source>Not listed: 1 holding valued at cost (%@).</source>
+        <translation>غير مدرج: استثمار واحد مقيّم بالتكلفة (%@).</translation>
+    </message>
+    <message>
+        <source>Prices dated</source>
+        <translation>تاريخ الأسعار</translation>
+    </message>
+    <message>
+        <source>Save %ld prices</source>
+        <translation>حفظ %ld أسعار</translation>
+    </message>
+    <message>
+        <source>Save 1 price</source>
+        <translation>حفظ سعر واحد</translation>
+    </message>
+    <message>
+        <source>Save prices</source>
+        <translation>حفظ الأسعار</translation>
+    </message>
+    <message>
+        <source>Their price changes nothing in the books; set one from the holding’s panel if you want to see it.</source>
+        <translation>لا يغيّر سعرها شيئًا في الدفاتر؛ حدّده من لوحة الاستثمار إن أردت رؤيته.</translation>
+    </message>
+    <message>
+        <source>Today’s price for each holding valued at market. Kelvo never fetches prices: you type them, or your agent looks them up.</source>
+        <translation>سعر اليوم لكل استثمار مقيّم بسعر السوق. لا يجلب Kelvo الأسعار أبدًا: تكتبها أنت أو يبحث عنها وكيلك.</translation>
+    </message>
+    <message>
+        <source>Update price · %@</source>
+        <translation>تحديث السعر · %@</translation>
+    </message>
+    <message>
+        <source>%@ bought at %@</source>
+        <translation>%@ مشتراة بسعر %@</translation>
+    </message>
+    <message>
+        <source>1600 Investments · one account per type you use</source>
+        <translation>1600 الاستثمارات · حساب لكل نوع تستخدمه</translation>
+    </message>
+    <message>
+        <source>4800 Investment income · dividends, coupons, interest, staking, rent</source>
+        <translation>4800 دخل الاستثمار · توزيعات وقسائم وفوائد وتخزين وإيجار</translation>
+    </message>
+    <message>
+        <source>7100 Realized gains and losses · 7200 Unrealized gains and losses</source>
+        <translation>7100 الأرباح والخسائر المحققة · 7200 الأرباح والخسائر غير المحققة</translation>
+    </message>
+    <message>
+        <source>Accounts it uses</source>
+        <translation>الحسابات المستخدمة</translation>
+    </message>
+    <message>
+        <source>Always cost · no price</source>
+        <translation>دائمًا بالتكلفة · لا سعر</translation>
+    </message>
+    <message>
+        <source>Average · cost %@ each</source>
+        <translation>المتوسط · تكلفة %@ لكل وحدة</translation>
+    </message>
+    <message>
+        <source>Average: every unit cost the average of what you paid. Oldest first: a sale uses the earliest purchases first (FIFO).</source>
+        <translation>المتوسط: تكلفة كل وحدة هي متوسط ما دفعته. الأقدم أولًا: يستخدم البيع أقدم المشتريات أولًا (FIFO).</translation>
+    </message>
+    <message>
+        <source>Example: %@, %@; sell %@</source>
+        <translation>مثال: %@، %@؛ بيع %@</translation>
+    </message>
+    <message>
+        <source>How holdings are valued in your books. Changes apply from the next revaluation; closed months stay as they were.</source>
+        <translation>كيف تُقيَّم الاستثمارات في دفاترك. تسري التغييرات من إعادة التقييم التالية؛ وتبقى الأشهر المقفلة كما هي.</translation>
+    </message>
+    <message>
+        <source>Market value: revalued at each month end, unrealized gains in 7200. Cost: kept at what you paid until sold; its price is shown for information and never warns when old. A holding can override its type.</source>
+        <translation>القيمة السوقية: يُعاد تقييمها نهاية كل شهر، والأرباح غير المحققة في 7200. التكلفة: تبقى على ما دفعته حتى البيع؛ وسعرها للعلم فقط ولا ينبّه عند قِدمه. يمكن للاستثمار تجاوز إعداد نوعه.</translation>
+    </message>
+    <message>
+        <source>then</source>
+        <translation>ثم</translation>
+    </message>
+    <message>
+        <source>New holding here</source>
+        <translation>استثمار جديد هنا</translation>
+    </message>
+    <message>
+        <source>Rename and merge</source>
+        <translation>إعادة التسمية والدمج</translation>
+    </message>
+    <message>
+        <source>Rename “%@”</source>
+        <translation>إعادة تسمية «%@»</translation>
+    </message>
+    <message>
+        <source>Rename “%@”…</source>
+        <translation>إعادة تسمية «%@»…</translation>
+    </message>
+    <message>
+        <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
+        <translation>يعيد تسميته في كل الاستثمارات الـ %ld. يمكنك التراجع عنه في النشاط.</translation>
+    </message>
+    <message>
+        <source>Renames it on its holding. You can undo it in Activity.</source>
+        <translation>يعيد تسميته في استثماره. يمكنك التراجع عنه في النشاط.</translation>
+    </message>
+    <message>
+        <source>“%@” is already used by %ld holdings: the two become one.</source>
+        <translation>«%@» مستخدم بالفعل في %ld استثمارات: يصبح الاثنان واحدًا.</translation>
+    </message>
+    <message>
+        <source>“%@” is already used by 1 holding: the two become one.</source>
+        <translation>«%@» مستخدم بالفعل في استثمار واحد: يصبح الاثنان واحدًا.</translation>
+    </message>
+    <message>
+        <source>Add “%@”</source>
+        <translation>إضافة «%@»</translation>
+    </message>
+    <message>
+        <source>Find or add where it’s held</source>
+        <translation>ابحث عن مكان الحفظ أو أضفه</translation>
+    </message>
+    <message>
+        <source>Holdings held at the same place group together on Investments.</source>
+        <translation>تُجمَّع الاستثمارات المحفوظة في المكان نفسه معًا في الاستثمارات.</translation>
+    </message>
+    <message>
+        <source>No groups yet. Type a name, e.g. Company treasury.</source>
+        <translation>لا مجموعات بعد. اكتب اسمًا، مثل خزينة الشركة.</translation>
+    </message>
+    <message>
+        <source>Nothing yet. Type a broker, bank or wallet to add it.</source>
+        <translation>لا شيء بعد. اكتب وسيطًا أو بنكًا أو محفظة لإضافته.</translation>
+    </message>
+    <message>
+        <source>+ Cash</source>
+        <translation>+ النقد</translation>
+    </message>
+    <message>
+        <source>+ Investments at market</source>
+        <translation>+ الاستثمارات بسعر السوق</translation>
+    </message>
+    <message>
+        <source>A buyer’s offer, your last funding round, or any figure you trust.</source>
+        <translation>عرض مشترٍ أو جولة تمويلك الأخيرة أو أي رقم تثق به.</translation>
+    </message>
+    <message>
+        <source>Add cash and take off what the company owes (what an owner would get)</source>
+        <translation>أضف النقد واطرح ما على الشركة (ما يحصل عليه المالك)</translation>
+    </message>
+    <message>
+        <source>Add investments at market value (those at cost count at what you paid)</source>
+        <translation>أضف الاستثمارات بسعر السوق (المقيّمة بالتكلفة تُحسب بما دفعته)</translation>
+    </message>
+    <message>
+        <source>Based on</source>
+        <translation>على أساس</translation>
+    </message>
+    <message>
+        <source>Only shown to you. It doesn’t change your books, reports or tax.</source>
+        <translation>يظهر لك وحدك. لا يغيّر دفاترك أو تقاريرك أو ضرائبك.</translation>
+    </message>
+    <message>
+        <source>Remove formula</source>
+        <translation>إزالة الصيغة</translation>
+    </message>
+    <message>
+        <source>SaaS often 3–8× ARR; services 1–2× revenue.</source>
+        <translation>غالبًا 3–8× الإيرادات السنوية المتكررة للبرمجيات كخدمة؛ و1–2× الإيرادات للخدمات.</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>مضروبًا في</translation>
+    </message>
+    <message>
+        <source>What the business is worth by your own rule: the way a buyer, an investor or you would count it. Shown on Overview.</source>
+        <translation>قيمة النشاط بحسب قاعدتك الخاصة: كما يحسبها مشترٍ أو مستثمر أو أنت. تظهر في النظرة العامة.</translation>
+    </message>
+    <message>
+        <source>e.g. a buyer’s offer or your last round</source>
+        <translation>مثل عرض مشترٍ أو جولتك الأخيرة</translation>
+    </message>
+    <message>
+        <source>− What the company owes</source>
+        <translation>− ما على الشركة</translation>
+    </message>
+    <message>
+        <source>A fixed amount</source>
+        <translation>مبلغ ثابت</translation>
+    </message>
+    <message>
+        <source>ARR (MRR × 12)</source>
+        <translation>ARR (MRR × 12)</translation>
+    </message>
+    <message>
+        <source>Profit, last 12 months</source>
+        <translation>الربح، آخر 12 شهرًا</translation>
+    </message>
+    <message>
+        <source>Revenue, last 12 months</source>
+        <translation>الإيرادات، آخر 12 شهرًا</translation>
+    </message>
 </context>
 </TS>

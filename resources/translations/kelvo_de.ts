@@ -17151,5 +17151,1057 @@
         <source>e.g. example.com</source>
         <translation>z. B. example.com</translation>
     </message>
+    <message>
+        <source>%@ a year</source>
+        <translation>%@ pro Jahr</translation>
+    </message>
+    <message>
+        <source>%@ for %@</source>
+        <translation>%@ für %@</translation>
+    </message>
+    <message>
+        <source>%@ interest so far</source>
+        <translation>%@ Zinsen bisher</translation>
+    </message>
+    <message>
+        <source>%@ on %@ cost</source>
+        <translation>%@ auf %@ Kosten</translation>
+    </message>
+    <message>
+        <source>%@ per %@</source>
+        <translation>%@ pro %@</translation>
+    </message>
+    <message>
+        <source>%@ rate · Settings › Currencies</source>
+        <translation>Kurs vom %@ · Einstellungen › Währungen</translation>
+    </message>
+    <message>
+        <source>%@ reinvested · %@</source>
+        <translation>%@ wiederangelegt · %@</translation>
+    </message>
+    <message>
+        <source>%@-for-1 split</source>
+        <translation>Split %@ zu 1</translation>
+    </message>
+    <message>
+        <source>%ld days old</source>
+        <translation>%ld Tage alt</translation>
+    </message>
+    <message>
+        <source>%ld holdings are sold out, so the list hides them.</source>
+        <translation>%ld Anlagen sind ausverkauft, daher blendet die Liste sie aus.</translation>
+    </message>
+    <message>
+        <source>%ld holdings have no trades yet, so the list hides them.</source>
+        <translation>%ld Anlagen haben noch keine Transaktionen, daher blendet die Liste sie aus.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld months</source>
+        <translation>%ld von %ld Monaten</translation>
+    </message>
+    <message>
+        <source>%ld sold out and %ld with no trades yet, so the list hides them.</source>
+        <translation>%ld ausverkauft und %ld noch ohne Transaktionen, daher blendet die Liste sie aus.</translation>
+    </message>
+    <message>
+        <source>1 holding has no trades yet, so the list hides it.</source>
+        <translation>1 Anlage hat noch keine Transaktionen, daher blendet die Liste sie aus.</translation>
+    </message>
+    <message>
+        <source>1 holding is sold out, so the list hides it.</source>
+        <translation>1 Anlage ist ausverkauft, daher blendet die Liste sie aus.</translation>
+    </message>
+    <message>
+        <source>1-for-%@ reverse split</source>
+        <translation>Zusammenlegung 1 zu %@</translation>
+    </message>
+    <message>
+        <source>Add a valuation…</source>
+        <translation>Bewertung hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Add something you own (shares, a fund, a bond, a deposit, gold, crypto or property), then record the buy or the amount you already hold. Or import a file from your broker.</source>
+        <translation>Fügen Sie etwas hinzu, das Sie besitzen (Aktien, einen Fonds, eine Anleihe, ein Festgeld, Gold, Krypto oder eine Immobilie), und erfassen Sie dann den Kauf oder den bereits gehaltenen Bestand. Oder importieren Sie eine Datei Ihres Brokers.</translation>
+    </message>
+    <message>
+        <source>All %ld in Transactions</source>
+        <translation>Alle %ld in Transaktionen</translation>
+    </message>
+    <message>
+        <source>Already held at the start: %@</source>
+        <translation>Zu Beginn bereits gehalten: %@</translation>
+    </message>
+    <message>
+        <source>Already held at the start…</source>
+        <translation>Zu Beginn bereits gehalten…</translation>
+    </message>
+    <message>
+        <source>Already held…</source>
+        <translation>Bereits gehalten…</translation>
+    </message>
+    <message>
+        <source>At cost</source>
+        <translation>Zu Kosten</translation>
+    </message>
+    <message>
+        <source>Average of what you paid</source>
+        <translation>Durchschnitt des Bezahlten</translation>
+    </message>
+    <message>
+        <source>Bonds &amp; notes</source>
+        <translation>Anleihen</translation>
+    </message>
+    <message>
+        <source>Bought</source>
+        <translation>Gekauft</translation>
+    </message>
+    <message>
+        <source>Bought %@ at %@</source>
+        <translation>%@ zu %@ gekauft</translation>
+    </message>
+    <message>
+        <source>Cost method</source>
+        <translation>Kostenmethode</translation>
+    </message>
+    <message>
+        <source>Cost · no price to update</source>
+        <translation>Kosten · kein Preis zu pflegen</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the trade</source>
+        <translation>Die Transaktion konnte nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the name</source>
+        <translation>Der Name konnte nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>Coupon</source>
+        <translation>Kupon</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Krypto</translation>
+    </message>
+    <message>
+        <source>Delete this trade?</source>
+        <translation>Diese Transaktion löschen?</translation>
+    </message>
+    <message>
+        <source>Delete trade</source>
+        <translation>Transaktion löschen</translation>
+    </message>
+    <message>
+        <source>Deposit placed</source>
+        <translation>Festgeld angelegt</translation>
+    </message>
+    <message>
+        <source>Dividend</source>
+        <translation>Dividende</translation>
+    </message>
+    <message>
+        <source>Dividends, coupons, interest, staking</source>
+        <translation>Dividenden, Kupons, Zinsen, Staking</translation>
+    </message>
+    <message>
+        <source>Edit holding</source>
+        <translation>Anlage bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit holding…</source>
+        <translation>Anlage bearbeiten…</translation>
+    </message>
+    <message>
+        <source>Edit trade</source>
+        <translation>Transaktion bearbeiten</translation>
+    </message>
+    <message>
+        <source>Everything is sold</source>
+        <translation>Alles ist verkauft</translation>
+    </message>
+    <message>
+        <source>Face value</source>
+        <translation>Nennwert</translation>
+    </message>
+    <message>
+        <source>From what you sold</source>
+        <translation>Aus Verkäufen</translation>
+    </message>
+    <message>
+        <source>Funds</source>
+        <translation>Fonds</translation>
+    </message>
+    <message>
+        <source>Gold &amp; metals</source>
+        <translation>Gold &amp; Metalle</translation>
+    </message>
+    <message>
+        <source>Group by</source>
+        <translation>Gruppieren nach</translation>
+    </message>
+    <message>
+        <source>Import trades…</source>
+        <translation>Transaktionen importieren…</translation>
+    </message>
+    <message>
+        <source>In Transactions</source>
+        <translation>In Transaktionen</translation>
+    </message>
+    <message>
+        <source>Income · %@</source>
+        <translation>Erträge · %@</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Investment settings…</source>
+        <translation>Anlageeinstellungen…</translation>
+    </message>
+    <message>
+        <source>Its %ld holdings stay, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
+        <translation>Die %ld Anlagen bleiben, ohne Eintrag unter %@. In der Buchhaltung ändert sich nichts, und Sie können es unter Aktivität rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Its entry goes too, and later sales of this holding are posted again with the new cost. You can undo this in Activity.</source>
+        <translation>Ihre Buchung wird ebenfalls gelöscht, und spätere Verkäufe dieser Anlage werden mit den neuen Kosten neu gebucht. Sie können das unter Aktivität rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Its holding stays, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
+        <translation>Die Anlage bleibt, ohne Eintrag unter %@. In der Buchhaltung ändert sich nichts, und Sie können es unter Aktivität rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Last price</source>
+        <translation>Letzter Preis</translation>
+    </message>
+    <message>
+        <source>List · %ld holdings</source>
+        <translation>Liste · %ld Anlagen</translation>
+    </message>
+    <message>
+        <source>List · 1 holding</source>
+        <translation>Liste · 1 Anlage</translation>
+    </message>
+    <message>
+        <source>Market value</source>
+        <translation>Marktwert</translation>
+    </message>
+    <message>
+        <source>Market value · revalued at each month end</source>
+        <translation>Marktwert · zu jedem Monatsende neu bewertet</translation>
+    </message>
+    <message>
+        <source>Market value · revalued at each month end, price and rate</source>
+        <translation>Marktwert · zu jedem Monatsende mit Preis und Kurs neu bewertet</translation>
+    </message>
+    <message>
+        <source>Matures</source>
+        <translation>Fällig</translation>
+    </message>
+    <message>
+        <source>Matures %@</source>
+        <translation>Fällig am %@</translation>
+    </message>
+    <message>
+        <source>New holding here…</source>
+        <translation>Neue Anlage hier…</translation>
+    </message>
+    <message>
+        <source>New holding…</source>
+        <translation>Neue Anlage…</translation>
+    </message>
+    <message>
+        <source>Next coupon</source>
+        <translation>Nächster Kupon</translation>
+    </message>
+    <message>
+        <source>No investments yet</source>
+        <translation>Noch keine Anlagen</translation>
+    </message>
+    <message>
+        <source>No trades yet</source>
+        <translation>Noch keine Transaktionen</translation>
+    </message>
+    <message>
+        <source>No trades yet, so it isn’t in any total</source>
+        <translation>Noch keine Transaktionen, daher in keiner Summe enthalten</translation>
+    </message>
+    <message>
+        <source>Only %@</source>
+        <translation>Nur %@</translation>
+    </message>
+    <message>
+        <source>Open entry %@</source>
+        <translation>Buchung %@ öffnen</translation>
+    </message>
+    <message>
+        <source>Other income</source>
+        <translation>Sonstige Erträge</translation>
+    </message>
+    <message>
+        <source>Price %ld days old</source>
+        <translation>Preis %ld Tage alt</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Anlagebetrag</translation>
+    </message>
+    <message>
+        <source>Real estate</source>
+        <translation>Immobilien</translation>
+    </message>
+    <message>
+        <source>Realized gain</source>
+        <translation>Realisierter Gewinn</translation>
+    </message>
+    <message>
+        <source>Realized loss</source>
+        <translation>Realisierter Verlust</translation>
+    </message>
+    <message>
+        <source>Record a split…</source>
+        <translation>Split erfassen…</translation>
+    </message>
+    <message>
+        <source>Record buy</source>
+        <translation>Kauf erfassen</translation>
+    </message>
+    <message>
+        <source>Record the buy, or the amount you already held when you started the books.</source>
+        <translation>Erfassen Sie den Kauf oder den Bestand, den Sie zu Beginn der Buchhaltung bereits hatten.</translation>
+    </message>
+    <message>
+        <source>Remove name</source>
+        <translation>Name entfernen</translation>
+    </message>
+    <message>
+        <source>Remove name…</source>
+        <translation>Name entfernen…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Umbenennen…</translation>
+    </message>
+    <message>
+        <source>Rent</source>
+        <translation>Miete</translation>
+    </message>
+    <message>
+        <source>Show every holding</source>
+        <translation>Alle Anlagen zeigen</translation>
+    </message>
+    <message>
+        <source>Show sold</source>
+        <translation>Verkaufte zeigen</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>Verkauft</translation>
+    </message>
+    <message>
+        <source>Sold out on %@. It stays here for its history while Show sold is on; Archive hides it for good.</source>
+        <translation>Am %@ ausverkauft. Sie bleibt wegen ihres Verlaufs hier, solange „Verkaufte zeigen“ an ist; „Archivieren“ blendet sie dauerhaft aus.</translation>
+    </message>
+    <message>
+        <source>Sold out. It stays here for its history while Show sold is on; Archive hides it for good.</source>
+        <translation>Ausverkauft. Sie bleibt wegen ihres Verlaufs hier, solange „Verkaufte zeigen“ an ist; „Archivieren“ blendet sie dauerhaft aus.</translation>
+    </message>
+    <message>
+        <source>Sold-out holdings and holdings with no trades yet</source>
+        <translation>Ausverkaufte Anlagen und Anlagen ohne Transaktionen</translation>
+    </message>
+    <message>
+        <source>Staking reward</source>
+        <translation>Staking-Ertrag</translation>
+    </message>
+    <message>
+        <source>Stocks &amp; ETFs</source>
+        <translation>Aktien &amp; ETFs</translation>
+    </message>
+    <message>
+        <source>Term deposits</source>
+        <translation>Festgelder</translation>
+    </message>
+    <message>
+        <source>The gap between the lines is your gain.</source>
+        <translation>Der Abstand zwischen den Linien ist Ihr Gewinn.</translation>
+    </message>
+    <message>
+        <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
+        <translation>Der Preis ist %ld Tage alt (%@). Das Monatsende bewertet %@ damit neu, aktualisieren Sie ihn also vorher.</translation>
+    </message>
+    <message>
+        <source>Their gains and income for %@ stay in the totals above.</source>
+        <translation>Ihre Gewinne und Erträge für %@ bleiben in den Summen oben.</translation>
+    </message>
+    <message>
+        <source>There is no price yet. Month end revalues %@ with its price, so add one first.</source>
+        <translation>Es gibt noch keinen Preis. Das Monatsende bewertet %@ mit seinem Preis neu, fügen Sie also zuerst einen hinzu.</translation>
+    </message>
+    <message>
+        <source>Update price…</source>
+        <translation>Preis aktualisieren…</translation>
+    </message>
+    <message>
+        <source>Value vs cost</source>
+        <translation>Wert und Kosten</translation>
+    </message>
+    <message>
+        <source>Valued at</source>
+        <translation>Bewertet zu</translation>
+    </message>
+    <message>
+        <source>Valued at cost, so there is no price to keep up to date. A valuation you type is shown here for information only; the books keep cost until it is sold.</source>
+        <translation>Zu Kosten bewertet, daher ist kein Preis zu pflegen. Eine eingegebene Bewertung wird hier nur zur Information gezeigt; die Buchhaltung behält die Kosten bis zum Verkauf.</translation>
+    </message>
+    <message>
+        <source>Valued at cost: the books keep %@ until it is sold or matures. The price is shown for information and changes nothing, so it never warns when old.</source>
+        <translation>Zu Kosten bewertet: Die Buchhaltung behält %@ bis zum Verkauf oder zur Fälligkeit. Der Preis wird nur zur Information gezeigt und ändert nichts, daher gibt es keine Warnung, wenn er alt ist.</translation>
+    </message>
+    <message>
+        <source>What you paid · no market price</source>
+        <translation>Bezahlter Betrag · kein Marktpreis</translation>
+    </message>
+    <message>
+        <source>What you paid, with fees</source>
+        <translation>Bezahlt, mit Gebühren</translation>
+    </message>
+    <message>
+        <source>Where held</source>
+        <translation>Verwahrort</translation>
+    </message>
+    <message>
+        <source>Your groups</source>
+        <translation>Ihre Gruppen</translation>
+    </message>
+    <message>
+        <source>amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>coins</source>
+        <translation>Coins</translation>
+    </message>
+    <message>
+        <source>face value</source>
+        <translation>Nennwert</translation>
+    </message>
+    <message>
+        <source>for information</source>
+        <translation>zur Information</translation>
+    </message>
+    <message>
+        <source>gain %@</source>
+        <translation>Gewinn %@</translation>
+    </message>
+    <message>
+        <source>interest so far</source>
+        <translation>Zinsen bisher</translation>
+    </message>
+    <message>
+        <source>loss %@</source>
+        <translation>Verlust %@</translation>
+    </message>
+    <message>
+        <source>matures %@</source>
+        <translation>fällig %@</translation>
+    </message>
+    <message>
+        <source>no price</source>
+        <translation>kein Preis</translation>
+    </message>
+    <message>
+        <source>no trades yet</source>
+        <translation>noch keine Transaktionen</translation>
+    </message>
+    <message>
+        <source>not booked</source>
+        <translation>nicht gebucht</translation>
+    </message>
+    <message>
+        <source>on %@ cost</source>
+        <translation>auf %@ Kosten</translation>
+    </message>
+    <message>
+        <source>oz</source>
+        <translation>oz</translation>
+    </message>
+    <message>
+        <source>paid %@</source>
+        <translation>gezahlt im %@</translation>
+    </message>
+    <message>
+        <source>paid at maturity</source>
+        <translation>bei Fälligkeit gezahlt</translation>
+    </message>
+    <message>
+        <source>prices as of %@</source>
+        <translation>Preise vom %@</translation>
+    </message>
+    <message>
+        <source>property</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>realized</source>
+        <translation>realisiert</translation>
+    </message>
+    <message>
+        <source>shares</source>
+        <translation>Aktien</translation>
+    </message>
+    <message>
+        <source>sold out %@</source>
+        <translation>ausverkauft am %@</translation>
+    </message>
+    <message>
+        <source>units</source>
+        <translation>Anteile</translation>
+    </message>
+    <message>
+        <source>what you paid</source>
+        <translation>bezahlt</translation>
+    </message>
+    <message>
+        <source>coin</source>
+        <translation>Coin</translation>
+    </message>
+    <message>
+        <source>share</source>
+        <translation>Aktie</translation>
+    </message>
+    <message>
+        <source>%@ held</source>
+        <translation>%@ gehalten</translation>
+    </message>
+    <message>
+        <source>%@ held on %@</source>
+        <translation>%@ gehalten am %@</translation>
+    </message>
+    <message>
+        <source>%@ · from Settings › Currencies</source>
+        <translation>%@ · aus Einstellungen › Währungen</translation>
+    </message>
+    <message>
+        <source>+ New holding…</source>
+        <translation>+ Neue Anlage…</translation>
+    </message>
+    <message>
+        <source>2 for a 2-for-1 split; 0.1 for a 1-for-10 reverse split</source>
+        <translation>2 für einen Split 2 zu 1; 0,1 für eine Zusammenlegung 1 zu 10</translation>
+    </message>
+    <message>
+        <source>A split changes how many units you hold, not what they cost. No entry is posted.</source>
+        <translation>Ein Split ändert die Zahl Ihrer Anteile, nicht ihre Kosten. Es wird keine Buchung erstellt.</translation>
+    </message>
+    <message>
+        <source>Add what you held</source>
+        <translation>Bestand hinzufügen</translation>
+    </message>
+    <message>
+        <source>After: %@</source>
+        <translation>Danach: %@</translation>
+    </message>
+    <message>
+        <source>After: %@ · average %@</source>
+        <translation>Danach: %@ · Durchschnitt %@</translation>
+    </message>
+    <message>
+        <source>After: %@ · average stays %@</source>
+        <translation>Danach: %@ · Durchschnitt bleibt %@</translation>
+    </message>
+    <message>
+        <source>Already held at the start</source>
+        <translation>Zu Beginn bereits gehalten</translation>
+    </message>
+    <message>
+        <source>Bought more %@</source>
+        <translation>Mehr %@ gekauft</translation>
+    </message>
+    <message>
+        <source>Choose holding</source>
+        <translation>Anlage wählen</translation>
+    </message>
+    <message>
+        <source>Cost of %@ · %@, %@ each</source>
+        <translation>Kosten von %@ · %@, je %@</translation>
+    </message>
+    <message>
+        <source>Cost of what you sell</source>
+        <translation>Kosten des Verkauften</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the sale</source>
+        <translation>Der Verkauf konnte nicht erfasst werden</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr opening balance equity</source>
+        <translation>Soll %@ · Haben Eröffnungsbilanzkapital</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation>Gebühren</translation>
+    </message>
+    <message>
+        <source>Fees, added to the cost</source>
+        <translation>Gebühren, zu den Kosten addiert</translation>
+    </message>
+    <message>
+        <source>Fix the quantity</source>
+        <translation>Menge korrigieren</translation>
+    </message>
+    <message>
+        <source>Fix the quantity to record the sale</source>
+        <translation>Menge korrigieren, um den Verkauf zu erfassen</translation>
+    </message>
+    <message>
+        <source>Gross amount</source>
+        <translation>Bruttobetrag</translation>
+    </message>
+    <message>
+        <source>In %@ at %@</source>
+        <translation>In %@ zu %@</translation>
+    </message>
+    <message>
+        <source>In the books at</source>
+        <translation>In der Buchhaltung zu</translation>
+    </message>
+    <message>
+        <source>More than the %@ held</source>
+        <translation>Mehr als die gehaltenen %@</translation>
+    </message>
+    <message>
+        <source>New units per old one</source>
+        <translation>Neue Anteile je alter</translation>
+    </message>
+    <message>
+        <source>No entry: units change, cost stays</source>
+        <translation>Keine Buchung: Anteile ändern sich, Kosten bleiben</translation>
+    </message>
+    <message>
+        <source>No rate for this date</source>
+        <translation>Kein Kurs für dieses Datum</translation>
+    </message>
+    <message>
+        <source>Optional. Valued at market, it goes in at this value; the difference from what you paid is opening equity, not a gain this year.</source>
+        <translation>Optional. Zum Marktwert bewertet, wird es mit diesem Wert erfasst; die Differenz zum Bezahlten ist Eröffnungskapital, kein Gewinn dieses Jahres.</translation>
+    </message>
+    <message>
+        <source>Other investments</source>
+        <translation>Sonstige Anlagen</translation>
+    </message>
+    <message>
+        <source>Paid (% of face)</source>
+        <translation>Bezahlt (% vom Nennwert)</translation>
+    </message>
+    <message>
+        <source>Paid into the bank</source>
+        <translation>Auf das Bankkonto gezahlt</translation>
+    </message>
+    <message>
+        <source>Paid per %@</source>
+        <translation>Bezahlt pro %@</translation>
+    </message>
+    <message>
+        <source>Placed</source>
+        <translation>Angelegt</translation>
+    </message>
+    <message>
+        <source>Price (% of face)</source>
+        <translation>Preis (% vom Nennwert)</translation>
+    </message>
+    <message>
+        <source>Price per %@</source>
+        <translation>Preis pro %@</translation>
+    </message>
+    <message>
+        <source>Proceeds · %@ × %@</source>
+        <translation>Erlös · %@ × %@</translation>
+    </message>
+    <message>
+        <source>Record a split</source>
+        <translation>Split erfassen</translation>
+    </message>
+    <message>
+        <source>Record sale</source>
+        <translation>Verkauf erfassen</translation>
+    </message>
+    <message>
+        <source>Record the missing buy…</source>
+        <translation>Fehlenden Kauf erfassen…</translation>
+    </message>
+    <message>
+        <source>Reinvested</source>
+        <translation>Wiederangelegt</translation>
+    </message>
+    <message>
+        <source>Sell all %@</source>
+        <translation>Alle %@ verkaufen</translation>
+    </message>
+    <message>
+        <source>Units added</source>
+        <translation>Hinzugekommene Anteile</translation>
+    </message>
+    <message>
+        <source>Units held</source>
+        <translation>Gehaltene Anteile</translation>
+    </message>
+    <message>
+        <source>What they cost stays the same; the average cost per unit changes.</source>
+        <translation>Ihre Kosten bleiben gleich; die Durchschnittskosten je Anteil ändern sich.</translation>
+    </message>
+    <message>
+        <source>What you owned before these books began. It goes in against opening balance equity: no cash moves and no gain shows in your first month.</source>
+        <translation>Was Sie vor Beginn dieser Buchhaltung besaßen. Es wird gegen das Eröffnungsbilanzkapital gebucht: Es fließt kein Geld und im ersten Monat erscheint kein Gewinn.</translation>
+    </message>
+    <message>
+        <source>Worth on that date (%@)</source>
+        <translation>Wert an diesem Tag (%@)</translation>
+    </message>
+    <message>
+        <source>You can sell at most %@ on %@. If your broker shows more, a buy is missing: record it first, then the sale.</source>
+        <translation>Sie können höchstens %@ am %@ verkaufen. Zeigt Ihr Broker mehr, fehlt ein Kauf: Erfassen Sie ihn zuerst, dann den Verkauf.</translation>
+    </message>
+    <message>
+        <source>You pay</source>
+        <translation>Sie zahlen</translation>
+    </message>
+    <message>
+        <source>average %@</source>
+        <translation>Durchschnitt %@</translation>
+    </message>
+    <message>
+        <source>average of what you paid</source>
+        <translation>Durchschnitt des Bezahlten</translation>
+    </message>
+    <message>
+        <source>last price %@ on %@</source>
+        <translation>letzter Preis %@ am %@</translation>
+    </message>
+    <message>
+        <source>less %@ fees</source>
+        <translation>abzüglich %@ Gebühren</translation>
+    </message>
+    <message>
+        <source>oldest first</source>
+        <translation>älteste zuerst</translation>
+    </message>
+    <message>
+        <source>priced in %@</source>
+        <translation>in %@ notiert</translation>
+    </message>
+    <message>
+        <source>typed for this trade</source>
+        <translation>für diese Transaktion eingegeben</translation>
+    </message>
+    <message>
+        <source>% a year</source>
+        <translation>% pro Jahr</translation>
+    </message>
+    <message>
+        <source>%@ use cost by default, set in Investment settings. Cost stays at what you paid until it’s sold.</source>
+        <translation>%@ werden standardmäßig zu Kosten bewertet, festgelegt in den Anlageeinstellungen. Die Kosten bleiben beim bezahlten Betrag, bis verkauft wird.</translation>
+    </message>
+    <message>
+        <source>%@ use market value by default, set in Investment settings. Market value is revalued at each month end.</source>
+        <translation>%@ werden standardmäßig zum Marktwert bewertet, festgelegt in den Anlageeinstellungen. Der Marktwert wird zu jedem Monatsende neu bewertet.</translation>
+    </message>
+    <message>
+        <source>A broker, exchange, bank, wallet or safe box</source>
+        <translation>Ein Broker, eine Börse, eine Bank, ein Wallet oder ein Schließfach</translation>
+    </message>
+    <message>
+        <source>Add holding</source>
+        <translation>Anlage hinzufügen</translation>
+    </message>
+    <message>
+        <source>At maturity</source>
+        <translation>Bei Fälligkeit</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the holding</source>
+        <translation>Die Anlage konnte nicht gesichert werden</translation>
+    </message>
+    <message>
+        <source>Edit holding · %@</source>
+        <translation>Anlage bearbeiten · %@</translation>
+    </message>
+    <message>
+        <source>Every digit is kept: 7.125 stays 7.125.</source>
+        <translation>Jede Ziffer bleibt erhalten: 7,125 bleibt 7,125.</translation>
+    </message>
+    <message>
+        <source>Fixed once it has trades.</source>
+        <translation>Fest, sobald es Transaktionen gibt.</translation>
+    </message>
+    <message>
+        <source>Group (optional)</source>
+        <translation>Gruppe (optional)</translation>
+    </message>
+    <message>
+        <source>Locked: it has %ld trades</source>
+        <translation>Gesperrt: %ld Transaktionen vorhanden</translation>
+    </message>
+    <message>
+        <source>Locked: it has 1 trade</source>
+        <translation>Gesperrt: 1 Transaktion vorhanden</translation>
+    </message>
+    <message>
+        <source>Made for you the first time, under 1600 Investments.</source>
+        <translation>Wird beim ersten Mal für Sie angelegt, unter 1600 Anlagen.</translation>
+    </message>
+    <message>
+        <source>Pays</source>
+        <translation>Zahlt</translation>
+    </message>
+    <message>
+        <source>Something you own that has a price or a value. Then record the buy, or the amount you already held.</source>
+        <translation>Etwas, das Sie besitzen und das einen Preis oder Wert hat. Erfassen Sie danach den Kauf oder den bereits gehaltenen Bestand.</translation>
+    </message>
+    <message>
+        <source>Twice a year</source>
+        <translation>Zweimal jährlich</translation>
+    </message>
+    <message>
+        <source>e.g. Apple</source>
+        <translation>z. B. Apple</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Kauf</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>Verkauf</translation>
+    </message>
+    <message>
+        <source>%ld of %ld changed</source>
+        <translation>%ld von %ld geändert</translation>
+    </message>
+    <message>
+        <source>Ask your agent: “Update my investment prices for today.” It looks them up with its own web tools and fills them in for you to check.</source>
+        <translation>Fragen Sie Ihren Agenten: „Aktualisiere meine Anlagepreise für heute.“ Er sucht sie mit seinen eigenen Web-Werkzeugen und trägt sie zur Prüfung ein.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the prices</source>
+        <translation>Die Preise konnten nicht gesichert werden</translation>
+    </message>
+    <message>
+        <source>It is valued at cost, so this price is shown for information and changes nothing in the books.</source>
+        <translation>Es wird zu Kosten bewertet, daher dient dieser Preis nur zur Information und ändert nichts in der Buchhaltung.</translation>
+    </message>
+    <message>
+        <source>Month end revalues holdings at market with these prices.</source>
+        <translation>Das Monatsende bewertet Anlagen zum Marktwert mit diesen Preisen neu.</translation>
+    </message>
+    <message>
+        <source>New price</source>
+        <translation>Neuer Preis</translation>
+    </message>
+    <message>
+        <source>Not listed: %ld holdings valued at cost (%@).</source>
+        <translation>Nicht aufgeführt: %ld zu Kosten bewertete Anlagen (%@).</translation>
+    </message>
+    <message>
+        <source>Not listed: 1 holding valued at cost (%@).</source>
+        <translation>Nicht aufgeführt: 1 zu Kosten bewertete Anlage (%@).</translation>
+    </message>
+    <message>
+        <source>Prices dated</source>
+        <translation>Preise vom</translation>
+    </message>
+    <message>
+        <source>Save %ld prices</source>
+        <translation>%ld Preise sichern</translation>
+    </message>
+    <message>
+        <source>Save 1 price</source>
+        <translation>1 Preis sichern</translation>
+    </message>
+    <message>
+        <source>Save prices</source>
+        <translation>Preise sichern</translation>
+    </message>
+    <message>
+        <source>Their price changes nothing in the books; set one from the holding’s panel if you want to see it.</source>
+        <translation>Ihr Preis ändert nichts in der Buchhaltung; setzen Sie ihn im Bereich der Anlage, wenn Sie ihn sehen möchten.</translation>
+    </message>
+    <message>
+        <source>Today’s price for each holding valued at market. Kelvo never fetches prices: you type them, or your agent looks them up.</source>
+        <translation>Der heutige Preis jeder zum Marktwert bewerteten Anlage. Kelvo ruft nie selbst Preise ab: Sie geben sie ein oder Ihr Agent sucht sie.</translation>
+    </message>
+    <message>
+        <source>Update price · %@</source>
+        <translation>Preis aktualisieren · %@</translation>
+    </message>
+    <message>
+        <source>%@ bought at %@</source>
+        <translation>%@ gekauft zu %@</translation>
+    </message>
+    <message>
+        <source>1600 Investments · one account per type you use</source>
+        <translation>1600 Anlagen · ein Konto je genutztem Typ</translation>
+    </message>
+    <message>
+        <source>4800 Investment income · dividends, coupons, interest, staking, rent</source>
+        <translation>4800 Anlageerträge · Dividenden, Kupons, Zinsen, Staking, Miete</translation>
+    </message>
+    <message>
+        <source>7100 Realized gains and losses · 7200 Unrealized gains and losses</source>
+        <translation>7100 Realisierte Gewinne und Verluste · 7200 Unrealisierte Gewinne und Verluste</translation>
+    </message>
+    <message>
+        <source>Accounts it uses</source>
+        <translation>Verwendete Konten</translation>
+    </message>
+    <message>
+        <source>Always cost · no price</source>
+        <translation>Immer Kosten · kein Preis</translation>
+    </message>
+    <message>
+        <source>Average · cost %@ each</source>
+        <translation>Durchschnitt · Kosten je %@</translation>
+    </message>
+    <message>
+        <source>Average: every unit cost the average of what you paid. Oldest first: a sale uses the earliest purchases first (FIFO).</source>
+        <translation>Durchschnitt: Jeder Anteil kostet den Durchschnitt des Bezahlten. Älteste zuerst: Ein Verkauf verwendet zuerst die frühesten Käufe (FIFO).</translation>
+    </message>
+    <message>
+        <source>Example: %@, %@; sell %@</source>
+        <translation>Beispiel: %@, %@; Verkauf von %@</translation>
+    </message>
+    <message>
+        <source>How holdings are valued in your books. Changes apply from the next revaluation; closed months stay as they were.</source>
+        <translation>Wie Anlagen in Ihrer Buchhaltung bewertet werden. Änderungen gelten ab der nächsten Neubewertung; abgeschlossene Monate bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>Market value: revalued at each month end, unrealized gains in 7200. Cost: kept at what you paid until sold; its price is shown for information and never warns when old. A holding can override its type.</source>
+        <translation>Marktwert: zu jedem Monatsende neu bewertet, unrealisierte Gewinne auf 7200. Kosten: bleiben beim Bezahlten bis zum Verkauf; der Preis dient nur zur Information und warnt nie, wenn er alt ist. Eine Anlage kann ihren Typ übersteuern.</translation>
+    </message>
+    <message>
+        <source>then</source>
+        <translation>dann</translation>
+    </message>
+    <message>
+        <source>New holding here</source>
+        <translation>Neue Anlage hier</translation>
+    </message>
+    <message>
+        <source>Rename and merge</source>
+        <translation>Umbenennen und zusammenführen</translation>
+    </message>
+    <message>
+        <source>Rename “%@”</source>
+        <translation>„%@“ umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename “%@”…</source>
+        <translation>„%@“ umbenennen…</translation>
+    </message>
+    <message>
+        <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
+        <translation>Benennt ihn bei allen %ld Anlagen um. Sie können es unter Aktivität rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Renames it on its holding. You can undo it in Activity.</source>
+        <translation>Benennt ihn bei seiner Anlage um. Sie können es unter Aktivität rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>“%@” is already used by %ld holdings: the two become one.</source>
+        <translation>„%@“ wird schon von %ld Anlagen verwendet: Beide werden eins.</translation>
+    </message>
+    <message>
+        <source>“%@” is already used by 1 holding: the two become one.</source>
+        <translation>„%@“ wird schon von 1 Anlage verwendet: Beide werden eins.</translation>
+    </message>
+    <message>
+        <source>Add “%@”</source>
+        <translation>„%@“ hinzufügen</translation>
+    </message>
+    <message>
+        <source>Find or add where it’s held</source>
+        <translation>Verwahrort suchen oder hinzufügen</translation>
+    </message>
+    <message>
+        <source>Holdings held at the same place group together on Investments.</source>
+        <translation>Anlagen am selben Verwahrort stehen unter Anlagen beisammen.</translation>
+    </message>
+    <message>
+        <source>No groups yet. Type a name, e.g. Company treasury.</source>
+        <translation>Noch keine Gruppen. Geben Sie einen Namen ein, z. B. Firmenreserve.</translation>
+    </message>
+    <message>
+        <source>Nothing yet. Type a broker, bank or wallet to add it.</source>
+        <translation>Noch nichts. Geben Sie einen Broker, eine Bank oder ein Wallet ein, um es hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>+ Cash</source>
+        <translation>+ Bargeld</translation>
+    </message>
+    <message>
+        <source>+ Investments at market</source>
+        <translation>+ Anlagen zum Marktwert</translation>
+    </message>
+    <message>
+        <source>A buyer’s offer, your last funding round, or any figure you trust.</source>
+        <translation>Ein Käuferangebot, Ihre letzte Finanzierungsrunde oder jede Zahl, der Sie vertrauen.</translation>
+    </message>
+    <message>
+        <source>Add cash and take off what the company owes (what an owner would get)</source>
+        <translation>Bargeld addieren und Schulden abziehen (was ein Eigentümer bekäme)</translation>
+    </message>
+    <message>
+        <source>Add investments at market value (those at cost count at what you paid)</source>
+        <translation>Anlagen zum Marktwert addieren (zu Kosten bewertete zählen mit dem Bezahlten)</translation>
+    </message>
+    <message>
+        <source>Based on</source>
+        <translation>Grundlage</translation>
+    </message>
+    <message>
+        <source>Only shown to you. It doesn’t change your books, reports or tax.</source>
+        <translation>Nur für Sie sichtbar. Es ändert weder Buchhaltung noch Berichte noch Steuern.</translation>
+    </message>
+    <message>
+        <source>Remove formula</source>
+        <translation>Formel entfernen</translation>
+    </message>
+    <message>
+        <source>SaaS often 3–8× ARR; services 1–2× revenue.</source>
+        <translation>SaaS oft 3–8× ARR; Dienstleistungen 1–2× Umsatz.</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Mal</translation>
+    </message>
+    <message>
+        <source>What the business is worth by your own rule: the way a buyer, an investor or you would count it. Shown on Overview.</source>
+        <translation>Was das Unternehmen nach Ihrer eigenen Regel wert ist: so, wie ein Käufer, ein Investor oder Sie es rechnen würden. Wird in der Übersicht gezeigt.</translation>
+    </message>
+    <message>
+        <source>e.g. a buyer’s offer or your last round</source>
+        <translation>z. B. ein Käuferangebot oder Ihre letzte Runde</translation>
+    </message>
+    <message>
+        <source>− What the company owes</source>
+        <translation>− Was das Unternehmen schuldet</translation>
+    </message>
+    <message>
+        <source>A fixed amount</source>
+        <translation>Ein fester Betrag</translation>
+    </message>
+    <message>
+        <source>ARR (MRR × 12)</source>
+        <translation>ARR (MRR × 12)</translation>
+    </message>
+    <message>
+        <source>Profit, last 12 months</source>
+        <translation>Gewinn, letzte 12 Monate</translation>
+    </message>
+    <message>
+        <source>Revenue, last 12 months</source>
+        <translation>Umsatz, letzte 12 Monate</translation>
+    </message>
 </context>
 </TS>

@@ -17151,5 +17151,1057 @@
         <source>e.g. example.com</source>
         <translation>p. ej., example.com</translation>
     </message>
+    <message>
+        <source>%@ a year</source>
+        <translation>%@ al año</translation>
+    </message>
+    <message>
+        <source>%@ for %@</source>
+        <translation>%@ por %@</translation>
+    </message>
+    <message>
+        <source>%@ interest so far</source>
+        <translation>%@ de intereses hasta ahora</translation>
+    </message>
+    <message>
+        <source>%@ on %@ cost</source>
+        <translation>%@ sobre %@ de coste</translation>
+    </message>
+    <message>
+        <source>%@ per %@</source>
+        <translation>%@ por %@</translation>
+    </message>
+    <message>
+        <source>%@ rate · Settings › Currencies</source>
+        <translation>Tipo del %@ · Ajustes › Monedas</translation>
+    </message>
+    <message>
+        <source>%@ reinvested · %@</source>
+        <translation>%@ reinvertido · %@</translation>
+    </message>
+    <message>
+        <source>%@-for-1 split</source>
+        <translation>Split de %@ por 1</translation>
+    </message>
+    <message>
+        <source>%ld days old</source>
+        <translation>de hace %ld días</translation>
+    </message>
+    <message>
+        <source>%ld holdings are sold out, so the list hides them.</source>
+        <translation>%ld inversiones están vendidas del todo, así que la lista las oculta.</translation>
+    </message>
+    <message>
+        <source>%ld holdings have no trades yet, so the list hides them.</source>
+        <translation>%ld inversiones aún no tienen operaciones, así que la lista las oculta.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld months</source>
+        <translation>%ld de %ld meses</translation>
+    </message>
+    <message>
+        <source>%ld sold out and %ld with no trades yet, so the list hides them.</source>
+        <translation>%ld vendidas del todo y %ld sin operaciones aún, así que la lista las oculta.</translation>
+    </message>
+    <message>
+        <source>1 holding has no trades yet, so the list hides it.</source>
+        <translation>1 inversión aún no tiene operaciones, así que la lista la oculta.</translation>
+    </message>
+    <message>
+        <source>1 holding is sold out, so the list hides it.</source>
+        <translation>1 inversión está vendida del todo, así que la lista la oculta.</translation>
+    </message>
+    <message>
+        <source>1-for-%@ reverse split</source>
+        <translation>Contrasplit de 1 por %@</translation>
+    </message>
+    <message>
+        <source>Add a valuation…</source>
+        <translation>Añadir una valoración…</translation>
+    </message>
+    <message>
+        <source>Add something you own (shares, a fund, a bond, a deposit, gold, crypto or property), then record the buy or the amount you already hold. Or import a file from your broker.</source>
+        <translation>Añade algo que posees (acciones, un fondo, un bono, un depósito, oro, cripto o un inmueble) y registra la compra o lo que ya tienes. O importa un archivo de tu bróker.</translation>
+    </message>
+    <message>
+        <source>All %ld in Transactions</source>
+        <translation>Las %ld en Transacciones</translation>
+    </message>
+    <message>
+        <source>Already held at the start: %@</source>
+        <translation>Ya en cartera al inicio: %@</translation>
+    </message>
+    <message>
+        <source>Already held at the start…</source>
+        <translation>Ya en cartera al inicio…</translation>
+    </message>
+    <message>
+        <source>Already held…</source>
+        <translation>Ya en cartera…</translation>
+    </message>
+    <message>
+        <source>At cost</source>
+        <translation>Al coste</translation>
+    </message>
+    <message>
+        <source>Average of what you paid</source>
+        <translation>Promedio de lo que pagaste</translation>
+    </message>
+    <message>
+        <source>Bonds &amp; notes</source>
+        <translation>Bonos y pagarés</translation>
+    </message>
+    <message>
+        <source>Bought</source>
+        <translation>Comprado</translation>
+    </message>
+    <message>
+        <source>Bought %@ at %@</source>
+        <translation>Compradas %@ a %@</translation>
+    </message>
+    <message>
+        <source>Cost method</source>
+        <translation>Método de coste</translation>
+    </message>
+    <message>
+        <source>Cost · no price to update</source>
+        <translation>Coste · sin precio que actualizar</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the trade</source>
+        <translation>No se pudo eliminar la operación</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the name</source>
+        <translation>No se pudo quitar el nombre</translation>
+    </message>
+    <message>
+        <source>Coupon</source>
+        <translation>Cupón</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Cripto</translation>
+    </message>
+    <message>
+        <source>Delete this trade?</source>
+        <translation>¿Eliminar esta operación?</translation>
+    </message>
+    <message>
+        <source>Delete trade</source>
+        <translation>Eliminar operación</translation>
+    </message>
+    <message>
+        <source>Deposit placed</source>
+        <translation>Depósito constituido</translation>
+    </message>
+    <message>
+        <source>Dividend</source>
+        <translation>Dividendo</translation>
+    </message>
+    <message>
+        <source>Dividends, coupons, interest, staking</source>
+        <translation>Dividendos, cupones, intereses, staking</translation>
+    </message>
+    <message>
+        <source>Edit holding</source>
+        <translation>Editar inversión</translation>
+    </message>
+    <message>
+        <source>Edit holding…</source>
+        <translation>Editar inversión…</translation>
+    </message>
+    <message>
+        <source>Edit trade</source>
+        <translation>Editar operación</translation>
+    </message>
+    <message>
+        <source>Everything is sold</source>
+        <translation>Todo está vendido</translation>
+    </message>
+    <message>
+        <source>Face value</source>
+        <translation>Valor nominal</translation>
+    </message>
+    <message>
+        <source>From what you sold</source>
+        <translation>De lo que vendiste</translation>
+    </message>
+    <message>
+        <source>Funds</source>
+        <translation>Fondos</translation>
+    </message>
+    <message>
+        <source>Gold &amp; metals</source>
+        <translation>Oro y metales</translation>
+    </message>
+    <message>
+        <source>Group by</source>
+        <translation>Agrupar por</translation>
+    </message>
+    <message>
+        <source>Import trades…</source>
+        <translation>Importar operaciones…</translation>
+    </message>
+    <message>
+        <source>In Transactions</source>
+        <translation>En Transacciones</translation>
+    </message>
+    <message>
+        <source>Income · %@</source>
+        <translation>Ingresos · %@</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intereses</translation>
+    </message>
+    <message>
+        <source>Investment settings…</source>
+        <translation>Ajustes de inversiones…</translation>
+    </message>
+    <message>
+        <source>Its %ld holdings stay, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
+        <translation>Sus %ld inversiones se quedan, sin nada en %@. Nada cambia en la contabilidad y puedes deshacerlo en Actividad.</translation>
+    </message>
+    <message>
+        <source>Its entry goes too, and later sales of this holding are posted again with the new cost. You can undo this in Activity.</source>
+        <translation>Su asiento también se elimina y las ventas posteriores de esta inversión se vuelven a contabilizar con el nuevo coste. Puedes deshacerlo en Actividad.</translation>
+    </message>
+    <message>
+        <source>Its holding stays, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
+        <translation>Su inversión se queda, sin nada en %@. Nada cambia en la contabilidad y puedes deshacerlo en Actividad.</translation>
+    </message>
+    <message>
+        <source>Last price</source>
+        <translation>Último precio</translation>
+    </message>
+    <message>
+        <source>List · %ld holdings</source>
+        <translation>Lista · %ld inversiones</translation>
+    </message>
+    <message>
+        <source>List · 1 holding</source>
+        <translation>Lista · 1 inversión</translation>
+    </message>
+    <message>
+        <source>Market value</source>
+        <translation>Valor de mercado</translation>
+    </message>
+    <message>
+        <source>Market value · revalued at each month end</source>
+        <translation>Valor de mercado · revalorizado cada fin de mes</translation>
+    </message>
+    <message>
+        <source>Market value · revalued at each month end, price and rate</source>
+        <translation>Valor de mercado · revalorizado cada fin de mes, precio y tipo</translation>
+    </message>
+    <message>
+        <source>Matures</source>
+        <translation>Vence</translation>
+    </message>
+    <message>
+        <source>Matures %@</source>
+        <translation>Vence el %@</translation>
+    </message>
+    <message>
+        <source>New holding here…</source>
+        <translation>Nueva inversión aquí…</translation>
+    </message>
+    <message>
+        <source>New holding…</source>
+        <translation>Nueva inversión…</translation>
+    </message>
+    <message>
+        <source>Next coupon</source>
+        <translation>Próximo cupón</translation>
+    </message>
+    <message>
+        <source>No investments yet</source>
+        <translation>Aún no hay inversiones</translation>
+    </message>
+    <message>
+        <source>No trades yet</source>
+        <translation>Sin operaciones aún</translation>
+    </message>
+    <message>
+        <source>No trades yet, so it isn’t in any total</source>
+        <translation>Sin operaciones aún, así que no cuenta en ningún total</translation>
+    </message>
+    <message>
+        <source>Only %@</source>
+        <translation>Solo %@</translation>
+    </message>
+    <message>
+        <source>Open entry %@</source>
+        <translation>Abrir asiento %@</translation>
+    </message>
+    <message>
+        <source>Other income</source>
+        <translation>Otros ingresos</translation>
+    </message>
+    <message>
+        <source>Price %ld days old</source>
+        <translation>Precio de hace %ld días</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Real estate</source>
+        <translation>Inmuebles</translation>
+    </message>
+    <message>
+        <source>Realized gain</source>
+        <translation>Ganancia realizada</translation>
+    </message>
+    <message>
+        <source>Realized loss</source>
+        <translation>Pérdida realizada</translation>
+    </message>
+    <message>
+        <source>Record a split…</source>
+        <translation>Registrar un split…</translation>
+    </message>
+    <message>
+        <source>Record buy</source>
+        <translation>Registrar compra</translation>
+    </message>
+    <message>
+        <source>Record the buy, or the amount you already held when you started the books.</source>
+        <translation>Registra la compra o lo que ya tenías al empezar la contabilidad.</translation>
+    </message>
+    <message>
+        <source>Remove name</source>
+        <translation>Quitar nombre</translation>
+    </message>
+    <message>
+        <source>Remove name…</source>
+        <translation>Quitar nombre…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Cambiar nombre…</translation>
+    </message>
+    <message>
+        <source>Rent</source>
+        <translation>Alquiler</translation>
+    </message>
+    <message>
+        <source>Show every holding</source>
+        <translation>Mostrar todas las inversiones</translation>
+    </message>
+    <message>
+        <source>Show sold</source>
+        <translation>Mostrar vendidas</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>Vendido</translation>
+    </message>
+    <message>
+        <source>Sold out on %@. It stays here for its history while Show sold is on; Archive hides it for good.</source>
+        <translation>Vendida del todo el %@. Se queda aquí por su historial mientras «Mostrar vendidas» esté activo; Archivar la oculta para siempre.</translation>
+    </message>
+    <message>
+        <source>Sold out. It stays here for its history while Show sold is on; Archive hides it for good.</source>
+        <translation>Vendida del todo. Se queda aquí por su historial mientras «Mostrar vendidas» esté activo; Archivar la oculta para siempre.</translation>
+    </message>
+    <message>
+        <source>Sold-out holdings and holdings with no trades yet</source>
+        <translation>Inversiones vendidas del todo e inversiones sin operaciones</translation>
+    </message>
+    <message>
+        <source>Staking reward</source>
+        <translation>Recompensa de staking</translation>
+    </message>
+    <message>
+        <source>Stocks &amp; ETFs</source>
+        <translation>Acciones y ETF</translation>
+    </message>
+    <message>
+        <source>Term deposits</source>
+        <translation>Depósitos a plazo</translation>
+    </message>
+    <message>
+        <source>The gap between the lines is your gain.</source>
+        <translation>La distancia entre las líneas es tu ganancia.</translation>
+    </message>
+    <message>
+        <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
+        <translation>El precio es de hace %ld días (%@). El cierre de mes revaloriza %@ con él, así que actualízalo antes.</translation>
+    </message>
+    <message>
+        <source>Their gains and income for %@ stay in the totals above.</source>
+        <translation>Sus ganancias e ingresos de %@ siguen en los totales de arriba.</translation>
+    </message>
+    <message>
+        <source>There is no price yet. Month end revalues %@ with its price, so add one first.</source>
+        <translation>Aún no hay precio. El cierre de mes revaloriza %@ con su precio, así que añade uno antes.</translation>
+    </message>
+    <message>
+        <source>Update price…</source>
+        <translation>Actualizar precio…</translation>
+    </message>
+    <message>
+        <source>Value vs cost</source>
+        <translation>Valor frente a coste</translation>
+    </message>
+    <message>
+        <source>Valued at</source>
+        <translation>Valorado a</translation>
+    </message>
+    <message>
+        <source>Valued at cost, so there is no price to keep up to date. A valuation you type is shown here for information only; the books keep cost until it is sold.</source>
+        <translation>Valorado al coste, así que no hay precio que mantener al día. Una valoración que escribas se muestra aquí solo a título informativo; la contabilidad mantiene el coste hasta la venta.</translation>
+    </message>
+    <message>
+        <source>Valued at cost: the books keep %@ until it is sold or matures. The price is shown for information and changes nothing, so it never warns when old.</source>
+        <translation>Valorado al coste: la contabilidad mantiene %@ hasta la venta o el vencimiento. El precio es solo informativo y no cambia nada, así que nunca avisa cuando es antiguo.</translation>
+    </message>
+    <message>
+        <source>What you paid · no market price</source>
+        <translation>Lo que pagaste · sin precio de mercado</translation>
+    </message>
+    <message>
+        <source>What you paid, with fees</source>
+        <translation>Lo que pagaste, con comisiones</translation>
+    </message>
+    <message>
+        <source>Where held</source>
+        <translation>Dónde está</translation>
+    </message>
+    <message>
+        <source>Your groups</source>
+        <translation>Tus grupos</translation>
+    </message>
+    <message>
+        <source>amount</source>
+        <translation>importe</translation>
+    </message>
+    <message>
+        <source>coins</source>
+        <translation>monedas</translation>
+    </message>
+    <message>
+        <source>face value</source>
+        <translation>valor nominal</translation>
+    </message>
+    <message>
+        <source>for information</source>
+        <translation>informativo</translation>
+    </message>
+    <message>
+        <source>gain %@</source>
+        <translation>ganancia %@</translation>
+    </message>
+    <message>
+        <source>interest so far</source>
+        <translation>intereses hasta ahora</translation>
+    </message>
+    <message>
+        <source>loss %@</source>
+        <translation>pérdida %@</translation>
+    </message>
+    <message>
+        <source>matures %@</source>
+        <translation>vence %@</translation>
+    </message>
+    <message>
+        <source>no price</source>
+        <translation>sin precio</translation>
+    </message>
+    <message>
+        <source>no trades yet</source>
+        <translation>sin operaciones aún</translation>
+    </message>
+    <message>
+        <source>not booked</source>
+        <translation>no contabilizado</translation>
+    </message>
+    <message>
+        <source>on %@ cost</source>
+        <translation>sobre %@ de coste</translation>
+    </message>
+    <message>
+        <source>oz</source>
+        <translation>oz</translation>
+    </message>
+    <message>
+        <source>paid %@</source>
+        <translation>se paga en %@</translation>
+    </message>
+    <message>
+        <source>paid at maturity</source>
+        <translation>se paga al vencimiento</translation>
+    </message>
+    <message>
+        <source>prices as of %@</source>
+        <translation>precios a %@</translation>
+    </message>
+    <message>
+        <source>property</source>
+        <translation>inmueble</translation>
+    </message>
+    <message>
+        <source>realized</source>
+        <translation>realizado</translation>
+    </message>
+    <message>
+        <source>shares</source>
+        <translation>acciones</translation>
+    </message>
+    <message>
+        <source>sold out %@</source>
+        <translation>vendida el %@</translation>
+    </message>
+    <message>
+        <source>units</source>
+        <translation>participaciones</translation>
+    </message>
+    <message>
+        <source>what you paid</source>
+        <translation>lo pagado</translation>
+    </message>
+    <message>
+        <source>coin</source>
+        <translation>moneda</translation>
+    </message>
+    <message>
+        <source>share</source>
+        <translation>acción</translation>
+    </message>
+    <message>
+        <source>%@ held</source>
+        <translation>%@ en cartera</translation>
+    </message>
+    <message>
+        <source>%@ held on %@</source>
+        <translation>%@ en cartera el %@</translation>
+    </message>
+    <message>
+        <source>%@ · from Settings › Currencies</source>
+        <translation>%@ · de Ajustes › Monedas</translation>
+    </message>
+    <message>
+        <source>+ New holding…</source>
+        <translation>+ Nueva inversión…</translation>
+    </message>
+    <message>
+        <source>2 for a 2-for-1 split; 0.1 for a 1-for-10 reverse split</source>
+        <translation>2 para un split de 2 por 1; 0,1 para un contrasplit de 1 por 10</translation>
+    </message>
+    <message>
+        <source>A split changes how many units you hold, not what they cost. No entry is posted.</source>
+        <translation>Un split cambia cuántas unidades tienes, no lo que costaron. No se contabiliza ningún asiento.</translation>
+    </message>
+    <message>
+        <source>Add what you held</source>
+        <translation>Añadir lo que tenías</translation>
+    </message>
+    <message>
+        <source>After: %@</source>
+        <translation>Después: %@</translation>
+    </message>
+    <message>
+        <source>After: %@ · average %@</source>
+        <translation>Después: %@ · promedio %@</translation>
+    </message>
+    <message>
+        <source>After: %@ · average stays %@</source>
+        <translation>Después: %@ · el promedio sigue en %@</translation>
+    </message>
+    <message>
+        <source>Already held at the start</source>
+        <translation>Ya en cartera al inicio</translation>
+    </message>
+    <message>
+        <source>Bought more %@</source>
+        <translation>Compró más %@</translation>
+    </message>
+    <message>
+        <source>Choose holding</source>
+        <translation>Elegir inversión</translation>
+    </message>
+    <message>
+        <source>Cost of %@ · %@, %@ each</source>
+        <translation>Coste de %@ · %@, %@ cada una</translation>
+    </message>
+    <message>
+        <source>Cost of what you sell</source>
+        <translation>Coste de lo que vendes</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the sale</source>
+        <translation>No se pudo registrar la venta</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr opening balance equity</source>
+        <translation>Debe %@ · Haber patrimonio de apertura</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation>Comisiones</translation>
+    </message>
+    <message>
+        <source>Fees, added to the cost</source>
+        <translation>Comisiones, sumadas al coste</translation>
+    </message>
+    <message>
+        <source>Fix the quantity</source>
+        <translation>Corrige la cantidad</translation>
+    </message>
+    <message>
+        <source>Fix the quantity to record the sale</source>
+        <translation>Corrige la cantidad para registrar la venta</translation>
+    </message>
+    <message>
+        <source>Gross amount</source>
+        <translation>Importe bruto</translation>
+    </message>
+    <message>
+        <source>In %@ at %@</source>
+        <translation>En %@ a %@</translation>
+    </message>
+    <message>
+        <source>In the books at</source>
+        <translation>En la contabilidad a</translation>
+    </message>
+    <message>
+        <source>More than the %@ held</source>
+        <translation>Más que las %@ en cartera</translation>
+    </message>
+    <message>
+        <source>New units per old one</source>
+        <translation>Unidades nuevas por cada antigua</translation>
+    </message>
+    <message>
+        <source>No entry: units change, cost stays</source>
+        <translation>Sin asiento: cambian las unidades, el coste se mantiene</translation>
+    </message>
+    <message>
+        <source>No rate for this date</source>
+        <translation>Sin tipo para esta fecha</translation>
+    </message>
+    <message>
+        <source>Optional. Valued at market, it goes in at this value; the difference from what you paid is opening equity, not a gain this year.</source>
+        <translation>Opcional. Valorado a mercado, entra por este valor; la diferencia con lo que pagaste es patrimonio de apertura, no una ganancia de este año.</translation>
+    </message>
+    <message>
+        <source>Other investments</source>
+        <translation>Otras inversiones</translation>
+    </message>
+    <message>
+        <source>Paid (% of face)</source>
+        <translation>Pagado (% del nominal)</translation>
+    </message>
+    <message>
+        <source>Paid into the bank</source>
+        <translation>Ingresado en el banco</translation>
+    </message>
+    <message>
+        <source>Paid per %@</source>
+        <translation>Pagado por %@</translation>
+    </message>
+    <message>
+        <source>Placed</source>
+        <translation>Constituido</translation>
+    </message>
+    <message>
+        <source>Price (% of face)</source>
+        <translation>Precio (% del nominal)</translation>
+    </message>
+    <message>
+        <source>Price per %@</source>
+        <translation>Precio por %@</translation>
+    </message>
+    <message>
+        <source>Proceeds · %@ × %@</source>
+        <translation>Importe obtenido · %@ × %@</translation>
+    </message>
+    <message>
+        <source>Record a split</source>
+        <translation>Registrar un split</translation>
+    </message>
+    <message>
+        <source>Record sale</source>
+        <translation>Registrar venta</translation>
+    </message>
+    <message>
+        <source>Record the missing buy…</source>
+        <translation>Registrar la compra que falta…</translation>
+    </message>
+    <message>
+        <source>Reinvested</source>
+        <translation>Reinvertido</translation>
+    </message>
+    <message>
+        <source>Sell all %@</source>
+        <translation>Vender las %@</translation>
+    </message>
+    <message>
+        <source>Units added</source>
+        <translation>Unidades añadidas</translation>
+    </message>
+    <message>
+        <source>Units held</source>
+        <translation>Unidades en cartera</translation>
+    </message>
+    <message>
+        <source>What they cost stays the same; the average cost per unit changes.</source>
+        <translation>Lo que costaron no cambia; cambia el coste medio por unidad.</translation>
+    </message>
+    <message>
+        <source>What you owned before these books began. It goes in against opening balance equity: no cash moves and no gain shows in your first month.</source>
+        <translation>Lo que tenías antes de empezar esta contabilidad. Se registra contra el patrimonio de apertura: no se mueve dinero ni aparece ganancia en tu primer mes.</translation>
+    </message>
+    <message>
+        <source>Worth on that date (%@)</source>
+        <translation>Valor en esa fecha (%@)</translation>
+    </message>
+    <message>
+        <source>You can sell at most %@ on %@. If your broker shows more, a buy is missing: record it first, then the sale.</source>
+        <translation>Puedes vender como máximo %@ el %@. Si tu bróker muestra más, falta una compra: regístrala primero y luego la venta.</translation>
+    </message>
+    <message>
+        <source>You pay</source>
+        <translation>Pagas</translation>
+    </message>
+    <message>
+        <source>average %@</source>
+        <translation>promedio %@</translation>
+    </message>
+    <message>
+        <source>average of what you paid</source>
+        <translation>promedio de lo que pagaste</translation>
+    </message>
+    <message>
+        <source>last price %@ on %@</source>
+        <translation>último precio %@ el %@</translation>
+    </message>
+    <message>
+        <source>less %@ fees</source>
+        <translation>menos %@ de comisiones</translation>
+    </message>
+    <message>
+        <source>oldest first</source>
+        <translation>primero las más antiguas</translation>
+    </message>
+    <message>
+        <source>priced in %@</source>
+        <translation>cotiza en %@</translation>
+    </message>
+    <message>
+        <source>typed for this trade</source>
+        <translation>escrito para esta operación</translation>
+    </message>
+    <message>
+        <source>% a year</source>
+        <translation>% al año</translation>
+    </message>
+    <message>
+        <source>%@ use cost by default, set in Investment settings. Cost stays at what you paid until it’s sold.</source>
+        <translation>%@ usan el coste por defecto, según Ajustes de inversiones. El coste se mantiene en lo que pagaste hasta la venta.</translation>
+    </message>
+    <message>
+        <source>%@ use market value by default, set in Investment settings. Market value is revalued at each month end.</source>
+        <translation>%@ usan el valor de mercado por defecto, según Ajustes de inversiones. Se revaloriza cada fin de mes.</translation>
+    </message>
+    <message>
+        <source>A broker, exchange, bank, wallet or safe box</source>
+        <translation>Un bróker, un exchange, un banco, una cartera o una caja fuerte</translation>
+    </message>
+    <message>
+        <source>Add holding</source>
+        <translation>Añadir inversión</translation>
+    </message>
+    <message>
+        <source>At maturity</source>
+        <translation>Al vencimiento</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the holding</source>
+        <translation>No se pudo guardar la inversión</translation>
+    </message>
+    <message>
+        <source>Edit holding · %@</source>
+        <translation>Editar inversión · %@</translation>
+    </message>
+    <message>
+        <source>Every digit is kept: 7.125 stays 7.125.</source>
+        <translation>Se guarda cada cifra: 7,125 sigue siendo 7,125.</translation>
+    </message>
+    <message>
+        <source>Fixed once it has trades.</source>
+        <translation>Fija en cuanto tiene operaciones.</translation>
+    </message>
+    <message>
+        <source>Group (optional)</source>
+        <translation>Grupo (opcional)</translation>
+    </message>
+    <message>
+        <source>Locked: it has %ld trades</source>
+        <translation>Bloqueado: tiene %ld operaciones</translation>
+    </message>
+    <message>
+        <source>Locked: it has 1 trade</source>
+        <translation>Bloqueado: tiene 1 operación</translation>
+    </message>
+    <message>
+        <source>Made for you the first time, under 1600 Investments.</source>
+        <translation>Se crea la primera vez, bajo 1600 Inversiones.</translation>
+    </message>
+    <message>
+        <source>Pays</source>
+        <translation>Paga</translation>
+    </message>
+    <message>
+        <source>Something you own that has a price or a value. Then record the buy, or the amount you already held.</source>
+        <translation>Algo que posees y que tiene precio o valor. Después registra la compra o lo que ya tenías.</translation>
+    </message>
+    <message>
+        <source>Twice a year</source>
+        <translation>Dos veces al año</translation>
+    </message>
+    <message>
+        <source>e.g. Apple</source>
+        <translation>p. ej., Apple</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Compra</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>Venta</translation>
+    </message>
+    <message>
+        <source>%ld of %ld changed</source>
+        <translation>%ld de %ld cambiados</translation>
+    </message>
+    <message>
+        <source>Ask your agent: “Update my investment prices for today.” It looks them up with its own web tools and fills them in for you to check.</source>
+        <translation>Pide a tu agente: «Actualiza hoy los precios de mis inversiones». Los busca con sus propias herramientas web y los rellena para que los revises.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the prices</source>
+        <translation>No se pudieron guardar los precios</translation>
+    </message>
+    <message>
+        <source>It is valued at cost, so this price is shown for information and changes nothing in the books.</source>
+        <translation>Se valora al coste, así que este precio es informativo y no cambia nada en la contabilidad.</translation>
+    </message>
+    <message>
+        <source>Month end revalues holdings at market with these prices.</source>
+        <translation>El cierre de mes revaloriza las inversiones a mercado con estos precios.</translation>
+    </message>
+    <message>
+        <source>New price</source>
+        <translation>Precio nuevo</translation>
+    </message>
+    <message>
+        <source>Not listed: %ld holdings valued at cost (%@).</source>
+        <translation>No aparecen: %ld inversiones valoradas al coste (%@).</translation>
+    </message>
+    <message>
+        <source>Not listed: 1 holding valued at cost (%@).</source>
+        <translation>No aparece: 1 inversión valorada al coste (%@).</translation>
+    </message>
+    <message>
+        <source>Prices dated</source>
+        <translation>Precios con fecha</translation>
+    </message>
+    <message>
+        <source>Save %ld prices</source>
+        <translation>Guardar %ld precios</translation>
+    </message>
+    <message>
+        <source>Save 1 price</source>
+        <translation>Guardar 1 precio</translation>
+    </message>
+    <message>
+        <source>Save prices</source>
+        <translation>Guardar precios</translation>
+    </message>
+    <message>
+        <source>Their price changes nothing in the books; set one from the holding’s panel if you want to see it.</source>
+        <translation>Su precio no cambia nada en la contabilidad; ponlo desde el panel de la inversión si quieres verlo.</translation>
+    </message>
+    <message>
+        <source>Today’s price for each holding valued at market. Kelvo never fetches prices: you type them, or your agent looks them up.</source>
+        <translation>El precio de hoy de cada inversión valorada a mercado. Kelvo nunca obtiene precios: los escribes tú o los busca tu agente.</translation>
+    </message>
+    <message>
+        <source>Update price · %@</source>
+        <translation>Actualizar precio · %@</translation>
+    </message>
+    <message>
+        <source>%@ bought at %@</source>
+        <translation>%@ compradas a %@</translation>
+    </message>
+    <message>
+        <source>1600 Investments · one account per type you use</source>
+        <translation>1600 Inversiones · una cuenta por cada tipo que uses</translation>
+    </message>
+    <message>
+        <source>4800 Investment income · dividends, coupons, interest, staking, rent</source>
+        <translation>4800 Ingresos de inversiones · dividendos, cupones, intereses, staking, alquiler</translation>
+    </message>
+    <message>
+        <source>7100 Realized gains and losses · 7200 Unrealized gains and losses</source>
+        <translation>7100 Ganancias y pérdidas realizadas · 7200 Ganancias y pérdidas no realizadas</translation>
+    </message>
+    <message>
+        <source>Accounts it uses</source>
+        <translation>Cuentas que usa</translation>
+    </message>
+    <message>
+        <source>Always cost · no price</source>
+        <translation>Siempre al coste · sin precio</translation>
+    </message>
+    <message>
+        <source>Average · cost %@ each</source>
+        <translation>Promedio · coste de %@ cada una</translation>
+    </message>
+    <message>
+        <source>Average: every unit cost the average of what you paid. Oldest first: a sale uses the earliest purchases first (FIFO).</source>
+        <translation>Promedio: cada unidad cuesta el promedio de lo que pagaste. Primero las más antiguas: una venta usa primero las compras más tempranas (FIFO).</translation>
+    </message>
+    <message>
+        <source>Example: %@, %@; sell %@</source>
+        <translation>Ejemplo: %@, %@; vender %@</translation>
+    </message>
+    <message>
+        <source>How holdings are valued in your books. Changes apply from the next revaluation; closed months stay as they were.</source>
+        <translation>Cómo se valoran las inversiones en tu contabilidad. Los cambios se aplican desde la próxima revalorización; los meses cerrados quedan como estaban.</translation>
+    </message>
+    <message>
+        <source>Market value: revalued at each month end, unrealized gains in 7200. Cost: kept at what you paid until sold; its price is shown for information and never warns when old. A holding can override its type.</source>
+        <translation>Valor de mercado: se revaloriza cada fin de mes, ganancias no realizadas en 7200. Coste: se mantiene en lo que pagaste hasta la venta; su precio es informativo y nunca avisa cuando es antiguo. Una inversión puede cambiar lo de su tipo.</translation>
+    </message>
+    <message>
+        <source>then</source>
+        <translation>luego</translation>
+    </message>
+    <message>
+        <source>New holding here</source>
+        <translation>Nueva inversión aquí</translation>
+    </message>
+    <message>
+        <source>Rename and merge</source>
+        <translation>Cambiar nombre y unir</translation>
+    </message>
+    <message>
+        <source>Rename “%@”</source>
+        <translation>Cambiar nombre de «%@»</translation>
+    </message>
+    <message>
+        <source>Rename “%@”…</source>
+        <translation>Cambiar nombre de «%@»…</translation>
+    </message>
+    <message>
+        <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
+        <translation>Lo cambia en las %ld inversiones. Puedes deshacerlo en Actividad.</translation>
+    </message>
+    <message>
+        <source>Renames it on its holding. You can undo it in Activity.</source>
+        <translation>Lo cambia en su inversión. Puedes deshacerlo en Actividad.</translation>
+    </message>
+    <message>
+        <source>“%@” is already used by %ld holdings: the two become one.</source>
+        <translation>«%@» ya lo usan %ld inversiones: los dos pasan a ser uno.</translation>
+    </message>
+    <message>
+        <source>“%@” is already used by 1 holding: the two become one.</source>
+        <translation>«%@» ya lo usa 1 inversión: los dos pasan a ser uno.</translation>
+    </message>
+    <message>
+        <source>Add “%@”</source>
+        <translation>Añadir «%@»</translation>
+    </message>
+    <message>
+        <source>Find or add where it’s held</source>
+        <translation>Busca o añade dónde está</translation>
+    </message>
+    <message>
+        <source>Holdings held at the same place group together on Investments.</source>
+        <translation>Las inversiones guardadas en el mismo sitio se agrupan en Inversiones.</translation>
+    </message>
+    <message>
+        <source>No groups yet. Type a name, e.g. Company treasury.</source>
+        <translation>Aún no hay grupos. Escribe un nombre, p. ej., Tesorería de la empresa.</translation>
+    </message>
+    <message>
+        <source>Nothing yet. Type a broker, bank or wallet to add it.</source>
+        <translation>Nada aún. Escribe un bróker, banco o cartera para añadirlo.</translation>
+    </message>
+    <message>
+        <source>+ Cash</source>
+        <translation>+ Efectivo</translation>
+    </message>
+    <message>
+        <source>+ Investments at market</source>
+        <translation>+ Inversiones a mercado</translation>
+    </message>
+    <message>
+        <source>A buyer’s offer, your last funding round, or any figure you trust.</source>
+        <translation>La oferta de un comprador, tu última ronda de financiación o cualquier cifra en la que confíes.</translation>
+    </message>
+    <message>
+        <source>Add cash and take off what the company owes (what an owner would get)</source>
+        <translation>Sumar el efectivo y restar lo que debe la empresa (lo que recibiría un dueño)</translation>
+    </message>
+    <message>
+        <source>Add investments at market value (those at cost count at what you paid)</source>
+        <translation>Sumar las inversiones a valor de mercado (las valoradas al coste cuentan por lo pagado)</translation>
+    </message>
+    <message>
+        <source>Based on</source>
+        <translation>Basado en</translation>
+    </message>
+    <message>
+        <source>Only shown to you. It doesn’t change your books, reports or tax.</source>
+        <translation>Solo lo ves tú. No cambia tu contabilidad, informes ni impuestos.</translation>
+    </message>
+    <message>
+        <source>Remove formula</source>
+        <translation>Quitar la fórmula</translation>
+    </message>
+    <message>
+        <source>SaaS often 3–8× ARR; services 1–2× revenue.</source>
+        <translation>SaaS suele valer 3–8× ARR; servicios 1–2× ingresos.</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Veces</translation>
+    </message>
+    <message>
+        <source>What the business is worth by your own rule: the way a buyer, an investor or you would count it. Shown on Overview.</source>
+        <translation>Lo que vale el negocio según tu propia regla: como lo contaría un comprador, un inversor o tú. Se muestra en Resumen.</translation>
+    </message>
+    <message>
+        <source>e.g. a buyer’s offer or your last round</source>
+        <translation>p. ej., la oferta de un comprador o tu última ronda</translation>
+    </message>
+    <message>
+        <source>− What the company owes</source>
+        <translation>− Lo que debe la empresa</translation>
+    </message>
+    <message>
+        <source>A fixed amount</source>
+        <translation>Un importe fijo</translation>
+    </message>
+    <message>
+        <source>ARR (MRR × 12)</source>
+        <translation>ARR (MRR × 12)</translation>
+    </message>
+    <message>
+        <source>Profit, last 12 months</source>
+        <translation>Beneficio, últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Revenue, last 12 months</source>
+        <translation>Ingresos, últimos 12 meses</translation>
+    </message>
 </context>
 </TS>

@@ -17151,5 +17151,1057 @@
         <source>e.g. example.com</source>
         <translation>ex. example.com</translation>
     </message>
+    <message>
+        <source>%@ a year</source>
+        <translation>%@ par an</translation>
+    </message>
+    <message>
+        <source>%@ for %@</source>
+        <translation>%@ pour %@</translation>
+    </message>
+    <message>
+        <source>%@ interest so far</source>
+        <translation>%@ d’intérêts à ce jour</translation>
+    </message>
+    <message>
+        <source>%@ on %@ cost</source>
+        <translation>%@ sur %@ de coût</translation>
+    </message>
+    <message>
+        <source>%@ per %@</source>
+        <translation>%@ par %@</translation>
+    </message>
+    <message>
+        <source>%@ rate · Settings › Currencies</source>
+        <translation>Taux du %@ · Réglages › Devises</translation>
+    </message>
+    <message>
+        <source>%@ reinvested · %@</source>
+        <translation>%@ réinvesti · %@</translation>
+    </message>
+    <message>
+        <source>%@-for-1 split</source>
+        <translation>Division %@ pour 1</translation>
+    </message>
+    <message>
+        <source>%ld days old</source>
+        <translation>vieux de %ld jours</translation>
+    </message>
+    <message>
+        <source>%ld holdings are sold out, so the list hides them.</source>
+        <translation>%ld placements sont entièrement vendus, la liste les masque donc.</translation>
+    </message>
+    <message>
+        <source>%ld holdings have no trades yet, so the list hides them.</source>
+        <translation>%ld placements n’ont encore aucune opération, la liste les masque donc.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld months</source>
+        <translation>%ld mois sur %ld</translation>
+    </message>
+    <message>
+        <source>%ld sold out and %ld with no trades yet, so the list hides them.</source>
+        <translation>%ld entièrement vendus et %ld sans opération, la liste les masque donc.</translation>
+    </message>
+    <message>
+        <source>1 holding has no trades yet, so the list hides it.</source>
+        <translation>1 placement n’a encore aucune opération, la liste le masque donc.</translation>
+    </message>
+    <message>
+        <source>1 holding is sold out, so the list hides it.</source>
+        <translation>1 placement est entièrement vendu, la liste le masque donc.</translation>
+    </message>
+    <message>
+        <source>1-for-%@ reverse split</source>
+        <translation>Regroupement 1 pour %@</translation>
+    </message>
+    <message>
+        <source>Add a valuation…</source>
+        <translation>Ajouter une évaluation…</translation>
+    </message>
+    <message>
+        <source>Add something you own (shares, a fund, a bond, a deposit, gold, crypto or property), then record the buy or the amount you already hold. Or import a file from your broker.</source>
+        <translation>Ajoutez ce que vous possédez (actions, fonds, obligation, dépôt, or, crypto ou bien immobilier), puis saisissez l’achat ou ce que vous détenez déjà. Ou importez un fichier de votre courtier.</translation>
+    </message>
+    <message>
+        <source>All %ld in Transactions</source>
+        <translation>Les %ld dans Opérations</translation>
+    </message>
+    <message>
+        <source>Already held at the start: %@</source>
+        <translation>Déjà détenu au départ : %@</translation>
+    </message>
+    <message>
+        <source>Already held at the start…</source>
+        <translation>Déjà détenu au départ…</translation>
+    </message>
+    <message>
+        <source>Already held…</source>
+        <translation>Déjà détenu…</translation>
+    </message>
+    <message>
+        <source>At cost</source>
+        <translation>Au coût</translation>
+    </message>
+    <message>
+        <source>Average of what you paid</source>
+        <translation>Moyenne de ce que vous avez payé</translation>
+    </message>
+    <message>
+        <source>Bonds &amp; notes</source>
+        <translation>Obligations</translation>
+    </message>
+    <message>
+        <source>Bought</source>
+        <translation>Acheté</translation>
+    </message>
+    <message>
+        <source>Bought %@ at %@</source>
+        <translation>%@ acheté à %@</translation>
+    </message>
+    <message>
+        <source>Cost method</source>
+        <translation>Méthode de coût</translation>
+    </message>
+    <message>
+        <source>Cost · no price to update</source>
+        <translation>Coût · aucun prix à mettre à jour</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the trade</source>
+        <translation>Impossible de supprimer l’opération</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the name</source>
+        <translation>Impossible de retirer le nom</translation>
+    </message>
+    <message>
+        <source>Coupon</source>
+        <translation>Coupon</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Crypto</translation>
+    </message>
+    <message>
+        <source>Delete this trade?</source>
+        <translation>Supprimer cette opération ?</translation>
+    </message>
+    <message>
+        <source>Delete trade</source>
+        <translation>Supprimer l’opération</translation>
+    </message>
+    <message>
+        <source>Deposit placed</source>
+        <translation>Dépôt effectué</translation>
+    </message>
+    <message>
+        <source>Dividend</source>
+        <translation>Dividende</translation>
+    </message>
+    <message>
+        <source>Dividends, coupons, interest, staking</source>
+        <translation>Dividendes, coupons, intérêts, staking</translation>
+    </message>
+    <message>
+        <source>Edit holding</source>
+        <translation>Modifier le placement</translation>
+    </message>
+    <message>
+        <source>Edit holding…</source>
+        <translation>Modifier le placement…</translation>
+    </message>
+    <message>
+        <source>Edit trade</source>
+        <translation>Modifier l’opération</translation>
+    </message>
+    <message>
+        <source>Everything is sold</source>
+        <translation>Tout est vendu</translation>
+    </message>
+    <message>
+        <source>Face value</source>
+        <translation>Valeur nominale</translation>
+    </message>
+    <message>
+        <source>From what you sold</source>
+        <translation>De ce que vous avez vendu</translation>
+    </message>
+    <message>
+        <source>Funds</source>
+        <translation>Fonds</translation>
+    </message>
+    <message>
+        <source>Gold &amp; metals</source>
+        <translation>Or et métaux</translation>
+    </message>
+    <message>
+        <source>Group by</source>
+        <translation>Grouper par</translation>
+    </message>
+    <message>
+        <source>Import trades…</source>
+        <translation>Importer des opérations…</translation>
+    </message>
+    <message>
+        <source>In Transactions</source>
+        <translation>Dans Opérations</translation>
+    </message>
+    <message>
+        <source>Income · %@</source>
+        <translation>Revenus · %@</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intérêts</translation>
+    </message>
+    <message>
+        <source>Investment settings…</source>
+        <translation>Réglages des placements…</translation>
+    </message>
+    <message>
+        <source>Its %ld holdings stay, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
+        <translation>Ses %ld placements restent, sans rien dans %@. Rien ne change dans la comptabilité, et vous pouvez l’annuler dans Activité.</translation>
+    </message>
+    <message>
+        <source>Its entry goes too, and later sales of this holding are posted again with the new cost. You can undo this in Activity.</source>
+        <translation>Son écriture est supprimée aussi, et les ventes ultérieures de ce placement sont recomptabilisées avec le nouveau coût. Vous pouvez l’annuler dans Activité.</translation>
+    </message>
+    <message>
+        <source>Its holding stays, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
+        <translation>Son placement reste, sans rien dans %@. Rien ne change dans la comptabilité, et vous pouvez l’annuler dans Activité.</translation>
+    </message>
+    <message>
+        <source>Last price</source>
+        <translation>Dernier prix</translation>
+    </message>
+    <message>
+        <source>List · %ld holdings</source>
+        <translation>Liste · %ld placements</translation>
+    </message>
+    <message>
+        <source>List · 1 holding</source>
+        <translation>Liste · 1 placement</translation>
+    </message>
+    <message>
+        <source>Market value</source>
+        <translation>Valeur de marché</translation>
+    </message>
+    <message>
+        <source>Market value · revalued at each month end</source>
+        <translation>Valeur de marché · réévaluée à chaque fin de mois</translation>
+    </message>
+    <message>
+        <source>Market value · revalued at each month end, price and rate</source>
+        <translation>Valeur de marché · réévaluée à chaque fin de mois, prix et taux</translation>
+    </message>
+    <message>
+        <source>Matures</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Matures %@</source>
+        <translation>Échéance le %@</translation>
+    </message>
+    <message>
+        <source>New holding here…</source>
+        <translation>Nouveau placement ici…</translation>
+    </message>
+    <message>
+        <source>New holding…</source>
+        <translation>Nouveau placement…</translation>
+    </message>
+    <message>
+        <source>Next coupon</source>
+        <translation>Prochain coupon</translation>
+    </message>
+    <message>
+        <source>No investments yet</source>
+        <translation>Aucun placement pour l’instant</translation>
+    </message>
+    <message>
+        <source>No trades yet</source>
+        <translation>Aucune opération</translation>
+    </message>
+    <message>
+        <source>No trades yet, so it isn’t in any total</source>
+        <translation>Aucune opération, donc absent de tous les totaux</translation>
+    </message>
+    <message>
+        <source>Only %@</source>
+        <translation>Seulement %@</translation>
+    </message>
+    <message>
+        <source>Open entry %@</source>
+        <translation>Ouvrir l’écriture %@</translation>
+    </message>
+    <message>
+        <source>Other income</source>
+        <translation>Autres revenus</translation>
+    </message>
+    <message>
+        <source>Price %ld days old</source>
+        <translation>Prix vieux de %ld jours</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Capital</translation>
+    </message>
+    <message>
+        <source>Real estate</source>
+        <translation>Immobilier</translation>
+    </message>
+    <message>
+        <source>Realized gain</source>
+        <translation>Plus-value réalisée</translation>
+    </message>
+    <message>
+        <source>Realized loss</source>
+        <translation>Moins-value réalisée</translation>
+    </message>
+    <message>
+        <source>Record a split…</source>
+        <translation>Saisir une division…</translation>
+    </message>
+    <message>
+        <source>Record buy</source>
+        <translation>Saisir l’achat</translation>
+    </message>
+    <message>
+        <source>Record the buy, or the amount you already held when you started the books.</source>
+        <translation>Saisissez l’achat, ou ce que vous déteniez déjà au début de la comptabilité.</translation>
+    </message>
+    <message>
+        <source>Remove name</source>
+        <translation>Retirer le nom</translation>
+    </message>
+    <message>
+        <source>Remove name…</source>
+        <translation>Retirer le nom…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Renommer…</translation>
+    </message>
+    <message>
+        <source>Rent</source>
+        <translation>Loyer</translation>
+    </message>
+    <message>
+        <source>Show every holding</source>
+        <translation>Afficher tous les placements</translation>
+    </message>
+    <message>
+        <source>Show sold</source>
+        <translation>Afficher les vendus</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>Vendu</translation>
+    </message>
+    <message>
+        <source>Sold out on %@. It stays here for its history while Show sold is on; Archive hides it for good.</source>
+        <translation>Entièrement vendu le %@. Il reste ici pour son historique tant que « Afficher les vendus » est activé ; Archiver le masque définitivement.</translation>
+    </message>
+    <message>
+        <source>Sold out. It stays here for its history while Show sold is on; Archive hides it for good.</source>
+        <translation>Entièrement vendu. Il reste ici pour son historique tant que « Afficher les vendus » est activé ; Archiver le masque définitivement.</translation>
+    </message>
+    <message>
+        <source>Sold-out holdings and holdings with no trades yet</source>
+        <translation>Placements entièrement vendus et placements sans opération</translation>
+    </message>
+    <message>
+        <source>Staking reward</source>
+        <translation>Récompense de staking</translation>
+    </message>
+    <message>
+        <source>Stocks &amp; ETFs</source>
+        <translation>Actions et ETF</translation>
+    </message>
+    <message>
+        <source>Term deposits</source>
+        <translation>Dépôts à terme</translation>
+    </message>
+    <message>
+        <source>The gap between the lines is your gain.</source>
+        <translation>L’écart entre les lignes est votre plus-value.</translation>
+    </message>
+    <message>
+        <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
+        <translation>Le prix date de %ld jours (%@). La fin de mois réévalue %@ avec lui : mettez-le d’abord à jour.</translation>
+    </message>
+    <message>
+        <source>Their gains and income for %@ stay in the totals above.</source>
+        <translation>Leurs plus-values et revenus de %@ restent dans les totaux ci-dessus.</translation>
+    </message>
+    <message>
+        <source>There is no price yet. Month end revalues %@ with its price, so add one first.</source>
+        <translation>Il n’y a pas encore de prix. La fin de mois réévalue %@ avec son prix : ajoutez-en un d’abord.</translation>
+    </message>
+    <message>
+        <source>Update price…</source>
+        <translation>Mettre à jour le prix…</translation>
+    </message>
+    <message>
+        <source>Value vs cost</source>
+        <translation>Valeur et coût</translation>
+    </message>
+    <message>
+        <source>Valued at</source>
+        <translation>Évalué à</translation>
+    </message>
+    <message>
+        <source>Valued at cost, so there is no price to keep up to date. A valuation you type is shown here for information only; the books keep cost until it is sold.</source>
+        <translation>Évalué au coût : aucun prix à tenir à jour. Une évaluation saisie s’affiche ici à titre indicatif ; la comptabilité garde le coût jusqu’à la vente.</translation>
+    </message>
+    <message>
+        <source>Valued at cost: the books keep %@ until it is sold or matures. The price is shown for information and changes nothing, so it never warns when old.</source>
+        <translation>Évalué au coût : la comptabilité garde %@ jusqu’à la vente ou l’échéance. Le prix est indicatif et ne change rien : il n’avertit donc jamais quand il est ancien.</translation>
+    </message>
+    <message>
+        <source>What you paid · no market price</source>
+        <translation>Ce que vous avez payé · aucun prix de marché</translation>
+    </message>
+    <message>
+        <source>What you paid, with fees</source>
+        <translation>Ce que vous avez payé, frais compris</translation>
+    </message>
+    <message>
+        <source>Where held</source>
+        <translation>Lieu de dépôt</translation>
+    </message>
+    <message>
+        <source>Your groups</source>
+        <translation>Vos groupes</translation>
+    </message>
+    <message>
+        <source>amount</source>
+        <translation>montant</translation>
+    </message>
+    <message>
+        <source>coins</source>
+        <translation>jetons</translation>
+    </message>
+    <message>
+        <source>face value</source>
+        <translation>valeur nominale</translation>
+    </message>
+    <message>
+        <source>for information</source>
+        <translation>à titre indicatif</translation>
+    </message>
+    <message>
+        <source>gain %@</source>
+        <translation>plus-value %@</translation>
+    </message>
+    <message>
+        <source>interest so far</source>
+        <translation>intérêts à ce jour</translation>
+    </message>
+    <message>
+        <source>loss %@</source>
+        <translation>moins-value %@</translation>
+    </message>
+    <message>
+        <source>matures %@</source>
+        <translation>échéance %@</translation>
+    </message>
+    <message>
+        <source>no price</source>
+        <translation>aucun prix</translation>
+    </message>
+    <message>
+        <source>no trades yet</source>
+        <translation>aucune opération</translation>
+    </message>
+    <message>
+        <source>not booked</source>
+        <translation>non comptabilisé</translation>
+    </message>
+    <message>
+        <source>on %@ cost</source>
+        <translation>sur %@ de coût</translation>
+    </message>
+    <message>
+        <source>oz</source>
+        <translation>oz</translation>
+    </message>
+    <message>
+        <source>paid %@</source>
+        <translation>versé en %@</translation>
+    </message>
+    <message>
+        <source>paid at maturity</source>
+        <translation>versé à l’échéance</translation>
+    </message>
+    <message>
+        <source>prices as of %@</source>
+        <translation>prix au %@</translation>
+    </message>
+    <message>
+        <source>property</source>
+        <translation>bien</translation>
+    </message>
+    <message>
+        <source>realized</source>
+        <translation>réalisé</translation>
+    </message>
+    <message>
+        <source>shares</source>
+        <translation>actions</translation>
+    </message>
+    <message>
+        <source>sold out %@</source>
+        <translation>vendu le %@</translation>
+    </message>
+    <message>
+        <source>units</source>
+        <translation>parts</translation>
+    </message>
+    <message>
+        <source>what you paid</source>
+        <translation>payé</translation>
+    </message>
+    <message>
+        <source>coin</source>
+        <translation>jeton</translation>
+    </message>
+    <message>
+        <source>share</source>
+        <translation>action</translation>
+    </message>
+    <message>
+        <source>%@ held</source>
+        <translation>%@ détenus</translation>
+    </message>
+    <message>
+        <source>%@ held on %@</source>
+        <translation>%@ détenus le %@</translation>
+    </message>
+    <message>
+        <source>%@ · from Settings › Currencies</source>
+        <translation>%@ · depuis Réglages › Devises</translation>
+    </message>
+    <message>
+        <source>+ New holding…</source>
+        <translation>+ Nouveau placement…</translation>
+    </message>
+    <message>
+        <source>2 for a 2-for-1 split; 0.1 for a 1-for-10 reverse split</source>
+        <translation>2 pour une division 2 pour 1 ; 0,1 pour un regroupement 1 pour 10</translation>
+    </message>
+    <message>
+        <source>A split changes how many units you hold, not what they cost. No entry is posted.</source>
+        <translation>Une division change le nombre de parts détenues, pas leur coût. Aucune écriture n’est passée.</translation>
+    </message>
+    <message>
+        <source>Add what you held</source>
+        <translation>Ajouter ce que vous déteniez</translation>
+    </message>
+    <message>
+        <source>After: %@</source>
+        <translation>Ensuite : %@</translation>
+    </message>
+    <message>
+        <source>After: %@ · average %@</source>
+        <translation>Ensuite : %@ · moyenne %@</translation>
+    </message>
+    <message>
+        <source>After: %@ · average stays %@</source>
+        <translation>Ensuite : %@ · la moyenne reste %@</translation>
+    </message>
+    <message>
+        <source>Already held at the start</source>
+        <translation>Déjà détenu au départ</translation>
+    </message>
+    <message>
+        <source>Bought more %@</source>
+        <translation>Plus de %@ achetés</translation>
+    </message>
+    <message>
+        <source>Choose holding</source>
+        <translation>Choisir un placement</translation>
+    </message>
+    <message>
+        <source>Cost of %@ · %@, %@ each</source>
+        <translation>Coût de %@ · %@, %@ chacun</translation>
+    </message>
+    <message>
+        <source>Cost of what you sell</source>
+        <translation>Coût de ce que vous vendez</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the sale</source>
+        <translation>Impossible d’enregistrer la vente</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr opening balance equity</source>
+        <translation>Débit %@ · Crédit capitaux d’ouverture</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation>Frais</translation>
+    </message>
+    <message>
+        <source>Fees, added to the cost</source>
+        <translation>Frais, ajoutés au coût</translation>
+    </message>
+    <message>
+        <source>Fix the quantity</source>
+        <translation>Corrigez la quantité</translation>
+    </message>
+    <message>
+        <source>Fix the quantity to record the sale</source>
+        <translation>Corrigez la quantité pour enregistrer la vente</translation>
+    </message>
+    <message>
+        <source>Gross amount</source>
+        <translation>Montant brut</translation>
+    </message>
+    <message>
+        <source>In %@ at %@</source>
+        <translation>En %@ à %@</translation>
+    </message>
+    <message>
+        <source>In the books at</source>
+        <translation>En comptabilité à</translation>
+    </message>
+    <message>
+        <source>More than the %@ held</source>
+        <translation>Plus que les %@ détenus</translation>
+    </message>
+    <message>
+        <source>New units per old one</source>
+        <translation>Nouvelles parts par ancienne</translation>
+    </message>
+    <message>
+        <source>No entry: units change, cost stays</source>
+        <translation>Aucune écriture : les parts changent, le coût reste</translation>
+    </message>
+    <message>
+        <source>No rate for this date</source>
+        <translation>Aucun taux à cette date</translation>
+    </message>
+    <message>
+        <source>Optional. Valued at market, it goes in at this value; the difference from what you paid is opening equity, not a gain this year.</source>
+        <translation>Facultatif. Évalué au marché, il entre à cette valeur ; l’écart avec ce que vous avez payé va aux capitaux d’ouverture, pas en plus-value de l’année.</translation>
+    </message>
+    <message>
+        <source>Other investments</source>
+        <translation>Autres placements</translation>
+    </message>
+    <message>
+        <source>Paid (% of face)</source>
+        <translation>Payé (% du nominal)</translation>
+    </message>
+    <message>
+        <source>Paid into the bank</source>
+        <translation>Versé sur le compte</translation>
+    </message>
+    <message>
+        <source>Paid per %@</source>
+        <translation>Payé par %@</translation>
+    </message>
+    <message>
+        <source>Placed</source>
+        <translation>Placé</translation>
+    </message>
+    <message>
+        <source>Price (% of face)</source>
+        <translation>Prix (% du nominal)</translation>
+    </message>
+    <message>
+        <source>Price per %@</source>
+        <translation>Prix par %@</translation>
+    </message>
+    <message>
+        <source>Proceeds · %@ × %@</source>
+        <translation>Produit · %@ × %@</translation>
+    </message>
+    <message>
+        <source>Record a split</source>
+        <translation>Saisir une division</translation>
+    </message>
+    <message>
+        <source>Record sale</source>
+        <translation>Enregistrer la vente</translation>
+    </message>
+    <message>
+        <source>Record the missing buy…</source>
+        <translation>Saisir l’achat manquant…</translation>
+    </message>
+    <message>
+        <source>Reinvested</source>
+        <translation>Réinvesti</translation>
+    </message>
+    <message>
+        <source>Sell all %@</source>
+        <translation>Tout vendre (%@)</translation>
+    </message>
+    <message>
+        <source>Units added</source>
+        <translation>Parts ajoutées</translation>
+    </message>
+    <message>
+        <source>Units held</source>
+        <translation>Parts détenues</translation>
+    </message>
+    <message>
+        <source>What they cost stays the same; the average cost per unit changes.</source>
+        <translation>Leur coût reste le même ; le coût moyen par part change.</translation>
+    </message>
+    <message>
+        <source>What you owned before these books began. It goes in against opening balance equity: no cash moves and no gain shows in your first month.</source>
+        <translation>Ce que vous possédiez avant le début de cette comptabilité. Il entre en contrepartie des capitaux d’ouverture : aucun mouvement de trésorerie et aucune plus-value le premier mois.</translation>
+    </message>
+    <message>
+        <source>Worth on that date (%@)</source>
+        <translation>Valeur à cette date (%@)</translation>
+    </message>
+    <message>
+        <source>You can sell at most %@ on %@. If your broker shows more, a buy is missing: record it first, then the sale.</source>
+        <translation>Vous pouvez vendre au plus %@ le %@. Si votre courtier en montre plus, un achat manque : saisissez-le d’abord, puis la vente.</translation>
+    </message>
+    <message>
+        <source>You pay</source>
+        <translation>Vous payez</translation>
+    </message>
+    <message>
+        <source>average %@</source>
+        <translation>moyenne %@</translation>
+    </message>
+    <message>
+        <source>average of what you paid</source>
+        <translation>moyenne de ce que vous avez payé</translation>
+    </message>
+    <message>
+        <source>last price %@ on %@</source>
+        <translation>dernier prix %@ le %@</translation>
+    </message>
+    <message>
+        <source>less %@ fees</source>
+        <translation>moins %@ de frais</translation>
+    </message>
+    <message>
+        <source>oldest first</source>
+        <translation>les plus anciens d’abord</translation>
+    </message>
+    <message>
+        <source>priced in %@</source>
+        <translation>coté en %@</translation>
+    </message>
+    <message>
+        <source>typed for this trade</source>
+        <translation>saisi pour cette opération</translation>
+    </message>
+    <message>
+        <source>% a year</source>
+        <translation>% par an</translation>
+    </message>
+    <message>
+        <source>%@ use cost by default, set in Investment settings. Cost stays at what you paid until it’s sold.</source>
+        <translation>%@ sont évalués au coût par défaut, réglé dans Réglages des placements. Le coût reste ce que vous avez payé jusqu’à la vente.</translation>
+    </message>
+    <message>
+        <source>%@ use market value by default, set in Investment settings. Market value is revalued at each month end.</source>
+        <translation>%@ sont évalués à la valeur de marché par défaut, réglé dans Réglages des placements. Elle est réévaluée à chaque fin de mois.</translation>
+    </message>
+    <message>
+        <source>A broker, exchange, bank, wallet or safe box</source>
+        <translation>Un courtier, une plateforme, une banque, un portefeuille ou un coffre</translation>
+    </message>
+    <message>
+        <source>Add holding</source>
+        <translation>Ajouter le placement</translation>
+    </message>
+    <message>
+        <source>At maturity</source>
+        <translation>À l’échéance</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the holding</source>
+        <translation>Impossible d’enregistrer le placement</translation>
+    </message>
+    <message>
+        <source>Edit holding · %@</source>
+        <translation>Modifier le placement · %@</translation>
+    </message>
+    <message>
+        <source>Every digit is kept: 7.125 stays 7.125.</source>
+        <translation>Chaque chiffre est conservé : 7,125 reste 7,125.</translation>
+    </message>
+    <message>
+        <source>Fixed once it has trades.</source>
+        <translation>Figée dès qu’il y a des opérations.</translation>
+    </message>
+    <message>
+        <source>Group (optional)</source>
+        <translation>Groupe (facultatif)</translation>
+    </message>
+    <message>
+        <source>Locked: it has %ld trades</source>
+        <translation>Verrouillé : %ld opérations</translation>
+    </message>
+    <message>
+        <source>Locked: it has 1 trade</source>
+        <translation>Verrouillé : 1 opération</translation>
+    </message>
+    <message>
+        <source>Made for you the first time, under 1600 Investments.</source>
+        <translation>Créé pour vous la première fois, sous 1600 Placements.</translation>
+    </message>
+    <message>
+        <source>Pays</source>
+        <translation>Paiement</translation>
+    </message>
+    <message>
+        <source>Something you own that has a price or a value. Then record the buy, or the amount you already held.</source>
+        <translation>Quelque chose que vous possédez et qui a un prix ou une valeur. Saisissez ensuite l’achat ou ce que vous déteniez déjà.</translation>
+    </message>
+    <message>
+        <source>Twice a year</source>
+        <translation>Deux fois par an</translation>
+    </message>
+    <message>
+        <source>e.g. Apple</source>
+        <translation>p. ex. Apple</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Achat</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>Vente</translation>
+    </message>
+    <message>
+        <source>%ld of %ld changed</source>
+        <translation>%ld sur %ld modifiés</translation>
+    </message>
+    <message>
+        <source>Ask your agent: “Update my investment prices for today.” It looks them up with its own web tools and fills them in for you to check.</source>
+        <translation>Demandez à votre agent : « Mets à jour les prix de mes placements pour aujourd’hui. » Il les cherche avec ses propres outils web et les remplit pour que vous les vérifiiez.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the prices</source>
+        <translation>Impossible d’enregistrer les prix</translation>
+    </message>
+    <message>
+        <source>It is valued at cost, so this price is shown for information and changes nothing in the books.</source>
+        <translation>Il est évalué au coût : ce prix est indicatif et ne change rien en comptabilité.</translation>
+    </message>
+    <message>
+        <source>Month end revalues holdings at market with these prices.</source>
+        <translation>La fin de mois réévalue les placements au marché avec ces prix.</translation>
+    </message>
+    <message>
+        <source>New price</source>
+        <translation>Nouveau prix</translation>
+    </message>
+    <message>
+        <source>Not listed: %ld holdings valued at cost (%@).</source>
+        <translation>Non listés : %ld placements évalués au coût (%@).</translation>
+    </message>
+    <message>
+        <source>Not listed: 1 holding valued at cost (%@).</source>
+        <translation>Non listé : 1 placement évalué au coût (%@).</translation>
+    </message>
+    <message>
+        <source>Prices dated</source>
+        <translation>Prix datés du</translation>
+    </message>
+    <message>
+        <source>Save %ld prices</source>
+        <translation>Enregistrer %ld prix</translation>
+    </message>
+    <message>
+        <source>Save 1 price</source>
+        <translation>Enregistrer 1 prix</translation>
+    </message>
+    <message>
+        <source>Save prices</source>
+        <translation>Enregistrer les prix</translation>
+    </message>
+    <message>
+        <source>Their price changes nothing in the books; set one from the holding’s panel if you want to see it.</source>
+        <translation>Leur prix ne change rien en comptabilité ; définissez-en un depuis le panneau du placement si vous voulez le voir.</translation>
+    </message>
+    <message>
+        <source>Today’s price for each holding valued at market. Kelvo never fetches prices: you type them, or your agent looks them up.</source>
+        <translation>Le prix du jour de chaque placement évalué au marché. Kelvo ne récupère jamais les prix : vous les saisissez, ou votre agent les cherche.</translation>
+    </message>
+    <message>
+        <source>Update price · %@</source>
+        <translation>Mettre à jour le prix · %@</translation>
+    </message>
+    <message>
+        <source>%@ bought at %@</source>
+        <translation>%@ achetés à %@</translation>
+    </message>
+    <message>
+        <source>1600 Investments · one account per type you use</source>
+        <translation>1600 Placements · un compte par type utilisé</translation>
+    </message>
+    <message>
+        <source>4800 Investment income · dividends, coupons, interest, staking, rent</source>
+        <translation>4800 Revenus de placements · dividendes, coupons, intérêts, staking, loyers</translation>
+    </message>
+    <message>
+        <source>7100 Realized gains and losses · 7200 Unrealized gains and losses</source>
+        <translation>7100 Plus et moins-values réalisées · 7200 Plus et moins-values latentes</translation>
+    </message>
+    <message>
+        <source>Accounts it uses</source>
+        <translation>Comptes utilisés</translation>
+    </message>
+    <message>
+        <source>Always cost · no price</source>
+        <translation>Toujours au coût · aucun prix</translation>
+    </message>
+    <message>
+        <source>Average · cost %@ each</source>
+        <translation>Moyenne · coût de %@ chacun</translation>
+    </message>
+    <message>
+        <source>Average: every unit cost the average of what you paid. Oldest first: a sale uses the earliest purchases first (FIFO).</source>
+        <translation>Moyenne : chaque part coûte la moyenne de ce que vous avez payé. Les plus anciens d’abord : une vente utilise d’abord les premiers achats (FIFO).</translation>
+    </message>
+    <message>
+        <source>Example: %@, %@; sell %@</source>
+        <translation>Exemple : %@, %@ ; vente de %@</translation>
+    </message>
+    <message>
+        <source>How holdings are valued in your books. Changes apply from the next revaluation; closed months stay as they were.</source>
+        <translation>Comment les placements sont évalués dans votre comptabilité. Les changements s’appliquent dès la prochaine réévaluation ; les mois clôturés restent tels quels.</translation>
+    </message>
+    <message>
+        <source>Market value: revalued at each month end, unrealized gains in 7200. Cost: kept at what you paid until sold; its price is shown for information and never warns when old. A holding can override its type.</source>
+        <translation>Valeur de marché : réévaluée à chaque fin de mois, plus-values latentes en 7200. Coût : gardé à ce que vous avez payé jusqu’à la vente ; son prix est indicatif et n’avertit jamais quand il est ancien. Un placement peut remplacer le choix de son type.</translation>
+    </message>
+    <message>
+        <source>then</source>
+        <translation>puis</translation>
+    </message>
+    <message>
+        <source>New holding here</source>
+        <translation>Nouveau placement ici</translation>
+    </message>
+    <message>
+        <source>Rename and merge</source>
+        <translation>Renommer et fusionner</translation>
+    </message>
+    <message>
+        <source>Rename “%@”</source>
+        <translation>Renommer « %@ »</translation>
+    </message>
+    <message>
+        <source>Rename “%@”…</source>
+        <translation>Renommer « %@ »…</translation>
+    </message>
+    <message>
+        <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
+        <translation>Le renomme sur les %ld placements. Vous pouvez l’annuler dans Activité.</translation>
+    </message>
+    <message>
+        <source>Renames it on its holding. You can undo it in Activity.</source>
+        <translation>Le renomme sur son placement. Vous pouvez l’annuler dans Activité.</translation>
+    </message>
+    <message>
+        <source>“%@” is already used by %ld holdings: the two become one.</source>
+        <translation>« %@ » est déjà utilisé par %ld placements : les deux n’en font plus qu’un.</translation>
+    </message>
+    <message>
+        <source>“%@” is already used by 1 holding: the two become one.</source>
+        <translation>« %@ » est déjà utilisé par 1 placement : les deux n’en font plus qu’un.</translation>
+    </message>
+    <message>
+        <source>Add “%@”</source>
+        <translation>Ajouter « %@ »</translation>
+    </message>
+    <message>
+        <source>Find or add where it’s held</source>
+        <translation>Trouver ou ajouter le lieu de dépôt</translation>
+    </message>
+    <message>
+        <source>Holdings held at the same place group together on Investments.</source>
+        <translation>Les placements détenus au même endroit sont regroupés dans Placements.</translation>
+    </message>
+    <message>
+        <source>No groups yet. Type a name, e.g. Company treasury.</source>
+        <translation>Aucun groupe pour l’instant. Saisissez un nom, p. ex. Trésorerie de l’entreprise.</translation>
+    </message>
+    <message>
+        <source>Nothing yet. Type a broker, bank or wallet to add it.</source>
+        <translation>Rien pour l’instant. Saisissez un courtier, une banque ou un portefeuille pour l’ajouter.</translation>
+    </message>
+    <message>
+        <source>+ Cash</source>
+        <translation>+ Trésorerie</translation>
+    </message>
+    <message>
+        <source>+ Investments at market</source>
+        <translation>+ Placements à la valeur de marché</translation>
+    </message>
+    <message>
+        <source>A buyer’s offer, your last funding round, or any figure you trust.</source>
+        <translation>L’offre d’un acheteur, votre dernière levée de fonds, ou tout chiffre qui vous paraît fiable.</translation>
+    </message>
+    <message>
+        <source>Add cash and take off what the company owes (what an owner would get)</source>
+        <translation>Ajouter la trésorerie et déduire ce que l’entreprise doit (ce qu’obtiendrait un propriétaire)</translation>
+    </message>
+    <message>
+        <source>Add investments at market value (those at cost count at what you paid)</source>
+        <translation>Ajouter les placements à la valeur de marché (ceux au coût comptent pour ce que vous avez payé)</translation>
+    </message>
+    <message>
+        <source>Based on</source>
+        <translation>Basé sur</translation>
+    </message>
+    <message>
+        <source>Only shown to you. It doesn’t change your books, reports or tax.</source>
+        <translation>Visible par vous seul. Cela ne change ni votre comptabilité, ni vos rapports, ni vos impôts.</translation>
+    </message>
+    <message>
+        <source>Remove formula</source>
+        <translation>Supprimer la formule</translation>
+    </message>
+    <message>
+        <source>SaaS often 3–8× ARR; services 1–2× revenue.</source>
+        <translation>SaaS souvent 3–8× l’ARR ; services 1–2× le chiffre d’affaires.</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Fois</translation>
+    </message>
+    <message>
+        <source>What the business is worth by your own rule: the way a buyer, an investor or you would count it. Shown on Overview.</source>
+        <translation>Ce que vaut l’entreprise selon votre propre règle : comme la compterait un acheteur, un investisseur ou vous-même. Affiché dans Aperçu.</translation>
+    </message>
+    <message>
+        <source>e.g. a buyer’s offer or your last round</source>
+        <translation>p. ex. l’offre d’un acheteur ou votre dernière levée</translation>
+    </message>
+    <message>
+        <source>− What the company owes</source>
+        <translation>− Ce que l’entreprise doit</translation>
+    </message>
+    <message>
+        <source>A fixed amount</source>
+        <translation>Un montant fixe</translation>
+    </message>
+    <message>
+        <source>ARR (MRR × 12)</source>
+        <translation>ARR (MRR × 12)</translation>
+    </message>
+    <message>
+        <source>Profit, last 12 months</source>
+        <translation>Bénéfice, 12 derniers mois</translation>
+    </message>
+    <message>
+        <source>Revenue, last 12 months</source>
+        <translation>Chiffre d’affaires, 12 derniers mois</translation>
+    </message>
 </context>
 </TS>

@@ -17151,5 +17151,1057 @@
         <source>e.g. example.com</source>
         <translation>mis. example.com</translation>
     </message>
+    <message>
+        <source>%@ a year</source>
+        <translation>%@ per tahun</translation>
+    </message>
+    <message>
+        <source>%@ for %@</source>
+        <translation>%@ seharga %@</translation>
+    </message>
+    <message>
+        <source>%@ interest so far</source>
+        <translation>bunga %@ sejauh ini</translation>
+    </message>
+    <message>
+        <source>%@ on %@ cost</source>
+        <translation>%@ dari biaya %@</translation>
+    </message>
+    <message>
+        <source>%@ per %@</source>
+        <translation>%@ per %@</translation>
+    </message>
+    <message>
+        <source>%@ rate · Settings › Currencies</source>
+        <translation>Kurs %@ · Pengaturan › Mata uang</translation>
+    </message>
+    <message>
+        <source>%@ reinvested · %@</source>
+        <translation>%@ diinvestasikan kembali · %@</translation>
+    </message>
+    <message>
+        <source>%@-for-1 split</source>
+        <translation>Pemecahan %@ banding 1</translation>
+    </message>
+    <message>
+        <source>%ld days old</source>
+        <translation>%ld hari lalu</translation>
+    </message>
+    <message>
+        <source>%ld holdings are sold out, so the list hides them.</source>
+        <translation>%ld investasi sudah terjual habis, jadi daftar menyembunyikannya.</translation>
+    </message>
+    <message>
+        <source>%ld holdings have no trades yet, so the list hides them.</source>
+        <translation>%ld investasi belum punya transaksi, jadi daftar menyembunyikannya.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld months</source>
+        <translation>%ld dari %ld bulan</translation>
+    </message>
+    <message>
+        <source>%ld sold out and %ld with no trades yet, so the list hides them.</source>
+        <translation>%ld terjual habis dan %ld belum punya transaksi, jadi daftar menyembunyikannya.</translation>
+    </message>
+    <message>
+        <source>1 holding has no trades yet, so the list hides it.</source>
+        <translation>1 investasi belum punya transaksi, jadi daftar menyembunyikannya.</translation>
+    </message>
+    <message>
+        <source>1 holding is sold out, so the list hides it.</source>
+        <translation>1 investasi sudah terjual habis, jadi daftar menyembunyikannya.</translation>
+    </message>
+    <message>
+        <source>1-for-%@ reverse split</source>
+        <translation>Penggabungan 1 banding %@</translation>
+    </message>
+    <message>
+        <source>Add a valuation…</source>
+        <translation>Tambah penilaian…</translation>
+    </message>
+    <message>
+        <source>Add something you own (shares, a fund, a bond, a deposit, gold, crypto or property), then record the buy or the amount you already hold. Or import a file from your broker.</source>
+        <translation>Tambahkan sesuatu yang Anda miliki (saham, reksa dana, obligasi, deposito, emas, kripto, atau properti), lalu catat pembelian atau jumlah yang sudah Anda miliki. Atau impor file dari broker Anda.</translation>
+    </message>
+    <message>
+        <source>All %ld in Transactions</source>
+        <translation>Semua %ld di Transaksi</translation>
+    </message>
+    <message>
+        <source>Already held at the start: %@</source>
+        <translation>Sudah dimiliki di awal: %@</translation>
+    </message>
+    <message>
+        <source>Already held at the start…</source>
+        <translation>Sudah dimiliki di awal…</translation>
+    </message>
+    <message>
+        <source>Already held…</source>
+        <translation>Sudah dimiliki…</translation>
+    </message>
+    <message>
+        <source>At cost</source>
+        <translation>Nilai biaya</translation>
+    </message>
+    <message>
+        <source>Average of what you paid</source>
+        <translation>Rata-rata yang Anda bayar</translation>
+    </message>
+    <message>
+        <source>Bonds &amp; notes</source>
+        <translation>Obligasi &amp; surat utang</translation>
+    </message>
+    <message>
+        <source>Bought</source>
+        <translation>Dibeli</translation>
+    </message>
+    <message>
+        <source>Bought %@ at %@</source>
+        <translation>Membeli %@ pada %@</translation>
+    </message>
+    <message>
+        <source>Cost method</source>
+        <translation>Metode biaya</translation>
+    </message>
+    <message>
+        <source>Cost · no price to update</source>
+        <translation>Biaya · tidak ada harga untuk diperbarui</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the trade</source>
+        <translation>Tidak dapat menghapus transaksi</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the name</source>
+        <translation>Tidak dapat menghapus nama</translation>
+    </message>
+    <message>
+        <source>Coupon</source>
+        <translation>Kupon</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Kripto</translation>
+    </message>
+    <message>
+        <source>Delete this trade?</source>
+        <translation>Hapus transaksi ini?</translation>
+    </message>
+    <message>
+        <source>Delete trade</source>
+        <translation>Hapus transaksi</translation>
+    </message>
+    <message>
+        <source>Deposit placed</source>
+        <translation>Deposito ditempatkan</translation>
+    </message>
+    <message>
+        <source>Dividend</source>
+        <translation>Dividen</translation>
+    </message>
+    <message>
+        <source>Dividends, coupons, interest, staking</source>
+        <translation>Dividen, kupon, bunga, staking</translation>
+    </message>
+    <message>
+        <source>Edit holding</source>
+        <translation>Edit investasi</translation>
+    </message>
+    <message>
+        <source>Edit holding…</source>
+        <translation>Edit investasi…</translation>
+    </message>
+    <message>
+        <source>Edit trade</source>
+        <translation>Edit transaksi</translation>
+    </message>
+    <message>
+        <source>Everything is sold</source>
+        <translation>Semua sudah terjual</translation>
+    </message>
+    <message>
+        <source>Face value</source>
+        <translation>Nilai nominal</translation>
+    </message>
+    <message>
+        <source>From what you sold</source>
+        <translation>Dari yang Anda jual</translation>
+    </message>
+    <message>
+        <source>Funds</source>
+        <translation>Reksa dana</translation>
+    </message>
+    <message>
+        <source>Gold &amp; metals</source>
+        <translation>Emas &amp; logam</translation>
+    </message>
+    <message>
+        <source>Group by</source>
+        <translation>Kelompokkan menurut</translation>
+    </message>
+    <message>
+        <source>Import trades…</source>
+        <translation>Impor transaksi…</translation>
+    </message>
+    <message>
+        <source>In Transactions</source>
+        <translation>Di Transaksi</translation>
+    </message>
+    <message>
+        <source>Income · %@</source>
+        <translation>Pendapatan · %@</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Bunga</translation>
+    </message>
+    <message>
+        <source>Investment settings…</source>
+        <translation>Pengaturan investasi…</translation>
+    </message>
+    <message>
+        <source>Its %ld holdings stay, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
+        <translation>%ld investasinya tetap ada, tanpa isi di %@. Tidak ada yang berubah di pembukuan, dan Anda dapat membatalkannya di Aktivitas.</translation>
+    </message>
+    <message>
+        <source>Its entry goes too, and later sales of this holding are posted again with the new cost. You can undo this in Activity.</source>
+        <translation>Jurnalnya ikut terhapus, dan penjualan berikutnya dari investasi ini diposting ulang dengan biaya baru. Anda dapat membatalkannya di Aktivitas.</translation>
+    </message>
+    <message>
+        <source>Its holding stays, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
+        <translation>Investasinya tetap ada, tanpa isi di %@. Tidak ada yang berubah di pembukuan, dan Anda dapat membatalkannya di Aktivitas.</translation>
+    </message>
+    <message>
+        <source>Last price</source>
+        <translation>Harga terakhir</translation>
+    </message>
+    <message>
+        <source>List · %ld holdings</source>
+        <translation>Daftar · %ld investasi</translation>
+    </message>
+    <message>
+        <source>List · 1 holding</source>
+        <translation>Daftar · 1 investasi</translation>
+    </message>
+    <message>
+        <source>Market value</source>
+        <translation>Nilai pasar</translation>
+    </message>
+    <message>
+        <source>Market value · revalued at each month end</source>
+        <translation>Nilai pasar · dinilai ulang setiap akhir bulan</translation>
+    </message>
+    <message>
+        <source>Market value · revalued at each month end, price and rate</source>
+        <translation>Nilai pasar · dinilai ulang setiap akhir bulan, harga dan kurs</translation>
+    </message>
+    <message>
+        <source>Matures</source>
+        <translation>Jatuh tempo</translation>
+    </message>
+    <message>
+        <source>Matures %@</source>
+        <translation>Jatuh tempo %@</translation>
+    </message>
+    <message>
+        <source>New holding here…</source>
+        <translation>Investasi baru di sini…</translation>
+    </message>
+    <message>
+        <source>New holding…</source>
+        <translation>Investasi baru…</translation>
+    </message>
+    <message>
+        <source>Next coupon</source>
+        <translation>Kupon berikutnya</translation>
+    </message>
+    <message>
+        <source>No investments yet</source>
+        <translation>Belum ada investasi</translation>
+    </message>
+    <message>
+        <source>No trades yet</source>
+        <translation>Belum ada transaksi</translation>
+    </message>
+    <message>
+        <source>No trades yet, so it isn’t in any total</source>
+        <translation>Belum ada transaksi, jadi tidak masuk total mana pun</translation>
+    </message>
+    <message>
+        <source>Only %@</source>
+        <translation>Hanya %@</translation>
+    </message>
+    <message>
+        <source>Open entry %@</source>
+        <translation>Buka jurnal %@</translation>
+    </message>
+    <message>
+        <source>Other income</source>
+        <translation>Pendapatan lain</translation>
+    </message>
+    <message>
+        <source>Price %ld days old</source>
+        <translation>Harga %ld hari lalu</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Pokok</translation>
+    </message>
+    <message>
+        <source>Real estate</source>
+        <translation>Properti</translation>
+    </message>
+    <message>
+        <source>Realized gain</source>
+        <translation>Laba terealisasi</translation>
+    </message>
+    <message>
+        <source>Realized loss</source>
+        <translation>Rugi terealisasi</translation>
+    </message>
+    <message>
+        <source>Record a split…</source>
+        <translation>Catat pemecahan…</translation>
+    </message>
+    <message>
+        <source>Record buy</source>
+        <translation>Catat pembelian</translation>
+    </message>
+    <message>
+        <source>Record the buy, or the amount you already held when you started the books.</source>
+        <translation>Catat pembelian, atau jumlah yang sudah Anda miliki saat memulai pembukuan.</translation>
+    </message>
+    <message>
+        <source>Remove name</source>
+        <translation>Hapus nama</translation>
+    </message>
+    <message>
+        <source>Remove name…</source>
+        <translation>Hapus nama…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Ganti nama…</translation>
+    </message>
+    <message>
+        <source>Rent</source>
+        <translation>Sewa</translation>
+    </message>
+    <message>
+        <source>Show every holding</source>
+        <translation>Tampilkan semua investasi</translation>
+    </message>
+    <message>
+        <source>Show sold</source>
+        <translation>Tampilkan yang terjual</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>Terjual</translation>
+    </message>
+    <message>
+        <source>Sold out on %@. It stays here for its history while Show sold is on; Archive hides it for good.</source>
+        <translation>Terjual habis pada %@. Tetap di sini untuk riwayatnya selama Tampilkan yang terjual aktif; Arsipkan menyembunyikannya seterusnya.</translation>
+    </message>
+    <message>
+        <source>Sold out. It stays here for its history while Show sold is on; Archive hides it for good.</source>
+        <translation>Terjual habis. Tetap di sini untuk riwayatnya selama Tampilkan yang terjual aktif; Arsipkan menyembunyikannya seterusnya.</translation>
+    </message>
+    <message>
+        <source>Sold-out holdings and holdings with no trades yet</source>
+        <translation>Investasi yang terjual habis dan yang belum punya transaksi</translation>
+    </message>
+    <message>
+        <source>Staking reward</source>
+        <translation>Imbalan staking</translation>
+    </message>
+    <message>
+        <source>Stocks &amp; ETFs</source>
+        <translation>Saham &amp; ETF</translation>
+    </message>
+    <message>
+        <source>Term deposits</source>
+        <translation>Deposito berjangka</translation>
+    </message>
+    <message>
+        <source>The gap between the lines is your gain.</source>
+        <translation>Jarak antara kedua garis adalah keuntungan Anda.</translation>
+    </message>
+    <message>
+        <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
+        <translation>Harga sudah %ld hari (%@). Akhir bulan menilai ulang %@ dengan harga ini, jadi perbarui dulu.</translation>
+    </message>
+    <message>
+        <source>Their gains and income for %@ stay in the totals above.</source>
+        <translation>Laba dan pendapatannya untuk %@ tetap ada di total di atas.</translation>
+    </message>
+    <message>
+        <source>There is no price yet. Month end revalues %@ with its price, so add one first.</source>
+        <translation>Belum ada harga. Akhir bulan menilai ulang %@ dengan harganya, jadi tambahkan dulu.</translation>
+    </message>
+    <message>
+        <source>Update price…</source>
+        <translation>Perbarui harga…</translation>
+    </message>
+    <message>
+        <source>Value vs cost</source>
+        <translation>Nilai vs biaya</translation>
+    </message>
+    <message>
+        <source>Valued at</source>
+        <translation>Dinilai pada</translation>
+    </message>
+    <message>
+        <source>Valued at cost, so there is no price to keep up to date. A valuation you type is shown here for information only; the books keep cost until it is sold.</source>
+        <translation>Dinilai pada biaya, jadi tidak ada harga yang perlu diperbarui. Penilaian yang Anda ketik hanya ditampilkan di sini sebagai informasi; pembukuan tetap memakai biaya sampai dijual.</translation>
+    </message>
+    <message>
+        <source>Valued at cost: the books keep %@ until it is sold or matures. The price is shown for information and changes nothing, so it never warns when old.</source>
+        <translation>Dinilai pada biaya: pembukuan menyimpan %@ sampai dijual atau jatuh tempo. Harga hanya informasi dan tidak mengubah apa pun, jadi tidak pernah memberi peringatan saat sudah lama.</translation>
+    </message>
+    <message>
+        <source>What you paid · no market price</source>
+        <translation>Yang Anda bayar · tanpa harga pasar</translation>
+    </message>
+    <message>
+        <source>What you paid, with fees</source>
+        <translation>Yang Anda bayar, termasuk biaya</translation>
+    </message>
+    <message>
+        <source>Where held</source>
+        <translation>Tempat disimpan</translation>
+    </message>
+    <message>
+        <source>Your groups</source>
+        <translation>Grup Anda</translation>
+    </message>
+    <message>
+        <source>amount</source>
+        <translation>jumlah</translation>
+    </message>
+    <message>
+        <source>coins</source>
+        <translation>koin</translation>
+    </message>
+    <message>
+        <source>face value</source>
+        <translation>nilai nominal</translation>
+    </message>
+    <message>
+        <source>for information</source>
+        <translation>sebagai informasi</translation>
+    </message>
+    <message>
+        <source>gain %@</source>
+        <translation>laba %@</translation>
+    </message>
+    <message>
+        <source>interest so far</source>
+        <translation>bunga sejauh ini</translation>
+    </message>
+    <message>
+        <source>loss %@</source>
+        <translation>rugi %@</translation>
+    </message>
+    <message>
+        <source>matures %@</source>
+        <translation>jatuh tempo %@</translation>
+    </message>
+    <message>
+        <source>no price</source>
+        <translation>tanpa harga</translation>
+    </message>
+    <message>
+        <source>no trades yet</source>
+        <translation>belum ada transaksi</translation>
+    </message>
+    <message>
+        <source>not booked</source>
+        <translation>tidak dibukukan</translation>
+    </message>
+    <message>
+        <source>on %@ cost</source>
+        <translation>dari biaya %@</translation>
+    </message>
+    <message>
+        <source>oz</source>
+        <translation>oz</translation>
+    </message>
+    <message>
+        <source>paid %@</source>
+        <translation>dibayar %@</translation>
+    </message>
+    <message>
+        <source>paid at maturity</source>
+        <translation>dibayar saat jatuh tempo</translation>
+    </message>
+    <message>
+        <source>prices as of %@</source>
+        <translation>harga per %@</translation>
+    </message>
+    <message>
+        <source>property</source>
+        <translation>properti</translation>
+    </message>
+    <message>
+        <source>realized</source>
+        <translation>terealisasi</translation>
+    </message>
+    <message>
+        <source>shares</source>
+        <translation>lembar</translation>
+    </message>
+    <message>
+        <source>sold out %@</source>
+        <translation>terjual habis %@</translation>
+    </message>
+    <message>
+        <source>units</source>
+        <translation>unit</translation>
+    </message>
+    <message>
+        <source>what you paid</source>
+        <translation>yang dibayar</translation>
+    </message>
+    <message>
+        <source>coin</source>
+        <translation>koin</translation>
+    </message>
+    <message>
+        <source>share</source>
+        <translation>lembar</translation>
+    </message>
+    <message>
+        <source>%@ held</source>
+        <translation>%@ dimiliki</translation>
+    </message>
+    <message>
+        <source>%@ held on %@</source>
+        <translation>%@ dimiliki pada %@</translation>
+    </message>
+    <message>
+        <source>%@ · from Settings › Currencies</source>
+        <translation>%@ · dari Pengaturan › Mata uang</translation>
+    </message>
+    <message>
+        <source>+ New holding…</source>
+        <translation>+ Investasi baru…</translation>
+    </message>
+    <message>
+        <source>2 for a 2-for-1 split; 0.1 for a 1-for-10 reverse split</source>
+        <translation>2 untuk pemecahan 2 banding 1; 0,1 untuk penggabungan 1 banding 10</translation>
+    </message>
+    <message>
+        <source>A split changes how many units you hold, not what they cost. No entry is posted.</source>
+        <translation>Pemecahan mengubah jumlah unit yang Anda miliki, bukan biayanya. Tidak ada jurnal yang diposting.</translation>
+    </message>
+    <message>
+        <source>Add what you held</source>
+        <translation>Tambahkan yang dimiliki</translation>
+    </message>
+    <message>
+        <source>After: %@</source>
+        <translation>Sesudahnya: %@</translation>
+    </message>
+    <message>
+        <source>After: %@ · average %@</source>
+        <translation>Sesudahnya: %@ · rata-rata %@</translation>
+    </message>
+    <message>
+        <source>After: %@ · average stays %@</source>
+        <translation>Sesudahnya: %@ · rata-rata tetap %@</translation>
+    </message>
+    <message>
+        <source>Already held at the start</source>
+        <translation>Sudah dimiliki di awal</translation>
+    </message>
+    <message>
+        <source>Bought more %@</source>
+        <translation>Membeli %@ lagi</translation>
+    </message>
+    <message>
+        <source>Choose holding</source>
+        <translation>Pilih investasi</translation>
+    </message>
+    <message>
+        <source>Cost of %@ · %@, %@ each</source>
+        <translation>Biaya %@ · %@, masing-masing %@</translation>
+    </message>
+    <message>
+        <source>Cost of what you sell</source>
+        <translation>Biaya yang Anda jual</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the sale</source>
+        <translation>Tidak dapat mencatat penjualan</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr opening balance equity</source>
+        <translation>Debit %@ · Kredit ekuitas saldo awal</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation>Biaya</translation>
+    </message>
+    <message>
+        <source>Fees, added to the cost</source>
+        <translation>Biaya, ditambahkan ke biaya perolehan</translation>
+    </message>
+    <message>
+        <source>Fix the quantity</source>
+        <translation>Perbaiki jumlahnya</translation>
+    </message>
+    <message>
+        <source>Fix the quantity to record the sale</source>
+        <translation>Perbaiki jumlahnya untuk mencatat penjualan</translation>
+    </message>
+    <message>
+        <source>Gross amount</source>
+        <translation>Jumlah kotor</translation>
+    </message>
+    <message>
+        <source>In %@ at %@</source>
+        <translation>Dalam %@ pada %@</translation>
+    </message>
+    <message>
+        <source>In the books at</source>
+        <translation>Di pembukuan sebesar</translation>
+    </message>
+    <message>
+        <source>More than the %@ held</source>
+        <translation>Lebih dari %@ yang dimiliki</translation>
+    </message>
+    <message>
+        <source>New units per old one</source>
+        <translation>Unit baru per unit lama</translation>
+    </message>
+    <message>
+        <source>No entry: units change, cost stays</source>
+        <translation>Tanpa jurnal: unit berubah, biaya tetap</translation>
+    </message>
+    <message>
+        <source>No rate for this date</source>
+        <translation>Tidak ada kurs untuk tanggal ini</translation>
+    </message>
+    <message>
+        <source>Optional. Valued at market, it goes in at this value; the difference from what you paid is opening equity, not a gain this year.</source>
+        <translation>Opsional. Dinilai pada pasar, dicatat dengan nilai ini; selisih dengan yang Anda bayar menjadi ekuitas awal, bukan laba tahun ini.</translation>
+    </message>
+    <message>
+        <source>Other investments</source>
+        <translation>Investasi lain</translation>
+    </message>
+    <message>
+        <source>Paid (% of face)</source>
+        <translation>Dibayar (% dari nominal)</translation>
+    </message>
+    <message>
+        <source>Paid into the bank</source>
+        <translation>Dibayar ke bank</translation>
+    </message>
+    <message>
+        <source>Paid per %@</source>
+        <translation>Dibayar per %@</translation>
+    </message>
+    <message>
+        <source>Placed</source>
+        <translation>Ditempatkan</translation>
+    </message>
+    <message>
+        <source>Price (% of face)</source>
+        <translation>Harga (% dari nominal)</translation>
+    </message>
+    <message>
+        <source>Price per %@</source>
+        <translation>Harga per %@</translation>
+    </message>
+    <message>
+        <source>Proceeds · %@ × %@</source>
+        <translation>Hasil · %@ × %@</translation>
+    </message>
+    <message>
+        <source>Record a split</source>
+        <translation>Catat pemecahan</translation>
+    </message>
+    <message>
+        <source>Record sale</source>
+        <translation>Catat penjualan</translation>
+    </message>
+    <message>
+        <source>Record the missing buy…</source>
+        <translation>Catat pembelian yang hilang…</translation>
+    </message>
+    <message>
+        <source>Reinvested</source>
+        <translation>Diinvestasikan kembali</translation>
+    </message>
+    <message>
+        <source>Sell all %@</source>
+        <translation>Jual semua %@</translation>
+    </message>
+    <message>
+        <source>Units added</source>
+        <translation>Unit ditambahkan</translation>
+    </message>
+    <message>
+        <source>Units held</source>
+        <translation>Unit dimiliki</translation>
+    </message>
+    <message>
+        <source>What they cost stays the same; the average cost per unit changes.</source>
+        <translation>Biayanya tetap sama; biaya rata-rata per unit berubah.</translation>
+    </message>
+    <message>
+        <source>What you owned before these books began. It goes in against opening balance equity: no cash moves and no gain shows in your first month.</source>
+        <translation>Yang Anda miliki sebelum pembukuan ini dimulai. Dicatat terhadap ekuitas saldo awal: tidak ada kas yang bergerak dan tidak ada laba di bulan pertama.</translation>
+    </message>
+    <message>
+        <source>Worth on that date (%@)</source>
+        <translation>Nilai pada tanggal itu (%@)</translation>
+    </message>
+    <message>
+        <source>You can sell at most %@ on %@. If your broker shows more, a buy is missing: record it first, then the sale.</source>
+        <translation>Anda dapat menjual paling banyak %@ pada %@. Jika broker Anda menunjukkan lebih, ada pembelian yang hilang: catat dulu, lalu penjualannya.</translation>
+    </message>
+    <message>
+        <source>You pay</source>
+        <translation>Anda membayar</translation>
+    </message>
+    <message>
+        <source>average %@</source>
+        <translation>rata-rata %@</translation>
+    </message>
+    <message>
+        <source>average of what you paid</source>
+        <translation>rata-rata yang Anda bayar</translation>
+    </message>
+    <message>
+        <source>last price %@ on %@</source>
+        <translation>harga terakhir %@ pada %@</translation>
+    </message>
+    <message>
+        <source>less %@ fees</source>
+        <translation>dikurangi biaya %@</translation>
+    </message>
+    <message>
+        <source>oldest first</source>
+        <translation>terlama dahulu</translation>
+    </message>
+    <message>
+        <source>priced in %@</source>
+        <translation>dihargai dalam %@</translation>
+    </message>
+    <message>
+        <source>typed for this trade</source>
+        <translation>diketik untuk transaksi ini</translation>
+    </message>
+    <message>
+        <source>% a year</source>
+        <translation>% per tahun</translation>
+    </message>
+    <message>
+        <source>%@ use cost by default, set in Investment settings. Cost stays at what you paid until it’s sold.</source>
+        <translation>%@ memakai biaya secara bawaan, diatur di Pengaturan investasi. Biaya tetap sebesar yang Anda bayar sampai dijual.</translation>
+    </message>
+    <message>
+        <source>%@ use market value by default, set in Investment settings. Market value is revalued at each month end.</source>
+        <translation>%@ memakai nilai pasar secara bawaan, diatur di Pengaturan investasi. Nilai pasar dinilai ulang setiap akhir bulan.</translation>
+    </message>
+    <message>
+        <source>A broker, exchange, bank, wallet or safe box</source>
+        <translation>Broker, bursa, bank, dompet, atau brankas</translation>
+    </message>
+    <message>
+        <source>Add holding</source>
+        <translation>Tambah investasi</translation>
+    </message>
+    <message>
+        <source>At maturity</source>
+        <translation>Saat jatuh tempo</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the holding</source>
+        <translation>Tidak dapat menyimpan investasi</translation>
+    </message>
+    <message>
+        <source>Edit holding · %@</source>
+        <translation>Edit investasi · %@</translation>
+    </message>
+    <message>
+        <source>Every digit is kept: 7.125 stays 7.125.</source>
+        <translation>Setiap digit disimpan: 7,125 tetap 7,125.</translation>
+    </message>
+    <message>
+        <source>Fixed once it has trades.</source>
+        <translation>Tetap setelah ada transaksi.</translation>
+    </message>
+    <message>
+        <source>Group (optional)</source>
+        <translation>Grup (opsional)</translation>
+    </message>
+    <message>
+        <source>Locked: it has %ld trades</source>
+        <translation>Terkunci: ada %ld transaksi</translation>
+    </message>
+    <message>
+        <source>Locked: it has 1 trade</source>
+        <translation>Terkunci: ada 1 transaksi</translation>
+    </message>
+    <message>
+        <source>Made for you the first time, under 1600 Investments.</source>
+        <translation>Dibuat untuk Anda pertama kali, di bawah 1600 Investasi.</translation>
+    </message>
+    <message>
+        <source>Pays</source>
+        <translation>Dibayar</translation>
+    </message>
+    <message>
+        <source>Something you own that has a price or a value. Then record the buy, or the amount you already held.</source>
+        <translation>Sesuatu yang Anda miliki dan punya harga atau nilai. Lalu catat pembelian, atau jumlah yang sudah dimiliki.</translation>
+    </message>
+    <message>
+        <source>Twice a year</source>
+        <translation>Dua kali setahun</translation>
+    </message>
+    <message>
+        <source>e.g. Apple</source>
+        <translation>mis. Apple</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Beli</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>Jual</translation>
+    </message>
+    <message>
+        <source>%ld of %ld changed</source>
+        <translation>%ld dari %ld diubah</translation>
+    </message>
+    <message>
+        <source>Ask your agent: “Update my investment prices for today.” It looks them up with its own web tools and fills them in for you to check.</source>
+        <translation>Minta agen Anda: “Perbarui harga investasi saya untuk hari ini.” Agen mencarinya dengan alat web miliknya dan mengisinya untuk Anda periksa.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the prices</source>
+        <translation>Tidak dapat menyimpan harga</translation>
+    </message>
+    <message>
+        <source>It is valued at cost, so this price is shown for information and changes nothing in the books.</source>
+        <translation>Dinilai pada biaya, jadi harga ini hanya informasi dan tidak mengubah apa pun di pembukuan.</translation>
+    </message>
+    <message>
+        <source>Month end revalues holdings at market with these prices.</source>
+        <translation>Akhir bulan menilai ulang investasi pada pasar dengan harga ini.</translation>
+    </message>
+    <message>
+        <source>New price</source>
+        <translation>Harga baru</translation>
+    </message>
+    <message>
+        <source>Not listed: %ld holdings valued at cost (%@).</source>
+        <translation>Tidak dicantumkan: %ld investasi dinilai pada biaya (%@).</translation>
+    </message>
+    <message>
+        <source>Not listed: 1 holding valued at cost (%@).</source>
+        <translation>Tidak dicantumkan: 1 investasi dinilai pada biaya (%@).</translation>
+    </message>
+    <message>
+        <source>Prices dated</source>
+        <translation>Harga bertanggal</translation>
+    </message>
+    <message>
+        <source>Save %ld prices</source>
+        <translation>Simpan %ld harga</translation>
+    </message>
+    <message>
+        <source>Save 1 price</source>
+        <translation>Simpan 1 harga</translation>
+    </message>
+    <message>
+        <source>Save prices</source>
+        <translation>Simpan harga</translation>
+    </message>
+    <message>
+        <source>Their price changes nothing in the books; set one from the holding’s panel if you want to see it.</source>
+        <translation>Harganya tidak mengubah apa pun di pembukuan; atur dari panel investasi jika ingin melihatnya.</translation>
+    </message>
+    <message>
+        <source>Today’s price for each holding valued at market. Kelvo never fetches prices: you type them, or your agent looks them up.</source>
+        <translation>Harga hari ini untuk setiap investasi yang dinilai pada pasar. Kelvo tidak pernah mengambil harga: Anda mengetiknya, atau agen Anda mencarinya.</translation>
+    </message>
+    <message>
+        <source>Update price · %@</source>
+        <translation>Perbarui harga · %@</translation>
+    </message>
+    <message>
+        <source>%@ bought at %@</source>
+        <translation>%@ dibeli pada %@</translation>
+    </message>
+    <message>
+        <source>1600 Investments · one account per type you use</source>
+        <translation>1600 Investasi · satu akun per jenis yang Anda pakai</translation>
+    </message>
+    <message>
+        <source>4800 Investment income · dividends, coupons, interest, staking, rent</source>
+        <translation>4800 Pendapatan investasi · dividen, kupon, bunga, staking, sewa</translation>
+    </message>
+    <message>
+        <source>7100 Realized gains and losses · 7200 Unrealized gains and losses</source>
+        <translation>7100 Laba dan rugi terealisasi · 7200 Laba dan rugi belum terealisasi</translation>
+    </message>
+    <message>
+        <source>Accounts it uses</source>
+        <translation>Akun yang dipakai</translation>
+    </message>
+    <message>
+        <source>Always cost · no price</source>
+        <translation>Selalu biaya · tanpa harga</translation>
+    </message>
+    <message>
+        <source>Average · cost %@ each</source>
+        <translation>Rata-rata · biaya %@ per unit</translation>
+    </message>
+    <message>
+        <source>Average: every unit cost the average of what you paid. Oldest first: a sale uses the earliest purchases first (FIFO).</source>
+        <translation>Rata-rata: setiap unit berbiaya rata-rata dari yang Anda bayar. Terlama dahulu: penjualan memakai pembelian paling awal lebih dulu (FIFO).</translation>
+    </message>
+    <message>
+        <source>Example: %@, %@; sell %@</source>
+        <translation>Contoh: %@, %@; jual %@</translation>
+    </message>
+    <message>
+        <source>How holdings are valued in your books. Changes apply from the next revaluation; closed months stay as they were.</source>
+        <translation>Cara investasi dinilai di pembukuan Anda. Perubahan berlaku sejak penilaian ulang berikutnya; bulan yang ditutup tetap seperti semula.</translation>
+    </message>
+    <message>
+        <source>Market value: revalued at each month end, unrealized gains in 7200. Cost: kept at what you paid until sold; its price is shown for information and never warns when old. A holding can override its type.</source>
+        <translation>Nilai pasar: dinilai ulang setiap akhir bulan, laba belum terealisasi di 7200. Biaya: tetap sebesar yang Anda bayar sampai dijual; harganya hanya informasi dan tidak pernah memberi peringatan saat lama. Investasi dapat menimpa pilihan jenisnya.</translation>
+    </message>
+    <message>
+        <source>then</source>
+        <translation>lalu</translation>
+    </message>
+    <message>
+        <source>New holding here</source>
+        <translation>Investasi baru di sini</translation>
+    </message>
+    <message>
+        <source>Rename and merge</source>
+        <translation>Ganti nama dan gabungkan</translation>
+    </message>
+    <message>
+        <source>Rename “%@”</source>
+        <translation>Ganti nama “%@”</translation>
+    </message>
+    <message>
+        <source>Rename “%@”…</source>
+        <translation>Ganti nama “%@”…</translation>
+    </message>
+    <message>
+        <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
+        <translation>Mengganti namanya pada semua %ld investasi. Anda dapat membatalkannya di Aktivitas.</translation>
+    </message>
+    <message>
+        <source>Renames it on its holding. You can undo it in Activity.</source>
+        <translation>Mengganti namanya pada investasinya. Anda dapat membatalkannya di Aktivitas.</translation>
+    </message>
+    <message>
+        <source>“%@” is already used by %ld holdings: the two become one.</source>
+        <translation>“%@” sudah dipakai %ld investasi: keduanya menjadi satu.</translation>
+    </message>
+    <message>
+        <source>“%@” is already used by 1 holding: the two become one.</source>
+        <translation>“%@” sudah dipakai 1 investasi: keduanya menjadi satu.</translation>
+    </message>
+    <message>
+        <source>Add “%@”</source>
+        <translation>Tambah “%@”</translation>
+    </message>
+    <message>
+        <source>Find or add where it’s held</source>
+        <translation>Cari atau tambahkan tempat disimpan</translation>
+    </message>
+    <message>
+        <source>Holdings held at the same place group together on Investments.</source>
+        <translation>Investasi di tempat yang sama dikelompokkan bersama di Investasi.</translation>
+    </message>
+    <message>
+        <source>No groups yet. Type a name, e.g. Company treasury.</source>
+        <translation>Belum ada grup. Ketik nama, mis. Kas perusahaan.</translation>
+    </message>
+    <message>
+        <source>Nothing yet. Type a broker, bank or wallet to add it.</source>
+        <translation>Belum ada. Ketik broker, bank, atau dompet untuk menambahkannya.</translation>
+    </message>
+    <message>
+        <source>+ Cash</source>
+        <translation>+ Kas</translation>
+    </message>
+    <message>
+        <source>+ Investments at market</source>
+        <translation>+ Investasi pada nilai pasar</translation>
+    </message>
+    <message>
+        <source>A buyer’s offer, your last funding round, or any figure you trust.</source>
+        <translation>Tawaran pembeli, putaran pendanaan terakhir Anda, atau angka apa pun yang Anda percayai.</translation>
+    </message>
+    <message>
+        <source>Add cash and take off what the company owes (what an owner would get)</source>
+        <translation>Tambahkan kas dan kurangi utang perusahaan (yang akan didapat pemilik)</translation>
+    </message>
+    <message>
+        <source>Add investments at market value (those at cost count at what you paid)</source>
+        <translation>Tambahkan investasi pada nilai pasar (yang dinilai biaya dihitung sebesar yang Anda bayar)</translation>
+    </message>
+    <message>
+        <source>Based on</source>
+        <translation>Berdasarkan</translation>
+    </message>
+    <message>
+        <source>Only shown to you. It doesn’t change your books, reports or tax.</source>
+        <translation>Hanya ditampilkan kepada Anda. Tidak mengubah pembukuan, laporan, atau pajak Anda.</translation>
+    </message>
+    <message>
+        <source>Remove formula</source>
+        <translation>Hapus rumus</translation>
+    </message>
+    <message>
+        <source>SaaS often 3–8× ARR; services 1–2× revenue.</source>
+        <translation>SaaS sering 3–8× ARR; jasa 1–2× pendapatan.</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Kali</translation>
+    </message>
+    <message>
+        <source>What the business is worth by your own rule: the way a buyer, an investor or you would count it. Shown on Overview.</source>
+        <translation>Nilai bisnis menurut aturan Anda sendiri: seperti pembeli, investor, atau Anda menghitungnya. Ditampilkan di Ikhtisar.</translation>
+    </message>
+    <message>
+        <source>e.g. a buyer’s offer or your last round</source>
+        <translation>mis. tawaran pembeli atau putaran terakhir Anda</translation>
+    </message>
+    <message>
+        <source>− What the company owes</source>
+        <translation>− Utang perusahaan</translation>
+    </message>
+    <message>
+        <source>A fixed amount</source>
+        <translation>Jumlah tetap</translation>
+    </message>
+    <message>
+        <source>ARR (MRR × 12)</source>
+        <translation>ARR (MRR × 12)</translation>
+    </message>
+    <message>
+        <source>Profit, last 12 months</source>
+        <translation>Laba, 12 bulan terakhir</translation>
+    </message>
+    <message>
+        <source>Revenue, last 12 months</source>
+        <translation>Pendapatan, 12 bulan terakhir</translation>
+    </message>
 </context>
 </TS>

@@ -17151,5 +17151,1057 @@
         <source>e.g. example.com</source>
         <translation>例: example.com</translation>
     </message>
+    <message>
+        <source>%@ a year</source>
+        <translation>年 %@</translation>
+    </message>
+    <message>
+        <source>%@ for %@</source>
+        <translation>%@（%@）</translation>
+    </message>
+    <message>
+        <source>%@ interest so far</source>
+        <translation>これまでの利息 %@</translation>
+    </message>
+    <message>
+        <source>%@ on %@ cost</source>
+        <translation>取得原価 %@ に対し %@</translation>
+    </message>
+    <message>
+        <source>%@ per %@</source>
+        <translation>%@ / %@</translation>
+    </message>
+    <message>
+        <source>%@ rate · Settings › Currencies</source>
+        <translation>%@ のレート · 設定 › 通貨</translation>
+    </message>
+    <message>
+        <source>%@ reinvested · %@</source>
+        <translation>%@ 再投資 · %@</translation>
+    </message>
+    <message>
+        <source>%@-for-1 split</source>
+        <translation>%@対1の株式分割</translation>
+    </message>
+    <message>
+        <source>%ld days old</source>
+        <translation>%ld 日前</translation>
+    </message>
+    <message>
+        <source>%ld holdings are sold out, so the list hides them.</source>
+        <translation>%ld 件の保有はすべて売却済みのため、一覧には表示されません。</translation>
+    </message>
+    <message>
+        <source>%ld holdings have no trades yet, so the list hides them.</source>
+        <translation>%ld 件の保有にはまだ取引がないため、一覧には表示されません。</translation>
+    </message>
+    <message>
+        <source>%ld of %ld months</source>
+        <translation>%ld / %ld か月</translation>
+    </message>
+    <message>
+        <source>%ld sold out and %ld with no trades yet, so the list hides them.</source>
+        <translation>売却済み %ld 件と取引なし %ld 件は一覧に表示されません。</translation>
+    </message>
+    <message>
+        <source>1 holding has no trades yet, so the list hides it.</source>
+        <translation>1 件の保有にはまだ取引がないため、一覧には表示されません。</translation>
+    </message>
+    <message>
+        <source>1 holding is sold out, so the list hides it.</source>
+        <translation>1 件の保有は売却済みのため、一覧には表示されません。</translation>
+    </message>
+    <message>
+        <source>1-for-%@ reverse split</source>
+        <translation>1対%@の株式併合</translation>
+    </message>
+    <message>
+        <source>Add a valuation…</source>
+        <translation>評価額を追加…</translation>
+    </message>
+    <message>
+        <source>Add something you own (shares, a fund, a bond, a deposit, gold, crypto or property), then record the buy or the amount you already hold. Or import a file from your broker.</source>
+        <translation>保有しているもの（株式、投資信託、債券、定期預金、金、暗号資産、不動産）を追加し、購入またはすでに保有している数量を記録してください。証券会社のファイルを読み込むこともできます。</translation>
+    </message>
+    <message>
+        <source>All %ld in Transactions</source>
+        <translation>取引で %ld 件すべて</translation>
+    </message>
+    <message>
+        <source>Already held at the start: %@</source>
+        <translation>開始時点で保有: %@</translation>
+    </message>
+    <message>
+        <source>Already held at the start…</source>
+        <translation>開始時点の保有…</translation>
+    </message>
+    <message>
+        <source>Already held…</source>
+        <translation>保有済み…</translation>
+    </message>
+    <message>
+        <source>At cost</source>
+        <translation>原価</translation>
+    </message>
+    <message>
+        <source>Average of what you paid</source>
+        <translation>支払額の平均</translation>
+    </message>
+    <message>
+        <source>Bonds &amp; notes</source>
+        <translation>債券</translation>
+    </message>
+    <message>
+        <source>Bought</source>
+        <translation>購入</translation>
+    </message>
+    <message>
+        <source>Bought %@ at %@</source>
+        <translation>%@ を %@ で購入</translation>
+    </message>
+    <message>
+        <source>Cost method</source>
+        <translation>原価の計算方法</translation>
+    </message>
+    <message>
+        <source>Cost · no price to update</source>
+        <translation>原価 · 更新する価格なし</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the trade</source>
+        <translation>取引を削除できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the name</source>
+        <translation>名前を削除できませんでした</translation>
+    </message>
+    <message>
+        <source>Coupon</source>
+        <translation>利札</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>暗号資産</translation>
+    </message>
+    <message>
+        <source>Delete this trade?</source>
+        <translation>この取引を削除しますか？</translation>
+    </message>
+    <message>
+        <source>Delete trade</source>
+        <translation>取引を削除</translation>
+    </message>
+    <message>
+        <source>Deposit placed</source>
+        <translation>預け入れ</translation>
+    </message>
+    <message>
+        <source>Dividend</source>
+        <translation>配当</translation>
+    </message>
+    <message>
+        <source>Dividends, coupons, interest, staking</source>
+        <translation>配当・利札・利息・ステーキング</translation>
+    </message>
+    <message>
+        <source>Edit holding</source>
+        <translation>保有を編集</translation>
+    </message>
+    <message>
+        <source>Edit holding…</source>
+        <translation>保有を編集…</translation>
+    </message>
+    <message>
+        <source>Edit trade</source>
+        <translation>取引を編集</translation>
+    </message>
+    <message>
+        <source>Everything is sold</source>
+        <translation>すべて売却済み</translation>
+    </message>
+    <message>
+        <source>Face value</source>
+        <translation>額面</translation>
+    </message>
+    <message>
+        <source>From what you sold</source>
+        <translation>売却分から</translation>
+    </message>
+    <message>
+        <source>Funds</source>
+        <translation>投資信託</translation>
+    </message>
+    <message>
+        <source>Gold &amp; metals</source>
+        <translation>金・貴金属</translation>
+    </message>
+    <message>
+        <source>Group by</source>
+        <translation>グループ</translation>
+    </message>
+    <message>
+        <source>Import trades…</source>
+        <translation>取引を読み込む…</translation>
+    </message>
+    <message>
+        <source>In Transactions</source>
+        <translation>取引で表示</translation>
+    </message>
+    <message>
+        <source>Income · %@</source>
+        <translation>収益 · %@</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>利息</translation>
+    </message>
+    <message>
+        <source>Investment settings…</source>
+        <translation>投資の設定…</translation>
+    </message>
+    <message>
+        <source>Its %ld holdings stay, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
+        <translation>%ld 件の保有は残り、%@ は空になります。帳簿は何も変わらず、アクティビティで元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Its entry goes too, and later sales of this holding are posted again with the new cost. You can undo this in Activity.</source>
+        <translation>仕訳も削除され、この保有の以後の売却は新しい原価で計上し直されます。アクティビティで元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Its holding stays, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
+        <translation>保有は残り、%@ は空になります。帳簿は何も変わらず、アクティビティで元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Last price</source>
+        <translation>直近の価格</translation>
+    </message>
+    <message>
+        <source>List · %ld holdings</source>
+        <translation>一覧 · %ld 件</translation>
+    </message>
+    <message>
+        <source>List · 1 holding</source>
+        <translation>一覧 · 1 件</translation>
+    </message>
+    <message>
+        <source>Market value</source>
+        <translation>時価</translation>
+    </message>
+    <message>
+        <source>Market value · revalued at each month end</source>
+        <translation>時価 · 毎月末に再評価</translation>
+    </message>
+    <message>
+        <source>Market value · revalued at each month end, price and rate</source>
+        <translation>時価 · 毎月末に価格とレートで再評価</translation>
+    </message>
+    <message>
+        <source>Matures</source>
+        <translation>満期</translation>
+    </message>
+    <message>
+        <source>Matures %@</source>
+        <translation>満期 %@</translation>
+    </message>
+    <message>
+        <source>New holding here…</source>
+        <translation>ここに新しい保有…</translation>
+    </message>
+    <message>
+        <source>New holding…</source>
+        <translation>新しい保有…</translation>
+    </message>
+    <message>
+        <source>Next coupon</source>
+        <translation>次回の利払い</translation>
+    </message>
+    <message>
+        <source>No investments yet</source>
+        <translation>まだ投資はありません</translation>
+    </message>
+    <message>
+        <source>No trades yet</source>
+        <translation>取引なし</translation>
+    </message>
+    <message>
+        <source>No trades yet, so it isn’t in any total</source>
+        <translation>取引がないため、どの合計にも含まれません</translation>
+    </message>
+    <message>
+        <source>Only %@</source>
+        <translation>%@ のみ</translation>
+    </message>
+    <message>
+        <source>Open entry %@</source>
+        <translation>仕訳 %@ を開く</translation>
+    </message>
+    <message>
+        <source>Other income</source>
+        <translation>その他の収益</translation>
+    </message>
+    <message>
+        <source>Price %ld days old</source>
+        <translation>価格は %ld 日前</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>元本</translation>
+    </message>
+    <message>
+        <source>Real estate</source>
+        <translation>不動産</translation>
+    </message>
+    <message>
+        <source>Realized gain</source>
+        <translation>実現益</translation>
+    </message>
+    <message>
+        <source>Realized loss</source>
+        <translation>実現損</translation>
+    </message>
+    <message>
+        <source>Record a split…</source>
+        <translation>株式分割を記録…</translation>
+    </message>
+    <message>
+        <source>Record buy</source>
+        <translation>購入を記録</translation>
+    </message>
+    <message>
+        <source>Record the buy, or the amount you already held when you started the books.</source>
+        <translation>購入、または帳簿を始めた時点ですでに保有していた数量を記録してください。</translation>
+    </message>
+    <message>
+        <source>Remove name</source>
+        <translation>名前を削除</translation>
+    </message>
+    <message>
+        <source>Remove name…</source>
+        <translation>名前を削除…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>名前を変更…</translation>
+    </message>
+    <message>
+        <source>Rent</source>
+        <translation>家賃</translation>
+    </message>
+    <message>
+        <source>Show every holding</source>
+        <translation>すべての保有を表示</translation>
+    </message>
+    <message>
+        <source>Show sold</source>
+        <translation>売却済みを表示</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>売却済み</translation>
+    </message>
+    <message>
+        <source>Sold out on %@. It stays here for its history while Show sold is on; Archive hides it for good.</source>
+        <translation>%@ にすべて売却しました。「売却済みを表示」がオンの間は履歴のためここに残り、アーカイブすると完全に非表示になります。</translation>
+    </message>
+    <message>
+        <source>Sold out. It stays here for its history while Show sold is on; Archive hides it for good.</source>
+        <translation>すべて売却済みです。「売却済みを表示」がオンの間は履歴のためここに残り、アーカイブすると完全に非表示になります。</translation>
+    </message>
+    <message>
+        <source>Sold-out holdings and holdings with no trades yet</source>
+        <translation>売却済みの保有と取引のない保有</translation>
+    </message>
+    <message>
+        <source>Staking reward</source>
+        <translation>ステーキング報酬</translation>
+    </message>
+    <message>
+        <source>Stocks &amp; ETFs</source>
+        <translation>株式・ETF</translation>
+    </message>
+    <message>
+        <source>Term deposits</source>
+        <translation>定期預金</translation>
+    </message>
+    <message>
+        <source>The gap between the lines is your gain.</source>
+        <translation>線と線の差が利益です。</translation>
+    </message>
+    <message>
+        <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
+        <translation>価格は %ld 日前（%@）のものです。月末にこの価格で %@ を再評価するので、先に更新してください。</translation>
+    </message>
+    <message>
+        <source>Their gains and income for %@ stay in the totals above.</source>
+        <translation>%@ 年の利益と収益は上の合計に含まれたままです。</translation>
+    </message>
+    <message>
+        <source>There is no price yet. Month end revalues %@ with its price, so add one first.</source>
+        <translation>まだ価格がありません。月末に %@ を価格で再評価するので、先に追加してください。</translation>
+    </message>
+    <message>
+        <source>Update price…</source>
+        <translation>価格を更新…</translation>
+    </message>
+    <message>
+        <source>Value vs cost</source>
+        <translation>評価額と原価</translation>
+    </message>
+    <message>
+        <source>Valued at</source>
+        <translation>評価方法</translation>
+    </message>
+    <message>
+        <source>Valued at cost, so there is no price to keep up to date. A valuation you type is shown here for information only; the books keep cost until it is sold.</source>
+        <translation>原価で評価しているため、更新する価格はありません。入力した評価額は参考としてここに表示されるだけで、売却まで帳簿は原価のままです。</translation>
+    </message>
+    <message>
+        <source>Valued at cost: the books keep %@ until it is sold or matures. The price is shown for information and changes nothing, so it never warns when old.</source>
+        <translation>原価で評価: 売却または満期まで帳簿は %@ のままです。価格は参考表示で何も変えないため、古くなっても警告しません。</translation>
+    </message>
+    <message>
+        <source>What you paid · no market price</source>
+        <translation>支払額 · 市場価格なし</translation>
+    </message>
+    <message>
+        <source>What you paid, with fees</source>
+        <translation>支払額（手数料込み）</translation>
+    </message>
+    <message>
+        <source>Where held</source>
+        <translation>保管先</translation>
+    </message>
+    <message>
+        <source>Your groups</source>
+        <translation>グループ</translation>
+    </message>
+    <message>
+        <source>amount</source>
+        <translation>金額</translation>
+    </message>
+    <message>
+        <source>coins</source>
+        <translation>枚</translation>
+    </message>
+    <message>
+        <source>face value</source>
+        <translation>額面</translation>
+    </message>
+    <message>
+        <source>for information</source>
+        <translation>参考</translation>
+    </message>
+    <message>
+        <source>gain %@</source>
+        <translation>利益 %@</translation>
+    </message>
+    <message>
+        <source>interest so far</source>
+        <translation>これまでの利息</translation>
+    </message>
+    <message>
+        <source>loss %@</source>
+        <translation>損失 %@</translation>
+    </message>
+    <message>
+        <source>matures %@</source>
+        <translation>満期 %@</translation>
+    </message>
+    <message>
+        <source>no price</source>
+        <translation>価格なし</translation>
+    </message>
+    <message>
+        <source>no trades yet</source>
+        <translation>取引なし</translation>
+    </message>
+    <message>
+        <source>not booked</source>
+        <translation>未計上</translation>
+    </message>
+    <message>
+        <source>on %@ cost</source>
+        <translation>原価 %@ に対して</translation>
+    </message>
+    <message>
+        <source>oz</source>
+        <translation>オンス</translation>
+    </message>
+    <message>
+        <source>paid %@</source>
+        <translation>%@ に支払い</translation>
+    </message>
+    <message>
+        <source>paid at maturity</source>
+        <translation>満期時に支払い</translation>
+    </message>
+    <message>
+        <source>prices as of %@</source>
+        <translation>%@ 時点の価格</translation>
+    </message>
+    <message>
+        <source>property</source>
+        <translation>物件</translation>
+    </message>
+    <message>
+        <source>realized</source>
+        <translation>実現</translation>
+    </message>
+    <message>
+        <source>shares</source>
+        <translation>株</translation>
+    </message>
+    <message>
+        <source>sold out %@</source>
+        <translation>%@ に売却済み</translation>
+    </message>
+    <message>
+        <source>units</source>
+        <translation>口</translation>
+    </message>
+    <message>
+        <source>what you paid</source>
+        <translation>支払額</translation>
+    </message>
+    <message>
+        <source>coin</source>
+        <translation>枚</translation>
+    </message>
+    <message>
+        <source>share</source>
+        <translation>株</translation>
+    </message>
+    <message>
+        <source>%@ held</source>
+        <translation>%@ 保有</translation>
+    </message>
+    <message>
+        <source>%@ held on %@</source>
+        <translation>%@ 保有（%@）</translation>
+    </message>
+    <message>
+        <source>%@ · from Settings › Currencies</source>
+        <translation>%@ · 設定 › 通貨 から</translation>
+    </message>
+    <message>
+        <source>+ New holding…</source>
+        <translation>+ 新しい保有…</translation>
+    </message>
+    <message>
+        <source>2 for a 2-for-1 split; 0.1 for a 1-for-10 reverse split</source>
+        <translation>2対1の分割なら 2、1対10の併合なら 0.1</translation>
+    </message>
+    <message>
+        <source>A split changes how many units you hold, not what they cost. No entry is posted.</source>
+        <translation>分割で変わるのは保有数で、原価は変わりません。仕訳は計上されません。</translation>
+    </message>
+    <message>
+        <source>Add what you held</source>
+        <translation>保有分を追加</translation>
+    </message>
+    <message>
+        <source>After: %@</source>
+        <translation>取引後: %@</translation>
+    </message>
+    <message>
+        <source>After: %@ · average %@</source>
+        <translation>取引後: %@ · 平均 %@</translation>
+    </message>
+    <message>
+        <source>After: %@ · average stays %@</source>
+        <translation>取引後: %@ · 平均は %@ のまま</translation>
+    </message>
+    <message>
+        <source>Already held at the start</source>
+        <translation>開始時点で保有</translation>
+    </message>
+    <message>
+        <source>Bought more %@</source>
+        <translation>%@ を買い増し</translation>
+    </message>
+    <message>
+        <source>Choose holding</source>
+        <translation>保有を選択</translation>
+    </message>
+    <message>
+        <source>Cost of %@ · %@, %@ each</source>
+        <translation>%@ の原価 · %@、1 単位 %@</translation>
+    </message>
+    <message>
+        <source>Cost of what you sell</source>
+        <translation>売却分の原価</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the sale</source>
+        <translation>売却を記録できませんでした</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr opening balance equity</source>
+        <translation>借方 %@ · 貸方 期首残高の純資産</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation>手数料</translation>
+    </message>
+    <message>
+        <source>Fees, added to the cost</source>
+        <translation>手数料（原価に加算）</translation>
+    </message>
+    <message>
+        <source>Fix the quantity</source>
+        <translation>数量を修正してください</translation>
+    </message>
+    <message>
+        <source>Fix the quantity to record the sale</source>
+        <translation>売却を記録するには数量を修正してください</translation>
+    </message>
+    <message>
+        <source>Gross amount</source>
+        <translation>総額</translation>
+    </message>
+    <message>
+        <source>In %@ at %@</source>
+        <translation>%@ 換算（%@）</translation>
+    </message>
+    <message>
+        <source>In the books at</source>
+        <translation>帳簿上の金額</translation>
+    </message>
+    <message>
+        <source>More than the %@ held</source>
+        <translation>保有する %@ を超えています</translation>
+    </message>
+    <message>
+        <source>New units per old one</source>
+        <translation>旧 1 単位あたりの新単位</translation>
+    </message>
+    <message>
+        <source>No entry: units change, cost stays</source>
+        <translation>仕訳なし: 単位数が変わり、原価はそのまま</translation>
+    </message>
+    <message>
+        <source>No rate for this date</source>
+        <translation>この日付のレートはありません</translation>
+    </message>
+    <message>
+        <source>Optional. Valued at market, it goes in at this value; the difference from what you paid is opening equity, not a gain this year.</source>
+        <translation>任意。時価評価の場合はこの金額で計上され、支払額との差は期首の純資産となり、今年の利益にはなりません。</translation>
+    </message>
+    <message>
+        <source>Other investments</source>
+        <translation>その他の投資</translation>
+    </message>
+    <message>
+        <source>Paid (% of face)</source>
+        <translation>支払（額面の%）</translation>
+    </message>
+    <message>
+        <source>Paid into the bank</source>
+        <translation>銀行に入金</translation>
+    </message>
+    <message>
+        <source>Paid per %@</source>
+        <translation>%@ あたりの支払額</translation>
+    </message>
+    <message>
+        <source>Placed</source>
+        <translation>預け入れ</translation>
+    </message>
+    <message>
+        <source>Price (% of face)</source>
+        <translation>価格（額面の%）</translation>
+    </message>
+    <message>
+        <source>Price per %@</source>
+        <translation>%@ あたりの価格</translation>
+    </message>
+    <message>
+        <source>Proceeds · %@ × %@</source>
+        <translation>売却代金 · %@ × %@</translation>
+    </message>
+    <message>
+        <source>Record a split</source>
+        <translation>株式分割を記録</translation>
+    </message>
+    <message>
+        <source>Record sale</source>
+        <translation>売却を記録</translation>
+    </message>
+    <message>
+        <source>Record the missing buy…</source>
+        <translation>不足している購入を記録…</translation>
+    </message>
+    <message>
+        <source>Reinvested</source>
+        <translation>再投資</translation>
+    </message>
+    <message>
+        <source>Sell all %@</source>
+        <translation>%@ をすべて売却</translation>
+    </message>
+    <message>
+        <source>Units added</source>
+        <translation>追加単位数</translation>
+    </message>
+    <message>
+        <source>Units held</source>
+        <translation>保有単位数</translation>
+    </message>
+    <message>
+        <source>What they cost stays the same; the average cost per unit changes.</source>
+        <translation>原価は変わらず、1 単位あたりの平均原価が変わります。</translation>
+    </message>
+    <message>
+        <source>What you owned before these books began. It goes in against opening balance equity: no cash moves and no gain shows in your first month.</source>
+        <translation>この帳簿を始める前から保有していたもの。期首残高の純資産を相手に計上され、現金は動かず、最初の月に利益は出ません。</translation>
+    </message>
+    <message>
+        <source>Worth on that date (%@)</source>
+        <translation>その日の評価額（%@）</translation>
+    </message>
+    <message>
+        <source>You can sell at most %@ on %@. If your broker shows more, a buy is missing: record it first, then the sale.</source>
+        <translation>売却できるのは最大 %@（%@ 時点）です。証券会社の表示が多い場合は購入の記録漏れがあるので、先にそれを記録してから売却してください。</translation>
+    </message>
+    <message>
+        <source>You pay</source>
+        <translation>支払額</translation>
+    </message>
+    <message>
+        <source>average %@</source>
+        <translation>平均 %@</translation>
+    </message>
+    <message>
+        <source>average of what you paid</source>
+        <translation>支払額の平均</translation>
+    </message>
+    <message>
+        <source>last price %@ on %@</source>
+        <translation>直近の価格 %@（%@）</translation>
+    </message>
+    <message>
+        <source>less %@ fees</source>
+        <translation>手数料 %@ を差し引き</translation>
+    </message>
+    <message>
+        <source>oldest first</source>
+        <translation>古い順</translation>
+    </message>
+    <message>
+        <source>priced in %@</source>
+        <translation>%@ 建て</translation>
+    </message>
+    <message>
+        <source>typed for this trade</source>
+        <translation>この取引で入力</translation>
+    </message>
+    <message>
+        <source>% a year</source>
+        <translation>%（年）</translation>
+    </message>
+    <message>
+        <source>%@ use cost by default, set in Investment settings. Cost stays at what you paid until it’s sold.</source>
+        <translation>%@ は既定で原価評価です（投資の設定で変更）。売却まで支払額のままです。</translation>
+    </message>
+    <message>
+        <source>%@ use market value by default, set in Investment settings. Market value is revalued at each month end.</source>
+        <translation>%@ は既定で時価評価です（投資の設定で変更）。時価は毎月末に再評価されます。</translation>
+    </message>
+    <message>
+        <source>A broker, exchange, bank, wallet or safe box</source>
+        <translation>証券会社、取引所、銀行、ウォレット、貸金庫など</translation>
+    </message>
+    <message>
+        <source>Add holding</source>
+        <translation>保有を追加</translation>
+    </message>
+    <message>
+        <source>At maturity</source>
+        <translation>満期時</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the holding</source>
+        <translation>保有を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Edit holding · %@</source>
+        <translation>保有を編集 · %@</translation>
+    </message>
+    <message>
+        <source>Every digit is kept: 7.125 stays 7.125.</source>
+        <translation>すべての桁を保持します: 7.125 は 7.125 のままです。</translation>
+    </message>
+    <message>
+        <source>Fixed once it has trades.</source>
+        <translation>取引があると変更できません。</translation>
+    </message>
+    <message>
+        <source>Group (optional)</source>
+        <translation>グループ（任意）</translation>
+    </message>
+    <message>
+        <source>Locked: it has %ld trades</source>
+        <translation>ロック中: 取引が %ld 件あります</translation>
+    </message>
+    <message>
+        <source>Locked: it has 1 trade</source>
+        <translation>ロック中: 取引が 1 件あります</translation>
+    </message>
+    <message>
+        <source>Made for you the first time, under 1600 Investments.</source>
+        <translation>初回に 1600 投資 の下に自動で作成されます。</translation>
+    </message>
+    <message>
+        <source>Pays</source>
+        <translation>支払い</translation>
+    </message>
+    <message>
+        <source>Something you own that has a price or a value. Then record the buy, or the amount you already held.</source>
+        <translation>価格や価値のある保有物です。続けて購入、またはすでに保有していた数量を記録してください。</translation>
+    </message>
+    <message>
+        <source>Twice a year</source>
+        <translation>年2回</translation>
+    </message>
+    <message>
+        <source>e.g. Apple</source>
+        <translation>例: Apple</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>購入</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>売却</translation>
+    </message>
+    <message>
+        <source>%ld of %ld changed</source>
+        <translation>%ld / %ld 件を変更</translation>
+    </message>
+    <message>
+        <source>Ask your agent: “Update my investment prices for today.” It looks them up with its own web tools and fills them in for you to check.</source>
+        <translation>エージェントに「今日の投資価格を更新して」と頼むと、自分の Web ツールで調べて入力するので、確認してください。</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the prices</source>
+        <translation>価格を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>It is valued at cost, so this price is shown for information and changes nothing in the books.</source>
+        <translation>原価で評価しているため、この価格は参考表示で帳簿は何も変わりません。</translation>
+    </message>
+    <message>
+        <source>Month end revalues holdings at market with these prices.</source>
+        <translation>月末にこれらの価格で時価評価の保有を再評価します。</translation>
+    </message>
+    <message>
+        <source>New price</source>
+        <translation>新しい価格</translation>
+    </message>
+    <message>
+        <source>Not listed: %ld holdings valued at cost (%@).</source>
+        <translation>一覧外: 原価評価の保有 %ld 件（%@）。</translation>
+    </message>
+    <message>
+        <source>Not listed: 1 holding valued at cost (%@).</source>
+        <translation>一覧外: 原価評価の保有 1 件（%@）。</translation>
+    </message>
+    <message>
+        <source>Prices dated</source>
+        <translation>価格の日付</translation>
+    </message>
+    <message>
+        <source>Save %ld prices</source>
+        <translation>%ld 件の価格を保存</translation>
+    </message>
+    <message>
+        <source>Save 1 price</source>
+        <translation>1 件の価格を保存</translation>
+    </message>
+    <message>
+        <source>Save prices</source>
+        <translation>価格を保存</translation>
+    </message>
+    <message>
+        <source>Their price changes nothing in the books; set one from the holding’s panel if you want to see it.</source>
+        <translation>その価格は帳簿に影響しません。表示したい場合は保有のパネルから設定してください。</translation>
+    </message>
+    <message>
+        <source>Today’s price for each holding valued at market. Kelvo never fetches prices: you type them, or your agent looks them up.</source>
+        <translation>時価評価の各保有の今日の価格です。Kelvo は価格を自動取得しません。入力するか、エージェントが調べます。</translation>
+    </message>
+    <message>
+        <source>Update price · %@</source>
+        <translation>価格を更新 · %@</translation>
+    </message>
+    <message>
+        <source>%@ bought at %@</source>
+        <translation>%@ を %@ で購入</translation>
+    </message>
+    <message>
+        <source>1600 Investments · one account per type you use</source>
+        <translation>1600 投資 · 使う種類ごとに 1 勘定</translation>
+    </message>
+    <message>
+        <source>4800 Investment income · dividends, coupons, interest, staking, rent</source>
+        <translation>4800 投資収益 · 配当・利札・利息・ステーキング・家賃</translation>
+    </message>
+    <message>
+        <source>7100 Realized gains and losses · 7200 Unrealized gains and losses</source>
+        <translation>7100 実現損益 · 7200 評価損益</translation>
+    </message>
+    <message>
+        <source>Accounts it uses</source>
+        <translation>使う勘定</translation>
+    </message>
+    <message>
+        <source>Always cost · no price</source>
+        <translation>常に原価 · 価格なし</translation>
+    </message>
+    <message>
+        <source>Average · cost %@ each</source>
+        <translation>平均 · 1 単位 %@</translation>
+    </message>
+    <message>
+        <source>Average: every unit cost the average of what you paid. Oldest first: a sale uses the earliest purchases first (FIFO).</source>
+        <translation>平均: 各単位の原価は支払額の平均です。古い順: 売却は最も早い購入から充てます（FIFO）。</translation>
+    </message>
+    <message>
+        <source>Example: %@, %@; sell %@</source>
+        <translation>例: %@、%@、%@ を売却</translation>
+    </message>
+    <message>
+        <source>How holdings are valued in your books. Changes apply from the next revaluation; closed months stay as they were.</source>
+        <translation>帳簿での保有の評価方法です。変更は次の再評価から適用され、締めた月はそのままです。</translation>
+    </message>
+    <message>
+        <source>Market value: revalued at each month end, unrealized gains in 7200. Cost: kept at what you paid until sold; its price is shown for information and never warns when old. A holding can override its type.</source>
+        <translation>時価: 毎月末に再評価し、評価損益は 7200。原価: 売却まで支払額のまま。価格は参考表示で、古くなっても警告しません。保有ごとに種類の設定を上書きできます。</translation>
+    </message>
+    <message>
+        <source>then</source>
+        <translation>続いて</translation>
+    </message>
+    <message>
+        <source>New holding here</source>
+        <translation>ここに新しい保有</translation>
+    </message>
+    <message>
+        <source>Rename and merge</source>
+        <translation>名前を変更して統合</translation>
+    </message>
+    <message>
+        <source>Rename “%@”</source>
+        <translation>「%@」の名前を変更</translation>
+    </message>
+    <message>
+        <source>Rename “%@”…</source>
+        <translation>「%@」の名前を変更…</translation>
+    </message>
+    <message>
+        <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
+        <translation>%ld 件すべての保有で名前を変更します。アクティビティで元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Renames it on its holding. You can undo it in Activity.</source>
+        <translation>その保有で名前を変更します。アクティビティで元に戻せます。</translation>
+    </message>
+    <message>
+        <source>“%@” is already used by %ld holdings: the two become one.</source>
+        <translation>「%@」はすでに %ld 件の保有で使われています。2 つは 1 つになります。</translation>
+    </message>
+    <message>
+        <source>“%@” is already used by 1 holding: the two become one.</source>
+        <translation>「%@」はすでに 1 件の保有で使われています。2 つは 1 つになります。</translation>
+    </message>
+    <message>
+        <source>Add “%@”</source>
+        <translation>「%@」を追加</translation>
+    </message>
+    <message>
+        <source>Find or add where it’s held</source>
+        <translation>保管先を検索または追加</translation>
+    </message>
+    <message>
+        <source>Holdings held at the same place group together on Investments.</source>
+        <translation>同じ保管先の保有は「投資」でまとめて表示されます。</translation>
+    </message>
+    <message>
+        <source>No groups yet. Type a name, e.g. Company treasury.</source>
+        <translation>まだグループはありません。名前を入力してください（例: 会社の資金）。</translation>
+    </message>
+    <message>
+        <source>Nothing yet. Type a broker, bank or wallet to add it.</source>
+        <translation>まだありません。証券会社、銀行、ウォレットを入力して追加してください。</translation>
+    </message>
+    <message>
+        <source>+ Cash</source>
+        <translation>+ 現金</translation>
+    </message>
+    <message>
+        <source>+ Investments at market</source>
+        <translation>+ 投資（時価）</translation>
+    </message>
+    <message>
+        <source>A buyer’s offer, your last funding round, or any figure you trust.</source>
+        <translation>買い手の提示額、直近の資金調達ラウンド、または信頼できる任意の金額。</translation>
+    </message>
+    <message>
+        <source>Add cash and take off what the company owes (what an owner would get)</source>
+        <translation>現金を加え、会社の負債を差し引く（オーナーの取り分）</translation>
+    </message>
+    <message>
+        <source>Add investments at market value (those at cost count at what you paid)</source>
+        <translation>投資を時価で加える（原価評価のものは支払額で計上）</translation>
+    </message>
+    <message>
+        <source>Based on</source>
+        <translation>基準</translation>
+    </message>
+    <message>
+        <source>Only shown to you. It doesn’t change your books, reports or tax.</source>
+        <translation>あなただけに表示されます。帳簿、レポート、税には影響しません。</translation>
+    </message>
+    <message>
+        <source>Remove formula</source>
+        <translation>計算式を削除</translation>
+    </message>
+    <message>
+        <source>SaaS often 3–8× ARR; services 1–2× revenue.</source>
+        <translation>SaaS は ARR の 3〜8 倍、サービス業は売上の 1〜2 倍が目安です。</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>倍率</translation>
+    </message>
+    <message>
+        <source>What the business is worth by your own rule: the way a buyer, an investor or you would count it. Shown on Overview.</source>
+        <translation>独自のルールでの事業の価値：買い手、投資家、またはあなた自身の数え方です。概要に表示されます。</translation>
+    </message>
+    <message>
+        <source>e.g. a buyer’s offer or your last round</source>
+        <translation>例: 買い手の提示額や直近の調達</translation>
+    </message>
+    <message>
+        <source>− What the company owes</source>
+        <translation>− 会社の負債</translation>
+    </message>
+    <message>
+        <source>A fixed amount</source>
+        <translation>固定額</translation>
+    </message>
+    <message>
+        <source>ARR (MRR × 12)</source>
+        <translation>ARR（MRR × 12）</translation>
+    </message>
+    <message>
+        <source>Profit, last 12 months</source>
+        <translation>利益（直近 12 か月）</translation>
+    </message>
+    <message>
+        <source>Revenue, last 12 months</source>
+        <translation>売上（直近 12 か月）</translation>
+    </message>
 </context>
 </TS>

@@ -17151,5 +17151,1057 @@
         <source>e.g. example.com</source>
         <translation>ex.: example.com</translation>
     </message>
+    <message>
+        <source>%@ a year</source>
+        <translation>%@ ao ano</translation>
+    </message>
+    <message>
+        <source>%@ for %@</source>
+        <translation>%@ por %@</translation>
+    </message>
+    <message>
+        <source>%@ interest so far</source>
+        <translation>%@ de juros até agora</translation>
+    </message>
+    <message>
+        <source>%@ on %@ cost</source>
+        <translation>%@ sobre %@ de custo</translation>
+    </message>
+    <message>
+        <source>%@ per %@</source>
+        <translation>%@ por %@</translation>
+    </message>
+    <message>
+        <source>%@ rate · Settings › Currencies</source>
+        <translation>Taxa de %@ · Ajustes › Moedas</translation>
+    </message>
+    <message>
+        <source>%@ reinvested · %@</source>
+        <translation>%@ reinvestido · %@</translation>
+    </message>
+    <message>
+        <source>%@-for-1 split</source>
+        <translation>Desdobramento %@ por 1</translation>
+    </message>
+    <message>
+        <source>%ld days old</source>
+        <translation>de há %ld dias</translation>
+    </message>
+    <message>
+        <source>%ld holdings are sold out, so the list hides them.</source>
+        <translation>%ld investimentos foram vendidos por completo, por isso a lista os oculta.</translation>
+    </message>
+    <message>
+        <source>%ld holdings have no trades yet, so the list hides them.</source>
+        <translation>%ld investimentos ainda não têm operações, por isso a lista os oculta.</translation>
+    </message>
+    <message>
+        <source>%ld of %ld months</source>
+        <translation>%ld de %ld meses</translation>
+    </message>
+    <message>
+        <source>%ld sold out and %ld with no trades yet, so the list hides them.</source>
+        <translation>%ld vendidos por completo e %ld ainda sem operações, por isso a lista os oculta.</translation>
+    </message>
+    <message>
+        <source>1 holding has no trades yet, so the list hides it.</source>
+        <translation>1 investimento ainda não tem operações, por isso a lista o oculta.</translation>
+    </message>
+    <message>
+        <source>1 holding is sold out, so the list hides it.</source>
+        <translation>1 investimento foi vendido por completo, por isso a lista o oculta.</translation>
+    </message>
+    <message>
+        <source>1-for-%@ reverse split</source>
+        <translation>Grupamento 1 por %@</translation>
+    </message>
+    <message>
+        <source>Add a valuation…</source>
+        <translation>Adicionar uma avaliação…</translation>
+    </message>
+    <message>
+        <source>Add something you own (shares, a fund, a bond, a deposit, gold, crypto or property), then record the buy or the amount you already hold. Or import a file from your broker.</source>
+        <translation>Adicione algo que você possui (ações, um fundo, um título, um depósito, ouro, cripto ou um imóvel) e registre a compra ou o que você já tem. Ou importe um arquivo da sua corretora.</translation>
+    </message>
+    <message>
+        <source>All %ld in Transactions</source>
+        <translation>Todas as %ld em Transações</translation>
+    </message>
+    <message>
+        <source>Already held at the start: %@</source>
+        <translation>Já mantido no início: %@</translation>
+    </message>
+    <message>
+        <source>Already held at the start…</source>
+        <translation>Já mantido no início…</translation>
+    </message>
+    <message>
+        <source>Already held…</source>
+        <translation>Já mantido…</translation>
+    </message>
+    <message>
+        <source>At cost</source>
+        <translation>Ao custo</translation>
+    </message>
+    <message>
+        <source>Average of what you paid</source>
+        <translation>Média do que você pagou</translation>
+    </message>
+    <message>
+        <source>Bonds &amp; notes</source>
+        <translation>Títulos e notas</translation>
+    </message>
+    <message>
+        <source>Bought</source>
+        <translation>Comprado</translation>
+    </message>
+    <message>
+        <source>Bought %@ at %@</source>
+        <translation>Comprado %@ a %@</translation>
+    </message>
+    <message>
+        <source>Cost method</source>
+        <translation>Método de custo</translation>
+    </message>
+    <message>
+        <source>Cost · no price to update</source>
+        <translation>Custo · sem preço para atualizar</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the trade</source>
+        <translation>Não foi possível excluir a operação</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the name</source>
+        <translation>Não foi possível remover o nome</translation>
+    </message>
+    <message>
+        <source>Coupon</source>
+        <translation>Cupom</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Cripto</translation>
+    </message>
+    <message>
+        <source>Delete this trade?</source>
+        <translation>Excluir esta operação?</translation>
+    </message>
+    <message>
+        <source>Delete trade</source>
+        <translation>Excluir operação</translation>
+    </message>
+    <message>
+        <source>Deposit placed</source>
+        <translation>Depósito aplicado</translation>
+    </message>
+    <message>
+        <source>Dividend</source>
+        <translation>Dividendo</translation>
+    </message>
+    <message>
+        <source>Dividends, coupons, interest, staking</source>
+        <translation>Dividendos, cupons, juros, staking</translation>
+    </message>
+    <message>
+        <source>Edit holding</source>
+        <translation>Editar investimento</translation>
+    </message>
+    <message>
+        <source>Edit holding…</source>
+        <translation>Editar investimento…</translation>
+    </message>
+    <message>
+        <source>Edit trade</source>
+        <translation>Editar operação</translation>
+    </message>
+    <message>
+        <source>Everything is sold</source>
+        <translation>Tudo foi vendido</translation>
+    </message>
+    <message>
+        <source>Face value</source>
+        <translation>Valor de face</translation>
+    </message>
+    <message>
+        <source>From what you sold</source>
+        <translation>Do que você vendeu</translation>
+    </message>
+    <message>
+        <source>Funds</source>
+        <translation>Fundos</translation>
+    </message>
+    <message>
+        <source>Gold &amp; metals</source>
+        <translation>Ouro e metais</translation>
+    </message>
+    <message>
+        <source>Group by</source>
+        <translation>Agrupar por</translation>
+    </message>
+    <message>
+        <source>Import trades…</source>
+        <translation>Importar operações…</translation>
+    </message>
+    <message>
+        <source>In Transactions</source>
+        <translation>Em Transações</translation>
+    </message>
+    <message>
+        <source>Income · %@</source>
+        <translation>Rendimentos · %@</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Juros</translation>
+    </message>
+    <message>
+        <source>Investment settings…</source>
+        <translation>Ajustes de investimentos…</translation>
+    </message>
+    <message>
+        <source>Its %ld holdings stay, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
+        <translation>Os %ld investimentos continuam, sem nada em %@. Nada muda nos livros, e você pode desfazer em Atividade.</translation>
+    </message>
+    <message>
+        <source>Its entry goes too, and later sales of this holding are posted again with the new cost. You can undo this in Activity.</source>
+        <translation>O lançamento também sai, e as vendas posteriores deste investimento são lançadas de novo com o novo custo. Você pode desfazer em Atividade.</translation>
+    </message>
+    <message>
+        <source>Its holding stays, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
+        <translation>O investimento continua, sem nada em %@. Nada muda nos livros, e você pode desfazer em Atividade.</translation>
+    </message>
+    <message>
+        <source>Last price</source>
+        <translation>Último preço</translation>
+    </message>
+    <message>
+        <source>List · %ld holdings</source>
+        <translation>Lista · %ld investimentos</translation>
+    </message>
+    <message>
+        <source>List · 1 holding</source>
+        <translation>Lista · 1 investimento</translation>
+    </message>
+    <message>
+        <source>Market value</source>
+        <translation>Valor de mercado</translation>
+    </message>
+    <message>
+        <source>Market value · revalued at each month end</source>
+        <translation>Valor de mercado · reavaliado a cada fim de mês</translation>
+    </message>
+    <message>
+        <source>Market value · revalued at each month end, price and rate</source>
+        <translation>Valor de mercado · reavaliado a cada fim de mês, preço e taxa</translation>
+    </message>
+    <message>
+        <source>Matures</source>
+        <translation>Vence</translation>
+    </message>
+    <message>
+        <source>Matures %@</source>
+        <translation>Vence em %@</translation>
+    </message>
+    <message>
+        <source>New holding here…</source>
+        <translation>Novo investimento aqui…</translation>
+    </message>
+    <message>
+        <source>New holding…</source>
+        <translation>Novo investimento…</translation>
+    </message>
+    <message>
+        <source>Next coupon</source>
+        <translation>Próximo cupom</translation>
+    </message>
+    <message>
+        <source>No investments yet</source>
+        <translation>Ainda não há investimentos</translation>
+    </message>
+    <message>
+        <source>No trades yet</source>
+        <translation>Ainda sem operações</translation>
+    </message>
+    <message>
+        <source>No trades yet, so it isn’t in any total</source>
+        <translation>Ainda sem operações, por isso não entra em nenhum total</translation>
+    </message>
+    <message>
+        <source>Only %@</source>
+        <translation>Só %@</translation>
+    </message>
+    <message>
+        <source>Open entry %@</source>
+        <translation>Abrir lançamento %@</translation>
+    </message>
+    <message>
+        <source>Other income</source>
+        <translation>Outros rendimentos</translation>
+    </message>
+    <message>
+        <source>Price %ld days old</source>
+        <translation>Preço de há %ld dias</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Real estate</source>
+        <translation>Imóveis</translation>
+    </message>
+    <message>
+        <source>Realized gain</source>
+        <translation>Ganho realizado</translation>
+    </message>
+    <message>
+        <source>Realized loss</source>
+        <translation>Perda realizada</translation>
+    </message>
+    <message>
+        <source>Record a split…</source>
+        <translation>Registrar um desdobramento…</translation>
+    </message>
+    <message>
+        <source>Record buy</source>
+        <translation>Registrar compra</translation>
+    </message>
+    <message>
+        <source>Record the buy, or the amount you already held when you started the books.</source>
+        <translation>Registre a compra ou o que você já tinha ao começar os livros.</translation>
+    </message>
+    <message>
+        <source>Remove name</source>
+        <translation>Remover nome</translation>
+    </message>
+    <message>
+        <source>Remove name…</source>
+        <translation>Remover nome…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Renomear…</translation>
+    </message>
+    <message>
+        <source>Rent</source>
+        <translation>Aluguel</translation>
+    </message>
+    <message>
+        <source>Show every holding</source>
+        <translation>Mostrar todos os investimentos</translation>
+    </message>
+    <message>
+        <source>Show sold</source>
+        <translation>Mostrar vendidos</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>Vendido</translation>
+    </message>
+    <message>
+        <source>Sold out on %@. It stays here for its history while Show sold is on; Archive hides it for good.</source>
+        <translation>Vendido por completo em %@. Fica aqui pelo histórico enquanto “Mostrar vendidos” estiver ativo; Arquivar o oculta de vez.</translation>
+    </message>
+    <message>
+        <source>Sold out. It stays here for its history while Show sold is on; Archive hides it for good.</source>
+        <translation>Vendido por completo. Fica aqui pelo histórico enquanto “Mostrar vendidos” estiver ativo; Arquivar o oculta de vez.</translation>
+    </message>
+    <message>
+        <source>Sold-out holdings and holdings with no trades yet</source>
+        <translation>Investimentos vendidos por completo e investimentos sem operações</translation>
+    </message>
+    <message>
+        <source>Staking reward</source>
+        <translation>Recompensa de staking</translation>
+    </message>
+    <message>
+        <source>Stocks &amp; ETFs</source>
+        <translation>Ações e ETFs</translation>
+    </message>
+    <message>
+        <source>Term deposits</source>
+        <translation>Depósitos a prazo</translation>
+    </message>
+    <message>
+        <source>The gap between the lines is your gain.</source>
+        <translation>A distância entre as linhas é o seu ganho.</translation>
+    </message>
+    <message>
+        <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
+        <translation>O preço é de há %ld dias (%@). O fim do mês reavalia %@ com ele, então atualize-o antes.</translation>
+    </message>
+    <message>
+        <source>Their gains and income for %@ stay in the totals above.</source>
+        <translation>Os ganhos e rendimentos de %@ continuam nos totais acima.</translation>
+    </message>
+    <message>
+        <source>There is no price yet. Month end revalues %@ with its price, so add one first.</source>
+        <translation>Ainda não há preço. O fim do mês reavalia %@ com o preço dele, então adicione um antes.</translation>
+    </message>
+    <message>
+        <source>Update price…</source>
+        <translation>Atualizar preço…</translation>
+    </message>
+    <message>
+        <source>Value vs cost</source>
+        <translation>Valor x custo</translation>
+    </message>
+    <message>
+        <source>Valued at</source>
+        <translation>Avaliado a</translation>
+    </message>
+    <message>
+        <source>Valued at cost, so there is no price to keep up to date. A valuation you type is shown here for information only; the books keep cost until it is sold.</source>
+        <translation>Avaliado ao custo, então não há preço a manter atualizado. Uma avaliação digitada aparece aqui só para informação; os livros mantêm o custo até a venda.</translation>
+    </message>
+    <message>
+        <source>Valued at cost: the books keep %@ until it is sold or matures. The price is shown for information and changes nothing, so it never warns when old.</source>
+        <translation>Avaliado ao custo: os livros mantêm %@ até a venda ou o vencimento. O preço é só informativo e não muda nada, então nunca avisa quando está antigo.</translation>
+    </message>
+    <message>
+        <source>What you paid · no market price</source>
+        <translation>O que você pagou · sem preço de mercado</translation>
+    </message>
+    <message>
+        <source>What you paid, with fees</source>
+        <translation>O que você pagou, com taxas</translation>
+    </message>
+    <message>
+        <source>Where held</source>
+        <translation>Onde está</translation>
+    </message>
+    <message>
+        <source>Your groups</source>
+        <translation>Seus grupos</translation>
+    </message>
+    <message>
+        <source>amount</source>
+        <translation>valor</translation>
+    </message>
+    <message>
+        <source>coins</source>
+        <translation>moedas</translation>
+    </message>
+    <message>
+        <source>face value</source>
+        <translation>valor de face</translation>
+    </message>
+    <message>
+        <source>for information</source>
+        <translation>só informativo</translation>
+    </message>
+    <message>
+        <source>gain %@</source>
+        <translation>ganho %@</translation>
+    </message>
+    <message>
+        <source>interest so far</source>
+        <translation>juros até agora</translation>
+    </message>
+    <message>
+        <source>loss %@</source>
+        <translation>perda %@</translation>
+    </message>
+    <message>
+        <source>matures %@</source>
+        <translation>vence %@</translation>
+    </message>
+    <message>
+        <source>no price</source>
+        <translation>sem preço</translation>
+    </message>
+    <message>
+        <source>no trades yet</source>
+        <translation>ainda sem operações</translation>
+    </message>
+    <message>
+        <source>not booked</source>
+        <translation>não lançado</translation>
+    </message>
+    <message>
+        <source>on %@ cost</source>
+        <translation>sobre %@ de custo</translation>
+    </message>
+    <message>
+        <source>oz</source>
+        <translation>oz</translation>
+    </message>
+    <message>
+        <source>paid %@</source>
+        <translation>pago em %@</translation>
+    </message>
+    <message>
+        <source>paid at maturity</source>
+        <translation>pago no vencimento</translation>
+    </message>
+    <message>
+        <source>prices as of %@</source>
+        <translation>preços de %@</translation>
+    </message>
+    <message>
+        <source>property</source>
+        <translation>imóvel</translation>
+    </message>
+    <message>
+        <source>realized</source>
+        <translation>realizado</translation>
+    </message>
+    <message>
+        <source>shares</source>
+        <translation>ações</translation>
+    </message>
+    <message>
+        <source>sold out %@</source>
+        <translation>vendido em %@</translation>
+    </message>
+    <message>
+        <source>units</source>
+        <translation>cotas</translation>
+    </message>
+    <message>
+        <source>what you paid</source>
+        <translation>o que pagou</translation>
+    </message>
+    <message>
+        <source>coin</source>
+        <translation>moeda</translation>
+    </message>
+    <message>
+        <source>share</source>
+        <translation>ação</translation>
+    </message>
+    <message>
+        <source>%@ held</source>
+        <translation>%@ em carteira</translation>
+    </message>
+    <message>
+        <source>%@ held on %@</source>
+        <translation>%@ em carteira em %@</translation>
+    </message>
+    <message>
+        <source>%@ · from Settings › Currencies</source>
+        <translation>%@ · de Ajustes › Moedas</translation>
+    </message>
+    <message>
+        <source>+ New holding…</source>
+        <translation>+ Novo investimento…</translation>
+    </message>
+    <message>
+        <source>2 for a 2-for-1 split; 0.1 for a 1-for-10 reverse split</source>
+        <translation>2 para um desdobramento 2 por 1; 0,1 para um grupamento 1 por 10</translation>
+    </message>
+    <message>
+        <source>A split changes how many units you hold, not what they cost. No entry is posted.</source>
+        <translation>Um desdobramento muda quantas unidades você tem, não o custo delas. Nenhum lançamento é feito.</translation>
+    </message>
+    <message>
+        <source>Add what you held</source>
+        <translation>Adicionar o que você tinha</translation>
+    </message>
+    <message>
+        <source>After: %@</source>
+        <translation>Depois: %@</translation>
+    </message>
+    <message>
+        <source>After: %@ · average %@</source>
+        <translation>Depois: %@ · média %@</translation>
+    </message>
+    <message>
+        <source>After: %@ · average stays %@</source>
+        <translation>Depois: %@ · a média continua %@</translation>
+    </message>
+    <message>
+        <source>Already held at the start</source>
+        <translation>Já mantido no início</translation>
+    </message>
+    <message>
+        <source>Bought more %@</source>
+        <translation>Comprou mais %@</translation>
+    </message>
+    <message>
+        <source>Choose holding</source>
+        <translation>Escolher investimento</translation>
+    </message>
+    <message>
+        <source>Cost of %@ · %@, %@ each</source>
+        <translation>Custo de %@ · %@, %@ cada</translation>
+    </message>
+    <message>
+        <source>Cost of what you sell</source>
+        <translation>Custo do que você vende</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the sale</source>
+        <translation>Não foi possível registrar a venda</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr opening balance equity</source>
+        <translation>Débito %@ · Crédito patrimônio de abertura</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation>Taxas</translation>
+    </message>
+    <message>
+        <source>Fees, added to the cost</source>
+        <translation>Taxas, somadas ao custo</translation>
+    </message>
+    <message>
+        <source>Fix the quantity</source>
+        <translation>Corrija a quantidade</translation>
+    </message>
+    <message>
+        <source>Fix the quantity to record the sale</source>
+        <translation>Corrija a quantidade para registrar a venda</translation>
+    </message>
+    <message>
+        <source>Gross amount</source>
+        <translation>Valor bruto</translation>
+    </message>
+    <message>
+        <source>In %@ at %@</source>
+        <translation>Em %@ a %@</translation>
+    </message>
+    <message>
+        <source>In the books at</source>
+        <translation>Nos livros a</translation>
+    </message>
+    <message>
+        <source>More than the %@ held</source>
+        <translation>Mais do que os %@ em carteira</translation>
+    </message>
+    <message>
+        <source>New units per old one</source>
+        <translation>Novas unidades por antiga</translation>
+    </message>
+    <message>
+        <source>No entry: units change, cost stays</source>
+        <translation>Sem lançamento: as unidades mudam, o custo fica</translation>
+    </message>
+    <message>
+        <source>No rate for this date</source>
+        <translation>Sem taxa para esta data</translation>
+    </message>
+    <message>
+        <source>Optional. Valued at market, it goes in at this value; the difference from what you paid is opening equity, not a gain this year.</source>
+        <translation>Opcional. Avaliado a mercado, entra por este valor; a diferença do que você pagou é patrimônio de abertura, não um ganho deste ano.</translation>
+    </message>
+    <message>
+        <source>Other investments</source>
+        <translation>Outros investimentos</translation>
+    </message>
+    <message>
+        <source>Paid (% of face)</source>
+        <translation>Pago (% do valor de face)</translation>
+    </message>
+    <message>
+        <source>Paid into the bank</source>
+        <translation>Pago na conta</translation>
+    </message>
+    <message>
+        <source>Paid per %@</source>
+        <translation>Pago por %@</translation>
+    </message>
+    <message>
+        <source>Placed</source>
+        <translation>Aplicado</translation>
+    </message>
+    <message>
+        <source>Price (% of face)</source>
+        <translation>Preço (% do valor de face)</translation>
+    </message>
+    <message>
+        <source>Price per %@</source>
+        <translation>Preço por %@</translation>
+    </message>
+    <message>
+        <source>Proceeds · %@ × %@</source>
+        <translation>Receita · %@ × %@</translation>
+    </message>
+    <message>
+        <source>Record a split</source>
+        <translation>Registrar um desdobramento</translation>
+    </message>
+    <message>
+        <source>Record sale</source>
+        <translation>Registrar venda</translation>
+    </message>
+    <message>
+        <source>Record the missing buy…</source>
+        <translation>Registrar a compra que falta…</translation>
+    </message>
+    <message>
+        <source>Reinvested</source>
+        <translation>Reinvestido</translation>
+    </message>
+    <message>
+        <source>Sell all %@</source>
+        <translation>Vender todos os %@</translation>
+    </message>
+    <message>
+        <source>Units added</source>
+        <translation>Unidades adicionadas</translation>
+    </message>
+    <message>
+        <source>Units held</source>
+        <translation>Unidades em carteira</translation>
+    </message>
+    <message>
+        <source>What they cost stays the same; the average cost per unit changes.</source>
+        <translation>O custo continua o mesmo; muda o custo médio por unidade.</translation>
+    </message>
+    <message>
+        <source>What you owned before these books began. It goes in against opening balance equity: no cash moves and no gain shows in your first month.</source>
+        <translation>O que você tinha antes destes livros começarem. Entra contra o patrimônio de abertura: nenhum dinheiro se move e nenhum ganho aparece no primeiro mês.</translation>
+    </message>
+    <message>
+        <source>Worth on that date (%@)</source>
+        <translation>Valor nessa data (%@)</translation>
+    </message>
+    <message>
+        <source>You can sell at most %@ on %@. If your broker shows more, a buy is missing: record it first, then the sale.</source>
+        <translation>Você pode vender no máximo %@ em %@. Se a corretora mostra mais, falta uma compra: registre-a primeiro e depois a venda.</translation>
+    </message>
+    <message>
+        <source>You pay</source>
+        <translation>Você paga</translation>
+    </message>
+    <message>
+        <source>average %@</source>
+        <translation>média %@</translation>
+    </message>
+    <message>
+        <source>average of what you paid</source>
+        <translation>média do que você pagou</translation>
+    </message>
+    <message>
+        <source>last price %@ on %@</source>
+        <translation>último preço %@ em %@</translation>
+    </message>
+    <message>
+        <source>less %@ fees</source>
+        <translation>menos %@ de taxas</translation>
+    </message>
+    <message>
+        <source>oldest first</source>
+        <translation>mais antigos primeiro</translation>
+    </message>
+    <message>
+        <source>priced in %@</source>
+        <translation>cotado em %@</translation>
+    </message>
+    <message>
+        <source>typed for this trade</source>
+        <translation>digitado para esta operação</translation>
+    </message>
+    <message>
+        <source>% a year</source>
+        <translation>% ao ano</translation>
+    </message>
+    <message>
+        <source>%@ use cost by default, set in Investment settings. Cost stays at what you paid until it’s sold.</source>
+        <translation>%@ usam o custo por padrão, definido em Ajustes de investimentos. O custo fica no que você pagou até a venda.</translation>
+    </message>
+    <message>
+        <source>%@ use market value by default, set in Investment settings. Market value is revalued at each month end.</source>
+        <translation>%@ usam o valor de mercado por padrão, definido em Ajustes de investimentos. Ele é reavaliado a cada fim de mês.</translation>
+    </message>
+    <message>
+        <source>A broker, exchange, bank, wallet or safe box</source>
+        <translation>Uma corretora, exchange, banco, carteira ou cofre</translation>
+    </message>
+    <message>
+        <source>Add holding</source>
+        <translation>Adicionar investimento</translation>
+    </message>
+    <message>
+        <source>At maturity</source>
+        <translation>No vencimento</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the holding</source>
+        <translation>Não foi possível salvar o investimento</translation>
+    </message>
+    <message>
+        <source>Edit holding · %@</source>
+        <translation>Editar investimento · %@</translation>
+    </message>
+    <message>
+        <source>Every digit is kept: 7.125 stays 7.125.</source>
+        <translation>Cada dígito é mantido: 7,125 continua 7,125.</translation>
+    </message>
+    <message>
+        <source>Fixed once it has trades.</source>
+        <translation>Fixa assim que houver operações.</translation>
+    </message>
+    <message>
+        <source>Group (optional)</source>
+        <translation>Grupo (opcional)</translation>
+    </message>
+    <message>
+        <source>Locked: it has %ld trades</source>
+        <translation>Bloqueado: tem %ld operações</translation>
+    </message>
+    <message>
+        <source>Locked: it has 1 trade</source>
+        <translation>Bloqueado: tem 1 operação</translation>
+    </message>
+    <message>
+        <source>Made for you the first time, under 1600 Investments.</source>
+        <translation>Criada na primeira vez, em 1600 Investimentos.</translation>
+    </message>
+    <message>
+        <source>Pays</source>
+        <translation>Paga</translation>
+    </message>
+    <message>
+        <source>Something you own that has a price or a value. Then record the buy, or the amount you already held.</source>
+        <translation>Algo que você possui e que tem preço ou valor. Depois registre a compra ou o que você já tinha.</translation>
+    </message>
+    <message>
+        <source>Twice a year</source>
+        <translation>Duas vezes por ano</translation>
+    </message>
+    <message>
+        <source>e.g. Apple</source>
+        <translation>ex.: Apple</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Compra</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>Venda</translation>
+    </message>
+    <message>
+        <source>%ld of %ld changed</source>
+        <translation>%ld de %ld alterados</translation>
+    </message>
+    <message>
+        <source>Ask your agent: “Update my investment prices for today.” It looks them up with its own web tools and fills them in for you to check.</source>
+        <translation>Peça ao seu agente: “Atualize os preços dos meus investimentos para hoje.” Ele os procura com as próprias ferramentas web e os preenche para você conferir.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the prices</source>
+        <translation>Não foi possível salvar os preços</translation>
+    </message>
+    <message>
+        <source>It is valued at cost, so this price is shown for information and changes nothing in the books.</source>
+        <translation>É avaliado ao custo, então este preço é só informativo e não muda nada nos livros.</translation>
+    </message>
+    <message>
+        <source>Month end revalues holdings at market with these prices.</source>
+        <translation>O fim do mês reavalia os investimentos a mercado com estes preços.</translation>
+    </message>
+    <message>
+        <source>New price</source>
+        <translation>Novo preço</translation>
+    </message>
+    <message>
+        <source>Not listed: %ld holdings valued at cost (%@).</source>
+        <translation>Não listados: %ld investimentos avaliados ao custo (%@).</translation>
+    </message>
+    <message>
+        <source>Not listed: 1 holding valued at cost (%@).</source>
+        <translation>Não listado: 1 investimento avaliado ao custo (%@).</translation>
+    </message>
+    <message>
+        <source>Prices dated</source>
+        <translation>Preços com data de</translation>
+    </message>
+    <message>
+        <source>Save %ld prices</source>
+        <translation>Salvar %ld preços</translation>
+    </message>
+    <message>
+        <source>Save 1 price</source>
+        <translation>Salvar 1 preço</translation>
+    </message>
+    <message>
+        <source>Save prices</source>
+        <translation>Salvar preços</translation>
+    </message>
+    <message>
+        <source>Their price changes nothing in the books; set one from the holding’s panel if you want to see it.</source>
+        <translation>O preço deles não muda nada nos livros; defina um no painel do investimento se quiser vê-lo.</translation>
+    </message>
+    <message>
+        <source>Today’s price for each holding valued at market. Kelvo never fetches prices: you type them, or your agent looks them up.</source>
+        <translation>O preço de hoje de cada investimento avaliado a mercado. O Kelvo nunca busca preços: você os digita, ou seu agente os procura.</translation>
+    </message>
+    <message>
+        <source>Update price · %@</source>
+        <translation>Atualizar preço · %@</translation>
+    </message>
+    <message>
+        <source>%@ bought at %@</source>
+        <translation>%@ comprados a %@</translation>
+    </message>
+    <message>
+        <source>1600 Investments · one account per type you use</source>
+        <translation>1600 Investimentos · uma conta por tipo usado</translation>
+    </message>
+    <message>
+        <source>4800 Investment income · dividends, coupons, interest, staking, rent</source>
+        <translation>4800 Rendimentos de investimentos · dividendos, cupons, juros, staking, aluguel</translation>
+    </message>
+    <message>
+        <source>7100 Realized gains and losses · 7200 Unrealized gains and losses</source>
+        <translation>7100 Ganhos e perdas realizados · 7200 Ganhos e perdas não realizados</translation>
+    </message>
+    <message>
+        <source>Accounts it uses</source>
+        <translation>Contas usadas</translation>
+    </message>
+    <message>
+        <source>Always cost · no price</source>
+        <translation>Sempre ao custo · sem preço</translation>
+    </message>
+    <message>
+        <source>Average · cost %@ each</source>
+        <translation>Média · custo de %@ cada</translation>
+    </message>
+    <message>
+        <source>Average: every unit cost the average of what you paid. Oldest first: a sale uses the earliest purchases first (FIFO).</source>
+        <translation>Média: cada unidade custa a média do que você pagou. Mais antigos primeiro: uma venda usa primeiro as compras mais antigas (FIFO).</translation>
+    </message>
+    <message>
+        <source>Example: %@, %@; sell %@</source>
+        <translation>Exemplo: %@, %@; vender %@</translation>
+    </message>
+    <message>
+        <source>How holdings are valued in your books. Changes apply from the next revaluation; closed months stay as they were.</source>
+        <translation>Como os investimentos são avaliados nos seus livros. As mudanças valem a partir da próxima reavaliação; meses fechados ficam como estavam.</translation>
+    </message>
+    <message>
+        <source>Market value: revalued at each month end, unrealized gains in 7200. Cost: kept at what you paid until sold; its price is shown for information and never warns when old. A holding can override its type.</source>
+        <translation>Valor de mercado: reavaliado a cada fim de mês, ganhos não realizados em 7200. Custo: mantido no que você pagou até a venda; o preço é só informativo e nunca avisa quando está antigo. Um investimento pode substituir o do seu tipo.</translation>
+    </message>
+    <message>
+        <source>then</source>
+        <translation>depois</translation>
+    </message>
+    <message>
+        <source>New holding here</source>
+        <translation>Novo investimento aqui</translation>
+    </message>
+    <message>
+        <source>Rename and merge</source>
+        <translation>Renomear e mesclar</translation>
+    </message>
+    <message>
+        <source>Rename “%@”</source>
+        <translation>Renomear “%@”</translation>
+    </message>
+    <message>
+        <source>Rename “%@”…</source>
+        <translation>Renomear “%@”…</translation>
+    </message>
+    <message>
+        <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
+        <translation>Renomeia em todos os %ld investimentos. Você pode desfazer em Atividade.</translation>
+    </message>
+    <message>
+        <source>Renames it on its holding. You can undo it in Activity.</source>
+        <translation>Renomeia no investimento. Você pode desfazer em Atividade.</translation>
+    </message>
+    <message>
+        <source>“%@” is already used by %ld holdings: the two become one.</source>
+        <translation>“%@” já é usado por %ld investimentos: os dois viram um.</translation>
+    </message>
+    <message>
+        <source>“%@” is already used by 1 holding: the two become one.</source>
+        <translation>“%@” já é usado por 1 investimento: os dois viram um.</translation>
+    </message>
+    <message>
+        <source>Add “%@”</source>
+        <translation>Adicionar “%@”</translation>
+    </message>
+    <message>
+        <source>Find or add where it’s held</source>
+        <translation>Encontre ou adicione onde está</translation>
+    </message>
+    <message>
+        <source>Holdings held at the same place group together on Investments.</source>
+        <translation>Investimentos no mesmo lugar ficam juntos em Investimentos.</translation>
+    </message>
+    <message>
+        <source>No groups yet. Type a name, e.g. Company treasury.</source>
+        <translation>Ainda não há grupos. Digite um nome, ex.: Tesouraria da empresa.</translation>
+    </message>
+    <message>
+        <source>Nothing yet. Type a broker, bank or wallet to add it.</source>
+        <translation>Nada ainda. Digite uma corretora, banco ou carteira para adicionar.</translation>
+    </message>
+    <message>
+        <source>+ Cash</source>
+        <translation>+ Caixa</translation>
+    </message>
+    <message>
+        <source>+ Investments at market</source>
+        <translation>+ Investimentos a mercado</translation>
+    </message>
+    <message>
+        <source>A buyer’s offer, your last funding round, or any figure you trust.</source>
+        <translation>A oferta de um comprador, sua última rodada de investimento ou qualquer valor em que você confie.</translation>
+    </message>
+    <message>
+        <source>Add cash and take off what the company owes (what an owner would get)</source>
+        <translation>Somar o caixa e tirar o que a empresa deve (o que um dono receberia)</translation>
+    </message>
+    <message>
+        <source>Add investments at market value (those at cost count at what you paid)</source>
+        <translation>Somar os investimentos a valor de mercado (os avaliados ao custo contam pelo que você pagou)</translation>
+    </message>
+    <message>
+        <source>Based on</source>
+        <translation>Com base em</translation>
+    </message>
+    <message>
+        <source>Only shown to you. It doesn’t change your books, reports or tax.</source>
+        <translation>Só você vê. Não muda seus livros, relatórios nem impostos.</translation>
+    </message>
+    <message>
+        <source>Remove formula</source>
+        <translation>Remover a fórmula</translation>
+    </message>
+    <message>
+        <source>SaaS often 3–8× ARR; services 1–2× revenue.</source>
+        <translation>SaaS costuma valer 3–8× ARR; serviços 1–2× a receita.</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Vezes</translation>
+    </message>
+    <message>
+        <source>What the business is worth by your own rule: the way a buyer, an investor or you would count it. Shown on Overview.</source>
+        <translation>Quanto vale o negócio pela sua própria regra: como um comprador, um investidor ou você contaria. Aparece na Visão geral.</translation>
+    </message>
+    <message>
+        <source>e.g. a buyer’s offer or your last round</source>
+        <translation>ex.: a oferta de um comprador ou sua última rodada</translation>
+    </message>
+    <message>
+        <source>− What the company owes</source>
+        <translation>− O que a empresa deve</translation>
+    </message>
+    <message>
+        <source>A fixed amount</source>
+        <translation>Um valor fixo</translation>
+    </message>
+    <message>
+        <source>ARR (MRR × 12)</source>
+        <translation>ARR (MRR × 12)</translation>
+    </message>
+    <message>
+        <source>Profit, last 12 months</source>
+        <translation>Lucro, últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Revenue, last 12 months</source>
+        <translation>Receita, últimos 12 meses</translation>
+    </message>
 </context>
 </TS>

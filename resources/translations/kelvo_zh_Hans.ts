@@ -17151,5 +17151,1057 @@
         <source>e.g. example.com</source>
         <translation>例如 example.com</translation>
     </message>
+    <message>
+        <source>%@ a year</source>
+        <translation>每年 %@</translation>
+    </message>
+    <message>
+        <source>%@ for %@</source>
+        <translation>%@，共 %@</translation>
+    </message>
+    <message>
+        <source>%@ interest so far</source>
+        <translation>迄今利息 %@</translation>
+    </message>
+    <message>
+        <source>%@ on %@ cost</source>
+        <translation>成本 %@ 的 %@</translation>
+    </message>
+    <message>
+        <source>%@ per %@</source>
+        <translation>每%@ %@</translation>
+    </message>
+    <message>
+        <source>%@ rate · Settings › Currencies</source>
+        <translation>%@ 汇率 · 设置 › 货币</translation>
+    </message>
+    <message>
+        <source>%@ reinvested · %@</source>
+        <translation>%@ 再投资 · %@</translation>
+    </message>
+    <message>
+        <source>%@-for-1 split</source>
+        <translation>%@ 拆 1</translation>
+    </message>
+    <message>
+        <source>%ld days old</source>
+        <translation>%ld 天前</translation>
+    </message>
+    <message>
+        <source>%ld holdings are sold out, so the list hides them.</source>
+        <translation>%ld 项持仓已全部卖出，因此列表将其隐藏。</translation>
+    </message>
+    <message>
+        <source>%ld holdings have no trades yet, so the list hides them.</source>
+        <translation>%ld 项持仓尚无交易，因此列表将其隐藏。</translation>
+    </message>
+    <message>
+        <source>%ld of %ld months</source>
+        <translation>%ld / %ld 个月</translation>
+    </message>
+    <message>
+        <source>%ld sold out and %ld with no trades yet, so the list hides them.</source>
+        <translation>%ld 项已全部卖出，%ld 项尚无交易，因此列表将其隐藏。</translation>
+    </message>
+    <message>
+        <source>1 holding has no trades yet, so the list hides it.</source>
+        <translation>1 项持仓尚无交易，因此列表将其隐藏。</translation>
+    </message>
+    <message>
+        <source>1 holding is sold out, so the list hides it.</source>
+        <translation>1 项持仓已全部卖出，因此列表将其隐藏。</translation>
+    </message>
+    <message>
+        <source>1-for-%@ reverse split</source>
+        <translation>%@ 合 1</translation>
+    </message>
+    <message>
+        <source>Add a valuation…</source>
+        <translation>添加估值…</translation>
+    </message>
+    <message>
+        <source>Add something you own (shares, a fund, a bond, a deposit, gold, crypto or property), then record the buy or the amount you already hold. Or import a file from your broker.</source>
+        <translation>添加您持有的资产（股票、基金、债券、定期存款、黄金、加密货币或房产），然后记录买入或已持有的数量。也可以导入券商的文件。</translation>
+    </message>
+    <message>
+        <source>All %ld in Transactions</source>
+        <translation>在交易中查看全部 %ld 笔</translation>
+    </message>
+    <message>
+        <source>Already held at the start: %@</source>
+        <translation>期初已持有：%@</translation>
+    </message>
+    <message>
+        <source>Already held at the start…</source>
+        <translation>期初已持有…</translation>
+    </message>
+    <message>
+        <source>Already held…</source>
+        <translation>已持有…</translation>
+    </message>
+    <message>
+        <source>At cost</source>
+        <translation>按成本</translation>
+    </message>
+    <message>
+        <source>Average of what you paid</source>
+        <translation>所付价格的平均</translation>
+    </message>
+    <message>
+        <source>Bonds &amp; notes</source>
+        <translation>债券与票据</translation>
+    </message>
+    <message>
+        <source>Bought</source>
+        <translation>买入</translation>
+    </message>
+    <message>
+        <source>Bought %@ at %@</source>
+        <translation>买入 %@，价格 %@</translation>
+    </message>
+    <message>
+        <source>Cost method</source>
+        <translation>成本计算方法</translation>
+    </message>
+    <message>
+        <source>Cost · no price to update</source>
+        <translation>成本 · 无需更新价格</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the trade</source>
+        <translation>无法删除交易</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the name</source>
+        <translation>无法移除名称</translation>
+    </message>
+    <message>
+        <source>Coupon</source>
+        <translation>票息</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>加密货币</translation>
+    </message>
+    <message>
+        <source>Delete this trade?</source>
+        <translation>删除这笔交易？</translation>
+    </message>
+    <message>
+        <source>Delete trade</source>
+        <translation>删除交易</translation>
+    </message>
+    <message>
+        <source>Deposit placed</source>
+        <translation>存入定期</translation>
+    </message>
+    <message>
+        <source>Dividend</source>
+        <translation>股息</translation>
+    </message>
+    <message>
+        <source>Dividends, coupons, interest, staking</source>
+        <translation>股息、票息、利息、质押</translation>
+    </message>
+    <message>
+        <source>Edit holding</source>
+        <translation>编辑持仓</translation>
+    </message>
+    <message>
+        <source>Edit holding…</source>
+        <translation>编辑持仓…</translation>
+    </message>
+    <message>
+        <source>Edit trade</source>
+        <translation>编辑交易</translation>
+    </message>
+    <message>
+        <source>Everything is sold</source>
+        <translation>已全部卖出</translation>
+    </message>
+    <message>
+        <source>Face value</source>
+        <translation>面值</translation>
+    </message>
+    <message>
+        <source>From what you sold</source>
+        <translation>来自已卖出部分</translation>
+    </message>
+    <message>
+        <source>Funds</source>
+        <translation>基金</translation>
+    </message>
+    <message>
+        <source>Gold &amp; metals</source>
+        <translation>黄金与金属</translation>
+    </message>
+    <message>
+        <source>Group by</source>
+        <translation>分组依据</translation>
+    </message>
+    <message>
+        <source>Import trades…</source>
+        <translation>导入交易…</translation>
+    </message>
+    <message>
+        <source>In Transactions</source>
+        <translation>在交易中查看</translation>
+    </message>
+    <message>
+        <source>Income · %@</source>
+        <translation>收益 · %@</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>利息</translation>
+    </message>
+    <message>
+        <source>Investment settings…</source>
+        <translation>投资设置…</translation>
+    </message>
+    <message>
+        <source>Its %ld holdings stay, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
+        <translation>其 %ld 项持仓会保留，%@ 将为空。账簿不会改变，您可以在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>Its entry goes too, and later sales of this holding are posted again with the new cost. You can undo this in Activity.</source>
+        <translation>其分录也会删除，此持仓之后的卖出将按新成本重新过账。您可以在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>Its holding stays, with nothing in %@. Nothing in the books changes, and you can undo it in Activity.</source>
+        <translation>其持仓会保留，%@ 将为空。账簿不会改变，您可以在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>Last price</source>
+        <translation>最新价格</translation>
+    </message>
+    <message>
+        <source>List · %ld holdings</source>
+        <translation>列表 · %ld 项持仓</translation>
+    </message>
+    <message>
+        <source>List · 1 holding</source>
+        <translation>列表 · 1 项持仓</translation>
+    </message>
+    <message>
+        <source>Market value</source>
+        <translation>市值</translation>
+    </message>
+    <message>
+        <source>Market value · revalued at each month end</source>
+        <translation>市值 · 每月末重估</translation>
+    </message>
+    <message>
+        <source>Market value · revalued at each month end, price and rate</source>
+        <translation>市值 · 每月末按价格和汇率重估</translation>
+    </message>
+    <message>
+        <source>Matures</source>
+        <translation>到期</translation>
+    </message>
+    <message>
+        <source>Matures %@</source>
+        <translation>%@ 到期</translation>
+    </message>
+    <message>
+        <source>New holding here…</source>
+        <translation>在此新建持仓…</translation>
+    </message>
+    <message>
+        <source>New holding…</source>
+        <translation>新建持仓…</translation>
+    </message>
+    <message>
+        <source>Next coupon</source>
+        <translation>下次付息</translation>
+    </message>
+    <message>
+        <source>No investments yet</source>
+        <translation>暂无投资</translation>
+    </message>
+    <message>
+        <source>No trades yet</source>
+        <translation>暂无交易</translation>
+    </message>
+    <message>
+        <source>No trades yet, so it isn’t in any total</source>
+        <translation>暂无交易，因此不计入任何合计</translation>
+    </message>
+    <message>
+        <source>Only %@</source>
+        <translation>仅 %@</translation>
+    </message>
+    <message>
+        <source>Open entry %@</source>
+        <translation>打开分录 %@</translation>
+    </message>
+    <message>
+        <source>Other income</source>
+        <translation>其他收益</translation>
+    </message>
+    <message>
+        <source>Price %ld days old</source>
+        <translation>价格已过 %ld 天</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>本金</translation>
+    </message>
+    <message>
+        <source>Real estate</source>
+        <translation>房地产</translation>
+    </message>
+    <message>
+        <source>Realized gain</source>
+        <translation>已实现收益</translation>
+    </message>
+    <message>
+        <source>Realized loss</source>
+        <translation>已实现亏损</translation>
+    </message>
+    <message>
+        <source>Record a split…</source>
+        <translation>记录拆股…</translation>
+    </message>
+    <message>
+        <source>Record buy</source>
+        <translation>记录买入</translation>
+    </message>
+    <message>
+        <source>Record the buy, or the amount you already held when you started the books.</source>
+        <translation>记录买入，或开始记账时已持有的数量。</translation>
+    </message>
+    <message>
+        <source>Remove name</source>
+        <translation>移除名称</translation>
+    </message>
+    <message>
+        <source>Remove name…</source>
+        <translation>移除名称…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>重命名…</translation>
+    </message>
+    <message>
+        <source>Rent</source>
+        <translation>租金</translation>
+    </message>
+    <message>
+        <source>Show every holding</source>
+        <translation>显示所有持仓</translation>
+    </message>
+    <message>
+        <source>Show sold</source>
+        <translation>显示已卖出</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>已卖出</translation>
+    </message>
+    <message>
+        <source>Sold out on %@. It stays here for its history while Show sold is on; Archive hides it for good.</source>
+        <translation>已于 %@ 全部卖出。开启“显示已卖出”时会为保留历史而显示在此；归档后将永久隐藏。</translation>
+    </message>
+    <message>
+        <source>Sold out. It stays here for its history while Show sold is on; Archive hides it for good.</source>
+        <translation>已全部卖出。开启“显示已卖出”时会为保留历史而显示在此；归档后将永久隐藏。</translation>
+    </message>
+    <message>
+        <source>Sold-out holdings and holdings with no trades yet</source>
+        <translation>已全部卖出及尚无交易的持仓</translation>
+    </message>
+    <message>
+        <source>Staking reward</source>
+        <translation>质押奖励</translation>
+    </message>
+    <message>
+        <source>Stocks &amp; ETFs</source>
+        <translation>股票与 ETF</translation>
+    </message>
+    <message>
+        <source>Term deposits</source>
+        <translation>定期存款</translation>
+    </message>
+    <message>
+        <source>The gap between the lines is your gain.</source>
+        <translation>两条线之间的差距就是您的收益。</translation>
+    </message>
+    <message>
+        <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
+        <translation>价格已过 %ld 天（%@）。月末将按此价格重估 %@，请先更新。</translation>
+    </message>
+    <message>
+        <source>Their gains and income for %@ stay in the totals above.</source>
+        <translation>其 %@ 年的收益与收入仍计入上方合计。</translation>
+    </message>
+    <message>
+        <source>There is no price yet. Month end revalues %@ with its price, so add one first.</source>
+        <translation>尚无价格。月末将按价格重估 %@，请先添加一个。</translation>
+    </message>
+    <message>
+        <source>Update price…</source>
+        <translation>更新价格…</translation>
+    </message>
+    <message>
+        <source>Value vs cost</source>
+        <translation>价值与成本</translation>
+    </message>
+    <message>
+        <source>Valued at</source>
+        <translation>估值方式</translation>
+    </message>
+    <message>
+        <source>Valued at cost, so there is no price to keep up to date. A valuation you type is shown here for information only; the books keep cost until it is sold.</source>
+        <translation>按成本估值，因此无需维护价格。您输入的估值仅在此作参考显示；在卖出前账簿保留成本。</translation>
+    </message>
+    <message>
+        <source>Valued at cost: the books keep %@ until it is sold or matures. The price is shown for information and changes nothing, so it never warns when old.</source>
+        <translation>按成本估值：在卖出或到期前账簿保留 %@。价格仅供参考、不改变任何数据，因此过期也不会提醒。</translation>
+    </message>
+    <message>
+        <source>What you paid · no market price</source>
+        <translation>所付金额 · 无市价</translation>
+    </message>
+    <message>
+        <source>What you paid, with fees</source>
+        <translation>所付金额（含费用）</translation>
+    </message>
+    <message>
+        <source>Where held</source>
+        <translation>托管处</translation>
+    </message>
+    <message>
+        <source>Your groups</source>
+        <translation>您的分组</translation>
+    </message>
+    <message>
+        <source>amount</source>
+        <translation>金额</translation>
+    </message>
+    <message>
+        <source>coins</source>
+        <translation>枚</translation>
+    </message>
+    <message>
+        <source>face value</source>
+        <translation>面值</translation>
+    </message>
+    <message>
+        <source>for information</source>
+        <translation>仅供参考</translation>
+    </message>
+    <message>
+        <source>gain %@</source>
+        <translation>收益 %@</translation>
+    </message>
+    <message>
+        <source>interest so far</source>
+        <translation>迄今利息</translation>
+    </message>
+    <message>
+        <source>loss %@</source>
+        <translation>亏损 %@</translation>
+    </message>
+    <message>
+        <source>matures %@</source>
+        <translation>%@ 到期</translation>
+    </message>
+    <message>
+        <source>no price</source>
+        <translation>无价格</translation>
+    </message>
+    <message>
+        <source>no trades yet</source>
+        <translation>暂无交易</translation>
+    </message>
+    <message>
+        <source>not booked</source>
+        <translation>未入账</translation>
+    </message>
+    <message>
+        <source>on %@ cost</source>
+        <translation>成本 %@</translation>
+    </message>
+    <message>
+        <source>oz</source>
+        <translation>盎司</translation>
+    </message>
+    <message>
+        <source>paid %@</source>
+        <translation>于 %@ 支付</translation>
+    </message>
+    <message>
+        <source>paid at maturity</source>
+        <translation>到期时支付</translation>
+    </message>
+    <message>
+        <source>prices as of %@</source>
+        <translation>价格截至 %@</translation>
+    </message>
+    <message>
+        <source>property</source>
+        <translation>处房产</translation>
+    </message>
+    <message>
+        <source>realized</source>
+        <translation>已实现</translation>
+    </message>
+    <message>
+        <source>shares</source>
+        <translation>股</translation>
+    </message>
+    <message>
+        <source>sold out %@</source>
+        <translation>%@ 全部卖出</translation>
+    </message>
+    <message>
+        <source>units</source>
+        <translation>份</translation>
+    </message>
+    <message>
+        <source>what you paid</source>
+        <translation>所付金额</translation>
+    </message>
+    <message>
+        <source>coin</source>
+        <translation>枚</translation>
+    </message>
+    <message>
+        <source>share</source>
+        <translation>股</translation>
+    </message>
+    <message>
+        <source>%@ held</source>
+        <translation>持有 %@</translation>
+    </message>
+    <message>
+        <source>%@ held on %@</source>
+        <translation>%@ 持有 %@</translation>
+    </message>
+    <message>
+        <source>%@ · from Settings › Currencies</source>
+        <translation>%@ · 来自 设置 › 货币</translation>
+    </message>
+    <message>
+        <source>+ New holding…</source>
+        <translation>+ 新建持仓…</translation>
+    </message>
+    <message>
+        <source>2 for a 2-for-1 split; 0.1 for a 1-for-10 reverse split</source>
+        <translation>2 拆 1 填 2；10 合 1 填 0.1</translation>
+    </message>
+    <message>
+        <source>A split changes how many units you hold, not what they cost. No entry is posted.</source>
+        <translation>拆股改变您持有的数量，而非成本。不会过账分录。</translation>
+    </message>
+    <message>
+        <source>Add what you held</source>
+        <translation>添加已持有</translation>
+    </message>
+    <message>
+        <source>After: %@</source>
+        <translation>之后：%@</translation>
+    </message>
+    <message>
+        <source>After: %@ · average %@</source>
+        <translation>之后：%@ · 均价 %@</translation>
+    </message>
+    <message>
+        <source>After: %@ · average stays %@</source>
+        <translation>之后：%@ · 均价仍为 %@</translation>
+    </message>
+    <message>
+        <source>Already held at the start</source>
+        <translation>期初已持有</translation>
+    </message>
+    <message>
+        <source>Bought more %@</source>
+        <translation>买入更多%@</translation>
+    </message>
+    <message>
+        <source>Choose holding</source>
+        <translation>选择持仓</translation>
+    </message>
+    <message>
+        <source>Cost of %@ · %@, %@ each</source>
+        <translation>%@ 的成本 · %@，每份 %@</translation>
+    </message>
+    <message>
+        <source>Cost of what you sell</source>
+        <translation>卖出部分的成本</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the sale</source>
+        <translation>无法记录卖出</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr opening balance equity</source>
+        <translation>借 %@ · 贷 期初余额权益</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation>费用</translation>
+    </message>
+    <message>
+        <source>Fees, added to the cost</source>
+        <translation>费用（计入成本）</translation>
+    </message>
+    <message>
+        <source>Fix the quantity</source>
+        <translation>请修正数量</translation>
+    </message>
+    <message>
+        <source>Fix the quantity to record the sale</source>
+        <translation>请修正数量以记录卖出</translation>
+    </message>
+    <message>
+        <source>Gross amount</source>
+        <translation>总额</translation>
+    </message>
+    <message>
+        <source>In %@ at %@</source>
+        <translation>折合 %@，按 %@</translation>
+    </message>
+    <message>
+        <source>In the books at</source>
+        <translation>入账金额</translation>
+    </message>
+    <message>
+        <source>More than the %@ held</source>
+        <translation>超过持有的 %@</translation>
+    </message>
+    <message>
+        <source>New units per old one</source>
+        <translation>每旧份对应新份数</translation>
+    </message>
+    <message>
+        <source>No entry: units change, cost stays</source>
+        <translation>无分录：份数变化，成本不变</translation>
+    </message>
+    <message>
+        <source>No rate for this date</source>
+        <translation>此日期无汇率</translation>
+    </message>
+    <message>
+        <source>Optional. Valued at market, it goes in at this value; the difference from what you paid is opening equity, not a gain this year.</source>
+        <translation>可选。按市值估值时以此金额入账；与所付金额的差额计入期初权益，而非本年收益。</translation>
+    </message>
+    <message>
+        <source>Other investments</source>
+        <translation>其他投资</translation>
+    </message>
+    <message>
+        <source>Paid (% of face)</source>
+        <translation>支付（面值的%）</translation>
+    </message>
+    <message>
+        <source>Paid into the bank</source>
+        <translation>存入银行</translation>
+    </message>
+    <message>
+        <source>Paid per %@</source>
+        <translation>每%@支付</translation>
+    </message>
+    <message>
+        <source>Placed</source>
+        <translation>存入</translation>
+    </message>
+    <message>
+        <source>Price (% of face)</source>
+        <translation>价格（面值的%）</translation>
+    </message>
+    <message>
+        <source>Price per %@</source>
+        <translation>每%@价格</translation>
+    </message>
+    <message>
+        <source>Proceeds · %@ × %@</source>
+        <translation>所得 · %@ × %@</translation>
+    </message>
+    <message>
+        <source>Record a split</source>
+        <translation>记录拆股</translation>
+    </message>
+    <message>
+        <source>Record sale</source>
+        <translation>记录卖出</translation>
+    </message>
+    <message>
+        <source>Record the missing buy…</source>
+        <translation>记录缺失的买入…</translation>
+    </message>
+    <message>
+        <source>Reinvested</source>
+        <translation>再投资</translation>
+    </message>
+    <message>
+        <source>Sell all %@</source>
+        <translation>全部卖出 %@</translation>
+    </message>
+    <message>
+        <source>Units added</source>
+        <translation>新增份数</translation>
+    </message>
+    <message>
+        <source>Units held</source>
+        <translation>持有份数</translation>
+    </message>
+    <message>
+        <source>What they cost stays the same; the average cost per unit changes.</source>
+        <translation>成本不变；每份平均成本改变。</translation>
+    </message>
+    <message>
+        <source>What you owned before these books began. It goes in against opening balance equity: no cash moves and no gain shows in your first month.</source>
+        <translation>这些账簿开始之前您已持有的资产。以期初余额权益为对方科目入账：不涉及现金，首月也不会出现收益。</translation>
+    </message>
+    <message>
+        <source>Worth on that date (%@)</source>
+        <translation>当日价值（%@）</translation>
+    </message>
+    <message>
+        <source>You can sell at most %@ on %@. If your broker shows more, a buy is missing: record it first, then the sale.</source>
+        <translation>最多可卖出 %@（%@）。如果券商显示更多，说明缺少一笔买入：请先记录买入，再记录卖出。</translation>
+    </message>
+    <message>
+        <source>You pay</source>
+        <translation>您支付</translation>
+    </message>
+    <message>
+        <source>average %@</source>
+        <translation>均价 %@</translation>
+    </message>
+    <message>
+        <source>average of what you paid</source>
+        <translation>所付价格的平均</translation>
+    </message>
+    <message>
+        <source>last price %@ on %@</source>
+        <translation>最新价格 %@（%@）</translation>
+    </message>
+    <message>
+        <source>less %@ fees</source>
+        <translation>扣除费用 %@</translation>
+    </message>
+    <message>
+        <source>oldest first</source>
+        <translation>先进先出</translation>
+    </message>
+    <message>
+        <source>priced in %@</source>
+        <translation>以 %@ 计价</translation>
+    </message>
+    <message>
+        <source>typed for this trade</source>
+        <translation>为此交易输入</translation>
+    </message>
+    <message>
+        <source>% a year</source>
+        <translation>%/年</translation>
+    </message>
+    <message>
+        <source>%@ use cost by default, set in Investment settings. Cost stays at what you paid until it’s sold.</source>
+        <translation>%@ 默认按成本估值（在投资设置中设定）。在卖出前成本保持为所付金额。</translation>
+    </message>
+    <message>
+        <source>%@ use market value by default, set in Investment settings. Market value is revalued at each month end.</source>
+        <translation>%@ 默认按市值估值（在投资设置中设定）。市值每月末重估。</translation>
+    </message>
+    <message>
+        <source>A broker, exchange, bank, wallet or safe box</source>
+        <translation>券商、交易所、银行、钱包或保险箱</translation>
+    </message>
+    <message>
+        <source>Add holding</source>
+        <translation>添加持仓</translation>
+    </message>
+    <message>
+        <source>At maturity</source>
+        <translation>到期时</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the holding</source>
+        <translation>无法保存持仓</translation>
+    </message>
+    <message>
+        <source>Edit holding · %@</source>
+        <translation>编辑持仓 · %@</translation>
+    </message>
+    <message>
+        <source>Every digit is kept: 7.125 stays 7.125.</source>
+        <translation>每一位都会保留：7.125 仍为 7.125。</translation>
+    </message>
+    <message>
+        <source>Fixed once it has trades.</source>
+        <translation>有交易后不可更改。</translation>
+    </message>
+    <message>
+        <source>Group (optional)</source>
+        <translation>分组（可选）</translation>
+    </message>
+    <message>
+        <source>Locked: it has %ld trades</source>
+        <translation>已锁定：有 %ld 笔交易</translation>
+    </message>
+    <message>
+        <source>Locked: it has 1 trade</source>
+        <translation>已锁定：有 1 笔交易</translation>
+    </message>
+    <message>
+        <source>Made for you the first time, under 1600 Investments.</source>
+        <translation>首次会自动在 1600 投资 下创建。</translation>
+    </message>
+    <message>
+        <source>Pays</source>
+        <translation>付息</translation>
+    </message>
+    <message>
+        <source>Something you own that has a price or a value. Then record the buy, or the amount you already held.</source>
+        <translation>您拥有的、有价格或价值的资产。然后记录买入或已持有的数量。</translation>
+    </message>
+    <message>
+        <source>Twice a year</source>
+        <translation>每年两次</translation>
+    </message>
+    <message>
+        <source>e.g. Apple</source>
+        <translation>例如 Apple</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>买入</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>卖出</translation>
+    </message>
+    <message>
+        <source>%ld of %ld changed</source>
+        <translation>已更改 %ld / %ld</translation>
+    </message>
+    <message>
+        <source>Ask your agent: “Update my investment prices for today.” It looks them up with its own web tools and fills them in for you to check.</source>
+        <translation>让您的智能体：“更新我今天的投资价格。”它会用自己的网络工具查询并填入，供您核对。</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the prices</source>
+        <translation>无法保存价格</translation>
+    </message>
+    <message>
+        <source>It is valued at cost, so this price is shown for information and changes nothing in the books.</source>
+        <translation>按成本估值，此价格仅供参考，不会改变账簿。</translation>
+    </message>
+    <message>
+        <source>Month end revalues holdings at market with these prices.</source>
+        <translation>月末将按这些价格重估按市值计价的持仓。</translation>
+    </message>
+    <message>
+        <source>New price</source>
+        <translation>新价格</translation>
+    </message>
+    <message>
+        <source>Not listed: %ld holdings valued at cost (%@).</source>
+        <translation>未列出：%ld 项按成本估值的持仓（%@）。</translation>
+    </message>
+    <message>
+        <source>Not listed: 1 holding valued at cost (%@).</source>
+        <translation>未列出：1 项按成本估值的持仓（%@）。</translation>
+    </message>
+    <message>
+        <source>Prices dated</source>
+        <translation>价格日期</translation>
+    </message>
+    <message>
+        <source>Save %ld prices</source>
+        <translation>保存 %ld 个价格</translation>
+    </message>
+    <message>
+        <source>Save 1 price</source>
+        <translation>保存 1 个价格</translation>
+    </message>
+    <message>
+        <source>Save prices</source>
+        <translation>保存价格</translation>
+    </message>
+    <message>
+        <source>Their price changes nothing in the books; set one from the holding’s panel if you want to see it.</source>
+        <translation>其价格不影响账簿；如需查看，可在持仓面板中设置。</translation>
+    </message>
+    <message>
+        <source>Today’s price for each holding valued at market. Kelvo never fetches prices: you type them, or your agent looks them up.</source>
+        <translation>每项按市值估值持仓的今日价格。Kelvo 从不自动获取价格：由您输入，或由智能体查询。</translation>
+    </message>
+    <message>
+        <source>Update price · %@</source>
+        <translation>更新价格 · %@</translation>
+    </message>
+    <message>
+        <source>%@ bought at %@</source>
+        <translation>%@ 份，买入价 %@</translation>
+    </message>
+    <message>
+        <source>1600 Investments · one account per type you use</source>
+        <translation>1600 投资 · 每种使用的类型一个账户</translation>
+    </message>
+    <message>
+        <source>4800 Investment income · dividends, coupons, interest, staking, rent</source>
+        <translation>4800 投资收益 · 股息、票息、利息、质押、租金</translation>
+    </message>
+    <message>
+        <source>7100 Realized gains and losses · 7200 Unrealized gains and losses</source>
+        <translation>7100 已实现损益 · 7200 未实现损益</translation>
+    </message>
+    <message>
+        <source>Accounts it uses</source>
+        <translation>使用的账户</translation>
+    </message>
+    <message>
+        <source>Always cost · no price</source>
+        <translation>始终按成本 · 无价格</translation>
+    </message>
+    <message>
+        <source>Average · cost %@ each</source>
+        <translation>平均 · 每份成本 %@</translation>
+    </message>
+    <message>
+        <source>Average: every unit cost the average of what you paid. Oldest first: a sale uses the earliest purchases first (FIFO).</source>
+        <translation>平均：每份成本为所付价格的平均值。先进先出：卖出先使用最早的买入（FIFO）。</translation>
+    </message>
+    <message>
+        <source>Example: %@, %@; sell %@</source>
+        <translation>示例：%@，%@；卖出 %@</translation>
+    </message>
+    <message>
+        <source>How holdings are valued in your books. Changes apply from the next revaluation; closed months stay as they were.</source>
+        <translation>持仓在账簿中的估值方式。更改从下次重估起生效；已结账月份保持不变。</translation>
+    </message>
+    <message>
+        <source>Market value: revalued at each month end, unrealized gains in 7200. Cost: kept at what you paid until sold; its price is shown for information and never warns when old. A holding can override its type.</source>
+        <translation>市值：每月末重估，未实现收益计入 7200。成本：卖出前保持所付金额；价格仅供参考，过期也不提醒。单个持仓可覆盖其类型的设置。</translation>
+    </message>
+    <message>
+        <source>then</source>
+        <translation>然后</translation>
+    </message>
+    <message>
+        <source>New holding here</source>
+        <translation>在此新建持仓</translation>
+    </message>
+    <message>
+        <source>Rename and merge</source>
+        <translation>重命名并合并</translation>
+    </message>
+    <message>
+        <source>Rename “%@”</source>
+        <translation>重命名“%@”</translation>
+    </message>
+    <message>
+        <source>Rename “%@”…</source>
+        <translation>重命名“%@”…</translation>
+    </message>
+    <message>
+        <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
+        <translation>将在全部 %ld 项持仓上重命名。可在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>Renames it on its holding. You can undo it in Activity.</source>
+        <translation>将在其持仓上重命名。可在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>“%@” is already used by %ld holdings: the two become one.</source>
+        <translation>“%@”已被 %ld 项持仓使用：两者将合而为一。</translation>
+    </message>
+    <message>
+        <source>“%@” is already used by 1 holding: the two become one.</source>
+        <translation>“%@”已被 1 项持仓使用：两者将合而为一。</translation>
+    </message>
+    <message>
+        <source>Add “%@”</source>
+        <translation>添加“%@”</translation>
+    </message>
+    <message>
+        <source>Find or add where it’s held</source>
+        <translation>查找或添加托管处</translation>
+    </message>
+    <message>
+        <source>Holdings held at the same place group together on Investments.</source>
+        <translation>托管于同一处的持仓会在“投资”中归为一组。</translation>
+    </message>
+    <message>
+        <source>No groups yet. Type a name, e.g. Company treasury.</source>
+        <translation>暂无分组。输入名称，例如 公司资金。</translation>
+    </message>
+    <message>
+        <source>Nothing yet. Type a broker, bank or wallet to add it.</source>
+        <translation>暂无。输入券商、银行或钱包即可添加。</translation>
+    </message>
+    <message>
+        <source>+ Cash</source>
+        <translation>+ 现金</translation>
+    </message>
+    <message>
+        <source>+ Investments at market</source>
+        <translation>+ 按市值计的投资</translation>
+    </message>
+    <message>
+        <source>A buyer’s offer, your last funding round, or any figure you trust.</source>
+        <translation>买方报价、最近一轮融资，或您信任的任何数字。</translation>
+    </message>
+    <message>
+        <source>Add cash and take off what the company owes (what an owner would get)</source>
+        <translation>加上现金并扣除公司欠款（所有者可得）</translation>
+    </message>
+    <message>
+        <source>Add investments at market value (those at cost count at what you paid)</source>
+        <translation>按市值加入投资（按成本估值的按所付金额计）</translation>
+    </message>
+    <message>
+        <source>Based on</source>
+        <translation>依据</translation>
+    </message>
+    <message>
+        <source>Only shown to you. It doesn’t change your books, reports or tax.</source>
+        <translation>仅您可见。不会改变您的账簿、报表或税务。</translation>
+    </message>
+    <message>
+        <source>Remove formula</source>
+        <translation>移除公式</translation>
+    </message>
+    <message>
+        <source>SaaS often 3–8× ARR; services 1–2× revenue.</source>
+        <translation>SaaS 常为 ARR 的 3–8 倍；服务业为收入的 1–2 倍。</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>倍数</translation>
+    </message>
+    <message>
+        <source>What the business is worth by your own rule: the way a buyer, an investor or you would count it. Shown on Overview.</source>
+        <translation>按您自己的规则计算的企业价值：如买方、投资者或您自己那样计算。显示在概览中。</translation>
+    </message>
+    <message>
+        <source>e.g. a buyer’s offer or your last round</source>
+        <translation>例如买方报价或最近一轮融资</translation>
+    </message>
+    <message>
+        <source>− What the company owes</source>
+        <translation>− 公司欠款</translation>
+    </message>
+    <message>
+        <source>A fixed amount</source>
+        <translation>固定金额</translation>
+    </message>
+    <message>
+        <source>ARR (MRR × 12)</source>
+        <translation>ARR（MRR × 12）</translation>
+    </message>
+    <message>
+        <source>Profit, last 12 months</source>
+        <translation>利润（近 12 个月）</translation>
+    </message>
+    <message>
+        <source>Revenue, last 12 months</source>
+        <translation>收入（近 12 个月）</translation>
+    </message>
 </context>
 </TS>

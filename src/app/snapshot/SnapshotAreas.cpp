@@ -14,6 +14,7 @@
 #include "app/snapshot/chart/ChartStates.h"
 #include "app/snapshot/chat/ChatStates.h"
 #include "app/snapshot/contacts/ContactsStates.h"
+#include "app/snapshot/investments/InvestmentsStates.h"
 #include "app/snapshot/invoices/InvoicesStates.h"
 #include "app/snapshot/entry/EntryStates.h"
 #include "app/snapshot/help/HelpStates.h"
@@ -55,7 +56,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"bills", &renderBillsStates, &renderBillsStress},
     {"recurring", &renderRecurringStates, &renderRecurringStress},
     {"banking", &renderBankingStates, &renderBankingStress},
-    {"investments"},
+    {"investments", &renderInvestmentsStates},
     {"contacts", &renderContactsStates, &renderContactsStress},
     {"general-ledger", &renderGeneralLedgerStates, &renderGeneralLedgerStress},
     {"chart-of-accounts", &renderChartStates, &renderChartStress},

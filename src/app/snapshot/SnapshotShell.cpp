@@ -21,6 +21,7 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/investments/InvestmentsScreens.h"
 #include "app/views/ledger/LedgerScreens.h"
 #include "app/views/overview/OverviewScreens.h"
 #include "app/views/providers/ProviderScreens.h"
@@ -73,6 +74,11 @@ const ShellServices& programServices() {
                                 paperParts);
         registerRecurringScreens(filled.pages[Screen::recurring], filled.editors[EditorKind::recurring]);
         registerReportScreens(filled.pages);
+        registerInvestmentsScreens(filled.pages[Screen::investments], filled.editors[EditorKind::trade],
+                               filled.editors[EditorKind::holding], filled.editors[EditorKind::prices],
+                               filled.editors[EditorKind::investmentSettings],
+                               filled.editors[EditorKind::renameHoldingName],
+                               filled.editors[EditorKind::companyValue]);
         registerTaxesScreens(filled.pages[Screen::taxes], filled.editors[EditorKind::taxPayment],
                              filled.editors[EditorKind::taxFiling]);
         registerBankingScreens(filled.pages[Screen::banking], filled.editors[EditorKind::bankAccount],

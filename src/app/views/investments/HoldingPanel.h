@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/base/Uuid.h"
+
+class QVBoxLayout;
+
+namespace kelvo {
+
+class AppStore;
+class InvestmentsBasis;
+class SymbolButton;
+class ViewContext;
+
+/// The detail panel of one holding: its header with the steps through the list, the title
+/// block, a notice, the chart or the balance card or the term bar, the first steps, the facts,
+/// the latest trades, and the footer with the holding's actions. It keeps no state of its own:
+/// the page hands it the basis of the books shown and it builds its content again when the
+/// books, the day or the holding change; edits go through the store.
+class HoldingPanel : public QWidget {
+    Q_OBJECT
+public:
+    struct Props {
+        /// The page's basis; the page keeps it alive while the panel shows it.
+        const InvestmentsBasis* basis = nullptr;
+        Uuid holdingID;
+        std::vector<Uuid> order;
+        bool replacesList = false;
+        std::int64_t listCount = 0;
+        /// Counts the page's bases, so the panel knows when the books or the day moved.
+        std::uint64_t generation = 0;
+    };
+    HoldingPanel(AppStore& store, ViewContext& context, QWidget* parent = nullptr);
+    void setProps(Props props);
+
+    std::function<void(const Uuid&)> select;
+    std::function<void()> close;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void rebuild();
+    void updateStepping();
+
+    AppStore& store_;
+    ViewContext& context_;
+    QVBoxLayout* layout_;
+    Props props_;
+    bool built_ = false;
+    QWidget* content_ = nullptr;
+    SymbolButton* previous_ = nullptr;
+    SymbolButton* next_ = nullptr;
+};
+
+} // namespace kelvo

@@ -1,0 +1,163 @@
+#include "app/views/investments/InvestmentsParts.h"
+
+#include <QBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/TextLabel.h"
+#include "core/base/TextKey.h"
+
+namespace kelvo::InvestmentsParts {
+
+QColor typeColor(InvestmentType type) {
+    const InvestmentTexts::TypeColour colour = InvestmentTexts::typeColour(type);
+    if (colour.role) return Theme::color(*colour.role);
+    return QColor::fromRgb(Theme::appearance() == Appearance::dark ? colour.pair.dark : colour.pair.light);
+}
+
+EdgeStrip::EdgeStrip(int height, Painting::LineEdge edge, QWidget* parent) : QWidget(parent), edge_(edge) {
+    setFixedHeight(height);
+    Painting::followTheme(this);
+}
+
+void EdgeStrip::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    Painting::hairline(painter, QRectF(rect()), edge_, ColorRole::borderSubtle, layoutDirection());
+}
+
+Card::Card(std::optional<ColorRole> fill, QWidget* parent, double radius)
+    : QWidget(parent), fill_(fill), radius_(radius) {
+    Painting::followTheme(this);
+}
+
+void Card::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    Painting::roundedBox(painter, QRectF(rect()), radius_, fill_ ? Theme::color(*fill_) : QColor(Qt::transparent),
+                         Theme::color(ColorRole::border), 1);
+}
+
+Dot::Dot(std::function<QColor()> color, int side, QWidget* parent)
+    : QWidget(parent), color_(std::move(color)), side_(side) {
+    setFixedSize(side, side);
+    Painting::followTheme(this);
+}
+
+void Dot::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color_());
+    painter.drawEllipse(QRectF(0, 0, side_, side_));
+}
+
+Figure::Figure(QString text, ColorRole role, double size, QWidget* parent)
+    : QWidget(parent), text_(std::move(text)), role_(role), size_(size) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    Painting::followTheme(this);
+}
+
+QSize Figure::sizeHint() const {
+    return {Painting::textWidth(Theme::amount(size_, QFont::Medium), text_), static_cast<int>(size_ * 1.35)};
+}
+
+QSize Figure::minimumSizeHint() const { return {40, sizeHint().height()}; }
+
+void Figure::paintEvent(QPaintEvent*) {
+    const int full = Painting::textWidth(Theme::amount(size_, QFont::Medium), text_);
+    const double size = full > width() ? std::max(size_ * 0.6, size_ * width() / std::max(1, full)) : size_;
+    QPainter painter(this);
+    painter.setFont(Theme::amount(size, QFont::Medium));
+    painter.setPen(Theme::color(role_));
+    Painting::drawText(painter, QRectF(rect()), Qt::AlignLeading | Qt::AlignVCenter, text_);
+}
+
+TextLabel* text(const QFont& font, ColorRole role, const QString& shown, QWidget* parent, bool wraps) {
+    auto* made = TextLabel::made(font, role, shown, parent, wraps);
+    made->keepLeading(wraps ? Qt::AlignTop : Qt::AlignVCenter);
+    return made;
+}
+
+QWidget* symbol(const QString& name, int side, double points, ColorRole role, QWidget* parent) {
+    auto* shown = new SymbolButton(name, side, points, Icons::Weight::regular, parent);
+    shown->setRole(role);
+    shown->setAttribute(Qt::WA_TransparentForMouseEvents);
+    shown->setFocusPolicy(Qt::NoFocus);
+    return shown;
+}
+
+LinkText::LinkText(QString title, QFont font, QWidget* parent)
+    : QWidget(parent), title_(std::move(title)), font_(std::move(font)) {
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAccessibleName(title_);
+    Painting::followTheme(this);
+}
+
+QSize LinkText::sizeHint() const { return {Painting::textWidth(font_, title_), QFontMetrics(font_).height() + 2}; }
+
+void LinkText::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setFont(font_);
+    painter.setPen(Theme::color(ColorRole::accentText));
+    Painting::drawText(painter, QRectF(rect()), Qt::AlignLeading | Qt::AlignVCenter, title_);
+}
+
+void LinkText::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick) onClick();
+}
+
+LinkText* link(const QString& title, const QFont& font, const char* objectName, QWidget* parent) {
+    auto* made = new LinkText(title, font, parent);
+    made->setObjectName(QString::fromLatin1(objectName));
+    return made;
+}
+
+IconTile::IconTile(QString symbol, QWidget* parent) : QWidget(parent), symbol_(std::move(symbol)) {
+    setFixedSize(40, 40);
+    Painting::followTheme(this);
+}
+
+void IconTile::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    Painting::roundedBox(painter, QRectF(rect()), 8, Theme::color(ColorRole::bgHover), Theme::color(ColorRole::border), 1);
+    const QPixmap shown = Painting::symbol(this, symbol_, 16, Icons::Weight::regular, ColorRole::textSecondary);
+    const QSizeF size = shown.deviceIndependentSize();
+    painter.drawPixmap(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), shown);
+}
+
+StyledButton* sheetButtons(QBoxLayout* row, QWidget* footer, const char* name, std::function<void()> cancel,
+                           std::function<void()> accept) {
+    auto* dismiss = new StyledButton(footer);
+    dismiss->setObjectName(QString::fromLatin1(name) + QStringLiteral("Cancel"));
+    dismiss->setProps({QString::fromUtf8(textKey("Cancel")), false, false, true});
+    dismiss->onClick = [cancel = std::move(cancel)] {
+        // The close may delete the sheet: a copy of the action outlives it.
+        if (const std::function<void()> run = cancel) run();
+    };
+    row->addWidget(dismiss);
+    auto* primary = new StyledButton(footer);
+    primary->setObjectName(QString::fromLatin1(name) + QStringLiteral("Save"));
+    primary->onClick = std::move(accept);
+    row->addWidget(primary);
+    return primary;
+}
+
+void openMenu(QWidget* anchor, std::vector<DropdownItem> items) {
+    OverlayLayer* layer = OverlayLayer::of(anchor);
+    if (!layer) return;
+    const auto factory = [items, layer]() -> QWidget* {
+        auto* view = new DropdownListView(items, 240);
+        view->onPick = [items, layer](std::size_t index) {
+            const auto action = items.at(index).action;
+            layer->dismissPopovers();
+            if (action) action();
+        };
+        return view;
+    };
+    layer->openPopover(anchor, Edge::bottom, factory, [] {});
+}
+
+} // namespace kelvo::InvestmentsParts

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "app/views/investments/model/InvestmentTexts.h"
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/controls/Dropdown.h"
+#include "app/views/kit/model/Colors.h"
+
+class QBoxLayout;
+
+namespace kelvo {
+
+class TextLabel;
+
+/// The small painted pieces the investment screens share, all in the kit's colours.
+namespace InvestmentsParts {
+
+/// The colour of an investment type now, in the appearance drawn.
+[[nodiscard]] QColor typeColor(InvestmentType type);
+
+/// A strip of a page or panel with a hairline in `line` along one edge.
+class EdgeStrip : public QWidget {
+public:
+    EdgeStrip(int height, Painting::LineEdge edge, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Painting::LineEdge edge_;
+};
+
+/// A rounded card: an optional fill inside a 1-point border, corners of 8.
+class Card : public QWidget {
+public:
+    Card(std::optional<ColorRole> fill, QWidget* parent, double radius = 8);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::optional<ColorRole> fill_;
+    double radius_;
+};
+
+/// A filled circle, `side` points across, in a fixed colour or one worked out when painted.
+class Dot : public QWidget {
+public:
+    Dot(std::function<QColor()> color, int side, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::function<QColor()> color_;
+    int side_;
+};
+
+/// The large figure of a panel: one line that shrinks to 0.6 of its size to fit.
+class Figure : public QWidget {
+public:
+    Figure(QString text, ColorRole role, double size, QWidget* parent);
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString text_;
+    ColorRole role_;
+    double size_;
+};
+
+/// A text label at the leading edge: one line cut with an ellipsis, or wrapping.
+[[nodiscard]] TextLabel* text(const QFont& font, ColorRole role, const QString& shown, QWidget* parent,
+                              bool wraps = false);
+/// A symbol drawn and never clicked.
+[[nodiscard]] QWidget* symbol(const QString& name, int side, double points, ColorRole role, QWidget* parent);
+/// A plain button in the accent text colour, `font` its text's.
+class LinkText;
+[[nodiscard]] LinkText* link(const QString& title, const QFont& font, const char* objectName, QWidget* parent);
+
+/// A plain text button in the accent text colour.
+class LinkText : public QWidget {
+public:
+    LinkText(QString title, QFont font, QWidget* parent);
+    std::function<void()> onClick;
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseReleaseEvent(class QMouseEvent* event) override;
+
+private:
+    QString title_;
+    QFont font_;
+};
+
+/// The square tile with a symbol that heads the empty and sold-out pages.
+class IconTile : public QWidget {
+public:
+    IconTile(QString symbol, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString symbol_;
+};
+
+/// Adds "Cancel" and the primary button at the end of a sheet's button row; gives the primary
+/// button, whose title and enabled state the sheet sets. `cancel` closes the sheet; `accept`
+/// runs on the primary button.
+[[nodiscard]] class StyledButton* sheetButtons(QBoxLayout* row, QWidget* footer, const char* name,
+                                               std::function<void()> cancel, std::function<void()> accept);
+
+/// Opens a dropdown of `items` under `anchor` in the window's overlay layer.
+void openMenu(QWidget* anchor, std::vector<DropdownItem> items);
+
+} // namespace InvestmentsParts
+
+} // namespace kelvo

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QString>
+
+#include "core/analytics/CompanyValue.h"
+#include "core/books/Workspace.h"
+#include "core/money/Locale.h"
+#include "core/records/CompanyValuation.h"
+
+namespace kelvo {
+
+/// What the company value sheet holds: the basis, the multiple or the fixed amount as typed and
+/// the two adjustments. The rule and its value on the day are worked out from it and a copy of
+/// the open books; the books themselves change only on saving.
+struct CompanyValueForm {
+    CompanyValuation::Basis basis = CompanyValuation::Basis::revenueTTM;
+    std::string multiple;
+    std::string amount;
+    bool cashLessOwed = false;
+    bool includeInvestments = true;
+
+    /// The form of the books' rule, or of a new one (three times the revenue of a year).
+    [[nodiscard]] static CompanyValueForm open(const std::optional<CompanyValuation>& rule, const Locale& locale);
+    /// The rule the form describes; none while the shown field holds no valid number.
+    [[nodiscard]] std::optional<CompanyValuation> built(const Locale& locale) const;
+    /// The rule applied on `today` to a copy of the books.
+    [[nodiscard]] std::optional<ValuationResult> result(const Workspace& books, LocalDate today, const Locale& locale) const;
+    /// The worked lines of the result: label and amount.
+    [[nodiscard]] std::vector<std::pair<QString, QString>> lines(const ValuationResult& result, const CurrencyCode& reporting,
+                                                                 const Locale& locale) const;
+    /// Whether the chip of `offered` ("3") stands for the typed multiple.
+    [[nodiscard]] bool chipChosen(const std::string& offered, const Locale& locale) const;
+};
+
+} // namespace kelvo

@@ -1,0 +1,147 @@
+#include "app/views/investments/model/HoldingEditorForm.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "app/l10n/Tr.h"
+#include "app/views/investments/model/InvestmentTexts.h"
+#include "core/investments/HoldingFacts.h"
+#include "core/money/NumberInput.h"
+
+namespace kelvo {
+
+namespace {
+
+// Without spaces and tabs at either end.
+std::string trimmed(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return std::string(text);
+}
+
+std::optional<std::string> cleaned(std::string_view text) {
+    std::string kept = trimmed(text);
+    return kept.empty() ? std::nullopt : std::optional<std::string>(std::move(kept));
+}
+
+std::string capitals(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+} // namespace
+
+HoldingEditorForm HoldingEditorForm::open(const std::optional<Holding>& holding, const CurrencyCode& reporting,
+                                          LocalDate today, std::optional<std::string> heldAt,
+                                          std::optional<std::string> group, const Locale& locale) {
+    HoldingEditorForm form;
+    form.original = holding;
+    form.currency = reporting;
+    form.maturity = today.addingMonths(12);
+    form.heldAt = heldAt.value_or("");
+    form.group = group.value_or("");
+    if (!holding) return form;
+    form.type = holding->type;
+    form.name = holding->name;
+    form.symbol = holding->symbol.value_or("");
+    form.unit = holding->unit.value_or("");
+    form.heldAt = holding->heldAt;
+    form.currency = holding->currency;
+    form.group = holding->group.value_or(group.value_or(""));
+    if (holding->valuation) form.valuation = *holding->valuation == InvestmentValuation::market ? "market" : "cost";
+    if (holding->rate) form.rate = NumberInput::exact(*holding->rate, locale, 0);
+    form.hasMaturity = holding->maturity.has_value();
+    if (holding->maturity) form.maturity = *holding->maturity;
+    form.every = holding->paymentEveryMonths.value_or(0);
+    return form;
+}
+
+std::int64_t HoldingEditorForm::tradeCount(const Workspace& books) const {
+    if (!original) return 0;
+    return std::count_if(books.trades.begin(), books.trades.end(),
+                         [this](const InvestmentTrade& trade) { return trade.holdingID == original->id; });
+}
+
+InvestmentValuation HoldingEditorForm::defaultValuation(const Workspace& books) const {
+    return valuationOf(books.investmentSettings, type);
+}
+
+InvestmentValuation HoldingEditorForm::shownValuation(const Workspace& books) const {
+    if (valuation == "market") return InvestmentValuation::market;
+    if (valuation == "cost") return InvestmentValuation::cost;
+    return defaultValuation(books);
+}
+
+QString HoldingEditorForm::valuationHint(const Workspace& books) const {
+    const QString title = InvestmentTexts::typeTitle(type);
+    if (defaultValuation(books) == InvestmentValuation::cost)
+        return kelvo::tr("%@ use cost by default, set in Investment settings. Cost stays at what you paid until it’s sold.",
+                         title);
+    return kelvo::tr("%@ use market value by default, set in Investment settings. Market value is revalued at each month "
+                     "end.",
+                     title);
+}
+
+QString HoldingEditorForm::accountText(const Workspace& books) const {
+    if (original)
+        for (const Account& account : books.accounts)
+            if (account.id == original->accountID) return QString::fromStdString(account.code + " · " + account.name);
+    const InvestmentTypeProperties& facts = properties(type);
+    return QString::fromUtf8(facts.accountCode.data(), static_cast<qsizetype>(facts.accountCode.size())) +
+           QStringLiteral(" · ") + kelvo::tr(facts.accountName);
+}
+
+QString HoldingEditorForm::unitPlaceholder() const {
+    if (type == InvestmentType::crypto)
+        if (const std::optional<std::string> sym = cleaned(symbol)) return QString::fromStdString(capitals(*sym));
+    return kelvo::tr(properties(type).unit);
+}
+
+QString HoldingEditorForm::title() const {
+    if (!original) return kelvo::tr("New holding");
+    return kelvo::tr("Edit holding · %@", original->name);
+}
+
+bool HoldingEditorForm::canSave() const { return !trimmed(name).empty(); }
+
+Holding HoldingEditorForm::record(const Workspace& books, const Locale& locale) const {
+    Holding made;
+    if (original) {
+        made = *original;
+    } else {
+        made.id = Uuid::random();
+        made.type = type;
+        made.accountID = Uuid::random();
+    }
+    // A fresh account id names no account, so saving books the holding to its type's account.
+    if (made.type != type) {
+        made.type = type;
+        made.accountID = Uuid::random();
+    }
+    made.name = trimmed(name);
+    const std::optional<std::string> sym = cleaned(symbol);
+    made.symbol = sym ? std::optional<std::string>(capitals(*sym)) : std::nullopt;
+    const bool countsMoney = properties(type).countsMoney;
+    made.unit = countsMoney ? std::nullopt : cleaned(unit);
+    made.heldAt = trimmed(heldAt);
+    made.currency = currency;
+    made.group = cleaned(group);
+    made.valuation.reset();
+    if (valuation == "market" || valuation == "cost") {
+        const InvestmentValuation chosen = valuation == "market" ? InvestmentValuation::market : InvestmentValuation::cost;
+        if (chosen != defaultValuation(books)) made.valuation = chosen;
+    }
+    made.rate.reset();
+    made.maturity.reset();
+    made.paymentEveryMonths.reset();
+    if (countsMoney) {
+        if (const std::optional<Decimal> typed = NumberInput::parse(rate, locale); typed && typed->signum() > 0)
+            made.rate = typed;
+        if (hasMaturity) made.maturity = maturity;
+        if (every >= 1) made.paymentEveryMonths = every;
+    }
+    return made;
+}
+
+} // namespace kelvo

@@ -1,0 +1,46 @@
+#include "app/views/investments/model/InvestmentSettingsForm.h"
+
+#include "app/l10n/Tr.h"
+#include "app/views/investments/model/InvestmentTexts.h"
+#include "core/base/EnumCases.h"
+#include "core/investments/CostMethodExample.h"
+#include "core/investments/HoldingFacts.h"
+
+namespace kelvo::InvestmentSettingsForm {
+
+namespace T = InvestmentTexts;
+
+InvestmentValuation shown(const InvestmentSettings& settings, InvestmentType type) { return valuationOf(settings, type); }
+
+void choose(InvestmentSettings& settings, InvestmentType type, InvestmentValuation valuation) {
+    settings.valuation[std::string(enumName(type))] = valuation;
+}
+
+std::optional<CostExampleTexts> example(const Workspace& books, LocalDate today) {
+    const std::optional<CostMethodExample> found = costMethodExample(books, today);
+    if (!found) return std::nullopt;
+    const CurrencyCode& hc = found->holding.currency;
+    const CurrencyCode& rep = books.reporting;
+    QStringList lots;
+    for (std::size_t i = 0; i < found->lots.size(); ++i) {
+        const CostMethodExample::Lot& lot = found->lots[i];
+        lots << (i == 0 ? kelvo::tr("%@ bought at %@", T::exactNumber(lot.quantity), T::money(lot.price, hc))
+                        : kelvo::tr("%@ at %@", T::exactNumber(lot.quantity), T::money(lot.price, hc)));
+    }
+    CostExampleTexts texts;
+    texts.header = kelvo::tr("Example: %@, %@; sell %@", found->holding.name,
+                             lots.join(QStringLiteral(" ") + kelvo::tr("then") + QStringLiteral(" ")),
+                             T::exactNumber(found->sell));
+    const Decimal each = found->sell.signum() > 0
+                             ? (found->average.cost / found->sell).rounded(rep.minorUnits(), RoundingMode::plain)
+                             : Decimal(0);
+    texts.averageTitle = kelvo::tr("Average · cost %@ each", T::money(each, rep));
+    const auto figures = [&rep](const CostMethodExample::Result& result) {
+        return T::money(result.cost, rep) + QStringLiteral(" · ") + kelvo::tr("gain %@", T::money(result.gain, rep, true));
+    };
+    texts.averageFigures = figures(found->average);
+    texts.fifoFigures = figures(found->fifo);
+    return texts;
+}
+
+} // namespace kelvo::InvestmentSettingsForm

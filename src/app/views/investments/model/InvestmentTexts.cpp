@@ -1,0 +1,124 @@
+#include "app/views/investments/model/InvestmentTexts.h"
+
+#include <array>
+#include <string>
+
+#include "app/l10n/Tr.h"
+#include "app/views/kit/model/GoalTexts.h"
+#include "core/base/BidiText.h"
+#include "core/base/TextKey.h"
+#include "core/investments/HoldingFacts.h"
+#include "core/money/Format.h"
+
+namespace kelvo::InvestmentTexts {
+
+namespace {
+
+// The English unit words of the types, as keys of the translation tables.
+[[maybe_unused]] constexpr std::array unitKeys{textKey("shares"), textKey("units"),  textKey("face value"), textKey("amount"),
+                              textKey("oz"),     textKey("coins"),  textKey("property"),
+                                                textKey("share"),  textKey("unit"),   textKey("coin")};
+
+// The type titles, as keys of the translation tables, in the order of the types.
+constexpr std::array typeKeys{textKey("Stocks & ETFs"), textKey("Funds"),   textKey("Bonds & notes"),
+                              textKey("Term deposits"), textKey("Gold & metals"), textKey("Crypto"),
+                              textKey("Real estate"),   textKey("Other")};
+
+} // namespace
+
+int neededDecimals(const Decimal& value) {
+    for (int decimals = 0; decimals < 8; ++decimals)
+        if (value.rounded(decimals, RoundingMode::plain) == value) return decimals;
+    return 8;
+}
+
+QString number(const Decimal& value, int decimals) {
+    return QString::fromStdString(localeNumber(value, decimals));
+}
+
+QString exactNumber(const Decimal& value) { return number(value, neededDecimals(value)); }
+
+QString money(const Decimal& amount, const CurrencyCode& currency, bool showPlus) {
+    return QString::fromStdString(Format::money(amount, currency, showPlus));
+}
+
+QString compact(const Decimal& amount, const CurrencyCode& currency, bool showPlus) {
+    return QString::fromStdString(Format::compact(amount, currency, showPlus));
+}
+
+QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {
+    return QString::fromStdString(Format::formatted(day, dateTemplate, standalone, Format::state().language));
+}
+
+QString percent(const Decimal& fraction) { return QString::fromStdString(Format::percent(fraction)); }
+
+QString signedPercent(const Decimal& percent) {
+    // The sign follows the value itself: a small loss still reads as a loss at one decimal.
+    std::string sign;
+    if (percent.signum() > 0) sign = "+";
+    else if (percent.signum() < 0) sign = std::string(Format::minusSign);
+    const std::string digits = localeNumber(percent.magnitude(), 1) + "%";
+    return QString::fromStdString(
+        BidiText::signedNumber(sign, digits, Format::isRightToLeft(Format::state().language)));
+}
+
+QString couponRate(const Decimal& rate) { return number(rate, std::max(2, neededDecimals(rate))); }
+
+QString ratePercent(const Decimal& rate) {
+    const std::string text = number(rate, std::max(2, neededDecimals(rate))).toStdString() + "%";
+    if (!Format::isRightToLeft(Format::state().language)) return QString::fromStdString(text);
+    // Digits and the percent sign stay one left-to-right piece inside right-to-left text.
+    return QString::fromStdString(std::string(BidiText::leftToRightIsolate) + text + std::string(BidiText::popIsolate));
+}
+
+QString unitWord(const Holding& holding) { return kelvo::tr(unitLabel(holding)); }
+
+QString quantityText(const Holding& holding, const Decimal& quantity) {
+    if (properties(holding.type).countsMoney) return money(quantity, holding.currency);
+    const int needed = neededDecimals(quantity);
+    return number(quantity, needed == 0 ? 0 : std::max(2, needed)) + QStringLiteral(" ") + unitWord(holding);
+}
+
+QString priceText(const Holding& holding, const Decimal& price) {
+    if (holding.type == InvestmentType::bonds) return number(price, 2);
+    return money(price.magnitude(), holding.currency);
+}
+
+std::string unitSingular(std::string_view unit) {
+    if (unit == "shares") return "share";
+    if (unit == "units") return "unit";
+    if (unit == "coins") return "coin";
+    return std::string(unit);
+}
+
+QString typeTitle(InvestmentType type) {
+    const auto index = static_cast<std::size_t>(type);
+    return kelvo::tr(index < typeKeys.size() ? typeKeys[index] : typeKeys.back());
+}
+
+TypeColour typeColour(InvestmentType type) {
+    switch (type) {
+    case InvestmentType::stocks: return {ColorRole::chartLine};
+    case InvestmentType::funds: return {ColorRole::info};
+    case InvestmentType::bonds: return {std::nullopt, {0x56CCF2, 0x0E7490}};
+    case InvestmentType::deposits: return {ColorRole::positive};
+    case InvestmentType::metals: return {ColorRole::warning};
+    case InvestmentType::crypto: return {std::nullopt, {0xF2994A, 0xC2410C}};
+    case InvestmentType::realEstate: return {std::nullopt, {0xBB87FC, 0x7C3AED}};
+    case InvestmentType::other: return {ColorRole::textTertiary};
+    }
+    return {ColorRole::textTertiary};
+}
+
+ColorRole signRole(const Decimal& amount) {
+    if (amount.signum() > 0) return ColorRole::positive;
+    if (amount.signum() < 0) return ColorRole::negative;
+    return ColorRole::textTertiary;
+}
+
+std::optional<Decimal> percentOf(const Decimal& part, const Decimal& base) {
+    if (base.signum() <= 0) return std::nullopt;
+    return (part / base * Decimal(100)).rounded(1, RoundingMode::plain);
+}
+
+} // namespace kelvo::InvestmentTexts

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include <QString>
+
+#include "app/views/kit/model/Colors.h"
+#include "core/base/Decimal.h"
+#include "core/dates/LocalDate.h"
+#include "core/money/CurrencyCode.h"
+#include "core/records/Holding.h"
+
+/// The number, money, date and name texts the investment screens write, in the number locale
+/// and the interface language of the moment, and the colours they give investment types and
+/// signed figures.
+namespace kelvo::InvestmentTexts {
+
+/// The decimals `value` needs to be written exactly, at most 8 (0 for a whole number).
+[[nodiscard]] int neededDecimals(const Decimal& value);
+/// `value` in the number locale with exactly `decimals` decimals, grouped.
+[[nodiscard]] QString number(const Decimal& value, int decimals);
+/// `value` with the decimals it needs (at most 8).
+[[nodiscard]] QString exactNumber(const Decimal& value);
+
+/// Money in `currency`, "+" before a positive amount when `showPlus`.
+[[nodiscard]] QString money(const Decimal& amount, const CurrencyCode& currency, bool showPlus = false);
+/// The short money text ("$1.5K") with the same sign rules.
+[[nodiscard]] QString compact(const Decimal& amount, const CurrencyCode& currency, bool showPlus = false);
+/// A date by a date template in the interface language.
+[[nodiscard]] QString date(LocalDate day, std::string_view dateTemplate, bool standalone = false);
+/// The fraction as whole percent ("25%" for 0.25).
+[[nodiscard]] QString percent(const Decimal& fraction);
+/// A percentage given in per cent with one decimal: "+" above zero, U+2212 below, nothing at
+/// zero, kept in one piece in a right-to-left interface.
+[[nodiscard]] QString signedPercent(const Decimal& percent);
+/// A coupon or interest rate in per cent: two decimals, more when the rate needs them (at most
+/// eight). The caller adds "%".
+[[nodiscard]] QString couponRate(const Decimal& rate);
+/// `couponRate` with "%" after it, kept in one piece in a right-to-left interface.
+[[nodiscard]] QString ratePercent(const Decimal& rate);
+
+/// A quantity of the holding: money in its currency for bonds and deposits; else the number
+/// (no decimals when whole, else two to eight) and the holding's unit word.
+[[nodiscard]] QString quantityText(const Holding& holding, const Decimal& quantity);
+/// A price of the holding: bonds the number with two decimals (per 100 of face value), else
+/// money in its currency without a sign.
+[[nodiscard]] QString priceText(const Holding& holding, const Decimal& price);
+/// The holding's unit word, translated.
+[[nodiscard]] QString unitWord(const Holding& holding);
+/// The singular of a unit word (share, unit, coin); any other word unchanged.
+[[nodiscard]] std::string unitSingular(std::string_view unit);
+
+/// The type's title, translated.
+[[nodiscard]] QString typeTitle(InvestmentType type);
+
+/// The colour of an investment type in the allocation bar, the type groups and charts: a role
+/// of the palette, or a value of its own per appearance.
+struct TypeColour {
+    std::optional<ColorRole> role;
+    ColorPair pair{};
+    friend bool operator==(const TypeColour&, const TypeColour&) = default;
+};
+[[nodiscard]] TypeColour typeColour(InvestmentType type);
+
+/// The colour of a signed figure: positive above zero, negative below, tertiary at zero.
+[[nodiscard]] ColorRole signRole(const Decimal& amount);
+
+/// The realized share of cost (R ÷ S × 100) or the gain of a group as per cent of its cost,
+/// rounded to one decimal half away from zero; none when the base is not above zero.
+[[nodiscard]] std::optional<Decimal> percentOf(const Decimal& part, const Decimal& base);
+
+} // namespace kelvo::InvestmentTexts

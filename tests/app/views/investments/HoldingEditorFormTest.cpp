@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "app/views/investments/model/HoldingEditorForm.h"
+#include "tests/app/views/investments/InvestmentsTestBooks.h"
+
+namespace kelvo::investments_test {
+namespace {
+
+const Locale us{"en_US"};
+
+HoldingEditorForm fresh(const Books& b, LocalDate today) {
+    return HoldingEditorForm::open(std::nullopt, b.books.reporting, today, std::nullopt, std::nullopt, us);
+}
+
+TEST(HoldingEditorFormTest, NewHoldingStartsAYearAheadAndSavesOnlyWhatItsTypeKeeps) {
+    Books b;
+    HoldingEditorForm form = fresh(b, day("2024-02-29"));
+    EXPECT_EQ(form.maturity, day("2025-02-28"));
+    EXPECT_FALSE(form.canSave());
+    form.name = "  Apple\t";
+    form.symbol = " aapl ";
+    form.rate = "4";
+    form.hasMaturity = true;
+    form.every = 3;
+    EXPECT_TRUE(form.canSave());
+    const Holding stock = form.record(b.books, us);
+    EXPECT_EQ(stock.name, "Apple");
+    EXPECT_EQ(stock.symbol, "AAPL");
+    EXPECT_FALSE(stock.rate || stock.maturity || stock.paymentEveryMonths) << "a stock keeps no terms";
+    EXPECT_FALSE(stock.valuation);
+
+    form.type = InvestmentType::bonds;
+    form.unit = "lots";
+    form.rate = "7.125";
+    const Holding bond = form.record(b.books, us);
+    EXPECT_FALSE(bond.unit) << "bonds count money, not units";
+    EXPECT_EQ(bond.rate, dec("7.125"));
+    EXPECT_EQ(bond.maturity, day("2025-02-28"));
+    EXPECT_EQ(bond.paymentEveryMonths, 3);
+    form.rate = "-1";
+    form.every = 0;
+    EXPECT_FALSE(form.record(b.books, us).rate);
+    EXPECT_FALSE(form.record(b.books, us).paymentEveryMonths);
+}
+
+TEST(HoldingEditorFormTest, ValuationIsStoredOnlyWhenItDiffersFromTheTypeDefault) {
+    Books b;
+    HoldingEditorForm form = fresh(b, b.today);
+    form.name = "Stock";
+    struct Case {
+        InvestmentType type;
+        const char* chosen;
+        std::optional<InvestmentValuation> stored;
+    };
+    const Case cases[] = {
+        {InvestmentType::stocks, "default", std::nullopt},
+        {InvestmentType::stocks, "cost", InvestmentValuation::cost},
+        {InvestmentType::stocks, "market", std::nullopt},
+        {InvestmentType::bonds, "market", InvestmentValuation::market},
+        {InvestmentType::bonds, "cost", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        form.type = c.type;
+        form.valuation = c.chosen;
+        EXPECT_EQ(form.record(b.books, us).valuation, c.stored) << c.chosen;
+    }
+    form.type = InvestmentType::crypto;
+    form.symbol = "btc";
+    EXPECT_EQ(form.unitPlaceholder(), QStringLiteral("BTC"));
+    EXPECT_EQ(form.accountText(b.books), QStringLiteral("1650 · Crypto"));
+}
+
+TEST(HoldingEditorFormTest, EditedHoldingKeepsItsRecordAndTakesANewAccountWhenItsTypeChanges) {
+    Books b;
+    const Holding stock = b.holding("Stock");
+    HoldingEditorForm form = HoldingEditorForm::open(stock, b.books.reporting, b.today, std::nullopt, std::nullopt, us);
+    EXPECT_EQ(form.title(), QStringLiteral("Edit holding · Stock"));
+    EXPECT_EQ(form.tradeCount(b.books), 0);
+    form.name = "Renamed";
+    EXPECT_EQ(form.title(), QStringLiteral("Edit holding · Stock")) << "the title keeps the stored name";
+    EXPECT_EQ(form.record(b.books, us).accountID, stock.accountID);
+    form.type = InvestmentType::funds;
+    const Holding moved = form.record(b.books, us);
+    EXPECT_EQ(moved.id, stock.id);
+    EXPECT_NE(moved.accountID, stock.accountID);
+
+    b.put(TradeKind::buy, stock, "2026-01-10", "1", "10");
+    EXPECT_EQ(form.tradeCount(b.books), 1);
+    const HoldingEditorForm grouped =
+        HoldingEditorForm::open(std::nullopt, b.books.reporting, b.today, std::nullopt, std::string("Reserve"), us);
+    EXPECT_EQ(grouped.group, "Reserve");
+    EXPECT_EQ(grouped.heldAt, "");
+}
+
+} // namespace
+} // namespace kelvo::investments_test

@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "app/views/investments/model/InvestmentSettingsForm.h"
+#include "tests/app/views/investments/InvestmentsTestBooks.h"
+
+namespace kelvo::investments_test {
+namespace {
+
+TEST(InvestmentSettingsFormTest, AChoiceIsStoredEvenWhenItIsTheDefault) {
+    InvestmentSettings settings;
+    EXPECT_EQ(InvestmentSettingsForm::shown(settings, InvestmentType::stocks), InvestmentValuation::market);
+    EXPECT_EQ(InvestmentSettingsForm::shown(settings, InvestmentType::bonds), InvestmentValuation::cost);
+    InvestmentSettingsForm::choose(settings, InvestmentType::stocks, InvestmentValuation::market);
+    EXPECT_EQ(settings.valuation.at("stocks"), InvestmentValuation::market);
+    InvestmentSettingsForm::choose(settings, InvestmentType::realEstate, InvestmentValuation::market);
+    EXPECT_EQ(InvestmentSettingsForm::shown(settings, InvestmentType::realEstate), InvestmentValuation::market);
+}
+
+TEST(InvestmentSettingsFormTest, ExampleNeedsTwoLotsAtTwoCosts) {
+    Books b;
+    const Holding stock = b.holding("Stock");
+    b.put(TradeKind::buy, stock, "2026-01-10", "2", "10");
+    setPrice(b.books, dec("14"), stock.id, b.today);
+    EXPECT_FALSE(InvestmentSettingsForm::example(b.books, b.today)) << "one lot gives no example";
+    b.put(TradeKind::buy, stock, "2026-02-10", "2.5", "12");
+    const std::optional<CostExampleTexts> example = InvestmentSettingsForm::example(b.books, b.today);
+    ASSERT_TRUE(example);
+    EXPECT_TRUE(example->header.startsWith(QStringLiteral("Example: Stock, 2 bought at $10.00 then 2.5 at $12.00; sell ")));
+    EXPECT_TRUE(example->fifoFigures.contains(QStringLiteral("gain +")));
+}
+
+} // namespace
+} // namespace kelvo::investments_test

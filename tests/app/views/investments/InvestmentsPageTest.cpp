@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include "app/views/investments/model/HoldingGroups.h"
+#include "app/views/investments/model/HoldingsTableLayout.h"
+#include "app/views/investments/model/InvestmentTexts.h"
+#include "app/views/investments/model/InvestmentsPage.h"
+#include "app/views/investments/model/SummaryBand.h"
+#include "app/views/investments/model/ValueVsCostPoints.h"
+#include "tests/app/views/investments/InvestmentsTestBooks.h"
+
+namespace kelvo::investments_test {
+namespace {
+
+namespace T = InvestmentTexts;
+
+TEST(InvestmentTextsTest, QuantitiesArePlainWhenWholeAndKeepTheirDecimalsOtherwise) {
+    Books b;
+    const Holding stock = b.holding("Acme");
+    const Holding bond = b.holding("Note", InvestmentType::bonds);
+    EXPECT_EQ(T::quantityText(stock, dec("12")), QStringLiteral("12 shares"));
+    EXPECT_EQ(T::quantityText(stock, dec("0.5")), QStringLiteral("0.50 shares"));
+    EXPECT_EQ(T::quantityText(stock, dec("0.06125")), QStringLiteral("0.06125 shares"));
+    EXPECT_EQ(T::quantityText(bond, dec("500")), QStringLiteral("$500.00"));
+    EXPECT_EQ(T::priceText(bond, dec("99")), QStringLiteral("99.00"));
+    EXPECT_EQ(T::priceText(stock, dec("12.5")), QStringLiteral("$12.50"));
+}
+
+TEST(InvestmentTextsTest, PercentagesAndRatesFollowTheirSignsAndDecimals) {
+    EXPECT_EQ(T::signedPercent(dec("5.24")), QStringLiteral("+5.2%"));
+    EXPECT_EQ(T::signedPercent(dec("-3")), QString::fromUtf8("\u22123.0%"));
+    EXPECT_EQ(T::signedPercent(dec("0")), QStringLiteral("0.0%"));
+    EXPECT_EQ(T::couponRate(dec("4.5")), QStringLiteral("4.50"));
+    EXPECT_EQ(T::couponRate(dec("4.125")), QStringLiteral("4.125"));
+}
+
+TEST(InvestmentsPageTest, FiscalYearStartsInTheMonthOfTheBooks) {
+    EXPECT_EQ(InvestmentsPage::fiscalStart(day("2025-02-10"), 4), day("2024-04-01"));
+    EXPECT_EQ(InvestmentsPage::fiscalStart(day("2025-04-01"), 4), day("2025-04-01"));
+    EXPECT_EQ(InvestmentsPage::fiscalStart(day("2025-12-31"), 1), day("2025-01-01"));
+}
+
+TEST(InvestmentsPageTest, WidthRulesChangeAtTheirEdges) {
+    EXPECT_FALSE(InvestmentsPage::panelReplacesList(960, true));
+    EXPECT_TRUE(InvestmentsPage::panelReplacesList(959, true));
+    EXPECT_FALSE(InvestmentsPage::panelReplacesList(500, false));
+    EXPECT_TRUE(InvestmentsPage::showsTitle(700));
+    EXPECT_FALSE(InvestmentsPage::showsTitle(699));
+    EXPECT_TRUE(InvestmentsPage::compactPrices(999));
+    EXPECT_FALSE(InvestmentsPage::compactPrices(1000));
+    EXPECT_EQ(InvestmentsPage::room(false), (PageRoom{560, 560}));
+    EXPECT_EQ(InvestmentsPage::room(true), (PageRoom{560, 960}));
+    EXPECT_EQ(InvestmentsPage::soldToggleLabel(900, 3), QStringLiteral("Show sold (3)"));
+    EXPECT_EQ(InvestmentsPage::soldToggleLabel(899, 0), QStringLiteral("Sold (0)"));
+}
+
+TEST(InvestmentsPageTest, SoldOutNoteCountsSoldAndUntradedHoldings) {
+    struct Case {
+        const char* name;
+        int sold;
+        int untraded;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"one untraded", 0, 1, "1 holding has no trades yet, so the list hides it."},
+        {"two untraded", 0, 2, "2 holdings have no trades yet, so the list hides them."},
+        {"mixed", 2, 1, "2 sold out and 1 with no trades yet, so the list hides them."},
+        {"one sold", 1, 0, "1 holding is sold out, so the list hides it."},
+        {"none", 0, 0, "0 holdings are sold out, so the list hides them."},
+    };
+    for (const Case& c : cases) {
+        Books b;
+        for (int i = 0; i < c.sold; ++i) {
+            const Holding h = b.holding("Sold");
+            b.put(TradeKind::buy, h, "2026-01-10", "5", "10");
+            b.put(TradeKind::sell, h, "2026-02-10", "5", "12");
+        }
+        for (int i = 0; i < c.untraded; ++i) b.holding("New");
+        const InvestmentsBasis basis = b.basis();
+        const InvestmentsPage::Data data = InvestmentsPage::data(basis, std::nullopt, {});
+        EXPECT_TRUE(data.listed.empty()) << c.name;
+        EXPECT_EQ(InvestmentsPage::soldOutNote(basis, data.closed),
+                  QString::fromUtf8(c.note) + QStringLiteral(" Their gains and income for 2026 stay in the totals above."))
+            << c.name;
+    }
+}
+
+TEST(InvestmentsPageTest, AccountFilterAndShowSoldDecideWhatIsListed) {
+    Books b;
+    const Holding open = b.holding("Open");
+    b.put(TradeKind::buy, open, "2026-01-10", "5", "10");
+    const Holding fresh = b.holding("Fresh", InvestmentType::crypto);
+    const InvestmentsBasis basis = b.basis();
+
+    InvestmentsPageState state;
+    EXPECT_EQ(InvestmentsPage::data(basis, std::nullopt, state).listed.size(), 1U);
+    state.showClosed = true;
+    const InvestmentsPage::Data all = InvestmentsPage::data(basis, std::nullopt, state);
+    EXPECT_EQ(all.listed.size(), 2U);
+    EXPECT_EQ(all.order, (std::vector<Uuid>{open.id, fresh.id}));
+
+    const InvestmentsPage::Data limited = InvestmentsPage::data(basis, fresh.accountID, state);
+    ASSERT_TRUE(limited.filter);
+    ASSERT_EQ(limited.listed.size(), 1U);
+    EXPECT_EQ(limited.listed.front().holding.id, fresh.id);
+    EXPECT_FALSE(InvestmentsPage::data(basis, Uuid::random(), state).filter) << "an unknown account is no filter";
+}
+
+TEST(InvestmentsPageTest, RemovalWordingFollowsTheCount) {
+    EXPECT_EQ(InvestmentsPage::removalMessage({HoldingNameKind::heldAt, "Schwab", 1}),
+              QStringLiteral("Its holding stays, with nothing in Held at. Nothing in the books changes, and you can undo "
+                             "it in Activity."));
+    EXPECT_EQ(InvestmentsPage::removalMessage({HoldingNameKind::group, "Reserve", 0}),
+              QStringLiteral("Its 0 holdings stay, with nothing in Group. Nothing in the books changes, and you can "
+                             "undo it in Activity."));
+    Books b;
+    b.placed("A", "Schwab");
+    b.placed("B", "Schwab");
+    EXPECT_EQ(InvestmentsPage::removal(b.books, HoldingNameKind::heldAt, "Schwab").count, 2);
+    EXPECT_EQ(InvestmentsPage::removal(b.books, HoldingNameKind::heldAt, "Nobody").count, 0);
+}
+
+TEST(HoldingGroupsTest, PlacesGroupByExactTextWithTheUnsetPlaceAmongThem) {
+    Books b;
+    const Holding lower = b.placed("Lower", "schwab");
+    const Holding upper = b.placed("Upper", "Schwab");
+    const Holding none = b.placed("None", "");
+    for (const Holding& h : {lower, upper, none}) b.put(TradeKind::buy, h, "2026-01-10", "1", "10");
+    const InvestmentsBasis basis = b.basis();
+    const InvestmentsPage::Data data = InvestmentsPage::data(basis, std::nullopt, {});
+    const std::vector<HoldingGroup> groups = HoldingGroups::groups(basis, data.listed, data.summary.value, "Where held");
+    ASSERT_EQ(groups.size(), 3U);
+    EXPECT_EQ(groups[0].title, QStringLiteral("Not set"));
+    EXPECT_FALSE(groups[0].name) << "the unset place stands for no stored name";
+    EXPECT_EQ(groups[1].title, QStringLiteral("Schwab"));
+    EXPECT_EQ(groups[2].title, QStringLiteral("schwab"));
+    ASSERT_TRUE(groups[1].name);
+    EXPECT_EQ(groups[1].name->value, "Schwab");
+}
+
+TEST(HoldingGroupsTest, GroupsTotalOpenPositionsAndListClosedOnesLast) {
+    Books b;
+    const Holding small = b.holding("Small");
+    const Holding big = b.holding("Big");
+    const Holding sold = b.holding("Sold");
+    b.put(TradeKind::buy, small, "2026-01-10", "1", "10");
+    b.put(TradeKind::buy, big, "2026-01-10", "1", "100");
+    b.put(TradeKind::buy, sold, "2026-01-10", "1", "500");
+    b.put(TradeKind::sell, sold, "2026-02-10", "1", "600");
+    const InvestmentsBasis basis = b.basis();
+    InvestmentsPageState state;
+    state.showClosed = true;
+    const InvestmentsPage::Data data = InvestmentsPage::data(basis, std::nullopt, state);
+    ASSERT_EQ(data.groups.size(), 1U);
+    const HoldingGroup& group = data.groups.front();
+    ASSERT_EQ(group.rows.size(), 3U);
+    EXPECT_EQ(group.rows[0].id(), big.id);
+    EXPECT_EQ(group.rows[1].id(), small.id);
+    EXPECT_EQ(group.rows[2].id(), sold.id);
+    EXPECT_EQ(group.value, dec("110"));
+    EXPECT_EQ(group.cost, dec("110"));
+    EXPECT_DOUBLE_EQ(group.share, 1.0);
+    EXPECT_TRUE(HoldingGroups::gainText(group).isEmpty()) << "no gain, no percentage";
+    EXPECT_TRUE(HoldingGroups::groups(basis, data.listed, Decimal(0), "Type").front().share == 0);
+    EXPECT_EQ(HoldingGroups::groups(basis, data.listed, data.summary.value, "Nonsense").front().id, "stocks");
+}
+
+TEST(HoldingGroupsTest, CurrenciesStartWithTheReportingOneAndTellTheRate) {
+    Books b;
+    b.rate(CurrencyCode("EUR"), "2026-01-01", "0.9");
+    const Holding yen = b.holding("Yen", InvestmentType::stocks, CurrencyCode("JPY"));
+    const Holding euro = b.holding("Euro", InvestmentType::stocks, CurrencyCode("EUR"));
+    const Holding dollar = b.holding("Dollar");
+    for (const Holding& h : {yen, euro, dollar}) {
+        InvestmentTrade t = b.trade(TradeKind::buy, h, "2026-01-10", "1", "10");
+        b.put(t);
+    }
+    const InvestmentsBasis basis = b.basis();
+    const InvestmentsPage::Data data = InvestmentsPage::data(basis, std::nullopt, {});
+    const std::vector<HoldingGroup> groups = HoldingGroups::groups(basis, data.listed, data.summary.value, "Currency");
+    ASSERT_EQ(groups.size(), 3U);
+    EXPECT_EQ(groups[0].id, "USD");
+    EXPECT_EQ(groups[0].note, QStringLiteral("Reporting currency"));
+    EXPECT_EQ(groups[1].id, "EUR");
+    EXPECT_TRUE(groups[1].note->endsWith(QStringLiteral(" · Jun 30")));
+    EXPECT_EQ(groups[2].id, "JPY");
+    EXPECT_EQ(groups[2].note, QStringLiteral("No rate"));
+}
+
+TEST(HoldingRowsTest, RowsTellTradesPricesAndGains) {
+    Books b;
+    const Holding fresh = b.holding("Fresh");
+    const Holding stale = b.holding("Stale");
+    b.put(TradeKind::buy, stale, "2026-01-10", "10", "10");
+    setPrice(b.books, dec("12"), stale.id, day("2026-05-30"));
+    const Holding land = b.holding("Land", InvestmentType::realEstate);
+    b.put(TradeKind::buy, land, "2026-01-10", "1", "1000");
+    const InvestmentsBasis basis = b.basis();
+    InvestmentsPageState state;
+    state.showClosed = true;
+    const InvestmentsPage::Data data = InvestmentsPage::data(basis, std::nullopt, state);
+    const auto rowOf = [&](const Uuid& id) {
+        for (const HoldingGroup& group : data.groups)
+            for (const HoldingRow& row : group.rows)
+                if (row.id() == id) return row;
+        ADD_FAILURE();
+        return HoldingRow{};
+    };
+    const HoldingRow untraded = rowOf(fresh.id);
+    EXPECT_EQ(untraded.quantity, QStringLiteral("\u2014"));
+    EXPECT_EQ(untraded.notes.back(), QStringLiteral("no trades yet"));
+    EXPECT_TRUE(untraded.price.isEmpty());
+    EXPECT_TRUE(untraded.gain.isEmpty());
+
+    const HoldingRow old = rowOf(stale.id);
+    EXPECT_EQ(old.priceTone, HoldingRow::Tone::warning);
+    EXPECT_EQ(old.priceNote, QStringLiteral("\u26A0 31 days old"));
+    EXPECT_EQ(old.gain, QStringLiteral("+20.0%"));
+    EXPECT_EQ(old.gainNote, QStringLiteral("+$20.00"));
+    EXPECT_EQ(old.quantityAtPrice, QStringLiteral("10 shares at $12.00"));
+
+    const HoldingRow atCost = rowOf(land.id);
+    EXPECT_EQ(atCost.badges, (std::vector<HoldingMark>{{HoldingMark::Kind::text, QStringLiteral("At cost")}}));
+    EXPECT_EQ(atCost.price, QStringLiteral("\u2014"));
+    EXPECT_EQ(atCost.gainNote, QStringLiteral("what you paid"));
+
+    const HoldingsTableLayout::RowExtras narrow =
+        HoldingsTableLayout::extras(old, HoldingsTableFit::valueAndGainOnly, false, b.today);
+    EXPECT_EQ(narrow.notes.back(), QStringLiteral("10 shares at $12.00"));
+    EXPECT_EQ(narrow.badges.back(), (HoldingMark{HoldingMark::Kind::warning, QStringLiteral("Price 31 days old")}));
+}
+
+TEST(SummaryBandTest, FiguresAndAllocationFollowTheSummary) {
+    InvestmentSummary summary;
+    summary.value = dec("1100");
+    summary.cost = dec("1000");
+    summary.openCount = 1;
+    const std::vector<InvestmentFigure> figures = SummaryBand::figures(summary, CurrencyCode::usd(), day("2026-06-30"));
+    ASSERT_EQ(figures.size(), 5U);
+    EXPECT_EQ(figures[0].note, QStringLiteral("1 holding"));
+    EXPECT_EQ(figures[2].full, QStringLiteral("+$100.00"));
+    EXPECT_EQ(figures[2].note, QStringLiteral("+10.0% on cost"));
+    EXPECT_EQ(figures[3].label, QStringLiteral("Realized · 2026"));
+    EXPECT_EQ(figures[3].color, ColorRole::textTertiary);
+
+    const std::vector<AllocationShare> shares{{InvestmentType::stocks, 0.999}, {InvestmentType::crypto, 0.001}};
+    const std::vector<double> widths = SummaryBand::segmentWidths(shares, 202);
+    EXPECT_DOUBLE_EQ(widths[0], 0.999 * 200);
+    EXPECT_DOUBLE_EQ(widths[1], 2) << "a tiny share keeps 2 points";
+    EXPECT_TRUE(SummaryBand::allocation({}, Decimal(0)).empty());
+}
+
+TEST(ValueVsCostTest, VerticalRangePadsAndNeverGoesBelowZero) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<double, double>> points;
+        double lo;
+        double hi;
+    };
+    const Case cases[] = {
+        {"nothing", {}, 0, 1},
+        {"zeros", {{0, 0}}, 0, 1},
+        {"flat", {{100, 100}, {100, 100}}, 98, 102},
+        {"spread", {{80, 100}, {120, 100}}, 74, 126},
+        {"low", {{3, 50}, {100, 50}}, 0, 114.55},
+    };
+    for (const Case& c : cases) {
+        std::vector<ValueCostPoint> points;
+        for (const auto& [value, cost] : c.points) points.push_back({day("2026-01-01"), value, cost});
+        const auto [lo, hi] = ValueVsCost::yDomain(points);
+        EXPECT_NEAR(lo, c.lo, 1e-9) << c.name;
+        EXPECT_NEAR(hi, c.hi, 1e-9) << c.name;
+    }
+}
+
+TEST(ValueVsCostTest, PointsStartAtTheFirstTradeAndLabelsEveryThirdMonth) {
+    Books b;
+    const Holding h = b.holding("Old");
+    b.put(TradeKind::buy, h, "2023-03-15", "1", "10");
+    setPrice(b.books, dec("11"), h.id, day("2026-06-10"));
+    setPrice(b.books, dec("12"), h.id, day("2026-07-10"));
+    const std::vector<ValueCostPoint> points = ValueVsCost::points(b.books, *holding(b.books, h.id), b.today);
+    ASSERT_FALSE(points.empty());
+    EXPECT_EQ(points.front().date, day("2023-03-15"));
+    EXPECT_EQ(points[1].date, day("2025-07-31"));
+    EXPECT_EQ(points.back().date, b.today);
+    EXPECT_EQ(points.size(), 1U + 12U + 1U) << "the first trade, twelve month ends and the June price";
+    const std::vector<LocalDate> labels = ValueVsCost::monthStarts(points);
+    EXPECT_EQ(labels.front(), day("2023-04-01"));
+    EXPECT_EQ(labels[1], day("2023-07-01"));
+
+    const std::vector<ValueCostPoint> recent{{day("2026-06-12"), 1, 1}, {day("2026-06-30"), 1, 1}};
+    EXPECT_EQ(ValueVsCost::monthStarts(recent), std::vector<LocalDate>{day("2026-06-12")});
+}
+
+} // namespace
+} // namespace kelvo::investments_test

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "app/views/investments/model/TradeEditorForm.h"
+#include "tests/app/views/investments/InvestmentsTestBooks.h"
+
+namespace kelvo::investments_test {
+namespace {
+
+const Locale us{"en_US"};
+
+TradeEditorForm newTrade(const Books& b, std::optional<Uuid> holding, TradeKind kind) {
+    return TradeEditorForm::open(std::nullopt, holding, kind, b.books, b.today, us);
+}
+
+TEST(TradeEditorFormTest, NewTradeStartsOnTheFirstUnarchivedHoldingAndItsBank) {
+    Books b;
+    Holding archived = b.holding("Old");
+    archived.isArchived = true;
+    save(b.books, archived);
+    const Holding live = b.holding("Live", InvestmentType::crypto);
+    const TradeEditorForm form = newTrade(b, std::nullopt, TradeKind::income);
+    EXPECT_EQ(form.holdingID, live.id);
+    EXPECT_EQ(form.cashID, b.bank.id);
+    EXPECT_EQ(form.date, b.today);
+    EXPECT_EQ(form.incomeKind, InvestmentIncomeKind::staking);
+    EXPECT_EQ(TradeEditorForm::incomeChoices(InvestmentType::realEstate),
+              (std::vector<InvestmentIncomeKind>{InvestmentIncomeKind::other, InvestmentIncomeKind::rent}));
+    EXPECT_EQ(TradeEditorForm::incomeChoices(InvestmentType::stocks),
+              (std::vector<InvestmentIncomeKind>{InvestmentIncomeKind::dividend, InvestmentIncomeKind::interest,
+                                                 InvestmentIncomeKind::other}));
+
+    Books empty;
+    const TradeEditorForm none = newTrade(empty, std::nullopt, TradeKind::buy);
+    EXPECT_FALSE(none.holdingID);
+    EXPECT_FALSE(none.draft(empty.books, us));
+    EXPECT_FALSE(none.canRecord(empty.books, us));
+}
+
+TEST(TradeEditorFormTest, DraftKeepsOnlyTheFiguresOfItsKind) {
+    Books b;
+    const Holding stock = b.holding("Stock");
+    TradeEditorForm form = newTrade(b, stock.id, TradeKind::buy);
+    form.quantity = "10";
+    form.price = "12.5";
+    form.fees = "1";
+    form.memo = "kept";
+    std::optional<InvestmentTrade> draft = form.draft(b.books, us);
+    ASSERT_TRUE(draft);
+    EXPECT_EQ(draft->quantity, dec("10"));
+    EXPECT_EQ(draft->fees, dec("1"));
+    EXPECT_EQ(draft->rate, dec("1"));
+
+    form.kind = TradeKind::income;
+    form.amount = "8";
+    draft = form.draft(b.books, us);
+    EXPECT_EQ(draft->quantity, dec("0")) << "income not reinvested buys nothing";
+    EXPECT_EQ(draft->price, dec("0"));
+    EXPECT_EQ(draft->fees, dec("0")) << "fees typed for the buy stay typed but do not count";
+    EXPECT_EQ(draft->incomeKind, InvestmentIncomeKind::dividend);
+    form.reinvested = true;
+    EXPECT_EQ(form.draft(b.books, us)->quantity, dec("10"));
+
+    form.kind = TradeKind::split;
+    form.ratio = "not a number";
+    EXPECT_FALSE(form.draft(b.books, us)->splitRatio);
+
+    const Holding deposit = b.holding("Deposit", InvestmentType::deposits);
+    TradeEditorForm placed = newTrade(b, deposit.id, TradeKind::buy);
+    placed.price = "99";
+    EXPECT_EQ(placed.draft(b.books, us)->price, dec("1")) << "a deposit's price is always 1";
+}
+
+TEST(TradeEditorFormTest, EditedTradeStartsFromWhatIsStored) {
+    Books b;
+    const Holding stock = b.holding("Stock");
+    InvestmentTrade buy = b.trade(TradeKind::buy, stock, "2026-03-01", "10", "150.5");
+    const InvestmentTrade stored = b.put(buy);
+    const TradeEditorForm form = TradeEditorForm::open(stored, std::nullopt, TradeKind::fee, b.books, b.today, us);
+    EXPECT_EQ(form.kind, TradeKind::buy);
+    EXPECT_EQ(form.quantity, "10.00");
+    EXPECT_EQ(form.price, "150.50");
+    EXPECT_EQ(form.fees, "");
+    EXPECT_STREQ(form.title(), "Edit trade");
+    EXPECT_STREQ(form.primaryTitle(), "Save");
+    EXPECT_EQ(form.draft(b.books, us)->id, stored.id);
+}
+
+TEST(TradeEditorFormTest, SaleOfMoreThanHeldIsStoppedWithTheQuantityHeld) {
+    Books b;
+    const Holding stock = b.holding("Stock");
+    b.put(TradeKind::buy, stock, "2026-01-10", "10", "10");
+    TradeEditorForm form = newTrade(b, stock.id, TradeKind::sell);
+    form.quantity = "12";
+    form.price = "11";
+    EXPECT_EQ(form.oversold(b.books, us), dec("10"));
+    EXPECT_FALSE(form.canRecord(b.books, us));
+    EXPECT_EQ(form.preview(b.books, us).at(1).amount, QStringLiteral("\u2014"));
+    form.quantity = "10";
+    EXPECT_TRUE(form.canRecord(b.books, us));
+    EXPECT_STREQ(form.failureTitle(), "Couldn’t record the sale");
+    const std::vector<TradePreviewLine> lines = form.preview(b.books, us);
+    ASSERT_GE(lines.size(), 3U);
+    EXPECT_EQ(lines[2].label, QStringLiteral("Realized gain"));
+    EXPECT_EQ(lines[2].amount, QStringLiteral("+$10.00"));
+}
+
+TEST(TradeEditorFormTest, BuyPreviewWritesTheQuantityAsTypedAndTheAverageAfter) {
+    Books b;
+    const Holding stock = b.holding("Stock");
+    b.put(TradeKind::buy, stock, "2026-01-10", "10", "10");
+    TradeEditorForm form = newTrade(b, stock.id, TradeKind::buy);
+    form.quantity = "1.5";
+    form.price = "10";
+    form.fees = "1";
+    const std::vector<TradePreviewLine> lines = form.preview(b.books, us);
+    ASSERT_EQ(lines.size(), 4U);
+    EXPECT_EQ(lines[0].label, QStringLiteral("1.5 shares × $10.00"));
+    EXPECT_EQ(lines[0].amount, QStringLiteral("$15.00"));
+    EXPECT_EQ(lines[2].amount, QStringLiteral("$16.00"));
+    EXPECT_EQ(lines[3].label, QStringLiteral("After: 11.50 shares · average $10.09"));
+}
+
+TEST(TradeEditorFormTest, PostingLineNamesTheAccountsOfEachKind) {
+    Books b;
+    const Holding stock = b.holding("Stock");
+    b.put(TradeKind::buy, stock, "2026-01-10", "10", "10");
+    TradeEditorForm form = newTrade(b, stock.id, TradeKind::buy);
+    EXPECT_TRUE(form.posting(b.books, us)->startsWith(QStringLiteral("Dr 1610 · ")));
+    EXPECT_TRUE(form.posting(b.books, us)->endsWith(QStringLiteral("Cr 1000 · Bank")));
+    form.kind = TradeKind::sell;
+    EXPECT_TRUE(form.posting(b.books, us)->startsWith(QStringLiteral("Dr 1000 · Cr 1610, ")));
+    form.kind = TradeKind::split;
+    EXPECT_EQ(form.posting(b.books, us), QStringLiteral("No entry: units change, cost stays"));
+    form.kind = TradeKind::fee;
+    form.cashID.reset();
+    EXPECT_FALSE(form.posting(b.books, us)) << "no cash account, no line";
+}
+
+TEST(TradeEditorFormTest, ForeignHoldingFillsTheRateOfItsDateAndRecordsThroughTheEngine) {
+    Books b;
+    b.rate(CurrencyCode("EUR"), "2026-01-01", "0.9");
+    b.rate(CurrencyCode("EUR"), "2026-06-01", "0.8");
+    const Holding euro = b.holding("Euro stock", InvestmentType::stocks, CurrencyCode("EUR"));
+    TradeEditorForm form = newTrade(b, euro.id, TradeKind::buy);
+    EXPECT_EQ(form.rate, "0.8");
+    form.chooseDate(b.books, day("2026-02-01"), us);
+    EXPECT_EQ(form.rate, "0.9");
+    EXPECT_TRUE(form.hint(b.books, euro, us).endsWith(QStringLiteral("priced in EUR")));
+    form.quantity = "2";
+    form.price = "9";
+    Workspace books = b.books;
+    form.record(books, us);
+    ASSERT_EQ(books.trades.size(), 1U);
+    EXPECT_EQ(books.trades[0].rate, dec("0.9"));
+    EXPECT_TRUE(books.trades[0].entryID);
+}
+
+} // namespace
+} // namespace kelvo::investments_test
