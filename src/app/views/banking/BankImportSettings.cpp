@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -99,6 +100,26 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         Painting::roundedBox(painter, QRectF(rect()), 8, Theme::color(ColorRole::bgActive), {}, 0);
+    }
+};
+
+// The editor row's tint, painted so it follows the theme, its lower corners rounded to stay
+// inside the rules box's outline (the box's radius less its 1-point line).
+class DraftBack : public QWidget {
+public:
+    explicit DraftBack(QWidget* parent) : QWidget(parent) { Painting::followTheme(this); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF area(rect());
+        constexpr double radius = 7;
+        QPainterPath path;
+        path.setFillRule(Qt::WindingFill);
+        path.addRoundedRect(area, radius, radius);
+        path.addRect(area.adjusted(0, 0, 0, -radius));
+        painter.fillPath(path, Painting::tinted(ColorRole::accentSubtle, 0.4));
     }
 };
 
@@ -300,12 +321,8 @@ QWidget* BankImportSettings::ruleRow(const ImportRule& rule, bool lined, QWidget
 }
 
 QWidget* BankImportSettings::draftRow(QWidget* parent) {
-    auto* row = new QWidget(parent);
+    auto* row = new DraftBack(parent);
     row->setObjectName(QStringLiteral("ruleDraft"));
-    row->setAutoFillBackground(true);
-    QPalette palette = row->palette();
-    palette.setColor(QPalette::Window, Painting::tinted(ColorRole::accentSubtle, 0.4));
-    row->setPalette(palette);
     auto* lines = new QVBoxLayout(row);
     lines->setContentsMargins(14, 10, 14, 10);
     lines->setSpacing(8);
