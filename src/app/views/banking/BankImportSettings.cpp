@@ -416,14 +416,14 @@ bool BankImportSettings::saveDraft() {
     const std::optional<ImportRule> made = ImportRulesModel::rule(*draft_);
     if (!made) return false;
     const ImportRule rule = *made;
-    if (!store_.perform(kelvo::tr("Couldn’t save"), [rule](Workspace& books) { books.importRules.append(rule); }))
+    if (!store_.perform(QStringLiteral("Couldn’t save"), [rule](Workspace& books) { books.importRules.append(rule); }))
         return false;
     setDraft(std::nullopt);
     return true;
 }
 
 void BankImportSettings::edit(const Uuid& id, const std::function<void(ImportRule&)>& change) {
-    store_.perform(kelvo::tr("Couldn’t save"), [id, change](Workspace& books) {
+    store_.perform(QStringLiteral("Couldn’t save"), [id, change](Workspace& books) {
         for (std::size_t i = 0; i < books.importRules.size(); ++i) {
             if (books.importRules[i].id != id) continue;
             ImportRule rule = books.importRules[i];
@@ -446,7 +446,7 @@ void BankImportSettings::confirmDelete(const Uuid& id) {
         confirmation.button = kelvo::tr("Delete");
         confirmation.destructive = true;
         confirmation.action = [store, id] {
-            store->perform(kelvo::tr("Couldn’t save"), [id](Workspace& books) {
+            store->perform(QStringLiteral("Couldn’t save"), [id](Workspace& books) {
                 books.importRules.eraseIf([&](const ImportRule& rule) { return rule.id == id; });
             });
         };
