@@ -1,6 +1,7 @@
 #include "app/snapshot/SettingsScreenParts.h"
 
 #include "app/snapshot/PaperParts.h"
+#include "app/views/banking/BankImportSettingsPart.h"
 #include "app/views/contacts/ContactsScreens.h"
 #include "app/views/help/HelpScreens.h"
 #include "app/views/providers/ProvidersSectionView.h"
@@ -8,11 +9,17 @@
 
 namespace kelvo {
 
+std::optional<ImportRulesModel::Draft>& Snapshot::bankRuleDraft() {
+    static std::optional<ImportRulesModel::Draft> draft;
+    return draft;
+}
+
 SettingsParts settingsScreenParts(AgentChat& chat, AIProviderStore& providers) {
     SettingsParts parts;
     parts.chat = &chat;
     registerClosingControl(parts);
     registerHelpSettings(parts);
+    registerBankImportSettings(parts, [] { return Snapshot::bankRuleDraft(); });
     // Shots do not depend on the disk of the computer that renders them.
     parts.diskEncryption = [](const std::function<void(std::optional<bool>)>& done) { done(true); };
     parts.chatModels = [&chat, &providers](AppStore& store, ViewContext&, QWidget* parent) -> QWidget* {

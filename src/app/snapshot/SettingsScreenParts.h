@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "app/store/SettingsParts.h"
+#include "app/views/banking/model/ImportRulesModel.h"
 
 namespace kelvo {
 
@@ -9,10 +12,17 @@ class AIProviderStore;
 
 /// The parts of the settings screens that other areas build, made from those areas: the AI
 /// providers' views of the agents page over `providers` and `chat`, the pages of the business,
-/// brands and invoice design, the help section, and the printed sample pages of the paper
+/// brands and invoice design, the bank import and help sections, and the printed sample pages of the paper
 /// area. The program and the snapshot renderer both hand these to the settings screen, which
 /// cannot include those areas itself; the reminder planning is the program's to add. The chat
 /// and the providers outlive the parts.
 [[nodiscard]] SettingsParts settingsScreenParts(AgentChat& chat, AIProviderStore& providers);
+
+namespace Snapshot {
+/// The draft the bank import section opens its editor row on, for the whole process; none (the
+/// program's case) leaves the row closed. A snapshot state sets it before it renders the
+/// section and clears it after.
+std::optional<ImportRulesModel::Draft>& bankRuleDraft();
+} // namespace Snapshot
 
 } // namespace kelvo

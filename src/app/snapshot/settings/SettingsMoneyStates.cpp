@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/snapshot/SettingsScreenParts.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
@@ -20,6 +21,8 @@
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/books/WorkspaceFile.h"
+#include "core/records/Contact.h"
+#include "core/records/ImportRule.h"
 #include "core/samples/SampleData.h"
 
 namespace kelvo::Snapshot {
@@ -95,6 +98,26 @@ std::optional<WorkspaceFile> backupFile(const Workspace& books, int count, const
     }
 }
 
+const Account* accountCoded(const Workspace& books, std::string_view code) {
+    for (const Account& account : books.accounts)
+        if (account.code == code) return &account;
+    return nullptr;
+}
+
+const Contact* contactNamed(const Workspace& books, std::string_view name) {
+    for (const Contact& contact : books.contacts)
+        if (contact.name == name) return &contact;
+    return nullptr;
+}
+
+// The bank import section over `books`, its editor row open on `draft` when given.
+void bankImportShot(const std::filesystem::path& folder, const std::string& prefix, const std::string& name,
+                    const Workspace& books, std::optional<ImportRulesModel::Draft> draft = std::nullopt) {
+    bankRuleDraft() = std::move(draft);
+    shot(folder, prefix, name, books, SettingsSection::bankImport);
+    bankRuleDraft().reset();
+}
+
 Workspace dentalCare(CurrencyCode reporting) {
     return starter("Dental Care", reporting, ChartTemplate::services, TaxStyle::none, Decimal(0));
 }
@@ -102,6 +125,27 @@ Workspace dentalCare(CurrencyCode reporting) {
 } // namespace
 
 Workspace settingsMoneyBooks() { return SampleData::demo(); }
+
+Workspace settingsRuleBooks() {
+    Workspace books = SampleData::demo();
+    books.importRules = {};
+    struct Rule {
+        const char* text;
+        const char* account;
+        const char* contact;
+        std::int64_t uses;
+    };
+    for (const Rule& rule : {Rule{"AWS", "5000", "Amazon Web Services", 24}, Rule{"FIGMA", "6100", "Figma", 12},
+                             Rule{"UBER", "6400", nullptr, 7}, Rule{"PG&E", "6200", "PG&E", 1340},
+                             Rule{"LINKEDIN ADS", "6300", nullptr, 0}}) {
+        const Account* account = accountCoded(books, rule.account);
+        if (!account) continue;
+        const Contact* contact = rule.contact ? contactNamed(books, rule.contact) : nullptr;
+        books.importRules.append(ImportRule{Uuid::random(), rule.text, account->id,
+                                            contact ? std::optional<Uuid>(contact->id) : std::nullopt, rule.uses});
+    }
+    return books;
+}
 
 Workspace settingsNoRateBooks() {
     Workspace books = SampleData::demo();
@@ -155,6 +199,9 @@ void renderSettingsMoneyStates(const std::filesystem::path& folder) {
             shot(folder, prefix, name, money, S::backup, false, false, std::move(file));
     };
     withBackups("backup-main", 8);
+    const Workspace rules = settingsRuleBooks();
+    bankImportShot(folder, prefix, "bank-import-main", rules);
+    bankImportShot(folder, prefix, "bank-import-editor", rules, ImportRulesModel::Draft{});
     const struct RemoveBackups {
         std::filesystem::path folder;
         ~RemoveBackups() {
@@ -195,6 +242,36 @@ void renderSettingsMoneyStates(const std::filesystem::path& folder) {
          S::fiscal);
     take("fiscal-new-books",
          changed(dentalCare(CurrencyCode::idr()), [](Workspace& books) { books.closedThrough.reset(); }), S::fiscal);
+    const Workspace noRules = changed(money, [](Workspace& books) { books.importRules = {}; });
+    bankImportShot(folder, prefix, "bank-import-no-rules", noRules);
+    bankImportShot(folder, prefix, "bank-import-no-rules-editor", noRules, ImportRulesModel::Draft{});
+    {
+        // A draft with its text and contact but no category yet.
+        const Contact* apple = contactNamed(rules, "Apple Store for Business");
+        bankImportShot(folder, prefix, "bank-import-editor-no-category", rules,
+                       ImportRulesModel::Draft{"  APPLE.COM/BILL  ", std::nullopt,
+                                               apple ? std::optional<Uuid>(apple->id) : std::nullopt});
+    }
+    // A rule on a bank account and one whose contact was archived since: both show their
+    // placeholders; one with a blank text.
+    bankImportShot(folder, prefix, "bank-import-stale-choices", changed(rules, [](Workspace& books) {
+                       const Account* bank = nullptr;
+                       for (const Account& account : books.accounts)
+                           if (account.isBank && !bank) bank = &account;
+                       if (bank && !books.importRules.empty()) {
+                           ImportRule first = books.importRules[0];
+                           first.accountID = bank->id;
+                           books.importRules.replace(0, first);
+                       }
+                       for (std::size_t i = 0; i < books.contacts.size(); ++i) {
+                           if (books.contacts[i].name != "Figma") continue;
+                           Contact figma = books.contacts[i];
+                           figma.isArchived = true;
+                           books.contacts.replace(i, figma);
+                       }
+                       books.importRules.append(ImportRule{Uuid::random(), "", books.importRules[1].accountID,
+                                                           std::nullopt, 3});
+                   }));
     take("numbering-yearly", changed(money, [](Workspace& books) { books.numbering.yearly = true; }), S::numbering);
     take("backup-no-file", money, S::backup);
     withBackups("backup-one-backup", 1);

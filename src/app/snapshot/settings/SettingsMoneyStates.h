@@ -8,6 +8,9 @@ namespace kelvo::Snapshot {
 
 /// The demo books the money settings are shown over.
 [[nodiscard]] Workspace settingsMoneyBooks();
+/// The demo books with five import rules, some naming a contact, their uses from none to
+/// thousands.
+[[nodiscard]] Workspace settingsRuleBooks();
 /// The demo books without any stored rate of their first foreign currency in use (IDR aside);
 /// says which one it stripped.
 [[nodiscard]] Workspace settingsNoRateBooks();
@@ -15,7 +18,7 @@ namespace kelvo::Snapshot {
 void printSettingsMoneyFacts(const Workspace& books);
 
 /// The "settings-money" states: the settings screen in the window shell on the language,
-/// currencies, fiscal year and numbering sections over fixture books, one PNG per shot in `folder`, with a
+/// currencies, fiscal year, numbering, backup and bank import sections over fixture books, one PNG per shot in `folder`, with a
 /// timing line each. Narrower than 1200: the overviews and the narrow shots, named "narrow-…".
 void renderSettingsMoneyStates(const std::filesystem::path& folder);
 

@@ -1,9 +1,12 @@
 #include "app/views/banking/BankImportSettings.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -18,6 +21,7 @@
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/base/TextKey.h"
 #include "core/records/Contact.h"
@@ -32,11 +36,9 @@ constexpr int contactMin = 110;
 constexpr int contactMax = 170;
 
 
-// The contact select: "—" for none, then the contacts not archived by name, capitals first.
-ASelect* contactPicker(const Workspace& books, const std::optional<Uuid>& selection,
-                       std::function<void(const std::optional<Uuid>&)> pick, QWidget* parent) {
-    auto* select = new ASelect(parent);
-    select->setObjectName(QStringLiteral("ruleContact"));
+// The contact select's options and selection: "—" for none, then the contacts not archived by
+// name, capitals first; a contact not among them shows the placeholder.
+void setContactProps(ASelect* select, const Workspace& books, const std::optional<Uuid>& selection) {
     std::vector<SelectOption<QString>> options;
     SelectOption<QString> none;
     none.label = "—";
@@ -53,6 +55,13 @@ ASelect* contactPicker(const Workspace& books, const std::optional<Uuid>& select
     props.placeholder = QString::fromUtf8(textKey("Choose…"));
     props.listWidth = 260;
     select->setProps(props);
+}
+
+ASelect* contactPicker(const Workspace& books, const std::optional<Uuid>& selection,
+                       std::function<void(const std::optional<Uuid>&)> pick, QWidget* parent) {
+    auto* select = new ASelect(parent);
+    select->setObjectName(QStringLiteral("ruleContact"));
+    setContactProps(select, books, selection);
     select->onPick = selectPick<QString>([pick = std::move(pick)](const QString& value) {
         pick(value.isEmpty() ? std::nullopt : Uuid::parse(value.toStdString()));
     });
@@ -61,12 +70,18 @@ ASelect* contactPicker(const Workspace& books, const std::optional<Uuid>& select
     return select;
 }
 
+// A category is any account but a bank or card account, expenses and income first.
+void setCategoryProps(AccountPicker* picker, const Workspace& books, const std::optional<Uuid>& selection,
+                      const char* placeholder) {
+    picker->setProps({&books, selection, [](const Account& a) { return !a.isBank; }, QString::fromUtf8(placeholder), 1,
+                      {AccountType::expense, AccountType::income}});
+}
+
 AccountPicker* categoryPicker(const Workspace& books, const std::optional<Uuid>& selection, const char* placeholder,
                               std::function<void(const std::optional<Uuid>&)> pick, QWidget* parent) {
     auto* picker = new AccountPicker(parent);
     picker->setObjectName(QStringLiteral("ruleCategory"));
-    picker->setProps({&books, selection, [](const Account& a) { return !a.isBank; }, QString::fromUtf8(placeholder), 1,
-                      {AccountType::expense, AccountType::income}});
+    setCategoryProps(picker, books, selection, placeholder);
     picker->onSelect = std::move(pick);
     picker->setMinimumWidth(categoryMin);
     picker->setMaximumWidth(categoryMax);
@@ -87,6 +102,33 @@ protected:
         Painting::roundedBox(painter, QRectF(rect()), 8, Theme::color(ColorRole::bgActive), {}, 0);
     }
 };
+
+// The editor row's tint, painted so it follows the theme, its lower corners rounded to stay
+// inside the rules box's outline (the box's radius less its 1-point line).
+class DraftBack : public QWidget {
+public:
+    explicit DraftBack(QWidget* parent) : QWidget(parent) { Painting::followTheme(this); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF area(rect());
+        constexpr double radius = 7;
+        QPainterPath path;
+        path.setFillRule(Qt::WindingFill);
+        path.addRoundedRect(area, radius, radius);
+        path.addRect(area.adjusted(0, 0, 0, -radius));
+        painter.fillPath(path, Painting::tinted(ColorRole::accentSubtle, 0.4));
+    }
+};
+
+// A blank column: a widget rather than spacing, as a box layout puts no gap beside spacing.
+QWidget* blank(int width, QWidget* parent) {
+    auto* spacer = new QWidget(parent);
+    spacer->setFixedWidth(width);
+    return spacer;
+}
 
 QHBoxLayout* columnsRow(QWidget* row) {
     auto* layout = new QHBoxLayout(row);
@@ -110,6 +152,7 @@ BankImportSettings::BankImportSettings(AppStore& store, ViewContext& context, st
         std::vector<Uuid> shownIDs;
         for (const ImportRule& rule : shown_) shownIDs.push_back(rule.id);
         if (ids != shownIDs) rebuild();
+        else refreshRows();
     });
     rebuild();
 }
@@ -129,6 +172,7 @@ void BankImportSettings::setDraft(std::optional<ImportRulesModel::Draft> draft) 
 void BankImportSettings::rebuild() {
     const Workspace& books = store_.workspace();
     shown_.assign(books.importRules.begin(), books.importRules.end());
+    rows_.clear();
     if (content_) {
         content_->hide();
         content_->deleteLater();
@@ -136,19 +180,14 @@ void BankImportSettings::rebuild() {
     content_ = new QWidget(this);
     auto* column = new QVBoxLayout(content_);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(20);
+    column->setSpacing(24);
 
-    // Heading and introduction.
-    auto* heading = new QVBoxLayout;
-    heading->setSpacing(4);
-    QFont title = Theme::system(20, QFont::DemiBold);
-    title.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
-    heading->addWidget(bankingLabel(title, ColorRole::textPrimary, kelvo::tr("Bank import"), content_));
-    heading->addWidget(bankingLabel(Theme::ui(), ColorRole::textSecondary,
-                             kelvo::tr("Bring in transactions from a statement file. Rules pick the category; Kelvo also "
-                                       "learns from what you chose before."),
-                             content_, true));
-    column->addLayout(heading);
+    // Heading and introduction, as every settings page has them.
+    column->addWidget(SettingsLayout::pageTitle(
+        kelvo::tr("Bank import"),
+        kelvo::tr("Bring in transactions from a statement file. Rules pick the category; Kelvo also learns from what "
+                  "you chose before."),
+        content_));
 
     // The import card.
     auto* card = new FigureBox(content_);
@@ -177,13 +216,11 @@ void BankImportSettings::rebuild() {
     // The rules' heading with "Add rule".
     auto* rulesHead = new QHBoxLayout;
     rulesHead->setContentsMargins(0, 8, 0, 0);
-    auto* rulesTexts = new QVBoxLayout;
-    rulesTexts->setSpacing(2);
-    rulesTexts->addWidget(bankingLabel(Theme::system(14, QFont::DemiBold), ColorRole::textPrimary, kelvo::tr("Rules"), content_));
-    rulesTexts->addWidget(bankingLabel(Theme::uiSmall(), ColorRole::textTertiary,
-                                kelvo::tr("Checked in order. The first rule whose text appears in the description wins."),
-                                content_, true));
-    rulesHead->addLayout(rulesTexts, 1);
+    rulesHead->addWidget(
+        SettingsLayout::sectionTitle(kelvo::tr("Rules"),
+                                     kelvo::tr("Checked in order. The first rule whose text appears in the description wins."),
+                                     content_),
+        1, Qt::AlignBottom);
     // Disabled while the editor row is open: one new rule at a time.
     auto* add = new StyledButton(content_);
     add->setObjectName(QStringLiteral("addRule"));
@@ -204,7 +241,13 @@ void BankImportSettings::rebuild() {
     headerRow->setContentsMargins(14, 0, 14, 0);
     QFont caps = Theme::system(10, QFont::Medium);
     caps.setLetterSpacing(QFont::AbsoluteSpacing, 0.4);
-    headerRow->addWidget(bankingLabel(caps, ColorRole::textTertiary, kelvo::tr("WHEN THE DESCRIPTION CONTAINS"), header), 1);
+    const QString matchTitle = kelvo::tr("WHEN THE DESCRIPTION CONTAINS");
+    // The match column is never narrower than its title, so the title shows whole; the rows'
+    // fields take the same minimum to stay under it.
+    matchMin_ = std::min(Painting::textWidth(caps, matchTitle) + 2, 260);
+    auto* match = bankingLabel(caps, ColorRole::textTertiary, matchTitle, header);
+    match->setMinimumWidth(matchMin_);
+    headerRow->addWidget(match, 1);
     auto* category = bankingLabel(caps, ColorRole::textTertiary, kelvo::tr("CATEGORY"), header);
     category->setMinimumWidth(categoryMin);
     category->setMaximumWidth(categoryMax);
@@ -217,7 +260,7 @@ void BankImportSettings::rebuild() {
     used->setFixedWidth(52);
     used->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
     headerRow->addWidget(used);
-    headerRow->addSpacing(16);
+    headerRow->addWidget(blank(16, header));
     rows->addWidget(header);
     if (shown_.empty() && !draft_) {
         auto* empty = bankingLabel(Theme::uiSmall(), ColorRole::textTertiary,
@@ -248,19 +291,21 @@ QWidget* BankImportSettings::ruleRow(const ImportRule& rule, bool lined, QWidget
         const std::string value = typed.toStdString();
         edit(id, [value](ImportRule& r) { r.text = value; });
     };
+    text->setMinimumWidth(matchMin_);
     layout->addWidget(text, 1);
-    layout->addWidget(categoryPicker(store_.workspace(), rule.accountID, textKey("Choose account"),
+    // A choice of no account is ignored: a rule always keeps one.
+    AccountPicker* category = categoryPicker(store_.workspace(), rule.accountID, textKey("Choose account"),
+                                             [this, id](const std::optional<Uuid>& picked) {
+                                                 if (picked) edit(id, [picked](ImportRule& r) { r.accountID = *picked; });
+                                             },
+                                             row);
+    layout->addWidget(category, 1);
+    ASelect* contact = contactPicker(store_.workspace(), rule.contactID,
                                      [this, id](const std::optional<Uuid>& picked) {
-                                         if (picked) edit(id, [picked](ImportRule& r) { r.accountID = *picked; });
+                                         edit(id, [picked](ImportRule& r) { r.contactID = picked; });
                                      },
-                                     row),
-                      1);
-    layout->addWidget(contactPicker(store_.workspace(), rule.contactID,
-                                    [this, id](const std::optional<Uuid>& picked) {
-                                        edit(id, [picked](ImportRule& r) { r.contactID = picked; });
-                                    },
-                                    row),
-                      1);
+                                     row);
+    layout->addWidget(contact, 1);
     auto* uses = bankingLabel(Theme::amount(12), ColorRole::textTertiary, ImportRulesModel::usesText(rule.uses), row);
     uses->setFixedWidth(52);
     uses->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
@@ -271,16 +316,13 @@ QWidget* BankImportSettings::ruleRow(const ImportRule& rule, bool lined, QWidget
     iconHelp(remove, kelvo::tr("Delete rule"));
     remove->onClick = [this, id] { confirmDelete(id); };
     layout->addWidget(remove);
+    rows_.push_back({id, text, category, contact, uses});
     return row;
 }
 
 QWidget* BankImportSettings::draftRow(QWidget* parent) {
-    auto* row = new QWidget(parent);
+    auto* row = new DraftBack(parent);
     row->setObjectName(QStringLiteral("ruleDraft"));
-    row->setAutoFillBackground(true);
-    QPalette palette = row->palette();
-    palette.setColor(QPalette::Window, Painting::tinted(ColorRole::accentSubtle, 0.4));
-    row->setPalette(palette);
     auto* lines = new QVBoxLayout(row);
     lines->setContentsMargins(14, 10, 14, 10);
     lines->setSpacing(8);
@@ -292,28 +334,33 @@ QWidget* BankImportSettings::draftRow(QWidget* parent) {
     text->setProps({QString::fromStdString(draft_->text), QString::fromUtf8(textKey("e.g. AWS"))});
     text->onEdited = [this](const QString& typed) {
         // Typing keeps the field: only the problem and the save button follow.
+        if (!draft_) return;
         draft_->text = typed.toStdString();
         refreshDraftProblem();
     };
     connect(text->editor(), &QLineEdit::returnPressed, this, [this] {
-        if (!ImportRulesModel::problem(*draft_)) saveDraft();
+        if (draft_ && !ImportRulesModel::problem(*draft_)) saveDraft();
     });
+    text->setMinimumWidth(matchMin_);
     fields->addWidget(text, 1);
-    fields->addWidget(categoryPicker(store_.workspace(), draft_->accountID, textKey("Choose a category…"),
-                                     [this](const std::optional<Uuid>& picked) {
-                                         draft_->accountID = picked;
-                                         setDraft(draft_);
-                                     },
-                                     row),
-                      1);
-    fields->addWidget(contactPicker(store_.workspace(), draft_->contactID,
+    draftCategory_ = categoryPicker(store_.workspace(), draft_->accountID, textKey("Choose a category…"),
                                     [this](const std::optional<Uuid>& picked) {
-                                        draft_->contactID = picked;
+                                        if (!draft_) return;
+                                        draft_->accountID = picked;
                                         setDraft(draft_);
                                     },
-                                    row),
-                      1);
-    fields->addSpacing(80);
+                                    row);
+    fields->addWidget(draftCategory_, 1);
+    draftContact_ = contactPicker(store_.workspace(), draft_->contactID,
+                                  [this](const std::optional<Uuid>& picked) {
+                                      if (!draft_) return;
+                                      draft_->contactID = picked;
+                                      setDraft(draft_);
+                                  },
+                                  row);
+    fields->addWidget(draftContact_, 1);
+    // Under the uses and delete columns and their gap.
+    fields->addWidget(blank(80, row));
     lines->addLayout(fields);
     auto* actions = new QHBoxLayout;
     actions->setSpacing(8);
@@ -340,6 +387,21 @@ QWidget* BankImportSettings::draftRow(QWidget* parent) {
     connect(escape, &QAction::triggered, this, [this] { setDraft(std::nullopt); });
     row->addAction(escape);
     return row;
+}
+
+void BankImportSettings::refreshRows() {
+    const Workspace& books = store_.workspace();
+    shown_.assign(books.importRules.begin(), books.importRules.end());
+    for (std::size_t i = 0; i < rows_.size() && i < shown_.size(); ++i) {
+        const ImportRule& rule = shown_[i];
+        RowFields& fields = rows_[i];
+        if (fields.text) fields.text->setProps({QString::fromStdString(rule.text), QString::fromUtf8(textKey("e.g. AWS"))});
+        if (fields.category) setCategoryProps(fields.category, books, rule.accountID, textKey("Choose account"));
+        if (fields.contact) setContactProps(fields.contact, books, rule.contactID);
+        if (fields.uses) fields.uses->setText(ImportRulesModel::usesText(rule.uses));
+    }
+    if (draft_ && draftCategory_) setCategoryProps(draftCategory_, books, draft_->accountID, textKey("Choose a category…"));
+    if (draft_ && draftContact_) setContactProps(draftContact_, books, draft_->contactID);
 }
 
 void BankImportSettings::refreshDraftProblem() {

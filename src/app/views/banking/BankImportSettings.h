@@ -12,8 +12,11 @@ class QVBoxLayout;
 
 namespace kelvo {
 
+class ASelect;
+class AccountPicker;
 class AppStore;
 class StyledButton;
+class TextField;
 class TextLabel;
 class ViewContext;
 
@@ -42,7 +45,18 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The fields of one rule's row, brought up to date in place when the books change.
+    struct RowFields {
+        Uuid id;
+        QPointer<TextField> text;
+        QPointer<AccountPicker> category;
+        QPointer<ASelect> contact;
+        QPointer<TextLabel> uses;
+    };
     void rebuild();
+    /// Shows the books' rules, accounts and contacts in the rows already there (the same rules
+    /// in the same order), so a field being typed into keeps its caret.
+    void refreshRows();
     void refreshDraftProblem();
     QWidget* ruleRow(const ImportRule& rule, bool lined, QWidget* parent);
     QWidget* draftRow(QWidget* parent);
@@ -52,7 +66,11 @@ private:
     QVBoxLayout* layout_;
     QWidget* content_ = nullptr;
     std::vector<ImportRule> shown_;
+    std::vector<RowFields> rows_;
+    QPointer<AccountPicker> draftCategory_;
+    QPointer<ASelect> draftContact_;
     bool rebuildQueued_ = false;
+    int matchMin_ = 0;
     QPointer<TextLabel> draftProblem_;
     QPointer<StyledButton> draftSave_;
 };

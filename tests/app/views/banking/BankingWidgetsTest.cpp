@@ -9,11 +9,14 @@
 #include "app/views/banking/BankAccountPanel.h"
 #include "app/views/banking/BankAccountSheet.h"
 #include "app/views/banking/BankImportSettings.h"
+#include "app/views/banking/BankImportSettingsPart.h"
 #include "app/views/banking/BankingStrip.h"
 #include "app/views/banking/BankingView.h"
 #include "app/views/banking/ForeignActivityView.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "core/books/WorkspaceEditing.h"
 #include "support/WorkspaceBooks.h"
@@ -197,6 +200,68 @@ TEST(BankImportSettingsTest, RulesAreAddedAtTheEndEditedInPlaceAndDeletedAfterAP
     store->confirmation()->action();
     ASSERT_EQ(store->workspace().importRules.size(), 1u);
     EXPECT_EQ(store->workspace().importRules[0].uses, 12);
+}
+
+// The texts of the page's labels, to see which notes it shows.
+bool showsText(const QWidget& page, const QString& text) {
+    for (const TextLabel* label : page.findChildren<TextLabel*>())
+        if (label->text() == text && !label->isHidden()) return true;
+    return false;
+}
+
+TEST(BankImportSettingsTest, TheRowsFollowChangesOfTheBooksMadeElsewhere) {
+    PageBooks p;
+    const Account costs = p.b.account("6000", "Costs", AccountType::expense);
+    p.b.books.importRules.append(ImportRule{Uuid::random(), "AWS", costs.id, std::nullopt, 12});
+    const Uuid id = p.b.books.importRules[0].id;
+    BankingStore store(p.b.books);
+    ViewContext context;
+    BankImportSettings settings(*store, context);
+    settings.resize(900, 600);
+    settings.show();
+    settle();
+    auto* field = settings.findChild<TextField*>(QStringLiteral("ruleText"));
+    ASSERT_NE(field, nullptr);
+    // An edit of the same rules keeps the row (a field being typed in keeps its caret) and
+    // shows the new text; an undo brings the old one back.
+    settings.edit(id, [](ImportRule& rule) { rule.text = "AMAZON"; });
+    settle();
+    EXPECT_EQ(settings.findChild<TextField*>(QStringLiteral("ruleText")), field);
+    EXPECT_EQ(field->editor()->text(), QStringLiteral("AMAZON"));
+    store->undoGroup()->undo();
+    settle();
+    EXPECT_EQ(field->editor()->text(), QStringLiteral("AWS"));
+    // A rule added elsewhere gets a row of its own, at the end.
+    store->perform(QStringLiteral("Add"), [&](Workspace& books) {
+        books.importRules.append(ImportRule{Uuid::random(), "FIGMA", costs.id, std::nullopt, 0});
+    });
+    settle();
+    const QList<TextField*> fields = settings.findChildren<TextField*>(QStringLiteral("ruleText"));
+    std::vector<QString> shown;
+    for (const TextField* f : fields)
+        if (!f->isHidden() && f->isVisibleTo(&settings)) shown.push_back(f->editor()->text());
+    EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("AWS"), QStringLiteral("FIGMA")}));
+}
+
+TEST(BankImportSettingsTest, TheEmptyNoteShowsOnlyWithNoRulesAndNoEditorRow) {
+    const QString note = QStringLiteral("No rules yet. Tick “Always use this” while reviewing an import, or add one here.");
+    PageBooks p;
+    BankingStore store(p.b.books);
+    ViewContext context;
+    SettingsParts parts;
+    registerBankImportSettings(parts);
+    std::unique_ptr<QWidget> closed(parts.bankImport(*store, context, nullptr));
+    EXPECT_TRUE(showsText(*closed, note));
+    EXPECT_EQ(closed->findChild<QWidget*>(QStringLiteral("ruleDraft")), nullptr);
+    // The snapshot renderer's draft opens the editor row in place of the note.
+    registerBankImportSettings(parts, [] { return std::optional<ImportRulesModel::Draft>(ImportRulesModel::Draft{}); });
+    std::unique_ptr<QWidget> open(parts.bankImport(*store, context, nullptr));
+    EXPECT_FALSE(showsText(*open, note));
+    EXPECT_NE(open->findChild<QWidget*>(QStringLiteral("ruleDraft")), nullptr);
+    EXPECT_TRUE(showsText(*open, QStringLiteral("Type the text to match and choose a category.")));
+    auto* add = open->findChild<StyledButton*>(QStringLiteral("addRule"));
+    ASSERT_NE(add, nullptr);
+    EXPECT_FALSE(add->isEnabled());
 }
 
 } // namespace
