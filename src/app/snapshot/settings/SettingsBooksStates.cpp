@@ -16,6 +16,7 @@
 #include "app/store/AppStore.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/store/state/SettingsState.h"
+#include "app/views/kit/SheetScaffold.h"
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/worktools/BrandBook.h"
@@ -113,8 +114,14 @@ void renderSettingsBooksStates(const std::filesystem::path& folder) {
         shot(folder, prefix + "business-main", demo, std::move(file));
     const Workspace branded = withBrands(demo);
     shot(folder, prefix + "brands-list", branded, std::nullopt, SettingsSection::brands);
-    shot(folder, prefix + "brands-editor", branded, std::nullopt, SettingsSection::brands,
-         branded.brands[branded.brands.size() - 1].id);
+    {
+        // The editor shows whole: sheets fit a window as tall as the shot.
+        const std::optional<double> kept = SheetScaffold::windowHeight();
+        SheetScaffold::setSnapshotWindowHeight(brandsHeight);
+        shot(folder, prefix + "brands-editor", branded, std::nullopt, SettingsSection::brands,
+             branded.brands[branded.brands.size() - 1].id);
+        SheetScaffold::setSnapshotWindowHeight(kept);
+    }
     if (narrow) return;
     Workspace unbranded = demo;
     while (!unbranded.brands.empty()) deleteBrand(unbranded, unbranded.brands[0].id);

@@ -37,7 +37,7 @@ using SettingsLayout::column;
 using SettingsLayout::row;
 using SettingsLayout::text;
 
-const char* const couldNotSaveBrand = "Couldn’t save the brand";
+const char* const couldNotSaveBrand = textKey("Couldn’t save the brand");
 
 QString sheetKey(const char* english) { return QString::fromUtf8(english); }
 
@@ -449,7 +449,7 @@ void BrandSheet::refresh() {
     scaffold_->setProps({form_.title(books),
                          kelvo::tr("A brand of %@. Only what you fill in here prints; the tax ID can come from Business.",
                                    booksName),
-                         720, false, std::nullopt, true});
+                         720, false, std::nullopt, false});
 }
 
 bool BrandSheet::save(bool thenDesign) {
