@@ -65,6 +65,7 @@ class BrandChoiceCard : public KitButton {
 public:
     explicit BrandChoiceCard(QWidget* parent) : KitButton(parent) {
         setCursor(Qt::PointingHandCursor);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         auto* lines = column(this, 2);
         lines->setContentsMargins(12, 8, 12, 8);
         title_ = SettingsLayout::text(QString(), Theme::system(12.5, QFont::Medium), ColorRole::textPrimary, false, this);

@@ -138,6 +138,8 @@ QWidget* BrandsSettings::rowButton(const BrandsPage::Row& shown, bool main, QWid
     button->setObjectName(main ? QStringLiteral("mainBrandRow") : QStringLiteral("brandRow"));
     button->setAccessibleName(shown.name);
     button->setCursor(Qt::PointingHandCursor);
+    // A button keeps its whole natural width by default; the row gives way on a narrow page.
+    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     auto* line = row(button, 14);
     line->setContentsMargins(18, 14, 18, 14);
 
@@ -154,6 +156,8 @@ QWidget* BrandsSettings::rowButton(const BrandsPage::Row& shown, bool main, QWid
     auto* nameLine = new QWidget(texts);
     auto* nameRow = row(nameLine, 8);
     auto* name = text(shown.name, Theme::system(14, QFont::DemiBold), ColorRole::textPrimary, false, nameLine);
+    // Names and summaries give way on a narrow page, cut with an ellipsis.
+    name->setElide(Qt::ElideRight);
     name->keepLeading();
     nameRow->addWidget(name, 0);
     if (main) nameRow->addWidget(mainBadge(nameLine), 0, Qt::AlignVCenter);
