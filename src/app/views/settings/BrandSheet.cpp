@@ -366,45 +366,27 @@ void BrandSheet::refreshLetterhead() {
 }
 
 void BrandSheet::refreshCards() {
-    const Workspace& books = store_.workspace();
-    const std::vector<PaymentDetails> blocks = form_.draft.paymentDetails.value_or(std::vector<PaymentDetails>{});
-    bool same = blocks.size() == cards_.size();
-    for (std::size_t at = 0; same && at < blocks.size(); ++at) same = cards_[at]->detail().id == blocks[at].id;
-    if (same) {
-        // The same blocks in the same order: the cards stay, so a field being typed in keeps
-        // its focus.
-        for (std::size_t at = 0; at < blocks.size(); ++at) cards_[at]->setDetail(blocks[at]);
-        return;
-    }
-    for (PaymentDetailsCard* card : cards_) {
-        card->hide();
-        cardsColumn_->removeWidget(card);
-        card->deleteLater();
-    }
-    cards_.clear();
-    for (const PaymentDetails& block : blocks) {
-        auto* card = new PaymentDetailsCard(books, block, cardsColumn_->parentWidget());
-        const Uuid id = block.id;
-        card->edit = [this, id](std::function<void(PaymentDetails&)> change) {
-            edit([&](BrandForm& form) {
-                if (!form.draft.paymentDetails) return;
-                for (PaymentDetails& entry : *form.draft.paymentDetails) {
-                    if (entry.id != id) continue;
-                    change(entry);
-                    return;
-                }
-            });
-        };
-        card->remove = [this, id] {
-            edit([&](BrandForm& form) {
-                if (form.draft.paymentDetails)
-                    std::erase_if(*form.draft.paymentDetails, [&id](const PaymentDetails& entry) { return entry.id == id; });
-            });
-        };
-        cardsColumn_->addWidget(card);
-        cards_.push_back(card);
-    }
-    cardsColumn_->parentWidget()->setVisible(!cards_.empty());
+    showPaymentCards(cards_, cardsColumn_, store_.workspace(),
+                     form_.draft.paymentDetails.value_or(std::vector<PaymentDetails>{}),
+                     [this](PaymentDetailsCard& card, const Uuid& id) {
+                         card.edit = [this, id](std::function<void(PaymentDetails&)> change) {
+                             edit([&](BrandForm& form) {
+                                 if (!form.draft.paymentDetails) return;
+                                 for (PaymentDetails& entry : *form.draft.paymentDetails) {
+                                     if (entry.id != id) continue;
+                                     change(entry);
+                                     return;
+                                 }
+                             });
+                         };
+                         card.remove = [this, id] {
+                             edit([&](BrandForm& form) {
+                                 if (form.draft.paymentDetails)
+                                     std::erase_if(*form.draft.paymentDetails,
+                                                   [&id](const PaymentDetails& entry) { return entry.id == id; });
+                             });
+                         };
+                     });
 }
 
 void BrandSheet::refresh() {

@@ -2,6 +2,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -219,9 +220,19 @@ TEST(BrandEditorForm, TheDeleteMessageFollowsTheCount) {
 
 // ---- The page and its sheet over a store ----
 
+// The page in a window of its own, so that its sheet has a layer to open on.
 class BrandPages : public SettingsPages {
 protected:
+    BrandsSettings* shown(AppStore& store) {
+        window_ = std::make_unique<QWidget>();
+        window_->resize(1000, 900);
+        auto* page = new BrandsSettings(store, context_, window_.get());
+        window_->show();
+        settle();
+        return page;
+    }
     ViewContext context_;
+    std::unique_ptr<QWidget> window_;
 };
 
 TEST_F(BrandPages, ARequestFromAnotherScreenOpensThatBrandOnceAndIsConsumed) {
@@ -229,13 +240,10 @@ TEST_F(BrandPages, ARequestFromAnotherScreenOpensThatBrandOnceAndIsConsumed) {
     const Brand fit = brandNamed("Fit", "FIT-");
     b.books.brands.append(fit);
     for (const std::optional<Uuid>& requested : {std::optional<Uuid>(fit.id), std::optional<Uuid>(Uuid::random())}) {
+        window_.reset();
         AppStore& store = over(b.books);
         store.editState<SettingsState>([&](SettingsState& state) { state.brandToEdit = requested; });
-        QWidget window;
-        window.resize(1000, 900);
-        auto* page = new BrandsSettings(store, context_, &window);
-        window.show();
-        settle();
+        BrandsSettings* page = shown(store);
         EXPECT_FALSE(store.state<SettingsState>().brandToEdit);
         EXPECT_EQ(page->sheet() != nullptr, requested == fit.id);
         if (page->sheet()) {
@@ -249,11 +257,7 @@ TEST_F(BrandPages, ANewBrandIsSavedInOneStepAndARefusedOneKeepsTheSheet) {
     b.books.name = "Acme";
     b.books.brands.append(brandNamed("Fit", "FIT-"));
     AppStore& store = over(b.books);
-    QWidget window;
-    window.resize(1000, 900);
-    auto* page = new BrandsSettings(store, context_, &window);
-    window.show();
-    settle();
+    BrandsSettings* page = shown(store);
     page->addBrand();
     BrandSheet* sheet = page->sheet();
     ASSERT_TRUE(sheet);
@@ -287,11 +291,7 @@ TEST_F(BrandPages, DeletingAsksFirstAndMovesTheInvoicesToTheBusiness) {
     b.books.brands.append(fit);
     b.books.documents.append(invoice("FIT-0001", fit.id));
     AppStore& store = over(b.books);
-    QWidget window;
-    window.resize(1000, 900);
-    auto* page = new BrandsSettings(store, context_, &window);
-    window.show();
-    settle();
+    BrandsSettings* page = shown(store);
     page->edit(fit);
     ASSERT_TRUE(page->sheet());
     EXPECT_TRUE(page->sheet()->deleteButton()->isVisibleTo(page->sheet()));
@@ -314,11 +314,7 @@ TEST_F(BrandPages, TheDesignButtonSavesThenOpensTheBrandsDesign) {
     const Brand fit = brandNamed("Fit", "FIT-");
     b.books.brands.append(fit);
     AppStore& store = over(b.books);
-    QWidget window;
-    window.resize(1000, 900);
-    auto* page = new BrandsSettings(store, context_, &window);
-    window.show();
-    settle();
+    BrandsSettings* page = shown(store);
     page->edit(fit);
     ASSERT_TRUE(page->sheet());
     page->sheet()->edit([](BrandForm& form) { form.draft.phone = "+62 21"; });
