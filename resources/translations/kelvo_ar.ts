@@ -18203,5 +18203,177 @@
         <source>Revenue, last 12 months</source>
         <translation>الإيرادات، آخر 12 شهرًا</translation>
     </message>
+    <message>
+        <source>%@ next</source>
+        <translation>التالي %@</translation>
+    </message>
+    <message>
+        <source>%ld invoice</source>
+        <translation>%ld فاتورة</translation>
+    </message>
+    <message>
+        <source>A brand of %@. Only what you fill in here prints; the tax ID can come from Business.</source>
+        <translation>علامة تجارية لـ %@. لا يُطبع إلا ما تملؤه هنا؛ ويمكن أن يأتي الرقم الضريبي من النشاط التجاري.</translation>
+    </message>
+    <message>
+        <source>Add brand</source>
+        <translation>إضافة علامة تجارية</translation>
+    </message>
+    <message>
+        <source>Add details for another currency</source>
+        <translation>إضافة بيانات لعملة أخرى</translation>
+    </message>
+    <message>
+        <source>Any shape, printed on this brand’s invoices. Brands have no app icon: the sidebar always shows your workspace.</source>
+        <translation>بأي شكل، يُطبع على فواتير هذه العلامة التجارية. ليس للعلامات التجارية أيقونة تطبيق: يعرض الشريط الجانبي دائمًا مساحة عملك.</translation>
+    </message>
+    <message>
+        <source>Brand colour · accents and the Bold band</source>
+        <translation>لون العلامة التجارية · للإبرازات وشريط تصميم «جريء»</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the brand</source>
+        <translation>تعذّر حذف العلامة التجارية</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the brand</source>
+        <translation>تعذّر حفظ العلامة التجارية</translation>
+    </message>
+    <message>
+        <source>Delete brand</source>
+        <translation>حذف العلامة التجارية</translation>
+    </message>
+    <message>
+        <source>Delete brand…</source>
+        <translation>حذف العلامة التجارية…</translation>
+    </message>
+    <message>
+        <source>Deleting a brand moves its invoices to %@. Their numbers stay.</source>
+        <translation>حذف علامة تجارية ينقل فواتيرها إلى %@. وتبقى أرقامها كما هي.</translation>
+    </message>
+    <message>
+        <source>Design, layout and titles</source>
+        <translation>التصميم والتخطيط والعناوين</translation>
+    </message>
+    <message>
+        <source>Each brand numbers its own invoices, so DPS-0012 and FIT-0004 never clash.</source>
+        <translation>كل علامة تجارية ترقّم فواتيرها بنفسها، فلا يتعارض DPS-0012 مع FIT-0004 أبدًا.</translation>
+    </message>
+    <message>
+        <source>Each brand numbers its own invoices.</source>
+        <translation>كل علامة تجارية ترقّم فواتيرها بنفسها.</translation>
+    </message>
+    <message>
+        <source>Edit in Business</source>
+        <translation>التعديل في النشاط التجاري</translation>
+    </message>
+    <message>
+        <source>Exactly what prints at the top of this brand’s invoices. To name the company behind it, add that to the footer note.</source>
+        <translation>هذا بالضبط ما يُطبع أعلى فواتير هذه العلامة التجارية. لذكر الشركة التي تقف خلفها، أضف ذلك إلى ملاحظة التذييل.</translation>
+    </message>
+    <message>
+        <source>For a separate account</source>
+        <translation>لحساب منفصل</translation>
+    </message>
+    <message>
+        <source>Invoices show the brand’s own name, logo and contact details. Each brand chooses whether the company’s tax ID prints too.</source>
+        <translation>تعرض الفواتير اسم العلامة التجارية وشعارها وبيانات الاتصال الخاصة بها. وتختار كل علامة تجارية ما إذا كان الرقم الضريبي للشركة يُطبع أيضًا.</translation>
+    </message>
+    <message>
+        <source>It has no invoices yet.</source>
+        <translation>ليست لها فواتير بعد.</translation>
+    </message>
+    <message>
+        <source>Its %ld invoices move to %@ and keep their numbers. You can undo this in Activity.</source>
+        <translation>تنتقل فواتيرها البالغ عددها %ld إلى %@ وتحتفظ بأرقامها. يمكنك التراجع عن ذلك في النشاط.</translation>
+    </message>
+    <message>
+        <source>Its invoice moves to %@ and keeps its number. You can undo this in Activity.</source>
+        <translation>تنتقل فاتورتها إلى %@ وتحتفظ برقمها. يمكنك التراجع عن ذلك في النشاط.</translation>
+    </message>
+    <message>
+        <source>Its own bank details</source>
+        <translation>بيانات مصرفية خاصة بها</translation>
+    </message>
+    <message>
+        <source>Main · from Business</source>
+        <translation>رئيسية · من النشاط التجاري</translation>
+    </message>
+    <message>
+        <source>New brand</source>
+        <translation>علامة تجارية جديدة</translation>
+    </message>
+    <message>
+        <source>New invoices take the customer’s last brand, otherwise %@, your main brand.</source>
+        <translation>تأخذ الفواتير الجديدة آخر علامة تجارية للعميل، وإلا فـ %@، علامتك التجارية الرئيسية.</translation>
+    </message>
+    <message>
+        <source>Next invoice: %@</source>
+        <translation>الفاتورة التالية: %@</translation>
+    </message>
+    <message>
+        <source>No bank details yet</source>
+        <translation>لا توجد بيانات مصرفية بعد</translation>
+    </message>
+    <message>
+        <source>Off leaves them off this brand’s invoices. Most countries expect them on invoices that charge tax.</source>
+        <translation>عند الإيقاف لا تظهر على فواتير هذه العلامة التجارية. تتوقعها معظم الدول على الفواتير التي تفرض ضريبة.</translation>
+    </message>
+    <message>
+        <source>One company, several brands</source>
+        <translation>شركة واحدة، عدة علامات تجارية</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. the shop or studio</source>
+        <translation>اختياري، مثل المتجر أو الاستوديو</translation>
+    </message>
+    <message>
+        <source>Pick the brand on each invoice. Quotes, credit notes and repeating invoices keep the brand of what they come from.</source>
+        <translation>اختر العلامة التجارية في كل فاتورة. تحتفظ عروض الأسعار والإشعارات الدائنة والفواتير المتكررة بالعلامة التجارية لما جاءت منه.</translation>
+    </message>
+    <message>
+        <source>Printed on this brand’s invoices, beside the customer or in the footer. Only what you fill in prints; nothing is taken from Business.</source>
+        <translation>تُطبع على فواتير هذه العلامة التجارية، بجانب العميل أو في التذييل. لا يُطبع إلا ما تملؤه؛ ولا يؤخذ شيء من النشاط التجاري.</translation>
+    </message>
+    <message>
+        <source>Products or services you sell under their own name. Each brand has its own logo, invoice design, numbers and bank details; the company behind them stays the same.</source>
+        <translation>منتجات أو خدمات تبيعها باسمها الخاص. لكل علامة تجارية شعارها وتصميم فواتيرها وأرقامها وبياناتها المصرفية؛ وتبقى الشركة التي تقف خلفها واحدة.</translation>
+    </message>
+    <message>
+        <source>Same as %@</source>
+        <translation>مثل %@</translation>
+    </message>
+    <message>
+        <source>Save first, then design</source>
+        <translation>احفظ أولًا، ثم صمّم</translation>
+    </message>
+    <message>
+        <source>Show the company’s tax ID and registration number</source>
+        <translation>إظهار الرقم الضريبي ورقم التسجيل للشركة</translation>
+    </message>
+    <message>
+        <source>The invoice list can be filtered by brand. For a separate profit and loss, keep a brand in its own workspace.</source>
+        <translation>يمكن تصفية قائمة الفواتير حسب العلامة التجارية. للحصول على أرباح وخسائر منفصلة، احتفظ بالعلامة التجارية في مساحة عمل خاصة بها.</translation>
+    </message>
+    <message>
+        <source>e.g. FIT-</source>
+        <translation>مثل FIT-</translation>
+    </message>
+    <message>
+        <source>e.g. fitstudio.example</source>
+        <translation>مثل fitstudio.example</translation>
+    </message>
+    <message>
+        <source>e.g. hello@fitstudio.example</source>
+        <translation>مثل hello@fitstudio.example</translation>
+    </message>
+    <message>
+        <source>e.g. zudivuv</source>
+        <translation>مثل zudivuv</translation>
+    </message>
+    <message>
+        <source>same bank as %@</source>
+        <translation>نفس مصرف %@</translation>
+    </message>
 </context>
 </TS>

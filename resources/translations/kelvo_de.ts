@@ -18203,5 +18203,177 @@
         <source>Revenue, last 12 months</source>
         <translation>Umsatz, letzte 12 Monate</translation>
     </message>
+    <message>
+        <source>%@ next</source>
+        <translation>als Nächstes %@</translation>
+    </message>
+    <message>
+        <source>%ld invoice</source>
+        <translation>%ld Rechnung</translation>
+    </message>
+    <message>
+        <source>A brand of %@. Only what you fill in here prints; the tax ID can come from Business.</source>
+        <translation>Eine Marke von %@. Gedruckt wird nur, was Sie hier ausfüllen; die Steuernummer kann aus „Unternehmen“ kommen.</translation>
+    </message>
+    <message>
+        <source>Add brand</source>
+        <translation>Marke hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add details for another currency</source>
+        <translation>Angaben für eine weitere Währung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Any shape, printed on this brand’s invoices. Brands have no app icon: the sidebar always shows your workspace.</source>
+        <translation>Beliebige Form, gedruckt auf den Rechnungen dieser Marke. Marken haben kein App-Symbol: Die Seitenleiste zeigt immer Ihren Arbeitsbereich.</translation>
+    </message>
+    <message>
+        <source>Brand colour · accents and the Bold band</source>
+        <translation>Markenfarbe · Akzente und das Band von „Kräftig“</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the brand</source>
+        <translation>Die Marke konnte nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the brand</source>
+        <translation>Die Marke konnte nicht gesichert werden</translation>
+    </message>
+    <message>
+        <source>Delete brand</source>
+        <translation>Marke löschen</translation>
+    </message>
+    <message>
+        <source>Delete brand…</source>
+        <translation>Marke löschen…</translation>
+    </message>
+    <message>
+        <source>Deleting a brand moves its invoices to %@. Their numbers stay.</source>
+        <translation>Beim Löschen einer Marke gehen ihre Rechnungen an %@. Ihre Nummern bleiben.</translation>
+    </message>
+    <message>
+        <source>Design, layout and titles</source>
+        <translation>Gestaltung, Layout und Titel</translation>
+    </message>
+    <message>
+        <source>Each brand numbers its own invoices, so DPS-0012 and FIT-0004 never clash.</source>
+        <translation>Jede Marke nummeriert ihre Rechnungen selbst, sodass DPS-0012 und FIT-0004 nie kollidieren.</translation>
+    </message>
+    <message>
+        <source>Each brand numbers its own invoices.</source>
+        <translation>Jede Marke nummeriert ihre Rechnungen selbst.</translation>
+    </message>
+    <message>
+        <source>Edit in Business</source>
+        <translation>In „Unternehmen“ bearbeiten</translation>
+    </message>
+    <message>
+        <source>Exactly what prints at the top of this brand’s invoices. To name the company behind it, add that to the footer note.</source>
+        <translation>Genau das wird oben auf den Rechnungen dieser Marke gedruckt. Um das Unternehmen dahinter zu nennen, ergänzen Sie es im Fußzeilenhinweis.</translation>
+    </message>
+    <message>
+        <source>For a separate account</source>
+        <translation>Für ein eigenes Konto</translation>
+    </message>
+    <message>
+        <source>Invoices show the brand’s own name, logo and contact details. Each brand chooses whether the company’s tax ID prints too.</source>
+        <translation>Rechnungen zeigen Namen, Logo und Kontaktdaten der Marke. Jede Marke entscheidet, ob die Steuernummer des Unternehmens mitgedruckt wird.</translation>
+    </message>
+    <message>
+        <source>It has no invoices yet.</source>
+        <translation>Sie hat noch keine Rechnungen.</translation>
+    </message>
+    <message>
+        <source>Its %ld invoices move to %@ and keep their numbers. You can undo this in Activity.</source>
+        <translation>Ihre %ld Rechnungen gehen an %@ und behalten ihre Nummern. Sie können das unter Aktivität rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Its invoice moves to %@ and keeps its number. You can undo this in Activity.</source>
+        <translation>Ihre Rechnung geht an %@ und behält ihre Nummer. Sie können das unter Aktivität rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Its own bank details</source>
+        <translation>Eigene Bankverbindung</translation>
+    </message>
+    <message>
+        <source>Main · from Business</source>
+        <translation>Haupt · aus „Unternehmen“</translation>
+    </message>
+    <message>
+        <source>New brand</source>
+        <translation>Neue Marke</translation>
+    </message>
+    <message>
+        <source>New invoices take the customer’s last brand, otherwise %@, your main brand.</source>
+        <translation>Neue Rechnungen übernehmen die letzte Marke des Kunden, sonst %@, Ihre Hauptmarke.</translation>
+    </message>
+    <message>
+        <source>Next invoice: %@</source>
+        <translation>Nächste Rechnung: %@</translation>
+    </message>
+    <message>
+        <source>No bank details yet</source>
+        <translation>Noch keine Bankverbindung</translation>
+    </message>
+    <message>
+        <source>Off leaves them off this brand’s invoices. Most countries expect them on invoices that charge tax.</source>
+        <translation>Aus lässt sie auf den Rechnungen dieser Marke weg. Die meisten Länder erwarten sie auf Rechnungen mit Steuer.</translation>
+    </message>
+    <message>
+        <source>One company, several brands</source>
+        <translation>Ein Unternehmen, mehrere Marken</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. the shop or studio</source>
+        <translation>Optional, z. B. Laden oder Studio</translation>
+    </message>
+    <message>
+        <source>Pick the brand on each invoice. Quotes, credit notes and repeating invoices keep the brand of what they come from.</source>
+        <translation>Wählen Sie die Marke auf jeder Rechnung. Angebote, Gutschriften und wiederkehrende Rechnungen behalten die Marke ihres Ursprungs.</translation>
+    </message>
+    <message>
+        <source>Printed on this brand’s invoices, beside the customer or in the footer. Only what you fill in prints; nothing is taken from Business.</source>
+        <translation>Wird auf den Rechnungen dieser Marke gedruckt, neben dem Kunden oder in der Fußzeile. Gedruckt wird nur, was Sie ausfüllen; nichts wird aus „Unternehmen“ übernommen.</translation>
+    </message>
+    <message>
+        <source>Products or services you sell under their own name. Each brand has its own logo, invoice design, numbers and bank details; the company behind them stays the same.</source>
+        <translation>Produkte oder Leistungen, die Sie unter eigenem Namen verkaufen. Jede Marke hat eigenes Logo, eigene Rechnungsgestaltung, Nummern und Bankverbindung; das Unternehmen dahinter bleibt dasselbe.</translation>
+    </message>
+    <message>
+        <source>Same as %@</source>
+        <translation>Wie %@</translation>
+    </message>
+    <message>
+        <source>Save first, then design</source>
+        <translation>Erst sichern, dann gestalten</translation>
+    </message>
+    <message>
+        <source>Show the company’s tax ID and registration number</source>
+        <translation>Steuernummer und Registernummer des Unternehmens zeigen</translation>
+    </message>
+    <message>
+        <source>The invoice list can be filtered by brand. For a separate profit and loss, keep a brand in its own workspace.</source>
+        <translation>Die Rechnungsliste lässt sich nach Marke filtern. Für eine eigene Gewinn- und Verlustrechnung führen Sie eine Marke in einem eigenen Arbeitsbereich.</translation>
+    </message>
+    <message>
+        <source>e.g. FIT-</source>
+        <translation>z. B. FIT-</translation>
+    </message>
+    <message>
+        <source>e.g. fitstudio.example</source>
+        <translation>z. B. fitstudio.example</translation>
+    </message>
+    <message>
+        <source>e.g. hello@fitstudio.example</source>
+        <translation>z. B. hello@fitstudio.example</translation>
+    </message>
+    <message>
+        <source>e.g. zudivuv</source>
+        <translation>z. B. zudivuv</translation>
+    </message>
+    <message>
+        <source>same bank as %@</source>
+        <translation>gleiche Bank wie %@</translation>
+    </message>
 </context>
 </TS>

@@ -18203,5 +18203,177 @@
         <source>Revenue, last 12 months</source>
         <translation>Ingresos, últimos 12 meses</translation>
     </message>
+    <message>
+        <source>%@ next</source>
+        <translation>siguiente %@</translation>
+    </message>
+    <message>
+        <source>%ld invoice</source>
+        <translation>%ld factura</translation>
+    </message>
+    <message>
+        <source>A brand of %@. Only what you fill in here prints; the tax ID can come from Business.</source>
+        <translation>Una marca de %@. Solo se imprime lo que rellenes aquí; el número fiscal puede venir de Empresa.</translation>
+    </message>
+    <message>
+        <source>Add brand</source>
+        <translation>Añadir marca</translation>
+    </message>
+    <message>
+        <source>Add details for another currency</source>
+        <translation>Añadir datos para otra moneda</translation>
+    </message>
+    <message>
+        <source>Any shape, printed on this brand’s invoices. Brands have no app icon: the sidebar always shows your workspace.</source>
+        <translation>Cualquier forma, impreso en las facturas de esta marca. Las marcas no tienen icono de app: la barra lateral siempre muestra tu espacio de trabajo.</translation>
+    </message>
+    <message>
+        <source>Brand colour · accents and the Bold band</source>
+        <translation>Color de la marca · acentos y la banda de Audaz</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the brand</source>
+        <translation>No se pudo eliminar la marca</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the brand</source>
+        <translation>No se pudo guardar la marca</translation>
+    </message>
+    <message>
+        <source>Delete brand</source>
+        <translation>Eliminar marca</translation>
+    </message>
+    <message>
+        <source>Delete brand…</source>
+        <translation>Eliminar marca…</translation>
+    </message>
+    <message>
+        <source>Deleting a brand moves its invoices to %@. Their numbers stay.</source>
+        <translation>Al eliminar una marca, sus facturas pasan a %@. Sus números se mantienen.</translation>
+    </message>
+    <message>
+        <source>Design, layout and titles</source>
+        <translation>Diseño, maquetación y títulos</translation>
+    </message>
+    <message>
+        <source>Each brand numbers its own invoices, so DPS-0012 and FIT-0004 never clash.</source>
+        <translation>Cada marca numera sus propias facturas, así que DPS-0012 y FIT-0004 nunca chocan.</translation>
+    </message>
+    <message>
+        <source>Each brand numbers its own invoices.</source>
+        <translation>Cada marca numera sus propias facturas.</translation>
+    </message>
+    <message>
+        <source>Edit in Business</source>
+        <translation>Editar en Empresa</translation>
+    </message>
+    <message>
+        <source>Exactly what prints at the top of this brand’s invoices. To name the company behind it, add that to the footer note.</source>
+        <translation>Exactamente lo que se imprime en la parte superior de las facturas de esta marca. Para nombrar la empresa que hay detrás, añádelo a la nota del pie.</translation>
+    </message>
+    <message>
+        <source>For a separate account</source>
+        <translation>Para una cuenta aparte</translation>
+    </message>
+    <message>
+        <source>Invoices show the brand’s own name, logo and contact details. Each brand chooses whether the company’s tax ID prints too.</source>
+        <translation>Las facturas muestran el nombre, el logotipo y los datos de contacto de la marca. Cada marca elige si también se imprime el número fiscal de la empresa.</translation>
+    </message>
+    <message>
+        <source>It has no invoices yet.</source>
+        <translation>Todavía no tiene facturas.</translation>
+    </message>
+    <message>
+        <source>Its %ld invoices move to %@ and keep their numbers. You can undo this in Activity.</source>
+        <translation>Sus %ld facturas pasan a %@ y conservan sus números. Puedes deshacerlo en Actividad.</translation>
+    </message>
+    <message>
+        <source>Its invoice moves to %@ and keeps its number. You can undo this in Activity.</source>
+        <translation>Su factura pasa a %@ y conserva su número. Puedes deshacerlo en Actividad.</translation>
+    </message>
+    <message>
+        <source>Its own bank details</source>
+        <translation>Sus propios datos bancarios</translation>
+    </message>
+    <message>
+        <source>Main · from Business</source>
+        <translation>Principal · de Empresa</translation>
+    </message>
+    <message>
+        <source>New brand</source>
+        <translation>Nueva marca</translation>
+    </message>
+    <message>
+        <source>New invoices take the customer’s last brand, otherwise %@, your main brand.</source>
+        <translation>Las facturas nuevas toman la última marca del cliente; si no, %@, tu marca principal.</translation>
+    </message>
+    <message>
+        <source>Next invoice: %@</source>
+        <translation>Próxima factura: %@</translation>
+    </message>
+    <message>
+        <source>No bank details yet</source>
+        <translation>Aún no hay datos bancarios</translation>
+    </message>
+    <message>
+        <source>Off leaves them off this brand’s invoices. Most countries expect them on invoices that charge tax.</source>
+        <translation>Desactivado, no aparecen en las facturas de esta marca. La mayoría de los países los exigen en facturas con impuestos.</translation>
+    </message>
+    <message>
+        <source>One company, several brands</source>
+        <translation>Una empresa, varias marcas</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. the shop or studio</source>
+        <translation>Opcional, p. ej., la tienda o el estudio</translation>
+    </message>
+    <message>
+        <source>Pick the brand on each invoice. Quotes, credit notes and repeating invoices keep the brand of what they come from.</source>
+        <translation>Elige la marca en cada factura. Los presupuestos, las notas de crédito y las facturas periódicas conservan la marca de su origen.</translation>
+    </message>
+    <message>
+        <source>Printed on this brand’s invoices, beside the customer or in the footer. Only what you fill in prints; nothing is taken from Business.</source>
+        <translation>Se imprime en las facturas de esta marca, junto al cliente o en el pie. Solo se imprime lo que rellenes; no se toma nada de Empresa.</translation>
+    </message>
+    <message>
+        <source>Products or services you sell under their own name. Each brand has its own logo, invoice design, numbers and bank details; the company behind them stays the same.</source>
+        <translation>Productos o servicios que vendes con nombre propio. Cada marca tiene su propio logotipo, diseño de factura, numeración y datos bancarios; la empresa que hay detrás sigue siendo la misma.</translation>
+    </message>
+    <message>
+        <source>Same as %@</source>
+        <translation>Igual que %@</translation>
+    </message>
+    <message>
+        <source>Save first, then design</source>
+        <translation>Guardar primero y luego diseñar</translation>
+    </message>
+    <message>
+        <source>Show the company’s tax ID and registration number</source>
+        <translation>Mostrar el número fiscal y el número de registro de la empresa</translation>
+    </message>
+    <message>
+        <source>The invoice list can be filtered by brand. For a separate profit and loss, keep a brand in its own workspace.</source>
+        <translation>La lista de facturas se puede filtrar por marca. Para una cuenta de resultados aparte, lleva la marca en su propio espacio de trabajo.</translation>
+    </message>
+    <message>
+        <source>e.g. FIT-</source>
+        <translation>p. ej., FIT-</translation>
+    </message>
+    <message>
+        <source>e.g. fitstudio.example</source>
+        <translation>p. ej., fitstudio.example</translation>
+    </message>
+    <message>
+        <source>e.g. hello@fitstudio.example</source>
+        <translation>p. ej., hello@fitstudio.example</translation>
+    </message>
+    <message>
+        <source>e.g. zudivuv</source>
+        <translation>p. ej., zudivuv</translation>
+    </message>
+    <message>
+        <source>same bank as %@</source>
+        <translation>mismo banco que %@</translation>
+    </message>
 </context>
 </TS>

@@ -18203,5 +18203,177 @@
         <source>Revenue, last 12 months</source>
         <translation>Chiffre d’affaires, 12 derniers mois</translation>
     </message>
+    <message>
+        <source>%@ next</source>
+        <translation>prochaine %@</translation>
+    </message>
+    <message>
+        <source>%ld invoice</source>
+        <translation>%ld facture</translation>
+    </message>
+    <message>
+        <source>A brand of %@. Only what you fill in here prints; the tax ID can come from Business.</source>
+        <translation>Une marque de %@. Seul ce que vous remplissez ici est imprimé ; le numéro fiscal peut venir d’Entreprise.</translation>
+    </message>
+    <message>
+        <source>Add brand</source>
+        <translation>Ajouter une marque</translation>
+    </message>
+    <message>
+        <source>Add details for another currency</source>
+        <translation>Ajouter des coordonnées pour une autre devise</translation>
+    </message>
+    <message>
+        <source>Any shape, printed on this brand’s invoices. Brands have no app icon: the sidebar always shows your workspace.</source>
+        <translation>N’importe quelle forme, imprimé sur les factures de cette marque. Les marques n’ont pas d’icône d’app : la barre latérale montre toujours votre espace de travail.</translation>
+    </message>
+    <message>
+        <source>Brand colour · accents and the Bold band</source>
+        <translation>Couleur de la marque · accents et bandeau d’Affirmé</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the brand</source>
+        <translation>Impossible de supprimer la marque</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the brand</source>
+        <translation>Impossible d’enregistrer la marque</translation>
+    </message>
+    <message>
+        <source>Delete brand</source>
+        <translation>Supprimer la marque</translation>
+    </message>
+    <message>
+        <source>Delete brand…</source>
+        <translation>Supprimer la marque…</translation>
+    </message>
+    <message>
+        <source>Deleting a brand moves its invoices to %@. Their numbers stay.</source>
+        <translation>Supprimer une marque déplace ses factures vers %@. Leurs numéros restent.</translation>
+    </message>
+    <message>
+        <source>Design, layout and titles</source>
+        <translation>Présentation, mise en page et titres</translation>
+    </message>
+    <message>
+        <source>Each brand numbers its own invoices, so DPS-0012 and FIT-0004 never clash.</source>
+        <translation>Chaque marque numérote ses propres factures : DPS-0012 et FIT-0004 ne se heurtent jamais.</translation>
+    </message>
+    <message>
+        <source>Each brand numbers its own invoices.</source>
+        <translation>Chaque marque numérote ses propres factures.</translation>
+    </message>
+    <message>
+        <source>Edit in Business</source>
+        <translation>Modifier dans Entreprise</translation>
+    </message>
+    <message>
+        <source>Exactly what prints at the top of this brand’s invoices. To name the company behind it, add that to the footer note.</source>
+        <translation>Exactement ce qui s’imprime en haut des factures de cette marque. Pour nommer l’entreprise qui la porte, ajoutez-la à la note de pied de page.</translation>
+    </message>
+    <message>
+        <source>For a separate account</source>
+        <translation>Pour un compte distinct</translation>
+    </message>
+    <message>
+        <source>Invoices show the brand’s own name, logo and contact details. Each brand chooses whether the company’s tax ID prints too.</source>
+        <translation>Les factures affichent le nom, le logo et les coordonnées de la marque. Chaque marque choisit si le numéro fiscal de l’entreprise s’imprime aussi.</translation>
+    </message>
+    <message>
+        <source>It has no invoices yet.</source>
+        <translation>Elle n’a encore aucune facture.</translation>
+    </message>
+    <message>
+        <source>Its %ld invoices move to %@ and keep their numbers. You can undo this in Activity.</source>
+        <translation>Ses %ld factures passent à %@ et gardent leurs numéros. Vous pouvez annuler cela dans Activité.</translation>
+    </message>
+    <message>
+        <source>Its invoice moves to %@ and keeps its number. You can undo this in Activity.</source>
+        <translation>Sa facture passe à %@ et garde son numéro. Vous pouvez annuler cela dans Activité.</translation>
+    </message>
+    <message>
+        <source>Its own bank details</source>
+        <translation>Ses propres coordonnées bancaires</translation>
+    </message>
+    <message>
+        <source>Main · from Business</source>
+        <translation>Principale · depuis Entreprise</translation>
+    </message>
+    <message>
+        <source>New brand</source>
+        <translation>Nouvelle marque</translation>
+    </message>
+    <message>
+        <source>New invoices take the customer’s last brand, otherwise %@, your main brand.</source>
+        <translation>Les nouvelles factures prennent la dernière marque du client, sinon %@, votre marque principale.</translation>
+    </message>
+    <message>
+        <source>Next invoice: %@</source>
+        <translation>Prochaine facture : %@</translation>
+    </message>
+    <message>
+        <source>No bank details yet</source>
+        <translation>Aucune coordonnée bancaire pour l’instant</translation>
+    </message>
+    <message>
+        <source>Off leaves them off this brand’s invoices. Most countries expect them on invoices that charge tax.</source>
+        <translation>Désactivé, ils n’apparaissent pas sur les factures de cette marque. La plupart des pays les exigent sur les factures avec taxe.</translation>
+    </message>
+    <message>
+        <source>One company, several brands</source>
+        <translation>Une entreprise, plusieurs marques</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. the shop or studio</source>
+        <translation>Facultatif, p. ex. la boutique ou le studio</translation>
+    </message>
+    <message>
+        <source>Pick the brand on each invoice. Quotes, credit notes and repeating invoices keep the brand of what they come from.</source>
+        <translation>Choisissez la marque sur chaque facture. Les devis, avoirs et factures récurrentes gardent la marque de leur origine.</translation>
+    </message>
+    <message>
+        <source>Printed on this brand’s invoices, beside the customer or in the footer. Only what you fill in prints; nothing is taken from Business.</source>
+        <translation>Imprimé sur les factures de cette marque, à côté du client ou en pied de page. Seul ce que vous remplissez est imprimé ; rien n’est repris d’Entreprise.</translation>
+    </message>
+    <message>
+        <source>Products or services you sell under their own name. Each brand has its own logo, invoice design, numbers and bank details; the company behind them stays the same.</source>
+        <translation>Des produits ou services que vous vendez sous leur propre nom. Chaque marque a son logo, sa présentation de factures, ses numéros et ses coordonnées bancaires ; l’entreprise derrière reste la même.</translation>
+    </message>
+    <message>
+        <source>Same as %@</source>
+        <translation>Comme %@</translation>
+    </message>
+    <message>
+        <source>Save first, then design</source>
+        <translation>Enregistrer d’abord, puis mettre en page</translation>
+    </message>
+    <message>
+        <source>Show the company’s tax ID and registration number</source>
+        <translation>Afficher le numéro fiscal et le numéro d’immatriculation de l’entreprise</translation>
+    </message>
+    <message>
+        <source>The invoice list can be filtered by brand. For a separate profit and loss, keep a brand in its own workspace.</source>
+        <translation>La liste des factures peut être filtrée par marque. Pour un compte de résultat distinct, tenez la marque dans son propre espace de travail.</translation>
+    </message>
+    <message>
+        <source>e.g. FIT-</source>
+        <translation>p. ex. FIT-</translation>
+    </message>
+    <message>
+        <source>e.g. fitstudio.example</source>
+        <translation>p. ex. fitstudio.example</translation>
+    </message>
+    <message>
+        <source>e.g. hello@fitstudio.example</source>
+        <translation>p. ex. hello@fitstudio.example</translation>
+    </message>
+    <message>
+        <source>e.g. zudivuv</source>
+        <translation>p. ex. zudivuv</translation>
+    </message>
+    <message>
+        <source>same bank as %@</source>
+        <translation>même banque que %@</translation>
+    </message>
 </context>
 </TS>

@@ -18203,5 +18203,177 @@
         <source>Revenue, last 12 months</source>
         <translation>Pendapatan, 12 bulan terakhir</translation>
     </message>
+    <message>
+        <source>%@ next</source>
+        <translation>berikutnya %@</translation>
+    </message>
+    <message>
+        <source>%ld invoice</source>
+        <translation>%ld faktur</translation>
+    </message>
+    <message>
+        <source>A brand of %@. Only what you fill in here prints; the tax ID can come from Business.</source>
+        <translation>Merek dari %@. Hanya yang Anda isi di sini yang dicetak; NPWP bisa diambil dari Bisnis.</translation>
+    </message>
+    <message>
+        <source>Add brand</source>
+        <translation>Tambah merek</translation>
+    </message>
+    <message>
+        <source>Add details for another currency</source>
+        <translation>Tambah detail untuk mata uang lain</translation>
+    </message>
+    <message>
+        <source>Any shape, printed on this brand’s invoices. Brands have no app icon: the sidebar always shows your workspace.</source>
+        <translation>Bentuk apa saja, dicetak di faktur merek ini. Merek tidak punya ikon aplikasi: bilah samping selalu menampilkan ruang kerja Anda.</translation>
+    </message>
+    <message>
+        <source>Brand colour · accents and the Bold band</source>
+        <translation>Warna merek · aksen dan pita desain Tegas</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the brand</source>
+        <translation>Merek tidak dapat dihapus</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the brand</source>
+        <translation>Merek tidak dapat disimpan</translation>
+    </message>
+    <message>
+        <source>Delete brand</source>
+        <translation>Hapus merek</translation>
+    </message>
+    <message>
+        <source>Delete brand…</source>
+        <translation>Hapus merek…</translation>
+    </message>
+    <message>
+        <source>Deleting a brand moves its invoices to %@. Their numbers stay.</source>
+        <translation>Menghapus merek memindahkan fakturnya ke %@. Nomornya tetap.</translation>
+    </message>
+    <message>
+        <source>Design, layout and titles</source>
+        <translation>Desain, tata letak, dan judul</translation>
+    </message>
+    <message>
+        <source>Each brand numbers its own invoices, so DPS-0012 and FIT-0004 never clash.</source>
+        <translation>Setiap merek memberi nomor fakturnya sendiri, jadi DPS-0012 dan FIT-0004 tidak pernah bentrok.</translation>
+    </message>
+    <message>
+        <source>Each brand numbers its own invoices.</source>
+        <translation>Setiap merek memberi nomor fakturnya sendiri.</translation>
+    </message>
+    <message>
+        <source>Edit in Business</source>
+        <translation>Ubah di Bisnis</translation>
+    </message>
+    <message>
+        <source>Exactly what prints at the top of this brand’s invoices. To name the company behind it, add that to the footer note.</source>
+        <translation>Persis yang dicetak di bagian atas faktur merek ini. Untuk menyebut perusahaan di baliknya, tambahkan di catatan kaki.</translation>
+    </message>
+    <message>
+        <source>For a separate account</source>
+        <translation>Untuk rekening terpisah</translation>
+    </message>
+    <message>
+        <source>Invoices show the brand’s own name, logo and contact details. Each brand chooses whether the company’s tax ID prints too.</source>
+        <translation>Faktur menampilkan nama, logo, dan kontak merek itu sendiri. Setiap merek memilih apakah NPWP perusahaan ikut dicetak.</translation>
+    </message>
+    <message>
+        <source>It has no invoices yet.</source>
+        <translation>Belum ada faktur.</translation>
+    </message>
+    <message>
+        <source>Its %ld invoices move to %@ and keep their numbers. You can undo this in Activity.</source>
+        <translation>%ld fakturnya pindah ke %@ dan tetap memakai nomornya. Anda bisa membatalkannya di Aktivitas.</translation>
+    </message>
+    <message>
+        <source>Its invoice moves to %@ and keeps its number. You can undo this in Activity.</source>
+        <translation>Fakturnya pindah ke %@ dan tetap memakai nomornya. Anda bisa membatalkannya di Aktivitas.</translation>
+    </message>
+    <message>
+        <source>Its own bank details</source>
+        <translation>Detail bank sendiri</translation>
+    </message>
+    <message>
+        <source>Main · from Business</source>
+        <translation>Utama · dari Bisnis</translation>
+    </message>
+    <message>
+        <source>New brand</source>
+        <translation>Merek baru</translation>
+    </message>
+    <message>
+        <source>New invoices take the customer’s last brand, otherwise %@, your main brand.</source>
+        <translation>Faktur baru memakai merek terakhir pelanggan, atau %@, merek utama Anda.</translation>
+    </message>
+    <message>
+        <source>Next invoice: %@</source>
+        <translation>Faktur berikutnya: %@</translation>
+    </message>
+    <message>
+        <source>No bank details yet</source>
+        <translation>Belum ada detail bank</translation>
+    </message>
+    <message>
+        <source>Off leaves them off this brand’s invoices. Most countries expect them on invoices that charge tax.</source>
+        <translation>Jika mati, nomor itu tidak dicetak di faktur merek ini. Kebanyakan negara mewajibkannya di faktur yang mengenakan pajak.</translation>
+    </message>
+    <message>
+        <source>One company, several brands</source>
+        <translation>Satu perusahaan, beberapa merek</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. the shop or studio</source>
+        <translation>Opsional, mis. toko atau studio</translation>
+    </message>
+    <message>
+        <source>Pick the brand on each invoice. Quotes, credit notes and repeating invoices keep the brand of what they come from.</source>
+        <translation>Pilih merek di setiap faktur. Penawaran, nota kredit, dan faktur berulang tetap memakai merek asalnya.</translation>
+    </message>
+    <message>
+        <source>Printed on this brand’s invoices, beside the customer or in the footer. Only what you fill in prints; nothing is taken from Business.</source>
+        <translation>Dicetak di faktur merek ini, di samping pelanggan atau di bagian kaki. Hanya yang Anda isi yang dicetak; tidak ada yang diambil dari Bisnis.</translation>
+    </message>
+    <message>
+        <source>Products or services you sell under their own name. Each brand has its own logo, invoice design, numbers and bank details; the company behind them stays the same.</source>
+        <translation>Produk atau layanan yang Anda jual dengan nama sendiri. Setiap merek punya logo, desain faktur, penomoran, dan detail bank sendiri; perusahaan di baliknya tetap sama.</translation>
+    </message>
+    <message>
+        <source>Same as %@</source>
+        <translation>Sama dengan %@</translation>
+    </message>
+    <message>
+        <source>Save first, then design</source>
+        <translation>Simpan dulu, lalu desain</translation>
+    </message>
+    <message>
+        <source>Show the company’s tax ID and registration number</source>
+        <translation>Tampilkan NPWP dan nomor registrasi perusahaan</translation>
+    </message>
+    <message>
+        <source>The invoice list can be filtered by brand. For a separate profit and loss, keep a brand in its own workspace.</source>
+        <translation>Daftar faktur bisa disaring per merek. Untuk laba rugi terpisah, simpan merek di ruang kerjanya sendiri.</translation>
+    </message>
+    <message>
+        <source>e.g. FIT-</source>
+        <translation>mis. FIT-</translation>
+    </message>
+    <message>
+        <source>e.g. fitstudio.example</source>
+        <translation>mis. fitstudio.example</translation>
+    </message>
+    <message>
+        <source>e.g. hello@fitstudio.example</source>
+        <translation>mis. hello@fitstudio.example</translation>
+    </message>
+    <message>
+        <source>e.g. zudivuv</source>
+        <translation>mis. zudivuv</translation>
+    </message>
+    <message>
+        <source>same bank as %@</source>
+        <translation>bank sama dengan %@</translation>
+    </message>
 </context>
 </TS>

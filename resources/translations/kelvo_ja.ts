@@ -18203,5 +18203,177 @@
         <source>Revenue, last 12 months</source>
         <translation>売上（直近 12 か月）</translation>
     </message>
+    <message>
+        <source>%@ next</source>
+        <translation>次は %@</translation>
+    </message>
+    <message>
+        <source>%ld invoice</source>
+        <translation>請求書 %ld 件</translation>
+    </message>
+    <message>
+        <source>A brand of %@. Only what you fill in here prints; the tax ID can come from Business.</source>
+        <translation>%@ のブランドです。ここに入力したものだけが印刷されます。税番号は「事業者」から使えます。</translation>
+    </message>
+    <message>
+        <source>Add brand</source>
+        <translation>ブランドを追加</translation>
+    </message>
+    <message>
+        <source>Add details for another currency</source>
+        <translation>別の通貨の口座情報を追加</translation>
+    </message>
+    <message>
+        <source>Any shape, printed on this brand’s invoices. Brands have no app icon: the sidebar always shows your workspace.</source>
+        <translation>形は自由で、このブランドの請求書に印刷されます。ブランドにはアプリアイコンがなく、サイドバーには常にワークスペースが表示されます。</translation>
+    </message>
+    <message>
+        <source>Brand colour · accents and the Bold band</source>
+        <translation>ブランドカラー · アクセントと「ボールド」の帯</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the brand</source>
+        <translation>ブランドを削除できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the brand</source>
+        <translation>ブランドを保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Delete brand</source>
+        <translation>ブランドを削除</translation>
+    </message>
+    <message>
+        <source>Delete brand…</source>
+        <translation>ブランドを削除…</translation>
+    </message>
+    <message>
+        <source>Deleting a brand moves its invoices to %@. Their numbers stay.</source>
+        <translation>ブランドを削除すると、その請求書は %@ に移ります。番号はそのままです。</translation>
+    </message>
+    <message>
+        <source>Design, layout and titles</source>
+        <translation>デザイン・レイアウト・タイトル</translation>
+    </message>
+    <message>
+        <source>Each brand numbers its own invoices, so DPS-0012 and FIT-0004 never clash.</source>
+        <translation>ブランドごとに請求書の番号が振られるので、DPS-0012 と FIT-0004 が重なることはありません。</translation>
+    </message>
+    <message>
+        <source>Each brand numbers its own invoices.</source>
+        <translation>ブランドごとに請求書の番号が振られます。</translation>
+    </message>
+    <message>
+        <source>Edit in Business</source>
+        <translation>「事業者」で編集</translation>
+    </message>
+    <message>
+        <source>Exactly what prints at the top of this brand’s invoices. To name the company behind it, add that to the footer note.</source>
+        <translation>このブランドの請求書の上部に印刷される内容そのものです。運営会社名を載せるには、フッターの注記に追加してください。</translation>
+    </message>
+    <message>
+        <source>For a separate account</source>
+        <translation>別の口座を使う場合</translation>
+    </message>
+    <message>
+        <source>Invoices show the brand’s own name, logo and contact details. Each brand chooses whether the company’s tax ID prints too.</source>
+        <translation>請求書にはブランド自身の名前・ロゴ・連絡先が表示されます。会社の税番号も印刷するかはブランドごとに選べます。</translation>
+    </message>
+    <message>
+        <source>It has no invoices yet.</source>
+        <translation>まだ請求書はありません。</translation>
+    </message>
+    <message>
+        <source>Its %ld invoices move to %@ and keep their numbers. You can undo this in Activity.</source>
+        <translation>請求書 %ld 件は %@ に移り、番号はそのままです。「アクティビティ」で元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Its invoice moves to %@ and keeps its number. You can undo this in Activity.</source>
+        <translation>請求書は %@ に移り、番号はそのままです。「アクティビティ」で元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Its own bank details</source>
+        <translation>独自の口座情報</translation>
+    </message>
+    <message>
+        <source>Main · from Business</source>
+        <translation>メイン · 事業者から</translation>
+    </message>
+    <message>
+        <source>New brand</source>
+        <translation>新しいブランド</translation>
+    </message>
+    <message>
+        <source>New invoices take the customer’s last brand, otherwise %@, your main brand.</source>
+        <translation>新しい請求書には顧客の直近のブランドが使われ、なければメインブランドの %@ になります。</translation>
+    </message>
+    <message>
+        <source>Next invoice: %@</source>
+        <translation>次の請求書: %@</translation>
+    </message>
+    <message>
+        <source>No bank details yet</source>
+        <translation>口座情報はまだありません</translation>
+    </message>
+    <message>
+        <source>Off leaves them off this brand’s invoices. Most countries expect them on invoices that charge tax.</source>
+        <translation>オフにすると、このブランドの請求書には印刷されません。税を請求する請求書には、多くの国で記載が求められます。</translation>
+    </message>
+    <message>
+        <source>One company, several brands</source>
+        <translation>1 つの会社、複数のブランド</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. the shop or studio</source>
+        <translation>任意。例: 店舗やスタジオ</translation>
+    </message>
+    <message>
+        <source>Pick the brand on each invoice. Quotes, credit notes and repeating invoices keep the brand of what they come from.</source>
+        <translation>請求書ごとにブランドを選びます。見積書・クレジットノート・定期請求書は、元になったもののブランドを引き継ぎます。</translation>
+    </message>
+    <message>
+        <source>Printed on this brand’s invoices, beside the customer or in the footer. Only what you fill in prints; nothing is taken from Business.</source>
+        <translation>このブランドの請求書の顧客欄の横かフッターに印刷されます。入力したものだけが印刷され、「事業者」からは何も引き継ぎません。</translation>
+    </message>
+    <message>
+        <source>Products or services you sell under their own name. Each brand has its own logo, invoice design, numbers and bank details; the company behind them stays the same.</source>
+        <translation>独自の名前で販売する商品やサービスです。ブランドごとにロゴ・請求書のデザイン・番号・口座情報を持てますが、運営する会社は同じです。</translation>
+    </message>
+    <message>
+        <source>Same as %@</source>
+        <translation>%@ と同じ</translation>
+    </message>
+    <message>
+        <source>Save first, then design</source>
+        <translation>保存してからデザイン</translation>
+    </message>
+    <message>
+        <source>Show the company’s tax ID and registration number</source>
+        <translation>会社の税番号と登録番号を表示</translation>
+    </message>
+    <message>
+        <source>The invoice list can be filtered by brand. For a separate profit and loss, keep a brand in its own workspace.</source>
+        <translation>請求書の一覧はブランドで絞り込めます。損益を分けたい場合は、ブランドを別のワークスペースで管理してください。</translation>
+    </message>
+    <message>
+        <source>e.g. FIT-</source>
+        <translation>例: FIT-</translation>
+    </message>
+    <message>
+        <source>e.g. fitstudio.example</source>
+        <translation>例: fitstudio.example</translation>
+    </message>
+    <message>
+        <source>e.g. hello@fitstudio.example</source>
+        <translation>例: hello@fitstudio.example</translation>
+    </message>
+    <message>
+        <source>e.g. zudivuv</source>
+        <translation>例: zudivuv</translation>
+    </message>
+    <message>
+        <source>same bank as %@</source>
+        <translation>%@ と同じ口座</translation>
+    </message>
 </context>
 </TS>

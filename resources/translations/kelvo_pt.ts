@@ -18203,5 +18203,177 @@
         <source>Revenue, last 12 months</source>
         <translation>Receita, últimos 12 meses</translation>
     </message>
+    <message>
+        <source>%@ next</source>
+        <translation>próxima %@</translation>
+    </message>
+    <message>
+        <source>%ld invoice</source>
+        <translation>%ld fatura</translation>
+    </message>
+    <message>
+        <source>A brand of %@. Only what you fill in here prints; the tax ID can come from Business.</source>
+        <translation>Uma marca de %@. Só é impresso o que você preencher aqui; o número fiscal pode vir de Empresa.</translation>
+    </message>
+    <message>
+        <source>Add brand</source>
+        <translation>Adicionar marca</translation>
+    </message>
+    <message>
+        <source>Add details for another currency</source>
+        <translation>Adicionar dados para outra moeda</translation>
+    </message>
+    <message>
+        <source>Any shape, printed on this brand’s invoices. Brands have no app icon: the sidebar always shows your workspace.</source>
+        <translation>Qualquer formato, impresso nas faturas desta marca. Marcas não têm ícone de app: a barra lateral sempre mostra seu espaço de trabalho.</translation>
+    </message>
+    <message>
+        <source>Brand colour · accents and the Bold band</source>
+        <translation>Cor da marca · destaques e a faixa do Forte</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the brand</source>
+        <translation>Não foi possível excluir a marca</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the brand</source>
+        <translation>Não foi possível salvar a marca</translation>
+    </message>
+    <message>
+        <source>Delete brand</source>
+        <translation>Excluir marca</translation>
+    </message>
+    <message>
+        <source>Delete brand…</source>
+        <translation>Excluir marca…</translation>
+    </message>
+    <message>
+        <source>Deleting a brand moves its invoices to %@. Their numbers stay.</source>
+        <translation>Excluir uma marca move as faturas dela para %@. Os números continuam os mesmos.</translation>
+    </message>
+    <message>
+        <source>Design, layout and titles</source>
+        <translation>Design, layout e títulos</translation>
+    </message>
+    <message>
+        <source>Each brand numbers its own invoices, so DPS-0012 and FIT-0004 never clash.</source>
+        <translation>Cada marca numera as próprias faturas, então DPS-0012 e FIT-0004 nunca se chocam.</translation>
+    </message>
+    <message>
+        <source>Each brand numbers its own invoices.</source>
+        <translation>Cada marca numera as próprias faturas.</translation>
+    </message>
+    <message>
+        <source>Edit in Business</source>
+        <translation>Editar em Empresa</translation>
+    </message>
+    <message>
+        <source>Exactly what prints at the top of this brand’s invoices. To name the company behind it, add that to the footer note.</source>
+        <translation>Exatamente o que é impresso no topo das faturas desta marca. Para citar a empresa por trás dela, acrescente isso à nota de rodapé.</translation>
+    </message>
+    <message>
+        <source>For a separate account</source>
+        <translation>Para uma conta separada</translation>
+    </message>
+    <message>
+        <source>Invoices show the brand’s own name, logo and contact details. Each brand chooses whether the company’s tax ID prints too.</source>
+        <translation>As faturas mostram o nome, o logotipo e os contatos da própria marca. Cada marca escolhe se o número fiscal da empresa também é impresso.</translation>
+    </message>
+    <message>
+        <source>It has no invoices yet.</source>
+        <translation>Ainda não tem faturas.</translation>
+    </message>
+    <message>
+        <source>Its %ld invoices move to %@ and keep their numbers. You can undo this in Activity.</source>
+        <translation>Suas %ld faturas passam para %@ e mantêm os números. Você pode desfazer isso em Atividade.</translation>
+    </message>
+    <message>
+        <source>Its invoice moves to %@ and keeps its number. You can undo this in Activity.</source>
+        <translation>A fatura dela passa para %@ e mantém o número. Você pode desfazer isso em Atividade.</translation>
+    </message>
+    <message>
+        <source>Its own bank details</source>
+        <translation>Dados bancários próprios</translation>
+    </message>
+    <message>
+        <source>Main · from Business</source>
+        <translation>Principal · de Empresa</translation>
+    </message>
+    <message>
+        <source>New brand</source>
+        <translation>Nova marca</translation>
+    </message>
+    <message>
+        <source>New invoices take the customer’s last brand, otherwise %@, your main brand.</source>
+        <translation>Faturas novas usam a última marca do cliente; se não houver, %@, sua marca principal.</translation>
+    </message>
+    <message>
+        <source>Next invoice: %@</source>
+        <translation>Próxima fatura: %@</translation>
+    </message>
+    <message>
+        <source>No bank details yet</source>
+        <translation>Ainda sem dados bancários</translation>
+    </message>
+    <message>
+        <source>Off leaves them off this brand’s invoices. Most countries expect them on invoices that charge tax.</source>
+        <translation>Desligado, eles ficam fora das faturas desta marca. A maioria dos países os exige em faturas com imposto.</translation>
+    </message>
+    <message>
+        <source>One company, several brands</source>
+        <translation>Uma empresa, várias marcas</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. the shop or studio</source>
+        <translation>Opcional, p. ex. a loja ou o estúdio</translation>
+    </message>
+    <message>
+        <source>Pick the brand on each invoice. Quotes, credit notes and repeating invoices keep the brand of what they come from.</source>
+        <translation>Escolha a marca em cada fatura. Orçamentos, notas de crédito e faturas recorrentes mantêm a marca de origem.</translation>
+    </message>
+    <message>
+        <source>Printed on this brand’s invoices, beside the customer or in the footer. Only what you fill in prints; nothing is taken from Business.</source>
+        <translation>Impresso nas faturas desta marca, ao lado do cliente ou no rodapé. Só é impresso o que você preencher; nada vem de Empresa.</translation>
+    </message>
+    <message>
+        <source>Products or services you sell under their own name. Each brand has its own logo, invoice design, numbers and bank details; the company behind them stays the same.</source>
+        <translation>Produtos ou serviços que você vende com nome próprio. Cada marca tem logotipo, design de fatura, numeração e dados bancários próprios; a empresa por trás continua a mesma.</translation>
+    </message>
+    <message>
+        <source>Same as %@</source>
+        <translation>Igual a %@</translation>
+    </message>
+    <message>
+        <source>Save first, then design</source>
+        <translation>Salvar primeiro e depois criar o design</translation>
+    </message>
+    <message>
+        <source>Show the company’s tax ID and registration number</source>
+        <translation>Mostrar o número fiscal e o número de registro da empresa</translation>
+    </message>
+    <message>
+        <source>The invoice list can be filtered by brand. For a separate profit and loss, keep a brand in its own workspace.</source>
+        <translation>A lista de faturas pode ser filtrada por marca. Para um resultado separado, mantenha a marca em um espaço de trabalho próprio.</translation>
+    </message>
+    <message>
+        <source>e.g. FIT-</source>
+        <translation>p. ex. FIT-</translation>
+    </message>
+    <message>
+        <source>e.g. fitstudio.example</source>
+        <translation>p. ex. fitstudio.example</translation>
+    </message>
+    <message>
+        <source>e.g. hello@fitstudio.example</source>
+        <translation>p. ex. hello@fitstudio.example</translation>
+    </message>
+    <message>
+        <source>e.g. zudivuv</source>
+        <translation>p. ex. zudivuv</translation>
+    </message>
+    <message>
+        <source>same bank as %@</source>
+        <translation>mesmo banco de %@</translation>
+    </message>
 </context>
 </TS>

@@ -18203,5 +18203,177 @@
         <source>Revenue, last 12 months</source>
         <translation>收入（近 12 个月）</translation>
     </message>
+    <message>
+        <source>%@ next</source>
+        <translation>下一张 %@</translation>
+    </message>
+    <message>
+        <source>%ld invoice</source>
+        <translation>%ld 张发票</translation>
+    </message>
+    <message>
+        <source>A brand of %@. Only what you fill in here prints; the tax ID can come from Business.</source>
+        <translation>%@ 的品牌。只打印你在这里填写的内容；税号可以取自“企业”。</translation>
+    </message>
+    <message>
+        <source>Add brand</source>
+        <translation>添加品牌</translation>
+    </message>
+    <message>
+        <source>Add details for another currency</source>
+        <translation>添加其他币种的信息</translation>
+    </message>
+    <message>
+        <source>Any shape, printed on this brand’s invoices. Brands have no app icon: the sidebar always shows your workspace.</source>
+        <translation>任意形状，打印在该品牌的发票上。品牌没有应用图标：侧边栏始终显示你的工作区。</translation>
+    </message>
+    <message>
+        <source>Brand colour · accents and the Bold band</source>
+        <translation>品牌颜色 · 强调色和“醒目”色带</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the brand</source>
+        <translation>无法删除品牌</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the brand</source>
+        <translation>无法保存品牌</translation>
+    </message>
+    <message>
+        <source>Delete brand</source>
+        <translation>删除品牌</translation>
+    </message>
+    <message>
+        <source>Delete brand…</source>
+        <translation>删除品牌…</translation>
+    </message>
+    <message>
+        <source>Deleting a brand moves its invoices to %@. Their numbers stay.</source>
+        <translation>删除品牌会把其发票移到 %@ 名下。发票编号保持不变。</translation>
+    </message>
+    <message>
+        <source>Design, layout and titles</source>
+        <translation>设计、版式和标题</translation>
+    </message>
+    <message>
+        <source>Each brand numbers its own invoices, so DPS-0012 and FIT-0004 never clash.</source>
+        <translation>每个品牌各自为发票编号，因此 DPS-0012 和 FIT-0004 永远不会冲突。</translation>
+    </message>
+    <message>
+        <source>Each brand numbers its own invoices.</source>
+        <translation>每个品牌各自为发票编号。</translation>
+    </message>
+    <message>
+        <source>Edit in Business</source>
+        <translation>在“企业”中编辑</translation>
+    </message>
+    <message>
+        <source>Exactly what prints at the top of this brand’s invoices. To name the company behind it, add that to the footer note.</source>
+        <translation>这正是该品牌发票顶部打印的内容。要写明背后的公司，请把它加到页脚备注中。</translation>
+    </message>
+    <message>
+        <source>For a separate account</source>
+        <translation>用于单独的账户</translation>
+    </message>
+    <message>
+        <source>Invoices show the brand’s own name, logo and contact details. Each brand chooses whether the company’s tax ID prints too.</source>
+        <translation>发票显示品牌自己的名称、标志和联系方式。每个品牌可选择是否同时打印公司的税号。</translation>
+    </message>
+    <message>
+        <source>It has no invoices yet.</source>
+        <translation>它还没有发票。</translation>
+    </message>
+    <message>
+        <source>Its %ld invoices move to %@ and keep their numbers. You can undo this in Activity.</source>
+        <translation>它的 %ld 张发票将移到 %@ 名下并保留编号。你可以在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>Its invoice moves to %@ and keeps its number. You can undo this in Activity.</source>
+        <translation>它的发票将移到 %@ 名下并保留编号。你可以在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>Its own bank details</source>
+        <translation>使用自己的银行信息</translation>
+    </message>
+    <message>
+        <source>Main · from Business</source>
+        <translation>主品牌 · 来自“企业”</translation>
+    </message>
+    <message>
+        <source>New brand</source>
+        <translation>新品牌</translation>
+    </message>
+    <message>
+        <source>New invoices take the customer’s last brand, otherwise %@, your main brand.</source>
+        <translation>新发票沿用该客户上一次的品牌，否则使用你的主品牌 %@。</translation>
+    </message>
+    <message>
+        <source>Next invoice: %@</source>
+        <translation>下一张发票：%@</translation>
+    </message>
+    <message>
+        <source>No bank details yet</source>
+        <translation>尚无银行信息</translation>
+    </message>
+    <message>
+        <source>Off leaves them off this brand’s invoices. Most countries expect them on invoices that charge tax.</source>
+        <translation>关闭后，该品牌的发票上不打印这些号码。大多数国家要求含税发票上注明。</translation>
+    </message>
+    <message>
+        <source>One company, several brands</source>
+        <translation>一家公司，多个品牌</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. the shop or studio</source>
+        <translation>可选，例如门店或工作室</translation>
+    </message>
+    <message>
+        <source>Pick the brand on each invoice. Quotes, credit notes and repeating invoices keep the brand of what they come from.</source>
+        <translation>在每张发票上选择品牌。报价单、贷项通知单和定期发票沿用其来源的品牌。</translation>
+    </message>
+    <message>
+        <source>Printed on this brand’s invoices, beside the customer or in the footer. Only what you fill in prints; nothing is taken from Business.</source>
+        <translation>打印在该品牌的发票上，位于客户旁边或页脚。只打印你填写的内容；不会从“企业”中取用任何信息。</translation>
+    </message>
+    <message>
+        <source>Products or services you sell under their own name. Each brand has its own logo, invoice design, numbers and bank details; the company behind them stays the same.</source>
+        <translation>以独立名称销售的产品或服务。每个品牌有自己的标志、发票设计、编号和银行信息；背后的公司不变。</translation>
+    </message>
+    <message>
+        <source>Same as %@</source>
+        <translation>与 %@ 相同</translation>
+    </message>
+    <message>
+        <source>Save first, then design</source>
+        <translation>先保存，再设计</translation>
+    </message>
+    <message>
+        <source>Show the company’s tax ID and registration number</source>
+        <translation>显示公司的税号和注册号</translation>
+    </message>
+    <message>
+        <source>The invoice list can be filtered by brand. For a separate profit and loss, keep a brand in its own workspace.</source>
+        <translation>发票列表可以按品牌筛选。若要单独核算损益，请把该品牌放在独立的工作区中。</translation>
+    </message>
+    <message>
+        <source>e.g. FIT-</source>
+        <translation>例如 FIT-</translation>
+    </message>
+    <message>
+        <source>e.g. fitstudio.example</source>
+        <translation>例如 fitstudio.example</translation>
+    </message>
+    <message>
+        <source>e.g. hello@fitstudio.example</source>
+        <translation>例如 hello@fitstudio.example</translation>
+    </message>
+    <message>
+        <source>e.g. zudivuv</source>
+        <translation>例如 zudivuv</translation>
+    </message>
+    <message>
+        <source>same bank as %@</source>
+        <translation>与 %@ 同一银行</translation>
+    </message>
 </context>
 </TS>

@@ -15,8 +15,11 @@
 #include "app/snapshot/SnapshotStore.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/SettingsSection.h"
+#include "app/store/state/SettingsState.h"
+#include "app/views/kit/SheetScaffold.h"
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceFile.h"
+#include "core/worktools/BrandBook.h"
 #include "core/samples/SampleData.h"
 
 namespace kelvo::Snapshot {
@@ -27,6 +30,8 @@ using Clock = std::chrono::steady_clock;
 
 // The business page is long: every shot shows all of it.
 constexpr double pageHeight = 4000;
+// The brands page is short; its editor sheet needs the room of a tall window.
+constexpr double brandsHeight = 1500;
 
 // The books saved into `folder` (emptied first); none when the file cannot be written.
 std::optional<WorkspaceFile> savedFile(const Workspace& books, const std::filesystem::path& folder) {
@@ -44,13 +49,49 @@ std::optional<WorkspaceFile> savedFile(const Workspace& books, const std::filesy
 }
 
 void shot(const std::filesystem::path& folder, const std::string& name, const Workspace& books,
-          std::optional<WorkspaceFile> file = std::nullopt) {
+          std::optional<WorkspaceFile> file = std::nullopt, SettingsSection section = SettingsSection::business,
+          std::optional<Uuid> editing = std::nullopt) {
     const Clock::time_point started = Clock::now();
     const std::unique_ptr<AppStore> shown = store(books, std::move(file));
-    shown->openSettings(SettingsSection::business);
+    shown->editState<SettingsState>([&](SettingsState& state) { state.brandToEdit = editing; });
+    shown->openSettings(section);
     const SnapshotSize window = windowSize();
-    render(rootView(*shown), QSizeF(window.width, pageHeight), folder / (name + ".png"));
+    const double height = section == SettingsSection::business ? pageHeight : brandsHeight;
+    render(rootView(*shown), QSizeF(window.width, height), folder / (name + ".png"));
     say("  " + name + ": " + secondsSince(started) + " s");
+}
+
+// The demo books with one more brand, with its own logo tile, bank details and two of the
+// invoices.
+Workspace withBrands(const Workspace& demo) {
+    Workspace books = demo;
+    Brand fit;
+    fit.id = Uuid::random();
+    fit.name = "Fit Studio";
+    fit.logoSymbol = "heart";
+    fit.color = "#D6457B";
+    fit.templateDesign = InvoiceTemplate::bold;
+    fit.email = "hello@fitstudio.example";
+    fit.phone = "+62 21 555 0188";
+    fit.website = "fitstudio.example";
+    fit.address = "Jl. Kemang Raya 12\nJakarta 12730";
+    fit.prefix = "FIT-";
+    PaymentDetails bank;
+    bank.id = Uuid::random();
+    bank.currency = books.reporting;
+    bank.bank = "Bank Jago";
+    bank.accountName = "Fit Studio";
+    bank.accountNumber = "1029 3847 5610";
+    fit.paymentDetails = std::vector<PaymentDetails>{bank};
+    saveBrand(books, fit);
+    int moved = 0;
+    for (const BusinessDocument& document : demo.documents) {
+        if (moved == 2) break;
+        if (document.kind != DocumentKind::invoice || document.isQuote()) continue;
+        setBrand(books, fit.id, document.id);
+        ++moved;
+    }
+    return books;
 }
 
 } // namespace
@@ -71,7 +112,20 @@ void renderSettingsBooksStates(const std::filesystem::path& folder) {
     } removeScratch{scratch};
     if (std::optional<WorkspaceFile> file = savedFile(demo, scratch))
         shot(folder, prefix + "business-main", demo, std::move(file));
+    const Workspace branded = withBrands(demo);
+    shot(folder, prefix + "brands-list", branded, std::nullopt, SettingsSection::brands);
+    {
+        // The editor shows whole: sheets fit a window as tall as the shot.
+        const std::optional<double> kept = SheetScaffold::windowHeight();
+        SheetScaffold::setSnapshotWindowHeight(brandsHeight);
+        shot(folder, prefix + "brands-editor", branded, std::nullopt, SettingsSection::brands,
+             branded.brands[branded.brands.size() - 1].id);
+        SheetScaffold::setSnapshotWindowHeight(kept);
+    }
     if (narrow) return;
+    Workspace unbranded = demo;
+    while (!unbranded.brands.empty()) deleteBrand(unbranded, unbranded.brands[0].id);
+    shot(folder, "brands-none", unbranded, std::nullopt, SettingsSection::brands);
 
     shot(folder, "business-new-books",
          starter("Dental Care", CurrencyCode::eur(), ChartTemplate::services, TaxStyle::none, Decimal(0)));

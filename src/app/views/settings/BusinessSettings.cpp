@@ -343,30 +343,12 @@ TextField* BusinessSettings::textField(TextMember member) const {
 
 void BusinessSettings::refreshCards() {
     const Workspace& books = store_.workspace();
-    const std::vector<PaymentDetails> blocks = books.profile.paymentDetails.value_or(std::vector<PaymentDetails>{});
-    bool same = blocks.size() == cards_.size();
-    for (std::size_t at = 0; same && at < blocks.size(); ++at) same = cards_[at]->detail().id == blocks[at].id;
-    if (same) {
-        // The same blocks in the same order: the cards stay, so a field being typed in keeps
-        // its focus.
-        for (std::size_t at = 0; at < blocks.size(); ++at) cards_[at]->setDetail(blocks[at]);
-        return;
-    }
-    for (PaymentDetailsCard* card : cards_) {
-        card->hide();
-        cardsColumn_->removeWidget(card);
-        card->deleteLater();
-    }
-    cards_.clear();
-    for (const PaymentDetails& block : blocks) {
-        auto* card = new PaymentDetailsCard(books, block, cardsColumn_->parentWidget());
-        const Uuid id = block.id;
-        card->edit = [this, id](std::function<void(PaymentDetails&)> change) { editPayment(id, change); };
-        card->remove = [this, id] { removePayment(id); };
-        cardsColumn_->addWidget(card);
-        cards_.push_back(card);
-    }
-    cardsColumn_->parentWidget()->setVisible(!cards_.empty());
+    showPaymentCards(cards_, cardsColumn_, books,
+                     books.profile.paymentDetails.value_or(std::vector<PaymentDetails>{}),
+                     [this](PaymentDetailsCard& card, const Uuid& id) {
+                         card.edit = [this, id](std::function<void(PaymentDetails&)> change) { editPayment(id, change); };
+                         card.remove = [this, id] { removePayment(id); };
+                     });
 }
 
 void BusinessSettings::refresh() {

@@ -11,6 +11,7 @@
 #include "app/views/settings/AgentsSettings.h"
 #include "app/views/settings/AppearanceSettings.h"
 #include "app/views/settings/BackupSettings.h"
+#include "app/views/settings/BrandsSettings.h"
 #include "app/views/settings/BusinessSettings.h"
 #include "app/views/settings/CurrencySettings.h"
 #include "app/views/settings/FiscalSettings.h"
@@ -43,7 +44,7 @@ QWidget* settingsPage(SettingsSection section, AppStore& store, ViewContext& con
     switch (section) {
     case S::business: return new BusinessSettings(store, context, parent);
     case S::invoiceDesign: return hostedPage(section, parts.invoiceDesign, store, context, parent);
-    case S::brands: return hostedPage(section, parts.brands, store, context, parent);
+    case S::brands: return new BrandsSettings(store, context, parent);
     case S::bankImport: return hostedPage(section, parts.bankImport, store, context, parent);
     case S::help: return hostedPage(section, parts.help, store, context, parent);
     case S::language: return new LanguageSettings(store, context, parent);

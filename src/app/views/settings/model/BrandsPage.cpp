@@ -1,0 +1,101 @@
+#include "app/views/settings/model/BrandsPage.h"
+
+#include "app/l10n/Tr.h"
+#include "core/books/Workspace.h"
+#include "core/documents/DocumentNumbering.h"
+#include "core/worktools/BrandBook.h"
+
+namespace kelvo::BrandsPage {
+
+namespace {
+
+const char* const partSeparator = " · ";
+
+} // namespace
+
+QString templateName(InvoiceTemplate design) {
+    switch (design) {
+    case InvoiceTemplate::classic: return tr("Classic");
+    case InvoiceTemplate::bold: return tr("Bold");
+    case InvoiceTemplate::minimal: return tr("Minimal");
+    case InvoiceTemplate::modern: return tr("Modern");
+    case InvoiceTemplate::formal: return tr("Formal");
+    }
+    return tr("Classic");
+}
+
+QString paymentSummary(const std::optional<std::vector<PaymentDetails>>& details) {
+    QStringList parts;
+    if (!details) return {};
+    for (const PaymentDetails& block : *details) {
+        if (isBlank(block)) continue;
+        QStringList words;
+        if (block.bank && !block.bank->empty()) words << QString::fromStdString(*block.bank);
+        if (block.currency) words << QStringLiteral("(%1)").arg(QString::fromStdString(block.currency->rawValue()));
+        if (!words.isEmpty()) parts << words.join(QLatin1Char(' '));
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+QString summary(const Workspace& books, InvoiceTemplate design, const std::optional<Uuid>& brand,
+                const QString& payment, LocalDate today) {
+    QStringList parts{templateName(design)};
+    if (const std::optional<std::string> next = nextDocumentNumber(books, DocumentKind::invoice, brand, today))
+        parts << tr("%@ next", QString::fromStdString(*next));
+    if (!payment.isEmpty()) parts << payment;
+    return parts.join(QString::fromUtf8(partSeparator));
+}
+
+std::int64_t invoiceCount(const Workspace& books, const std::optional<Uuid>& brand) {
+    std::int64_t count = 0;
+    for (const BusinessDocument& document : books.documents) {
+        if (document.isQuote() || document.brandID != brand) continue;
+        // Bills carry no brand; the business's row counts invoices only.
+        if (!brand && document.kind != DocumentKind::invoice) continue;
+        ++count;
+    }
+    return count;
+}
+
+QString countText(std::int64_t count) {
+    return count == 1 ? tr("%ld invoice", count) : tr("%ld invoices", count);
+}
+
+std::vector<Row> rows(const Workspace& books, LocalDate today) {
+    std::vector<Row> shown;
+    shown.reserve(books.brands.size() + 1);
+    const BusinessProfile& profile = books.profile;
+    const QString booksName = QString::fromStdString(books.name);
+    Row main;
+    main.name = booksName;
+    main.logo = profile.logoPNG;
+    main.symbol = profile.logoSymbol;
+    main.color = profile.logoColor;
+    main.summary = summary(books, profile.invoiceTemplate.value_or(InvoiceTemplate::classic), std::nullopt,
+                           paymentSummary(profile.paymentDetails), today);
+    main.count = countText(invoiceCount(books, std::nullopt));
+    shown.push_back(std::move(main));
+    for (const Brand& brand : books.brands) {
+        Row row;
+        row.brand = brand.id;
+        row.name = QString::fromStdString(brand.name);
+        row.logo = brand.logoPNG;
+        row.symbol = brand.logoSymbol;
+        row.color = brand.color;
+        const QString payment = hasOwnPaymentDetails(brand) ? paymentSummary(brand.paymentDetails)
+                                                            : tr("same bank as %@", booksName);
+        row.summary = summary(books, brand.templateDesign, brand.id, payment, today);
+        row.count = countText(invoiceCount(books, brand.id));
+        shown.push_back(std::move(row));
+    }
+    return shown;
+}
+
+Brand newDraft(const Workspace& books) {
+    Brand draft;
+    draft.id = Uuid::random();
+    draft.templateDesign = books.profile.invoiceTemplate.value_or(InvoiceTemplate::classic);
+    return draft;
+}
+
+} // namespace kelvo::BrandsPage
