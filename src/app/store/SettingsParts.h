@@ -38,7 +38,7 @@ struct SamplePaper {
 };
 
 /// The parts of the settings screens that other areas build: the pages of the invoice design,
-/// the brands, the bank import and help sections, the control that closes and
+/// the bank import and help sections, the control that closes and
 /// reopens the books, the AI providers' views of the agents page, the printed sample pages of the
 /// design screens, and the services the pages tell of a change. The settings screens show them
 /// without including those areas: the program fills this once at start. A part left empty shows
@@ -52,7 +52,6 @@ struct SettingsParts {
     Part closingControl; ///< the lock's status, closing through a date, reopening
 
     Part invoiceDesign; ///< the invoice design page of the business or a brand
-    Part brands;        ///< the brands page with its editor sheet
     Part bankImport;    ///< the bank import page
     Part help;          ///< the help pages, on the store's help topic
     Part chatModels;    ///< the agents page's "Chat models" tab: providers, default models, privacy note
