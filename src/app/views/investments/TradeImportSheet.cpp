@@ -1,6 +1,5 @@
 #include "app/views/investments/TradeImportSheet.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QTimer>
@@ -62,10 +61,10 @@ protected:
         painter.setFont(Theme::uiSmall());
         painter.setPen(Theme::color(selected_ ? ColorRole::textPrimary : ColorRole::textSecondary));
         const int nameWidth = QFontMetrics(Theme::uiSmall()).horizontalAdvance(name_ + QStringLiteral(" "));
-        painter.drawText(inner, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft), name_);
+        painter.drawText(inner, Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft), name_);
         painter.setPen(Theme::color(ColorRole::textTertiary));
         painter.drawText(rtl ? inner.adjusted(0, 0, -nameWidth - 2, 0) : inner.adjusted(nameWidth + 2, 0, 0, 0),
-                         Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft), count_);
+                         Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft), count_);
     }
 
 private:
@@ -359,17 +358,19 @@ QWidget* TradeImportSheet::reviewStep() {
         const int number = item->row.row;
         tick->onToggle = [this, number](bool on) { edit([&](TradeImportForm& form) { form.setTicked(number, on); }); };
         lineRow->addWidget(tick);
-        lineRow->addWidget(label(Theme::ui(), ColorRole::textSecondary, shown.date, line, dateWidth));
-        lineRow->addWidget(label(Theme::ui(), ColorRole::textPrimary, shown.holding, line), 1);
-        lineRow->addWidget(label(Theme::ui(), ColorRole::textSecondary, shown.trade, line, tradeWidth));
-        lineRow->addWidget(label(Theme::amount(13), shown.cashRole, shown.cash, line, cashWidth, true));
+        // A row already in the books is drawn faded: every text in the tertiary colour.
+        const auto role = [&shown](ColorRole normal) { return shown.faded ? ColorRole::textTertiary : normal; };
+        lineRow->addWidget(label(Theme::ui(), role(ColorRole::textSecondary), shown.date, line, dateWidth));
+        lineRow->addWidget(label(Theme::ui(), role(ColorRole::textPrimary), shown.holding, line), 1);
+        lineRow->addWidget(label(Theme::ui(), role(ColorRole::textSecondary), shown.trade, line, tradeWidth));
+        lineRow->addWidget(label(Theme::amount(13), role(shown.cashRole), shown.cash, line, cashWidth, true));
         auto* status = new QWidget(line);
         status->setFixedWidth(statusWidth);
         auto* statusRow = new QHBoxLayout(status);
         statusRow->setContentsMargins(0, 0, 0, 0);
         statusRow->setSpacing(6);
         statusRow->addWidget(dot(shown.tone, status), 0, Qt::AlignVCenter);
-        statusRow->addWidget(label(Theme::ui(), ColorRole::textSecondary, shown.status, status), 1);
+        statusRow->addWidget(label(Theme::ui(), role(ColorRole::textSecondary), shown.status, status), 1);
         lineRow->addWidget(status);
         lineColumn->addLayout(lineRow);
         if (!shown.note.isEmpty()) {
@@ -378,11 +379,6 @@ QWidget* TradeImportSheet::reviewStep() {
             noteRow->addSpacing(tickWidth + dateWidth + 24);
             noteRow->addWidget(InvestmentsParts::text(Theme::uiSmall(), shown.noteRole, shown.note, line, true), 1);
             lineColumn->addLayout(noteRow);
-        }
-        if (shown.faded) {
-            auto* faded = new QGraphicsOpacityEffect(line);
-            faded->setOpacity(0.55);
-            line->setGraphicsEffect(faded);
         }
         tableColumn->addWidget(line);
     }

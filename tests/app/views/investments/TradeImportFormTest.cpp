@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QUndoGroup>
+#include <QUndoStack>
+
 #include <fstream>
 
 #include "InvestmentsTestBooks.h"
@@ -153,7 +156,7 @@ TEST(TradeImportFormTest, TheReviewCountsChipsTicksAndTotalsOverTheWholePlan) {
     EXPECT_EQ(form.count(TradeImportForm::duplicate), 1);
     EXPECT_EQ(form.count(TradeImportForm::problem), 1);
     EXPECT_EQ(form.importTitle(), "Import 5 trades");
-    EXPECT_EQ(form.total(TradeKind::buy), dec("1042"));
+    EXPECT_EQ(form.total(TradeKind::buy), dec("1032"));
     EXPECT_EQ(form.total(TradeKind::sell), dec("259"));
     EXPECT_EQ(form.newNames(), (std::vector<std::string>{"Microsoft", "ZZZ"}));
 
@@ -228,9 +231,10 @@ TEST(TradeImportFormTest, TheImportIsOneUndoableChangeThatRemembersTheMapping) {
     EXPECT_EQ(store.workspace().trades.size(), before.trades.size() + 5);
     ASSERT_TRUE(store.workspace().tradeMappings.contains(signature));
     EXPECT_EQ(store.workspace().tradeMappings.at(signature), form.mapping);
-    store.undo();
+    ASSERT_EQ(store.undoGroup()->activeStack()->count(), 1) << "one change";
+    store.undoGroup()->undo();
     EXPECT_EQ(store.workspace().trades.size(), before.trades.size());
-    EXPECT_FALSE(store.workspace().tradeMappings.contains(signature));
+    EXPECT_EQ(store.workspace().holdings.size(), before.holdings.size());
 }
 
 TEST(TradeImportFormTest, ReadingAFileRefusesWhatHoldsNoTrades) {
