@@ -186,7 +186,8 @@ int main(int argc, char* argv[]) {
                                services.editors[EditorKind::holding], services.editors[EditorKind::prices],
                                services.editors[EditorKind::investmentSettings],
                                services.editors[EditorKind::renameHoldingName],
-                               services.editors[EditorKind::companyValue]);
+                               services.editors[EditorKind::companyValue],
+                               services.editors[EditorKind::importTrades]);
     registerTaxesScreens(services.pages[Screen::taxes], services.editors[EditorKind::taxPayment],
                          services.editors[EditorKind::taxFiling]);
     registerContactsScreens(services.pages[Screen::contacts], services.editors[EditorKind::contact],

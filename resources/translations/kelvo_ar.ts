@@ -18375,5 +18375,133 @@
         <source>same bank as %@</source>
         <translation>نفس مصرف %@</translation>
     </message>
+    <message>
+        <source>%@ is in a closed period.</source>
+        <translation>%@ في فترة مقفلة.</translation>
+    </message>
+    <message>
+        <source>%@ · skipped</source>
+        <translation>%@ · تم تخطيه</translation>
+    </message>
+    <message>
+        <source>%ld columns</source>
+        <translation>%ld أعمدة</translation>
+    </message>
+    <message>
+        <source>A CSV from your broker or exchange. Tell Kelvo what each column means once; it remembers for files that look the same.</source>
+        <translation>ملف CSV من الوسيط أو منصة التداول. أخبر Kelvo مرة واحدة بمعنى كل عمود، وسيتذكره للملفات ذات التنسيق نفسه.</translation>
+    </message>
+    <message>
+        <source>A row already in the books (same holding, date, kind and quantity) is skipped. A row that would sell more than was held waits for you: add the missing buy first, then import again.</source>
+        <translation>يُتخطّى الصف الموجود في الدفاتر مسبقًا (الاستثمار والتاريخ والنوع والكمية نفسها). أما الصف الذي يبيع أكثر مما كان محتفظًا به فينتظرك: سجّل الشراء الناقص أولًا، ثم استورد مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Already in the books</source>
+        <translation>موجود في الدفاتر</translation>
+    </message>
+    <message>
+        <source>Buy %@ at %@</source>
+        <translation>شراء %@ بسعر %@</translation>
+    </message>
+    <message>
+        <source>Choose the trades or activity file (CSV or Excel) downloaded from your broker or exchange</source>
+        <translation>اختر ملف الصفقات أو النشاط (CSV أو Excel) الذي نزّلته من الوسيط أو منصة التداول</translation>
+    </message>
+    <message>
+        <source>Couldn’t import the trades</source>
+        <translation>تعذّر استيراد الصفقات</translation>
+    </message>
+    <message>
+        <source>Each row becomes a trade with its own entry, in date order. Nothing is posted until you import; undo it all from Activity.</source>
+        <translation>يصبح كل صف صفقة بقيد خاص بها، بترتيب التاريخ. لا يُرحَّل شيء حتى تستورد؛ ويمكنك التراجع عن كل ذلك من النشاط.</translation>
+    </message>
+    <message>
+        <source>First row</source>
+        <translation>الصف الأول</translation>
+    </message>
+    <message>
+        <source>Import %ld trades</source>
+        <translation>استيراد %ld صفقات</translation>
+    </message>
+    <message>
+        <source>Import 1 trade</source>
+        <translation>استيراد صفقة واحدة</translation>
+    </message>
+    <message>
+        <source>In %@, but %@ is in %@.</source>
+        <translation>بعملة %@، لكن %@ بعملة %@.</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>في الملف</translation>
+    </message>
+    <message>
+        <source>Kelvo reads CSV and Excel files. Download your trades from the broker as one of those and try again.</source>
+        <translation>يقرأ Kelvo ملفات CSV وExcel. نزّل صفقاتك من الوسيط بأحد هذين التنسيقين وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Means</source>
+        <translation>المعنى</translation>
+    </message>
+    <message>
+        <source>Money moved through</source>
+        <translation>مرّت الأموال عبر</translation>
+    </message>
+    <message>
+        <source>More than the %@ held then. Is a buy missing from the file?</source>
+        <translation>أكثر من %@ المحتفظ بها حينها. هل ينقص الملف عملية شراء؟</translation>
+    </message>
+    <message>
+        <source>Needs a %@ rate on %@: add it in Settings → Currencies.</source>
+        <translation>يلزم سعر صرف %@ بتاريخ %@: أضفه من الإعدادات ← العملات.</translation>
+    </message>
+    <message>
+        <source>Needs a look</source>
+        <translation>يحتاج إلى مراجعة</translation>
+    </message>
+    <message>
+        <source>New holdings</source>
+        <translation>استثمارات جديدة</translation>
+    </message>
+    <message>
+        <source>New holdings are</source>
+        <translation>نوع الاستثمارات الجديدة</translation>
+    </message>
+    <message>
+        <source>New · %@</source>
+        <translation>جديد · %@</translation>
+    </message>
+    <message>
+        <source>Review trades</source>
+        <translation>مراجعة الصفقات</translation>
+    </message>
+    <message>
+        <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above.</source>
+        <translation>تنضم الصفوف ذات الرمز الذي تملكه إلى ذلك الاستثمار؛ ويصبح الرمز الجديد استثمارًا جديدًا من النوع أعلاه.</translation>
+    </message>
+    <message>
+        <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. %ld rows aren’t trades (totals or notes) and are left out.</source>
+        <translation>تنضم الصفوف ذات الرمز الذي تملكه إلى ذلك الاستثمار؛ ويصبح الرمز الجديد استثمارًا جديدًا من النوع أعلاه. %ld صفوف ليست صفقات (مجاميع أو ملاحظات) ولذلك تُستبعد.</translation>
+    </message>
+    <message>
+        <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. 1 row isn’t a trade (a total or a note) and is left out.</source>
+        <translation>تنضم الصفوف ذات الرمز الذي تملكه إلى ذلك الاستثمار؛ ويصبح الرمز الجديد استثمارًا جديدًا من النوع أعلاه. صف واحد ليس صفقة (مجموع أو ملاحظة) ولذلك يُستبعد.</translation>
+    </message>
+    <message>
+        <source>Same layout as last time</source>
+        <translation>التنسيق نفسه كالمرة السابقة</translation>
+    </message>
+    <message>
+        <source>Sell %@ at %@</source>
+        <translation>بيع %@ بسعر %@</translation>
+    </message>
+    <message>
+        <source>Trades</source>
+        <translation>الصفقات</translation>
+    </message>
+    <message>
+        <source>What each column means</source>
+        <translation>معنى كل عمود</translation>
+    </message>
 </context>
 </TS>

@@ -18375,5 +18375,133 @@
         <source>same bank as %@</source>
         <translation>gleiche Bank wie %@</translation>
     </message>
+    <message>
+        <source>%@ is in a closed period.</source>
+        <translation>%@ liegt in einem abgeschlossenen Zeitraum.</translation>
+    </message>
+    <message>
+        <source>%@ · skipped</source>
+        <translation>%@ · übersprungen</translation>
+    </message>
+    <message>
+        <source>%ld columns</source>
+        <translation>%ld Spalten</translation>
+    </message>
+    <message>
+        <source>A CSV from your broker or exchange. Tell Kelvo what each column means once; it remembers for files that look the same.</source>
+        <translation>Eine CSV-Datei Ihres Brokers oder Ihrer Börse. Sagen Sie Kelvo einmal, was jede Spalte bedeutet; es merkt sich das für gleich aufgebaute Dateien.</translation>
+    </message>
+    <message>
+        <source>A row already in the books (same holding, date, kind and quantity) is skipped. A row that would sell more than was held waits for you: add the missing buy first, then import again.</source>
+        <translation>Eine Zeile, die schon in der Buchhaltung steht (gleiche Anlage, gleiches Datum, gleiche Art und Menge), wird übersprungen. Eine Zeile, die mehr verkaufen würde als gehalten, wartet auf Sie: Erfassen Sie zuerst den fehlenden Kauf und importieren Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>Already in the books</source>
+        <translation>Schon in der Buchhaltung</translation>
+    </message>
+    <message>
+        <source>Buy %@ at %@</source>
+        <translation>Kauf von %@ zu %@</translation>
+    </message>
+    <message>
+        <source>Choose the trades or activity file (CSV or Excel) downloaded from your broker or exchange</source>
+        <translation>Wählen Sie die Transaktions- oder Aktivitätsdatei (CSV oder Excel), die Sie bei Ihrem Broker oder Ihrer Börse heruntergeladen haben</translation>
+    </message>
+    <message>
+        <source>Couldn’t import the trades</source>
+        <translation>Die Transaktionen konnten nicht importiert werden</translation>
+    </message>
+    <message>
+        <source>Each row becomes a trade with its own entry, in date order. Nothing is posted until you import; undo it all from Activity.</source>
+        <translation>Jede Zeile wird eine Transaktion mit eigener Buchung, in Datumsreihenfolge. Gebucht wird erst beim Import; unter Aktivität machen Sie alles rückgängig.</translation>
+    </message>
+    <message>
+        <source>First row</source>
+        <translation>Erste Zeile</translation>
+    </message>
+    <message>
+        <source>Import %ld trades</source>
+        <translation>%ld Transaktionen importieren</translation>
+    </message>
+    <message>
+        <source>Import 1 trade</source>
+        <translation>1 Transaktion importieren</translation>
+    </message>
+    <message>
+        <source>In %@, but %@ is in %@.</source>
+        <translation>In %@, aber %@ ist in %@.</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>In der Datei</translation>
+    </message>
+    <message>
+        <source>Kelvo reads CSV and Excel files. Download your trades from the broker as one of those and try again.</source>
+        <translation>Kelvo liest CSV- und Excel-Dateien. Laden Sie Ihre Transaktionen beim Broker in einem dieser Formate herunter und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Means</source>
+        <translation>Bedeutet</translation>
+    </message>
+    <message>
+        <source>Money moved through</source>
+        <translation>Geld bewegt über</translation>
+    </message>
+    <message>
+        <source>More than the %@ held then. Is a buy missing from the file?</source>
+        <translation>Mehr als die damals gehaltenen %@. Fehlt ein Kauf in der Datei?</translation>
+    </message>
+    <message>
+        <source>Needs a %@ rate on %@: add it in Settings → Currencies.</source>
+        <translation>Braucht einen %@-Kurs am %@: Fügen Sie ihn unter Einstellungen → Währungen hinzu.</translation>
+    </message>
+    <message>
+        <source>Needs a look</source>
+        <translation>Prüfen nötig</translation>
+    </message>
+    <message>
+        <source>New holdings</source>
+        <translation>Neue Anlagen</translation>
+    </message>
+    <message>
+        <source>New holdings are</source>
+        <translation>Neue Anlagen sind</translation>
+    </message>
+    <message>
+        <source>New · %@</source>
+        <translation>Neu · %@</translation>
+    </message>
+    <message>
+        <source>Review trades</source>
+        <translation>Transaktionen prüfen</translation>
+    </message>
+    <message>
+        <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above.</source>
+        <translation>Zeilen mit einem Symbol, das Sie schon halten, kommen zu dieser Anlage; ein neues Symbol wird eine neue Anlage des oben gewählten Typs.</translation>
+    </message>
+    <message>
+        <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. %ld rows aren’t trades (totals or notes) and are left out.</source>
+        <translation>Zeilen mit einem Symbol, das Sie schon halten, kommen zu dieser Anlage; ein neues Symbol wird eine neue Anlage des oben gewählten Typs. %ld Zeilen sind keine Transaktionen (Summen oder Notizen) und bleiben außen vor.</translation>
+    </message>
+    <message>
+        <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. 1 row isn’t a trade (a total or a note) and is left out.</source>
+        <translation>Zeilen mit einem Symbol, das Sie schon halten, kommen zu dieser Anlage; ein neues Symbol wird eine neue Anlage des oben gewählten Typs. 1 Zeile ist keine Transaktion (eine Summe oder Notiz) und bleibt außen vor.</translation>
+    </message>
+    <message>
+        <source>Same layout as last time</source>
+        <translation>Gleicher Aufbau wie beim letzten Mal</translation>
+    </message>
+    <message>
+        <source>Sell %@ at %@</source>
+        <translation>Verkauf von %@ zu %@</translation>
+    </message>
+    <message>
+        <source>Trades</source>
+        <translation>Transaktionen</translation>
+    </message>
+    <message>
+        <source>What each column means</source>
+        <translation>Was jede Spalte bedeutet</translation>
+    </message>
 </context>
 </TS>

@@ -18375,5 +18375,133 @@
         <source>same bank as %@</source>
         <translation>mismo banco que %@</translation>
     </message>
+    <message>
+        <source>%@ is in a closed period.</source>
+        <translation>%@ está en un periodo cerrado.</translation>
+    </message>
+    <message>
+        <source>%@ · skipped</source>
+        <translation>%@ · omitida</translation>
+    </message>
+    <message>
+        <source>%ld columns</source>
+        <translation>%ld columnas</translation>
+    </message>
+    <message>
+        <source>A CSV from your broker or exchange. Tell Kelvo what each column means once; it remembers for files that look the same.</source>
+        <translation>Un CSV de tu bróker o exchange. Dile a Kelvo una vez qué significa cada columna; lo recuerda para los archivos con el mismo formato.</translation>
+    </message>
+    <message>
+        <source>A row already in the books (same holding, date, kind and quantity) is skipped. A row that would sell more than was held waits for you: add the missing buy first, then import again.</source>
+        <translation>Una fila que ya está en los libros (misma inversión, fecha, tipo y cantidad) se omite. Una fila que vendería más de lo que tenías te espera: registra primero la compra que falta y luego vuelve a importar.</translation>
+    </message>
+    <message>
+        <source>Already in the books</source>
+        <translation>Ya en los libros</translation>
+    </message>
+    <message>
+        <source>Buy %@ at %@</source>
+        <translation>Compra de %@ a %@</translation>
+    </message>
+    <message>
+        <source>Choose the trades or activity file (CSV or Excel) downloaded from your broker or exchange</source>
+        <translation>Elige el archivo de operaciones o actividad (CSV o Excel) que descargaste de tu bróker o exchange</translation>
+    </message>
+    <message>
+        <source>Couldn’t import the trades</source>
+        <translation>No se pudieron importar las operaciones</translation>
+    </message>
+    <message>
+        <source>Each row becomes a trade with its own entry, in date order. Nothing is posted until you import; undo it all from Activity.</source>
+        <translation>Cada fila se convierte en una operación con su propio asiento, por orden de fecha. No se contabiliza nada hasta que importes; deshazlo todo desde Actividad.</translation>
+    </message>
+    <message>
+        <source>First row</source>
+        <translation>Primera fila</translation>
+    </message>
+    <message>
+        <source>Import %ld trades</source>
+        <translation>Importar %ld operaciones</translation>
+    </message>
+    <message>
+        <source>Import 1 trade</source>
+        <translation>Importar 1 operación</translation>
+    </message>
+    <message>
+        <source>In %@, but %@ is in %@.</source>
+        <translation>En %@, pero %@ está en %@.</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>En el archivo</translation>
+    </message>
+    <message>
+        <source>Kelvo reads CSV and Excel files. Download your trades from the broker as one of those and try again.</source>
+        <translation>Kelvo lee archivos CSV y Excel. Descarga tus operaciones del bróker en uno de esos formatos y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Means</source>
+        <translation>Significa</translation>
+    </message>
+    <message>
+        <source>Money moved through</source>
+        <translation>Dinero movido por</translation>
+    </message>
+    <message>
+        <source>More than the %@ held then. Is a buy missing from the file?</source>
+        <translation>Más de los %@ que tenías entonces. ¿Falta una compra en el archivo?</translation>
+    </message>
+    <message>
+        <source>Needs a %@ rate on %@: add it in Settings → Currencies.</source>
+        <translation>Necesita un tipo de %@ el %@: añádelo en Ajustes → Monedas.</translation>
+    </message>
+    <message>
+        <source>Needs a look</source>
+        <translation>Revisar</translation>
+    </message>
+    <message>
+        <source>New holdings</source>
+        <translation>Inversiones nuevas</translation>
+    </message>
+    <message>
+        <source>New holdings are</source>
+        <translation>Las inversiones nuevas son</translation>
+    </message>
+    <message>
+        <source>New · %@</source>
+        <translation>Nueva · %@</translation>
+    </message>
+    <message>
+        <source>Review trades</source>
+        <translation>Revisar operaciones</translation>
+    </message>
+    <message>
+        <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above.</source>
+        <translation>Las filas de un símbolo que ya tienes se suman a esa inversión; un símbolo nuevo se convierte en una inversión nueva del tipo de arriba.</translation>
+    </message>
+    <message>
+        <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. %ld rows aren’t trades (totals or notes) and are left out.</source>
+        <translation>Las filas de un símbolo que ya tienes se suman a esa inversión; un símbolo nuevo se convierte en una inversión nueva del tipo de arriba. %ld filas no son operaciones (totales o notas) y se dejan fuera.</translation>
+    </message>
+    <message>
+        <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. 1 row isn’t a trade (a total or a note) and is left out.</source>
+        <translation>Las filas de un símbolo que ya tienes se suman a esa inversión; un símbolo nuevo se convierte en una inversión nueva del tipo de arriba. 1 fila no es una operación (un total o una nota) y se deja fuera.</translation>
+    </message>
+    <message>
+        <source>Same layout as last time</source>
+        <translation>Mismo formato que la última vez</translation>
+    </message>
+    <message>
+        <source>Sell %@ at %@</source>
+        <translation>Venta de %@ a %@</translation>
+    </message>
+    <message>
+        <source>Trades</source>
+        <translation>Operaciones</translation>
+    </message>
+    <message>
+        <source>What each column means</source>
+        <translation>Qué significa cada columna</translation>
+    </message>
 </context>
 </TS>

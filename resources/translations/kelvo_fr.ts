@@ -18375,5 +18375,133 @@
         <source>same bank as %@</source>
         <translation>même banque que %@</translation>
     </message>
+    <message>
+        <source>%@ is in a closed period.</source>
+        <translation>%@ est dans une période clôturée.</translation>
+    </message>
+    <message>
+        <source>%@ · skipped</source>
+        <translation>%@ · ignorée</translation>
+    </message>
+    <message>
+        <source>%ld columns</source>
+        <translation>%ld colonnes</translation>
+    </message>
+    <message>
+        <source>A CSV from your broker or exchange. Tell Kelvo what each column means once; it remembers for files that look the same.</source>
+        <translation>Un CSV de votre courtier ou de votre plateforme. Dites une fois à Kelvo ce que signifie chaque colonne ; il s’en souvient pour les fichiers de même présentation.</translation>
+    </message>
+    <message>
+        <source>A row already in the books (same holding, date, kind and quantity) is skipped. A row that would sell more than was held waits for you: add the missing buy first, then import again.</source>
+        <translation>Une ligne déjà dans les comptes (même placement, date, type et quantité) est ignorée. Une ligne qui vendrait plus que détenu vous attend : ajoutez d’abord l’achat manquant, puis importez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Already in the books</source>
+        <translation>Déjà dans les comptes</translation>
+    </message>
+    <message>
+        <source>Buy %@ at %@</source>
+        <translation>Achat de %@ à %@</translation>
+    </message>
+    <message>
+        <source>Choose the trades or activity file (CSV or Excel) downloaded from your broker or exchange</source>
+        <translation>Choisissez le fichier d’opérations ou d’activité (CSV ou Excel) téléchargé chez votre courtier ou votre plateforme</translation>
+    </message>
+    <message>
+        <source>Couldn’t import the trades</source>
+        <translation>Impossible d’importer les opérations</translation>
+    </message>
+    <message>
+        <source>Each row becomes a trade with its own entry, in date order. Nothing is posted until you import; undo it all from Activity.</source>
+        <translation>Chaque ligne devient une opération avec sa propre écriture, par ordre de date. Rien n’est comptabilisé avant l’import ; tout s’annule depuis Activité.</translation>
+    </message>
+    <message>
+        <source>First row</source>
+        <translation>Première ligne</translation>
+    </message>
+    <message>
+        <source>Import %ld trades</source>
+        <translation>Importer %ld opérations</translation>
+    </message>
+    <message>
+        <source>Import 1 trade</source>
+        <translation>Importer 1 opération</translation>
+    </message>
+    <message>
+        <source>In %@, but %@ is in %@.</source>
+        <translation>En %@, mais %@ est en %@.</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>Dans le fichier</translation>
+    </message>
+    <message>
+        <source>Kelvo reads CSV and Excel files. Download your trades from the broker as one of those and try again.</source>
+        <translation>Kelvo lit les fichiers CSV et Excel. Téléchargez vos opérations chez le courtier dans l’un de ces formats et réessayez.</translation>
+    </message>
+    <message>
+        <source>Means</source>
+        <translation>Signifie</translation>
+    </message>
+    <message>
+        <source>Money moved through</source>
+        <translation>Argent passé par</translation>
+    </message>
+    <message>
+        <source>More than the %@ held then. Is a buy missing from the file?</source>
+        <translation>Plus que les %@ détenus alors. Manque-t-il un achat dans le fichier ?</translation>
+    </message>
+    <message>
+        <source>Needs a %@ rate on %@: add it in Settings → Currencies.</source>
+        <translation>Il faut un cours %@ au %@ : ajoutez-le dans Réglages → Devises.</translation>
+    </message>
+    <message>
+        <source>Needs a look</source>
+        <translation>À vérifier</translation>
+    </message>
+    <message>
+        <source>New holdings</source>
+        <translation>Nouveaux placements</translation>
+    </message>
+    <message>
+        <source>New holdings are</source>
+        <translation>Les nouveaux placements sont</translation>
+    </message>
+    <message>
+        <source>New · %@</source>
+        <translation>Nouveau · %@</translation>
+    </message>
+    <message>
+        <source>Review trades</source>
+        <translation>Vérifier les opérations</translation>
+    </message>
+    <message>
+        <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above.</source>
+        <translation>Les lignes d’un symbole que vous détenez déjà rejoignent ce placement ; un nouveau symbole devient un nouveau placement du type ci-dessus.</translation>
+    </message>
+    <message>
+        <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. %ld rows aren’t trades (totals or notes) and are left out.</source>
+        <translation>Les lignes d’un symbole que vous détenez déjà rejoignent ce placement ; un nouveau symbole devient un nouveau placement du type ci-dessus. %ld lignes ne sont pas des opérations (totaux ou notes) et sont laissées de côté.</translation>
+    </message>
+    <message>
+        <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. 1 row isn’t a trade (a total or a note) and is left out.</source>
+        <translation>Les lignes d’un symbole que vous détenez déjà rejoignent ce placement ; un nouveau symbole devient un nouveau placement du type ci-dessus. 1 ligne n’est pas une opération (un total ou une note) et est laissée de côté.</translation>
+    </message>
+    <message>
+        <source>Same layout as last time</source>
+        <translation>Même présentation que la dernière fois</translation>
+    </message>
+    <message>
+        <source>Sell %@ at %@</source>
+        <translation>Vente de %@ à %@</translation>
+    </message>
+    <message>
+        <source>Trades</source>
+        <translation>Opérations</translation>
+    </message>
+    <message>
+        <source>What each column means</source>
+        <translation>Ce que signifie chaque colonne</translation>
+    </message>
 </context>
 </TS>

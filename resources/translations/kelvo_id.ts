@@ -18375,5 +18375,133 @@
         <source>same bank as %@</source>
         <translation>bank sama dengan %@</translation>
     </message>
+    <message>
+        <source>%@ is in a closed period.</source>
+        <translation>%@ berada dalam periode yang sudah ditutup.</translation>
+    </message>
+    <message>
+        <source>%@ · skipped</source>
+        <translation>%@ · dilewati</translation>
+    </message>
+    <message>
+        <source>%ld columns</source>
+        <translation>%ld kolom</translation>
+    </message>
+    <message>
+        <source>A CSV from your broker or exchange. Tell Kelvo what each column means once; it remembers for files that look the same.</source>
+        <translation>CSV dari broker atau bursa Anda. Beri tahu Kelvo sekali arti setiap kolom; Kelvo mengingatnya untuk file dengan susunan yang sama.</translation>
+    </message>
+    <message>
+        <source>A row already in the books (same holding, date, kind and quantity) is skipped. A row that would sell more than was held waits for you: add the missing buy first, then import again.</source>
+        <translation>Baris yang sudah ada di pembukuan (investasi, tanggal, jenis, dan jumlah yang sama) dilewati. Baris yang menjual lebih dari yang dimiliki menunggu Anda: catat dulu pembelian yang hilang, lalu impor lagi.</translation>
+    </message>
+    <message>
+        <source>Already in the books</source>
+        <translation>Sudah ada di pembukuan</translation>
+    </message>
+    <message>
+        <source>Buy %@ at %@</source>
+        <translation>Beli %@ di %@</translation>
+    </message>
+    <message>
+        <source>Choose the trades or activity file (CSV or Excel) downloaded from your broker or exchange</source>
+        <translation>Pilih file transaksi atau aktivitas (CSV atau Excel) yang diunduh dari broker atau bursa Anda</translation>
+    </message>
+    <message>
+        <source>Couldn’t import the trades</source>
+        <translation>Tidak dapat mengimpor transaksi</translation>
+    </message>
+    <message>
+        <source>Each row becomes a trade with its own entry, in date order. Nothing is posted until you import; undo it all from Activity.</source>
+        <translation>Setiap baris menjadi transaksi dengan jurnalnya sendiri, urut tanggal. Tidak ada yang diposting sebelum Anda mengimpor; batalkan semuanya dari Aktivitas.</translation>
+    </message>
+    <message>
+        <source>First row</source>
+        <translation>Baris pertama</translation>
+    </message>
+    <message>
+        <source>Import %ld trades</source>
+        <translation>Impor %ld transaksi</translation>
+    </message>
+    <message>
+        <source>Import 1 trade</source>
+        <translation>Impor 1 transaksi</translation>
+    </message>
+    <message>
+        <source>In %@, but %@ is in %@.</source>
+        <translation>Dalam %@, tetapi %@ dalam %@.</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>Di file</translation>
+    </message>
+    <message>
+        <source>Kelvo reads CSV and Excel files. Download your trades from the broker as one of those and try again.</source>
+        <translation>Kelvo membaca file CSV dan Excel. Unduh transaksi Anda dari broker dalam salah satu format itu lalu coba lagi.</translation>
+    </message>
+    <message>
+        <source>Means</source>
+        <translation>Artinya</translation>
+    </message>
+    <message>
+        <source>Money moved through</source>
+        <translation>Uang melalui</translation>
+    </message>
+    <message>
+        <source>More than the %@ held then. Is a buy missing from the file?</source>
+        <translation>Lebih dari %@ yang dimiliki saat itu. Apakah ada pembelian yang hilang dari file?</translation>
+    </message>
+    <message>
+        <source>Needs a %@ rate on %@: add it in Settings → Currencies.</source>
+        <translation>Perlu kurs %@ pada %@: tambahkan di Pengaturan → Mata uang.</translation>
+    </message>
+    <message>
+        <source>Needs a look</source>
+        <translation>Perlu dicek</translation>
+    </message>
+    <message>
+        <source>New holdings</source>
+        <translation>Investasi baru</translation>
+    </message>
+    <message>
+        <source>New holdings are</source>
+        <translation>Investasi baru berjenis</translation>
+    </message>
+    <message>
+        <source>New · %@</source>
+        <translation>Baru · %@</translation>
+    </message>
+    <message>
+        <source>Review trades</source>
+        <translation>Tinjau transaksi</translation>
+    </message>
+    <message>
+        <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above.</source>
+        <translation>Baris dengan simbol yang sudah Anda miliki bergabung ke investasi itu; simbol baru menjadi investasi baru dengan jenis di atas.</translation>
+    </message>
+    <message>
+        <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. %ld rows aren’t trades (totals or notes) and are left out.</source>
+        <translation>Baris dengan simbol yang sudah Anda miliki bergabung ke investasi itu; simbol baru menjadi investasi baru dengan jenis di atas. %ld baris bukan transaksi (total atau catatan) dan tidak diikutkan.</translation>
+    </message>
+    <message>
+        <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. 1 row isn’t a trade (a total or a note) and is left out.</source>
+        <translation>Baris dengan simbol yang sudah Anda miliki bergabung ke investasi itu; simbol baru menjadi investasi baru dengan jenis di atas. 1 baris bukan transaksi (total atau catatan) dan tidak diikutkan.</translation>
+    </message>
+    <message>
+        <source>Same layout as last time</source>
+        <translation>Susunan sama seperti terakhir kali</translation>
+    </message>
+    <message>
+        <source>Sell %@ at %@</source>
+        <translation>Jual %@ di %@</translation>
+    </message>
+    <message>
+        <source>Trades</source>
+        <translation>Transaksi</translation>
+    </message>
+    <message>
+        <source>What each column means</source>
+        <translation>Arti setiap kolom</translation>
+    </message>
 </context>
 </TS>

@@ -18375,5 +18375,133 @@
         <source>same bank as %@</source>
         <translation>%@ と同じ口座</translation>
     </message>
+    <message>
+        <source>%@ is in a closed period.</source>
+        <translation>%@ は締め済みの期間です。</translation>
+    </message>
+    <message>
+        <source>%@ · skipped</source>
+        <translation>%@ · スキップ</translation>
+    </message>
+    <message>
+        <source>%ld columns</source>
+        <translation>%ld 列</translation>
+    </message>
+    <message>
+        <source>A CSV from your broker or exchange. Tell Kelvo what each column means once; it remembers for files that look the same.</source>
+        <translation>証券会社または取引所の CSV です。各列の意味を一度 Kelvo に伝えれば、同じ形式のファイルでは覚えています。</translation>
+    </message>
+    <message>
+        <source>A row already in the books (same holding, date, kind and quantity) is skipped. A row that would sell more than was held waits for you: add the missing buy first, then import again.</source>
+        <translation>帳簿にすでにある行（同じ銘柄・日付・種類・数量）はスキップされます。保有数を超えて売る行は保留されます。足りない購入を先に記録してから、もう一度インポートしてください。</translation>
+    </message>
+    <message>
+        <source>Already in the books</source>
+        <translation>帳簿に記録済み</translation>
+    </message>
+    <message>
+        <source>Buy %@ at %@</source>
+        <translation>%@ を %@ で購入</translation>
+    </message>
+    <message>
+        <source>Choose the trades or activity file (CSV or Excel) downloaded from your broker or exchange</source>
+        <translation>証券会社または取引所からダウンロードした取引・アクティビティのファイル（CSV または Excel）を選んでください</translation>
+    </message>
+    <message>
+        <source>Couldn’t import the trades</source>
+        <translation>取引をインポートできませんでした</translation>
+    </message>
+    <message>
+        <source>Each row becomes a trade with its own entry, in date order. Nothing is posted until you import; undo it all from Activity.</source>
+        <translation>各行が日付順に、それぞれの仕訳を持つ取引になります。インポートするまで何も記帳されません。アクティビティからすべて取り消せます。</translation>
+    </message>
+    <message>
+        <source>First row</source>
+        <translation>最初の行</translation>
+    </message>
+    <message>
+        <source>Import %ld trades</source>
+        <translation>%ld 件の取引をインポート</translation>
+    </message>
+    <message>
+        <source>Import 1 trade</source>
+        <translation>1 件の取引をインポート</translation>
+    </message>
+    <message>
+        <source>In %@, but %@ is in %@.</source>
+        <translation>%@ ですが、%@ は %@ です。</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>ファイル内</translation>
+    </message>
+    <message>
+        <source>Kelvo reads CSV and Excel files. Download your trades from the broker as one of those and try again.</source>
+        <translation>Kelvo は CSV と Excel のファイルを読み込みます。証券会社からどちらかの形式で取引をダウンロードして、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Means</source>
+        <translation>意味</translation>
+    </message>
+    <message>
+        <source>Money moved through</source>
+        <translation>資金の経由口座</translation>
+    </message>
+    <message>
+        <source>More than the %@ held then. Is a buy missing from the file?</source>
+        <translation>当時の保有数 %@ を超えています。ファイルに購入が抜けていませんか？</translation>
+    </message>
+    <message>
+        <source>Needs a %@ rate on %@: add it in Settings → Currencies.</source>
+        <translation>%@ の %@ のレートが必要です：設定 → 通貨で追加してください。</translation>
+    </message>
+    <message>
+        <source>Needs a look</source>
+        <translation>要確認</translation>
+    </message>
+    <message>
+        <source>New holdings</source>
+        <translation>新しい銘柄</translation>
+    </message>
+    <message>
+        <source>New holdings are</source>
+        <translation>新しい銘柄の種類</translation>
+    </message>
+    <message>
+        <source>New · %@</source>
+        <translation>新規 · %@</translation>
+    </message>
+    <message>
+        <source>Review trades</source>
+        <translation>取引を確認</translation>
+    </message>
+    <message>
+        <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above.</source>
+        <translation>すでに保有している銘柄コードの行はその銘柄に加わり、新しい銘柄コードは上の種類の新しい銘柄になります。</translation>
+    </message>
+    <message>
+        <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. %ld rows aren’t trades (totals or notes) and are left out.</source>
+        <translation>すでに保有している銘柄コードの行はその銘柄に加わり、新しい銘柄コードは上の種類の新しい銘柄になります。%ld 行は取引ではない（合計またはメモ）ため除外されます。</translation>
+    </message>
+    <message>
+        <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. 1 row isn’t a trade (a total or a note) and is left out.</source>
+        <translation>すでに保有している銘柄コードの行はその銘柄に加わり、新しい銘柄コードは上の種類の新しい銘柄になります。1 行は取引ではない（合計またはメモ）ため除外されます。</translation>
+    </message>
+    <message>
+        <source>Same layout as last time</source>
+        <translation>前回と同じレイアウト</translation>
+    </message>
+    <message>
+        <source>Sell %@ at %@</source>
+        <translation>%@ を %@ で売却</translation>
+    </message>
+    <message>
+        <source>Trades</source>
+        <translation>取引</translation>
+    </message>
+    <message>
+        <source>What each column means</source>
+        <translation>各列の意味</translation>
+    </message>
 </context>
 </TS>

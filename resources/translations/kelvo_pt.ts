@@ -18375,5 +18375,133 @@
         <source>same bank as %@</source>
         <translation>mesmo banco de %@</translation>
     </message>
+    <message>
+        <source>%@ is in a closed period.</source>
+        <translation>%@ está num período encerrado.</translation>
+    </message>
+    <message>
+        <source>%@ · skipped</source>
+        <translation>%@ · ignorada</translation>
+    </message>
+    <message>
+        <source>%ld columns</source>
+        <translation>%ld colunas</translation>
+    </message>
+    <message>
+        <source>A CSV from your broker or exchange. Tell Kelvo what each column means once; it remembers for files that look the same.</source>
+        <translation>Um CSV da sua corretora ou exchange. Diga ao Kelvo uma vez o que cada coluna significa; ele lembra para arquivos com o mesmo formato.</translation>
+    </message>
+    <message>
+        <source>A row already in the books (same holding, date, kind and quantity) is skipped. A row that would sell more than was held waits for you: add the missing buy first, then import again.</source>
+        <translation>Uma linha que já está nos livros (mesmo investimento, data, tipo e quantidade) é ignorada. Uma linha que venderia mais do que você tinha fica à sua espera: registre primeiro a compra que falta e importe de novo.</translation>
+    </message>
+    <message>
+        <source>Already in the books</source>
+        <translation>Já nos livros</translation>
+    </message>
+    <message>
+        <source>Buy %@ at %@</source>
+        <translation>Compra de %@ a %@</translation>
+    </message>
+    <message>
+        <source>Choose the trades or activity file (CSV or Excel) downloaded from your broker or exchange</source>
+        <translation>Escolha o arquivo de operações ou atividade (CSV ou Excel) baixado da sua corretora ou exchange</translation>
+    </message>
+    <message>
+        <source>Couldn’t import the trades</source>
+        <translation>Não foi possível importar as operações</translation>
+    </message>
+    <message>
+        <source>Each row becomes a trade with its own entry, in date order. Nothing is posted until you import; undo it all from Activity.</source>
+        <translation>Cada linha vira uma operação com seu próprio lançamento, em ordem de data. Nada é lançado até você importar; desfaça tudo em Atividade.</translation>
+    </message>
+    <message>
+        <source>First row</source>
+        <translation>Primeira linha</translation>
+    </message>
+    <message>
+        <source>Import %ld trades</source>
+        <translation>Importar %ld operações</translation>
+    </message>
+    <message>
+        <source>Import 1 trade</source>
+        <translation>Importar 1 operação</translation>
+    </message>
+    <message>
+        <source>In %@, but %@ is in %@.</source>
+        <translation>Em %@, mas %@ está em %@.</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>No arquivo</translation>
+    </message>
+    <message>
+        <source>Kelvo reads CSV and Excel files. Download your trades from the broker as one of those and try again.</source>
+        <translation>O Kelvo lê arquivos CSV e Excel. Baixe suas operações da corretora num desses formatos e tente de novo.</translation>
+    </message>
+    <message>
+        <source>Means</source>
+        <translation>Significa</translation>
+    </message>
+    <message>
+        <source>Money moved through</source>
+        <translation>Dinheiro movido por</translation>
+    </message>
+    <message>
+        <source>More than the %@ held then. Is a buy missing from the file?</source>
+        <translation>Mais do que os %@ que você tinha. Falta uma compra no arquivo?</translation>
+    </message>
+    <message>
+        <source>Needs a %@ rate on %@: add it in Settings → Currencies.</source>
+        <translation>Precisa de uma cotação de %@ em %@: adicione em Ajustes → Moedas.</translation>
+    </message>
+    <message>
+        <source>Needs a look</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>New holdings</source>
+        <translation>Novos investimentos</translation>
+    </message>
+    <message>
+        <source>New holdings are</source>
+        <translation>Novos investimentos são</translation>
+    </message>
+    <message>
+        <source>New · %@</source>
+        <translation>Novo · %@</translation>
+    </message>
+    <message>
+        <source>Review trades</source>
+        <translation>Revisar operações</translation>
+    </message>
+    <message>
+        <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above.</source>
+        <translation>Linhas com um símbolo que você já tem entram nesse investimento; um símbolo novo vira um novo investimento do tipo acima.</translation>
+    </message>
+    <message>
+        <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. %ld rows aren’t trades (totals or notes) and are left out.</source>
+        <translation>Linhas com um símbolo que você já tem entram nesse investimento; um símbolo novo vira um novo investimento do tipo acima. %ld linhas não são operações (totais ou notas) e ficam de fora.</translation>
+    </message>
+    <message>
+        <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. 1 row isn’t a trade (a total or a note) and is left out.</source>
+        <translation>Linhas com um símbolo que você já tem entram nesse investimento; um símbolo novo vira um novo investimento do tipo acima. 1 linha não é uma operação (um total ou uma nota) e fica de fora.</translation>
+    </message>
+    <message>
+        <source>Same layout as last time</source>
+        <translation>Mesmo formato da última vez</translation>
+    </message>
+    <message>
+        <source>Sell %@ at %@</source>
+        <translation>Venda de %@ a %@</translation>
+    </message>
+    <message>
+        <source>Trades</source>
+        <translation>Operações</translation>
+    </message>
+    <message>
+        <source>What each column means</source>
+        <translation>O que cada coluna significa</translation>
+    </message>
 </context>
 </TS>

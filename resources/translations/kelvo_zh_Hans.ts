@@ -18375,5 +18375,133 @@
         <source>same bank as %@</source>
         <translation>与 %@ 同一银行</translation>
     </message>
+    <message>
+        <source>%@ is in a closed period.</source>
+        <translation>%@ 处于已结账期间。</translation>
+    </message>
+    <message>
+        <source>%@ · skipped</source>
+        <translation>%@ · 已跳过</translation>
+    </message>
+    <message>
+        <source>%ld columns</source>
+        <translation>%ld 列</translation>
+    </message>
+    <message>
+        <source>A CSV from your broker or exchange. Tell Kelvo what each column means once; it remembers for files that look the same.</source>
+        <translation>来自券商或交易所的 CSV。告诉 Kelvo 一次每列的含义，之后格式相同的文件它都会记住。</translation>
+    </message>
+    <message>
+        <source>A row already in the books (same holding, date, kind and quantity) is skipped. A row that would sell more than was held waits for you: add the missing buy first, then import again.</source>
+        <translation>账簿中已有的行（相同持仓、日期、类型和数量）会被跳过。卖出超过持有量的行会等你处理：先补录缺少的买入，再重新导入。</translation>
+    </message>
+    <message>
+        <source>Already in the books</source>
+        <translation>账簿中已有</translation>
+    </message>
+    <message>
+        <source>Buy %@ at %@</source>
+        <translation>以 %2$@ 买入 %1$@</translation>
+    </message>
+    <message>
+        <source>Choose the trades or activity file (CSV or Excel) downloaded from your broker or exchange</source>
+        <translation>选择从券商或交易所下载的交易或活动文件（CSV 或 Excel）</translation>
+    </message>
+    <message>
+        <source>Couldn’t import the trades</source>
+        <translation>无法导入交易</translation>
+    </message>
+    <message>
+        <source>Each row becomes a trade with its own entry, in date order. Nothing is posted until you import; undo it all from Activity.</source>
+        <translation>每一行按日期顺序成为一笔带有自己分录的交易。导入前不会记账；可在“活动”中全部撤销。</translation>
+    </message>
+    <message>
+        <source>First row</source>
+        <translation>第一行</translation>
+    </message>
+    <message>
+        <source>Import %ld trades</source>
+        <translation>导入 %ld 笔交易</translation>
+    </message>
+    <message>
+        <source>Import 1 trade</source>
+        <translation>导入 1 笔交易</translation>
+    </message>
+    <message>
+        <source>In %@, but %@ is in %@.</source>
+        <translation>币种为 %@，但 %@ 的币种是 %@。</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>文件中</translation>
+    </message>
+    <message>
+        <source>Kelvo reads CSV and Excel files. Download your trades from the broker as one of those and try again.</source>
+        <translation>Kelvo 可读取 CSV 和 Excel 文件。请从券商以其中一种格式下载交易后重试。</translation>
+    </message>
+    <message>
+        <source>Means</source>
+        <translation>含义</translation>
+    </message>
+    <message>
+        <source>Money moved through</source>
+        <translation>资金经由</translation>
+    </message>
+    <message>
+        <source>More than the %@ held then. Is a buy missing from the file?</source>
+        <translation>超过当时持有的 %@。文件中是否缺少一笔买入？</translation>
+    </message>
+    <message>
+        <source>Needs a %@ rate on %@: add it in Settings → Currencies.</source>
+        <translation>需要 %@ 在 %@ 的汇率：请在“设置 → 货币”中添加。</translation>
+    </message>
+    <message>
+        <source>Needs a look</source>
+        <translation>需要查看</translation>
+    </message>
+    <message>
+        <source>New holdings</source>
+        <translation>新持仓</translation>
+    </message>
+    <message>
+        <source>New holdings are</source>
+        <translation>新持仓类型</translation>
+    </message>
+    <message>
+        <source>New · %@</source>
+        <translation>新 · %@</translation>
+    </message>
+    <message>
+        <source>Review trades</source>
+        <translation>检查交易</translation>
+    </message>
+    <message>
+        <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above.</source>
+        <translation>已持有代码的行会并入该持仓；新代码会成为上方所选类型的新持仓。</translation>
+    </message>
+    <message>
+        <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. %ld rows aren’t trades (totals or notes) and are left out.</source>
+        <translation>已持有代码的行会并入该持仓；新代码会成为上方所选类型的新持仓。%ld 行不是交易（合计或备注），已排除。</translation>
+    </message>
+    <message>
+        <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. 1 row isn’t a trade (a total or a note) and is left out.</source>
+        <translation>已持有代码的行会并入该持仓；新代码会成为上方所选类型的新持仓。1 行不是交易（合计或备注），已排除。</translation>
+    </message>
+    <message>
+        <source>Same layout as last time</source>
+        <translation>与上次相同的格式</translation>
+    </message>
+    <message>
+        <source>Sell %@ at %@</source>
+        <translation>以 %2$@ 卖出 %1$@</translation>
+    </message>
+    <message>
+        <source>Trades</source>
+        <translation>交易</translation>
+    </message>
+    <message>
+        <source>What each column means</source>
+        <translation>每列的含义</translation>
+    </message>
 </context>
 </TS>

@@ -78,7 +78,8 @@ const ShellServices& programServices() {
                                filled.editors[EditorKind::holding], filled.editors[EditorKind::prices],
                                filled.editors[EditorKind::investmentSettings],
                                filled.editors[EditorKind::renameHoldingName],
-                               filled.editors[EditorKind::companyValue]);
+                               filled.editors[EditorKind::companyValue],
+                               filled.editors[EditorKind::importTrades]);
         registerTaxesScreens(filled.pages[Screen::taxes], filled.editors[EditorKind::taxPayment],
                              filled.editors[EditorKind::taxFiling]);
         registerBankingScreens(filled.pages[Screen::banking], filled.editors[EditorKind::bankAccount],

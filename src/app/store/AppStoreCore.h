@@ -549,8 +549,13 @@ public:
     /// `bankID`, as given; without one for the first unarchived money account by code (compared
     /// as text, stably), or none when the books have none. Changes nothing in the books.
     void importStatement(std::optional<Uuid> bankID = std::nullopt);
-    /// Goes to the investments screen and opens the trades import sheet on a new broker file.
+    /// Asks for a broker trades file with the open panel and reads it (`openTrades`); a
+    /// cancelled panel does nothing.
     void importTrades();
+    /// Reads the trades file at `path` and opens the trades import sheet on it, on the
+    /// investments screen; a file that can't be read, or holds fewer than two rows, shows the
+    /// alert "Couldn’t read the file" instead and opens nothing.
+    void openTrades(const std::filesystem::path& path);
     /// Asks for one books file with the open panel; none when the user cancels.
     [[nodiscard]] std::optional<std::filesystem::path> openPanel(const QString& title);
 

@@ -20,6 +20,8 @@
 #include "core/platform/AppFolders.h"
 #include "core/platform/RecentPaths.h"
 
+#include "core/tradefiles/TradeFile.h"
+
 namespace kelvo {
 namespace {
 
@@ -272,8 +274,23 @@ void AppStore::importStatement(std::optional<Uuid> bankID) {
 }
 
 void AppStore::importTrades() {
+    const std::optional<std::filesystem::path> chosen = panels().openTrades(
+        kelvo::tr("Choose the trades or activity file (CSV or Excel) downloaded from your broker or exchange"));
+    if (chosen) openTrades(*chosen);
+}
+
+void AppStore::openTrades(const std::filesystem::path& path) {
+    std::optional<TradeFile> file = readTradeFile(path);
+    if (!file) {
+        // One sentence for every failure: what the reader met means little to the user.
+        setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t read the file"),
+                              kelvo::tr("Kelvo reads CSV and Excel files. Download your trades from the broker as one "
+                                        "of those and try again.")});
+        return;
+    }
+    const Uuid id = file->id;
     setScreen(Screen::investments);
-    setSheet(sheets::ImportTrades{Uuid::random()});
+    setSheet(sheets::ImportTrades{id, std::make_shared<const TradeFile>(std::move(*file))});
 }
 
 } // namespace kelvo

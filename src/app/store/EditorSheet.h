@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -21,6 +22,7 @@
 #include "core/records/RecurringItem.h"
 #include "core/records/Scenario.h"
 #include "core/records/TaxCode.h"
+#include "core/tradefiles/TradeFile.h"
 
 /// The modal editors of the main window, one case each with what the editor needs. One is open
 /// at a time (`AppStore::sheet`); `sheetID` tells the window shell whether an assignment is the
@@ -140,6 +142,9 @@ struct HoldingPrice {
 /// A broker trade file to import, by the file's id.
 struct ImportTrades {
     Uuid fileID;
+    /// The file read for the import, shared so that copies of the sheet stay cheap; none for a
+    /// sheet opened without one.
+    std::shared_ptr<const TradeFile> file;
 };
 struct VoidEntry {
     Uuid entryID;

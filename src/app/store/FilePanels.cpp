@@ -46,6 +46,15 @@ public:
         return chosen(dialog);
     }
 
+    std::optional<std::filesystem::path> openTrades(const QString& message) override {
+        QFileDialog dialog(parent_, message);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilters({message + QStringLiteral(" (*.csv *.tsv *.txt *.xlsx *.xlsm)"),
+                               kelvo::tr("All files") + QStringLiteral(" (*)")});
+        return chosen(dialog);
+    }
+
 private:
     std::optional<std::filesystem::path> chosen(QFileDialog& dialog) {
         dialog.setWindowModality(parent_ ? Qt::WindowModal : Qt::ApplicationModal);

@@ -23,6 +23,13 @@ public:
                                                                          const QString& fileName) = 0;
     /// Asks for one existing books file, titled `title`. None when the user cancels.
     [[nodiscard]] virtual std::optional<std::filesystem::path> openBooks(const QString& title) = 0;
+    /// Asks for one broker trades file (CSV, tab-separated or plain text, or an Excel workbook),
+    /// with `message` saying what to pick. None when the user cancels, and by default: panels
+    /// that answer only for books files give no trades file.
+    [[nodiscard]] virtual std::optional<std::filesystem::path> openTrades(const QString& message) {
+        (void)message;
+        return std::nullopt;
+    }
 };
 
 /// What the store asks of the desktop's file manager. The window app gives the desktop's own;

@@ -16,9 +16,11 @@
 #include "app/store/state/InvestmentsState.h"
 #include "app/views/investments/InvestmentsView.h"
 #include "app/views/investments/RenameNameSheet.h"
+#include "app/views/investments/TradeImportSheet.h"
 #include "app/views/kit/controls/Fields.h"
 #include "core/books/StarterBooks.h"
 #include "core/investments/Holdings.h"
+#include "core/tradefiles/TradeMappingRules.h"
 
 namespace kelvo::Snapshot {
 
@@ -84,6 +86,30 @@ Workspace onlyHolding(const InvestmentsFixture& fixture, const std::string& key,
         books.trades = RecordList<InvestmentTrade>(std::move(kept));
     }
     return books;
+}
+
+// A broker's December activity, held in memory: buys and sales, a symbol the books don't hold,
+// a repeat of a buy already booked, a sale of more than held and a total line.
+TradeFile brokerFile() {
+    const std::string text = "Date,Symbol,Name,Side,Quantity,Price,Fees\n"
+                             "2026-12-03,VOO,Vanguard S&P 500 ETF,BUY,5,718.40,1.00\n"
+                             "2026-12-09,AAPL,Apple,BUY,10,279.10,1.00\n"
+                             "2026-12-14,AAPL,Apple,SELL,5,283.20,1.00\n"
+                             "2026-12-15,MSFT,Microsoft,BUY,8,512.30,1.00\n"
+                             "2026-11-05,TSLA,Tesla,BUY,12,410,1.00\n"
+                             "2026-03-17,AAPL,Apple,BUY,40,222.80,1.00\n"
+                             "2026-10-12,VOO,Vanguard S&P 500 ETF,BUY,3,716.00,1.00\n"
+                             "2026-12-18,AAPL,Apple,SELL,500,284.00,1.00\n"
+                             "2026-12-19,BTC,Bitcoin,SELL,2,98000,15\n"
+                             ",,Total,,,,";
+    return TradeFile{Uuid::random(), "ibkr-activity-december.csv", CSVTable::parse(text)};
+}
+
+// The trades import sheet on the broker file over the store's books.
+SnapshotView importView(AppStore& books, bool review) {
+    return [&books, review](ViewContext& context) -> QWidget* {
+        return new TradeImportSheet(books, context, brokerFile(), review, [] {});
+    };
 }
 
 } // namespace
@@ -205,6 +231,14 @@ void renderInvestmentsStates(const std::filesystem::path& folder) {
     form(editorView(*fifoStore, sheets::InvestmentSettingsSheet{}), file("form-settings-fifo"));
 
     form(editorView(*formStore, sheets::CompanyValue{}), file("form-company-value"));
+
+    form(importView(*formStore, false), file("form-import-columns"));
+    form(importView(*formStore, true), file("form-import-review"));
+    Workspace rememberedBooks = w;
+    const CSVTable broker = brokerFile().table;
+    rememberedBooks.tradeMappings[tradeSignature(broker)] = detectTradeMapping(broker, tradeDatesMonthFirst());
+    const std::unique_ptr<AppStore> rememberedStore = investmentsStore(rememberedBooks, false, false);
+    form(importView(*rememberedStore, false), file("form-import-columns-remembered"));
 
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     char text[32];

@@ -11,16 +11,17 @@
 #include "app/views/investments/PricesSheet.h"
 #include "app/views/investments/RenameNameSheet.h"
 #include "app/views/investments/TradeEditor.h"
+#include "app/views/investments/TradeImportSheet.h"
 
 namespace kelvo {
 
 /// Fills the window's entries for the investments screen: its page, opened on the holding another
 /// screen asked to bring into view, the trade editor, the holding editor, the prices sheet, the investment settings, the
-/// sheet that renames a held-at or group name, and the company value sheet. `Page` and `Editor` are the shell's
+/// sheet that renames a held-at or group name, the company value sheet and the trades import sheet. `Page` and `Editor` are the shell's
 /// factory types, taken as templates so this area needs nothing of the shell.
 template <typename Page, typename Editor>
 void registerInvestmentsScreens(Page& page, Editor& trade, Editor& holding, Editor& prices, Editor& settings,
-                                Editor& rename, Editor& companyValue) {
+                                Editor& rename, Editor& companyValue, Editor& importTrades) {
     page = [](const auto& route, AppStore& store, ViewContext& context) -> QWidget* {
         InvestmentsPageState state;
         state.selectedID = route.selectedID;
@@ -58,6 +59,13 @@ void registerInvestmentsScreens(Page& page, Editor& trade, Editor& holding, Edit
     };
     companyValue = [](const auto&, AppStore& store, ViewContext& context, std::function<void()> close) -> QWidget* {
         return new CompanyValueSheet(store, context, store.workspace().valuation, std::move(close));
+    };
+    // The sheet opens on the columns step over the file the store read; a case without a file
+    // gives no sheet.
+    importTrades = [](const auto& route, AppStore& store, ViewContext& context, std::function<void()> close) -> QWidget* {
+        const auto* trades = std::get_if<sheets::ImportTrades>(&route.sheet);
+        if (!trades || !trades->file) return nullptr;
+        return new TradeImportSheet(store, context, *trades->file, false, std::move(close));
     };
 }
 

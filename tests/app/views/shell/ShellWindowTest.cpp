@@ -2,6 +2,7 @@
 // sheets and the lock.
 
 #include <QApplication>
+#include <fstream>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -11,6 +12,7 @@
 
 #include "app/services/AppLock.h"
 #include "app/store/AppStoreCore.h"
+#include "app/store/FilePanels.h"
 #include "app/store/state/HelpState.h"
 #include "app/store/state/SettingsState.h"
 #include "app/store/state/EntryState.h"
@@ -39,9 +41,18 @@ namespace {
 
 void settle() { test::settleShell(); }
 
+// Panels that answer the trades file a test put in, and no books file.
+struct TradesPanels final : FilePanels {
+    std::optional<std::filesystem::path> trades;
+    std::optional<std::filesystem::path> saveBooks(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<std::filesystem::path> openBooks(const QString&) override { return std::nullopt; }
+    std::optional<std::filesystem::path> openTrades(const QString&) override { return trades; }
+};
+
 struct ShellWindowTest : ::testing::Test {
     test::TempFolder folder;
     Preferences preferences{folder / "preferences.json"};
+    std::shared_ptr<TradesPanels> panels = std::make_shared<TradesPanels>();
     std::unique_ptr<AppStore> store;
     ShellServices services;
     std::unique_ptr<MainWindow> window;
@@ -51,6 +62,7 @@ struct ShellWindowTest : ::testing::Test {
         AppStoreOptions options;
         options.preferences = &preferences;
         options.snapshotRun = true;
+        options.panels = panels;
         store = std::make_unique<AppStore>(test::demoSample(), std::nullopt, std::move(options));
         window = std::make_unique<MainWindow>(*store, services);
         window->resize(1440, 900);
@@ -226,12 +238,25 @@ TEST_F(ShellWindowTest, ThePalettesImportAndDraftCommandsGoThroughTheStore) {
     EXPECT_EQ(layer().sheet()->objectName(), QStringLiteral("placeholderEditor"));
     store->setSheet(std::nullopt);
 
+    // Importing trades asks for the file first: a cancelled panel opens nothing, a file read
+    // opens the sheet on it on the investments screen.
     action.command = Command::importTrades;
+    runPaletteAction(action, *store, nullptr);
+    settle();
+    EXPECT_FALSE(store->sheet());
+    panels->trades = folder / "trades.csv";
+    {
+        std::ofstream out(*panels->trades);
+        out << "Date,Symbol,Quantity,Price\n2026-12-03,VOO,5,718.40\n";
+    }
     runPaletteAction(action, *store, nullptr);
     settle();
     EXPECT_EQ(store->screen(), Screen::investments);
     ASSERT_TRUE(store->sheet());
-    EXPECT_TRUE(std::holds_alternative<sheets::ImportTrades>(*store->sheet()));
+    const auto* trades = std::get_if<sheets::ImportTrades>(&*store->sheet());
+    ASSERT_TRUE(trades && trades->file);
+    EXPECT_EQ(trades->file->name, "trades.csv");
+    EXPECT_EQ(trades->file->id, trades->fileID);
     store->setSheet(std::nullopt);
 
     action.command = Command::createDueDrafts;

@@ -1,0 +1,347 @@
+#include "app/views/investments/model/TradeImportForm.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <unicode/dtptngen.h>
+#include <unicode/locid.h>
+
+#include "app/l10n/Tr.h"
+#include "app/views/investments/model/InvestmentTexts.h"
+#include "core/base/UnicodeText.h"
+#include "core/investments/HoldingFacts.h"
+#include "core/investments/Holdings.h"
+#include "core/money/Format.h"
+#include "core/tradefiles/TradeMappingRules.h"
+
+namespace kelvo {
+
+namespace {
+
+// Where brokers' files come from, by a word in the file name, and the name new holdings are
+// then held at. The crypto exchanges give new holdings the crypto type.
+struct Broker {
+    const char* key;
+    const char* heldAt;
+    bool crypto;
+};
+constexpr Broker brokers[] = {
+    {"ibkr", "IBKR", false},         {"interactive", "IBKR", false}, {"schwab", "Schwab", false},
+    {"fidelity", "Fidelity", false}, {"coinbase", "Coinbase", true}, {"binance", "Binance", true},
+    {"kraken", "Kraken", true},      {"robinhood", "Robinhood", false}, {"vanguard", "Vanguard", false},
+    {"stockbit", "Stockbit", false}, {"ajaib", "Ajaib", false},      {"indodax", "Indodax", true},
+};
+
+const Broker* brokerOf(const std::string& fileName) {
+    const std::string lower = UnicodeText::lowercased(fileName);
+    for (const Broker& broker : brokers) {
+        if (lower.find(broker.key) != std::string::npos) return &broker;
+    }
+    return nullptr;
+}
+
+bool isMoneyAccount(const Account& account) {
+    return account.type == AccountType::asset && account.isBank && !account.isArchived;
+}
+
+std::optional<Uuid> firstMoneyAccount(const Workspace& books) {
+    for (const Account& account : books.accounts) {
+        if (isMoneyAccount(account)) return account.id;
+    }
+    return std::nullopt;
+}
+
+std::set<int> importableRows(const std::vector<TradeImportItem>& plan) {
+    std::set<int> rows;
+    for (const TradeImportItem& item : plan) {
+        if (item.isImportable()) rows.insert(item.row.row);
+    }
+    return rows;
+}
+
+// The index of the first row of data: after the header when there is one.
+std::size_t firstDataRow(const TradeMapping& mapping) {
+    return static_cast<std::size_t>(std::max(mapping.firstRow, 0)) + (mapping.hasHeader ? 1U : 0U);
+}
+
+QString problemText(const TradeImportItem::Problem& problem) {
+    if (const auto* closed = std::get_if<TradeImportItem::ClosedPeriod>(&problem)) {
+        return kelvo::tr("%@ is in a closed period.", InvestmentTexts::date(closed->date, "yMMMd"));
+    }
+    if (const auto* other = std::get_if<TradeImportItem::OtherCurrency>(&problem)) {
+        return kelvo::tr("In %@, but %@ is in %@.", other->row.rawValue(), other->holding,
+                         other->holdingCurrency.rawValue());
+    }
+    if (const auto* rate = std::get_if<TradeImportItem::NoRate>(&problem)) {
+        return kelvo::tr("Needs a %@ rate on %@: add it in Settings → Currencies.", rate->currency.rawValue(),
+                         InvestmentTexts::date(rate->date, "yMMMd"));
+    }
+    return kelvo::tr("More than the %@ held then. Is a buy missing from the file?",
+                     importQuantity(std::get<TradeImportItem::SellsMoreThanHeld>(problem).held));
+}
+
+QString tradeText(const TradeRow& row) {
+    switch (row.kind) {
+    case TradeKind::buy: return kelvo::tr("Buy %@ at %@", importQuantity(row.quantity), importPrice(row.price));
+    case TradeKind::sell: return kelvo::tr("Sell %@ at %@", importQuantity(row.quantity), importPrice(row.price));
+    case TradeKind::income: return kelvo::tr(incomeKindTitle(row.incomeKind.value_or(InvestmentIncomeKind::other)));
+    case TradeKind::fee:
+    case TradeKind::opening:
+    case TradeKind::split: return kelvo::tr(tradeKindTitle(row.kind));
+    }
+    return {};
+}
+
+} // namespace
+
+QString rowCount(std::int64_t rows) { return rows == 1 ? kelvo::tr("1 row") : kelvo::tr("%ld rows", rows); }
+
+QString importQuantity(const Decimal& quantity) {
+    return InvestmentTexts::number(quantity, InvestmentTexts::neededDecimals(quantity));
+}
+
+QString importPrice(const Decimal& price) { return InvestmentTexts::number(price, 2); }
+
+bool tradeDatesMonthFirst() {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale(Format::state().locale.identifier().c_str());
+    const std::unique_ptr<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(locale, status));
+    if (U_FAILURE(status)) return false;
+    const icu::UnicodeString best = generator->getBestPattern(icu::UnicodeString(u"yMd"), status);
+    return U_SUCCESS(status) && best.length() > 0 && best.charAt(0) == u'M';
+}
+
+TradeImportForm TradeImportForm::open(TradeFile file, const Workspace& books, bool review, bool monthFirst) {
+    TradeImportForm form;
+    form.file = std::move(file);
+    const CSVTable& table = form.file.table;
+    const auto stored = books.tradeMappings.find(tradeSignature(table));
+    if (stored != books.tradeMappings.end() && stored->second.roles.size() == table.columnCount()) {
+        form.mapping = stored->second;
+        form.remembered = true;
+    } else {
+        form.mapping = detectTradeMapping(table, monthFirst);
+    }
+    const Broker* broker = brokerOf(form.file.name);
+    if (broker) {
+        form.heldAt = broker->heldAt;
+    } else {
+        for (const Holding& holding : books.holdings) {
+            if (!holding.heldAt.empty()) form.heldAt = holding.heldAt;
+        }
+    }
+    const InvestmentTrade* last = nullptr;
+    for (const InvestmentTrade& trade : books.trades) last = &trade;
+    if (last && last->cashAccountID) {
+        form.cashID = last->cashAccountID;
+    } else {
+        form.cashID = firstMoneyAccount(books);
+    }
+    form.newType = broker && broker->crypto ? InvestmentType::crypto : InvestmentType::stocks;
+    if (review) {
+        if (const std::optional<Uuid> money = firstMoneyAccount(books)) {
+            const TradeImportOptions plain{broker ? broker->heldAt : "", *money, InvestmentType::stocks};
+            form.plan = planTradeImport(books, form.read().rows, plain);
+            form.included = importableRows(form.plan);
+            form.reviewing = true;
+        }
+    }
+    return form;
+}
+
+std::optional<TradeImportOptions> TradeImportForm::options() const {
+    if (!cashID) return std::nullopt;
+    return TradeImportOptions{std::string(UnicodeText::trimmingBlanks(heldAt)), *cashID, newType};
+}
+
+TradeRows TradeImportForm::read() const { return readTradeRows(mapping, file.table); }
+
+int TradeImportForm::notTrades(const TradeRows& read) {
+    return static_cast<int>(std::count_if(read.skipped.begin(), read.skipped.end(), [](const SkippedRow& skipped) {
+        return !isDropped(skipped.reason) && skipped.reason != SkipReason::aboveTable;
+    }));
+}
+
+void TradeImportForm::setRole(std::size_t column, TradeColumn role) {
+    while (mapping.roles.size() <= column) mapping.roles.push_back(TradeColumn::ignore);
+    if (role != TradeColumn::ignore) std::replace(mapping.roles.begin(), mapping.roles.end(), role, TradeColumn::ignore);
+    mapping.roles[column] = role;
+}
+
+QString TradeImportForm::columnTitle(std::size_t column) const {
+    const auto header = static_cast<std::size_t>(std::max(mapping.firstRow, 0));
+    if (mapping.hasHeader && header < file.table.rows.size() && column < file.table.rows[header].size()) {
+        return QString::fromStdString(file.table.rows[header][column]);
+    }
+    return kelvo::tr("Column %ld", static_cast<std::int64_t>(column + 1));
+}
+
+QString TradeImportForm::firstRowCell(std::size_t column) const {
+    const std::size_t first = firstDataRow(mapping);
+    if (first >= file.table.rows.size() || column >= file.table.rows[first].size()) return {};
+    return QString::fromStdString(file.table.rows[first][column]);
+}
+
+QString TradeImportForm::fileLine(const TradeRows& read) const {
+    const std::size_t first = std::min(firstDataRow(mapping), file.table.rows.size());
+    QStringList parts{rowCount(static_cast<std::int64_t>(file.table.rows.size() - first)),
+                      kelvo::tr("%ld columns", static_cast<std::int64_t>(file.table.columnCount()))};
+    if (!read.rows.empty()) {
+        const auto [earliest, latest] = std::minmax_element(
+            read.rows.begin(), read.rows.end(), [](const TradeRow& a, const TradeRow& b) { return a.date < b.date; });
+        parts << InvestmentTexts::date(earliest->date, "MMMd") + QStringLiteral(" – ") +
+                     InvestmentTexts::date(latest->date, "yMMMd");
+    }
+    return parts.join(QStringLiteral(" · "));
+}
+
+QString TradeImportForm::explanation(const TradeRows& read) {
+    const int skipped = notTrades(read);
+    if (skipped == 0) {
+        return kelvo::tr("Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of "
+                         "the type above.");
+    }
+    if (skipped == 1) {
+        return kelvo::tr("Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of "
+                         "the type above. 1 row isn’t a trade (a total or a note) and is left out.");
+    }
+    return kelvo::tr("Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the "
+                     "type above. %ld rows aren’t trades (totals or notes) and are left out.",
+                     static_cast<std::int64_t>(skipped));
+}
+
+QString TradeImportForm::reviewTitle(const TradeRows& read) {
+    return read.rows.size() == 1 ? kelvo::tr("Review 1 row")
+                                 : kelvo::tr("Review %ld rows", static_cast<std::int64_t>(read.rows.size()));
+}
+
+bool TradeImportForm::canReview(const TradeRows& read) const {
+    return !read.rows.empty() && isComplete(mapping) && cashID.has_value();
+}
+
+void TradeImportForm::startReview(const Workspace& books) {
+    const TradeRows rows = read();
+    const std::optional<TradeImportOptions> chosen = options();
+    if (!chosen || !canReview(rows)) return;
+    plan = planTradeImport(books, rows.rows, *chosen);
+    included = importableRows(plan);
+    filter = all;
+    reviewing = true;
+}
+
+const char* TradeImportForm::category(const TradeImportItem& item) {
+    if (std::holds_alternative<TradeImportItem::Matched>(item.status)) return ready;
+    if (std::holds_alternative<TradeImportItem::NewHolding>(item.status)) return fresh;
+    if (std::holds_alternative<TradeImportItem::Duplicate>(item.status)) return duplicate;
+    return problem;
+}
+
+int TradeImportForm::count(const char* chip) const {
+    if (std::string_view(chip) == all) return static_cast<int>(plan.size());
+    return static_cast<int>(std::count_if(plan.begin(), plan.end(), [chip](const TradeImportItem& item) {
+        return std::string_view(category(item)) == chip;
+    }));
+}
+
+std::vector<const TradeImportItem*> TradeImportForm::shown() const {
+    std::vector<const TradeImportItem*> items;
+    for (const TradeImportItem& item : plan) {
+        if (filter == all || filter == category(item)) items.push_back(&item);
+    }
+    return items;
+}
+
+bool TradeImportForm::ticked(const TradeImportItem& item) const {
+    return item.isImportable() && included.contains(item.row.row);
+}
+
+void TradeImportForm::setTicked(int row, bool on) {
+    if (on) {
+        included.insert(row);
+    } else {
+        included.erase(row);
+    }
+}
+
+std::vector<const TradeImportItem*> TradeImportForm::chosen() const {
+    std::vector<const TradeImportItem*> items;
+    for (const TradeImportItem& item : plan) {
+        if (ticked(item)) items.push_back(&item);
+    }
+    return items;
+}
+
+std::vector<std::string> TradeImportForm::newNames() const {
+    std::set<std::string> names;
+    for (const TradeImportItem* item : chosen()) {
+        if (!std::holds_alternative<TradeImportItem::NewHolding>(item->status)) continue;
+        if (const std::optional<std::string>& name = item->row.name ? item->row.name : item->row.symbol) {
+            names.insert(*name);
+        }
+    }
+    return {names.begin(), names.end()};
+}
+
+Decimal TradeImportForm::total(TradeKind kind) const {
+    Decimal sum;
+    for (const TradeImportItem* item : chosen()) {
+        if (item->row.kind == kind) sum = sum + item->cash;
+    }
+    return sum.magnitude();
+}
+
+QString TradeImportForm::importTitle() const {
+    const std::size_t count = chosen().size();
+    return count == 1 ? kelvo::tr("Import 1 trade") : kelvo::tr("Import %ld trades", static_cast<std::int64_t>(count));
+}
+
+ColorRole TradeImportForm::tone(const std::string& chip) {
+    if (chip == ready) return ColorRole::positive;
+    if (chip == fresh) return ColorRole::info;
+    if (chip == problem) return ColorRole::warning;
+    return ColorRole::textTertiary;
+}
+
+TradeImportForm::Row TradeImportForm::row(const TradeImportItem& item, const Workspace& books) const {
+    Row shown;
+    shown.date = InvestmentTexts::date(item.row.date, "MMMd");
+    shown.holding = QString::fromStdString(item.row.label());
+    if (const auto* matched = std::get_if<TradeImportItem::Matched>(&item.status)) {
+        if (const Holding* holding = kelvo::holding(books, matched->holdingID)) {
+            shown.holding = QString::fromStdString(displayName(*holding));
+        }
+    }
+    shown.trade = tradeText(item.row);
+    shown.cash = InvestmentTexts::money(item.cash, books.reporting, true);
+    shown.cashRole = item.cash.signum() > 0 ? ColorRole::positive : ColorRole::textPrimary;
+    const char* kind = category(item);
+    shown.tone = tone(kind);
+    if (std::holds_alternative<TradeImportItem::Matched>(item.status)) {
+        shown.status = kelvo::tr("Matched");
+    } else if (std::holds_alternative<TradeImportItem::NewHolding>(item.status)) {
+        shown.status = kelvo::tr("New · %@", InvestmentTexts::typeTitle(newType));
+    } else if (const auto* copy = std::get_if<TradeImportItem::Duplicate>(&item.status)) {
+        shown.status = kelvo::tr("Already in the books");
+        if (copy->entryNumber) shown.note = kelvo::tr("%@ · skipped", *copy->entryNumber);
+        shown.canTick = false;
+        shown.faded = true;
+    } else {
+        shown.status = kelvo::tr("Needs a look");
+        shown.note = problemText(std::get<TradeImportItem::Problem>(item.status));
+        shown.noteRole = ColorRole::warning;
+        shown.canTick = false;
+    }
+    return shown;
+}
+
+void TradeImportForm::importChange(Workspace& books) const {
+    const std::optional<TradeImportOptions> chosenOptions = options();
+    if (!chosenOptions) return;
+    books.tradeMappings.insert_or_assign(tradeSignature(file.table), mapping);
+    std::vector<TradeImportItem> items;
+    for (const TradeImportItem* item : chosen()) items.push_back(*item);
+    (void)importTrades(books, items, *chosenOptions, EntrySource::imported(file.name));
+}
+
+} // namespace kelvo
