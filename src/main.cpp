@@ -63,6 +63,7 @@
 #include "app/views/taxes/TaxesScreens.h"
 #include "app/views/taxes/TaxReturnPaper.h"
 #include "app/views/taxes/model/TaxTexts.h"
+#include "core/documents/DocumentIndex.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/AppFolders.h"
 #include "core/platform/FileIO.h"
@@ -217,12 +218,11 @@ int main(int argc, char* argv[]) {
     };
     goalsServices.emailReminder = [&store](const Uuid& documentID) {
         const Workspace& books = store->workspace();
-        for (const BusinessDocument& document : books.documents) {
-            if (document.id != documentID) continue;
-            if (const std::optional<std::string> address = DocumentActions::reminderAddress(books, document, store->today()))
-                QDesktopServices::openUrl(QUrl(QString::fromStdString(*address), QUrl::StrictMode));
-            return;
-        }
+        const std::optional<std::size_t> at = DocumentIndex::firstPosition(books.documents, documentID);
+        if (!at) return;
+        if (const std::optional<std::string> address =
+                DocumentActions::reminderAddress(books, books.documents[*at], store->today()))
+            QDesktopServices::openUrl(QUrl(QString::fromStdString(*address), QUrl::StrictMode));
     };
     registerGoalsScreens(services.pages[Screen::goals], services.editors[EditorKind::goal], goalsServices);
     registerProviderScreens(services.editors[EditorKind::aiProvider], AIProviderStore::shared());
