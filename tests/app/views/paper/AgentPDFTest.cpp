@@ -322,11 +322,13 @@ TEST(AgentPDFTest, AnAgentExportsThroughTheMCPServer) {
                  R"({"jsonrpc":"2.0","id":2,"method":"tools/call","params":{"name":"export_pdf","arguments":{"kind":"invoice","number":"INV-0042","password":"juniper-quartz-5120"}}})"
                  "\n"
                  R"({"jsonrpc":"2.0","id":3,"method":"tools/call","params":{"name":"export_pdf","arguments":{"kind":"profit_and_loss"}}})"
+                 "\n"
+                 R"({"jsonrpc":"2.0","id":4,"method":"tools/call","params":{"name":"export_pdf","arguments":{"kind":"statement","contact_name":"Acme","from":"2026-03-01","to":"2026-03-31"}}})"
                  "\n");
     server.closeWriteChannel();
     ASSERT_TRUE(server.waitForFinished(60000));
     const QList<QByteArray> lines = server.readAllStandardOutput().split('\n');
-    ASSERT_GE(lines.size(), 3);
+    ASSERT_GE(lines.size(), 4);
     const JSONValue reply = JSONValue::parse(lines[1].toStdString());
     const JSONValue* result = reply["result"];
     ASSERT_NE(result, nullptr) << lines[1].toStdString();
@@ -354,6 +356,17 @@ TEST(AgentPDFTest, AnAgentExportsThroughTheMCPServer) {
     EXPECT_EQ(pdfPages(pnl), made["pages"]->integer());
     if (const std::optional<std::string> text = pdfText(pnl)) {
         EXPECT_NE(text->find("Profit and loss"), std::string::npos);
+    }
+    // So is a customer's statement.
+    const JSONValue statement = JSONValue::parse(lines[3].toStdString());
+    ASSERT_NE(statement["result"], nullptr) << lines[3].toStdString();
+    const JSONValue sent = JSONValue::parse((*(*statement["result"])["content"]->array())[0]["text"]->string().value());
+    ASSERT_NE(sent["path"], nullptr) << lines[3].toStdString();
+    const std::filesystem::path statementPath = sent["path"]->string().value_or("");
+    EXPECT_EQ(statementPath, exports / "Statement Acme 2026-03-31.pdf");
+    EXPECT_EQ(pdfPages(statementPath), 1);
+    if (const std::optional<std::string> text = pdfText(statementPath)) {
+        EXPECT_NE(text->find("INV-0042"), std::string::npos);
     }
 }
 
