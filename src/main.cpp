@@ -41,6 +41,7 @@
 #include "app/views/chart/ChartScreens.h"
 #include "app/views/chat/ChatScreens.h"
 #include "app/views/contacts/ContactsScreens.h"
+#include "app/views/contacts/StatementPaper.h"
 #include "app/snapshot/PaperParts.h"
 #include "app/views/documents/DocumentScreens.h"
 #include "app/views/documents/model/DocumentActions.h"
@@ -51,6 +52,7 @@
 #include "app/views/ledger/model/LedgerExport.h"
 #include "app/views/ledger/model/LedgerModel.h"
 #include "app/views/reports/ReportScreens.h"
+#include "app/views/reports/ReportsAgentPDF.h"
 #include "app/views/reports/model/ReportOptionsStore.h"
 #include "app/views/overview/OverviewScreens.h"
 #include "app/views/planner/PlannerScreens.h"
@@ -93,8 +95,9 @@ int main(int argc, char* argv[]) {
         // The server keeps English as its interface language; names in the books follow the
         // books' own language through the hooks.
         BooksLanguage::install();
-        // Agents export printed documents as PDF; pages are painted without a display.
-        AgentPDF::install();
+        // Agents export printed documents, statements, reports and insights as PDF; pages are
+        // painted without a display.
+        AgentPDF::install({.report = ReportsAgentPDF::make, .statement = StatementPaper::pdfBytes});
         return kelvo::MCPMode::run(arguments, KELVO_VERSION, kelvo::sessionBusNotices());
     }
     // "--snapshot" and a folder: render the screens off-screen into that folder, and end.

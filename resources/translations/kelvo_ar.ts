@@ -18503,5 +18503,33 @@
         <source>What each column means</source>
         <translation>معنى كل عمود</translation>
     </message>
+    <message>
+        <source>Balance Sheet</source>
+        <translation>الميزانية العمومية</translation>
+    </message>
+    <message>
+        <source>Cash Flow Statement</source>
+        <translation>قائمة التدفقات النقدية</translation>
+    </message>
+    <message>
+        <source>Payables Aging</source>
+        <translation>أعمار الذمم الدائنة</translation>
+    </message>
+    <message>
+        <source>Profit and Loss</source>
+        <translation>قائمة الأرباح والخسائر</translation>
+    </message>
+    <message>
+        <source>Realized Gains and Investment Income</source>
+        <translation>الأرباح المحققة ودخل الاستثمار</translation>
+    </message>
+    <message>
+        <source>Receivables Aging</source>
+        <translation>أعمار الذمم المدينة</translation>
+    </message>
+    <message>
+        <source>Trial Balance</source>
+        <translation>ميزان المراجعة</translation>
+    </message>
 </context>
 </TS>

@@ -18503,5 +18503,33 @@
         <source>What each column means</source>
         <translation>Was jede Spalte bedeutet</translation>
     </message>
+    <message>
+        <source>Balance Sheet</source>
+        <translation>Bilanz</translation>
+    </message>
+    <message>
+        <source>Cash Flow Statement</source>
+        <translation>Kapitalflussrechnung</translation>
+    </message>
+    <message>
+        <source>Payables Aging</source>
+        <translation>Altersstruktur der Verbindlichkeiten</translation>
+    </message>
+    <message>
+        <source>Profit and Loss</source>
+        <translation>Gewinn- und Verlustrechnung</translation>
+    </message>
+    <message>
+        <source>Realized Gains and Investment Income</source>
+        <translation>Realisierte Gewinne und Kapitalerträge</translation>
+    </message>
+    <message>
+        <source>Receivables Aging</source>
+        <translation>Altersstruktur der Forderungen</translation>
+    </message>
+    <message>
+        <source>Trial Balance</source>
+        <translation>Summen- und Saldenliste</translation>
+    </message>
 </context>
 </TS>

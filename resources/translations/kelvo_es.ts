@@ -18503,5 +18503,33 @@
         <source>What each column means</source>
         <translation>Qué significa cada columna</translation>
     </message>
+    <message>
+        <source>Balance Sheet</source>
+        <translation>Balance general</translation>
+    </message>
+    <message>
+        <source>Cash Flow Statement</source>
+        <translation>Estado de flujos de efectivo</translation>
+    </message>
+    <message>
+        <source>Payables Aging</source>
+        <translation>Antigüedad de cuentas por pagar</translation>
+    </message>
+    <message>
+        <source>Profit and Loss</source>
+        <translation>Estado de pérdidas y ganancias</translation>
+    </message>
+    <message>
+        <source>Realized Gains and Investment Income</source>
+        <translation>Ganancias realizadas e ingresos de inversión</translation>
+    </message>
+    <message>
+        <source>Receivables Aging</source>
+        <translation>Antigüedad de cuentas por cobrar</translation>
+    </message>
+    <message>
+        <source>Trial Balance</source>
+        <translation>Balance de comprobación</translation>
+    </message>
 </context>
 </TS>

@@ -18503,5 +18503,33 @@
         <source>What each column means</source>
         <translation>Ce que signifie chaque colonne</translation>
     </message>
+    <message>
+        <source>Balance Sheet</source>
+        <translation>Bilan</translation>
+    </message>
+    <message>
+        <source>Cash Flow Statement</source>
+        <translation>Tableau des flux de trésorerie</translation>
+    </message>
+    <message>
+        <source>Payables Aging</source>
+        <translation>Balance âgée des dettes</translation>
+    </message>
+    <message>
+        <source>Profit and Loss</source>
+        <translation>Compte de résultat</translation>
+    </message>
+    <message>
+        <source>Realized Gains and Investment Income</source>
+        <translation>Plus-values réalisées et revenus de placement</translation>
+    </message>
+    <message>
+        <source>Receivables Aging</source>
+        <translation>Balance âgée des créances</translation>
+    </message>
+    <message>
+        <source>Trial Balance</source>
+        <translation>Balance générale</translation>
+    </message>
 </context>
 </TS>

@@ -18503,5 +18503,33 @@
         <source>What each column means</source>
         <translation>Arti setiap kolom</translation>
     </message>
+    <message>
+        <source>Balance Sheet</source>
+        <translation>Neraca</translation>
+    </message>
+    <message>
+        <source>Cash Flow Statement</source>
+        <translation>Laporan Arus Kas</translation>
+    </message>
+    <message>
+        <source>Payables Aging</source>
+        <translation>Umur Utang</translation>
+    </message>
+    <message>
+        <source>Profit and Loss</source>
+        <translation>Laporan Laba Rugi</translation>
+    </message>
+    <message>
+        <source>Realized Gains and Investment Income</source>
+        <translation>Keuntungan Terealisasi dan Pendapatan Investasi</translation>
+    </message>
+    <message>
+        <source>Receivables Aging</source>
+        <translation>Umur Piutang</translation>
+    </message>
+    <message>
+        <source>Trial Balance</source>
+        <translation>Neraca Saldo</translation>
+    </message>
 </context>
 </TS>

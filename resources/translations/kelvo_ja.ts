@@ -18503,5 +18503,33 @@
         <source>What each column means</source>
         <translation>各列の意味</translation>
     </message>
+    <message>
+        <source>Balance Sheet</source>
+        <translation>貸借対照表</translation>
+    </message>
+    <message>
+        <source>Cash Flow Statement</source>
+        <translation>キャッシュフロー計算書</translation>
+    </message>
+    <message>
+        <source>Payables Aging</source>
+        <translation>買掛金年齢表</translation>
+    </message>
+    <message>
+        <source>Profit and Loss</source>
+        <translation>損益計算書</translation>
+    </message>
+    <message>
+        <source>Realized Gains and Investment Income</source>
+        <translation>実現損益と投資収益</translation>
+    </message>
+    <message>
+        <source>Receivables Aging</source>
+        <translation>売掛金年齢表</translation>
+    </message>
+    <message>
+        <source>Trial Balance</source>
+        <translation>試算表</translation>
+    </message>
 </context>
 </TS>

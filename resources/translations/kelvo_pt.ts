@@ -18503,5 +18503,33 @@
         <source>What each column means</source>
         <translation>O que cada coluna significa</translation>
     </message>
+    <message>
+        <source>Balance Sheet</source>
+        <translation>Balanço patrimonial</translation>
+    </message>
+    <message>
+        <source>Cash Flow Statement</source>
+        <translation>Demonstração dos fluxos de caixa</translation>
+    </message>
+    <message>
+        <source>Payables Aging</source>
+        <translation>Envelhecimento de contas a pagar</translation>
+    </message>
+    <message>
+        <source>Profit and Loss</source>
+        <translation>Demonstração de resultados</translation>
+    </message>
+    <message>
+        <source>Realized Gains and Investment Income</source>
+        <translation>Ganhos realizados e rendimentos de investimentos</translation>
+    </message>
+    <message>
+        <source>Receivables Aging</source>
+        <translation>Envelhecimento de contas a receber</translation>
+    </message>
+    <message>
+        <source>Trial Balance</source>
+        <translation>Balancete</translation>
+    </message>
 </context>
 </TS>

@@ -18503,5 +18503,33 @@
         <source>What each column means</source>
         <translation>每列的含义</translation>
     </message>
+    <message>
+        <source>Balance Sheet</source>
+        <translation>资产负债表</translation>
+    </message>
+    <message>
+        <source>Cash Flow Statement</source>
+        <translation>现金流量表</translation>
+    </message>
+    <message>
+        <source>Payables Aging</source>
+        <translation>应付账款账龄表</translation>
+    </message>
+    <message>
+        <source>Profit and Loss</source>
+        <translation>利润表</translation>
+    </message>
+    <message>
+        <source>Realized Gains and Investment Income</source>
+        <translation>已实现收益与投资收入</translation>
+    </message>
+    <message>
+        <source>Receivables Aging</source>
+        <translation>应收账款账龄表</translation>
+    </message>
+    <message>
+        <source>Trial Balance</source>
+        <translation>试算平衡表</translation>
+    </message>
 </context>
 </TS>

@@ -60,11 +60,9 @@ namespace {
 std::optional<ToolOutcome> runBaseFamily(const ToolCall& call) {
     if (call.name == "export_pdf") {
         const AgentToolbox::PDFExporter& exporter = pdfExporterHook();
-        // No process of this version installs an exporter yet: say so plainly, so the agent
-        // neither retries nor sends the user looking for a setting.
-        if (!exporter) {
-            throw ToolError("PDF export isn't available in this version of Kelvo yet, so no PDF was made.");
-        }
+        // Only the MCP server process paints pages and installs an exporter: say where PDFs
+        // can be made, so the agent neither retries here nor sends the user looking for a setting.
+        if (!exporter) throw ToolError("PDFs can only be made when the Kelvo app runs this server (Kelvo --mcp).");
         return ToolOutcome{exporter(call.input, call.books, call.today)};
     }
     if (call.name == "search_entries") return searchEntries(call);

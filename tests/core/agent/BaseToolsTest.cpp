@@ -91,7 +91,12 @@ TEST(LedgerReadingToolsTest, ContactsIncludeArchivedOnes) {
 
 TEST(DispatchTest, HooksAndHelp) {
     AgentShop shop;
-    EXPECT_THROW((void)perform(shop, "export_pdf", JSONValue::makeObject({{"kind", "invoice"}})), ToolError);
+    try {
+        (void)perform(shop, "export_pdf", JSONValue::makeObject({{"kind", "invoice"}}));
+        ADD_FAILURE() << "export_pdf went ahead without an exporter";
+    } catch (const ToolError& error) {
+        EXPECT_STREQ(error.what(), "PDFs can only be made when the Kelvo app runs this server (Kelvo --mcp).");
+    }
     AgentToolbox::setPDFExporter([](const JSONValue&, const Workspace&, LocalDate) {
         return JSONValue::makeObject({{"path", "/tmp/x.pdf"}});
     });

@@ -12,6 +12,7 @@
 #include "core/agent/AgentTool.h"
 #include "core/agent/AgentToolbox.h"
 #include "core/base/UnicodeText.h"
+#include "core/reports/CustomerStatement.h"
 #include "core/platform/FileIO.h"
 
 namespace kelvo::AgentPDF {
@@ -43,52 +44,45 @@ std::optional<LocalDate> dateArgument(const JSONValue& arguments, const char* na
     return day;
 }
 
-} // namespace
-
-std::string safe(std::string_view text) { return safeFileName(text); }
-
-std::filesystem::path folder(const Workspace& books) {
-    if (const char* chosen = std::getenv("KELVO_EXPORT_DIR"); chosen != nullptr && *chosen != '\0') {
-        return std::filesystem::path(chosen);
-    }
-    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    std::filesystem::path base = documents.isEmpty() ? std::filesystem::path(QDir::homePath().toStdString()) / "Documents"
-                                                     : std::filesystem::path(documents.toStdString());
-    std::string name = safe(books.name);
-    if (name.empty() || name == "." || name == "..") name = "Books";
-    return base / "Kelvo Exports" / name;
+// The makers of the pages other areas print, as the program installed them.
+AgentPDFParts& parts() {
+    static AgentPDFParts installed;
+    return installed;
 }
 
-JSONValue exportPDF(const JSONValue& arguments, const Workspace& books, LocalDate today,
-                    const std::optional<std::filesystem::path>& to) {
-    const std::string kind = AgentToolbox::string(arguments["kind"]).value_or("");
-    const std::optional<LocalDate> month = dateArgument(arguments, "month");
-    const std::optional<LocalDate> from = dateArgument(arguments, "from");
-    const std::optional<LocalDate> until = dateArgument(arguments, "to");
-    if (from && until && *until < *from) throw ToolError("from must be on or before to");
-    (void)month;
-    // The password is checked before anything is written, so a refused password never leaves
-    // an unprotected file behind.
-    std::optional<std::string> password;
-    if (const JSONValue* value = arguments["password"]) {
-        if (std::optional<std::string_view> text = value->stringView(); text && !text->empty()) {
-            if (!PDFPassword::isLongEnough(*text)) throw ToolError("password needs at least 6 characters");
-            password = std::string(*text);
-        }
+// Runs a maker of pages: its own refusals pass through, its other failures become the
+// export's sentence.
+template <typename Make>
+AgentPrintedPDF madeOrRefused(const Make& make) {
+    try {
+        AgentPrintedPDF made = make();
+        if (made.bytes.empty()) throw ToolError("Couldn\u2019t make the PDF.");
+        return made;
+    } catch (const ToolError&) {
+        throw;
+    } catch (const std::exception& failure) {
+        const std::string message = failure.what();
+        if (message.rfind("Couldn", 0) == 0) throw ToolError(message);
+        throw ToolError("Couldn\u2019t make the PDF.");
     }
-    if (kind != "invoice" && kind != "quote" && kind != "bill") {
-        static const std::string later[] = {"statement", "profit_and_loss", "balance_sheet", "cash_flow", "trial_balance",
-                                            "aging", "month_end_pack", "analytics", "forecast"};
-        for (const std::string& name : later) {
-            if (kind == name) {
-                throw ToolError("PDFs of " + kind + " can't be made in this version of Kelvo yet. Invoices, quotes "
-                                "and bills can.");
-            }
-        }
-        throw ToolError("Unknown kind " + kind +
-                        ". Use invoice, bill, profit_and_loss, balance_sheet, cash_flow, trial_balance, aging, "
-                        "month_end_pack, analytics or forecast.");
-    }
+}
+
+std::optional<AgentReport> reportKind(std::string_view kind) {
+    static constexpr std::pair<std::string_view, AgentReport> kinds[] = {
+        {"profit_and_loss", AgentReport::profitAndLoss}, {"balance_sheet", AgentReport::balanceSheet},
+        {"cash_flow", AgentReport::cashFlow},           {"trial_balance", AgentReport::trialBalance},
+        {"aging", AgentReport::aging},                   {"month_end_pack", AgentReport::monthEndPack},
+        {"analytics", AgentReport::analytics},           {"forecast", AgentReport::forecast},
+    };
+    for (const auto& [name, report] : kinds)
+        if (name == kind) return report;
+    return std::nullopt;
+}
+
+// An invoice, quote or bill of the books by its number, or the payment request of one of
+// its plan terms.
+AgentPrintedPDF documentPDF(const JSONValue& arguments, const Workspace& books, LocalDate today,
+                            const std::string& kind) {
     const DocumentKind documentKind = kind == "bill" ? DocumentKind::bill : DocumentKind::invoice;
     const std::optional<std::string> number = AgentToolbox::string(arguments["number"]);
     const BusinessDocument* found = nullptr;
@@ -108,7 +102,8 @@ JSONValue exportPDF(const JSONValue& arguments, const Workspace& books, LocalDat
         throw ToolError(found->number + " is still a draft. Issue it first (issue_document), then export it.");
     }
     std::optional<std::int64_t> term;
-    std::string title = found->number;
+    AgentPrintedPDF made;
+    made.title = found->number;
     if (const JSONValue* value = arguments["term"]; value != nullptr && !value->isNull()) {
         const std::optional<std::int64_t> asked = value->integer();
         const std::int64_t terms = found->hasPlan() ? static_cast<std::int64_t>(found->plan->terms.size()) : 0;
@@ -117,19 +112,9 @@ JSONValue exportPDF(const JSONValue& arguments, const Workspace& books, LocalDat
                             (asked ? std::to_string(*asked) : AgentToolbox::string(value).value_or("?")) + ".");
         }
         term = asked;
-        title += "-" + std::to_string(*asked);
+        made.title += "-" + std::to_string(*asked);
     }
-    const std::filesystem::path directory = to.value_or(folder(books));
-    const std::string name = safe(title);
-    // The name is one path component inside the folder: never empty, "." or "..".
-    if (name.empty() || name == "." || name == "..") {
-        throw ToolError("Couldn\u2019t write the PDF: " + found->number + " makes no file name.");
-    }
-    std::error_code error;
-    std::filesystem::create_directories(directory, error);
-    if (error) throw ToolError("Couldn\u2019t make the folder " + directory.string() + ": " + error.message() + ".");
-    const std::filesystem::path path = directory / (name + ".pdf");
-
+    made.name = made.title;
     ensurePainting();
     PaperRequest request;
     request.document = *found;
@@ -137,12 +122,108 @@ JSONValue exportPDF(const JSONValue& arguments, const Workspace& books, LocalDat
     request.paper = regionalPaper();
     request.forPrint = true;
     request.fillsPage = true;
-    int pages = 0;
-    std::string bytes;
+    return madeOrRefused([&] {
+        made.bytes = DocumentPDF::documentPDF(books, request, today, &made.pages);
+        return made;
+    });
+}
+
+// The statement of the customer "contact_name" over `from` to `to`.
+AgentPrintedPDF statementPDF(const JSONValue& arguments, const Workspace& books, LocalDate from, LocalDate to) {
+    const std::optional<std::string> name = AgentToolbox::string(arguments["contact_name"]);
+    const Contact* contact = name ? AgentToolbox::contactNamed(*name, books) : nullptr;
+    if (contact == nullptr) throw ToolError("Pass contact_name: the customer the statement is for (see list_contacts).");
+    const std::optional<CustomerStatement> statement =
+        customerStatement(books, contact->id, AgentToolbox::currency(arguments["currency"]), from, to);
+    if (!statement) throw ToolError("No statement for " + contact->name + ".");
+    if (!parts().statement) throw ToolError("Couldn\u2019t make the PDF.");
+    ensurePainting();
+    AgentPrintedPDF made;
+    made.title = "Statement " + contact->name;
+    made.name = made.title + " " + to.toString();
+    made.pages = 1;
+    return madeOrRefused([&] {
+        made.bytes = parts().statement(books, *statement);
+        return made;
+    });
+}
+
+} // namespace
+
+std::string safe(std::string_view text) { return safeFileName(text); }
+
+std::filesystem::path folder(const Workspace& books) {
+    if (const char* chosen = std::getenv("KELVO_EXPORT_DIR"); chosen != nullptr && *chosen != '\0') {
+        return std::filesystem::path(chosen);
+    }
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    std::filesystem::path base = documents.isEmpty() ? std::filesystem::path(QDir::homePath().toStdString()) / "Documents"
+                                                     : std::filesystem::path(documents.toStdString());
+    std::string name = safe(books.name);
+    if (name.empty() || name == "." || name == "..") name = "Books";
+    return base / "Kelvo Exports" / name;
+}
+
+JSONValue exportPDF(const JSONValue& arguments, const Workspace& books, LocalDate today,
+                    const std::optional<std::filesystem::path>& to) {
+    const std::string kind = AgentToolbox::string(arguments["kind"]).value_or("");
+    // The working month: the default period of a report and the month of the pack.
+    const LocalDate month = dateArgument(arguments, "month").value_or(today).startOfMonth();
+    // Read here first so that a bad date is named by its argument.
+    (void)dateArgument(arguments, "from");
+    (void)dateArgument(arguments, "to");
+    const auto period = AgentToolbox::period(arguments, books, today,
+                                             kind == "statement" ? DatePreset::Use::list
+                                                                 : DatePreset::Use::periodReport);
+    LocalDate from = period && period->first ? *period->first : month;
+    LocalDate until = period && period->second ? *period->second : std::min(today, month.endOfMonth());
+    if (until < from) throw ToolError("from must be on or before to");
+    // The password is checked before anything is written, so a refused password never leaves
+    // an unprotected file behind.
+    std::optional<std::string> password;
+    if (const JSONValue* value = arguments["password"]) {
+        if (std::optional<std::string_view> text = value->stringView(); text && !text->empty()) {
+            if (!PDFPassword::isLongEnough(*text)) throw ToolError("password needs at least 6 characters");
+            password = std::string(*text);
+        }
+    }
+
+    AgentPrintedPDF made;
+    if (kind == "invoice" || kind == "quote" || kind == "bill") {
+        made = documentPDF(arguments, books, today, kind);
+    } else if (kind == "statement") {
+        if (!period) {
+            // A statement asked for without a period covers this fiscal quarter.
+            const DateRange quarter = *DatePreset(DatePreset::thisQuarter)
+                                           .range(today, books.tax.fiscalYearStartMonth, 2,
+                                                  DatePreset::Use::periodReport);
+            from = quarter.from;
+            until = quarter.to;
+        }
+        made = statementPDF(arguments, books, from, until);
+    } else if (const std::optional<AgentReport> report = reportKind(kind)) {
+        if (!parts().report) throw ToolError("Couldn\u2019t make the PDF.");
+        ensurePainting();
+        made = madeOrRefused([&] { return parts().report(books, {*report, today, month, from, until}); });
+    } else {
+        throw ToolError("Unknown kind " + kind +
+                        ". Use invoice, bill, profit_and_loss, balance_sheet, cash_flow, trial_balance, aging, "
+                        "month_end_pack, analytics or forecast.");
+    }
+
+    const std::filesystem::path directory = to.value_or(folder(books));
+    const std::string name = safe(made.name);
+    // The name is one path component inside the folder: never empty, "." or "..".
+    if (name.empty() || name == "." || name == "..") {
+        throw ToolError("Couldn\u2019t write the PDF: " + made.title + " makes no file name.");
+    }
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    if (error) throw ToolError("Couldn\u2019t make the folder " + directory.string() + ": " + error.message() + ".");
+    const std::filesystem::path path = directory / (name + ".pdf");
     try {
-        bytes = DocumentPDF::documentPDF(books, request, today, &pages);
-        if (password) bytes = PDFPassword::protectedBytes(bytes, *password);
-        writeFileAtomically(path, bytes);
+        if (password) made.bytes = PDFPassword::protectedBytes(made.bytes, *password);
+        writeFileAtomically(path, made.bytes);
     } catch (const std::exception& failure) {
         const std::string message = failure.what();
         if (message.rfind("Couldn", 0) == 0) throw ToolError(message);
@@ -154,13 +235,14 @@ JSONValue exportPDF(const JSONValue& arguments, const Workspace& books, LocalDat
                    "in the same email. Kelvo doesn't send email itself."
                  : "Attach this file with your email tool. Kelvo doesn't send email itself.";
     return JSONValue::makeObject({{"path", JSONValue(path.string())},
-                                  {"title", JSONValue(title)},
-                                  {"pages", JSONValue(pages)},
+                                  {"title", JSONValue(made.title)},
+                                  {"pages", JSONValue(made.pages)},
                                   {"password_protected", JSONValue(password.has_value())},
                                   {"note", JSONValue(note)}});
 }
 
-void install() {
+void install(AgentPDFParts made) {
+    parts() = std::move(made);
     AgentToolbox::setPDFExporter([](const JSONValue& arguments, const Workspace& books, LocalDate today) {
         return exportPDF(arguments, books, today);
     });

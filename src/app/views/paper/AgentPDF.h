@@ -5,20 +5,24 @@
 #include <string>
 #include <string_view>
 
+#include "app/store/AgentPDFParts.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/json/JSONValue.h"
 
 namespace kelvo {
 
 /// The agents' "export_pdf" tool: the printed pages of an invoice, quote or bill (or a payment
-/// request of one plan term) as a PDF file in the export folder, optionally locked with a
-/// password. The tool table lives in the core; the MCP server process installs this exporter.
+/// request of one plan term), a customer statement, a financial report, the month-end pack or
+/// an insight as a PDF file in the export folder, optionally locked with a password. The tool
+/// table lives in the core; the MCP server process installs this exporter.
 namespace AgentPDF {
 
-/// Installs the exporter in the toolbox. Pages are painted with a `QGuiApplication` on the
-/// offscreen platform, made on the first export when the process has none (the MCP server runs
-/// without a display) and kept for the life of the process. Main thread only.
-void install();
+/// Installs the exporter in the toolbox, with the makers of the statements, reports, pack and
+/// insights (`parts`, kept for the life of the process). Pages are painted with a
+/// `QGuiApplication` on the offscreen platform, made on the first export when the process has
+/// none (the MCP server runs without a display) and kept for the life of the process. Main
+/// thread only.
+void install(AgentPDFParts parts = {});
 
 /// The export folder: `KELVO_EXPORT_DIR` when set and not empty, else "Kelvo Exports" and the
 /// books' name (made safe) in the user's documents folder.
@@ -30,8 +34,11 @@ void install();
 [[nodiscard]] std::string safe(std::string_view text);
 
 /// The tool's body: arguments, books, today and a folder (none: `folder(books)`); the reply
-/// object with "path", "title", "pages", "password_protected" and "note". Throws `ToolError`.
-/// Never changes the books.
+/// object with "path", "title", "pages", "password_protected" and "note". The period of a
+/// statement or report is "period" or "from"/"to", else the working month ("month", else
+/// today's) up to today. Throws `ToolError`; nothing is written when the arguments are refused.
+/// Never changes the books. Statements, reports, the pack and insights need the parts given
+/// to `install`.
 [[nodiscard]] JSONValue exportPDF(const JSONValue& arguments, const Workspace& books, LocalDate today,
                                   const std::optional<std::filesystem::path>& to = std::nullopt);
 

@@ -4,10 +4,13 @@
 #include <QProcessEnvironment>
 
 #include "app/l10n/L10n.h"
+#include "app/views/contacts/StatementPaper.h"
 #include "app/views/paper/AgentPDF.h"
+#include "app/views/reports/ReportsAgentPDF.h"
 #include "core/agent/AgentTool.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/mcp/ChatKeys.h"
+#include "core/samples/SampleData.h"
 #include "support/DocumentShop.h"
 #include "support/TempFolder.h"
 #include "views/paper/PaperTestSupport.h"
@@ -17,11 +20,26 @@ namespace {
 
 using namespace test;
 
+// The makers of statements, reports, the pack and insights, as the MCP server installs them.
+void installParts() { AgentPDF::install({.report = ReportsAgentPDF::make, .statement = StatementPaper::pdfBytes}); }
+
+// `text` without line breaks and runs of blanks, as pdftotext may break a sentence anywhere.
+std::string oneLine(const std::string& text) {
+    std::string line;
+    for (const char c : text) {
+        const char blank = c == '\n' || c == '\f' ? ' ' : c;
+        if (blank == ' ' && (line.empty() || line.back() == ' ')) continue;
+        line += blank;
+    }
+    return line;
+}
+
 struct ExportBooks {
     Shop shop;
     TempFolder folder;
     ExportBooks() {
         L10n::use(AppLanguage::en);
+        installParts();
         BusinessDocument invoice = shop.draft({{"Design sprint", "2", "1250", std::nullopt, shop.vat.id}});
         invoice.number = "INV-0042";
         invoice.status = DocumentStatus::issued;
@@ -112,6 +130,16 @@ TEST(AgentPDFTest, RefusesWithASentenceAndWritesNothing) {
         {JSONValue::makeObject({{"kind", "invoice"}, {"number", "INV-0042"}, {"from", "2026-03-10"}, {"to", "2026-03-01"}}),
          "from must be on or before to"},
         {JSONValue::makeObject({{"kind", "invoice"}, {"number", "INV-0042"}, {"month", "March"}}), "month must be a date as YYYY-MM-DD"},
+        {JSONValue::makeObject({{"kind", "profit_and_loss"}, {"from", "2026-03-10"}, {"to", "2026-03-01"}}),
+         "from must be on or before to"},
+        {JSONValue::makeObject({{"kind", "month_end_pack"}, {"from", "2026-03-12"}}), "from must be on or before to"},
+        {JSONValue::makeObject({{"kind", "aging"}, {"to", "March 1"}}), "to must be a date as YYYY-MM-DD"},
+        {JSONValue::makeObject({{"kind", "balance_sheet"}, {"period", "All time"}}),
+         "All time isn't a report period. Pass from and to, or another period."},
+        {JSONValue::makeObject({{"kind", "statement"}}),
+         "Pass contact_name: the customer the statement is for (see list_contacts)."},
+        {JSONValue::makeObject({{"kind", "statement"}, {"contact_name", "Nobody"}}),
+         "Pass contact_name: the customer the statement is for (see list_contacts)."},
         {JSONValue::makeObject({{"kind", "receipt"}}),
          "Unknown kind receipt. Use invoice, bill, profit_and_loss, balance_sheet, cash_flow, trial_balance, aging, "
          "month_end_pack, analytics or forecast."},
@@ -168,6 +196,108 @@ TEST(AgentPDFTest, TheExportFolderIsChosenByTheEnvironmentElseTheDocumentsFolder
     qunsetenv("KELVO_EXPORT_DIR");
 }
 
+// The demo books ten days into December, exported into a folder of their own.
+struct DemoExport {
+    const Workspace books = SampleData::demo();
+    TempFolder folder;
+    DemoExport() {
+        L10n::use(AppLanguage::en);
+        installParts();
+    }
+    JSONValue exportWith(const JSONValue& arguments) const {
+        return AgentPDF::exportPDF(arguments, books, day("2026-12-10"), folder.path());
+    }
+};
+
+// The financial reports, the month-end pack and the insights of the demo books, ten days into
+// December: each names its title and file as an agent is told, and its pages read back.
+TEST(AgentPDFTest, ReportsThePackAndInsightsWriteTheirPages) {
+    DemoExport f;
+    const struct {
+        const char* kind;
+        const char* title;
+        const char* printed; // the heading on the first page
+        const char* file;
+    } cases[] = {
+        {"profit_and_loss", "Profit and Loss", "Profit and loss", "Profit and Loss 2026-12-10"},
+        {"balance_sheet", "Balance Sheet", "Balance sheet", "Balance Sheet 2026-12-10"},
+        {"cash_flow", "Cash Flow Statement", "Cash flow", "Cash Flow Statement 2026-12-10"},
+        {"trial_balance", "Trial Balance", "Trial balance", "Trial Balance 2026-12-10"},
+        {"aging", "Receivables Aging", "Receivables aging", "Receivables Aging 2026-12-10"},
+        {"month_end_pack", "Month-end pack", "Month-end pack", "Month-end pack December 2026"},
+        {"analytics", "Analytics", "Analytics", "Analytics 2026-12-10"},
+        {"forecast", "Cash forecast", "Cash forecast", "Cash forecast 2026-12-10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const JSONValue reply = f.exportWith(JSONValue::makeObject({{"kind", c.kind}}));
+        EXPECT_EQ(reply["title"]->string(), c.title);
+        const std::filesystem::path path = reply["path"]->string().value();
+        EXPECT_EQ(path, f.folder / (std::string(c.file) + ".pdf"));
+        const std::int64_t pages = reply["pages"]->integer().value_or(0);
+        EXPECT_GE(pages, 1);
+        EXPECT_EQ(pdfPages(path), pages);
+        EXPECT_TRUE(qpdfChecks(path));
+        if (const std::optional<std::string> text = pdfText(path)) {
+            const std::string line = oneLine(*text);
+            EXPECT_NE(line.find(c.printed), std::string::npos) << line;
+            EXPECT_NE(line.find("Page " + std::to_string(pages) + " of " + std::to_string(pages)), std::string::npos)
+                << line;
+        }
+    }
+    // A pack of several statements runs to more than a page.
+    EXPECT_GT(f.exportWith(JSONValue::makeObject({{"kind", "month_end_pack"}}))["pages"]->integer().value_or(0), 1);
+}
+
+// Without period arguments a report covers the current month up to today; "month" of an
+// earlier month covers that whole month; "period" and "from"/"to" name it themselves. The
+// file names the period's end; the page, its wording (a long one is cut short on the page).
+TEST(AgentPDFTest, AReportCoversTheWorkingMonthUnlessAPeriodIsGiven) {
+    DemoExport f;
+    const struct {
+        JSONValue arguments;
+        const char* file;
+        const char* period;
+    } cases[] = {
+        {JSONValue::makeObject({{"kind", "profit_and_loss"}}), "Profit and Loss 2026-12-10",
+         "For the period from December 1, 2026"},
+        {JSONValue::makeObject({{"kind", "profit_and_loss"}, {"month", "2026-11-15"}}), "Profit and Loss 2026-11-30",
+         "For the month ended November 30, 2026"},
+        {JSONValue::makeObject({{"kind", "profit_and_loss"}, {"period", "Last quarter"}}), "Profit and Loss 2026-09-30",
+         "For the quarter ended September 30, 2026"},
+        {JSONValue::makeObject({{"kind", "profit_and_loss"}, {"from", "2026-07-10"}, {"to", "2026-11-20"}}),
+         "Profit and Loss 2026-11-20", "For the period from July 10, 2026"},
+        {JSONValue::makeObject({{"kind", "balance_sheet"}, {"month", "2026-10-01"}}), "Balance Sheet 2026-10-31",
+         "As of October 31, 2026"},
+        {JSONValue::makeObject({{"kind", "month_end_pack"}, {"month", "2026-10-20"}}), "Month-end pack October 2026",
+         "For the month ended October 31, 2026"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const JSONValue reply = f.exportWith(c.arguments);
+        const std::filesystem::path path = reply["path"]->string().value();
+        EXPECT_EQ(path.filename(), std::string(c.file) + ".pdf");
+        if (const std::optional<std::string> text = pdfText(path)) {
+            EXPECT_NE(oneLine(*text).find(c.period), std::string::npos) << oneLine(*text);
+        }
+    }
+}
+
+TEST(AgentPDFTest, AStatementCoversTheQuarterUnlessAPeriodIsGiven) {
+    ExportBooks f;
+    const JSONValue quarter = f.exportWith({{"kind", "statement"}, {"contact_name", "acme"}});
+    EXPECT_EQ(quarter["title"]->string(), "Statement Acme");
+    EXPECT_EQ(quarter["pages"]->integer(), 1);
+    const std::filesystem::path path = quarter["path"]->string().value();
+    EXPECT_EQ(path, f.folder / "Statement Acme 2026-03-31.pdf");
+    EXPECT_EQ(pdfPages(path), 1);
+    if (const std::optional<std::string> text = pdfText(path)) {
+        EXPECT_NE(text->find("INV-0042"), std::string::npos);
+    }
+    const JSONValue month = f.exportWith({{"kind", "statement"}, {"contact_name", "Acme"}, {"period", "Last month"}});
+    EXPECT_EQ(std::filesystem::path(month["path"]->string().value()).filename(), "Statement Acme 2026-02-28.pdf");
+}
+
 // The MCP server process has no display: it paints on its own offscreen application.
 TEST(AgentPDFTest, AnAgentExportsThroughTheMCPServer) {
     ExportBooks f;
@@ -190,11 +320,15 @@ TEST(AgentPDFTest, AnAgentExportsThroughTheMCPServer) {
     server.write(R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{"protocolVersion":"2025-06-18","clientInfo":{"name":"Probe"}}})"
                  "\n"
                  R"({"jsonrpc":"2.0","id":2,"method":"tools/call","params":{"name":"export_pdf","arguments":{"kind":"invoice","number":"INV-0042","password":"juniper-quartz-5120"}}})"
+                 "\n"
+                 R"({"jsonrpc":"2.0","id":3,"method":"tools/call","params":{"name":"export_pdf","arguments":{"kind":"profit_and_loss"}}})"
+                 "\n"
+                 R"({"jsonrpc":"2.0","id":4,"method":"tools/call","params":{"name":"export_pdf","arguments":{"kind":"statement","contact_name":"Acme","from":"2026-03-01","to":"2026-03-31"}}})"
                  "\n");
     server.closeWriteChannel();
     ASSERT_TRUE(server.waitForFinished(60000));
     const QList<QByteArray> lines = server.readAllStandardOutput().split('\n');
-    ASSERT_GE(lines.size(), 2);
+    ASSERT_GE(lines.size(), 4);
     const JSONValue reply = JSONValue::parse(lines[1].toStdString());
     const JSONValue* result = reply["result"];
     ASSERT_NE(result, nullptr) << lines[1].toStdString();
@@ -209,6 +343,30 @@ TEST(AgentPDFTest, AnAgentExportsThroughTheMCPServer) {
     if (const std::optional<std::string> text = pdfText(path, "juniper-quartz-5120")) {
         EXPECT_NE(text->find("INV-0042"), std::string::npos);
         EXPECT_NE(text->find("Acme"), std::string::npos);
+    }
+    // A report is painted by the same process, on its own pages.
+    const JSONValue report = JSONValue::parse(lines[2].toStdString());
+    ASSERT_NE(report["result"], nullptr) << lines[2].toStdString();
+    const JSONValue made = JSONValue::parse((*(*report["result"])["content"]->array())[0]["text"]->string().value());
+    ASSERT_NE(made["path"], nullptr) << lines[2].toStdString();
+    const std::filesystem::path pnl = made["path"]->string().value_or("");
+    EXPECT_EQ(pnl.parent_path(), exports);
+    EXPECT_EQ(pnl.filename().string().rfind("Profit and Loss 20", 0), 0u) << pnl;
+    EXPECT_EQ(made["title"]->string(), "Profit and Loss");
+    EXPECT_EQ(pdfPages(pnl), made["pages"]->integer());
+    if (const std::optional<std::string> text = pdfText(pnl)) {
+        EXPECT_NE(text->find("Profit and loss"), std::string::npos);
+    }
+    // So is a customer's statement.
+    const JSONValue statement = JSONValue::parse(lines[3].toStdString());
+    ASSERT_NE(statement["result"], nullptr) << lines[3].toStdString();
+    const JSONValue sent = JSONValue::parse((*(*statement["result"])["content"]->array())[0]["text"]->string().value());
+    ASSERT_NE(sent["path"], nullptr) << lines[3].toStdString();
+    const std::filesystem::path statementPath = sent["path"]->string().value_or("");
+    EXPECT_EQ(statementPath, exports / "Statement Acme 2026-03-31.pdf");
+    EXPECT_EQ(pdfPages(statementPath), 1);
+    if (const std::optional<std::string> text = pdfText(statementPath)) {
+        EXPECT_NE(text->find("INV-0042"), std::string::npos);
     }
 }
 
