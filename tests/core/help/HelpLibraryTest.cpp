@@ -160,7 +160,7 @@ std::vector<std::string> blockShape(std::string_view body) {
 TEST(HelpLibraryTest, ShippedTranslationsMatchTheirEnglishPages) {
     const ResourceTree& tree = ResourceTree::embedded();
     const HelpLibrary& library = HelpLibrary::shared();
-    const std::vector<std::string_view> languages{"ar", "de", "es", "fr", "id", "ja", "pt", "zh_Hans"};
+    const std::vector<std::string_view> languages{"ar", "de", "es", "fr", "id", "ja", "pt", "zh-Hans"};
     const std::vector<std::string_view> folders = tree.folders("Help");
     EXPECT_FALSE(folders.empty());
     for (const std::string_view language : folders) {
