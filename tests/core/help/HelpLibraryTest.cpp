@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/help/BrandAssets.h"
 #include "core/help/HelpLibrary.h"
 
@@ -130,6 +132,64 @@ TEST(HelpLibraryTest, EmbeddedPagesAndImagesAreThere) {
         ASSERT_TRUE(image);
         EXPECT_TRUE(image->starts_with("\x89PNG\r\n\x1a\n"));
     }
+}
+
+/// The block kind of every line of a page body ("#", "##", "-", "1.", "|" or "p" for prose), so
+/// a translation that drops a bullet, a step or a table row, or merges two paragraphs, shows.
+std::vector<std::string> blockShape(std::string_view body) {
+    std::vector<std::string> shape;
+    while (!body.empty()) {
+        const std::size_t end = body.find('\n');
+        const std::string_view line = body.substr(0, end);
+        body.remove_prefix(end == std::string_view::npos ? body.size() : end + 1);
+        if (line.empty()) continue;
+        if (line.starts_with("#")) {
+            shape.emplace_back(line.substr(0, line.find(' ')));
+        } else if (line.starts_with("- ") || line.starts_with("|")) {
+            shape.emplace_back(line.substr(0, 1));
+        } else if (const std::size_t dot = line.find(". "); dot != std::string_view::npos && dot > 0 &&
+                   line.substr(0, dot).find_first_not_of("0123456789") == std::string_view::npos) {
+            shape.emplace_back(line.substr(0, dot + 1));
+        } else {
+            shape.emplace_back("p");
+        }
+    }
+    return shape;
+}
+
+TEST(HelpLibraryTest, ShippedTranslationsMatchTheirEnglishPages) {
+    const ResourceTree& tree = ResourceTree::embedded();
+    const HelpLibrary& library = HelpLibrary::shared();
+    const std::vector<std::string_view> languages{"ar", "de", "es", "fr", "id", "ja", "pt", "zh-Hans"};
+    const std::vector<std::string_view> folders = tree.folders("Help");
+    EXPECT_FALSE(folders.empty());
+    for (const std::string_view language : folders) {
+        EXPECT_NE(std::find(languages.begin(), languages.end(), language), languages.end())
+            << language << " is no language of the app, so its pages are never shown";
+        std::vector<std::string> translated;
+        for (const ResourceFile& file : tree.files("Help/" + std::string(language))) {
+            const std::optional<HelpTopic> page = HelpTopic::parse(file.bytes);
+            ASSERT_TRUE(page) << file.path << " is no page";
+            const std::optional<HelpTopic> english = library.topic(page->id);
+            ASSERT_TRUE(english) << file.path << " translates no English page";
+            EXPECT_EQ(page->screens, english->screens) << file.path;
+            EXPECT_EQ(page->related, english->related) << file.path;
+            EXPECT_FALSE(page->title.empty() || page->summary.empty() || page->body.empty()) << file.path;
+            EXPECT_EQ(blockShape(page->body), blockShape(english->body)) << file.path;
+            EXPECT_EQ(library.topic(page->id, language)->title, page->title) << file.path;
+            translated.push_back(page->id);
+        }
+        std::sort(translated.begin(), translated.end());
+        EXPECT_EQ(translated, [&] {
+            std::vector<std::string> ids = idsOf(library.topics());
+            std::sort(ids.begin(), ids.end());
+            return ids;
+        }()) << language << " translates every page once";
+    }
+
+    EXPECT_EQ(library.topic("settings", "de")->title, "Einstellungen");
+    EXPECT_EQ(library.topic("settings")->title, "Settings");
+    EXPECT_EQ(library.search("Abgleich", "de").front().id, "reconciliation");
 }
 
 } // namespace

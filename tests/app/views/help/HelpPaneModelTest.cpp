@@ -109,6 +109,23 @@ TEST(HelpPageModelTest, TheHelpLanguageIsNoneForEnglishElseTheCode) {
     EXPECT_EQ(HelpPageModel::helpLanguage(AppLanguage::ar), "ar");
 }
 
+TEST(HelpPageModelTest, EveryInterfaceLanguageFindsItsShippedPages) {
+    // The help language is matched against the translation folders exactly, so a folder named
+    // unlike the language's code ("zh_Hans") would leave that language on the English pages.
+    const HelpLibrary& library = HelpLibrary::shared();
+    const std::vector<HelpTopic> english = library.topics();
+    for (const auto& [language, code] : enumCases(AppLanguage{})) {
+        if (language == AppLanguage::system || language == AppLanguage::en) continue;
+        const std::optional<std::string> help = HelpPageModel::helpLanguage(language);
+        ASSERT_TRUE(help) << code;
+        const std::vector<HelpTopic> pages = library.topics(*help);
+        ASSERT_EQ(pages.size(), english.size()) << code;
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            EXPECT_NE(pages[i].summary, english[i].summary) << code << " has no translation of " << english[i].id;
+        }
+    }
+}
+
 TEST(SupportMessageTest, TheMessageIsAddressedWithItsSubjectAndTheProgramsFacts) {
     const QUrl url = SupportMessage::mail(QStringLiteral("help@example.org"), QStringLiteral("1.2"),
                                           QStringLiteral("45"), QStringLiteral("Debian & friends"));
