@@ -288,16 +288,22 @@ double paintHeader(Canvas& canvas, const PaperFrame& frame) {
     const QFont periodFont = pf(12);
     const Laid title = canvas.lay(frame.title, titleFont, column, Align::trailing, 1);
     const Laid period = canvas.lay(frame.period, periodFont, column, Align::trailing, 1);
-    const double rightWidth = std::min(column * 0.6, std::ceil(std::max(title.width, period.width)) + 1);
-    const double rightHeight = title.height + 5 + period.height;
+    // The right part takes up to 60 % of the column, or more when the business's name needs
+    // less; a period longer than that ("For the period from ... to ...") wraps onto a second
+    // line rather than losing its end date.
+    const QFont nameFont = pf(13, W::medium);
+    const double nameNeeds = canvas.lay(frame.company(), nameFont, column, Align::leading, 1).width +
+                             (frame.branded ? 34 + 12 : 0) + 16;
+    const double rightRoom = std::clamp(column - nameNeeds, column * 0.6, column * 0.8);
+    const double rightWidth = std::min(rightRoom, std::ceil(std::max(title.width, period.width)) + 1);
+    const Laid periodShown = canvas.lay(frame.period, periodFont, rightWidth, Align::trailing, 2);
+    const double rightHeight = title.height + 5 + periodShown.height;
     canvas.draw(canvas.lay(frame.title, titleFont, rightWidth, Align::trailing, 1), left + column - rightWidth, top,
                 rightWidth, color(PrintInk::ink));
-    canvas.draw(canvas.lay(frame.period, periodFont, rightWidth, Align::trailing, 1), left + column - rightWidth,
-                top + title.height + 5, rightWidth, color(PrintInk::ink));
+    canvas.draw(periodShown, left + column - rightWidth, top + title.height + 5, rightWidth, color(PrintInk::ink));
 
     const double leftWidth = column - rightWidth - 16;
     double x = left;
-    const QFont nameFont = pf(13, W::medium);
     double logoWidth = 0;
     if (frame.branded) logoWidth = 34;
     const Laid name = canvas.lay(frame.company(), nameFont, std::max(10.0, leftWidth - (logoWidth ? logoWidth + 12 : 0)),

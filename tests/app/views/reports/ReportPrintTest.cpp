@@ -356,6 +356,26 @@ TEST_F(ReportPrintTest, AReportPrintsToAPDFThatReadsBack) {
     EXPECT_FALSE(std::filesystem::exists(nowhere));
 }
 
+TEST_F(ReportPrintTest, ALongPeriodOnNarrowPaperKeepsItsEndDate) {
+    const Workspace demo = SampleData::demo();
+    const ReportContext demoContext{demo, SampleData::demoToday()};
+    Report report;
+    report.kind = ReportKind::profitAndLoss;
+    report.columns = {month("2026-01-01", "2026-11-19")};
+    report.rows = {row("net", "Net income", ReportRowStyle::grand, {dec("12500")})};
+    ReportWriterOptions options;
+    options.paper = PaperSize::a4;
+    test::TempFolder folder;
+    const std::filesystem::path file = folder.path() / "report.pdf";
+    ReportPaper::writePDF(ReportPaper::reportPages(demoContext, report, options), options.pageWidth(),
+                          options.pageHeight(), file);
+    const std::optional<std::string> text = pdfText(file);
+    if (!text) GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_NE(text->find("2026"), std::string::npos);
+    EXPECT_NE(text->find("November 19,"), std::string::npos) << *text;
+    EXPECT_EQ(text->find("\u2026"), std::string::npos) << *text;
+}
+
 TEST_F(ReportPrintTest, TheLedgerPrintsAFixedNumberOfRowsAPageUnderItsHeader) {
     const struct {
         PaperSize paper;
