@@ -18639,5 +18639,9 @@
         <source>Your logo is square, so it is the app icon unless you cut a square from it. To use an icon and colour instead, remove the logo.</source>
         <translation>شعارك مربع، لذا فهو أيقونة التطبيق ما لم تقتطع منه مربعًا. لاستخدام أيقونة ولون بدلًا منه، أزل الشعار.</translation>
     </message>
+    <message>
+        <source>Free [shape]</source>
+        <translation>حر</translation>
+    </message>
 </context>
 </TS>

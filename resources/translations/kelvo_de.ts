@@ -18639,5 +18639,9 @@
         <source>Your logo is square, so it is the app icon unless you cut a square from it. To use an icon and colour instead, remove the logo.</source>
         <translation>Dein Logo ist quadratisch und damit das App-Symbol, außer du schneidest ein Quadrat daraus. Für Symbol und Farbe entferne das Logo.</translation>
     </message>
+    <message>
+        <source>Free [shape]</source>
+        <translation>Frei</translation>
+    </message>
 </context>
 </TS>

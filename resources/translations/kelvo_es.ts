@@ -18639,5 +18639,9 @@
         <source>Your logo is square, so it is the app icon unless you cut a square from it. To use an icon and colour instead, remove the logo.</source>
         <translation>Tu logotipo es cuadrado, así que es el icono de la app salvo que recortes un cuadrado. Para usar un icono y un color, quita el logotipo.</translation>
     </message>
+    <message>
+        <source>Free [shape]</source>
+        <translation>Libre</translation>
+    </message>
 </context>
 </TS>

@@ -18639,5 +18639,9 @@
         <source>Your logo is square, so it is the app icon unless you cut a square from it. To use an icon and colour instead, remove the logo.</source>
         <translation>Votre logo est carré : il sert d’icône d’app, sauf si vous y découpez un carré. Pour utiliser une icône et une couleur, retirez le logo.</translation>
     </message>
+    <message>
+        <source>Free [shape]</source>
+        <translation>Libre</translation>
+    </message>
 </context>
 </TS>

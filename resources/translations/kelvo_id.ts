@@ -18639,5 +18639,9 @@
         <source>Your logo is square, so it is the app icon unless you cut a square from it. To use an icon and colour instead, remove the logo.</source>
         <translation>Logo Anda persegi, jadi itulah ikon aplikasi kecuali Anda memotong persegi darinya. Untuk memakai ikon dan warna, hapus logonya.</translation>
     </message>
+    <message>
+        <source>Free [shape]</source>
+        <translation>Bebas</translation>
+    </message>
 </context>
 </TS>

@@ -18639,5 +18639,9 @@
         <source>Your logo is square, so it is the app icon unless you cut a square from it. To use an icon and colour instead, remove the logo.</source>
         <translation>ロゴが正方形なので、正方形を切り出さない限りそれがアプリアイコンになります。アイコンと色を使うには、ロゴを削除してください。</translation>
     </message>
+    <message>
+        <source>Free [shape]</source>
+        <translation>自由</translation>
+    </message>
 </context>
 </TS>

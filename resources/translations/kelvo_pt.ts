@@ -18639,5 +18639,9 @@
         <source>Your logo is square, so it is the app icon unless you cut a square from it. To use an icon and colour instead, remove the logo.</source>
         <translation>O seu logótipo é quadrado, por isso é o ícone da app, a não ser que corte um quadrado dele. Para usar um ícone e uma cor, remova o logótipo.</translation>
     </message>
+    <message>
+        <source>Free [shape]</source>
+        <translation>Livre</translation>
+    </message>
 </context>
 </TS>

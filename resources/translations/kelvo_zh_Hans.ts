@@ -18639,5 +18639,9 @@
         <source>Your logo is square, so it is the app icon unless you cut a square from it. To use an icon and colour instead, remove the logo.</source>
         <translation>你的标志是正方形，因此除非你从中裁出正方形，它就是应用图标。若要使用图标和颜色，请移除标志。</translation>
     </message>
+    <message>
+        <source>Free [shape]</source>
+        <translation>自由</translation>
+    </message>
 </context>
 </TS>

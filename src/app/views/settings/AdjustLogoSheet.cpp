@@ -33,6 +33,11 @@ constexpr double adjustLargestPadding = 0.3;
 
 constexpr Shape adjustShapes[] = {Shape::free, Shape::wide3, Shape::wide4, Shape::square};
 
+// The shapes' segments; the ratios are shown as they stand.
+std::vector<QString> shapeLabels() {
+    return {kelvo::trc("Free", "shape"), QStringLiteral("3 : 1"), QStringLiteral("4 : 1"), kelvo::tr("Square")};
+}
+
 // A label over its control, 5 apart.
 QWidget* adjustLabelled(TextLabel* label, QWidget* control, QWidget* parent) {
     auto* block = new QWidget(parent);
@@ -82,7 +87,7 @@ AdjustLogoSheet::AdjustLogoSheet(QByteArray source, const LogoCrop& crop, std::o
     parts->addWidget(actions);
 
     shapes_ = SettingsControls::segmented(
-        {kelvo::tr("Free"), QStringLiteral("3 : 1"), QStringLiteral("4 : 1"), kelvo::tr("Square")}, 0, std::nullopt,
+        shapeLabels(), 0, std::nullopt,
         [this](std::size_t at) { pickShape(adjustShapes[std::min<std::size_t>(at, 3)]); }, false, content);
     shapes_->setObjectName(QStringLiteral("logoShape"));
     parts->addWidget(adjustLabelled(text(kelvo::tr("Shape"), Theme::uiSmall(), ColorRole::textSecondary, false, content),
@@ -214,8 +219,7 @@ void AdjustLogoSheet::refresh() {
     std::size_t shapeIndex = 0;
     for (std::size_t at = 0; at < 4; ++at)
         if (adjustShapes[at] == shape_) shapeIndex = at;
-    shapes_->setProps({{kelvo::tr("Free"), QStringLiteral("3 : 1"), QStringLiteral("4 : 1"), kelvo::tr("Square")},
-                       shapeIndex});
+    shapes_->setProps({shapeLabels(), shapeIndex});
     paddingLabel_->setText(kelvo::tr("Space around the logo · %ld%%", LogoFraming::paddingPercent(crop_.padding)));
     padding_->setProps({crop_.padding, 0, adjustLargestPadding});
     background_->setProps({{kelvo::tr("Keep"), kelvo::tr("Remove white")}, crop_.removeWhite ? 1u : 0u});

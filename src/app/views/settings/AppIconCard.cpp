@@ -62,7 +62,7 @@ AppIconCard::AppIconCard(AppStore& store, QWidget* parent) : QWidget(parent), st
                        Theme::uiSmall(), ColorRole::textTertiary, true, this);
     parts->addWidget(squareNote_);
     choice_ = SettingsControls::segmented(iconChoiceLabels(), std::nullopt, std::nullopt,
-                                          [this](std::size_t at) { choose(at == 0); }, false, this);
+                                          [this](std::size_t at) { choose(at == 0); }, true, this);
     choice_->setObjectName(QStringLiteral("appIconChoice"));
     parts->addWidget(choice_, 0, Qt::AlignLeading);
 
@@ -98,7 +98,7 @@ void AppIconCard::refresh() {
     const AppIconMode shown = mode();
     squareNote_->setVisible(shown.squareLogo);
     choice_->setVisible(!shown.squareLogo);
-    choice_->setProps({iconChoiceLabels(), shown.fromLogo ? 0u : 1u});
+    choice_->setProps({iconChoiceLabels(), shown.fromLogo ? 0u : 1u, true});
     choice_->setEnabled(shown.choiceEnabled);
     logoActions_->setVisible(shown.fromLogo);
     chooseSquare_->setProps(

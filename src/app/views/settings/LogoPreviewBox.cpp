@@ -37,8 +37,8 @@ void LogoPreviewBox::paintEvent(QPaintEvent*) {
                          band_ ? 0 : 1);
     painter.setFont(Theme::system(14, QFont::DemiBold));
     painter.setPen(band_ ? QColor(Qt::white) : QColor(Qt::black));
-    const Qt::Alignment trailing = layoutDirection() == Qt::RightToLeft ? Qt::AlignLeft : Qt::AlignRight;
-    painter.drawText(QRectF(rect()).adjusted(14, 0, -14, 0), trailing | Qt::AlignVCenter, kelvo::tr("Invoice"));
+    Painting::drawText(painter, QRectF(rect()).adjusted(14, 0, -14, 0), Qt::AlignTrailing | Qt::AlignVCenter,
+                       kelvo::tr("Invoice"));
 }
 
 } // namespace kelvo
