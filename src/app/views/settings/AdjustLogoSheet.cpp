@@ -1,6 +1,5 @@
 #include "app/views/settings/AdjustLogoSheet.h"
 
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
@@ -15,6 +14,7 @@
 #include "app/views/kit/model/LogoProcessing.h"
 #include "app/views/settings/LogoCanvas.h"
 #include "app/views/settings/LogoPreviewBox.h"
+#include "app/views/settings/OwnedSheet.h"
 #include "core/base/TextKey.h"
 
 namespace kelvo {
@@ -127,33 +127,14 @@ AdjustLogoSheet::AdjustLogoSheet(QByteArray source, const LogoCrop& crop, std::o
     previewRow->addWidget(onColor_, 1);
     parts->addWidget(previews);
 
-    auto* footer = new QWidget;
-    auto* buttons = row(footer, 8);
-    buttons->addStretch(1);
-    auto* cancel = new StyledButton(footer);
-    cancel->setObjectName(QStringLiteral("adjustCancel"));
-    cancel->setProps({QString::fromUtf8(textKey("Cancel"))});
-    cancel->onClick = [this] {
-        if (close_) close_();
-    };
-    buttons->addWidget(cancel);
-    auto* saveButton = new StyledButton(footer);
-    saveButton->setObjectName(QStringLiteral("adjustSave"));
-    saveButton->setProps({QString::fromUtf8(textKey("Save")), true});
-    saveButton->onClick = [this] { saveAndClose(); };
-    buttons->addWidget(saveButton);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* scaffold = new SheetScaffold(content, footer, this);
-    scaffold->setProps({QString::fromUtf8(textKey("Adjust logo")),
-                        QString::fromUtf8(textKey("Crop away empty space and place your logo. The original is kept, "
-                                                  "so you can change this any time.")),
-                        640});
-    layout->addWidget(scaffold);
-    auto* saveKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this, nullptr, nullptr,
-                                  Qt::WidgetWithChildrenShortcut);
-    connect(saveKey, &QShortcut::activated, this, [this] { saveAndClose(); });
+    frameSheet(this, content, textKey("Adjust logo"),
+               textKey("Crop away empty space and place your logo. The original is kept, so you can change this "
+                       "any time."),
+               640, textKey("Save"), QStringLiteral("adjust"),
+               [this] {
+                   if (close_) close_();
+               },
+               [this] { saveAndClose(); });
 
     previewTimer_.setSingleShot(true);
     previewTimer_.setInterval(adjustPreviewPause);

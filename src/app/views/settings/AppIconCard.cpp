@@ -1,6 +1,5 @@
 #include "app/views/settings/AppIconCard.h"
 
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
@@ -16,6 +15,7 @@
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/settings/AppIconSheet.h"
 #include "app/views/settings/IconPicker.h"
+#include "app/views/settings/OwnedSheet.h"
 #include "core/base/TextKey.h"
 #include "core/books/Workspace.h"
 
@@ -151,27 +151,19 @@ void AppIconCard::setIcon(const QByteArray& png) {
 void AppIconCard::openSheet() {
     const BusinessProfile& profile = store_.workspace().profile;
     const QByteArray source = profile.logoSource ? LogoProcessing::asBytes(profile.logoSource) : LogoProcessing::asBytes(profile.logoPNG);
-    OverlayLayer* layer = OverlayLayer::of(this);
-    if (source.isEmpty() || !layer || sheet_) return;
-    const std::optional<std::string> accent = profile.accentHex();
+    if (source.isEmpty() || sheet_ || !OverlayLayer::of(this)) return;
     QPointer<AppIconCard> card(this);
+    const auto close = [card] {
+        if (card) card->closeSheet();
+    };
     auto* sheet = new AppIconSheet(
-        source, accent,
+        source, profile.accentHex(),
         [card](const QByteArray& png) {
             if (card) card->setIcon(png);
         },
-        [card] {
-            if (card) card->closeSheet();
-        });
+        close);
     sheet_ = sheet;
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), sheet, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, sheet, [card] {
-        if (card) card->closeSheet();
-    });
-    connect(this, &QObject::destroyed, layer, [layer, held = QPointer<QWidget>(sheet)] {
-        if (held) layer->closeSheet(held);
-    });
-    layer->openSheet(sheet);
+    (void)openOwnedSheet(this, sheet, close);
 }
 
 void AppIconCard::closeSheet() {

@@ -1,7 +1,6 @@
 #include "app/views/settings/AppIconSheet.h"
 
 #include <QPainter>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
@@ -15,7 +14,9 @@
 #include "app/views/kit/model/LogoFraming.h"
 #include "app/views/kit/model/LogoProcessing.h"
 #include "app/views/kit/model/ColorPanel.h"
+#include "app/views/settings/ColorDot.h"
 #include "app/views/settings/LogoCanvas.h"
+#include "app/views/settings/OwnedSheet.h"
 #include "core/base/TextKey.h"
 
 namespace kelvo {
@@ -28,34 +29,6 @@ using SettingsLayout::text;
 
 constexpr int iconPreviewPixels = 128;
 constexpr int appIconPixels = 256;
-
-// One tile background: an 18-point circle of the colour, ringed while chosen.
-class BackgroundSwatch : public KitButton {
-public:
-    BackgroundSwatch(std::string color, QWidget* parent) : KitButton(parent), color_(std::move(color)) {
-        setFixedSize(24, 24);
-        setCursor(Qt::PointingHandCursor);
-        setAccessibleName(QString::fromStdString(color_));
-    }
-    void setChosen(bool chosen) {
-        chosen_ = chosen;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        feedback_.apply(painter);
-        const QColor fill = ColorPanelModel::colorFromHex(color_).value_or(QColor(Qt::white));
-        const double ring = chosen_ ? 2 : 1;
-        Painting::roundedBox(painter, QRectF(3, 3, 18, 18), 9, fill,
-                             Theme::color(chosen_ ? ColorRole::accentMark : ColorRole::border), ring);
-    }
-
-private:
-    std::string color_;
-    bool chosen_ = false;
-};
 
 } // namespace
 
@@ -100,7 +73,7 @@ AppIconSheet::AppIconSheet(QByteArray source, std::optional<std::string> accent,
     auto* swatches = new QWidget(side);
     auto* swatchRow = row(swatches, 8);
     for (const std::string& color : backgrounds()) {
-        auto* swatch = new BackgroundSwatch(color, swatches);
+        auto* swatch = new ColorDot(color, ColorDot::Look::tile, swatches);
         swatch->setObjectName(QStringLiteral("tileBackground"));
         swatch->onClick = [this, color] { setBackground(color); };
         swatches_.push_back(swatch);
@@ -111,31 +84,13 @@ AppIconSheet::AppIconSheet(QByteArray source, std::optional<std::string> accent,
     sideColumn->addStretch(1);
     line->addWidget(side, 1, Qt::AlignTop);
 
-    auto* footer = new QWidget;
-    auto* buttons = row(footer, 8);
-    buttons->addStretch(1);
-    auto* cancel = new StyledButton(footer);
-    cancel->setObjectName(QStringLiteral("appIconCancel"));
-    cancel->setProps({QString::fromUtf8(textKey("Cancel"))});
-    cancel->onClick = [this] {
-        if (close_) close_();
-    };
-    buttons->addWidget(cancel);
-    auto* use = new StyledButton(footer);
-    use->setObjectName(QStringLiteral("useAsAppIcon"));
-    use->setProps({QString::fromUtf8(textKey("Use as app icon")), true});
-    use->onClick = [this] { useAsIcon(); };
-    buttons->addWidget(use);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* scaffold = new SheetScaffold(content, footer, this);
-    scaffold->setProps({QString::fromUtf8(textKey("App icon from your logo")),
-                        QString::fromUtf8(textKey("Drag the square onto the part of your logo that should be the icon, "
-                                                  "usually the mark.")),
-                        600});
-    layout->addWidget(scaffold);
-    acceptOnReturn(this, [this] { useAsIcon(); });
+    frameSheet(this, content, textKey("App icon from your logo"),
+               textKey("Drag the square onto the part of your logo that should be the icon, usually the mark."), 600,
+               textKey("Use as app icon"), QStringLiteral("appIcon"),
+               [this] {
+                   if (close_) close_();
+               },
+               [this] { useAsIcon(); });
     refresh();
 }
 
@@ -176,7 +131,7 @@ void AppIconSheet::refresh() {
     for (LogoImage* tile : previews_) tile->setPicture(data, std::nullopt, std::nullopt, QStringLiteral("?"));
     const std::vector<std::string> colors = backgrounds();
     for (std::size_t at = 0; at < swatches_.size(); ++at)
-        static_cast<BackgroundSwatch*>(swatches_[at])->setChosen(colors[at] == background_);
+        swatches_[at]->setChosen(colors[at] == background_);
 }
 
 } // namespace kelvo

@@ -12,6 +12,7 @@
 
 namespace kelvo {
 
+class ColorDot;
 class LogoCanvas;
 class LogoImage;
 class QHBoxLayout;
@@ -50,7 +51,7 @@ private:
     QByteArray preview_;
     LogoCanvas* canvas_ = nullptr;
     std::vector<LogoImage*> previews_;
-    std::vector<QWidget*> swatches_;
+    std::vector<ColorDot*> swatches_;
 };
 
 } // namespace kelvo

@@ -9,6 +9,7 @@
 #include "app/views/kit/controls/ColorPanel.h"
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/kit/model/BrandPalette.h"
+#include "app/views/settings/ColorDot.h"
 
 namespace kelvo {
 
@@ -57,37 +58,6 @@ private:
     bool selected_ = false;
 };
 
-// A palette colour: a 16-point circle padded by 3, ringed in the primary text colour while chosen.
-class ColorDot : public KitButton {
-public:
-    ColorDot(std::string color, QWidget* parent) : KitButton(parent), color_(std::move(color)) {
-        setFixedSize(22, 22);
-        setCursor(Qt::PointingHandCursor);
-        setAccessibleName(QString::fromStdString(color_));
-        Painting::followTheme(this);
-    }
-    void setChosen(bool chosen) {
-        if (chosen == chosen_) return;
-        chosen_ = chosen;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        feedback_.apply(painter);
-        const QColor fill = ColorPanelModel::colorFromHex(color_).value_or(Theme::color(ColorRole::accent));
-        Painting::roundedBox(painter, QRectF(3, 3, 16, 16), 8, fill, QColor(), 0);
-        if (chosen_)
-            Painting::roundedBox(painter, QRectF(0.75, 0.75, 20.5, 20.5), 10.25, QColor(Qt::transparent),
-                                 Theme::color(ColorRole::textPrimary), 1.5);
-    }
-
-private:
-    std::string color_;
-    bool chosen_ = false;
-};
-
 } // namespace
 
 const std::vector<std::string>& IconPicker::symbols() {
@@ -125,7 +95,7 @@ IconPicker::IconPicker(bool withSymbols, QWidget* parent) : QWidget(parent) {
     auto* colors = row(nullptr, 6);
     for (std::string_view listed : brandPalette) {
         const std::string color(listed);
-        auto* dot = new ColorDot(color, this);
+        auto* dot = new ColorDot(color, ColorDot::Look::palette, this);
         dot->onClick = [this, color] {
             if (onColor) onColor(color);
         };
@@ -147,7 +117,7 @@ void IconPicker::setProps(const Props& props) {
     for (std::size_t at = 0; at < symbolTiles_.size(); ++at)
         static_cast<SymbolTile*>(symbolTiles_[at])->setSelected(props.symbol == symbols()[at]);
     for (std::size_t at = 0; at < colorDots_.size(); ++at)
-        static_cast<ColorDot*>(colorDots_[at])->setChosen(props.color == std::string(brandPalette[at]));
+        colorDots_[at]->setChosen(props.color == std::string(brandPalette[at]));
     custom_->setProps({props.color, isCustom(props.color)});
 }
 

@@ -9,6 +9,7 @@
 
 namespace kelvo {
 
+class ColorDot;
 class CustomColorSwatch;
 
 /// Two rows of ten symbols and a row of the brand colours with a custom swatch, for the icon
@@ -37,7 +38,7 @@ public:
 private:
     Props props_;
     std::vector<QWidget*> symbolTiles_;
-    std::vector<QWidget*> colorDots_;
+    std::vector<ColorDot*> colorDots_;
     CustomColorSwatch* custom_;
 };
 

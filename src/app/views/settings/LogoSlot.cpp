@@ -4,7 +4,6 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPainter>
-#include <QShortcut>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -20,6 +19,7 @@
 #include "app/views/kit/model/LogoProcessing.h"
 #include "app/views/kit/logo/LogoUpload.h"
 #include "app/views/settings/AdjustLogoSheet.h"
+#include "app/views/settings/OwnedSheet.h"
 #include "core/base/TextKey.h"
 
 namespace kelvo {
@@ -286,27 +286,19 @@ void LogoSlot::saveCrop(const LogoCrop& crop) {
 
 void LogoSlot::adjust() {
     const QByteArray picture = !props_.logo.source.isEmpty() ? props_.logo.source : props_.logo.png;
-    OverlayLayer* layer = OverlayLayer::of(this);
-    if (picture.isEmpty() || !layer || sheet_) return;
+    if (picture.isEmpty() || sheet_ || !OverlayLayer::of(this)) return;
     QPointer<LogoSlot> slot(this);
+    const auto close = [slot] {
+        if (slot) slot->closeSheet();
+    };
     auto* sheet = new AdjustLogoSheet(
         picture, props_.logo.crop.value_or(LogoCrop::whole()), props_.accent,
         [slot](const LogoCrop& crop) {
             if (slot) slot->saveCrop(crop);
         },
-        [slot] {
-            if (slot) slot->closeSheet();
-        });
+        close);
     sheet_ = sheet;
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), sheet, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, sheet, [slot] {
-        if (slot) slot->closeSheet();
-    });
-    // The sheet lives on the window's layer; it goes when the slot does.
-    connect(this, &QObject::destroyed, layer, [layer, held = QPointer<QWidget>(sheet)] {
-        if (held) layer->closeSheet(held);
-    });
-    layer->openSheet(sheet);
+    (void)openOwnedSheet(this, sheet, close);
 }
 
 void LogoSlot::closeSheet() {
