@@ -21,10 +21,10 @@ namespace kelvo {
 
 namespace {
 
+using LogoFraming::Shape;
 using SettingsLayout::column;
 using SettingsLayout::row;
 using SettingsLayout::text;
-using LogoFraming::Shape;
 
 // Previews are rendered smaller than the saved logo, which its opener renders at 1024.
 constexpr double adjustPreviewSide = 600;
@@ -54,7 +54,11 @@ QWidget* adjustLabelled(TextLabel* label, QWidget* control, QWidget* parent) {
 AdjustLogoSheet::AdjustLogoSheet(QByteArray source, const LogoCrop& crop, std::optional<std::string> accent,
                                  std::function<void(const LogoCrop&)> save, std::function<void()> close,
                                  QWidget* parent)
-    : QWidget(parent), source_(std::move(source)), crop_(crop), accent_(std::move(accent)), save_(std::move(save)),
+    : QWidget(parent),
+      source_(std::move(source)),
+      crop_(crop),
+      accent_(std::move(accent)),
+      save_(std::move(save)),
       close_(std::move(close)) {
     setObjectName(QStringLiteral("adjustLogoSheet"));
     picture_ = LogoProcessing::decoded(source_);
@@ -75,11 +79,11 @@ AdjustLogoSheet::AdjustLogoSheet(QByteArray source, const LogoCrop& crop, std::o
 
     auto* actions = new QWidget(content);
     auto* actionRow = row(actions, 8);
-    auto* trimButton = SettingsControls::secondary(kelvo::tr("Trim empty space"), QStringLiteral("wand.and.stars"),
-                                                   [this] { trim(); }, actions);
+    auto* trimButton = SettingsControls::secondary(
+        kelvo::tr("Trim empty space"), QStringLiteral("wand.and.stars"), [this] { trim(); }, actions);
     trimButton->setObjectName(QStringLiteral("trimLogo"));
-    auto* resetButton = SettingsControls::secondary(kelvo::tr("Reset"), QStringLiteral("arrow.counterclockwise"),
-                                                    [this] { reset(); }, actions);
+    auto* resetButton = SettingsControls::secondary(
+        kelvo::tr("Reset"), QStringLiteral("arrow.counterclockwise"), [this] { reset(); }, actions);
     resetButton->setObjectName(QStringLiteral("resetLogo"));
     actionRow->addWidget(trimButton);
     actionRow->addWidget(resetButton);
@@ -90,8 +94,8 @@ AdjustLogoSheet::AdjustLogoSheet(QByteArray source, const LogoCrop& crop, std::o
         shapeLabels(), 0, std::nullopt,
         [this](std::size_t at) { pickShape(adjustShapes[std::min<std::size_t>(at, 3)]); }, false, content);
     shapes_->setObjectName(QStringLiteral("logoShape"));
-    parts->addWidget(adjustLabelled(text(kelvo::tr("Shape"), Theme::uiSmall(), ColorRole::textSecondary, false, content),
-                              shapes_, content));
+    parts->addWidget(adjustLabelled(
+        text(kelvo::tr("Shape"), Theme::uiSmall(), ColorRole::textSecondary, false, content), shapes_, content));
 
     auto* settings = new QWidget(content);
     auto* settingsRow = row(settings, 20);
@@ -104,17 +108,18 @@ AdjustLogoSheet::AdjustLogoSheet(QByteArray source, const LogoCrop& crop, std::o
         setCrop(next);
     };
     settingsRow->addWidget(adjustLabelled(paddingLabel_, padding_, settings), 1, Qt::AlignTop);
-    background_ = SettingsControls::segmented({kelvo::tr("Keep"), kelvo::tr("Remove white")}, 0, std::nullopt,
-                                              [this](std::size_t at) {
-                                                  LogoCrop next = crop_;
-                                                  next.removeWhite = at == 1;
-                                                  setCrop(next);
-                                              },
-                                              false, settings);
+    background_ = SettingsControls::segmented(
+        {kelvo::tr("Keep"), kelvo::tr("Remove white")}, 0, std::nullopt,
+        [this](std::size_t at) {
+            LogoCrop next = crop_;
+            next.removeWhite = at == 1;
+            setCrop(next);
+        },
+        false, settings);
     background_->setObjectName(QStringLiteral("logoBackground"));
     settingsRow->addWidget(
         adjustLabelled(text(kelvo::tr("Background"), Theme::uiSmall(), ColorRole::textSecondary, false, settings),
-                 background_, settings),
+                       background_, settings),
         1, Qt::AlignTop);
     parts->addWidget(settings);
 
@@ -127,14 +132,15 @@ AdjustLogoSheet::AdjustLogoSheet(QByteArray source, const LogoCrop& crop, std::o
     previewRow->addWidget(onColor_, 1);
     parts->addWidget(previews);
 
-    frameSheet(this, content, textKey("Adjust logo"),
-               textKey("Crop away empty space and place your logo. The original is kept, so you can change this "
-                       "any time."),
-               640, textKey("Save"), QStringLiteral("adjust"),
-               [this] {
-                   if (close_) close_();
-               },
-               [this] { saveAndClose(); });
+    frameSheet(
+        this, content, textKey("Adjust logo"),
+        textKey("Crop away empty space and place your logo. The original is kept, so you can change this "
+                "any time."),
+        640, textKey("Save"), QStringLiteral("adjust"),
+        [this] {
+            if (close_) close_();
+        },
+        [this] { saveAndClose(); });
 
     previewTimer_.setSingleShot(true);
     previewTimer_.setInterval(adjustPreviewPause);

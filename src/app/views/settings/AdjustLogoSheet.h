@@ -29,8 +29,7 @@ class AdjustLogoSheet : public QWidget {
     Q_OBJECT
 public:
     AdjustLogoSheet(QByteArray source, const LogoCrop& crop, std::optional<std::string> accent,
-                    std::function<void(const LogoCrop&)> save, std::function<void()> close,
-                    QWidget* parent = nullptr);
+                    std::function<void(const LogoCrop&)> save, std::function<void()> close, QWidget* parent = nullptr);
 
     [[nodiscard]] const LogoCrop& crop() const { return crop_; }
     [[nodiscard]] LogoFraming::Shape shape() const { return shape_; }

@@ -6,13 +6,13 @@
 #include "app/store/AppStore.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Theme.h"
-#include "app/views/kit/model/LogoProcessing.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/LogoImage.h"
 #include "app/views/kit/controls/SettingsControls.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/layout/SettingsLayout.h"
+#include "app/views/kit/model/LogoProcessing.h"
 #include "app/views/settings/AppIconSheet.h"
 #include "app/views/settings/IconPicker.h"
 #include "app/views/settings/OwnedSheet.h"
@@ -57,12 +57,13 @@ AppIconCard::AppIconCard(AppStore& store, QWidget* parent) : QWidget(parent), st
     stripRow->addStretch(1);
     parts->addWidget(strip);
 
-    squareNote_ = text(kelvo::tr("Your logo is square, so it is the app icon unless you cut a square from it. To use an "
-                                 "icon and colour instead, remove the logo."),
-                       Theme::uiSmall(), ColorRole::textTertiary, true, this);
+    squareNote_ =
+        text(kelvo::tr("Your logo is square, so it is the app icon unless you cut a square from it. To use an "
+                       "icon and colour instead, remove the logo."),
+             Theme::uiSmall(), ColorRole::textTertiary, true, this);
     parts->addWidget(squareNote_);
-    choice_ = SettingsControls::segmented(iconChoiceLabels(), std::nullopt, std::nullopt,
-                                          [this](std::size_t at) { choose(at == 0); }, true, this);
+    choice_ = SettingsControls::segmented(
+        iconChoiceLabels(), std::nullopt, std::nullopt, [this](std::size_t at) { choose(at == 0); }, true, this);
     choice_->setObjectName(QStringLiteral("appIconChoice"));
     parts->addWidget(choice_, 0, Qt::AlignLeading);
 
@@ -101,9 +102,8 @@ void AppIconCard::refresh() {
     choice_->setProps({iconChoiceLabels(), shown.fromLogo ? 0u : 1u, true});
     choice_->setEnabled(shown.choiceEnabled);
     logoActions_->setVisible(shown.fromLogo);
-    chooseSquare_->setProps(
-        {QString::fromUtf8(textKey("Choose square…")), QStringLiteral("crop"), ColorRole::accent, ColorRole::onAccent,
-         false, shown.canChooseSquare});
+    chooseSquare_->setProps({QString::fromUtf8(textKey("Choose square…")), QStringLiteral("crop"), ColorRole::accent,
+                             ColorRole::onAccent, false, shown.canChooseSquare});
     chooseSquare_->setEnabled(shown.canChooseSquare);
     wholeLogo_->setVisible(shown.offersWholeLogo);
     picker_->setVisible(!shown.fromLogo);
@@ -150,7 +150,8 @@ void AppIconCard::setIcon(const QByteArray& png) {
 
 void AppIconCard::openSheet() {
     const BusinessProfile& profile = store_.workspace().profile;
-    const QByteArray source = profile.logoSource ? LogoProcessing::asBytes(profile.logoSource) : LogoProcessing::asBytes(profile.logoPNG);
+    const QByteArray source =
+        profile.logoSource ? LogoProcessing::asBytes(profile.logoSource) : LogoProcessing::asBytes(profile.logoPNG);
     if (source.isEmpty() || sheet_ || !OverlayLayer::of(this)) return;
     QPointer<AppIconCard> card(this);
     const auto close = [card] {

@@ -11,9 +11,9 @@
 #include "app/views/kit/controls/LogoImage.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/SettingsLayout.h"
+#include "app/views/kit/model/ColorPanel.h"
 #include "app/views/kit/model/LogoFraming.h"
 #include "app/views/kit/model/LogoProcessing.h"
-#include "app/views/kit/model/ColorPanel.h"
 #include "app/views/settings/ColorDot.h"
 #include "app/views/settings/LogoCanvas.h"
 #include "app/views/settings/OwnedSheet.h"
@@ -39,7 +39,8 @@ AppIconSheet::AppIconSheet(QByteArray source, std::optional<std::string> accent,
     picture_ = LogoProcessing::decoded(source);
     // The first square sits on the logo's content, as large as it allows.
     if (!picture_.isNull() && picture_.width() > 0 && picture_.height() > 0)
-        square_ = LogoFraming::firstSquare(LogoProcessing::contentBounds(picture_), picture_.width(), picture_.height());
+        square_ =
+            LogoFraming::firstSquare(LogoProcessing::contentBounds(picture_), picture_.width(), picture_.height());
 
     auto* content = new QWidget;
     auto* line = row(content, 20);
@@ -84,13 +85,14 @@ AppIconSheet::AppIconSheet(QByteArray source, std::optional<std::string> accent,
     sideColumn->addStretch(1);
     line->addWidget(side, 1, Qt::AlignTop);
 
-    frameSheet(this, content, textKey("App icon from your logo"),
-               textKey("Drag the square onto the part of your logo that should be the icon, usually the mark."), 600,
-               textKey("Use as app icon"), QStringLiteral("appIcon"),
-               [this] {
-                   if (close_) close_();
-               },
-               [this] { useAsIcon(); });
+    frameSheet(
+        this, content, textKey("App icon from your logo"),
+        textKey("Drag the square onto the part of your logo that should be the icon, usually the mark."), 600,
+        textKey("Use as app icon"), QStringLiteral("appIcon"),
+        [this] {
+            if (close_) close_();
+        },
+        [this] { useAsIcon(); });
     refresh();
 }
 
@@ -130,8 +132,7 @@ void AppIconSheet::refresh() {
     const std::optional<BinaryData> data = LogoProcessing::asData(preview_);
     for (LogoImage* tile : previews_) tile->setPicture(data, std::nullopt, std::nullopt, QStringLiteral("?"));
     const std::vector<std::string> colors = backgrounds();
-    for (std::size_t at = 0; at < swatches_.size(); ++at)
-        swatches_[at]->setChosen(colors[at] == background_);
+    for (std::size_t at = 0; at < swatches_.size(); ++at) swatches_[at]->setChosen(colors[at] == background_);
 }
 
 } // namespace kelvo

@@ -19,8 +19,8 @@ using SettingsLayout::column;
 using SettingsLayout::row;
 
 bool sameColorText(std::string_view a, std::string_view b) {
-    return QString::fromUtf8(a.data(), qsizetype(a.size())).compare(QString::fromUtf8(b.data(), qsizetype(b.size())),
-                                                                     Qt::CaseInsensitive) == 0;
+    return QString::fromUtf8(a.data(), qsizetype(a.size()))
+               .compare(QString::fromUtf8(b.data(), qsizetype(b.size())), Qt::CaseInsensitive) == 0;
 }
 
 // A symbol tile: an equal share of its row, 28 high; selected with a fill and an outline.
@@ -61,11 +61,16 @@ private:
 } // namespace
 
 const std::vector<std::string>& IconPicker::symbols() {
-    static const std::vector<std::string> list{"building.2", "storefront", "cup.and.saucer", "briefcase",
-                                               "paintpalette", "chevron.left.forwardslash.chevron.right", "camera",
-                                               "leaf", "paperplane", "heart", "star", "bolt", "globe", "bag",
-                                               "scissors", "wrench.adjustable", "box.truck", "stethoscope",
-                                               "graduationcap", "music.note"};
+    static const std::vector<std::string> list{"building.2",     "storefront",
+                                               "cup.and.saucer", "briefcase",
+                                               "paintpalette",   "chevron.left.forwardslash.chevron.right",
+                                               "camera",         "leaf",
+                                               "paperplane",     "heart",
+                                               "star",           "bolt",
+                                               "globe",          "bag",
+                                               "scissors",       "wrench.adjustable",
+                                               "box.truck",      "stethoscope",
+                                               "graduationcap",  "music.note"};
     return list;
 }
 

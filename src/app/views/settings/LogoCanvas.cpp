@@ -76,7 +76,8 @@ void LogoCanvas::paintEvent(QPaintEvent*) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(crop);
     for (const QPointF& corner : corners()) {
-        const QRectF handle(corner.x() - canvasHandleSide / 2, corner.y() - canvasHandleSide / 2, canvasHandleSide, canvasHandleSide);
+        const QRectF handle(corner.x() - canvasHandleSide / 2, corner.y() - canvasHandleSide / 2, canvasHandleSide,
+                            canvasHandleSide);
         Painting::roundedBox(painter, handle, 2, Qt::white, Theme::color(ColorRole::accent), 1.5);
     }
 }

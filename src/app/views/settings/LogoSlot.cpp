@@ -15,9 +15,9 @@
 #include "app/views/kit/controls/LogoImage.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/SettingsLayout.h"
+#include "app/views/kit/logo/LogoUpload.h"
 #include "app/views/kit/model/LogoFraming.h"
 #include "app/views/kit/model/LogoProcessing.h"
-#include "app/views/kit/logo/LogoUpload.h"
 #include "app/views/settings/AdjustLogoSheet.h"
 #include "app/views/settings/OwnedSheet.h"
 #include "core/base/TextKey.h"
@@ -54,8 +54,8 @@ public:
         Painting::followTheme(this);
     }
 
-    void show(const QImage& logo, const std::optional<std::string>& legacy, const std::optional<std::string>& accent,
-              const QString& name) {
+    void display(const QImage& logo, const std::optional<std::string>& legacy, const std::optional<std::string>& accent,
+                 const QString& name) {
         logo_ = logo;
         legacy_ = logo.isNull() && legacy.has_value();
         tile_->setVisible(legacy_);
@@ -68,7 +68,8 @@ public:
 
     [[nodiscard]] QSizeF zoneSize() const {
         if (!logo_.isNull())
-            return QSizeF(LogoFraming::logoWidth(logo_.width(), logo_.height(), slotLogoHeight, slotLogoCap) + 2 * slotZonePadding,
+            return QSizeF(LogoFraming::logoWidth(logo_.width(), logo_.height(), slotLogoHeight, slotLogoCap) +
+                              2 * slotZonePadding,
                           slotLogoHeight + 2 * slotZonePadding);
         if (legacy_) return QSizeF(slotLogoHeight + 2 * slotZonePadding, slotLogoHeight + 2 * slotZonePadding);
         return slotEmptyZone;
@@ -206,7 +207,8 @@ std::optional<std::string> LogoSlot::legacySymbol() const {
 QString LogoSlot::caption() const {
     const QImage logo = LogoProcessing::decoded(props_.logo.png);
     if (!logo.isNull() && logo.height() > 0) {
-        const QString shape = LogoFraming::isWide(logo.width(), logo.height()) ? kelvo::tr("Wide") : kelvo::tr("Square");
+        const QString shape =
+            LogoFraming::isWide(logo.width(), logo.height()) ? kelvo::tr("Wide") : kelvo::tr("Square");
         return shape + QStringLiteral(" · ") +
                kelvo::tr("%ld × %ld px", std::int64_t(logo.width()), std::int64_t(logo.height()));
     }
@@ -221,12 +223,12 @@ void LogoSlot::refresh() {
     const QImage logo = LogoProcessing::decoded(props_.logo.png);
     const bool hasLogo = !logo.isNull() && logo.height() > 0;
     const std::optional<std::string> legacy = legacySymbol();
-    zone_->show(hasLogo ? logo : QImage(), legacy, props_.accent, props_.name);
+    zone_->display(hasLogo ? logo : QImage(), legacy, props_.accent, props_.name);
     zone_->setToolTip(hasLogo || legacy ? kelvo::tr("Replace the logo") : kelvo::tr("Choose a logo"));
     zone_->setAccessibleName(zone_->toolTip());
     caption_->setText(caption());
     adjust_->setVisible(!props_.logo.source.isEmpty() || !props_.logo.png.isEmpty());
-    const char* choose = legacy ? textKey("Replace with an image…")
+    const char* choose = legacy                       ? textKey("Replace with an image…")
                          : !props_.logo.png.isEmpty() ? textKey("Replace…")
                                                       : textKey("Choose file…");
     choose_->setProps({QString::fromUtf8(choose), QStringLiteral("square.and.arrow.up")});

@@ -51,8 +51,8 @@ void frameSheet(QWidget* sheet, QWidget* content, const char* title, const char*
     auto* scaffold = new SheetScaffold(content, footer, sheet);
     scaffold->setProps({QString::fromUtf8(title), QString::fromUtf8(subtitle), width});
     layout->addWidget(scaffold);
-    auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), sheet, nullptr, nullptr,
-                              Qt::WidgetWithChildrenShortcut);
+    auto* key =
+        new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), sheet, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     QObject::connect(key, &QShortcut::activated, sheet, std::move(action));
 }
 

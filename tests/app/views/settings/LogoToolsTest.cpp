@@ -87,9 +87,9 @@ TEST(LogoProcessing, WhiteFadesOutOverThirtyLevels) {
         std::array<int, 4> before;
         std::array<int, 4> after;
     };
-    for (const Case& c : {Case{{255, 255, 255, 255}, {0, 0, 0, 0}}, Case{{240, 240, 240, 255}, {119, 119, 119, 127}},
-                          Case{{226, 226, 226, 255}, {218, 218, 218, 246}},
-                          Case{{225, 225, 225, 255}, {225, 225, 225, 255}}}) {
+    for (const Case& c :
+         {Case{{255, 255, 255, 255}, {0, 0, 0, 0}}, Case{{240, 240, 240, 255}, {119, 119, 119, 127}},
+          Case{{226, 226, 226, 255}, {218, 218, 218, 246}}, Case{{225, 225, 225, 255}, {225, 225, 225, 255}}}) {
         Pixels pixels;
         pixels.bytes.assign(c.before.begin(), c.before.end());
         makeWhiteTransparent(pixels);

@@ -6,9 +6,9 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/LogoImage.h"
+#include "app/views/kit/model/ColorPanel.h"
 #include "app/views/kit/model/LogoFraming.h"
 #include "app/views/kit/model/LogoProcessing.h"
-#include "app/views/kit/model/ColorPanel.h"
 
 namespace kelvo {
 
@@ -73,13 +73,15 @@ void BrandLogoThumb::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (what == Shows::logo) {
         const double frame = logoFrameWidth();
-        const QRectF plate((width() - frame) / 2 - thumbPlatePadding, (height() - thumbLogoHeight) / 2 - thumbPlatePadding,
-                           frame + 2 * thumbPlatePadding, thumbLogoHeight + 2 * thumbPlatePadding);
+        const QRectF plate((width() - frame) / 2 - thumbPlatePadding,
+                           (height() - thumbLogoHeight) / 2 - thumbPlatePadding, frame + 2 * thumbPlatePadding,
+                           thumbLogoHeight + 2 * thumbPlatePadding);
         Painting::roundedBox(painter, plate, 6, Qt::white, QColor(), 0);
         // The logo keeps its aspect inside the frame, at its leading edge as printed.
         const double scale = std::min(frame / image_.width(), thumbLogoHeight / image_.height());
         const QSizeF size(image_.width() * scale, image_.height() * scale);
-        const QRectF inner = plate.adjusted(thumbPlatePadding, thumbPlatePadding, -thumbPlatePadding, -thumbPlatePadding);
+        const QRectF inner =
+            plate.adjusted(thumbPlatePadding, thumbPlatePadding, -thumbPlatePadding, -thumbPlatePadding);
         const double left = layoutDirection() == Qt::RightToLeft ? inner.right() - size.width() : inner.left();
         painter.drawImage(QRectF(QPointF(left, inner.top() + (inner.height() - size.height()) / 2), size), image_);
         return;

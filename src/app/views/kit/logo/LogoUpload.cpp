@@ -93,8 +93,9 @@ Read readFile(const QString& path) {
 }
 
 QString choosePath(QWidget* parent) {
-    const QString filter = kelvo::tr("Images") +
-                           QStringLiteral(" (*.png *.jpg *.jpeg *.heic *.heif *.tif *.tiff *.svg *.svgz *.webp *.gif *.bmp)");
+    const QString filter =
+        kelvo::tr("Images") +
+        QStringLiteral(" (*.png *.jpg *.jpeg *.heic *.heif *.tif *.tiff *.svg *.svgz *.webp *.gif *.bmp)");
     return QFileDialog::getOpenFileName(parent, kelvo::tr("Choose a logo"), QString(), filter);
 }
 

@@ -69,7 +69,8 @@ void PrintLogo::paintEvent(QPaintEvent*) {
     const double left = rtl ? width() - size.width() - inset : inset;
     const QRectF box(left, (height() - size.height()) / 2, size.width(), size.height());
     if (plate)
-        Painting::roundedBox(painter, box.adjusted(-inset, -inset, inset, inset), printPlateRadius, Qt::white, QColor(), 0);
+        Painting::roundedBox(painter, box.adjusted(-inset, -inset, inset, inset), printPlateRadius, Qt::white, QColor(),
+                             0);
     painter.drawImage(box, props_.white && transparent_ ? silhouette_ : image_);
 }
 

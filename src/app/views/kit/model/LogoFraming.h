@@ -26,8 +26,8 @@ inline constexpr double narrowest = 0.04;
 /// The crop after dragging corner `handle` (0 top-left, 1 top-right, 2 bottom-left, 3
 /// bottom-right) to (lx, ly) points in a picture shown `W` × `H`, from `start`; the opposite
 /// corner stays. A locked shape follows the width alone. Padding and white removal stay.
-[[nodiscard]] LogoCrop resized(const LogoCrop& start, int handle, double lx, double ly, double W, double H,
-                               Shape shape, double pixelAspect) noexcept;
+[[nodiscard]] LogoCrop resized(const LogoCrop& start, int handle, double lx, double ly, double W, double H, Shape shape,
+                               double pixelAspect) noexcept;
 /// `crop` fitted to `shape` about its centre; unchanged for `free`.
 [[nodiscard]] LogoCrop locked(const LogoCrop& crop, Shape shape, double pixelAspect) noexcept;
 /// `crop` moved onto `bounds` (the content), keeping its padding and white removal.

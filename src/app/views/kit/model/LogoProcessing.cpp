@@ -182,7 +182,8 @@ std::optional<QByteArray> squareIcon(const QImage& picture, const LogoCrop& squa
     const long x0 = roundedAway(square.x * pixels->width);
     const long y0 = roundedAway(square.y * pixels->height);
     if (cut < 1) return std::nullopt;
-    const QRect inside = QRect(int(x0), int(y0), int(cut), int(cut)).intersected(QRect(0, 0, pixels->width, pixels->height));
+    const QRect inside =
+        QRect(int(x0), int(y0), int(cut), int(cut)).intersected(QRect(0, 0, pixels->width, pixels->height));
     if (inside.isEmpty()) return std::nullopt;
     const QImage cutImage = pixels->image().copy(inside);
     QImage icon(side, side, QImage::Format_RGBA8888);
