@@ -75,7 +75,7 @@ public:
         return slotEmptyZone;
     }
     [[nodiscard]] bool targeted() const { return targeted_; }
-    std::function<void(const QString&)> onDrop;
+    std::function<bool(const QString&)> onDrop;
     std::function<void()> onRefused;
 
 protected:
@@ -140,8 +140,11 @@ protected:
             if (onRefused) onRefused();
             return;
         }
-        event->acceptProposedAction();
-        if (onDrop) onDrop(urls.first().toLocalFile());
+        // A file that gives no logo is refused, and the slot says why.
+        if (onDrop && onDrop(urls.first().toLocalFile()))
+            event->acceptProposedAction();
+        else
+            event->ignore();
     }
 
 private:
@@ -159,7 +162,7 @@ LogoSlot::LogoSlot(QWidget* parent) : QWidget(parent) {
         const QString path = LogoUpload::choosePath(this);
         if (!path.isEmpty()) (void)useFile(path);
     };
-    zone_->onDrop = [this](const QString& path) { (void)useFile(path); };
+    zone_->onDrop = [this](const QString& path) { return useFile(path); };
     zone_->onRefused = [this] { showError(kelvo::tr("Drop a picture file of your logo here.")); };
     parts->addWidget(zone_, 0, Qt::AlignLeading);
     caption_ = text(QString(), Theme::uiSmall(), ColorRole::textTertiary, true, this);

@@ -2,6 +2,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QPainter>
+#include <QTest>
 #include <QUndoGroup>
 #include <gtest/gtest.h>
 
@@ -16,8 +17,11 @@
 #include "app/views/kit/model/ColorPanel.h"
 #include "app/views/kit/model/LogoFraming.h"
 #include "app/views/kit/model/LogoProcessing.h"
+#include "app/views/settings/AdjustLogoSheet.h"
+#include "app/views/settings/AppIconCard.h"
 #include "app/views/settings/AppIconSheet.h"
 #include "app/views/settings/BusinessSettings.h"
+#include "app/views/settings/LogoCanvas.h"
 #include "app/views/settings/LogoSlot.h"
 #include "app/views/settings/model/AppIconMode.h"
 #include "support/TempFolder.h"
@@ -388,6 +392,67 @@ TEST_F(LogoWidgets, AnUploadInTheBusinessPageIsOneStep) {
     store.undoGroup()->undo();
     EXPECT_FALSE(store.workspace().profile.logoPNG || store.workspace().profile.logoSource ||
                  store.workspace().profile.logoCrop);
+}
+
+TEST_F(LogoWidgets, TheAdjustSheetFramesAndSavesOnce) {
+    QImage picture = filled(2000, 1000, Qt::white);
+    QPainter(&picture).fillRect(400, 200, 600, 300, QColor(30, 60, 200));
+    std::vector<LogoCrop> saved;
+    int closed = 0;
+    AdjustLogoSheet sheet(
+        pngOf(picture), LogoCrop{0.1, 0.1, 0.5, 0.5, 0.03, true}, std::string("#GG0000"),
+        [&](const LogoCrop& crop) { saved.push_back(crop); }, [&] { ++closed; });
+    EXPECT_DOUBLE_EQ(sheet.pixelAspect(), 2);
+    EXPECT_FALSE(sheet.preview().isEmpty()) << "the first preview is there when the sheet shows";
+    sheet.pickShape(Shape::wide3);
+    expectCrop(sheet.crop(), LogoCrop{0.1, 0.35 - 1.0 / 6, 0.5, 1.0 / 3, 0.03, true});
+    sheet.trim();
+    EXPECT_EQ(sheet.shape(), Shape::free);
+    expectCrop(sheet.crop(), LogoCrop{0.2, 0.2, 0.3, 0.3, 0.03, true});
+
+    // A drag of the frame: the canvas shows the picture 520 × 260, so 52 points are 10 %.
+    sheet.resize(640, 700);
+    sheet.show();
+    test::settle();
+    LogoCanvas* canvas = sheet.canvas();
+    const QPoint inside = canvas->cropRect().center().toPoint();
+    QTest::mousePress(canvas, Qt::LeftButton, {}, inside);
+    QMouseEvent move(QEvent::MouseMove, QPointF(inside + QPoint(26, 0)), canvas->mapToGlobal(QPointF(inside)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &move);
+    QMouseEvent further(QEvent::MouseMove, QPointF(inside + QPoint(52, 0)), canvas->mapToGlobal(QPointF(inside)),
+                        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &further);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, inside + QPoint(52, 0));
+    EXPECT_NEAR(sheet.crop().x, 0.3, 1e-6);
+    EXPECT_NEAR(sheet.crop().width, 0.3, 1e-6);
+
+    sheet.reset();
+    EXPECT_EQ(sheet.crop(), LogoCrop::whole());
+    sheet.saveAndClose();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0], LogoCrop::whole());
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(LogoWidgets, TheAppIconCardWritesTheProfile) {
+    test::WorkspaceBooks b;
+    AppStore& store = over(b.books);
+    AppIconCard card(store);
+    EXPECT_FALSE(card.mode().choiceEnabled);
+    card.setSymbol("leaf");
+    EXPECT_EQ(store.workspace().profile.logoSymbol, std::string("leaf"));
+    EXPECT_EQ(store.workspace().profile.logoColor, std::string("#2BB3B1"));
+    card.setColor(std::string("#E8684A"));
+    card.setSymbol("star");
+    EXPECT_EQ(store.workspace().profile.logoColor, std::string("#E8684A"));
+
+    card.setIcon(pngOf(filled(256, 256, Qt::red)));
+    EXPECT_TRUE(store.workspace().profile.appIconPNG);
+    EXPECT_TRUE(card.mode().fromLogo);
+    card.choose(false);
+    EXPECT_FALSE(store.workspace().profile.appIconPNG);
+    EXPECT_FALSE(card.mode().fromLogo);
 }
 
 } // namespace kelvo::logo_tools_test
