@@ -94,6 +94,9 @@ AppIconMode AppIconCard::mode() const { return AppIconMode::of(store_.workspace(
 void AppIconCard::refresh() {
     const Workspace& books = store_.workspace();
     const BusinessProfile& profile = books.profile;
+    const Shown now{profile.logoPNG, profile.appIconPNG, profile.logoSymbol, profile.logoColor, books.name, useLogo_};
+    if (shown_ == now) return;
+    shown_ = now;
     const QString name = QString::fromStdString(books.name);
     for (LogoImage* tile : sizes_) tile->setProfile(profile, name);
     const AppIconMode shown = mode();

@@ -39,6 +39,15 @@ private:
     void closeSheet();
     AppStore& store_;
     std::optional<bool> useLogo_;
+    // What the card last showed: a refresh of the page for another field changes nothing here.
+    struct Shown {
+        std::optional<BinaryData> logo, icon;
+        std::optional<std::string> symbol, color;
+        std::string name;
+        std::optional<bool> useLogo;
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> shown_;
     std::vector<LogoImage*> sizes_;
     TextLabel* squareNote_;
     ASegmented* choice_;

@@ -23,8 +23,12 @@ void LogoImage::setCornerShare(double share) {
 }
 
 void LogoImage::setProfile(const BusinessProfile& profile, const QString& name) {
-    setPicture(profile.appIconPNG ? profile.appIconPNG : squareLogo(profile), profile.logoSymbol, profile.logoColor,
-               name);
+    if (!profile.appIconPNG && profile.logoPNG != checkedLogo_) {
+        checkedLogo_ = profile.logoPNG;
+        checkedSquare_ = squareLogo(profile).has_value();
+    }
+    const std::optional<BinaryData> logo = !profile.appIconPNG && checkedSquare_ ? profile.logoPNG : std::nullopt;
+    setPicture(profile.appIconPNG ? profile.appIconPNG : logo, profile.logoSymbol, profile.logoColor, name);
 }
 
 std::optional<BinaryData> LogoImage::squareLogo(const BusinessProfile& profile) {

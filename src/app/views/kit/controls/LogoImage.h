@@ -33,6 +33,9 @@ private:
     double size_;
     double cornerShare_ = 0.22;
     std::optional<BinaryData> shownData_;
+    // The last profile logo looked at, and whether it was square: a refresh decodes it once.
+    std::optional<BinaryData> checkedLogo_;
+    bool checkedSquare_ = false;
     QImage image_;
     QString symbol_;
     QString color_;
