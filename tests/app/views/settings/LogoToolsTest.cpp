@@ -184,6 +184,12 @@ TEST(LogoUpload, BrokenAndForeignFilesGiveASentence) {
     EXPECT_TRUE(LogoUpload::readBytes(truncated, "cut.png").image.isNull());
     EXPECT_FALSE(LogoUpload::readFile("/nonexistent/logo.png").error.isEmpty());
 
+    QByteArray tiff;
+    QBuffer tiffBuffer(&tiff);
+    tiffBuffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(filled(30, 20, Qt::red).save(&tiffBuffer, "TIFF"));
+    EXPECT_EQ(LogoUpload::readBytes(tiff, "scan.tif").image.size(), QSize(30, 20));
+
     const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"10\">"
                            "<rect width=\"40\" height=\"10\" fill=\"#E8684A\"/></svg>";
     const LogoUpload::Read vector = LogoUpload::readBytes(svg, "mark.svg");
