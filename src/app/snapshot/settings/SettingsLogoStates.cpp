@@ -77,6 +77,16 @@ std::optional<BinaryData> cutIcon(const BusinessProfile& profile) {
     return icon ? LogoProcessing::asData(*icon) : std::nullopt;
 }
 
+// A brand of its own id with a name, a colour and an invoice prefix.
+Brand namedBrand(const std::string& name, const std::string& color, const std::string& prefix) {
+    Brand brand;
+    brand.id = Uuid::random();
+    brand.name = name;
+    brand.color = color;
+    brand.prefix = prefix;
+    return brand;
+}
+
 // The view, with the button of `clicked` clicked once the page stands in its window.
 SnapshotView clicking(SnapshotView inner, std::optional<QString> clicked) {
     if (!clicked) return inner;
@@ -132,30 +142,17 @@ void renderSettingsLogoStates(const std::filesystem::path& folder) {
 
     // Brands with a logo, an icon and only a name.
     Workspace branded = demo;
-    Brand kopi;
-    kopi.id = Uuid::random();
-    kopi.name = "Kopi Pagi";
-    kopi.color = "#2BB3B1";
-    kopi.prefix = "KOP-";
+    Brand kopi = namedBrand("Kopi Pagi", "#2BB3B1", "KOP-");
     BusinessProfile kopiLogo;
     applyLogo(kopiLogo, drawnLogo(true, QColor(0x2B, 0xB3, 0xB1), QStringLiteral("Kopi Pagi")));
     kopi.logoPNG = kopiLogo.logoPNG;
     kopi.logoSource = kopiLogo.logoSource;
     kopi.logoCrop = kopiLogo.logoCrop;
     saveBrand(branded, kopi);
-    Brand fit;
-    fit.id = Uuid::random();
-    fit.name = "Fit Studio";
+    Brand fit = namedBrand("Fit Studio", "#E86FA5", "FIT-");
     fit.logoSymbol = "heart";
-    fit.color = "#E86FA5";
-    fit.prefix = "FIT-";
     saveBrand(branded, fit);
-    Brand atelier;
-    atelier.id = Uuid::random();
-    atelier.name = "  atelier nord";
-    atelier.color = "#FFFFFF";
-    atelier.prefix = "ATN-";
-    saveBrand(branded, atelier);
+    saveBrand(branded, namedBrand("  atelier nord", "#FFFFFF", "ATN-"));
     logoShot(folder, "brands-thumbnails", branded, 1000, SettingsSection::brands);
     const std::optional<double> kept = SheetScaffold::windowHeight();
     SheetScaffold::setSnapshotWindowHeight(1500);
