@@ -18531,5 +18531,145 @@
         <source>Trial Balance</source>
         <translation>ميزان المراجعة</translation>
     </message>
+    <message>
+        <source>%ld × %ld px</source>
+        <translation>%ld × %ld بكسل</translation>
+    </message>
+    <message>
+        <source>Adjust logo</source>
+        <translation>ضبط الشعار</translation>
+    </message>
+    <message>
+        <source>Adjust…</source>
+        <translation>ضبط…</translation>
+    </message>
+    <message>
+        <source>An icon from an earlier version of Kelvo. Replace it with an image of your logo.</source>
+        <translation>أيقونة من إصدار سابق من Kelvo. استبدل بها صورة شعارك.</translation>
+    </message>
+    <message>
+        <source>App icon from your logo</source>
+        <translation>أيقونة التطبيق من شعارك</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>الخلفية</translation>
+    </message>
+    <message>
+        <source>Choose square…</source>
+        <translation>اختيار مربع…</translation>
+    </message>
+    <message>
+        <source>Click or drop a logo</source>
+        <translation>انقر أو أفلت شعارًا</translation>
+    </message>
+    <message>
+        <source>Crop away empty space and place your logo. The original is kept, so you can change this any time.</source>
+        <translation>اقتطع المساحة الفارغة وضع شعارك في مكانه. يُحتفظ بالأصل، فيمكنك تغيير ذلك في أي وقت.</translation>
+    </message>
+    <message>
+        <source>Drag the square onto the part of your logo that should be the icon, usually the mark.</source>
+        <translation>اسحب المربع إلى جزء الشعار الذي سيكون الأيقونة، وهو عادةً الرمز.</translation>
+    </message>
+    <message>
+        <source>Drop a picture file of your logo here.</source>
+        <translation>أفلت هنا ملف صورة لشعارك.</translation>
+    </message>
+    <message>
+        <source>Icon &amp; colour</source>
+        <translation>أيقونة ولون</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>إبقاء</translation>
+    </message>
+    <message>
+        <source>No logo yet: invoices print “%@” as text.</source>
+        <translation>لا شعار بعد: تطبع الفواتير «%@» نصًا.</translation>
+    </message>
+    <message>
+        <source>PNG, SVG or JPG · any shape</source>
+        <translation>PNG أو SVG أو JPG · أي شكل</translation>
+    </message>
+    <message>
+        <source>Remove white</source>
+        <translation>إزالة الأبيض</translation>
+    </message>
+    <message>
+        <source>Replace the logo</source>
+        <translation>استبدال الشعار</translation>
+    </message>
+    <message>
+        <source>Replace with an image…</source>
+        <translation>استبدال بصورة…</translation>
+    </message>
+    <message>
+        <source>Replace…</source>
+        <translation>استبدال…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>إعادة الضبط</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>الشكل</translation>
+    </message>
+    <message>
+        <source>Space around the logo · %ld%%</source>
+        <translation>المساحة حول الشعار · %ld%%</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>مربع</translation>
+    </message>
+    <message>
+        <source>Square of the logo</source>
+        <translation>مربع من الشعار</translation>
+    </message>
+    <message>
+        <source>This file couldn’t be opened.</source>
+        <translation>تعذّر فتح هذا الملف.</translation>
+    </message>
+    <message>
+        <source>This file isn’t a picture that can be read. Choose a PNG, JPG or SVG of your logo.</source>
+        <translation>هذا الملف ليس صورة يمكن قراءتها. اختر ملف PNG أو JPG أو SVG لشعارك.</translation>
+    </message>
+    <message>
+        <source>This picture couldn’t be turned into a logo. Try a PNG or JPG of it.</source>
+        <translation>تعذّر تحويل هذه الصورة إلى شعار. جرّب نسخة PNG أو JPG منها.</translation>
+    </message>
+    <message>
+        <source>This picture is too large. Choose a file under 25 MB and 12,000 pixels on each side.</source>
+        <translation>هذه الصورة كبيرة جدًا. اختر ملفًا أصغر من 25 ميغابايت ولا يتجاوز 12,000 بكسل في كل ضلع.</translation>
+    </message>
+    <message>
+        <source>Tile background</source>
+        <translation>خلفية المربع</translation>
+    </message>
+    <message>
+        <source>Trim empty space</source>
+        <translation>اقتطاع المساحة الفارغة</translation>
+    </message>
+    <message>
+        <source>Use as app icon</source>
+        <translation>استخدام كأيقونة للتطبيق</translation>
+    </message>
+    <message>
+        <source>Use the whole logo</source>
+        <translation>استخدام الشعار كاملًا</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <translation>عريض</translation>
+    </message>
+    <message>
+        <source>Your logo is square, so it is the app icon unless you cut a square from it. To use an icon and colour instead, remove the logo.</source>
+        <translation>شعارك مربع، لذا فهو أيقونة التطبيق ما لم تقتطع منه مربعًا. لاستخدام أيقونة ولون بدلًا منه، أزل الشعار.</translation>
+    </message>
+    <message>
+        <source>Free [shape]</source>
+        <translation>حر</translation>
+    </message>
 </context>
 </TS>

@@ -18531,5 +18531,145 @@
         <source>Trial Balance</source>
         <translation>Summen- und Saldenliste</translation>
     </message>
+    <message>
+        <source>%ld × %ld px</source>
+        <translation>%ld × %ld px</translation>
+    </message>
+    <message>
+        <source>Adjust logo</source>
+        <translation>Logo anpassen</translation>
+    </message>
+    <message>
+        <source>Adjust…</source>
+        <translation>Anpassen…</translation>
+    </message>
+    <message>
+        <source>An icon from an earlier version of Kelvo. Replace it with an image of your logo.</source>
+        <translation>Ein Symbol aus einer früheren Version von Kelvo. Ersetze es durch ein Bild deines Logos.</translation>
+    </message>
+    <message>
+        <source>App icon from your logo</source>
+        <translation>App-Symbol aus deinem Logo</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Choose square…</source>
+        <translation>Quadrat wählen…</translation>
+    </message>
+    <message>
+        <source>Click or drop a logo</source>
+        <translation>Logo anklicken oder ablegen</translation>
+    </message>
+    <message>
+        <source>Crop away empty space and place your logo. The original is kept, so you can change this any time.</source>
+        <translation>Schneide leeren Rand weg und platziere dein Logo. Das Original bleibt erhalten, du kannst das jederzeit ändern.</translation>
+    </message>
+    <message>
+        <source>Drag the square onto the part of your logo that should be the icon, usually the mark.</source>
+        <translation>Zieh das Quadrat auf den Teil deines Logos, der das Symbol sein soll, meist das Zeichen.</translation>
+    </message>
+    <message>
+        <source>Drop a picture file of your logo here.</source>
+        <translation>Leg hier eine Bilddatei deines Logos ab.</translation>
+    </message>
+    <message>
+        <source>Icon &amp; colour</source>
+        <translation>Symbol &amp; Farbe</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>No logo yet: invoices print “%@” as text.</source>
+        <translation>Noch kein Logo: Rechnungen drucken „%@“ als Text.</translation>
+    </message>
+    <message>
+        <source>PNG, SVG or JPG · any shape</source>
+        <translation>PNG, SVG oder JPG · jede Form</translation>
+    </message>
+    <message>
+        <source>Remove white</source>
+        <translation>Weiß entfernen</translation>
+    </message>
+    <message>
+        <source>Replace the logo</source>
+        <translation>Logo ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace with an image…</source>
+        <translation>Durch ein Bild ersetzen…</translation>
+    </message>
+    <message>
+        <source>Replace…</source>
+        <translation>Ersetzen…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Space around the logo · %ld%%</source>
+        <translation>Raum um das Logo · %ld %%</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadratisch</translation>
+    </message>
+    <message>
+        <source>Square of the logo</source>
+        <translation>Quadrat aus dem Logo</translation>
+    </message>
+    <message>
+        <source>This file couldn’t be opened.</source>
+        <translation>Diese Datei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>This file isn’t a picture that can be read. Choose a PNG, JPG or SVG of your logo.</source>
+        <translation>Diese Datei ist kein lesbares Bild. Wähle ein PNG, JPG oder SVG deines Logos.</translation>
+    </message>
+    <message>
+        <source>This picture couldn’t be turned into a logo. Try a PNG or JPG of it.</source>
+        <translation>Aus diesem Bild ließ sich kein Logo machen. Versuch es mit einem PNG oder JPG davon.</translation>
+    </message>
+    <message>
+        <source>This picture is too large. Choose a file under 25 MB and 12,000 pixels on each side.</source>
+        <translation>Dieses Bild ist zu groß. Wähle eine Datei unter 25 MB und 12.000 Pixeln je Seite.</translation>
+    </message>
+    <message>
+        <source>Tile background</source>
+        <translation>Kachelhintergrund</translation>
+    </message>
+    <message>
+        <source>Trim empty space</source>
+        <translation>Leeren Rand entfernen</translation>
+    </message>
+    <message>
+        <source>Use as app icon</source>
+        <translation>Als App-Symbol verwenden</translation>
+    </message>
+    <message>
+        <source>Use the whole logo</source>
+        <translation>Ganzes Logo verwenden</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <translation>Breit</translation>
+    </message>
+    <message>
+        <source>Your logo is square, so it is the app icon unless you cut a square from it. To use an icon and colour instead, remove the logo.</source>
+        <translation>Dein Logo ist quadratisch und damit das App-Symbol, außer du schneidest ein Quadrat daraus. Für Symbol und Farbe entferne das Logo.</translation>
+    </message>
+    <message>
+        <source>Free [shape]</source>
+        <translation>Frei</translation>
+    </message>
 </context>
 </TS>

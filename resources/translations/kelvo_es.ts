@@ -18531,5 +18531,145 @@
         <source>Trial Balance</source>
         <translation>Balance de comprobación</translation>
     </message>
+    <message>
+        <source>%ld × %ld px</source>
+        <translation>%ld × %ld px</translation>
+    </message>
+    <message>
+        <source>Adjust logo</source>
+        <translation>Ajustar logotipo</translation>
+    </message>
+    <message>
+        <source>Adjust…</source>
+        <translation>Ajustar…</translation>
+    </message>
+    <message>
+        <source>An icon from an earlier version of Kelvo. Replace it with an image of your logo.</source>
+        <translation>Un icono de una versión anterior de Kelvo. Sustitúyelo por una imagen de tu logotipo.</translation>
+    </message>
+    <message>
+        <source>App icon from your logo</source>
+        <translation>Icono de la app a partir de tu logotipo</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>Choose square…</source>
+        <translation>Elegir cuadrado…</translation>
+    </message>
+    <message>
+        <source>Click or drop a logo</source>
+        <translation>Haz clic o suelta un logotipo</translation>
+    </message>
+    <message>
+        <source>Crop away empty space and place your logo. The original is kept, so you can change this any time.</source>
+        <translation>Recorta el espacio vacío y coloca tu logotipo. Se conserva el original, así que puedes cambiarlo cuando quieras.</translation>
+    </message>
+    <message>
+        <source>Drag the square onto the part of your logo that should be the icon, usually the mark.</source>
+        <translation>Arrastra el cuadrado a la parte del logotipo que debe ser el icono, normalmente el símbolo.</translation>
+    </message>
+    <message>
+        <source>Drop a picture file of your logo here.</source>
+        <translation>Suelta aquí un archivo de imagen de tu logotipo.</translation>
+    </message>
+    <message>
+        <source>Icon &amp; colour</source>
+        <translation>Icono y color</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Mantener</translation>
+    </message>
+    <message>
+        <source>No logo yet: invoices print “%@” as text.</source>
+        <translation>Aún no hay logotipo: las facturas imprimen «%@» como texto.</translation>
+    </message>
+    <message>
+        <source>PNG, SVG or JPG · any shape</source>
+        <translation>PNG, SVG o JPG · cualquier forma</translation>
+    </message>
+    <message>
+        <source>Remove white</source>
+        <translation>Quitar el blanco</translation>
+    </message>
+    <message>
+        <source>Replace the logo</source>
+        <translation>Sustituir el logotipo</translation>
+    </message>
+    <message>
+        <source>Replace with an image…</source>
+        <translation>Sustituir por una imagen…</translation>
+    </message>
+    <message>
+        <source>Replace…</source>
+        <translation>Sustituir…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
+        <source>Space around the logo · %ld%%</source>
+        <translation>Espacio alrededor del logotipo · %ld %%</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Cuadrado</translation>
+    </message>
+    <message>
+        <source>Square of the logo</source>
+        <translation>Cuadrado del logotipo</translation>
+    </message>
+    <message>
+        <source>This file couldn’t be opened.</source>
+        <translation>No se pudo abrir este archivo.</translation>
+    </message>
+    <message>
+        <source>This file isn’t a picture that can be read. Choose a PNG, JPG or SVG of your logo.</source>
+        <translation>Este archivo no es una imagen legible. Elige un PNG, JPG o SVG de tu logotipo.</translation>
+    </message>
+    <message>
+        <source>This picture couldn’t be turned into a logo. Try a PNG or JPG of it.</source>
+        <translation>Esta imagen no se pudo convertir en logotipo. Prueba con un PNG o JPG de ella.</translation>
+    </message>
+    <message>
+        <source>This picture is too large. Choose a file under 25 MB and 12,000 pixels on each side.</source>
+        <translation>Esta imagen es demasiado grande. Elige un archivo de menos de 25 MB y 12.000 píxeles por lado.</translation>
+    </message>
+    <message>
+        <source>Tile background</source>
+        <translation>Fondo del mosaico</translation>
+    </message>
+    <message>
+        <source>Trim empty space</source>
+        <translation>Recortar espacio vacío</translation>
+    </message>
+    <message>
+        <source>Use as app icon</source>
+        <translation>Usar como icono de la app</translation>
+    </message>
+    <message>
+        <source>Use the whole logo</source>
+        <translation>Usar el logotipo entero</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Your logo is square, so it is the app icon unless you cut a square from it. To use an icon and colour instead, remove the logo.</source>
+        <translation>Tu logotipo es cuadrado, así que es el icono de la app salvo que recortes un cuadrado. Para usar un icono y un color, quita el logotipo.</translation>
+    </message>
+    <message>
+        <source>Free [shape]</source>
+        <translation>Libre</translation>
+    </message>
 </context>
 </TS>

@@ -18531,5 +18531,145 @@
         <source>Trial Balance</source>
         <translation>Balance générale</translation>
     </message>
+    <message>
+        <source>%ld × %ld px</source>
+        <translation>%ld × %ld px</translation>
+    </message>
+    <message>
+        <source>Adjust logo</source>
+        <translation>Ajuster le logo</translation>
+    </message>
+    <message>
+        <source>Adjust…</source>
+        <translation>Ajuster…</translation>
+    </message>
+    <message>
+        <source>An icon from an earlier version of Kelvo. Replace it with an image of your logo.</source>
+        <translation>Une icône d’une version précédente de Kelvo. Remplacez-la par une image de votre logo.</translation>
+    </message>
+    <message>
+        <source>App icon from your logo</source>
+        <translation>Icône d’app à partir de votre logo</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>Choose square…</source>
+        <translation>Choisir un carré…</translation>
+    </message>
+    <message>
+        <source>Click or drop a logo</source>
+        <translation>Cliquez ou déposez un logo</translation>
+    </message>
+    <message>
+        <source>Crop away empty space and place your logo. The original is kept, so you can change this any time.</source>
+        <translation>Retirez l’espace vide et placez votre logo. L’original est conservé : vous pouvez changer cela à tout moment.</translation>
+    </message>
+    <message>
+        <source>Drag the square onto the part of your logo that should be the icon, usually the mark.</source>
+        <translation>Faites glisser le carré sur la partie de votre logo qui doit servir d’icône, souvent le symbole.</translation>
+    </message>
+    <message>
+        <source>Drop a picture file of your logo here.</source>
+        <translation>Déposez ici un fichier image de votre logo.</translation>
+    </message>
+    <message>
+        <source>Icon &amp; colour</source>
+        <translation>Icône et couleur</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conserver</translation>
+    </message>
+    <message>
+        <source>No logo yet: invoices print “%@” as text.</source>
+        <translation>Pas encore de logo : les factures impriment « %@ » en texte.</translation>
+    </message>
+    <message>
+        <source>PNG, SVG or JPG · any shape</source>
+        <translation>PNG, SVG ou JPG · toute forme</translation>
+    </message>
+    <message>
+        <source>Remove white</source>
+        <translation>Retirer le blanc</translation>
+    </message>
+    <message>
+        <source>Replace the logo</source>
+        <translation>Remplacer le logo</translation>
+    </message>
+    <message>
+        <source>Replace with an image…</source>
+        <translation>Remplacer par une image…</translation>
+    </message>
+    <message>
+        <source>Replace…</source>
+        <translation>Remplacer…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>Space around the logo · %ld%%</source>
+        <translation>Espace autour du logo · %ld %%</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Square of the logo</source>
+        <translation>Carré du logo</translation>
+    </message>
+    <message>
+        <source>This file couldn’t be opened.</source>
+        <translation>Ce fichier n’a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>This file isn’t a picture that can be read. Choose a PNG, JPG or SVG of your logo.</source>
+        <translation>Ce fichier n’est pas une image lisible. Choisissez un PNG, JPG ou SVG de votre logo.</translation>
+    </message>
+    <message>
+        <source>This picture couldn’t be turned into a logo. Try a PNG or JPG of it.</source>
+        <translation>Cette image n’a pas pu devenir un logo. Essayez-en un PNG ou un JPG.</translation>
+    </message>
+    <message>
+        <source>This picture is too large. Choose a file under 25 MB and 12,000 pixels on each side.</source>
+        <translation>Cette image est trop grande. Choisissez un fichier de moins de 25 Mo et de 12 000 pixels par côté.</translation>
+    </message>
+    <message>
+        <source>Tile background</source>
+        <translation>Fond de la tuile</translation>
+    </message>
+    <message>
+        <source>Trim empty space</source>
+        <translation>Retirer l’espace vide</translation>
+    </message>
+    <message>
+        <source>Use as app icon</source>
+        <translation>Utiliser comme icône d’app</translation>
+    </message>
+    <message>
+        <source>Use the whole logo</source>
+        <translation>Utiliser le logo entier</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <translation>Large</translation>
+    </message>
+    <message>
+        <source>Your logo is square, so it is the app icon unless you cut a square from it. To use an icon and colour instead, remove the logo.</source>
+        <translation>Votre logo est carré : il sert d’icône d’app, sauf si vous y découpez un carré. Pour utiliser une icône et une couleur, retirez le logo.</translation>
+    </message>
+    <message>
+        <source>Free [shape]</source>
+        <translation>Libre</translation>
+    </message>
 </context>
 </TS>

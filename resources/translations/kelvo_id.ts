@@ -18531,5 +18531,145 @@
         <source>Trial Balance</source>
         <translation>Neraca Saldo</translation>
     </message>
+    <message>
+        <source>%ld × %ld px</source>
+        <translation>%ld × %ld px</translation>
+    </message>
+    <message>
+        <source>Adjust logo</source>
+        <translation>Sesuaikan logo</translation>
+    </message>
+    <message>
+        <source>Adjust…</source>
+        <translation>Sesuaikan…</translation>
+    </message>
+    <message>
+        <source>An icon from an earlier version of Kelvo. Replace it with an image of your logo.</source>
+        <translation>Ikon dari versi Kelvo sebelumnya. Ganti dengan gambar logo Anda.</translation>
+    </message>
+    <message>
+        <source>App icon from your logo</source>
+        <translation>Ikon aplikasi dari logo Anda</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Latar</translation>
+    </message>
+    <message>
+        <source>Choose square…</source>
+        <translation>Pilih persegi…</translation>
+    </message>
+    <message>
+        <source>Click or drop a logo</source>
+        <translation>Klik atau letakkan logo</translation>
+    </message>
+    <message>
+        <source>Crop away empty space and place your logo. The original is kept, so you can change this any time.</source>
+        <translation>Pangkas ruang kosong dan atur logo Anda. Aslinya disimpan, jadi Anda bisa mengubahnya kapan saja.</translation>
+    </message>
+    <message>
+        <source>Drag the square onto the part of your logo that should be the icon, usually the mark.</source>
+        <translation>Seret persegi ke bagian logo yang menjadi ikon, biasanya lambangnya.</translation>
+    </message>
+    <message>
+        <source>Drop a picture file of your logo here.</source>
+        <translation>Letakkan file gambar logo Anda di sini.</translation>
+    </message>
+    <message>
+        <source>Icon &amp; colour</source>
+        <translation>Ikon &amp; warna</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Pertahankan</translation>
+    </message>
+    <message>
+        <source>No logo yet: invoices print “%@” as text.</source>
+        <translation>Belum ada logo: faktur mencetak “%@” sebagai teks.</translation>
+    </message>
+    <message>
+        <source>PNG, SVG or JPG · any shape</source>
+        <translation>PNG, SVG, atau JPG · bentuk apa pun</translation>
+    </message>
+    <message>
+        <source>Remove white</source>
+        <translation>Hapus putih</translation>
+    </message>
+    <message>
+        <source>Replace the logo</source>
+        <translation>Ganti logo</translation>
+    </message>
+    <message>
+        <source>Replace with an image…</source>
+        <translation>Ganti dengan gambar…</translation>
+    </message>
+    <message>
+        <source>Replace…</source>
+        <translation>Ganti…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Atur ulang</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Bentuk</translation>
+    </message>
+    <message>
+        <source>Space around the logo · %ld%%</source>
+        <translation>Ruang di sekitar logo · %ld%%</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Persegi</translation>
+    </message>
+    <message>
+        <source>Square of the logo</source>
+        <translation>Persegi dari logo</translation>
+    </message>
+    <message>
+        <source>This file couldn’t be opened.</source>
+        <translation>File ini tidak dapat dibuka.</translation>
+    </message>
+    <message>
+        <source>This file isn’t a picture that can be read. Choose a PNG, JPG or SVG of your logo.</source>
+        <translation>File ini bukan gambar yang dapat dibaca. Pilih PNG, JPG, atau SVG logo Anda.</translation>
+    </message>
+    <message>
+        <source>This picture couldn’t be turned into a logo. Try a PNG or JPG of it.</source>
+        <translation>Gambar ini tidak dapat dijadikan logo. Coba versi PNG atau JPG-nya.</translation>
+    </message>
+    <message>
+        <source>This picture is too large. Choose a file under 25 MB and 12,000 pixels on each side.</source>
+        <translation>Gambar ini terlalu besar. Pilih file di bawah 25 MB dan 12.000 piksel per sisi.</translation>
+    </message>
+    <message>
+        <source>Tile background</source>
+        <translation>Latar ubin</translation>
+    </message>
+    <message>
+        <source>Trim empty space</source>
+        <translation>Pangkas ruang kosong</translation>
+    </message>
+    <message>
+        <source>Use as app icon</source>
+        <translation>Gunakan sebagai ikon aplikasi</translation>
+    </message>
+    <message>
+        <source>Use the whole logo</source>
+        <translation>Gunakan seluruh logo</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <translation>Lebar</translation>
+    </message>
+    <message>
+        <source>Your logo is square, so it is the app icon unless you cut a square from it. To use an icon and colour instead, remove the logo.</source>
+        <translation>Logo Anda persegi, jadi itulah ikon aplikasi kecuali Anda memotong persegi darinya. Untuk memakai ikon dan warna, hapus logonya.</translation>
+    </message>
+    <message>
+        <source>Free [shape]</source>
+        <translation>Bebas</translation>
+    </message>
 </context>
 </TS>

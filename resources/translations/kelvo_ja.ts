@@ -18531,5 +18531,145 @@
         <source>Trial Balance</source>
         <translation>試算表</translation>
     </message>
+    <message>
+        <source>%ld × %ld px</source>
+        <translation>%ld × %ld px</translation>
+    </message>
+    <message>
+        <source>Adjust logo</source>
+        <translation>ロゴを調整</translation>
+    </message>
+    <message>
+        <source>Adjust…</source>
+        <translation>調整…</translation>
+    </message>
+    <message>
+        <source>An icon from an earlier version of Kelvo. Replace it with an image of your logo.</source>
+        <translation>以前のバージョンの Kelvo のアイコンです。ロゴの画像に置き換えてください。</translation>
+    </message>
+    <message>
+        <source>App icon from your logo</source>
+        <translation>ロゴからアプリアイコンを作成</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>Choose square…</source>
+        <translation>正方形を選ぶ…</translation>
+    </message>
+    <message>
+        <source>Click or drop a logo</source>
+        <translation>クリックまたはロゴをドロップ</translation>
+    </message>
+    <message>
+        <source>Crop away empty space and place your logo. The original is kept, so you can change this any time.</source>
+        <translation>余白を切り取り、ロゴの位置を決めます。元の画像は保存されるので、いつでも変更できます。</translation>
+    </message>
+    <message>
+        <source>Drag the square onto the part of your logo that should be the icon, usually the mark.</source>
+        <translation>アイコンにしたいロゴの部分（通常はマーク）に正方形をドラッグしてください。</translation>
+    </message>
+    <message>
+        <source>Drop a picture file of your logo here.</source>
+        <translation>ロゴの画像ファイルをここにドロップしてください。</translation>
+    </message>
+    <message>
+        <source>Icon &amp; colour</source>
+        <translation>アイコンと色</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>そのまま</translation>
+    </message>
+    <message>
+        <source>No logo yet: invoices print “%@” as text.</source>
+        <translation>ロゴはまだありません：請求書には「%@」が文字で印刷されます。</translation>
+    </message>
+    <message>
+        <source>PNG, SVG or JPG · any shape</source>
+        <translation>PNG、SVG、JPG · 形は自由</translation>
+    </message>
+    <message>
+        <source>Remove white</source>
+        <translation>白を除去</translation>
+    </message>
+    <message>
+        <source>Replace the logo</source>
+        <translation>ロゴを置き換え</translation>
+    </message>
+    <message>
+        <source>Replace with an image…</source>
+        <translation>画像に置き換え…</translation>
+    </message>
+    <message>
+        <source>Replace…</source>
+        <translation>置き換え…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>形</translation>
+    </message>
+    <message>
+        <source>Space around the logo · %ld%%</source>
+        <translation>ロゴの周りの余白 · %ld%%</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>正方形</translation>
+    </message>
+    <message>
+        <source>Square of the logo</source>
+        <translation>ロゴから正方形</translation>
+    </message>
+    <message>
+        <source>This file couldn’t be opened.</source>
+        <translation>このファイルを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>This file isn’t a picture that can be read. Choose a PNG, JPG or SVG of your logo.</source>
+        <translation>このファイルは読み取れる画像ではありません。ロゴの PNG、JPG、SVG を選んでください。</translation>
+    </message>
+    <message>
+        <source>This picture couldn’t be turned into a logo. Try a PNG or JPG of it.</source>
+        <translation>この画像からロゴを作れませんでした。PNG か JPG で試してください。</translation>
+    </message>
+    <message>
+        <source>This picture is too large. Choose a file under 25 MB and 12,000 pixels on each side.</source>
+        <translation>この画像は大きすぎます。25 MB 未満、各辺 12,000 ピクセル以下のファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>Tile background</source>
+        <translation>タイルの背景</translation>
+    </message>
+    <message>
+        <source>Trim empty space</source>
+        <translation>余白を切り取る</translation>
+    </message>
+    <message>
+        <source>Use as app icon</source>
+        <translation>アプリアイコンに使う</translation>
+    </message>
+    <message>
+        <source>Use the whole logo</source>
+        <translation>ロゴ全体を使う</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <translation>横長</translation>
+    </message>
+    <message>
+        <source>Your logo is square, so it is the app icon unless you cut a square from it. To use an icon and colour instead, remove the logo.</source>
+        <translation>ロゴが正方形なので、正方形を切り出さない限りそれがアプリアイコンになります。アイコンと色を使うには、ロゴを削除してください。</translation>
+    </message>
+    <message>
+        <source>Free [shape]</source>
+        <translation>自由</translation>
+    </message>
 </context>
 </TS>

@@ -18531,5 +18531,145 @@
         <source>Trial Balance</source>
         <translation>Balancete</translation>
     </message>
+    <message>
+        <source>%ld × %ld px</source>
+        <translation>%ld × %ld px</translation>
+    </message>
+    <message>
+        <source>Adjust logo</source>
+        <translation>Ajustar logótipo</translation>
+    </message>
+    <message>
+        <source>Adjust…</source>
+        <translation>Ajustar…</translation>
+    </message>
+    <message>
+        <source>An icon from an earlier version of Kelvo. Replace it with an image of your logo.</source>
+        <translation>Um ícone de uma versão anterior do Kelvo. Substitua-o por uma imagem do seu logótipo.</translation>
+    </message>
+    <message>
+        <source>App icon from your logo</source>
+        <translation>Ícone da app a partir do seu logótipo</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fundo</translation>
+    </message>
+    <message>
+        <source>Choose square…</source>
+        <translation>Escolher quadrado…</translation>
+    </message>
+    <message>
+        <source>Click or drop a logo</source>
+        <translation>Clique ou largue um logótipo</translation>
+    </message>
+    <message>
+        <source>Crop away empty space and place your logo. The original is kept, so you can change this any time.</source>
+        <translation>Corte o espaço vazio e posicione o seu logótipo. O original é guardado, por isso pode mudar isto a qualquer momento.</translation>
+    </message>
+    <message>
+        <source>Drag the square onto the part of your logo that should be the icon, usually the mark.</source>
+        <translation>Arraste o quadrado para a parte do logótipo que deve ser o ícone, normalmente o símbolo.</translation>
+    </message>
+    <message>
+        <source>Drop a picture file of your logo here.</source>
+        <translation>Largue aqui um ficheiro de imagem do seu logótipo.</translation>
+    </message>
+    <message>
+        <source>Icon &amp; colour</source>
+        <translation>Ícone e cor</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Manter</translation>
+    </message>
+    <message>
+        <source>No logo yet: invoices print “%@” as text.</source>
+        <translation>Ainda sem logótipo: as faturas imprimem “%@” como texto.</translation>
+    </message>
+    <message>
+        <source>PNG, SVG or JPG · any shape</source>
+        <translation>PNG, SVG ou JPG · qualquer forma</translation>
+    </message>
+    <message>
+        <source>Remove white</source>
+        <translation>Remover o branco</translation>
+    </message>
+    <message>
+        <source>Replace the logo</source>
+        <translation>Substituir o logótipo</translation>
+    </message>
+    <message>
+        <source>Replace with an image…</source>
+        <translation>Substituir por uma imagem…</translation>
+    </message>
+    <message>
+        <source>Replace…</source>
+        <translation>Substituir…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Repor</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
+        <source>Space around the logo · %ld%%</source>
+        <translation>Espaço à volta do logótipo · %ld%%</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrado</translation>
+    </message>
+    <message>
+        <source>Square of the logo</source>
+        <translation>Quadrado do logótipo</translation>
+    </message>
+    <message>
+        <source>This file couldn’t be opened.</source>
+        <translation>Não foi possível abrir este ficheiro.</translation>
+    </message>
+    <message>
+        <source>This file isn’t a picture that can be read. Choose a PNG, JPG or SVG of your logo.</source>
+        <translation>Este ficheiro não é uma imagem legível. Escolha um PNG, JPG ou SVG do seu logótipo.</translation>
+    </message>
+    <message>
+        <source>This picture couldn’t be turned into a logo. Try a PNG or JPG of it.</source>
+        <translation>Não foi possível transformar esta imagem num logótipo. Experimente um PNG ou JPG dela.</translation>
+    </message>
+    <message>
+        <source>This picture is too large. Choose a file under 25 MB and 12,000 pixels on each side.</source>
+        <translation>Esta imagem é demasiado grande. Escolha um ficheiro com menos de 25 MB e 12 000 píxeis por lado.</translation>
+    </message>
+    <message>
+        <source>Tile background</source>
+        <translation>Fundo do mosaico</translation>
+    </message>
+    <message>
+        <source>Trim empty space</source>
+        <translation>Cortar espaço vazio</translation>
+    </message>
+    <message>
+        <source>Use as app icon</source>
+        <translation>Usar como ícone da app</translation>
+    </message>
+    <message>
+        <source>Use the whole logo</source>
+        <translation>Usar o logótipo inteiro</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <translation>Largo</translation>
+    </message>
+    <message>
+        <source>Your logo is square, so it is the app icon unless you cut a square from it. To use an icon and colour instead, remove the logo.</source>
+        <translation>O seu logótipo é quadrado, por isso é o ícone da app, a não ser que corte um quadrado dele. Para usar um ícone e uma cor, remova o logótipo.</translation>
+    </message>
+    <message>
+        <source>Free [shape]</source>
+        <translation>Livre</translation>
+    </message>
 </context>
 </TS>

@@ -18531,5 +18531,145 @@
         <source>Trial Balance</source>
         <translation>试算平衡表</translation>
     </message>
+    <message>
+        <source>%ld × %ld px</source>
+        <translation>%ld × %ld 像素</translation>
+    </message>
+    <message>
+        <source>Adjust logo</source>
+        <translation>调整标志</translation>
+    </message>
+    <message>
+        <source>Adjust…</source>
+        <translation>调整…</translation>
+    </message>
+    <message>
+        <source>An icon from an earlier version of Kelvo. Replace it with an image of your logo.</source>
+        <translation>这是旧版 Kelvo 的图标。请用你的标志图片替换它。</translation>
+    </message>
+    <message>
+        <source>App icon from your logo</source>
+        <translation>用标志制作应用图标</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>Choose square…</source>
+        <translation>选择正方形…</translation>
+    </message>
+    <message>
+        <source>Click or drop a logo</source>
+        <translation>点按或拖入标志</translation>
+    </message>
+    <message>
+        <source>Crop away empty space and place your logo. The original is kept, so you can change this any time.</source>
+        <translation>裁去空白并摆放你的标志。原图会保留，你可以随时更改。</translation>
+    </message>
+    <message>
+        <source>Drag the square onto the part of your logo that should be the icon, usually the mark.</source>
+        <translation>把正方形拖到标志中要作为图标的部分，通常是图形标记。</translation>
+    </message>
+    <message>
+        <source>Drop a picture file of your logo here.</source>
+        <translation>请把标志的图片文件拖到这里。</translation>
+    </message>
+    <message>
+        <source>Icon &amp; colour</source>
+        <translation>图标和颜色</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>No logo yet: invoices print “%@” as text.</source>
+        <translation>还没有标志：发票会以文字打印“%@”。</translation>
+    </message>
+    <message>
+        <source>PNG, SVG or JPG · any shape</source>
+        <translation>PNG、SVG 或 JPG · 任意形状</translation>
+    </message>
+    <message>
+        <source>Remove white</source>
+        <translation>去除白色</translation>
+    </message>
+    <message>
+        <source>Replace the logo</source>
+        <translation>替换标志</translation>
+    </message>
+    <message>
+        <source>Replace with an image…</source>
+        <translation>替换为图片…</translation>
+    </message>
+    <message>
+        <source>Replace…</source>
+        <translation>替换…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>形状</translation>
+    </message>
+    <message>
+        <source>Space around the logo · %ld%%</source>
+        <translation>标志四周留白 · %ld%%</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>正方形</translation>
+    </message>
+    <message>
+        <source>Square of the logo</source>
+        <translation>从标志裁出正方形</translation>
+    </message>
+    <message>
+        <source>This file couldn’t be opened.</source>
+        <translation>无法打开此文件。</translation>
+    </message>
+    <message>
+        <source>This file isn’t a picture that can be read. Choose a PNG, JPG or SVG of your logo.</source>
+        <translation>此文件不是可读取的图片。请选择标志的 PNG、JPG 或 SVG。</translation>
+    </message>
+    <message>
+        <source>This picture couldn’t be turned into a logo. Try a PNG or JPG of it.</source>
+        <translation>无法将此图片制作成标志。请试试它的 PNG 或 JPG 版本。</translation>
+    </message>
+    <message>
+        <source>This picture is too large. Choose a file under 25 MB and 12,000 pixels on each side.</source>
+        <translation>此图片过大。请选择小于 25 MB、每边不超过 12,000 像素的文件。</translation>
+    </message>
+    <message>
+        <source>Tile background</source>
+        <translation>图块背景</translation>
+    </message>
+    <message>
+        <source>Trim empty space</source>
+        <translation>裁去空白</translation>
+    </message>
+    <message>
+        <source>Use as app icon</source>
+        <translation>用作应用图标</translation>
+    </message>
+    <message>
+        <source>Use the whole logo</source>
+        <translation>使用完整标志</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <translation>宽幅</translation>
+    </message>
+    <message>
+        <source>Your logo is square, so it is the app icon unless you cut a square from it. To use an icon and colour instead, remove the logo.</source>
+        <translation>你的标志是正方形，因此除非你从中裁出正方形，它就是应用图标。若要使用图标和颜色，请移除标志。</translation>
+    </message>
+    <message>
+        <source>Free [shape]</source>
+        <translation>自由</translation>
+    </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/model/LogoProcessing.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/GrowingTextField.h"
@@ -20,6 +21,7 @@
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/layout/SettingsLayout.h"
+#include "app/views/settings/IconPicker.h"
 #include "app/views/settings/PaymentDetailsCard.h"
 #include "app/views/settings/model/BusinessPage.h"
 #include "core/base/BidiText.h"
@@ -40,11 +42,6 @@ using SettingsLayout::text;
 const char* const couldNotSaveBrand = textKey("Couldn’t save the brand");
 
 QString sheetKey(const char* english) { return QString::fromUtf8(english); }
-
-bool sameBrandLogo(const LogoField::Props& a, const LogoField::Props& b) {
-    return a.image == b.image && a.symbol == b.symbol && a.color == b.color && a.name == b.name &&
-           a.showsColors == b.showsColors;
-}
 
 // Two pieces side by side in equal columns 12 apart, aligned at their tops.
 QWidget* brandColumns(QWidget* left, QWidget* right, QWidget* parent) {
@@ -163,26 +160,30 @@ QWidget* BrandSheet::identity(QWidget* parent) {
 }
 
 QWidget* BrandSheet::logo(QWidget* parent) {
-    // The kit's logo field chooses the picture as it is (no crop) and, beside it, the symbol
-    // and colour of the drawn tile; the colour is also the accent of the brand's documents.
+    // The slot keeps the brand's original, its crop and the printed logo together; the colour
+    // is also the accent of the brand's documents.
     auto* content = new QWidget(parent);
     auto* parts = column(content, 6);
-    parts->addWidget(text(kelvo::tr("Brand colour · accents and the Bold band"), Theme::uiSmall(),
-                          ColorRole::textSecondary, true, content));
-    logo_ = new LogoField(content);
+    logo_ = new LogoSlot(content);
     logo_->setObjectName(QStringLiteral("brandLogo"));
-    logo_->onChange = [this](const LogoField::Props& props) {
+    logo_->onChange = [this](const LogoSlot::Logo& logo) {
         edit([&](BrandForm& form) {
-            if (props.image != form.draft.logoPNG) {
-                form.draft.logoSource = props.image;
-                form.draft.logoCrop.reset();
-                form.draft.logoPNG = props.image;
-            }
-            form.draft.logoSymbol = props.symbol;
-            form.draft.color = props.color;
+            form.draft.logoPNG = LogoProcessing::asData(logo.png);
+            form.draft.logoSource = LogoProcessing::asData(logo.source);
+            form.draft.logoCrop = logo.crop;
+            form.draft.logoSymbol = logo.symbol;
         });
     };
     parts->addWidget(logo_);
+    parts->addSpacing(8);
+    parts->addWidget(text(kelvo::tr("Brand colour · accents and the Bold band"), Theme::uiSmall(),
+                          ColorRole::textSecondary, true, content));
+    colors_ = new IconPicker(false, content);
+    colors_->setObjectName(QStringLiteral("brandColor"));
+    colors_->onColor = [this](const std::optional<std::string>& color) {
+        edit([&](BrandForm& form) { form.draft.color = color; });
+    };
+    parts->addWidget(colors_);
     return section(textKey("Logo"),
                    textKey("Any shape, printed on this brand’s invoices. Brands have no app icon: the sidebar always "
                            "shows your workspace."),
@@ -403,10 +404,10 @@ void BrandSheet::refresh() {
     address_->setProps({QString::fromStdString(draft.address.value_or(std::string())),
                         sheetKey(textKey("Optional, e.g. the shop or studio")), 4, true});
 
-    const LogoField::Props logo{draft.logoPNG, draft.logoSymbol, draft.color,
-                                draft.name.empty() ? kelvo::tr("Brand name") : QString::fromStdString(draft.name), true};
-    if (!shownLogo_ || !sameBrandLogo(*shownLogo_, logo)) logo_->setProps(logo);
-    shownLogo_ = logo;
+    logo_->setProps({{LogoProcessing::asBytes(draft.logoPNG), LogoProcessing::asBytes(draft.logoSource), draft.logoCrop, draft.logoSymbol},
+                     draft.color,
+                     draft.name.empty() ? kelvo::tr("Brand name") : QString::fromStdString(draft.name)});
+    colors_->setProps({std::nullopt, draft.color});
 
     refreshLetterhead();
     taxSwitch_->setProps({QString(), draft.showsTaxID(), true});

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/views/kit/controls/LogoField.h"
+#include "app/views/settings/LogoSlot.h"
 #include "app/views/settings/model/BrandForm.h"
 
 class QVBoxLayout;
@@ -20,6 +20,7 @@ class BrandChoiceCard;
 class FormRow;
 class GrowingTextField;
 class HeaderButton;
+class IconPicker;
 class PaymentDetailsCard;
 class SettingsTextButton;
 class SheetScaffold;
@@ -54,6 +55,7 @@ public:
     [[nodiscard]] QWidget* deleteButton() const { return delete_; }
     [[nodiscard]] HeaderButton* designButton() const { return design_; }
     [[nodiscard]] const std::vector<PaymentDetailsCard*>& paymentCards() const { return cards_; }
+    [[nodiscard]] LogoSlot* logoSlot() const { return logo_; }
 
 private:
     using TextMember = std::optional<std::string> Brand::*;
@@ -82,8 +84,8 @@ private:
     };
     std::vector<BoundText> texts_;
     GrowingTextField* address_ = nullptr;
-    LogoField* logo_ = nullptr;
-    std::optional<LogoField::Props> shownLogo_;
+    LogoSlot* logo_ = nullptr;
+    IconPicker* colors_ = nullptr;
     TextLabel* letterName_ = nullptr;
     QVBoxLayout* letterLines_ = nullptr;
     std::vector<QString> shownLines_;

@@ -11,7 +11,8 @@
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
-#include "app/views/kit/controls/LogoImage.h"
+#include "app/views/kit/logo/BrandLogoThumb.h"
+#include "app/views/kit/model/LogoProcessing.h"
 #include "app/views/kit/controls/SettingsControls.h"
 #include "app/views/kit/controls/SymbolCaption.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -27,8 +28,6 @@ namespace {
 using SettingsLayout::column;
 using SettingsLayout::row;
 using SettingsLayout::text;
-
-constexpr double thumbSide = 36;
 
 // The badge after the business's name.
 QWidget* mainBadge(QWidget* parent) {
@@ -143,12 +142,8 @@ QWidget* BrandsSettings::rowButton(const BrandsPage::Row& shown, bool main, QWid
     auto* line = row(button, 14);
     line->setContentsMargins(18, 14, 18, 14);
 
-    auto* thumb = new LogoImage(thumbSide, button);
-    BusinessProfile picture;
-    picture.logoPNG = shown.logo;
-    picture.logoSymbol = shown.symbol;
-    picture.logoColor = shown.color;
-    thumb->setProfile(picture, shown.name);
+    auto* thumb = new BrandLogoThumb(button);
+    thumb->setProps({LogoProcessing::asBytes(shown.logo), shown.symbol, shown.color, shown.name});
     line->addWidget(thumb, 0, Qt::AlignVCenter);
 
     auto* texts = new QWidget(button);

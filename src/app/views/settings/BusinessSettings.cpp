@@ -7,11 +7,11 @@
 #include "app/store/AppStore.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/model/LogoProcessing.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/GrowingTextField.h"
 #include "app/views/kit/controls/IconLink.h"
-#include "app/views/kit/controls/LogoField.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/SettingsControls.h"
 #include "app/views/kit/controls/SymbolCaption.h"
@@ -19,6 +19,7 @@
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/layout/SettingsLayout.h"
+#include "app/views/settings/AppIconCard.h"
 #include "app/views/settings/DangerZone.h"
 #include "app/views/settings/PaymentDetailsCard.h"
 #include "app/views/settings/model/BusinessPage.h"
@@ -37,11 +38,6 @@ using SettingsLayout::text;
 const char* const couldNotSave = "Couldn’t save";
 
 QString key(const char* english) { return QString::fromUtf8(english); }
-
-bool sameLogo(const LogoField::Props& a, const LogoField::Props& b) {
-    return a.image == b.image && a.symbol == b.symbol && a.color == b.color && a.name == b.name &&
-           a.showsColors == b.showsColors;
-}
 
 // Two pieces side by side in equal columns `spacing` apart, aligned at their tops.
 QWidget* columns(QWidget* left, QWidget* right, int spacing, QWidget* parent) {
@@ -137,12 +133,10 @@ TextField* BusinessSettings::boundField(TextMember member, const char* placehold
 
 QWidget* BusinessSettings::logoGroup() {
     auto* content = new QWidget(this);
-    logo_ = new LogoField(content);
+    logo_ = new LogoSlot(content);
     logo_->setObjectName(QStringLiteral("businessLogo"));
-    logo_->onChange = [this](const LogoField::Props& props) { setLogo(props.image); };
-    appIcon_ = new LogoField(content);
-    appIcon_->setObjectName(QStringLiteral("appIcon"));
-    appIcon_->onChange = [this](const LogoField::Props& props) { setAppIcon(props.image, props.symbol, props.color); };
+    logo_->onChange = [this](const LogoSlot::Logo& logo) { setLogo(logo); };
+    appIcon_ = new AppIconCard(store_, content);
     logoPair_ = row(content, 20);
     logoPair_->addWidget(captioned(kelvo::tr("Logo · any shape"), logo_, content), 1, Qt::AlignTop);
     logoPair_->addWidget(captioned(kelvo::tr("App icon · square"), appIcon_, content), 1, Qt::AlignTop);
@@ -291,22 +285,14 @@ void BusinessSettings::setDocumentLanguage(const std::optional<std::string>& cod
     store_.perform(kelvo::tr(couldNotSave), [code](Workspace& books) { books.profile.documentLanguage = code; });
 }
 
-void BusinessSettings::setLogo(const std::optional<BinaryData>& image) {
-    // The picture is kept as chosen, with no crop, and prints as it is; one step of the books,
-    // so an undo never leaves the source and the printed logo apart.
-    store_.perform(kelvo::tr(couldNotSave), [image](Workspace& books) {
-        books.profile.logoSource = image;
-        books.profile.logoCrop.reset();
-        books.profile.logoPNG = image;
-    });
-}
-
-void BusinessSettings::setAppIcon(const std::optional<BinaryData>& image, const std::optional<std::string>& symbol,
-                                  const std::optional<std::string>& color) {
-    store_.perform(kelvo::tr(couldNotSave), [image, symbol, color](Workspace& books) {
-        books.profile.appIconPNG = image;
-        books.profile.logoSymbol = symbol;
-        books.profile.logoColor = color;
+void BusinessSettings::setLogo(const LogoSlot::Logo& logo) {
+    // One step of the books, so an undo never leaves the original, its crop and the printed
+    // logo apart. The business has no legacy icon logo here: its symbol is the app icon's.
+    store_.perform(kelvo::tr(couldNotSave), [png = LogoProcessing::asData(logo.png), source = LogoProcessing::asData(logo.source),
+                                             crop = logo.crop](Workspace& books) {
+        books.profile.logoPNG = png;
+        books.profile.logoSource = source;
+        books.profile.logoCrop = crop;
     });
 }
 
@@ -366,16 +352,11 @@ void BusinessSettings::refresh() {
                         key(textKey("Street, city, postcode, country")), 4, true});
     taxSwitch_->setProps({QString(), profile.showsTaxID(), true});
 
-    // The pictures' places are built again only when what they show changed, not on every
-    // keystroke in a field.
-    const LogoField::Props logo{profile.logoPNG, std::nullopt, profile.accentHex(), QString::fromStdString(books.name),
-                                false};
-    if (!shownLogo_ || !sameLogo(*shownLogo_, logo)) logo_->setProps(logo);
-    shownLogo_ = logo;
-    const LogoField::Props icon{profile.appIconPNG, profile.logoSymbol, profile.logoColor,
-                                QString::fromStdString(books.name), true};
-    if (!shownIcon_ || !sameLogo(*shownIcon_, icon)) appIcon_->setProps(icon);
-    shownIcon_ = icon;
+    // The slot redraws only when what it shows changed, not on every keystroke in a field.
+    logo_->setProps({{LogoProcessing::asBytes(profile.logoPNG), LogoProcessing::asBytes(profile.logoSource), profile.logoCrop, std::nullopt},
+                     profile.accentHex(),
+                     QString::fromStdString(books.name)});
+    appIcon_->refresh();
 
     std::vector<AnyOption> languages;
     for (const LanguagePage::Choice& choice : LanguagePage::documentLanguages())

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/views/kit/controls/LogoField.h"
+#include "app/views/settings/LogoSlot.h"
 #include "app/views/settings/SettingsPage.h"
 #include "core/base/Uuid.h"
 #include "core/records/BusinessProfile.h"
@@ -17,6 +17,7 @@ class QVBoxLayout;
 
 namespace kelvo {
 
+class AppIconCard;
 class ASelect;
 class DangerZone;
 class GrowingTextField;
@@ -44,9 +45,8 @@ public:
     void setName(const QString& typed);
     void setShowsTaxID(bool on);
     void setDocumentLanguage(const std::optional<std::string>& code);
-    void setLogo(const std::optional<BinaryData>& image);
-    void setAppIcon(const std::optional<BinaryData>& image, const std::optional<std::string>& symbol,
-                    const std::optional<std::string>& color);
+    /// Stores the logo, its kept original and its crop as one step.
+    void setLogo(const LogoSlot::Logo& logo);
     /// Adds an empty block of bank details after those shown.
     void addPaymentDetails();
     void editPayment(const Uuid& id, const std::function<void(PaymentDetails&)>& change);
@@ -61,6 +61,8 @@ public:
     [[nodiscard]] std::vector<QString> previewLines() const { return shownLines_; }
     [[nodiscard]] QString previewName() const { return shownName_; }
     [[nodiscard]] DangerZone* dangerZone() const { return danger_; }
+    [[nodiscard]] LogoSlot* logoSlot() const { return logo_; }
+    [[nodiscard]] AppIconCard* appIconCard() const { return appIcon_; }
 
 protected:
     void refresh() override;
@@ -86,11 +88,9 @@ private:
     std::vector<BoundText> texts_;
     GrowingTextField* address_ = nullptr;
     Toggle* taxSwitch_ = nullptr;
-    LogoField* logo_ = nullptr;
-    LogoField* appIcon_ = nullptr;
+    LogoSlot* logo_ = nullptr;
+    AppIconCard* appIcon_ = nullptr;
     QBoxLayout* logoPair_ = nullptr;
-    std::optional<LogoField::Props> shownLogo_;
-    std::optional<LogoField::Props> shownIcon_;
     ASelect* language_ = nullptr;
     TextLabel* nextNumber_ = nullptr;
     QPointer<QWidget> letterhead_;

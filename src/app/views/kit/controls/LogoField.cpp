@@ -117,11 +117,7 @@ LogoField::LogoField(QWidget* parent) : QWidget(parent) {
 
 void LogoField::setProps(const Props& props) {
     props_ = props;
-    BusinessProfile profile;
-    profile.logoPNG = props.image;
-    profile.logoSymbol = props.symbol;
-    profile.logoColor = props.color;
-    preview_->setProfile(profile, props.name);
+    preview_->setPicture(props.image, props.symbol, props.color, props.name);
     remove_->setVisible(props.image.has_value());
     rebuildChoices();
 }

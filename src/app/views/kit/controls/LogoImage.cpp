@@ -23,20 +23,38 @@ void LogoImage::setCornerShare(double share) {
 }
 
 void LogoImage::setProfile(const BusinessProfile& profile, const QString& name) {
-    const std::optional<BinaryData>& data = profile.appIconPNG ? profile.appIconPNG : profile.logoPNG;
+    if (!profile.appIconPNG && profile.logoPNG != checkedLogo_) {
+        checkedLogo_ = profile.logoPNG;
+        checkedSquare_ = squareLogo(profile).has_value();
+    }
+    const std::optional<BinaryData> logo = !profile.appIconPNG && checkedSquare_ ? profile.logoPNG : std::nullopt;
+    setPicture(profile.appIconPNG ? profile.appIconPNG : logo, profile.logoSymbol, profile.logoColor, name);
+}
+
+std::optional<BinaryData> LogoImage::squareLogo(const BusinessProfile& profile) {
+    if (!profile.logoPNG || profile.logoPNG->empty()) return std::nullopt;
+    QImage decoded;
+    if (!decoded.loadFromData(profile.logoPNG->bytes().data(), static_cast<int>(profile.logoPNG->size())) ||
+        decoded.height() <= 0 || double(decoded.width()) / decoded.height() >= 1.6)
+        return std::nullopt;
+    return profile.logoPNG;
+}
+
+void LogoImage::setPicture(const std::optional<BinaryData>& data, const std::optional<std::string>& symbol,
+                           const std::optional<std::string>& color, const QString& name) {
     if (data != shownData_) {
         shownData_ = data;
         image_ = QImage();
         if (data && !data->empty()) {
             QImage decoded;
             decoded.loadFromData(data->bytes().data(), static_cast<int>(data->size()));
-            // A logo is cut to its centred square; an app icon is square already.
+            // The picture fills the square: its centred square is shown.
             const int side = std::min(decoded.width(), decoded.height());
             if (side > 0) image_ = decoded.copy((decoded.width() - side) / 2, (decoded.height() - side) / 2, side, side);
         }
     }
-    symbol_ = profile.logoSymbol ? QString::fromStdString(*profile.logoSymbol) : QString();
-    color_ = profile.logoColor ? QString::fromStdString(*profile.logoColor) : QString();
+    symbol_ = symbol ? QString::fromStdString(*symbol) : QString();
+    color_ = color ? QString::fromStdString(*color) : QString();
     name_ = name;
     setAccessibleName(name);
     update();

@@ -27,6 +27,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
+        // A control that cannot be used now reads as such, as a toggle does.
+        if (!isEnabled()) painter.setOpacity(0.45);
         if (selected) Painting::roundedBox(painter, QRectF(rect()), 5, Theme::color(ColorRole::bgActive), QColor(), 0);
         painter.setPen(Theme::color(selected ? ColorRole::textPrimary : ColorRole::textSecondary));
         const QRect area = rect().adjusted(fits ? 6 : 0, 0, fits ? -6 : 0, 0);

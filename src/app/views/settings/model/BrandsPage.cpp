@@ -1,5 +1,7 @@
 #include "app/views/settings/model/BrandsPage.h"
 
+#include <QStringList>
+
 #include "app/l10n/Tr.h"
 #include "core/books/Workspace.h"
 #include "core/documents/DocumentNumbering.h"

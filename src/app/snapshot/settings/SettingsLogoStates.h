@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+namespace kelvo::Snapshot {
+
+/// The logo tools of the "settings-books" states: the business page with a wide logo, with a
+/// square logo and a cut app icon, the adjust logo sheet and the app icon sheet open over it,
+/// the brands list with a logo, an icon and a letter thumbnail, and the brand editor with a
+/// logo. One PNG per shot in `folder`; narrower than 1200, the business and adjust shots only,
+/// named "narrow-…".
+void renderSettingsLogoStates(const std::filesystem::path& folder);
+
+} // namespace kelvo::Snapshot

@@ -1,0 +1,215 @@
+#include "app/views/settings/AdjustLogoSheet.h"
+
+#include <QVBoxLayout>
+
+#include "app/l10n/Tr.h"
+#include "app/views/kit/SheetScaffold.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/ComboField.h"
+#include "app/views/kit/controls/SettingsControls.h"
+#include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/layout/SettingsLayout.h"
+#include "app/views/kit/model/LogoProcessing.h"
+#include "app/views/settings/LogoCanvas.h"
+#include "app/views/settings/LogoPreviewBox.h"
+#include "app/views/settings/OwnedSheet.h"
+#include "core/base/TextKey.h"
+
+namespace kelvo {
+
+namespace {
+
+using LogoFraming::Shape;
+using SettingsLayout::column;
+using SettingsLayout::row;
+using SettingsLayout::text;
+
+// Previews are rendered smaller than the saved logo, which its opener renders at 1024.
+constexpr double adjustPreviewSide = 600;
+constexpr int adjustPreviewPause = 120;
+constexpr double adjustLargestPadding = 0.3;
+
+constexpr Shape adjustShapes[] = {Shape::free, Shape::wide3, Shape::wide4, Shape::square};
+
+// The shapes' segments; the ratios are shown as they stand.
+std::vector<QString> shapeLabels() {
+    return {kelvo::trc("Free", "shape"), QStringLiteral("3 : 1"), QStringLiteral("4 : 1"), kelvo::tr("Square")};
+}
+
+// A label over its control, 5 apart.
+QWidget* adjustLabelled(TextLabel* label, QWidget* control, QWidget* parent) {
+    auto* block = new QWidget(parent);
+    auto* parts = column(block, 5);
+    label->setParent(block);
+    control->setParent(block);
+    parts->addWidget(label);
+    parts->addWidget(control);
+    return block;
+}
+
+} // namespace
+
+AdjustLogoSheet::AdjustLogoSheet(QByteArray source, const LogoCrop& crop, std::optional<std::string> accent,
+                                 std::function<void(const LogoCrop&)> save, std::function<void()> close,
+                                 QWidget* parent)
+    : QWidget(parent),
+      source_(std::move(source)),
+      crop_(crop),
+      accent_(std::move(accent)),
+      save_(std::move(save)),
+      close_(std::move(close)) {
+    setObjectName(QStringLiteral("adjustLogoSheet"));
+    picture_ = LogoProcessing::decoded(source_);
+    auto* content = new QWidget;
+    auto* parts = column(content, 14);
+
+    canvas_ = new LogoCanvas(content);
+    canvas_->onMove = [this](double dx, double dy, double W, double H) {
+        if (!start_) start_ = crop_;
+        setCrop(LogoFraming::moved(*start_, dx, dy, W, H));
+    };
+    canvas_->onResize = [this](int handle, double x, double y, double W, double H) {
+        if (!start_) start_ = crop_;
+        setCrop(LogoFraming::resized(*start_, handle, x, y, W, H, shape_, pixelAspect()));
+    };
+    canvas_->onEnd = [this] { start_.reset(); };
+    parts->addWidget(canvas_, 0, Qt::AlignHCenter);
+
+    auto* actions = new QWidget(content);
+    auto* actionRow = row(actions, 8);
+    auto* trimButton = SettingsControls::secondary(
+        kelvo::tr("Trim empty space"), QStringLiteral("wand.and.stars"), [this] { trim(); }, actions);
+    trimButton->setObjectName(QStringLiteral("trimLogo"));
+    auto* resetButton = SettingsControls::secondary(
+        kelvo::tr("Reset"), QStringLiteral("arrow.counterclockwise"), [this] { reset(); }, actions);
+    resetButton->setObjectName(QStringLiteral("resetLogo"));
+    actionRow->addWidget(trimButton);
+    actionRow->addWidget(resetButton);
+    actionRow->addStretch(1);
+    parts->addWidget(actions);
+
+    shapes_ = SettingsControls::segmented(
+        shapeLabels(), 0, std::nullopt,
+        [this](std::size_t at) { pickShape(adjustShapes[std::min<std::size_t>(at, 3)]); }, false, content);
+    shapes_->setObjectName(QStringLiteral("logoShape"));
+    parts->addWidget(adjustLabelled(
+        text(kelvo::tr("Shape"), Theme::uiSmall(), ColorRole::textSecondary, false, content), shapes_, content));
+
+    auto* settings = new QWidget(content);
+    auto* settingsRow = row(settings, 20);
+    paddingLabel_ = text(QString(), Theme::uiSmall(), ColorRole::textSecondary, false, settings);
+    padding_ = new ASlider(settings);
+    padding_->setObjectName(QStringLiteral("logoPadding"));
+    padding_->onChange = [this](double value) {
+        LogoCrop next = crop_;
+        next.padding = value;
+        setCrop(next);
+    };
+    settingsRow->addWidget(adjustLabelled(paddingLabel_, padding_, settings), 1, Qt::AlignTop);
+    background_ = SettingsControls::segmented(
+        {kelvo::tr("Keep"), kelvo::tr("Remove white")}, 0, std::nullopt,
+        [this](std::size_t at) {
+            LogoCrop next = crop_;
+            next.removeWhite = at == 1;
+            setCrop(next);
+        },
+        false, settings);
+    background_->setObjectName(QStringLiteral("logoBackground"));
+    settingsRow->addWidget(
+        adjustLabelled(text(kelvo::tr("Background"), Theme::uiSmall(), ColorRole::textSecondary, false, settings),
+                       background_, settings),
+        1, Qt::AlignTop);
+    parts->addWidget(settings);
+
+    auto* previews = new QWidget(content);
+    auto* previewRow = row(previews, 12);
+    onPaper_ = new LogoPreviewBox(false, previews);
+    onColor_ = new LogoPreviewBox(true, previews);
+    onColor_->setColor(accent_);
+    previewRow->addWidget(onPaper_, 1);
+    previewRow->addWidget(onColor_, 1);
+    parts->addWidget(previews);
+
+    frameSheet(
+        this, content, textKey("Adjust logo"),
+        textKey("Crop away empty space and place your logo. The original is kept, so you can change this "
+                "any time."),
+        640, textKey("Save"), QStringLiteral("adjust"),
+        [this] {
+            if (close_) close_();
+        },
+        [this] { saveAndClose(); });
+
+    previewTimer_.setSingleShot(true);
+    previewTimer_.setInterval(adjustPreviewPause);
+    connect(&previewTimer_, &QTimer::timeout, this, &AdjustLogoSheet::renderPreview);
+    refresh();
+    // The first preview is there when the sheet appears.
+    renderPreview();
+}
+
+double AdjustLogoSheet::pixelAspect() const {
+    if (picture_.isNull()) return 1;
+    return double(picture_.width()) / std::max(picture_.height(), 1);
+}
+
+void AdjustLogoSheet::setCrop(const LogoCrop& crop) {
+    if (crop == crop_) return;
+    crop_ = crop;
+    refresh();
+    // While the crop keeps changing the previews follow at once, but no more often than one
+    // render a pause; the pause after the last change renders the final crop.
+    if (!previewTimer_.isActive()) renderPreview();
+    previewTimer_.start();
+}
+
+void AdjustLogoSheet::pickShape(Shape shape) {
+    shape_ = shape;
+    const LogoCrop fitted = LogoFraming::locked(crop_, shape, pixelAspect());
+    if (fitted == crop_) refresh();
+    setCrop(fitted);
+}
+
+void AdjustLogoSheet::trim() {
+    if (picture_.isNull()) return;
+    shape_ = Shape::free;
+    const LogoCrop fitted = LogoFraming::trimmed(crop_, LogoProcessing::contentBounds(picture_));
+    if (fitted == crop_) refresh();
+    setCrop(fitted);
+}
+
+void AdjustLogoSheet::reset() {
+    shape_ = Shape::free;
+    if (crop_ == LogoCrop::whole()) refresh();
+    setCrop(LogoCrop::whole());
+}
+
+void AdjustLogoSheet::saveAndClose() {
+    const LogoCrop saved = crop_;
+    // Saving may take the sheet away: nothing of it is used after.
+    std::function<void(const LogoCrop&)> save = save_;
+    std::function<void()> close = close_;
+    if (save) save(saved);
+    if (close) close();
+}
+
+void AdjustLogoSheet::renderPreview() {
+    preview_ = LogoProcessing::render(source_, crop_, adjustPreviewSide).value_or(QByteArray());
+    onPaper_->setLogo(preview_);
+    onColor_->setLogo(preview_);
+}
+
+void AdjustLogoSheet::refresh() {
+    canvas_->setProps({picture_, QSizeF(600, 260), crop_, true});
+    std::size_t shapeIndex = 0;
+    for (std::size_t at = 0; at < 4; ++at)
+        if (adjustShapes[at] == shape_) shapeIndex = at;
+    shapes_->setProps({shapeLabels(), shapeIndex});
+    paddingLabel_->setText(kelvo::tr("Space around the logo · %ld%%", LogoFraming::paddingPercent(crop_.padding)));
+    padding_->setProps({crop_.padding, 0, adjustLargestPadding});
+    background_->setProps({{kelvo::tr("Keep"), kelvo::tr("Remove white")}, crop_.removeWhite ? 1u : 0u});
+}
+
+} // namespace kelvo

@@ -1,0 +1,138 @@
+#include "app/views/settings/AppIconSheet.h"
+
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "app/l10n/Tr.h"
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/SheetScaffold.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/LogoImage.h"
+#include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/layout/SettingsLayout.h"
+#include "app/views/kit/model/ColorPanel.h"
+#include "app/views/kit/model/LogoFraming.h"
+#include "app/views/kit/model/LogoProcessing.h"
+#include "app/views/settings/ColorDot.h"
+#include "app/views/settings/LogoCanvas.h"
+#include "app/views/settings/OwnedSheet.h"
+#include "core/base/TextKey.h"
+
+namespace kelvo {
+
+namespace {
+
+using SettingsLayout::column;
+using SettingsLayout::row;
+using SettingsLayout::text;
+
+constexpr int iconPreviewPixels = 128;
+constexpr int appIconPixels = 256;
+
+} // namespace
+
+AppIconSheet::AppIconSheet(QByteArray source, std::optional<std::string> accent,
+                           std::function<void(const QByteArray&)> save, std::function<void()> close, QWidget* parent)
+    : QWidget(parent), accent_(std::move(accent)), save_(std::move(save)), close_(std::move(close)) {
+    setObjectName(QStringLiteral("appIconSheet"));
+    picture_ = LogoProcessing::decoded(source);
+    // The first square sits on the logo's content, as large as it allows.
+    if (!picture_.isNull() && picture_.width() > 0 && picture_.height() > 0)
+        square_ =
+            LogoFraming::firstSquare(LogoProcessing::contentBounds(picture_), picture_.width(), picture_.height());
+
+    auto* content = new QWidget;
+    auto* line = row(content, 20);
+    canvas_ = new LogoCanvas(content);
+    canvas_->onMove = [this](double dx, double dy, double W, double H) {
+        if (!start_) start_ = square_;
+        setSquare(LogoFraming::moved(*start_, dx, dy, W, H));
+    };
+    canvas_->onResize = [this](int, double x, double, double W, double) {
+        if (!start_) start_ = square_;
+        const double w = picture_.isNull() ? 1 : picture_.width();
+        const double h = picture_.isNull() ? 1 : picture_.height();
+        setSquare(LogoFraming::squareResized(*start_, x, W, w, h));
+    };
+    canvas_->onEnd = [this] { start_.reset(); };
+    line->addWidget(canvas_, 0, Qt::AlignTop);
+
+    auto* side = new QWidget(content);
+    auto* sideColumn = column(side, 12);
+    auto* strip = new SettingsCard(SettingsCard::Look{ColorRole::bgApp, 1, std::nullopt, 1, 0, 8}, side);
+    auto* stripRow = row(strip, 12);
+    stripRow->setContentsMargins(12, 12, 12, 12);
+    for (const double size : {20.0, 36.0, 64.0}) {
+        auto* tile = new LogoImage(size, strip);
+        previews_.push_back(tile);
+        stripRow->addWidget(tile, 0, Qt::AlignBottom);
+    }
+    stripRow->addStretch(1);
+    sideColumn->addWidget(strip);
+    sideColumn->addWidget(text(kelvo::tr("Tile background"), Theme::uiSmall(), ColorRole::textSecondary, false, side));
+    auto* swatches = new QWidget(side);
+    auto* swatchRow = row(swatches, 8);
+    for (const std::string& color : backgrounds()) {
+        auto* swatch = new ColorDot(color, ColorDot::Look::tile, swatches);
+        swatch->setObjectName(QStringLiteral("tileBackground"));
+        swatch->onClick = [this, color] { setBackground(color); };
+        swatches_.push_back(swatch);
+        swatchRow->addWidget(swatch);
+    }
+    swatchRow->addStretch(1);
+    sideColumn->addWidget(swatches);
+    sideColumn->addStretch(1);
+    line->addWidget(side, 1, Qt::AlignTop);
+
+    frameSheet(
+        this, content, textKey("App icon from your logo"),
+        textKey("Drag the square onto the part of your logo that should be the icon, usually the mark."), 600,
+        textKey("Use as app icon"), QStringLiteral("appIcon"),
+        [this] {
+            if (close_) close_();
+        },
+        [this] { useAsIcon(); });
+    refresh();
+}
+
+std::vector<std::string> AppIconSheet::backgrounds() const {
+    return {"#FFFFFF", accent_.value_or("#E8684A"), "#1A1A1E"};
+}
+
+void AppIconSheet::setSquare(const LogoCrop& square) {
+    if (square == square_) return;
+    square_ = square;
+    refresh();
+}
+
+void AppIconSheet::setBackground(const std::string& background) {
+    if (background == background_) return;
+    background_ = background;
+    refresh();
+}
+
+std::optional<QByteArray> AppIconSheet::icon(int side) const {
+    if (picture_.isNull()) return std::nullopt;
+    return LogoProcessing::squareIcon(picture_, square_, background_, side);
+}
+
+void AppIconSheet::useAsIcon() {
+    const std::optional<QByteArray> made = icon(appIconPixels);
+    // Saving may take the sheet away: nothing of it is used after.
+    std::function<void(const QByteArray&)> save = save_;
+    std::function<void()> close = close_;
+    if (made && save) save(*made);
+    if (close) close();
+}
+
+void AppIconSheet::refresh() {
+    canvas_->setProps({picture_, QSizeF(340, 220), square_, false});
+    preview_ = icon(iconPreviewPixels).value_or(QByteArray());
+    const std::optional<BinaryData> data = LogoProcessing::asData(preview_);
+    for (LogoImage* tile : previews_) tile->setPicture(data, std::nullopt, std::nullopt, QStringLiteral("?"));
+    const std::vector<std::string> colors = backgrounds();
+    for (std::size_t at = 0; at < swatches_.size(); ++at) swatches_[at]->setChosen(colors[at] == background_);
+}
+
+} // namespace kelvo

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/records/InvoiceStyle.h"
+
+namespace kelvo {
+
+class ColorDot;
+class LogoCanvas;
+class LogoImage;
+class QHBoxLayout;
+
+/// The sheet in which the app icon is cut from the logo: a square dragged over the logo and
+/// resized by its bottom-right handle, a tile background (white, the accent, near black) and
+/// previews at three sizes. "Use as app icon" hands a 256-pixel PNG to `save` and closes;
+/// `close` takes the sheet away (its opener owns it).
+class AppIconSheet : public QWidget {
+    Q_OBJECT
+public:
+    AppIconSheet(QByteArray source, std::optional<std::string> accent, std::function<void(const QByteArray&)> save,
+                 std::function<void()> close, QWidget* parent = nullptr);
+
+    [[nodiscard]] const LogoCrop& square() const { return square_; }
+    [[nodiscard]] const std::string& background() const { return background_; }
+    /// The three backgrounds offered: white, the accent ("#E8684A" without one), near black.
+    [[nodiscard]] std::vector<std::string> backgrounds() const;
+    void setSquare(const LogoCrop& square);
+    void setBackground(const std::string& background);
+    /// The icon at `side` pixels; none for an unreadable logo or a square under a pixel.
+    [[nodiscard]] std::optional<QByteArray> icon(int side) const;
+    void useAsIcon();
+    [[nodiscard]] const QByteArray& preview() const { return preview_; }
+    [[nodiscard]] LogoCanvas* canvas() const { return canvas_; }
+
+private:
+    void refresh();
+    QImage picture_;
+    std::optional<std::string> accent_;
+    std::function<void(const QByteArray&)> save_;
+    std::function<void()> close_;
+    LogoCrop square_ = LogoCrop::whole();
+    std::string background_ = "#FFFFFF";
+    std::optional<LogoCrop> start_;
+    QByteArray preview_;
+    LogoCanvas* canvas_ = nullptr;
+    std::vector<LogoImage*> previews_;
+    std::vector<ColorDot*> swatches_;
+};
+
+} // namespace kelvo

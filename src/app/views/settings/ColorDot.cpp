@@ -1,0 +1,44 @@
+#include "app/views/settings/ColorDot.h"
+
+#include <QPainter>
+
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/model/ColorPanel.h"
+
+namespace kelvo {
+
+ColorDot::ColorDot(std::string color, Look look, QWidget* parent)
+    : KitButton(parent), color_(std::move(color)), look_(look) {
+    const int side = look == Look::palette ? 22 : 24;
+    setFixedSize(side, side);
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleName(QString::fromStdString(color_));
+    Painting::followTheme(this);
+}
+
+void ColorDot::setChosen(bool chosen) {
+    if (chosen == chosen_) return;
+    chosen_ = chosen;
+    update();
+}
+
+void ColorDot::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    feedback_.apply(painter);
+    const bool palette = look_ == Look::palette;
+    const QColor unread = palette ? Theme::color(ColorRole::accent) : QColor(Qt::white);
+    const QColor fill = ColorPanelModel::colorFromHex(color_).value_or(unread);
+    const QRectF dot = QRectF(rect()).adjusted(3, 3, -3, -3);
+    if (palette) {
+        Painting::roundedBox(painter, dot, dot.width() / 2, fill, QColor(), 0);
+        if (chosen_)
+            Painting::roundedBox(painter, QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), width() / 2.0,
+                                 QColor(Qt::transparent), Theme::color(ColorRole::textPrimary), 1.5);
+        return;
+    }
+    Painting::roundedBox(painter, dot, dot.width() / 2, fill,
+                         Theme::color(chosen_ ? ColorRole::accentMark : ColorRole::border), chosen_ ? 2 : 1);
+}
+
+} // namespace kelvo

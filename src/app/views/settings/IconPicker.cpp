@@ -1,0 +1,129 @@
+#include "app/views/settings/IconPicker.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/ColorPanel.h"
+#include "app/views/kit/layout/SettingsLayout.h"
+#include "app/views/kit/model/BrandPalette.h"
+#include "app/views/settings/ColorDot.h"
+
+namespace kelvo {
+
+namespace {
+
+using SettingsLayout::column;
+using SettingsLayout::row;
+
+bool sameColorText(std::string_view a, std::string_view b) {
+    return QString::fromUtf8(a.data(), qsizetype(a.size()))
+               .compare(QString::fromUtf8(b.data(), qsizetype(b.size())), Qt::CaseInsensitive) == 0;
+}
+
+// A symbol tile: an equal share of its row, 28 high; selected with a fill and an outline.
+class SymbolTile : public KitButton {
+public:
+    SymbolTile(QString symbol, QWidget* parent) : KitButton(parent), symbol_(std::move(symbol)) {
+        setFixedHeight(28);
+        setMinimumWidth(24);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setCursor(Qt::PointingHandCursor);
+        setAccessibleName(symbol_);
+        Painting::followTheme(this);
+    }
+    void setSelected(bool selected) {
+        if (selected == selected_) return;
+        selected_ = selected;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        feedback_.apply(painter);
+        if (selected_)
+            Painting::roundedBox(painter, QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 6,
+                                 Theme::color(ColorRole::bgActive), Theme::color(ColorRole::accentMark), 1.5);
+        const QPixmap glyph = Painting::symbol(this, symbol_, 13, Icons::Weight::regular,
+                                               selected_ ? ColorRole::textPrimary : ColorRole::textSecondary);
+        const QSizeF size = QSizeF(glyph.size()) / glyph.devicePixelRatio();
+        painter.drawPixmap(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), glyph);
+    }
+
+private:
+    QString symbol_;
+    bool selected_ = false;
+};
+
+} // namespace
+
+const std::vector<std::string>& IconPicker::symbols() {
+    static const std::vector<std::string> list{"building.2",     "storefront",
+                                               "cup.and.saucer", "briefcase",
+                                               "paintpalette",   "chevron.left.forwardslash.chevron.right",
+                                               "camera",         "leaf",
+                                               "paperplane",     "heart",
+                                               "star",           "bolt",
+                                               "globe",          "bag",
+                                               "scissors",       "wrench.adjustable",
+                                               "box.truck",      "stethoscope",
+                                               "graduationcap",  "music.note"};
+    return list;
+}
+
+bool IconPicker::isCustom(const std::optional<std::string>& color) {
+    if (!color) return false;
+    for (std::string_view listed : brandPalette)
+        if (sameColorText(listed, *color)) return false;
+    return true;
+}
+
+IconPicker::IconPicker(bool withSymbols, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("iconPicker"));
+    auto* rows = column(this, 6);
+    for (int r = 0; r < (withSymbols ? 2 : 0); ++r) {
+        auto* line = row(nullptr, 4);
+        for (int at = r * 10; at < r * 10 + 10; ++at) {
+            const std::string symbol = symbols()[std::size_t(at)];
+            auto* tile = new SymbolTile(QString::fromStdString(symbol), this);
+            tile->onClick = [this, symbol] {
+                if (onSymbol) onSymbol(symbol);
+            };
+            symbolTiles_.push_back(tile);
+            line->addWidget(tile, 1);
+        }
+        rows->addLayout(line);
+    }
+    auto* colors = row(nullptr, 6);
+    for (std::string_view listed : brandPalette) {
+        const std::string color(listed);
+        auto* dot = new ColorDot(color, ColorDot::Look::palette, this);
+        dot->onClick = [this, color] {
+            if (onColor) onColor(color);
+        };
+        colorDots_.push_back(dot);
+        colors->addWidget(dot);
+    }
+    custom_ = new CustomColorSwatch(this);
+    custom_->onChange = [this](const std::optional<std::string>& color) {
+        if (onColor) onColor(color);
+    };
+    colors->addWidget(custom_);
+    colors->addStretch(1);
+    rows->addLayout(colors);
+    setProps(props_);
+}
+
+void IconPicker::setProps(const Props& props) {
+    props_ = props;
+    for (std::size_t at = 0; at < symbolTiles_.size(); ++at)
+        static_cast<SymbolTile*>(symbolTiles_[at])->setSelected(props.symbol == symbols()[at]);
+    for (std::size_t at = 0; at < colorDots_.size(); ++at)
+        colorDots_[at]->setChosen(props.color == std::string(brandPalette[at]));
+    custom_->setProps({props.color, isCustom(props.color)});
+}
+
+} // namespace kelvo
