@@ -1,4 +1,5 @@
 #include "app/snapshot/settings/SettingsBooksStates.h"
+#include "app/snapshot/settings/SettingsDesignStates.h"
 
 #include <QSizeF>
 
@@ -122,6 +123,7 @@ void renderSettingsBooksStates(const std::filesystem::path& folder) {
              branded.brands[branded.brands.size() - 1].id);
         SheetScaffold::setSnapshotWindowHeight(kept);
     }
+    renderSettingsDesignStates(folder);
     if (narrow) return;
     Workspace unbranded = demo;
     while (!unbranded.brands.empty()) deleteBrand(unbranded, unbranded.brands[0].id);
