@@ -136,19 +136,23 @@ void BrandColorPicker::rebuild() {
             auto* swatch = new BrandSwatch(colour, palette_);
             swatch->onClick = [this, colour] { pick(colour); };
             row->addWidget(swatch);
+            paletteSwatches_.push_back(swatch);
         }
         custom_ = new CustomColorSwatch(palette_);
         custom_->onChange = [this](const std::optional<std::string>& hex) { pick(hex); };
         row->addWidget(custom_);
     }
-    for (BrandSwatch* swatch : palette_->findChildren<BrandSwatch*>(QString(), Qt::FindDirectChildrenOnly))
-        swatch->setOn(BrandColors::same(props_.hex, swatch->hex()));
+    for (QWidget* swatch : paletteSwatches_) {
+        auto* shown = static_cast<BrandSwatch*>(swatch);
+        shown->setOn(BrandColors::same(props_.hex, shown->hex()));
+    }
     custom_->setProps({props_.hex, BrandColors::isCustom(props_.hex)});
 
     if (!built_ || shownSuggestions_ != props_.suggested) {
         shownSuggestions_ = props_.suggested;
         delete logoRow_->layout();
         qDeleteAll(logoRow_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+        logoSwatches_.clear();
         auto* logo = SettingsLayout::row(logoRow_, 6);
         logo->addWidget(
             TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary, trKit(textKey("From your logo")), logoRow_));
@@ -157,11 +161,14 @@ void BrandColorPicker::rebuild() {
             swatch->setToolTip(QString::fromStdString(colour));
             swatch->onClick = [this, colour] { pick(colour); };
             logo->addWidget(swatch);
+            logoSwatches_.push_back(swatch);
         }
         logoRow_->setVisible(!props_.suggested.empty());
     }
-    for (BrandSwatch* swatch : logoRow_->findChildren<BrandSwatch*>(QString(), Qt::FindDirectChildrenOnly))
-        swatch->setOn(BrandColors::same(props_.hex, swatch->hex()));
+    for (QWidget* swatch : logoSwatches_) {
+        auto* shown = static_cast<BrandSwatch*>(swatch);
+        shown->setOn(BrandColors::same(props_.hex, shown->hex()));
+    }
     built_ = true;
 
     static_cast<BrandChip*>(chip_)->setHex(props_.hex);

@@ -47,6 +47,9 @@ private:
     QLineEdit* field_;
     QWidget* logoRow_;
     std::vector<std::string> shownSuggestions_;
+    // The swatches of the palette and of the logo, in order.
+    std::vector<QWidget*> paletteSwatches_;
+    std::vector<QWidget*> logoSwatches_;
     bool built_ = false;
 };
 

@@ -51,6 +51,8 @@ QWidget* stack(const std::vector<QWidget*>& items, int spacing, QWidget* parent)
 ASegmented* segmented(const std::vector<QString>& labels, bool fitsText, QWidget* parent) {
     auto* control = new ASegmented(parent);
     control->setProps({labels, std::nullopt, fitsText});
+    // A stacked page never squeezes the control below its own height.
+    control->setFixedHeight(30);
     return control;
 }
 

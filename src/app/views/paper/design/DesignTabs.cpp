@@ -120,10 +120,13 @@ QWidget* InvoiceDesignSettings::lookTab(QWidget* parent) {
         edit([on](DesignValues& values) { values.style.showsName = on; });
     };
     nameColumn->addWidget(name);
-    auto* nameNote = TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary, QString(), nameBlock, true);
-    // Under the label, past the box and its gap.
-    nameNote->setContentsMargins(22, 0, 0, 0);
-    nameColumn->addWidget(nameNote);
+    // Under the label, past the box and its gap (a layout's margins follow the direction).
+    auto* noteLine = new QWidget(nameBlock);
+    auto* noteRow = SettingsLayout::row(noteLine, 0);
+    noteRow->setContentsMargins(22, 0, 0, 0);
+    auto* nameNote = TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary, QString(), noteLine, true);
+    noteRow->addWidget(nameNote, 1);
+    nameColumn->addWidget(noteLine);
 
     auto* link = new IconLink;
     link->setObjectName(QStringLiteral("designLogoLink"));
