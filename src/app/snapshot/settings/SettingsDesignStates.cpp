@@ -24,8 +24,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The page is tall: the layout tab's numbers group and the preview's page both show whole.
+// The page is tall: the layout tab's numbers group and the preview's page both show whole,
+// also stacked one above the other in a narrow window.
 constexpr double designHeight = 1400;
+constexpr double stackedHeight = 2400;
 
 void designShot(const std::filesystem::path& folder, const std::string& name, const Workspace& books,
           DesignOpening opening = {}, std::optional<Uuid> brand = std::nullopt) {
@@ -34,7 +36,8 @@ void designShot(const std::filesystem::path& folder, const std::string& name, co
     const std::unique_ptr<AppStore> shown = store(books);
     shown->editState<SettingsState>([&](SettingsState& state) { state.invoiceDesignBrand = brand; });
     shown->openSettings(SettingsSection::invoiceDesign);
-    render(rootView(*shown), QSizeF(windowSize().width, designHeight), folder / (name + ".png"));
+    const double height = windowSize().width < 1200 ? stackedHeight : designHeight;
+    render(rootView(*shown), QSizeF(windowSize().width, height), folder / (name + ".png"));
     designOpening().reset();
     say("  " + name + ": " + secondsSince(started) + " s");
 }

@@ -213,7 +213,18 @@ void InvoiceDesignSettings::rebuild() {
     layout->setSpacing(24);
     QWidget* side = controls(body);
     side->setFixedWidth(controlsWidth);
-    layout->addWidget(side, 0, Qt::AlignTop | Qt::AlignLeading);
+    if (wide) {
+        layout->addWidget(side, 0, Qt::AlignTop | Qt::AlignLeading);
+    } else {
+        // Stacked, the column sits in a row of its own, so its wrapping texts are measured at
+        // its own width rather than the page's.
+        auto* line = new QWidget(body);
+        auto* row = SettingsLayout::row(line, 0);
+        side->setParent(line);
+        row->addWidget(side);
+        row->addStretch(1);
+        layout->addWidget(line);
+    }
     layout->addWidget(preview(body), wide ? 1 : 0, Qt::AlignTop);
     column->addWidget(body);
     column_->addWidget(content_);
