@@ -65,7 +65,14 @@ TEST(DesignSample, StatesShapeTheInvoiceAndThePlan) {
     EXPECT_EQ(plan.dueDate, plan.issueDate);
     ASSERT_EQ(plan.payments.size(), 1u);
     EXPECT_EQ(plan.payments[0].amount, number("8100000"));
-    EXPECT_EQ(sample(shop, SampleKind::plan, SampleState::paid).payments[0].amount, number("24300000"));
+    const BusinessDocument paid = sample(shop, SampleKind::plan, SampleState::paid);
+    EXPECT_EQ(paid.payments[0].amount, number("24300000"));
+    // The terms due are billed, so a paid term is no money to refund.
+    const std::vector<TaxCode> none;
+    EXPECT_EQ(plan.billedTotal(none), number("8100000"));
+    EXPECT_EQ(plan.balanceDue(none), Decimal(0));
+    EXPECT_EQ(paid.balanceDue(none), Decimal(0));
+    EXPECT_EQ(sample(shop, SampleKind::plan, SampleState::unpaid).balanceDue(none), number("8100000"));
 
     const BusinessDocument draft = sample(shop, SampleKind::invoice, SampleState::draft);
     EXPECT_EQ(draft.status, DocumentStatus::draft);

@@ -178,6 +178,15 @@ BusinessDocument document(const Workspace& books, LocalDate today, SampleKind ki
     case SampleKind::request: {
         doc.dueDate = doc.issueDate;
         doc.plan = evenPlan(total, 3, doc.issueDate, PlanInterval::month, currency, PlanBilling::eachTerm);
+        // As the books would hold such an invoice: each term billed on its day once that day
+        // has come, and every term billed once the whole plan is paid. Unbilled, a paid term
+        // would print as money to refund.
+        for (PaymentTerm& term : doc.plan->terms) {
+            if (term.dueDate <= today || state == SampleState::paid) {
+                term.billedOn = term.dueDate;
+                term.entryID = Uuid::random();
+            }
+        }
         if (state == SampleState::paid) {
             pay(doc, total, today);
         } else if (state == SampleState::partPaid) {

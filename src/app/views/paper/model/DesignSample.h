@@ -40,7 +40,8 @@ namespace DesignSample {
 /// The sample: three lines on the books' first income account, in the reporting currency
 /// (amounts times 10000 in a currency without decimals), dated ten days back (45 when
 /// overdue), numbered as the next invoice of `brandID` (none: the business), in `language`
-/// (empty: none), then shaped by kind and state. The books are not changed.
+/// (empty: none), then shaped by kind and state; a plan's terms are billed once due (all of
+/// them when paid). The books are not changed.
 [[nodiscard]] BusinessDocument document(const Workspace& books, LocalDate today, SampleKind kind, SampleState state,
                                         const std::string& language, const std::optional<Uuid>& brandID);
 
