@@ -56,22 +56,7 @@ void SamplePaperView::changeEvent(QEvent* event) {
 void SamplePaperView::paintEvent(QPaintEvent*) {
     if (!paper_) return;
     const double ratio = devicePixelRatioF();
-    if (drawn_.isNull()) {
-        const QSizeF sheetSize = sheet();
-        drawn_ = QImage(qCeil(sheetSize.width() * scale_ * ratio), qCeil(sheetSize.height() * scale_ * ratio),
-                        QImage::Format_ARGB32_Premultiplied);
-        // The page measures its text at 72 dots per inch, as on paper, whatever the zoom.
-        drawn_.setDotsPerMeterX(2835);
-        drawn_.setDotsPerMeterY(2835);
-        drawn_.fill(Qt::white);
-        QPainter page(&drawn_);
-        page.setRenderHint(QPainter::Antialiasing);
-        page.setRenderHint(QPainter::TextAntialiasing);
-        page.setRenderHint(QPainter::SmoothPixmapTransform);
-        page.scale(scale_ * ratio, scale_ * ratio);
-        page.setClipRect(QRectF(QPointF(0, 0), sheetSize));
-        (void)DocumentPaper::paint(&page, *paper_->page, part_);
-    }
+    if (drawn_.isNull()) drawn_ = DocumentPaper::pageImage(*paper_->page, part_, sheet(), scale_ * ratio);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area(rect());
