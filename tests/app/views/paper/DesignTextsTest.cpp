@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "app/l10n/L10n.h"
+#include "app/views/kit/controls/GrowingTextField.h"
 #include "app/views/kit/pickers/BrandColorPicker.h"
 #include "app/views/paper/model/DesignTexts.h"
 #include "core/worktools/BrandBook.h"
@@ -78,6 +79,14 @@ TEST(BrandColorPicker, ATypedColourIsNormalisedOrPutBack) {
     picker.field()->setText(QString());
     picker.commit();
     EXPECT_EQ(picker.field()->text(), QString());
+}
+
+TEST(GrowingTextField, AFooterFieldStandsTwoLinesHighWhileItsTextIsShort) {
+    GrowingTextField field;
+    field.setProps({QStringLiteral("Thanks"), QString(), 4, true, 2});
+    EXPECT_EQ(field.shownLines(), 2);
+    field.setProps({QStringLiteral("Thanks"), QString(), 4, true});
+    EXPECT_EQ(field.shownLines(), 1);
 }
 
 } // namespace

@@ -319,7 +319,7 @@ QWidget* InvoiceDesignSettings::textTab(QWidget* parent) {
     };
     updaters_.push_back([this, footer] {
         footer->setProps({QString::fromStdString(record_.footer.value_or(std::string())),
-                          QString::fromUtf8(textKey("e.g. Thank you for your business.")), 4, true});
+                          QString::fromUtf8(textKey("e.g. Thank you for your business.")), 4, true, 2});
     });
     QWidget* note = DesignParts::group(
         textKey("Footer note"),
