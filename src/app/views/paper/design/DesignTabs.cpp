@@ -19,6 +19,7 @@
 #include "app/views/kit/controls/SymbolCaption.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/kit/pickers/BrandColorPicker.h"
 #include "app/views/paper/design/DesignParts.h"
@@ -182,8 +183,8 @@ QWidget* InvoiceDesignSettings::numbers(QWidget* parent) {
                                         Separators::spaceComma};
     auto* separators = styleControl<Separators>(
         *this, updaters_, &InvoiceStyle::separators, marks,
-        {kelvo::tr("Follow the language"), QStringLiteral("1,234.56"), QStringLiteral("1.234,56"),
-         QStringLiteral("1 234,56")},
+        {kelvo::tr("Follow the language"), FigureText::isolated(QStringLiteral("1,234.56")), FigureText::isolated(QStringLiteral("1.234,56")),
+         FigureText::isolated(QStringLiteral("1 234,56"))},
         true, nullptr);
     separators->setObjectName(QStringLiteral("designSeparators"));
 
@@ -202,8 +203,8 @@ QWidget* InvoiceDesignSettings::numbers(QWidget* parent) {
         row->addWidget(amount);
         lines->addWidget(line);
         updaters_.push_back([this, amount, language] {
-            amount->setText(
-                QString::fromStdString(DesignTexts::written(language, store_.workspace().reporting, record_.style)));
+            amount->setText(FigureText::isolated(
+                QString::fromStdString(DesignTexts::written(language, store_.workspace().reporting, record_.style))));
         });
     }
 
@@ -217,10 +218,12 @@ QWidget* InvoiceDesignSettings::numbers(QWidget* parent) {
         const CurrencyCode& reporting = store_.workspace().reporting;
         const AppLanguage language = InvoiceDesign::languageOf(language_);
         const Separators marks = record_.style.numberStyle();
-        const QString symbol = kelvo::tr("Symbol") + QStringLiteral(" · ") +
-                               QString::fromStdString(DesignTexts::example(language, marks, CurrencyDisplay::symbol, reporting));
-        const QString code = kelvo::tr("Code") + QStringLiteral(" · ") +
-                             QString::fromStdString(DesignTexts::example(language, marks, CurrencyDisplay::code, reporting));
+        const QString symbol =
+            kelvo::tr("Symbol") + QStringLiteral(" · ") +
+            FigureText::isolated(QString::fromStdString(DesignTexts::example(language, marks, CurrencyDisplay::symbol, reporting)));
+        const QString code =
+            kelvo::tr("Code") + QStringLiteral(" · ") +
+            FigureText::isolated(QString::fromStdString(DesignTexts::example(language, marks, CurrencyDisplay::code, reporting)));
         currency->setProps({{symbol, code}, record_.style.currency() == CurrencyDisplay::code ? 1u : 0u, false});
     });
 
