@@ -11,6 +11,7 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Select.h"
+#include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/paper/design/InvoiceDesignSettings.h"
 #include "core/books/StarterBooks.h"
@@ -125,6 +126,23 @@ TEST_F(DesignPage, KindChangesResetTheStateAndThePage) {
     EXPECT_EQ(child<ASegmented>("sampleState"), nullptr) << "a quote has no states";
     EXPECT_EQ(page_->shownPage(), 0);
     EXPECT_FALSE(page_->parts().empty()) << "the split has run";
+}
+
+TEST_F(DesignPage, ANarrowPageStacksAndDropsTheLanguageHint) {
+    const auto hintShown = [this] {
+        QWidget* note = child<QWidget>("designLanguageNote");
+        return note && note->findChildren<TextLabel*>().size() == 2;
+    };
+    open(false, 1440);
+    EXPECT_TRUE(hintShown());
+    EXPECT_EQ(child<QWidget>("samplePageBack"), nullptr) << "one page needs no switcher";
+    context_.setContentWidth(700);
+    settle();
+    EXPECT_FALSE(hintShown());
+    ASSERT_NE(child<QWidget>("designPreview"), nullptr);
+    EXPECT_GT(child<QWidget>("designPreview")->mapTo(page_.get(), QPoint(0, 0)).y(),
+              child<QWidget>("designTabs")->mapTo(page_.get(), QPoint(0, 0)).y() + 100)
+        << "the preview stands under the controls";
 }
 
 } // namespace
