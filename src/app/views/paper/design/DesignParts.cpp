@@ -19,7 +19,9 @@ QWidget* group(const char* title, const char* hint, QWidget* content, QWidget* p
     heading->addWidget(TextLabel::made(Theme::system(13, QFont::DemiBold), ColorRole::textPrimary, kelvo::tr(title),
                                        head, true));
     if (hint) {
-        TextLabel* label = TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary, kelvo::tr(hint), head, true);
+        // An empty hint is a place for one the caller fills in later.
+        TextLabel* label = TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary,
+                                           *hint ? kelvo::tr(hint) : QString(), head, true);
         heading->addWidget(label);
         if (hintLabel) *hintLabel = label;
     }
