@@ -18671,5 +18671,233 @@
         <source>Free [shape]</source>
         <translation>حر</translation>
     </message>
+    <message>
+        <source>%@ · main brand</source>
+        <translation>%@ · العلامة الرئيسية</translation>
+    </message>
+    <message>
+        <source>Accents, the Bold band and the totals. Text on a light colour prints dark by itself.</source>
+        <translation>للألوان البارزة وشريط قالب «جريء» والإجماليات. يُطبع النص على اللون الفاتح داكنًا تلقائيًا.</translation>
+    </message>
+    <message>
+        <source>Address, phone, email and tax numbers print as one small line at the bottom of every page.</source>
+        <translation>يُطبع العنوان والهاتف والبريد الإلكتروني والأرقام الضريبية في سطر صغير واحد أسفل كل صفحة.</translation>
+    </message>
+    <message>
+        <source>Address, phone, email and tax numbers print under “From”, beside the customer.</source>
+        <translation>يُطبع العنوان والهاتف والبريد الإلكتروني والأرقام الضريبية تحت «من» بجانب العميل.</translation>
+    </message>
+    <message>
+        <source>Always on when there’s no logo.</source>
+        <translation>مفعّل دائمًا عند عدم وجود شعار.</translation>
+    </message>
+    <message>
+        <source>Auto reads its shape: this logo is square.</source>
+        <translation>الوضع التلقائي يقرأ شكله: هذا الشعار مربع.</translation>
+    </message>
+    <message>
+        <source>Auto reads its shape: this logo is wide.</source>
+        <translation>الوضع التلقائي يقرأ شكله: هذا الشعار عريض.</translation>
+    </message>
+    <message>
+        <source>Beside customer</source>
+        <translation>بجانب العميل</translation>
+    </message>
+    <message>
+        <source>Brand identity</source>
+        <translation>هوية العلامة التجارية</translation>
+    </message>
+    <message>
+        <source>Change the logo in Brands</source>
+        <translation>غيّر الشعار في العلامات التجارية</translation>
+    </message>
+    <message>
+        <source>Change the logo in Business</source>
+        <translation>غيّر الشعار في النشاط التجاري</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>عمود</translation>
+    </message>
+    <message>
+        <source>Comfortable</source>
+        <translation>مريح</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>مضغوط</translation>
+    </message>
+    <message>
+        <source>Design hours · website</source>
+        <translation>ساعات تصميم · موقع ويب</translation>
+    </message>
+    <message>
+        <source>Design work</source>
+        <translation>أعمال تصميم</translation>
+    </message>
+    <message>
+        <source>Discounts</source>
+        <translation>الخصومات</translation>
+    </message>
+    <message>
+        <source>Document titles</source>
+        <translation>عناوين المستندات</translation>
+    </message>
+    <message>
+        <source>Each invoice follows its own language. A fixed style would write every invoice of %@ that way, whatever its language.</source>
+        <translation>تتبع كل فاتورة لغتها الخاصة. النمط الثابت سيكتب كل فواتير %@ بهذه الطريقة أيًّا كانت لغتها.</translation>
+    </message>
+    <message>
+        <source>Fits long names, addresses and many lines.</source>
+        <translation>يتسع للأسماء الطويلة والعناوين والأسطر الكثيرة.</translation>
+    </message>
+    <message>
+        <source>Follow the language</source>
+        <translation>اتباع اللغة</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>التذييل</translation>
+    </message>
+    <message>
+        <source>From your logo</source>
+        <translation>من شعارك</translation>
+    </message>
+    <message>
+        <source>Full size</source>
+        <translation>الحجم الكامل</translation>
+    </message>
+    <message>
+        <source>Hosting · 1 year</source>
+        <translation>استضافة · سنة واحدة</translation>
+    </message>
+    <message>
+        <source>How amounts are written on this brand’s invoices. By default they follow each invoice’s language.</source>
+        <translation>كيف تُكتب المبالغ في فواتير هذه العلامة. افتراضيًا تتبع لغة كل فاتورة.</translation>
+    </message>
+    <message>
+        <source>How invoices from %@ look. Each brand can have its own.</source>
+        <translation>كيف تبدو فواتير %@. يمكن لكل علامة تجارية أن يكون لها مظهرها الخاص.</translation>
+    </message>
+    <message>
+        <source>Kelvo default</source>
+        <translation>افتراضي Kelvo</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>التخطيط</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>المظهر</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>الصفحة التالية</translation>
+    </message>
+    <message>
+        <source>No logo yet. Invoices print the name.</source>
+        <translation>لا يوجد شعار بعد. تطبع الفواتير الاسم.</translation>
+    </message>
+    <message>
+        <source>No logo, only an icon. Auto prints the name; Square prints the icon.</source>
+        <translation>لا شعار، أيقونة فقط. الوضع التلقائي يطبع الاسم، والمربع يطبع الأيقونة.</translation>
+    </message>
+    <message>
+        <source>Off because the logo already shows the name.</source>
+        <translation>متوقف لأن الشعار يعرض الاسم بالفعل.</translation>
+    </message>
+    <message>
+        <source>On invoices</source>
+        <translation>في الفواتير</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>الصفحة</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>الصفحة السابقة</translation>
+    </message>
+    <message>
+        <source>Printed at the bottom of every invoice, above the line. Leave empty for a thank-you with your email.</source>
+        <translation>يُطبع أسفل كل فاتورة فوق الخط. اتركه فارغًا لعبارة شكر مع بريدك الإلكتروني.</translation>
+    </message>
+    <message>
+        <source>Product photo session</source>
+        <translation>جلسة تصوير منتجات</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>نموذج</translation>
+    </message>
+    <message>
+        <source>Sample customer</source>
+        <translation>عميل نموذجي</translation>
+    </message>
+    <message>
+        <source>Sample invoice</source>
+        <translation>فاتورة نموذجية</translation>
+    </message>
+    <message>
+        <source>Sample invoice · A4</source>
+        <translation>فاتورة نموذجية · A4</translation>
+    </message>
+    <message>
+        <source>Separators</source>
+        <translation>الفواصل</translation>
+    </message>
+    <message>
+        <source>Show the brand name next to the logo</source>
+        <translation>إظهار اسم العلامة بجانب الشعار</translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation>التباعد</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>النص</translation>
+    </message>
+    <message>
+        <source>The app’s own screens keep Settings › Language &amp; region › Numbers.</source>
+        <translation>تتبع شاشات التطبيق نفسه الإعدادات › اللغة والمنطقة › الأرقام.</translation>
+    </message>
+    <message>
+        <source>This style writes every invoice of %@ that way, whatever its language.</source>
+        <translation>يكتب هذا النمط كل فواتير %@ بهذه الطريقة أيًّا كانت لغتها.</translation>
+    </message>
+    <message>
+        <source>Turn off when your logo already spells the name.</source>
+        <translation>أوقفه إذا كان شعارك يكتب الاسم بالفعل.</translation>
+    </message>
+    <message>
+        <source>Under line</source>
+        <translation>تحت السطر</translation>
+    </message>
+    <message>
+        <source>What each document is called in this language. The preview prints in it too. Leave empty for Kelvo’s word.</source>
+        <translation>اسم كل مستند بهذه اللغة. تُطبع المعاينة بها أيضًا. اتركه فارغًا لكلمة Kelvo.</translation>
+    </message>
+    <message>
+        <source>e.g. Thank you for your business.</source>
+        <translation>مثلًا: شكرًا لتعاملك معنا.</translation>
+    </message>
+    <message>
+        <source>hrs</source>
+        <translation>ساعة</translation>
+    </message>
+    <message>
+        <source>sessions</source>
+        <translation>جلسات</translation>
+    </message>
+    <message>
+        <source>· change in Text</source>
+        <translation>· يُغيَّر في النص</translation>
+    </message>
+    <message>
+        <source>“Faktur Pajak” is the official tax invoice issued through e-Faktur, and Kelvo never prints that title. Many businesses choose “Invoice” so customers don’t mix the two up.</source>
+        <translation>«Faktur Pajak» هي الفاتورة الضريبية الرسمية التي تصدر عبر e-Faktur، ولا يطبع Kelvo هذا العنوان أبدًا. تختار شركات كثيرة «Invoice» كي لا يخلط العملاء بين الاثنين.</translation>
+    </message>
 </context>
 </TS>

@@ -18671,5 +18671,233 @@
         <source>Free [shape]</source>
         <translation>Frei</translation>
     </message>
+    <message>
+        <source>%@ · main brand</source>
+        <translation>%@ · Hauptmarke</translation>
+    </message>
+    <message>
+        <source>Accents, the Bold band and the totals. Text on a light colour prints dark by itself.</source>
+        <translation>Akzente, das Band von „Kräftig“ und die Summen. Text auf einer hellen Farbe wird von selbst dunkel gedruckt.</translation>
+    </message>
+    <message>
+        <source>Address, phone, email and tax numbers print as one small line at the bottom of every page.</source>
+        <translation>Adresse, Telefon, E-Mail und Steuernummern werden als eine kleine Zeile unten auf jeder Seite gedruckt.</translation>
+    </message>
+    <message>
+        <source>Address, phone, email and tax numbers print under “From”, beside the customer.</source>
+        <translation>Adresse, Telefon, E-Mail und Steuernummern werden unter „Von“ neben dem Kunden gedruckt.</translation>
+    </message>
+    <message>
+        <source>Always on when there’s no logo.</source>
+        <translation>Immer an, wenn es kein Logo gibt.</translation>
+    </message>
+    <message>
+        <source>Auto reads its shape: this logo is square.</source>
+        <translation>„Automatisch“ liest die Form: Dieses Logo ist quadratisch.</translation>
+    </message>
+    <message>
+        <source>Auto reads its shape: this logo is wide.</source>
+        <translation>„Automatisch“ liest die Form: Dieses Logo ist breit.</translation>
+    </message>
+    <message>
+        <source>Beside customer</source>
+        <translation>Neben dem Kunden</translation>
+    </message>
+    <message>
+        <source>Brand identity</source>
+        <translation>Markenidentität</translation>
+    </message>
+    <message>
+        <source>Change the logo in Brands</source>
+        <translation>Logo unter „Marken“ ändern</translation>
+    </message>
+    <message>
+        <source>Change the logo in Business</source>
+        <translation>Logo unter „Unternehmen“ ändern</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Spalte</translation>
+    </message>
+    <message>
+        <source>Comfortable</source>
+        <translation>Großzügig</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>Kompakt</translation>
+    </message>
+    <message>
+        <source>Design hours · website</source>
+        <translation>Designstunden · Website</translation>
+    </message>
+    <message>
+        <source>Design work</source>
+        <translation>Designarbeit</translation>
+    </message>
+    <message>
+        <source>Discounts</source>
+        <translation>Rabatte</translation>
+    </message>
+    <message>
+        <source>Document titles</source>
+        <translation>Dokumenttitel</translation>
+    </message>
+    <message>
+        <source>Each invoice follows its own language. A fixed style would write every invoice of %@ that way, whatever its language.</source>
+        <translation>Jede Rechnung folgt ihrer eigenen Sprache. Ein fester Stil würde jede Rechnung von %@ so schreiben, gleich in welcher Sprache.</translation>
+    </message>
+    <message>
+        <source>Fits long names, addresses and many lines.</source>
+        <translation>Passend für lange Namen, Adressen und viele Zeilen.</translation>
+    </message>
+    <message>
+        <source>Follow the language</source>
+        <translation>Der Sprache folgen</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>Fußzeile</translation>
+    </message>
+    <message>
+        <source>From your logo</source>
+        <translation>Aus Ihrem Logo</translation>
+    </message>
+    <message>
+        <source>Full size</source>
+        <translation>Volle Größe</translation>
+    </message>
+    <message>
+        <source>Hosting · 1 year</source>
+        <translation>Hosting · 1 Jahr</translation>
+    </message>
+    <message>
+        <source>How amounts are written on this brand’s invoices. By default they follow each invoice’s language.</source>
+        <translation>Wie Beträge auf den Rechnungen dieser Marke geschrieben werden. Standardmäßig folgen sie der Sprache jeder Rechnung.</translation>
+    </message>
+    <message>
+        <source>How invoices from %@ look. Each brand can have its own.</source>
+        <translation>So sehen Rechnungen von %@ aus. Jede Marke kann ihre eigene Gestaltung haben.</translation>
+    </message>
+    <message>
+        <source>Kelvo default</source>
+        <translation>Kelvo-Standard</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>Aussehen</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>No logo yet. Invoices print the name.</source>
+        <translation>Noch kein Logo. Rechnungen drucken den Namen.</translation>
+    </message>
+    <message>
+        <source>No logo, only an icon. Auto prints the name; Square prints the icon.</source>
+        <translation>Kein Logo, nur ein Symbol. „Automatisch“ druckt den Namen, „Quadratisch“ das Symbol.</translation>
+    </message>
+    <message>
+        <source>Off because the logo already shows the name.</source>
+        <translation>Aus, weil das Logo den Namen schon zeigt.</translation>
+    </message>
+    <message>
+        <source>On invoices</source>
+        <translation>Auf Rechnungen</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Printed at the bottom of every invoice, above the line. Leave empty for a thank-you with your email.</source>
+        <translation>Wird unten auf jeder Rechnung über der Linie gedruckt. Leer lassen für einen Dank mit Ihrer E-Mail-Adresse.</translation>
+    </message>
+    <message>
+        <source>Product photo session</source>
+        <translation>Produktfotoshooting</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Beispiel</translation>
+    </message>
+    <message>
+        <source>Sample customer</source>
+        <translation>Beispielkunde</translation>
+    </message>
+    <message>
+        <source>Sample invoice</source>
+        <translation>Beispielrechnung</translation>
+    </message>
+    <message>
+        <source>Sample invoice · A4</source>
+        <translation>Beispielrechnung · A4</translation>
+    </message>
+    <message>
+        <source>Separators</source>
+        <translation>Trennzeichen</translation>
+    </message>
+    <message>
+        <source>Show the brand name next to the logo</source>
+        <translation>Markennamen neben dem Logo zeigen</translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation>Abstände</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>The app’s own screens keep Settings › Language &amp; region › Numbers.</source>
+        <translation>Die Bildschirme der App selbst folgen Einstellungen › Sprache &amp; Region › Zahlen.</translation>
+    </message>
+    <message>
+        <source>This style writes every invoice of %@ that way, whatever its language.</source>
+        <translation>Dieser Stil schreibt jede Rechnung von %@ so, gleich in welcher Sprache.</translation>
+    </message>
+    <message>
+        <source>Turn off when your logo already spells the name.</source>
+        <translation>Ausschalten, wenn Ihr Logo den Namen schon enthält.</translation>
+    </message>
+    <message>
+        <source>Under line</source>
+        <translation>Unter der Zeile</translation>
+    </message>
+    <message>
+        <source>What each document is called in this language. The preview prints in it too. Leave empty for Kelvo’s word.</source>
+        <translation>Wie jedes Dokument in dieser Sprache heißt. Die Vorschau druckt auch in ihr. Leer lassen für Kelvos Wort.</translation>
+    </message>
+    <message>
+        <source>e.g. Thank you for your business.</source>
+        <translation>z. B. Vielen Dank für Ihren Auftrag.</translation>
+    </message>
+    <message>
+        <source>hrs</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
+        <source>sessions</source>
+        <translation>Sitzungen</translation>
+    </message>
+    <message>
+        <source>· change in Text</source>
+        <translation>· unter „Text“ ändern</translation>
+    </message>
+    <message>
+        <source>“Faktur Pajak” is the official tax invoice issued through e-Faktur, and Kelvo never prints that title. Many businesses choose “Invoice” so customers don’t mix the two up.</source>
+        <translation>„Faktur Pajak“ ist die amtliche Steuerrechnung, die über e-Faktur ausgestellt wird, und Kelvo druckt diesen Titel nie. Viele Unternehmen wählen „Invoice“, damit Kunden die beiden nicht verwechseln.</translation>
+    </message>
 </context>
 </TS>

@@ -18671,5 +18671,233 @@
         <source>Free [shape]</source>
         <translation>Libre</translation>
     </message>
+    <message>
+        <source>%@ · main brand</source>
+        <translation>%@ · marca principal</translation>
+    </message>
+    <message>
+        <source>Accents, the Bold band and the totals. Text on a light colour prints dark by itself.</source>
+        <translation>Acentos, la banda de Audaz y los totales. El texto sobre un color claro se imprime oscuro por sí solo.</translation>
+    </message>
+    <message>
+        <source>Address, phone, email and tax numbers print as one small line at the bottom of every page.</source>
+        <translation>La dirección, el teléfono, el correo y los números fiscales se imprimen en una línea pequeña al pie de cada página.</translation>
+    </message>
+    <message>
+        <source>Address, phone, email and tax numbers print under “From”, beside the customer.</source>
+        <translation>La dirección, el teléfono, el correo y los números fiscales se imprimen bajo «De», junto al cliente.</translation>
+    </message>
+    <message>
+        <source>Always on when there’s no logo.</source>
+        <translation>Siempre activado cuando no hay logotipo.</translation>
+    </message>
+    <message>
+        <source>Auto reads its shape: this logo is square.</source>
+        <translation>Automático lee su forma: este logotipo es cuadrado.</translation>
+    </message>
+    <message>
+        <source>Auto reads its shape: this logo is wide.</source>
+        <translation>Automático lee su forma: este logotipo es ancho.</translation>
+    </message>
+    <message>
+        <source>Beside customer</source>
+        <translation>Junto al cliente</translation>
+    </message>
+    <message>
+        <source>Brand identity</source>
+        <translation>Identidad de marca</translation>
+    </message>
+    <message>
+        <source>Change the logo in Brands</source>
+        <translation>Cambiar el logotipo en Marcas</translation>
+    </message>
+    <message>
+        <source>Change the logo in Business</source>
+        <translation>Cambiar el logotipo en Empresa</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Columna</translation>
+    </message>
+    <message>
+        <source>Comfortable</source>
+        <translation>Holgado</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>Compacto</translation>
+    </message>
+    <message>
+        <source>Design hours · website</source>
+        <translation>Horas de diseño · sitio web</translation>
+    </message>
+    <message>
+        <source>Design work</source>
+        <translation>Trabajo de diseño</translation>
+    </message>
+    <message>
+        <source>Discounts</source>
+        <translation>Descuentos</translation>
+    </message>
+    <message>
+        <source>Document titles</source>
+        <translation>Títulos de los documentos</translation>
+    </message>
+    <message>
+        <source>Each invoice follows its own language. A fixed style would write every invoice of %@ that way, whatever its language.</source>
+        <translation>Cada factura sigue su propio idioma. Un estilo fijo escribiría así todas las facturas de %@, sea cual sea su idioma.</translation>
+    </message>
+    <message>
+        <source>Fits long names, addresses and many lines.</source>
+        <translation>Admite nombres largos, direcciones y muchas líneas.</translation>
+    </message>
+    <message>
+        <source>Follow the language</source>
+        <translation>Seguir el idioma</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>Pie de página</translation>
+    </message>
+    <message>
+        <source>From your logo</source>
+        <translation>De tu logotipo</translation>
+    </message>
+    <message>
+        <source>Full size</source>
+        <translation>Tamaño completo</translation>
+    </message>
+    <message>
+        <source>Hosting · 1 year</source>
+        <translation>Alojamiento · 1 año</translation>
+    </message>
+    <message>
+        <source>How amounts are written on this brand’s invoices. By default they follow each invoice’s language.</source>
+        <translation>Cómo se escriben los importes en las facturas de esta marca. Por defecto siguen el idioma de cada factura.</translation>
+    </message>
+    <message>
+        <source>How invoices from %@ look. Each brand can have its own.</source>
+        <translation>Cómo se ven las facturas de %@. Cada marca puede tener el suyo.</translation>
+    </message>
+    <message>
+        <source>Kelvo default</source>
+        <translation>Predeterminado de Kelvo</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Disposición</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>Aspecto</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>No logo yet. Invoices print the name.</source>
+        <translation>Aún no hay logotipo. Las facturas imprimen el nombre.</translation>
+    </message>
+    <message>
+        <source>No logo, only an icon. Auto prints the name; Square prints the icon.</source>
+        <translation>Sin logotipo, solo un icono. Automático imprime el nombre; Cuadrado imprime el icono.</translation>
+    </message>
+    <message>
+        <source>Off because the logo already shows the name.</source>
+        <translation>Desactivado porque el logotipo ya muestra el nombre.</translation>
+    </message>
+    <message>
+        <source>On invoices</source>
+        <translation>En las facturas</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Printed at the bottom of every invoice, above the line. Leave empty for a thank-you with your email.</source>
+        <translation>Se imprime al pie de cada factura, sobre la línea. Déjalo vacío para un agradecimiento con tu correo.</translation>
+    </message>
+    <message>
+        <source>Product photo session</source>
+        <translation>Sesión de fotos de producto</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Ejemplo</translation>
+    </message>
+    <message>
+        <source>Sample customer</source>
+        <translation>Cliente de ejemplo</translation>
+    </message>
+    <message>
+        <source>Sample invoice</source>
+        <translation>Factura de ejemplo</translation>
+    </message>
+    <message>
+        <source>Sample invoice · A4</source>
+        <translation>Factura de ejemplo · A4</translation>
+    </message>
+    <message>
+        <source>Separators</source>
+        <translation>Separadores</translation>
+    </message>
+    <message>
+        <source>Show the brand name next to the logo</source>
+        <translation>Mostrar el nombre de la marca junto al logotipo</translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation>Espaciado</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>The app’s own screens keep Settings › Language &amp; region › Numbers.</source>
+        <translation>Las pantallas de la app siguen Ajustes › Idioma y región › Números.</translation>
+    </message>
+    <message>
+        <source>This style writes every invoice of %@ that way, whatever its language.</source>
+        <translation>Este estilo escribe así todas las facturas de %@, sea cual sea su idioma.</translation>
+    </message>
+    <message>
+        <source>Turn off when your logo already spells the name.</source>
+        <translation>Desactívalo si tu logotipo ya muestra el nombre.</translation>
+    </message>
+    <message>
+        <source>Under line</source>
+        <translation>Bajo la línea</translation>
+    </message>
+    <message>
+        <source>What each document is called in this language. The preview prints in it too. Leave empty for Kelvo’s word.</source>
+        <translation>Cómo se llama cada documento en este idioma. La vista previa también se imprime en él. Déjalo vacío para la palabra de Kelvo.</translation>
+    </message>
+    <message>
+        <source>e.g. Thank you for your business.</source>
+        <translation>p. ej. Gracias por confiar en nosotros.</translation>
+    </message>
+    <message>
+        <source>hrs</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>sessions</source>
+        <translation>sesiones</translation>
+    </message>
+    <message>
+        <source>· change in Text</source>
+        <translation>· se cambia en Texto</translation>
+    </message>
+    <message>
+        <source>“Faktur Pajak” is the official tax invoice issued through e-Faktur, and Kelvo never prints that title. Many businesses choose “Invoice” so customers don’t mix the two up.</source>
+        <translation>«Faktur Pajak» es la factura fiscal oficial emitida a través de e-Faktur, y Kelvo nunca imprime ese título. Muchas empresas eligen «Invoice» para que los clientes no confundan ambas.</translation>
+    </message>
 </context>
 </TS>

@@ -18671,5 +18671,233 @@
         <source>Free [shape]</source>
         <translation>Libre</translation>
     </message>
+    <message>
+        <source>%@ · main brand</source>
+        <translation>%@ · marque principale</translation>
+    </message>
+    <message>
+        <source>Accents, the Bold band and the totals. Text on a light colour prints dark by itself.</source>
+        <translation>Les accents, le bandeau de « Affirmé » et les totaux. Sur une couleur claire, le texte s’imprime en foncé de lui-même.</translation>
+    </message>
+    <message>
+        <source>Address, phone, email and tax numbers print as one small line at the bottom of every page.</source>
+        <translation>L’adresse, le téléphone, l’e-mail et les numéros fiscaux s’impriment sur une petite ligne en bas de chaque page.</translation>
+    </message>
+    <message>
+        <source>Address, phone, email and tax numbers print under “From”, beside the customer.</source>
+        <translation>L’adresse, le téléphone, l’e-mail et les numéros fiscaux s’impriment sous « De », à côté du client.</translation>
+    </message>
+    <message>
+        <source>Always on when there’s no logo.</source>
+        <translation>Toujours activé quand il n’y a pas de logo.</translation>
+    </message>
+    <message>
+        <source>Auto reads its shape: this logo is square.</source>
+        <translation>Auto lit sa forme : ce logo est carré.</translation>
+    </message>
+    <message>
+        <source>Auto reads its shape: this logo is wide.</source>
+        <translation>Auto lit sa forme : ce logo est large.</translation>
+    </message>
+    <message>
+        <source>Beside customer</source>
+        <translation>À côté du client</translation>
+    </message>
+    <message>
+        <source>Brand identity</source>
+        <translation>Identité de marque</translation>
+    </message>
+    <message>
+        <source>Change the logo in Brands</source>
+        <translation>Changer le logo dans Marques</translation>
+    </message>
+    <message>
+        <source>Change the logo in Business</source>
+        <translation>Changer le logo dans Entreprise</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Colonne</translation>
+    </message>
+    <message>
+        <source>Comfortable</source>
+        <translation>Aéré</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>Compact</translation>
+    </message>
+    <message>
+        <source>Design hours · website</source>
+        <translation>Heures de design · site web</translation>
+    </message>
+    <message>
+        <source>Design work</source>
+        <translation>Travail de design</translation>
+    </message>
+    <message>
+        <source>Discounts</source>
+        <translation>Remises</translation>
+    </message>
+    <message>
+        <source>Document titles</source>
+        <translation>Titres des documents</translation>
+    </message>
+    <message>
+        <source>Each invoice follows its own language. A fixed style would write every invoice of %@ that way, whatever its language.</source>
+        <translation>Chaque facture suit sa propre langue. Un style fixe écrirait ainsi chaque facture de %@, quelle que soit sa langue.</translation>
+    </message>
+    <message>
+        <source>Fits long names, addresses and many lines.</source>
+        <translation>Convient aux noms longs, aux adresses et aux nombreuses lignes.</translation>
+    </message>
+    <message>
+        <source>Follow the language</source>
+        <translation>Suivre la langue</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>Pied de page</translation>
+    </message>
+    <message>
+        <source>From your logo</source>
+        <translation>D’après votre logo</translation>
+    </message>
+    <message>
+        <source>Full size</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Hosting · 1 year</source>
+        <translation>Hébergement · 1 an</translation>
+    </message>
+    <message>
+        <source>How amounts are written on this brand’s invoices. By default they follow each invoice’s language.</source>
+        <translation>Comment les montants s’écrivent sur les factures de cette marque. Par défaut, ils suivent la langue de chaque facture.</translation>
+    </message>
+    <message>
+        <source>How invoices from %@ look. Each brand can have its own.</source>
+        <translation>L’aspect des factures de %@. Chaque marque peut avoir le sien.</translation>
+    </message>
+    <message>
+        <source>Kelvo default</source>
+        <translation>Par défaut de Kelvo</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Mise en page</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>Aspect</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>No logo yet. Invoices print the name.</source>
+        <translation>Pas encore de logo. Les factures impriment le nom.</translation>
+    </message>
+    <message>
+        <source>No logo, only an icon. Auto prints the name; Square prints the icon.</source>
+        <translation>Pas de logo, seulement une icône. Auto imprime le nom ; Carré imprime l’icône.</translation>
+    </message>
+    <message>
+        <source>Off because the logo already shows the name.</source>
+        <translation>Désactivé, car le logo montre déjà le nom.</translation>
+    </message>
+    <message>
+        <source>On invoices</source>
+        <translation>Sur les factures</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Printed at the bottom of every invoice, above the line. Leave empty for a thank-you with your email.</source>
+        <translation>Imprimé en bas de chaque facture, au-dessus du trait. Laissez vide pour un remerciement avec votre e-mail.</translation>
+    </message>
+    <message>
+        <source>Product photo session</source>
+        <translation>Séance photo produits</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Exemple</translation>
+    </message>
+    <message>
+        <source>Sample customer</source>
+        <translation>Client exemple</translation>
+    </message>
+    <message>
+        <source>Sample invoice</source>
+        <translation>Facture exemple</translation>
+    </message>
+    <message>
+        <source>Sample invoice · A4</source>
+        <translation>Facture exemple · A4</translation>
+    </message>
+    <message>
+        <source>Separators</source>
+        <translation>Séparateurs</translation>
+    </message>
+    <message>
+        <source>Show the brand name next to the logo</source>
+        <translation>Afficher le nom de la marque à côté du logo</translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation>Espacement</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>The app’s own screens keep Settings › Language &amp; region › Numbers.</source>
+        <translation>Les écrans de l’app suivent Réglages › Langue et région › Nombres.</translation>
+    </message>
+    <message>
+        <source>This style writes every invoice of %@ that way, whatever its language.</source>
+        <translation>Ce style écrit ainsi chaque facture de %@, quelle que soit sa langue.</translation>
+    </message>
+    <message>
+        <source>Turn off when your logo already spells the name.</source>
+        <translation>Désactivez-le si votre logo écrit déjà le nom.</translation>
+    </message>
+    <message>
+        <source>Under line</source>
+        <translation>Sous la ligne</translation>
+    </message>
+    <message>
+        <source>What each document is called in this language. The preview prints in it too. Leave empty for Kelvo’s word.</source>
+        <translation>Le nom de chaque document dans cette langue. L’aperçu s’imprime aussi dans celle-ci. Laissez vide pour le mot de Kelvo.</translation>
+    </message>
+    <message>
+        <source>e.g. Thank you for your business.</source>
+        <translation>p. ex. Merci de votre confiance.</translation>
+    </message>
+    <message>
+        <source>hrs</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>sessions</source>
+        <translation>séances</translation>
+    </message>
+    <message>
+        <source>· change in Text</source>
+        <translation>· à changer dans Texte</translation>
+    </message>
+    <message>
+        <source>“Faktur Pajak” is the official tax invoice issued through e-Faktur, and Kelvo never prints that title. Many businesses choose “Invoice” so customers don’t mix the two up.</source>
+        <translation>« Faktur Pajak » est la facture fiscale officielle émise via e-Faktur, et Kelvo n’imprime jamais ce titre. Beaucoup d’entreprises choisissent « Invoice » pour que les clients ne confondent pas les deux.</translation>
+    </message>
 </context>
 </TS>

@@ -18671,5 +18671,233 @@
         <source>Free [shape]</source>
         <translation>Bebas</translation>
     </message>
+    <message>
+        <source>%@ · main brand</source>
+        <translation>%@ · merek utama</translation>
+    </message>
+    <message>
+        <source>Accents, the Bold band and the totals. Text on a light colour prints dark by itself.</source>
+        <translation>Aksen, pita Tegas, dan total. Teks di atas warna terang otomatis dicetak gelap.</translation>
+    </message>
+    <message>
+        <source>Address, phone, email and tax numbers print as one small line at the bottom of every page.</source>
+        <translation>Alamat, telepon, email, dan nomor pajak dicetak sebagai satu baris kecil di bagian bawah setiap halaman.</translation>
+    </message>
+    <message>
+        <source>Address, phone, email and tax numbers print under “From”, beside the customer.</source>
+        <translation>Alamat, telepon, email, dan nomor pajak dicetak di bawah “Dari”, di samping pelanggan.</translation>
+    </message>
+    <message>
+        <source>Always on when there’s no logo.</source>
+        <translation>Selalu aktif jika tidak ada logo.</translation>
+    </message>
+    <message>
+        <source>Auto reads its shape: this logo is square.</source>
+        <translation>Otomatis membaca bentuknya: logo ini persegi.</translation>
+    </message>
+    <message>
+        <source>Auto reads its shape: this logo is wide.</source>
+        <translation>Otomatis membaca bentuknya: logo ini lebar.</translation>
+    </message>
+    <message>
+        <source>Beside customer</source>
+        <translation>Di samping pelanggan</translation>
+    </message>
+    <message>
+        <source>Brand identity</source>
+        <translation>Identitas merek</translation>
+    </message>
+    <message>
+        <source>Change the logo in Brands</source>
+        <translation>Ubah logo di Merek</translation>
+    </message>
+    <message>
+        <source>Change the logo in Business</source>
+        <translation>Ubah logo di Bisnis</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Kolom</translation>
+    </message>
+    <message>
+        <source>Comfortable</source>
+        <translation>Lapang</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>Ringkas</translation>
+    </message>
+    <message>
+        <source>Design hours · website</source>
+        <translation>Jam desain · situs web</translation>
+    </message>
+    <message>
+        <source>Design work</source>
+        <translation>Pekerjaan desain</translation>
+    </message>
+    <message>
+        <source>Discounts</source>
+        <translation>Diskon</translation>
+    </message>
+    <message>
+        <source>Document titles</source>
+        <translation>Judul dokumen</translation>
+    </message>
+    <message>
+        <source>Each invoice follows its own language. A fixed style would write every invoice of %@ that way, whatever its language.</source>
+        <translation>Setiap faktur mengikuti bahasanya sendiri. Gaya tetap akan menulis setiap faktur %@ dengan cara itu, apa pun bahasanya.</translation>
+    </message>
+    <message>
+        <source>Fits long names, addresses and many lines.</source>
+        <translation>Muat untuk nama panjang, alamat, dan banyak baris.</translation>
+    </message>
+    <message>
+        <source>Follow the language</source>
+        <translation>Ikuti bahasa</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>Kaki halaman</translation>
+    </message>
+    <message>
+        <source>From your logo</source>
+        <translation>Dari logo Anda</translation>
+    </message>
+    <message>
+        <source>Full size</source>
+        <translation>Ukuran penuh</translation>
+    </message>
+    <message>
+        <source>Hosting · 1 year</source>
+        <translation>Hosting · 1 tahun</translation>
+    </message>
+    <message>
+        <source>How amounts are written on this brand’s invoices. By default they follow each invoice’s language.</source>
+        <translation>Cara penulisan jumlah pada faktur merek ini. Secara bawaan mengikuti bahasa setiap faktur.</translation>
+    </message>
+    <message>
+        <source>How invoices from %@ look. Each brand can have its own.</source>
+        <translation>Tampilan faktur dari %@. Setiap merek bisa punya tampilannya sendiri.</translation>
+    </message>
+    <message>
+        <source>Kelvo default</source>
+        <translation>Bawaan Kelvo</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Tata letak</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>Tampilan</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Halaman berikutnya</translation>
+    </message>
+    <message>
+        <source>No logo yet. Invoices print the name.</source>
+        <translation>Belum ada logo. Faktur mencetak nama.</translation>
+    </message>
+    <message>
+        <source>No logo, only an icon. Auto prints the name; Square prints the icon.</source>
+        <translation>Tanpa logo, hanya ikon. Otomatis mencetak nama; Persegi mencetak ikon.</translation>
+    </message>
+    <message>
+        <source>Off because the logo already shows the name.</source>
+        <translation>Nonaktif karena logo sudah menampilkan nama.</translation>
+    </message>
+    <message>
+        <source>On invoices</source>
+        <translation>Pada faktur</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Halaman</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Halaman sebelumnya</translation>
+    </message>
+    <message>
+        <source>Printed at the bottom of every invoice, above the line. Leave empty for a thank-you with your email.</source>
+        <translation>Dicetak di bagian bawah setiap faktur, di atas garis. Biarkan kosong untuk ucapan terima kasih dengan email Anda.</translation>
+    </message>
+    <message>
+        <source>Product photo session</source>
+        <translation>Sesi foto produk</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Contoh</translation>
+    </message>
+    <message>
+        <source>Sample customer</source>
+        <translation>Pelanggan contoh</translation>
+    </message>
+    <message>
+        <source>Sample invoice</source>
+        <translation>Faktur contoh</translation>
+    </message>
+    <message>
+        <source>Sample invoice · A4</source>
+        <translation>Faktur contoh · A4</translation>
+    </message>
+    <message>
+        <source>Separators</source>
+        <translation>Pemisah</translation>
+    </message>
+    <message>
+        <source>Show the brand name next to the logo</source>
+        <translation>Tampilkan nama merek di samping logo</translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation>Jarak</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Teks</translation>
+    </message>
+    <message>
+        <source>The app’s own screens keep Settings › Language &amp; region › Numbers.</source>
+        <translation>Layar aplikasi sendiri mengikuti Pengaturan › Bahasa &amp; wilayah › Angka.</translation>
+    </message>
+    <message>
+        <source>This style writes every invoice of %@ that way, whatever its language.</source>
+        <translation>Gaya ini menulis setiap faktur %@ dengan cara itu, apa pun bahasanya.</translation>
+    </message>
+    <message>
+        <source>Turn off when your logo already spells the name.</source>
+        <translation>Matikan jika logo Anda sudah memuat nama.</translation>
+    </message>
+    <message>
+        <source>Under line</source>
+        <translation>Di bawah baris</translation>
+    </message>
+    <message>
+        <source>What each document is called in this language. The preview prints in it too. Leave empty for Kelvo’s word.</source>
+        <translation>Nama setiap dokumen dalam bahasa ini. Pratinjau juga dicetak dalam bahasa ini. Biarkan kosong untuk kata dari Kelvo.</translation>
+    </message>
+    <message>
+        <source>e.g. Thank you for your business.</source>
+        <translation>mis. Terima kasih atas kepercayaan Anda.</translation>
+    </message>
+    <message>
+        <source>hrs</source>
+        <translation>jam</translation>
+    </message>
+    <message>
+        <source>sessions</source>
+        <translation>sesi</translation>
+    </message>
+    <message>
+        <source>· change in Text</source>
+        <translation>· ubah di Teks</translation>
+    </message>
+    <message>
+        <source>“Faktur Pajak” is the official tax invoice issued through e-Faktur, and Kelvo never prints that title. Many businesses choose “Invoice” so customers don’t mix the two up.</source>
+        <translation>“Faktur Pajak” adalah faktur pajak resmi yang diterbitkan melalui e-Faktur, dan Kelvo tidak pernah mencetak judul itu. Banyak bisnis memilih “Invoice” agar pelanggan tidak tertukar antara keduanya.</translation>
+    </message>
 </context>
 </TS>

@@ -18671,5 +18671,233 @@
         <source>Free [shape]</source>
         <translation>自由</translation>
     </message>
+    <message>
+        <source>%@ · main brand</source>
+        <translation>%@ · メインブランド</translation>
+    </message>
+    <message>
+        <source>Accents, the Bold band and the totals. Text on a light colour prints dark by itself.</source>
+        <translation>アクセント、ボールドの帯、合計に使われます。明るい色の上の文字は自動的に濃い色で印刷されます。</translation>
+    </message>
+    <message>
+        <source>Address, phone, email and tax numbers print as one small line at the bottom of every page.</source>
+        <translation>住所、電話、メール、税番号は各ページの下部に小さな1行で印刷されます。</translation>
+    </message>
+    <message>
+        <source>Address, phone, email and tax numbers print under “From”, beside the customer.</source>
+        <translation>住所、電話、メール、税番号は顧客の横の「差出人」の下に印刷されます。</translation>
+    </message>
+    <message>
+        <source>Always on when there’s no logo.</source>
+        <translation>ロゴがないときは常にオンです。</translation>
+    </message>
+    <message>
+        <source>Auto reads its shape: this logo is square.</source>
+        <translation>自動は形を読み取ります：このロゴは正方形です。</translation>
+    </message>
+    <message>
+        <source>Auto reads its shape: this logo is wide.</source>
+        <translation>自動は形を読み取ります：このロゴは横長です。</translation>
+    </message>
+    <message>
+        <source>Beside customer</source>
+        <translation>顧客の横</translation>
+    </message>
+    <message>
+        <source>Brand identity</source>
+        <translation>ブランドアイデンティティ</translation>
+    </message>
+    <message>
+        <source>Change the logo in Brands</source>
+        <translation>ブランドでロゴを変更</translation>
+    </message>
+    <message>
+        <source>Change the logo in Business</source>
+        <translation>事業者でロゴを変更</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Comfortable</source>
+        <translation>ゆったり</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>コンパクト</translation>
+    </message>
+    <message>
+        <source>Design hours · website</source>
+        <translation>デザイン作業時間 · ウェブサイト</translation>
+    </message>
+    <message>
+        <source>Design work</source>
+        <translation>デザイン作業</translation>
+    </message>
+    <message>
+        <source>Discounts</source>
+        <translation>割引</translation>
+    </message>
+    <message>
+        <source>Document titles</source>
+        <translation>書類のタイトル</translation>
+    </message>
+    <message>
+        <source>Each invoice follows its own language. A fixed style would write every invoice of %@ that way, whatever its language.</source>
+        <translation>各請求書はそれぞれの言語に従います。固定のスタイルにすると、%@ のすべての請求書が言語にかかわらずその書き方になります。</translation>
+    </message>
+    <message>
+        <source>Fits long names, addresses and many lines.</source>
+        <translation>長い名前や住所、多くの行にも収まります。</translation>
+    </message>
+    <message>
+        <source>Follow the language</source>
+        <translation>言語に合わせる</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>フッター</translation>
+    </message>
+    <message>
+        <source>From your logo</source>
+        <translation>ロゴから</translation>
+    </message>
+    <message>
+        <source>Full size</source>
+        <translation>実寸</translation>
+    </message>
+    <message>
+        <source>Hosting · 1 year</source>
+        <translation>ホスティング · 1年</translation>
+    </message>
+    <message>
+        <source>How amounts are written on this brand’s invoices. By default they follow each invoice’s language.</source>
+        <translation>このブランドの請求書での金額の書き方です。標準では各請求書の言語に従います。</translation>
+    </message>
+    <message>
+        <source>How invoices from %@ look. Each brand can have its own.</source>
+        <translation>%@ の請求書の見た目です。ブランドごとに設定できます。</translation>
+    </message>
+    <message>
+        <source>Kelvo default</source>
+        <translation>Kelvo の標準</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>レイアウト</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>外観</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>次のページ</translation>
+    </message>
+    <message>
+        <source>No logo yet. Invoices print the name.</source>
+        <translation>まだロゴがありません。請求書には名前が印刷されます。</translation>
+    </message>
+    <message>
+        <source>No logo, only an icon. Auto prints the name; Square prints the icon.</source>
+        <translation>ロゴはなく、アイコンのみです。自動では名前、正方形ではアイコンが印刷されます。</translation>
+    </message>
+    <message>
+        <source>Off because the logo already shows the name.</source>
+        <translation>ロゴに名前が含まれるためオフです。</translation>
+    </message>
+    <message>
+        <source>On invoices</source>
+        <translation>請求書での表示</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>前のページ</translation>
+    </message>
+    <message>
+        <source>Printed at the bottom of every invoice, above the line. Leave empty for a thank-you with your email.</source>
+        <translation>各請求書の下部、線の上に印刷されます。空欄にするとメールアドレス付きのお礼文になります。</translation>
+    </message>
+    <message>
+        <source>Product photo session</source>
+        <translation>商品撮影</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>サンプル</translation>
+    </message>
+    <message>
+        <source>Sample customer</source>
+        <translation>サンプルの顧客</translation>
+    </message>
+    <message>
+        <source>Sample invoice</source>
+        <translation>サンプルの請求書</translation>
+    </message>
+    <message>
+        <source>Sample invoice · A4</source>
+        <translation>サンプルの請求書 · A4</translation>
+    </message>
+    <message>
+        <source>Separators</source>
+        <translation>区切り記号</translation>
+    </message>
+    <message>
+        <source>Show the brand name next to the logo</source>
+        <translation>ロゴの横にブランド名を表示</translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation>余白</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>The app’s own screens keep Settings › Language &amp; region › Numbers.</source>
+        <translation>アプリ自体の画面は 設定 › 言語と地域 › 数値 に従います。</translation>
+    </message>
+    <message>
+        <source>This style writes every invoice of %@ that way, whatever its language.</source>
+        <translation>このスタイルでは、%@ のすべての請求書が言語にかかわらずその書き方になります。</translation>
+    </message>
+    <message>
+        <source>Turn off when your logo already spells the name.</source>
+        <translation>ロゴに名前が含まれている場合はオフにします。</translation>
+    </message>
+    <message>
+        <source>Under line</source>
+        <translation>行の下</translation>
+    </message>
+    <message>
+        <source>What each document is called in this language. The preview prints in it too. Leave empty for Kelvo’s word.</source>
+        <translation>この言語での各書類の呼び名です。プレビューもこの言語で印刷されます。空欄にすると Kelvo の標準の語になります。</translation>
+    </message>
+    <message>
+        <source>e.g. Thank you for your business.</source>
+        <translation>例：ご利用ありがとうございます。</translation>
+    </message>
+    <message>
+        <source>hrs</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>sessions</source>
+        <translation>回</translation>
+    </message>
+    <message>
+        <source>· change in Text</source>
+        <translation>· テキストで変更</translation>
+    </message>
+    <message>
+        <source>“Faktur Pajak” is the official tax invoice issued through e-Faktur, and Kelvo never prints that title. Many businesses choose “Invoice” so customers don’t mix the two up.</source>
+        <translation>「Faktur Pajak」は e-Faktur で発行される公式の税務請求書で、Kelvo がこのタイトルを印刷することはありません。顧客が両者を混同しないよう「Invoice」を選ぶ事業者が多くいます。</translation>
+    </message>
 </context>
 </TS>

@@ -18671,5 +18671,233 @@
         <source>Free [shape]</source>
         <translation>Livre</translation>
     </message>
+    <message>
+        <source>%@ · main brand</source>
+        <translation>%@ · marca principal</translation>
+    </message>
+    <message>
+        <source>Accents, the Bold band and the totals. Text on a light colour prints dark by itself.</source>
+        <translation>Destaques, a faixa do Forte e os totais. Texto sobre uma cor clara é impresso escuro automaticamente.</translation>
+    </message>
+    <message>
+        <source>Address, phone, email and tax numbers print as one small line at the bottom of every page.</source>
+        <translation>Endereço, telefone, e-mail e números fiscais são impressos numa pequena linha no rodapé de cada página.</translation>
+    </message>
+    <message>
+        <source>Address, phone, email and tax numbers print under “From”, beside the customer.</source>
+        <translation>Endereço, telefone, e-mail e números fiscais são impressos em “De”, ao lado do cliente.</translation>
+    </message>
+    <message>
+        <source>Always on when there’s no logo.</source>
+        <translation>Sempre ativado quando não há logotipo.</translation>
+    </message>
+    <message>
+        <source>Auto reads its shape: this logo is square.</source>
+        <translation>Automático lê o formato: este logotipo é quadrado.</translation>
+    </message>
+    <message>
+        <source>Auto reads its shape: this logo is wide.</source>
+        <translation>Automático lê o formato: este logotipo é largo.</translation>
+    </message>
+    <message>
+        <source>Beside customer</source>
+        <translation>Ao lado do cliente</translation>
+    </message>
+    <message>
+        <source>Brand identity</source>
+        <translation>Identidade de marca</translation>
+    </message>
+    <message>
+        <source>Change the logo in Brands</source>
+        <translation>Alterar o logotipo em Marcas</translation>
+    </message>
+    <message>
+        <source>Change the logo in Business</source>
+        <translation>Alterar o logotipo em Empresa</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Coluna</translation>
+    </message>
+    <message>
+        <source>Comfortable</source>
+        <translation>Espaçoso</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>Compacto</translation>
+    </message>
+    <message>
+        <source>Design hours · website</source>
+        <translation>Horas de design · site</translation>
+    </message>
+    <message>
+        <source>Design work</source>
+        <translation>Trabalho de design</translation>
+    </message>
+    <message>
+        <source>Discounts</source>
+        <translation>Descontos</translation>
+    </message>
+    <message>
+        <source>Document titles</source>
+        <translation>Títulos dos documentos</translation>
+    </message>
+    <message>
+        <source>Each invoice follows its own language. A fixed style would write every invoice of %@ that way, whatever its language.</source>
+        <translation>Cada fatura segue o próprio idioma. Um estilo fixo escreveria assim todas as faturas de %@, seja qual for o idioma.</translation>
+    </message>
+    <message>
+        <source>Fits long names, addresses and many lines.</source>
+        <translation>Acomoda nomes longos, endereços e muitas linhas.</translation>
+    </message>
+    <message>
+        <source>Follow the language</source>
+        <translation>Seguir o idioma</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>Rodapé</translation>
+    </message>
+    <message>
+        <source>From your logo</source>
+        <translation>Do seu logotipo</translation>
+    </message>
+    <message>
+        <source>Full size</source>
+        <translation>Tamanho real</translation>
+    </message>
+    <message>
+        <source>Hosting · 1 year</source>
+        <translation>Hospedagem · 1 ano</translation>
+    </message>
+    <message>
+        <source>How amounts are written on this brand’s invoices. By default they follow each invoice’s language.</source>
+        <translation>Como os valores são escritos nas faturas desta marca. Por padrão, seguem o idioma de cada fatura.</translation>
+    </message>
+    <message>
+        <source>How invoices from %@ look. Each brand can have its own.</source>
+        <translation>Como ficam as faturas de %@. Cada marca pode ter o seu.</translation>
+    </message>
+    <message>
+        <source>Kelvo default</source>
+        <translation>Padrão do Kelvo</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>Aparência</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Próxima página</translation>
+    </message>
+    <message>
+        <source>No logo yet. Invoices print the name.</source>
+        <translation>Ainda sem logotipo. As faturas imprimem o nome.</translation>
+    </message>
+    <message>
+        <source>No logo, only an icon. Auto prints the name; Square prints the icon.</source>
+        <translation>Sem logotipo, só um ícone. Automático imprime o nome; Quadrado imprime o ícone.</translation>
+    </message>
+    <message>
+        <source>Off because the logo already shows the name.</source>
+        <translation>Desativado porque o logotipo já mostra o nome.</translation>
+    </message>
+    <message>
+        <source>On invoices</source>
+        <translation>Nas faturas</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Printed at the bottom of every invoice, above the line. Leave empty for a thank-you with your email.</source>
+        <translation>Impresso no rodapé de cada fatura, acima da linha. Deixe vazio para um agradecimento com o seu e-mail.</translation>
+    </message>
+    <message>
+        <source>Product photo session</source>
+        <translation>Sessão de fotos de produto</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Exemplo</translation>
+    </message>
+    <message>
+        <source>Sample customer</source>
+        <translation>Cliente de exemplo</translation>
+    </message>
+    <message>
+        <source>Sample invoice</source>
+        <translation>Fatura de exemplo</translation>
+    </message>
+    <message>
+        <source>Sample invoice · A4</source>
+        <translation>Fatura de exemplo · A4</translation>
+    </message>
+    <message>
+        <source>Separators</source>
+        <translation>Separadores</translation>
+    </message>
+    <message>
+        <source>Show the brand name next to the logo</source>
+        <translation>Mostrar o nome da marca ao lado do logotipo</translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation>Espaçamento</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>The app’s own screens keep Settings › Language &amp; region › Numbers.</source>
+        <translation>As telas do próprio app seguem Ajustes › Idioma e região › Números.</translation>
+    </message>
+    <message>
+        <source>This style writes every invoice of %@ that way, whatever its language.</source>
+        <translation>Este estilo escreve assim todas as faturas de %@, seja qual for o idioma.</translation>
+    </message>
+    <message>
+        <source>Turn off when your logo already spells the name.</source>
+        <translation>Desative se o seu logotipo já mostra o nome.</translation>
+    </message>
+    <message>
+        <source>Under line</source>
+        <translation>Sob a linha</translation>
+    </message>
+    <message>
+        <source>What each document is called in this language. The preview prints in it too. Leave empty for Kelvo’s word.</source>
+        <translation>Como cada documento se chama neste idioma. A pré-visualização também é impressa nele. Deixe vazio para a palavra do Kelvo.</translation>
+    </message>
+    <message>
+        <source>e.g. Thank you for your business.</source>
+        <translation>ex.: Obrigado pela preferência.</translation>
+    </message>
+    <message>
+        <source>hrs</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>sessions</source>
+        <translation>sessões</translation>
+    </message>
+    <message>
+        <source>· change in Text</source>
+        <translation>· altere em Texto</translation>
+    </message>
+    <message>
+        <source>“Faktur Pajak” is the official tax invoice issued through e-Faktur, and Kelvo never prints that title. Many businesses choose “Invoice” so customers don’t mix the two up.</source>
+        <translation>“Faktur Pajak” é a fatura fiscal oficial emitida pelo e-Faktur, e o Kelvo nunca imprime esse título. Muitas empresas escolhem “Invoice” para que os clientes não confundam as duas.</translation>
+    </message>
 </context>
 </TS>

@@ -18671,5 +18671,233 @@
         <source>Free [shape]</source>
         <translation>自由</translation>
     </message>
+    <message>
+        <source>%@ · main brand</source>
+        <translation>%@ · 主品牌</translation>
+    </message>
+    <message>
+        <source>Accents, the Bold band and the totals. Text on a light colour prints dark by itself.</source>
+        <translation>用于强调色、醒目模板的色带和合计。浅色上的文字会自动以深色打印。</translation>
+    </message>
+    <message>
+        <source>Address, phone, email and tax numbers print as one small line at the bottom of every page.</source>
+        <translation>地址、电话、电子邮件和税号以一行小字打印在每页底部。</translation>
+    </message>
+    <message>
+        <source>Address, phone, email and tax numbers print under “From”, beside the customer.</source>
+        <translation>地址、电话、电子邮件和税号打印在客户旁边的“发件方”下方。</translation>
+    </message>
+    <message>
+        <source>Always on when there’s no logo.</source>
+        <translation>没有标志时始终开启。</translation>
+    </message>
+    <message>
+        <source>Auto reads its shape: this logo is square.</source>
+        <translation>“自动”会识别形状：此标志为方形。</translation>
+    </message>
+    <message>
+        <source>Auto reads its shape: this logo is wide.</source>
+        <translation>“自动”会识别形状：此标志为宽幅。</translation>
+    </message>
+    <message>
+        <source>Beside customer</source>
+        <translation>客户旁边</translation>
+    </message>
+    <message>
+        <source>Brand identity</source>
+        <translation>品牌形象设计</translation>
+    </message>
+    <message>
+        <source>Change the logo in Brands</source>
+        <translation>在“品牌”中更换标志</translation>
+    </message>
+    <message>
+        <source>Change the logo in Business</source>
+        <translation>在“企业”中更换标志</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>单独一列</translation>
+    </message>
+    <message>
+        <source>Comfortable</source>
+        <translation>宽松</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>紧凑</translation>
+    </message>
+    <message>
+        <source>Design hours · website</source>
+        <translation>设计工时 · 网站</translation>
+    </message>
+    <message>
+        <source>Design work</source>
+        <translation>设计工作</translation>
+    </message>
+    <message>
+        <source>Discounts</source>
+        <translation>折扣</translation>
+    </message>
+    <message>
+        <source>Document titles</source>
+        <translation>单据标题</translation>
+    </message>
+    <message>
+        <source>Each invoice follows its own language. A fixed style would write every invoice of %@ that way, whatever its language.</source>
+        <translation>每张发票都遵循各自的语言。固定样式会让 %@ 的每张发票都这样书写，无论其语言如何。</translation>
+    </message>
+    <message>
+        <source>Fits long names, addresses and many lines.</source>
+        <translation>适合较长的名称、地址和较多的行。</translation>
+    </message>
+    <message>
+        <source>Follow the language</source>
+        <translation>跟随语言</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>页脚</translation>
+    </message>
+    <message>
+        <source>From your logo</source>
+        <translation>来自您的标志</translation>
+    </message>
+    <message>
+        <source>Full size</source>
+        <translation>实际大小</translation>
+    </message>
+    <message>
+        <source>Hosting · 1 year</source>
+        <translation>主机托管 · 1 年</translation>
+    </message>
+    <message>
+        <source>How amounts are written on this brand’s invoices. By default they follow each invoice’s language.</source>
+        <translation>此品牌发票上金额的书写方式。默认跟随每张发票的语言。</translation>
+    </message>
+    <message>
+        <source>How invoices from %@ look. Each brand can have its own.</source>
+        <translation>%@ 的发票外观。每个品牌都可以有自己的外观。</translation>
+    </message>
+    <message>
+        <source>Kelvo default</source>
+        <translation>Kelvo 默认</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>布局</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>外观</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>No logo yet. Invoices print the name.</source>
+        <translation>还没有标志。发票会打印名称。</translation>
+    </message>
+    <message>
+        <source>No logo, only an icon. Auto prints the name; Square prints the icon.</source>
+        <translation>没有标志，只有图标。“自动”打印名称；“方形”打印图标。</translation>
+    </message>
+    <message>
+        <source>Off because the logo already shows the name.</source>
+        <translation>已关闭,因为标志已显示名称。</translation>
+    </message>
+    <message>
+        <source>On invoices</source>
+        <translation>发票上</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>页面</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>Printed at the bottom of every invoice, above the line. Leave empty for a thank-you with your email.</source>
+        <translation>打印在每张发票底部的分隔线上方。留空则打印附有您电子邮件的致谢语。</translation>
+    </message>
+    <message>
+        <source>Product photo session</source>
+        <translation>产品摄影</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>示例</translation>
+    </message>
+    <message>
+        <source>Sample customer</source>
+        <translation>示例客户</translation>
+    </message>
+    <message>
+        <source>Sample invoice</source>
+        <translation>示例发票</translation>
+    </message>
+    <message>
+        <source>Sample invoice · A4</source>
+        <translation>示例发票 · A4</translation>
+    </message>
+    <message>
+        <source>Separators</source>
+        <translation>分隔符</translation>
+    </message>
+    <message>
+        <source>Show the brand name next to the logo</source>
+        <translation>在标志旁显示品牌名称</translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation>间距</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>The app’s own screens keep Settings › Language &amp; region › Numbers.</source>
+        <translation>应用本身的界面遵循 设置 › 语言与地区 › 数字。</translation>
+    </message>
+    <message>
+        <source>This style writes every invoice of %@ that way, whatever its language.</source>
+        <translation>此样式会让 %@ 的每张发票都这样书写，无论其语言如何。</translation>
+    </message>
+    <message>
+        <source>Turn off when your logo already spells the name.</source>
+        <translation>如果您的标志已包含名称，请关闭。</translation>
+    </message>
+    <message>
+        <source>Under line</source>
+        <translation>行下方</translation>
+    </message>
+    <message>
+        <source>What each document is called in this language. The preview prints in it too. Leave empty for Kelvo’s word.</source>
+        <translation>每种单据在此语言中的名称。预览也以此语言打印。留空则使用 Kelvo 的用词。</translation>
+    </message>
+    <message>
+        <source>e.g. Thank you for your business.</source>
+        <translation>例如：感谢您的惠顾。</translation>
+    </message>
+    <message>
+        <source>hrs</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>sessions</source>
+        <translation>次</translation>
+    </message>
+    <message>
+        <source>· change in Text</source>
+        <translation>· 在“文本”中更改</translation>
+    </message>
+    <message>
+        <source>“Faktur Pajak” is the official tax invoice issued through e-Faktur, and Kelvo never prints that title. Many businesses choose “Invoice” so customers don’t mix the two up.</source>
+        <translation>“Faktur Pajak”是通过 e-Faktur 开具的官方税务发票，Kelvo 从不打印该标题。许多企业选择“Invoice”，以免客户混淆两者。</translation>
+    </message>
 </context>
 </TS>

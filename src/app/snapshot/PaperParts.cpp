@@ -47,19 +47,9 @@ PrintedPages printedPages(const Workspace& books, const PaperRequest& request, L
         if (at >= held->drawn.size()) return;
         QImage& image = held->drawn[at];
         if (image.isNull()) {
-            // The painter measures text at 72 dots per inch, as on paper.
-            image = QImage(qCeil(sheet.width()) * pixelsPerPoint, qCeil(sheet.height()) * pixelsPerPoint,
-                           QImage::Format_ARGB32_Premultiplied);
-            image.setDotsPerMeterX(2835);
-            image.setDotsPerMeterY(2835);
-            image.fill(Qt::white);
-            QPainter page(&image);
-            page.setRenderHint(QPainter::Antialiasing);
-            page.setRenderHint(QPainter::TextAntialiasing);
-            page.scale(pixelsPerPoint, pixelsPerPoint);
             const std::optional<PagePart> part =
                 held->parts.empty() ? std::nullopt : std::optional<PagePart>(held->parts[at]);
-            (void)DocumentPaper::paint(&page, *held->page, part);
+            image = DocumentPaper::pageImage(*held->page, part, sheet, pixelsPerPoint);
         }
         painter.drawImage(QRectF(QPointF(0, 0), sheet), image);
     };

@@ -4,6 +4,7 @@
 #include "app/views/banking/BankImportSettingsPart.h"
 #include "app/views/contacts/ContactsScreens.h"
 #include "app/views/help/HelpScreens.h"
+#include "app/views/paper/design/InvoiceDesignSettingsPart.h"
 #include "app/views/providers/ProvidersSectionView.h"
 #include "core/books/Workspace.h"
 
@@ -14,12 +15,18 @@ std::optional<ImportRulesModel::Draft>& Snapshot::bankRuleDraft() {
     return draft;
 }
 
+std::optional<DesignOpening>& Snapshot::designOpening() {
+    static std::optional<DesignOpening> opening;
+    return opening;
+}
+
 SettingsParts settingsScreenParts(AgentChat& chat, AIProviderStore& providers) {
     SettingsParts parts;
     parts.chat = &chat;
     registerClosingControl(parts);
     registerHelpSettings(parts);
     registerBankImportSettings(parts, [] { return Snapshot::bankRuleDraft(); });
+    registerInvoiceDesignSettings(parts, [] { return Snapshot::designOpening(); });
     // Shots do not depend on the disk of the computer that renders them.
     parts.diskEncryption = [](const std::function<void(std::optional<bool>)>& done) { done(true); };
     parts.chatModels = [&chat, &providers](AppStore& store, ViewContext&, QWidget* parent) -> QWidget* {

@@ -4,6 +4,7 @@
 
 #include "app/store/SettingsParts.h"
 #include "app/views/banking/model/ImportRulesModel.h"
+#include "app/views/paper/model/InvoiceDesign.h"
 
 namespace kelvo {
 
@@ -23,6 +24,9 @@ namespace Snapshot {
 /// program's case) leaves the row closed. A snapshot state sets it before it renders the
 /// section and clears it after.
 std::optional<ImportRulesModel::Draft>& bankRuleDraft();
+/// How the invoice design section opens, for the whole process; none (the program's case)
+/// opens the page's defaults. A snapshot state sets it before it renders the section.
+std::optional<DesignOpening>& designOpening();
 } // namespace Snapshot
 
 } // namespace kelvo

@@ -1,5 +1,6 @@
 #include "app/snapshot/settings/SettingsBooksStates.h"
 #include "app/snapshot/settings/SettingsLogoStates.h"
+#include "app/snapshot/settings/SettingsDesignStates.h"
 
 #include <QSizeF>
 
@@ -124,6 +125,7 @@ void renderSettingsBooksStates(const std::filesystem::path& folder) {
         SheetScaffold::setSnapshotWindowHeight(kept);
     }
     renderSettingsLogoStates(folder);
+    renderSettingsDesignStates(folder);
     if (narrow) return;
     Workspace unbranded = demo;
     while (!unbranded.brands.empty()) deleteBrand(unbranded, unbranded.brands[0].id);

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -1390,6 +1391,23 @@ double Painter::run() {
 double paint(QPainter* painter, const PaperPage& page, const std::optional<PagePart>& part) {
     Painter paper(painter, page, part);
     return paper.run();
+}
+
+QImage pageImage(const PaperPage& page, const std::optional<PagePart>& part, QSizeF sheet, double pixelsPerPoint) {
+    QImage image(qCeil(sheet.width() * pixelsPerPoint), qCeil(sheet.height() * pixelsPerPoint),
+                 QImage::Format_ARGB32_Premultiplied);
+    // The page measures its text at 72 dots per inch, as on paper, whatever the scale.
+    image.setDotsPerMeterX(2835);
+    image.setDotsPerMeterY(2835);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(pixelsPerPoint, pixelsPerPoint);
+    painter.setClipRect(QRectF(QPointF(0, 0), sheet));
+    (void)paint(&painter, page, part);
+    return image;
 }
 
 QSizeF paintDocument(QPainter* painter, const Workspace& books, const BusinessDocument& document, LocalDate today,

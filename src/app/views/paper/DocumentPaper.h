@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QImage>
 #include <QSizeF>
 
 #include "app/views/paper/model/PaperPage.h"
@@ -20,6 +21,11 @@ namespace DocumentPaper {
 /// image made by `pageImage`); with no painter it only measures. Returns the page's height:
 /// its natural height, or at least the sheet's when printed with `fillsPage`.
 double paint(QPainter* painter, const PaperPage& page, const std::optional<PagePart>& part);
+
+/// The slice `part` of the page drawn on white into a picture of `sheet` (in points, the page
+/// cut off below it) at `pixelsPerPoint`, its text measured at 72 dots per inch.
+[[nodiscard]] QImage pageImage(const PaperPage& page, const std::optional<PagePart>& part, QSizeF sheet,
+                               double pixelsPerPoint);
 
 /// The height the page takes, measured exactly as `paint` lays it out.
 [[nodiscard]] inline double height(const PaperPage& page, const std::optional<PagePart>& part) {

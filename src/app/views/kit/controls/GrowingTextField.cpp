@@ -63,7 +63,8 @@ QString GrowingTextField::text() const { return editor_->toPlainText(); }
 int GrowingTextField::shownLines() const {
     const int room = std::max(40, (testAttribute(Qt::WA_Resized) ? width() : 240) - sides);
     const int lines = static_cast<int>(TextBlock::lines(editor_->font(), text(), room, props_.maxLines + 1).size());
-    return std::clamp(lines, 1, std::max(1, props_.maxLines));
+    const int most = std::max(1, props_.maxLines);
+    return std::clamp(lines, std::clamp(props_.minLines, 1, most), most);
 }
 
 int GrowingTextField::heightFor(int lines) const {

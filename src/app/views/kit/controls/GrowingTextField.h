@@ -20,6 +20,8 @@ public:
         QString placeholder; ///< English key, translated; empty: none
         int maxLines = 3;
         bool lineBreaks = false;
+        /// The lines the field is high at the least, however short its text.
+        int minLines = 1;
         friend bool operator==(const Props&, const Props&) = default;
     };
     explicit GrowingTextField(QWidget* parent = nullptr);
@@ -27,7 +29,7 @@ public:
     void setProps(const Props& props);
     [[nodiscard]] QString text() const;
     [[nodiscard]] QPlainTextEdit* editor() const { return editor_; }
-    /// The lines the field is high now: 1 to `maxLines`.
+    /// The lines the field is high now: `minLines` to `maxLines`.
     [[nodiscard]] int shownLines() const;
 
     /// Runs with the text the user typed.

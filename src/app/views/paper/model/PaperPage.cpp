@@ -48,18 +48,6 @@ std::string breakable(std::string_view text, std::string_view at) {
     return out;
 }
 
-/// The aspect (width over height) of PNG data; none when it does not decode or has no height.
-std::optional<double> imageAspect(const std::optional<BinaryData>& data) {
-    if (!data || data->bytes().empty()) return std::nullopt;
-    QByteArray bytes(reinterpret_cast<const char*>(data->bytes().data()), static_cast<qsizetype>(data->bytes().size()));
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.height() <= 0) return std::nullopt;
-    return static_cast<double>(size.width()) / size.height();
-}
-
 bool isDigitsOnly(std::string_view value) {
     // Digits, spaces, separators and signs only: a plain number without its currency.
     const QString text = QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
@@ -133,6 +121,17 @@ std::optional<std::string> darkened(std::string_view hex, double contrast) {
     return current;
 }
 
+std::optional<double> imageAspect(const std::optional<BinaryData>& data) {
+    if (!data || data->bytes().empty()) return std::nullopt;
+    QByteArray bytes(reinterpret_cast<const char*>(data->bytes().data()), static_cast<qsizetype>(data->bytes().size()));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.height() <= 0) return std::nullopt;
+    return static_cast<double>(size.width()) / size.height();
+}
+
 ResolvedLogo resolvedLogo(const InvoiceStyle& style, std::optional<double> aspect, bool hasIcon) {
     switch (style.logo()) {
     case LogoMode::automatic:
@@ -147,6 +146,12 @@ ResolvedLogo resolvedLogo(const InvoiceStyle& style, std::optional<double> aspec
         return ResolvedLogo::none;
     }
     return ResolvedLogo::none;
+}
+
+bool namePrintsBeside(const InvoiceStyle& style, ResolvedLogo logo) noexcept {
+    if (logo == ResolvedLogo::none) return true;
+    if (style.showsName) return *style.showsName;
+    return logo != ResolvedLogo::wideImage;
 }
 
 std::vector<PrintedLine> printedLines(const BusinessDocument& document, std::optional<std::int64_t> request,
@@ -363,11 +368,7 @@ void PaperPage::resolveHeader() {
     }
 }
 
-bool PaperPage::namePrints() const noexcept {
-    if (logo_ == ResolvedLogo::none) return true;
-    if (style_.showsName) return *style_.showsName;
-    return logo_ != ResolvedLogo::wideImage;
-}
+bool PaperPage::namePrints() const noexcept { return namePrintsBeside(style_, logo_); }
 
 std::string PaperPage::legalName() const {
     const std::optional<std::string>& legal = books().profile.legalName;

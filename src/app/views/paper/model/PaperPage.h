@@ -116,9 +116,16 @@ enum class ClosingNote : std::uint8_t { none, internalCopy, stamp, acceptance, d
                                                     std::optional<std::int64_t> request, const DocumentText& t,
                                                     const std::vector<Installment>& installments);
 
+/// The aspect (width over height) of image data; none when it does not decode or has no height.
+[[nodiscard]] std::optional<double> imageAspect(const std::optional<BinaryData>& data);
+
 /// The logo choice of a style for an image of `aspect` (none: no image) and whether an icon
 /// tile exists.
 [[nodiscard]] ResolvedLogo resolvedLogo(const InvoiceStyle& style, std::optional<double> aspect, bool hasIcon);
+
+/// Whether the name prints beside the logo: always without a logo, else as the style says,
+/// else unless the logo is a wide image (which usually spells the name).
+[[nodiscard]] bool namePrintsBeside(const InvoiceStyle& style, ResolvedLogo logo) noexcept;
 
 /// The relative luminance of "#RRGGBB"; none when the text is no colour.
 [[nodiscard]] std::optional<double> luminance(std::string_view hex);

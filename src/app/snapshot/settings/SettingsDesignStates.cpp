@@ -1,0 +1,95 @@
+#include "app/snapshot/settings/SettingsDesignStates.h"
+
+#include <QSizeF>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "app/snapshot/SettingsScreenParts.h"
+#include "app/snapshot/Snapshot.h"
+#include "app/snapshot/SnapshotOptions.h"
+#include "app/snapshot/SnapshotShell.h"
+#include "app/snapshot/SnapshotStore.h"
+#include "app/store/AppStore.h"
+#include "app/store/state/SettingsSection.h"
+#include "app/store/state/SettingsState.h"
+#include "app/views/kit/SheetScaffold.h"
+#include "core/samples/SampleData.h"
+#include "core/worktools/BrandBook.h"
+
+namespace kelvo::Snapshot {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The page is tall: the layout tab's numbers group and the preview's page both show whole,
+// also stacked one above the other in a narrow window.
+constexpr double designHeight = 1400;
+constexpr double stackedHeight = 2400;
+
+void designShot(const std::filesystem::path& folder, const std::string& name, const Workspace& books,
+          DesignOpening opening = {}, std::optional<Uuid> brand = std::nullopt) {
+    const Clock::time_point started = Clock::now();
+    designOpening() = opening;
+    const std::unique_ptr<AppStore> shown = store(books);
+    shown->editState<SettingsState>([&](SettingsState& state) { state.invoiceDesignBrand = brand; });
+    shown->openSettings(SettingsSection::invoiceDesign);
+    const double height = windowSize().width < 1200 ? stackedHeight : designHeight;
+    render(rootView(*shown), QSizeF(windowSize().width, height), folder / (name + ".png"));
+    designOpening().reset();
+    say("  " + name + ": " + secondsSince(started) + " s");
+}
+
+} // namespace
+
+void renderSettingsDesignStates(const std::filesystem::path& folder) {
+    const bool narrow = windowSize().width < 1200;
+    const std::string prefix = narrow ? "narrow-design-" : "design-";
+    const Workspace demo = SampleData::demo();
+    designShot(folder, prefix + "look", demo);
+    designShot(folder, prefix + "layout", demo, {DesignTab::layout});
+    if (narrow) return;
+
+    Workspace unbranded = demo;
+    while (!unbranded.brands.empty()) deleteBrand(unbranded, unbranded.brands[0].id);
+    designShot(folder, "design-look-no-brands", unbranded);
+    if (!demo.brands.empty()) {
+        Workspace styled = demo;
+        // A brand with a style of its own: compact, details in the footer, codes for currency.
+        Brand brand = styled.brands[0];
+        InvoiceStyle style;
+        style.density = Density::compact;
+        style.details = Details::footer;
+        style.separators = Separators::dotComma;
+        style.currencyDisplay = CurrencyDisplay::code;
+        brand.style = style;
+        saveBrand(styled, brand);
+        designShot(folder, "design-brand-layout", styled, {DesignTab::layout}, brand.id);
+        designShot(folder, "design-brand-look", styled, {}, brand.id);
+    }
+    designShot(folder, "design-text", demo, {DesignTab::text, SampleKind::invoice, SampleState::unpaid, "en"});
+    designShot(folder, "design-text-id", demo, {DesignTab::text, SampleKind::invoice, SampleState::unpaid, "id"});
+
+    const struct {
+        const char* name;
+        SampleKind kind;
+        SampleState state;
+    } samples[] = {
+        {"part-paid", SampleKind::invoice, SampleState::partPaid}, {"paid", SampleKind::invoice, SampleState::paid},
+        {"void", SampleKind::invoice, SampleState::voided},        {"draft", SampleKind::invoice, SampleState::draft},
+        {"plan", SampleKind::plan, SampleState::partPaid},         {"request", SampleKind::request, SampleState::unpaid},
+        {"quote", SampleKind::quote, SampleState::unpaid},         {"credit-note", SampleKind::creditNote, SampleState::unpaid},
+    };
+    for (const auto& sample : samples)
+        designShot(folder, std::string("design-sample-") + sample.name, demo, {DesignTab::look, sample.kind, sample.state});
+
+    // The sheet shows whole: sheets fit a window as tall as the shot.
+    const std::optional<double> kept = SheetScaffold::windowHeight();
+    SheetScaffold::setSnapshotWindowHeight(designHeight);
+    designShot(folder, "design-full-size", demo, {DesignTab::look, SampleKind::invoice, SampleState::unpaid, "", 0, true});
+    SheetScaffold::setSnapshotWindowHeight(kept);
+}
+
+} // namespace kelvo::Snapshot

@@ -1,0 +1,179 @@
+#include "app/views/kit/pickers/BrandColorPicker.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/Text.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/ColorPanel.h"
+#include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/layout/SettingsLayout.h"
+#include "app/views/kit/model/BrandColors.h"
+#include "app/views/kit/model/ColorPanel.h"
+#include "core/base/TextKey.h"
+
+namespace kelvo {
+
+namespace {
+
+// One colour to pick: an 18-point dot (grey when the text is no colour) inside 3 points of
+// room, ringed in the text colour when it is the colour chosen.
+class BrandSwatch : public KitButton {
+public:
+    BrandSwatch(std::string hex, QWidget* parent) : KitButton(parent), hex_(std::move(hex)) {
+        setFixedSize(24, 24);
+        setCursor(Qt::PointingHandCursor);
+        setAccessibleName(QString::fromStdString(hex_));
+        Painting::followTheme(this);
+    }
+    [[nodiscard]] const std::string& hex() const { return hex_; }
+    void setOn(bool on) {
+        if (on == on_) return;
+        on_ = on;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        feedback_.apply(painter);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const std::optional<QColor> colour = ColorPanelModel::colorFromHex(hex_);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour.value_or(QColor(Qt::gray)));
+        painter.drawEllipse(QRectF(3, 3, 18, 18));
+        if (on_) {
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen(Theme::color(ColorRole::textPrimary), 1.5));
+            painter.drawEllipse(QRectF(3.75, 3.75, 16.5, 16.5));
+        }
+    }
+
+private:
+    std::string hex_;
+    bool on_ = false;
+};
+
+// The 12-point chip of the colour being edited; empty when there is none.
+class BrandChip : public QWidget {
+public:
+    explicit BrandChip(QWidget* parent) : QWidget(parent) { setFixedSize(12, 12); }
+    void setHex(const std::optional<std::string>& hex) {
+        colour_ = hex ? ColorPanelModel::colorFromHex(*hex) : std::nullopt;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!colour_) return;
+        QPainter painter(this);
+        Painting::roundedBox(painter, QRectF(rect()), 3, *colour_, {}, 0);
+    }
+
+private:
+    std::optional<QColor> colour_;
+};
+
+} // namespace
+
+BrandColorPicker::BrandColorPicker(QWidget* parent)
+    : QWidget(parent), palette_(new QWidget(this)), custom_(nullptr), chip_(nullptr), field_(nullptr),
+      logoRow_(new QWidget(this)) {
+    setObjectName(QStringLiteral("brandColorPicker"));
+    auto* column = SettingsLayout::column(this, 10);
+    column->addWidget(palette_, 0, Qt::AlignLeading);
+
+    auto* box = new SettingsCard(SettingsCard::Look{ColorRole::bgSurface, 1, ColorRole::border, 1, 1, 6}, this);
+    box->setFixedHeight(28);
+    auto* fieldRow = new QHBoxLayout(box);
+    fieldRow->setContentsMargins(8, 0, 8, 0);
+    fieldRow->setSpacing(6);
+    auto* chip = new BrandChip(box);
+    chip_ = chip;
+    fieldRow->addWidget(chip);
+    field_ = new QLineEdit(box);
+    field_->setObjectName(QStringLiteral("brandColorHex"));
+    field_->setFont(Theme::amount(12));
+    field_->setPlaceholderText(QStringLiteral("#RRGGBB"));
+    field_->setFixedWidth(80);
+    field_->setFrame(false);
+    // A colour text reads left to right on every screen.
+    field_->setLayoutDirection(Qt::LeftToRight);
+    field_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; }"));
+    connect(field_, &QLineEdit::returnPressed, this, &BrandColorPicker::commit);
+    fieldRow->addWidget(field_);
+    column->addWidget(box, 0, Qt::AlignLeading);
+    column->addWidget(logoRow_, 0, Qt::AlignLeading);
+    rebuild();
+}
+
+void BrandColorPicker::setProps(const Props& props) {
+    if (built_ && props == props_) return;
+    props_ = props;
+    rebuild();
+}
+
+void BrandColorPicker::pick(const std::optional<std::string>& hex) {
+    if (onChange) onChange(hex);
+}
+
+void BrandColorPicker::commit() {
+    const ColorPanelModel::Commit result = ColorPanelModel::commit(field_->text().toStdString(), props_.hex);
+    field_->setText(QString::fromStdString(result.typed));
+    if (result.accepted && result.hex != props_.hex) pick(result.hex);
+}
+
+void BrandColorPicker::rebuild() {
+    // The swatches stay while the colour changes (the custom colour's panel stays open while
+    // the user drags in it); only the logo's suggestions are made again when they change.
+    if (!custom_) {
+        auto* row = SettingsLayout::row(palette_, 6);
+        for (const std::string& colour : BrandColors::palette()) {
+            auto* swatch = new BrandSwatch(colour, palette_);
+            swatch->onClick = [this, colour] { pick(colour); };
+            row->addWidget(swatch);
+            paletteSwatches_.push_back(swatch);
+        }
+        custom_ = new CustomColorSwatch(palette_);
+        custom_->onChange = [this](const std::optional<std::string>& hex) { pick(hex); };
+        row->addWidget(custom_);
+    }
+    for (QWidget* swatch : paletteSwatches_) {
+        auto* shown = static_cast<BrandSwatch*>(swatch);
+        shown->setOn(BrandColors::same(props_.hex, shown->hex()));
+    }
+    custom_->setProps({props_.hex, BrandColors::isCustom(props_.hex)});
+
+    if (!built_ || shownSuggestions_ != props_.suggested) {
+        shownSuggestions_ = props_.suggested;
+        delete logoRow_->layout();
+        qDeleteAll(logoRow_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+        logoSwatches_.clear();
+        auto* logo = SettingsLayout::row(logoRow_, 6);
+        logo->addWidget(
+            TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary, trKit(textKey("From your logo")), logoRow_));
+        for (const std::string& colour : props_.suggested) {
+            auto* swatch = new BrandSwatch(colour, logoRow_);
+            swatch->setToolTip(QString::fromStdString(colour));
+            swatch->onClick = [this, colour] { pick(colour); };
+            logo->addWidget(swatch);
+            logoSwatches_.push_back(swatch);
+        }
+        logoRow_->setVisible(!props_.suggested.empty());
+    }
+    for (QWidget* swatch : logoSwatches_) {
+        auto* shown = static_cast<BrandSwatch*>(swatch);
+        shown->setOn(BrandColors::same(props_.hex, shown->hex()));
+    }
+    built_ = true;
+
+    static_cast<BrandChip*>(chip_)->setHex(props_.hex);
+    // The field follows the colour, whoever set it.
+    field_->setText(QString::fromStdString(props_.hex.value_or(std::string())));
+}
+
+} // namespace kelvo

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QLineEdit;
+
+namespace kelvo {
+
+class CustomColorSwatch;
+
+/// The accent colour picker of brands and invoice designs: the palette with a custom colour, a
+/// field for a typed "#RRGGBB" value, and the colours suggested from the logo when there are
+/// any. It owns no colour: a pick leaves through `onChange` and the caller sets new props. A
+/// typed value is taken on Return once trimmed, upper-cased and given its "#"; anything else
+/// puts the field back to the colour shown.
+class BrandColorPicker : public QWidget {
+    Q_OBJECT
+public:
+    struct Props {
+        std::optional<std::string> hex;
+        /// The colours suggested from the logo, in order; none hides the "From your logo" row.
+        std::vector<std::string> suggested;
+        friend bool operator==(const Props&, const Props&) = default;
+    };
+    explicit BrandColorPicker(QWidget* parent = nullptr);
+    void setProps(const Props& props);
+    [[nodiscard]] const Props& props() const { return props_; }
+    /// Runs with the colour picked, typed or chosen in the colour panel.
+    std::function<void(const std::optional<std::string>&)> onChange;
+
+    [[nodiscard]] QLineEdit* field() const { return field_; }
+    /// Takes the typed text as the colour when it is one, else puts the field back.
+    void commit();
+
+private:
+    void rebuild();
+    void pick(const std::optional<std::string>& hex);
+    Props props_;
+    QWidget* palette_;
+    CustomColorSwatch* custom_;
+    QWidget* chip_;
+    QLineEdit* field_;
+    QWidget* logoRow_;
+    std::vector<std::string> shownSuggestions_;
+    // The swatches of the palette and of the logo, in order.
+    std::vector<QWidget*> paletteSwatches_;
+    std::vector<QWidget*> logoSwatches_;
+    bool built_ = false;
+};
+
+} // namespace kelvo

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/views/paper/model/DesignSample.h"
+#include "app/views/paper/model/InvoiceDesign.h"
+
+class QBoxLayout;
+class QVBoxLayout;
+
+namespace kelvo {
+
+class AppStore;
+class ViewContext;
+struct HeldPaper;
+
+/// The settings page on which the user designs how printed documents look, for the business
+/// or for one brand (the store's design brand): a column of controls in three tabs beside a
+/// live, paged sample document. Every control reads the books afresh and writes through
+/// `edit`, one undoable change each; the page keeps no copy of the books. The store and the
+/// context outlive the page.
+class InvoiceDesignSettings : public QWidget {
+    Q_OBJECT
+public:
+    using Opening = DesignOpening;
+    InvoiceDesignSettings(AppStore& store, ViewContext& context, Opening opening = {}, QWidget* parent = nullptr);
+    ~InvoiceDesignSettings() override;
+
+    /// Runs `body` on the design values of the record designed, as one change of the books
+    /// titled "Couldn’t save".
+    void edit(const std::function<void(DesignValues&)>& body);
+
+    // The view state, for the tabs and the preview.
+    [[nodiscard]] const DesignRecord& record() const { return record_; }
+    [[nodiscard]] const std::string& language() const { return language_; }
+    [[nodiscard]] int shownPage() const;
+    [[nodiscard]] const std::vector<PagePart>& parts() const { return parts_; }
+    void setTab(DesignTab tab);
+    void setKind(SampleKind kind);
+    void setState(SampleState state);
+    void setLanguage(std::string language);
+    void setPage(int page);
+    void openFullSize();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void requestRefresh();
+    void refresh();
+    void rebuild();
+    void split();
+    [[nodiscard]] std::string structure() const;
+    [[nodiscard]] double width() const;
+    /// Whether the tool row has room for the language line with its hint.
+    [[nodiscard]] bool hintFits() const;
+
+    // The parts of the page; each registers in `updaters_` what brings it up to date.
+    QWidget* header(QWidget* parent);
+    QWidget* controls(QWidget* parent);
+    QWidget* lookTab(QWidget* parent);
+    QWidget* layoutTab(QWidget* parent);
+    QWidget* numbers(QWidget* parent);
+    QWidget* textTab(QWidget* parent);
+    QWidget* preview(QWidget* parent);
+    QWidget* languageNote(bool withHint, QWidget* parent);
+    QWidget* fullSizeSheet();
+    void closeFullSize();
+
+    AppStore& store_;
+    ViewContext& context_;
+    DesignTab tab_;
+    SampleKind kind_;
+    SampleState state_;
+    std::string language_;
+    int page_;
+    std::vector<PagePart> parts_;
+    bool fullSize_;
+    DesignRecord record_;
+    BusinessDocument sample_;
+    /// The sample printed as this redraw shows it, shared by the preview and the sheet.
+    std::shared_ptr<const HeldPaper> paper_;
+
+    QVBoxLayout* column_;
+    QPointer<QWidget> content_;
+    std::string built_;
+    std::vector<std::function<void()>> updaters_;
+    QPointer<QWidget> sheet_;
+    std::vector<std::function<void()>> sheetUpdaters_;
+    std::string splitKey_;
+    bool splitQueued_ = false;
+    bool refreshQueued_ = false;
+};
+
+} // namespace kelvo

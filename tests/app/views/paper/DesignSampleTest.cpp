@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "app/l10n/L10n.h"
+#include "app/views/paper/model/DesignSample.h"
+#include "core/books/StarterBooks.h"
+#include "core/records/InvoiceStyle.h"
+
+namespace kelvo {
+namespace {
+
+const LocalDate today(2026, 6, 30);
+
+Decimal number(const char* text) { return *Decimal::parse(text); }
+
+Workspace books(CurrencyCode currency = CurrencyCode::usd()) {
+    L10n::use(AppLanguage::en);
+    return emptyBooks("Harbour Cafe", currency);
+}
+
+BusinessDocument sample(const Workspace& shop, SampleKind kind, SampleState state, const std::string& language = "") {
+    return DesignSample::document(shop, today, kind, state, language, std::nullopt);
+}
+
+TEST(DesignSample, AmountsStayRealisticWithoutDecimals) {
+    const struct {
+        CurrencyCode currency;
+        std::vector<const char*> prices;
+        const char* total;
+    } cases[] = {{CurrencyCode::usd(), {"900", "45", "250"}, "2430"},
+                 {CurrencyCode::idr(), {"9000000", "450000", "2500000"}, "24300000"}};
+    for (const auto& row : cases) {
+        const BusinessDocument doc = sample(books(row.currency), SampleKind::invoice, SampleState::unpaid);
+        ASSERT_EQ(doc.lines.size(), 3u);
+        for (std::size_t at = 0; at < 3; ++at) EXPECT_EQ(doc.lines[at].unitPrice, number(row.prices[at]));
+        EXPECT_EQ(doc.subtotal(), number(row.total)) << row.currency.rawValue();
+        EXPECT_EQ(doc.currency, row.currency);
+    }
+}
+
+TEST(DesignSample, LinesPointAtTheFirstIncomeAccountOrAtNone) {
+    Workspace shop = books();
+    const BusinessDocument doc = sample(shop, SampleKind::invoice, SampleState::unpaid);
+    const Account* income = nullptr;
+    for (const Account& account : shop.accounts)
+        if (account.type == AccountType::income && !income) income = &account;
+    ASSERT_NE(income, nullptr);
+    EXPECT_EQ(doc.lines[0].accountID, income->id);
+
+    Workspace bare = shop;
+    bare.accounts.clear();
+    const BusinessDocument without = sample(bare, SampleKind::invoice, SampleState::unpaid);
+    EXPECT_EQ(without.subtotal(), number("2430"));
+    for (const DocumentLine& line : without.lines) EXPECT_NE(line.accountID, income->id);
+}
+
+TEST(DesignSample, StatesShapeTheInvoiceAndThePlan) {
+    const Workspace shop = books(CurrencyCode::idr());
+    const BusinessDocument part = sample(shop, SampleKind::invoice, SampleState::partPaid);
+    ASSERT_EQ(part.payments.size(), 1u);
+    EXPECT_EQ(part.payments[0].amount, number("9720000"));
+    EXPECT_EQ(part.payments[0].date, today.addingDays(-2));
+    const BusinessDocument plan = sample(shop, SampleKind::plan, SampleState::partPaid);
+    ASSERT_TRUE(plan.hasPlan());
+    EXPECT_EQ(plan.plan->terms.size(), 3u);
+    EXPECT_EQ(plan.dueDate, plan.issueDate);
+    ASSERT_EQ(plan.payments.size(), 1u);
+    EXPECT_EQ(plan.payments[0].amount, number("8100000"));
+    const BusinessDocument paid = sample(shop, SampleKind::plan, SampleState::paid);
+    EXPECT_EQ(paid.payments[0].amount, number("24300000"));
+    // The terms due are billed, so a paid term is no money to refund.
+    const std::vector<TaxCode> none;
+    EXPECT_EQ(plan.billedTotal(none), number("8100000"));
+    EXPECT_EQ(plan.balanceDue(none), Decimal(0));
+    EXPECT_EQ(paid.balanceDue(none), Decimal(0));
+    EXPECT_EQ(sample(shop, SampleKind::plan, SampleState::unpaid).balanceDue(none), number("8100000"));
+
+    const BusinessDocument draft = sample(shop, SampleKind::invoice, SampleState::draft);
+    EXPECT_EQ(draft.status, DocumentStatus::draft);
+    EXPECT_TRUE(draft.number.empty());
+    EXPECT_TRUE(draft.payments.empty());
+    const BusinessDocument voided = sample(shop, SampleKind::invoice, SampleState::voided);
+    EXPECT_EQ(voided.status, DocumentStatus::voided);
+    EXPECT_FALSE(voided.number.empty());
+
+    const BusinessDocument overdue = sample(shop, SampleKind::invoice, SampleState::overdue);
+    EXPECT_EQ(overdue.issueDate, today.addingDays(-45));
+    EXPECT_EQ(overdue.dueDate, today.addingDays(-15));
+    EXPECT_EQ(sample(shop, SampleKind::invoice, SampleState::unpaid).issueDate, today.addingDays(-10));
+}
+
+TEST(DesignSample, QuotesAndCreditNotesIgnoreTheState) {
+    const Workspace shop = books();
+    const BusinessDocument quote = sample(shop, SampleKind::quote, SampleState::paid);
+    EXPECT_EQ(quote.quoteStatus, QuoteStatus::open);
+    EXPECT_EQ(quote.status, DocumentStatus::draft);
+    EXPECT_TRUE(quote.payments.empty());
+    EXPECT_EQ(quote.number.substr(0, 2), "Q-");
+    const BusinessDocument credit = sample(shop, SampleKind::creditNote, SampleState::draft);
+    EXPECT_EQ(credit.number, "CN-0001");
+    EXPECT_TRUE(credit.isCreditNote());
+    EXPECT_EQ(credit.status, DocumentStatus::issued);
+}
+
+TEST(DesignSample, TheLanguageStateBecomesTheSamplesLanguage) {
+    const Workspace shop = books();
+    EXPECT_FALSE(sample(shop, SampleKind::invoice, SampleState::unpaid).language);
+    EXPECT_EQ(sample(shop, SampleKind::invoice, SampleState::unpaid, "fr").language, "fr");
+    // Fresh ids on every call.
+    EXPECT_NE(sample(shop, SampleKind::invoice, SampleState::unpaid).id,
+              sample(shop, SampleKind::invoice, SampleState::unpaid).id);
+}
+
+TEST(DesignSample, OfferedStatesAndTheResetOfAKindChange) {
+    EXPECT_EQ(DesignSample::offeredStates(SampleKind::invoice).size(), 5u);
+    EXPECT_EQ(DesignSample::offeredStates(SampleKind::plan).size(), 3u);
+    EXPECT_TRUE(DesignSample::offeredStates(SampleKind::request).empty());
+    EXPECT_EQ(DesignSample::shownState(SampleKind::plan, SampleState::voided), SampleState::unpaid);
+    EXPECT_EQ(DesignSample::shownState(SampleKind::plan, SampleState::draft), SampleState::unpaid);
+    EXPECT_EQ(DesignSample::shownState(SampleKind::plan, SampleState::partPaid), SampleState::partPaid);
+    EXPECT_EQ(DesignSample::shownState(SampleKind::quote, SampleState::paid), SampleState::unpaid);
+    EXPECT_EQ(DesignSample::requestTerm(SampleKind::request), 2);
+    EXPECT_FALSE(DesignSample::requestTerm(SampleKind::plan));
+}
+
+TEST(DesignSample, ThePreviewKeyChangesWithWhatChangesThePages) {
+    const InvoiceStyle plain;
+    EXPECT_EQ(DesignSample::previewKey(std::nullopt, SampleKind::creditNote, SampleState::partPaid, "en",
+                                       InvoiceTemplate::classic, plain, 0),
+              "main|creditNote|partPaid|en|classic|{}|0");
+    const std::string base =
+        DesignSample::previewKey(std::nullopt, SampleKind::invoice, SampleState::unpaid, "en", InvoiceTemplate::bold, plain, 10);
+    InvoiceStyle titled;
+    titled.titles = std::map<std::string, std::map<std::string, std::string>>{{"en", {{"invoice", "Bill"}}}};
+    EXPECT_NE(DesignSample::previewKey(std::nullopt, SampleKind::invoice, SampleState::unpaid, "en",
+                                       InvoiceTemplate::bold, titled, 10),
+              base);
+    EXPECT_NE(DesignSample::previewKey(std::nullopt, SampleKind::invoice, SampleState::unpaid, "en",
+                                       InvoiceTemplate::bold, plain, 11),
+              base);
+    const Uuid brand = Uuid::random();
+    EXPECT_EQ(DesignSample::previewKey(brand, SampleKind::invoice, SampleState::unpaid, "en", InvoiceTemplate::bold,
+                                       plain, 10)
+                  .substr(0, 36),
+              brand.toString());
+}
+
+} // namespace
+} // namespace kelvo

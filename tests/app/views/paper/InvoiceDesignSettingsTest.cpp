@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QUndoGroup>
+
+#include <memory>
+
+#include "app/store/AppStore.h"
+#include "app/store/state/SettingsState.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/Select.h"
+#include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/controls/Toggles.h"
+#include "app/views/paper/design/InvoiceDesignSettings.h"
+#include "core/books/StarterBooks.h"
+#include "core/preferences/Preferences.h"
+#include "support/TempFolder.h"
+
+namespace kelvo {
+namespace {
+
+void settle() {
+    for (int i = 0; i < 4; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(5);
+    }
+}
+
+// The design page offscreen over small books with one brand, in a window of `contentWidth`.
+class DesignPage : public ::testing::Test {
+protected:
+    void SetUp() override { Theme::setSnapshot(true); }
+
+    InvoiceDesignSettings& open(bool withBrand, double contentWidth = 1440, DesignOpening opening = {}) {
+        Workspace books = emptyBooks("Harbour Cafe", CurrencyCode::usd());
+        if (withBrand) {
+            brand_.id = Uuid::random();
+            brand_.name = "Night Market";
+            brand_.prefix = "NM-";
+            books.brands.append(brand_);
+        }
+        preferences_ = std::make_unique<Preferences>(folder_.path() / "preferences.json");
+        AppStoreOptions options;
+        options.preferences = preferences_.get();
+        options.snapshotRun = true;
+        store_ = std::make_unique<AppStore>(std::move(books), std::nullopt, std::move(options));
+        context_.setContentWidth(contentWidth);
+        page_ = std::make_unique<InvoiceDesignSettings>(*store_, context_, opening);
+        page_->resize(900, 1400);
+        page_->show();
+        settle();
+        return *page_;
+    }
+
+    template <typename W>
+    W* child(const char* name) const {
+        return page_->findChild<W*>(QString::fromUtf8(name));
+    }
+
+    test::TempFolder folder_;
+    std::unique_ptr<Preferences> preferences_;
+    std::unique_ptr<AppStore> store_;
+    ViewContext context_;
+    std::unique_ptr<InvoiceDesignSettings> page_;
+    Brand brand_;
+};
+
+TEST_F(DesignPage, EachChoiceIsOneUndoableChangeAndTheDefaultStoresNoStyle) {
+    open(false, 1440, {DesignTab::layout});
+    EXPECT_EQ(child<ASelect>("designBrand"), nullptr) << "books without brands show no brand selector";
+    ASegmented* spacing = child<ASegmented>("designSpacing");
+    ASSERT_NE(spacing, nullptr);
+    spacing->segment(1)->click();
+    settle();
+    ASSERT_TRUE(store_->workspace().profile.invoiceStyle);
+    EXPECT_EQ(store_->workspace().profile.invoiceStyle->density, Density::compact);
+    EXPECT_TRUE(store_->undoGroup()->canUndo());
+
+    child<ASegmented>("designSpacing")->segment(0)->click();
+    settle();
+    EXPECT_FALSE(store_->workspace().profile.invoiceStyle);
+    EXPECT_EQ(store_->workspace().profile.invoiceTemplate, InvoiceTemplate::classic);
+
+    store_->undoGroup()->undo();
+    settle();
+    EXPECT_EQ(store_->workspace().profile.invoiceStyle->density, Density::compact) << "the page shows an undo at once";
+}
+
+TEST_F(DesignPage, TheBrandSelectorSwitchesTheRecordAndTheLogoModeDisablesTheNameBox) {
+    open(true);
+    ASelect* brands = child<ASelect>("designBrand");
+    ASSERT_NE(brands, nullptr);
+    ASSERT_EQ(brands->props().options.size(), 2u);
+    EXPECT_EQ(brands->props().options[0].label, "Harbour Cafe · main brand");
+    brands->onPick(QVariant::fromValue(QString::fromStdString(brand_.id.toString())));
+    settle();
+    EXPECT_EQ(store_->state<SettingsState>().invoiceDesignBrand, brand_.id);
+    EXPECT_EQ(page_->record().name, "Night Market");
+
+    child<ASegmented>("designLogoMode")->segment(3)->click();
+    settle();
+    ASSERT_TRUE(store_->workspace().brands[0].style);
+    EXPECT_EQ(store_->workspace().brands[0].style->logoMode, LogoMode::none);
+    EXPECT_FALSE(store_->workspace().profile.invoiceStyle);
+    Toggle* name = child<Toggle>("designShowsName");
+    ASSERT_NE(name, nullptr);
+    EXPECT_FALSE(name->isEnabled());
+
+    // The business again: the selector's first option stores no brand.
+    child<ASelect>("designBrand")->onPick(QVariant::fromValue(QString()));
+    settle();
+    EXPECT_FALSE(store_->state<SettingsState>().invoiceDesignBrand);
+    EXPECT_EQ(page_->record().name, "Harbour Cafe");
+}
+
+TEST_F(DesignPage, KindChangesResetTheStateAndThePage) {
+    open(false, 1440, {DesignTab::look, SampleKind::invoice, SampleState::voided});
+    EXPECT_NE(child<ASegmented>("sampleState"), nullptr);
+    page_->setKind(SampleKind::plan);
+    settle();
+    EXPECT_NE(child<ASegmented>("sampleState"), nullptr);
+    page_->setKind(SampleKind::quote);
+    settle();
+    EXPECT_EQ(child<ASegmented>("sampleState"), nullptr) << "a quote has no states";
+    EXPECT_EQ(page_->shownPage(), 0);
+    EXPECT_FALSE(page_->parts().empty()) << "the split has run";
+}
+
+TEST_F(DesignPage, ANarrowPageStacksAndDropsTheLanguageHint) {
+    const auto hintShown = [this] {
+        QWidget* note = child<QWidget>("designLanguageNote");
+        return note && note->findChildren<TextLabel*>().size() == 2;
+    };
+    open(false, 1440);
+    EXPECT_TRUE(hintShown());
+    EXPECT_EQ(child<QWidget>("samplePageBack"), nullptr) << "one page needs no switcher";
+    context_.setContentWidth(700);
+    settle();
+    EXPECT_FALSE(hintShown());
+    ASSERT_NE(child<QWidget>("designPreview"), nullptr);
+    EXPECT_GT(child<QWidget>("designPreview")->mapTo(page_.get(), QPoint(0, 0)).y(),
+              child<QWidget>("designTabs")->mapTo(page_.get(), QPoint(0, 0)).y() + 100)
+        << "the preview stands under the controls";
+}
+
+} // namespace
+} // namespace kelvo
