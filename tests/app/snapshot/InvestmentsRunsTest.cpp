@@ -28,14 +28,9 @@ namespace {
 
 using namespace Snapshot::InvestmentsShots;
 using test::CapturedLines;
+using test::filesIn;
 using test::SnapshotCommandLine;
 using test::TempFolder;
-
-std::set<std::string> filesIn(const std::filesystem::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
-    return names;
-}
 
 std::vector<std::string> matching(const std::vector<std::string>& lines, std::string_view start) {
     std::vector<std::string> found;

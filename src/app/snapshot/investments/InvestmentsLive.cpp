@@ -15,23 +15,6 @@ namespace {
 
 using namespace InvestmentsShots;
 
-// The books keeping only the sold-out Tesla (with its two trades) and the silver coins, which
-// never had a trade: nothing the page lists with closed holdings hidden.
-Workspace soldAndUntraded(const InvestmentsFixture& fixture) {
-    Workspace books = fixture.w;
-    const std::optional<Uuid> tesla = holdingID(fixture, "tsla");
-    const std::optional<Uuid> silver = holdingID(fixture, "silver");
-    std::vector<Holding> holdings;
-    for (const Holding& holding : books.holdings)
-        if (holding.id == tesla || holding.id == silver) holdings.push_back(holding);
-    books.holdings = RecordList<Holding>(std::move(holdings));
-    std::vector<InvestmentTrade> trades;
-    for (const InvestmentTrade& trade : books.trades)
-        if (trade.holdingID == tesla) trades.push_back(trade);
-    books.trades = RecordList<InvestmentTrade>(std::move(trades));
-    return books;
-}
-
 } // namespace
 
 void renderInvestmentsLive(const std::filesystem::path& folder) {
@@ -97,7 +80,9 @@ void renderInvestmentsLive(const std::filesystem::path& folder) {
     Workspace empty = starter("Dental Care", CurrencyCode::usd(), ChartTemplate::services, TaxStyle::none, Decimal(0));
     empty.holdings = {};
     page("empty", {{}, &empty});
-    const Workspace allSold = soldAndUntraded(fixture);
+    // The sold-out Tesla with its two trades and the silver coins, which never had one: nothing
+    // the page lists with closed holdings hidden.
+    const Workspace allSold = keepingHoldings(fixture, {"tsla", "silver"}, std::vector<std::string>{"tsla"});
     page("all-sold", {{}, &allSold});
 
     sheet("trade-buy", trade("voo", TradeKind::buy, "5", "718.40", "1.00"));

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#include <set>
+
 #include "app/snapshot/Drive.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
@@ -43,6 +45,30 @@ SnapshotView pageView(AppStore& store, const InvestmentsFixture& fixture, const 
         return new InvestmentsView(books, context, state);
     };
     return rootView(store, Screen::investments, page);
+}
+
+Workspace keepingHoldings(const InvestmentsFixture& fixture, const std::vector<std::string>& holdings,
+                          const std::optional<std::vector<std::string>>& trades) {
+    const auto ids = [&fixture](const std::vector<std::string>& keys) {
+        std::set<Uuid> found;
+        for (const std::string& key : keys)
+            if (const std::optional<Uuid> id = holdingID(fixture, key)) found.insert(*id);
+        return found;
+    };
+    Workspace books = fixture.w;
+    const std::set<Uuid> kept = ids(holdings);
+    std::vector<Holding> keptHoldings;
+    for (const Holding& holding : books.holdings)
+        if (kept.contains(holding.id)) keptHoldings.push_back(holding);
+    books.holdings = RecordList<Holding>(std::move(keptHoldings));
+    if (trades) {
+        const std::set<Uuid> traded = ids(*trades);
+        std::vector<InvestmentTrade> keptTrades;
+        for (const InvestmentTrade& trade : books.trades)
+            if (traded.contains(trade.holdingID)) keptTrades.push_back(trade);
+        books.trades = RecordList<InvestmentTrade>(std::move(keptTrades));
+    }
+    return books;
 }
 
 void shoot(const PageShot& shot, const InvestmentsFixture& fixture, const std::filesystem::path& file) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/snapshot/SnapshotFrame.h"
 #include "core/base/Uuid.h"
@@ -74,6 +75,11 @@ struct PageShot {
 [[nodiscard]] SnapshotView pageView(AppStore& store, const InvestmentsFixture& fixture,
                                     const std::optional<std::string>& select, const std::string& grouping,
                                     bool showClosed = false);
+/// A copy of the fixture's books keeping only the holdings of the keys `holdings` and, when
+/// `trades` is given, only the trades of the holdings of those keys; everything else (entries,
+/// accounts, rates) stays. An absent key matches nothing.
+[[nodiscard]] Workspace keepingHoldings(const InvestmentsFixture& fixture, const std::vector<std::string>& holdings,
+                                        const std::optional<std::vector<std::string>>& trades = std::nullopt);
 /// Renders the page state `shot` into `file` over a store of its own.
 void shoot(const PageShot& shot, const InvestmentsFixture& fixture, const std::filesystem::path& file);
 /// Renders a sheet alone at its own size into `file`.

@@ -28,23 +28,6 @@ namespace {
 
 using namespace InvestmentsShots;
 
-// The fixture's books holding only the holdings (and with `trades` only the trades) of `key`.
-Workspace onlyHolding(const InvestmentsFixture& fixture, const std::string& key, bool trades) {
-    Workspace books = fixture.w;
-    const auto id = fixture.h.find(key);
-    std::vector<Holding> holdings;
-    for (const Holding& holding : books.holdings)
-        if (id != fixture.h.end() && holding.id == id->second) holdings.push_back(holding);
-    books.holdings = RecordList<Holding>(std::move(holdings));
-    if (trades) {
-        std::vector<InvestmentTrade> kept;
-        for (const InvestmentTrade& trade : books.trades)
-            if (id != fixture.h.end() && trade.holdingID == id->second) kept.push_back(trade);
-        books.trades = RecordList<InvestmentTrade>(std::move(kept));
-    }
-    return books;
-}
-
 } // namespace
 
 void renderInvestmentsStates(const std::filesystem::path& folder) {
@@ -89,7 +72,7 @@ void renderInvestmentsStates(const std::filesystem::path& folder) {
     Workspace empty = starter("Dental Care", CurrencyCode::idr(), ChartTemplate::services, TaxStyle::none, Decimal(0));
     empty.holdings = {};
     shoot({"empty-books", &empty}, fixture, file("empty-books"));
-    const Workspace allSold = onlyHolding(fixture, "tsla", true);
+    const Workspace allSold = keepingHoldings(fixture, {"tsla"}, std::vector<std::string>{"tsla"});
     shoot({"all-sold", &allSold}, fixture, file("all-sold"));
 
     // The holding editor and the trade editor, new and on stored records, over one store of
@@ -142,15 +125,8 @@ void renderInvestmentsStates(const std::filesystem::path& folder) {
          },
          file("form-rename-merge"));
     form(editorView(*formStore, sheets::Prices{}), file("form-prices"));
-    if (const std::optional<Uuid> deposit = holdingOf("deposit")) {
-        Workspace deposits = w;
-        std::vector<Holding> kept;
-        for (const Holding& holding : deposits.holdings)
-            if (holding.id == *deposit) kept.push_back(holding);
-        deposits.holdings = RecordList<Holding>(std::move(kept));
-        const std::unique_ptr<AppStore> depositStore = investmentsStore(deposits, false, false);
-        form(editorView(*depositStore, sheets::Prices{}), file("form-prices-only-deposits"));
-    }
+    const std::unique_ptr<AppStore> depositStore = investmentsStore(keepingHoldings(fixture, {"deposit"}), false, false);
+    form(editorView(*depositStore, sheets::Prices{}), file("form-prices-only-deposits"));
 
     form(editorView(*formStore, sheets::InvestmentSettingsSheet{}), file("form-settings"));
     Workspace fifoBooks = w;
