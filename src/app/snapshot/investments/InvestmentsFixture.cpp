@@ -25,6 +25,26 @@ const Account* bankNamed(const Workspace& books, std::string_view part) {
     return first;
 }
 
+// Holdings whose symbol is exactly `text`; the match minds case.
+auto withSymbol(const char* text) {
+    return [text](const Holding& holding) { return holding.symbol && *holding.symbol == text; };
+}
+
+auto ofType(InvestmentType type) {
+    return [type](const Holding& holding) { return holding.type == type; };
+}
+
+// Keys `key` to the first holding of the books, in their order, that `matches`; nothing when
+// none does.
+template <typename Matches>
+void keyFirst(InvestmentsFixture& fixture, const char* key, Matches matches) {
+    for (const Holding& holding : fixture.w.holdings)
+        if (matches(holding)) {
+            fixture.h[key] = holding.id;
+            return;
+        }
+}
+
 struct TradeSpec {
     const char* label;
     const char* key;
@@ -72,23 +92,12 @@ InvestmentsFixture investmentsFixture() {
     const Account* transfer = bankNamed(w, "Wise");
     const Uuid transferID = transfer && transfer->name.find("Wise") != std::string::npos ? transfer->id : bankID;
 
-    const auto first = [&](const std::string& key, auto matches) {
-        for (const Holding& holding : w.holdings)
-            if (matches(holding)) {
-                fixture.h[key] = holding.id;
-                return;
-            }
-    };
-    const auto symbol = [](const char* text) {
-        return [text](const Holding& holding) { return holding.symbol && *holding.symbol == text; };
-    };
-    const auto ofType = [](InvestmentType type) { return [type](const Holding& holding) { return holding.type == type; }; };
-    first("voo", symbol("VOO"));
-    first("aapl", symbol("AAPL"));
-    first("btc", symbol("BTC"));
-    first("gold", ofType(InvestmentType::metals));
-    first("bond", ofType(InvestmentType::bonds));
-    first("deposit", ofType(InvestmentType::deposits));
+    keyFirst(fixture, "voo", withSymbol("VOO"));
+    keyFirst(fixture, "aapl", withSymbol("AAPL"));
+    keyFirst(fixture, "btc", withSymbol("BTC"));
+    keyFirst(fixture, "gold", ofType(InvestmentType::metals));
+    keyFirst(fixture, "bond", ofType(InvestmentType::bonds));
+    keyFirst(fixture, "deposit", ofType(InvestmentType::deposits));
 
     const auto add = [&](const std::string& key, const char* name, InvestmentType type, std::optional<std::string> sym,
                          const char* heldAt, const char* currency, std::optional<std::string> group) {
@@ -180,6 +189,16 @@ InvestmentsFixture investmentsFixture() {
              << (found != all.end() && found->isStale ? "true" : "false");
         say(line.str());
     }
+    return fixture;
+}
+
+InvestmentsFixture investmentsStressFixture(Workspace books, bool emptyFund) {
+    InvestmentsFixture fixture{std::move(books), {}};
+    keyFirst(fixture, "bond", ofType(InvestmentType::bonds));
+    keyFirst(fixture, "bbca", withSymbol("BRSI"));
+    keyFirst(fixture, "voo", withSymbol("GTC"));
+    keyFirst(fixture, "gold", ofType(InvestmentType::metals));
+    if (emptyFund) keyFirst(fixture, "empty", ofType(InvestmentType::funds));
     return fixture;
 }
 

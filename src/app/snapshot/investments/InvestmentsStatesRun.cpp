@@ -26,91 +26,7 @@ namespace kelvo::Snapshot {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// A sheet alone at its own size, measured again once shown: its parts take their fonts, and
-// with them their heights, only when they are polished on showing.
-void form(const SnapshotView& view, const std::filesystem::path& file) {
-    Drive drive(view);
-    drive.window().refit();
-    drive.shot(file);
-    drive.close();
-}
-
-// One page state of the run.
-struct PageShot {
-    std::string name;
-    const Workspace* books = nullptr;
-    std::optional<std::string> selected;
-    std::string grouping = "Type";
-    bool chat = false;
-    bool folded = false;
-    std::optional<QSizeF> size;
-    std::optional<Uuid> account;
-};
-
-std::unique_ptr<AppStore> investmentsStore(const Workspace& books, bool chat, bool folded) {
-    std::unique_ptr<AppStore> made = store(books);
-    if (made->isSidebarCollapsed() != folded) made->toggleSidebar(false);
-    made->setScreen(Screen::investments);
-    made->setChatOpen(chat);
-    return made;
-}
-
-void shoot(const PageShot& shot, const InvestmentsFixture& fixture, const std::filesystem::path& file) {
-    const std::unique_ptr<AppStore> shotStore = investmentsStore(*shot.books, shot.chat, shot.folded);
-    shotStore->editState<InvestmentsState>([&](InvestmentsState& state) { state.investmentsAccountID = shot.account; });
-    InvestmentsPageState state;
-    state.grouping = shot.grouping;
-    if (shot.selected)
-        if (const auto id = fixture.h.find(*shot.selected); id != fixture.h.end()) state.selectedID = id->second;
-    const PageFactory page = [state](const PageRoute&, AppStore& books, ViewContext& context) -> QWidget* {
-        return new InvestmentsView(books, context, state);
-    };
-    const SnapshotSize window = windowSize();
-    render(rootView(*shotStore, Screen::investments, page), shot.size.value_or(QSizeF(window.width, window.height)), file);
-}
-
-// The fixture's books holding only the holdings (and with `trades` only the trades) of `key`.
-Workspace onlyHolding(const InvestmentsFixture& fixture, const std::string& key, bool trades) {
-    Workspace books = fixture.w;
-    const auto id = fixture.h.find(key);
-    std::vector<Holding> holdings;
-    for (const Holding& holding : books.holdings)
-        if (id != fixture.h.end() && holding.id == id->second) holdings.push_back(holding);
-    books.holdings = RecordList<Holding>(std::move(holdings));
-    if (trades) {
-        std::vector<InvestmentTrade> kept;
-        for (const InvestmentTrade& trade : books.trades)
-            if (id != fixture.h.end() && trade.holdingID == id->second) kept.push_back(trade);
-        books.trades = RecordList<InvestmentTrade>(std::move(kept));
-    }
-    return books;
-}
-
-// A broker's December activity, held in memory: buys and sales, a symbol the books don't hold,
-// a repeat of a buy already booked, a sale of more than held and a total line.
-TradeFile brokerFile() {
-    const std::string text = "Date,Symbol,Name,Side,Quantity,Price,Fees\n"
-                             "2026-12-03,VOO,Vanguard S&P 500 ETF,BUY,5,718.40,1.00\n"
-                             "2026-12-09,AAPL,Apple,BUY,10,279.10,1.00\n"
-                             "2026-12-14,AAPL,Apple,SELL,5,283.20,1.00\n"
-                             "2026-12-15,MSFT,Microsoft,BUY,8,512.30,1.00\n"
-                             "2026-11-05,TSLA,Tesla,BUY,12,410,1.00\n"
-                             "2026-03-17,AAPL,Apple,BUY,40,222.80,1.00\n"
-                             "2026-10-12,VOO,Vanguard S&P 500 ETF,BUY,3,716.00,1.00\n"
-                             "2026-12-18,AAPL,Apple,SELL,500,284.00,1.00\n"
-                             "2026-12-19,BTC,Bitcoin,SELL,2,98000,15\n"
-                             ",,Total,,,,";
-    return TradeFile{Uuid::random(), "ibkr-activity-december.csv", CSVTable::parse(text)};
-}
-
-// The trades import sheet on the broker file over the store's books.
-SnapshotView importView(AppStore& books, bool review) {
-    return [&books, review](ViewContext& context) -> QWidget* {
-        return new TradeImportSheet(books, context, brokerFile(), review, [] {});
-    };
-}
+using namespace InvestmentsShots;
 
 } // namespace
 
@@ -156,7 +72,7 @@ void renderInvestmentsStates(const std::filesystem::path& folder) {
     Workspace empty = starter("Dental Care", CurrencyCode::idr(), ChartTemplate::services, TaxStyle::none, Decimal(0));
     empty.holdings = {};
     shoot({"empty-books", &empty}, fixture, file("empty-books"));
-    const Workspace allSold = onlyHolding(fixture, "tsla", true);
+    const Workspace allSold = keepingHoldings(fixture, {"tsla"}, std::vector<std::string>{"tsla"});
     shoot({"all-sold", &allSold}, fixture, file("all-sold"));
 
     // The holding editor and the trade editor, new and on stored records, over one store of
@@ -172,10 +88,7 @@ void renderInvestmentsStates(const std::filesystem::path& folder) {
         archived->isArchived = true;
         form(editorView(*formStore, sheets::EditHolding{archived}), file("form-holding-edit-archived"));
     }
-    const auto holdingOf = [&fixture](const char* key) -> std::optional<Uuid> {
-        const auto id = fixture.h.find(key);
-        return id == fixture.h.end() ? std::nullopt : std::optional<Uuid>(id->second);
-    };
+    const auto holdingOf = [&fixture](const char* key) { return holdingID(fixture, key); };
     const std::vector<std::tuple<const char*, const char*, TradeKind>> newTrades{
         {"buy", "voo", TradeKind::buy},           {"buy-bond", "bond", TradeKind::buy},
         {"buy-deposit", "deposit", TradeKind::buy}, {"buy-crypto", "btc", TradeKind::buy},
@@ -212,15 +125,8 @@ void renderInvestmentsStates(const std::filesystem::path& folder) {
          },
          file("form-rename-merge"));
     form(editorView(*formStore, sheets::Prices{}), file("form-prices"));
-    if (const std::optional<Uuid> deposit = holdingOf("deposit")) {
-        Workspace deposits = w;
-        std::vector<Holding> kept;
-        for (const Holding& holding : deposits.holdings)
-            if (holding.id == *deposit) kept.push_back(holding);
-        deposits.holdings = RecordList<Holding>(std::move(kept));
-        const std::unique_ptr<AppStore> depositStore = investmentsStore(deposits, false, false);
-        form(editorView(*depositStore, sheets::Prices{}), file("form-prices-only-deposits"));
-    }
+    const std::unique_ptr<AppStore> depositStore = investmentsStore(keepingHoldings(fixture, {"deposit"}), false, false);
+    form(editorView(*depositStore, sheets::Prices{}), file("form-prices-only-deposits"));
 
     form(editorView(*formStore, sheets::InvestmentSettingsSheet{}), file("form-settings"));
     Workspace fifoBooks = w;
@@ -232,18 +138,16 @@ void renderInvestmentsStates(const std::filesystem::path& folder) {
 
     form(editorView(*formStore, sheets::CompanyValue{}), file("form-company-value"));
 
-    form(importView(*formStore, false), file("form-import-columns"));
-    form(importView(*formStore, true), file("form-import-review"));
+    form(importView(*formStore, brokerFile(), false), file("form-import-columns"));
+    form(importView(*formStore, brokerFile(), true), file("form-import-review"));
     Workspace rememberedBooks = w;
     const CSVTable broker = brokerFile().table;
     rememberedBooks.tradeMappings[tradeSignature(broker)] = detectTradeMapping(broker, tradeDatesMonthFirst());
     const std::unique_ptr<AppStore> rememberedStore = investmentsStore(rememberedBooks, false, false);
-    form(importView(*rememberedStore, false), file("form-import-columns-remembered"));
+    form(importView(*rememberedStore, brokerFile(), false), file("form-import-columns-remembered"));
 
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", seconds);
-    say(std::string("done in ") + text + " s");
+    renderInvestmentsDriven(folder, fixture);
+    say("done in " + secondsSince(start) + " s");
 }
 
 } // namespace kelvo::Snapshot

@@ -1,8 +1,11 @@
 #include "app/views/investments/CompanyValueSheet.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
@@ -21,6 +24,42 @@
 #include "core/money/Format.h"
 
 namespace kelvo {
+
+/// A check box whose label wraps within the form's column, the whole line toggling: on one line
+/// a long label (in a long language) would push the value card out of the sheet.
+class CompanyValueCheck : public TappableRow {
+public:
+    explicit CompanyValueCheck(QWidget* parent) : TappableRow(parent) {
+        setCursor(Qt::PointingHandCursor);
+        auto* line = new QHBoxLayout(this);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(8);
+        box_ = new Toggle(Toggle::Style::checkbox, this);
+        box_->setFixedWidth(14);
+        box_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        line->addWidget(box_, 0, Qt::AlignTop);
+        label_ = TextLabel::made(Theme::ui(), ColorRole::textPrimary, QString(), this, true);
+        label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        line->addWidget(label_, 1);
+        onClick = [this] {
+            if (onToggle) onToggle(!on_); // may rebuild the sheet
+        };
+    }
+    void setProps(const QString& label, bool on) {
+        on_ = on;
+        box_->setProps({QString(), on, true});
+        label_->setText(label);
+        setAccessibleName(label);
+        setCheckable(true);
+        setChecked(on);
+    }
+    std::function<void(bool)> onToggle;
+
+private:
+    Toggle* box_ = nullptr;
+    TextLabel* label_ = nullptr;
+    bool on_ = false;
+};
 
 /// One basis the value is worked out from: a radio mark, its title and what it stands for.
 class BasisRow : public TappableRow {
@@ -46,13 +85,24 @@ protected:
         const QSizeF size = mark.deviceIndependentSize();
         const bool rtl = layoutDirection() == Qt::RightToLeft;
         painter.drawPixmap(QPointF(rtl ? width() - 12 - size.width() : 12, (height() - size.height()) / 2), mark);
-        painter.setFont(chosen ? Theme::uiMedium() : Theme::ui());
+        // The title takes what it needs, the detail the rest of the line, cut short when it
+        // doesn't fit; rectangles are laid out from the leading edge.
+        const auto fromLeading = [this, rtl](double x, double w) {
+            return QRectF(rtl ? width() - x - w : x, 0, std::max(0.0, w), height());
+        };
+        const QFont titleFont = chosen ? Theme::uiMedium() : Theme::ui();
+        const double titleWidth = std::min<double>(Painting::textWidth(titleFont, title_), width() - 34 - 12);
+        painter.setFont(titleFont);
         painter.setPen(Theme::color(ColorRole::textPrimary));
-        Painting::drawText(painter, QRectF(34, 0, width() / 2.0, height()), Qt::AlignLeading | Qt::AlignVCenter, title_);
+        Painting::drawText(painter, fromLeading(34, titleWidth), Qt::AlignLeading | Qt::AlignVCenter,
+                           QFontMetrics(titleFont).elidedText(title_, Qt::ElideRight, static_cast<int>(titleWidth)));
+        const double detailStart = 34 + titleWidth + 16;
+        const double detailWidth = width() - 12 - detailStart;
         painter.setFont(Theme::uiSmall());
         painter.setPen(Theme::color(ColorRole::textTertiary));
-        Painting::drawText(painter, QRectF(width() / 2.0, 0, width() / 2.0 - 12, height()),
-                           Qt::AlignTrailing | Qt::AlignVCenter, detail_);
+        Painting::drawText(painter, fromLeading(detailStart, detailWidth), Qt::AlignTrailing | Qt::AlignVCenter,
+                           QFontMetrics(Theme::uiSmall())
+                               .elidedText(detail_, Qt::ElideRight, static_cast<int>(std::max(0.0, detailWidth))));
     }
 
 private:
@@ -174,11 +224,11 @@ CompanyValueSheet::CompanyValueSheet(AppStore& store, ViewContext&, const std::o
     timesColumn->addWidget(muted(kelvo::tr("SaaS often 3–8× ARR; services 1–2× revenue."), timesRow_));
     formColumn->addWidget(timesRow_);
 
-    cash_ = new Toggle(Toggle::Style::checkbox, content);
+    cash_ = new CompanyValueCheck(content);
     cash_->setObjectName(QStringLiteral("companyValueCash"));
     cash_->onToggle = [this](bool on) { edit([on](CompanyValueForm& f) { f.cashLessOwed = on; }); };
     formColumn->addWidget(cash_);
-    investments_ = new Toggle(Toggle::Style::checkbox, content);
+    investments_ = new CompanyValueCheck(content);
     investments_->setObjectName(QStringLiteral("companyValueInvestments"));
     investments_->onToggle = [this](bool on) { edit([on](CompanyValueForm& f) { f.includeInvestments = on; }); };
     formColumn->addWidget(investments_);
@@ -256,11 +306,10 @@ void CompanyValueSheet::refresh() {
         chip->setChecked(form_.chipChosen(offered, locale));
         chip->update();
     }
-    cash_->setProps({kelvo::tr("Add cash and take off what the company owes (what an owner would get)"), form_.cashLessOwed,
-                     true});
+    cash_->setProps(kelvo::tr("Add cash and take off what the company owes (what an owner would get)"), form_.cashLessOwed);
     investments_->setVisible(!books.holdings.empty());
-    investments_->setProps({kelvo::tr("Add investments at market value (those at cost count at what you paid)"),
-                            form_.includeInvestments, true});
+    investments_->setProps(kelvo::tr("Add investments at market value (those at cost count at what you paid)"),
+                           form_.includeInvestments);
 
     const std::optional<ValuationResult> result = form_.result(books, store_.today(), locale);
     delete value_;

@@ -14,12 +14,12 @@ class QVBoxLayout;
 namespace kelvo {
 
 class AppStore;
+class CompanyValueCheck;
 class LinkButton;
 class MoneyField;
 class StyledButton;
 class TextField;
 class TextLabel;
-class Toggle;
 class ViewContext;
 
 /// The sheet that sets the rule by which the overview shows what the business is worth: a
@@ -50,8 +50,8 @@ private:
     QWidget* timesRow_ = nullptr;
     TextField* multiple_ = nullptr;
     std::vector<std::pair<std::string, class MultipleChip*>> chips_;
-    Toggle* cash_ = nullptr;
-    Toggle* investments_ = nullptr;
+    CompanyValueCheck* cash_ = nullptr;
+    CompanyValueCheck* investments_ = nullptr;
     class ValueFigure* value_ = nullptr;
     QWidget* divider_ = nullptr;
     QVBoxLayout* lines_ = nullptr;

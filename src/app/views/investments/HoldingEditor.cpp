@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -247,6 +248,8 @@ HoldingEditor::HoldingEditor(AppStore& store, ViewContext&, const std::optional<
     acceptOnReturn(this, [this] { (void)save(); });
     connect(&store_, &AppStore::workspaceChanged, this, [this] { refresh(); });
     refresh();
+    // A stored name longer than its field reads from its start until the field is typed in.
+    for (TextField* field : {name_, symbol_, unit_}) field->editor()->setCursorPosition(0);
 }
 
 void HoldingEditor::edit(const std::function<void(HoldingEditorForm&)>& change) {

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QHelpEvent>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QToolTip>
 
 #include "app/l10n/Tr.h"
@@ -382,11 +383,33 @@ HoldingsTable::HoldingsTable(ViewContext& context, QWidget* parent)
     connect(&context, &ViewContext::changed, this, follow);
 }
 
+namespace {
+
+// The line of the selected holding's row; none without a selection or when it isn't listed.
+std::optional<int> selectedLine(const HoldingsTable::Props& props) {
+    if (!props.selectedID) return std::nullopt;
+    for (std::size_t line = 0; line < props.items.size(); ++line)
+        if (props.items[line].row && props.items[line].row->id() == *props.selectedID) return static_cast<int>(line);
+    return std::nullopt;
+}
+
+} // namespace
+
 void HoldingsTable::setProps(Props props) {
+    const bool newSelection = props.selectedID != model_->props().selectedID;
+    const bool wasListed = selectedLine(model_->props()).has_value();
     model_->setProps(std::move(props));
     scheduleDelayedItemsLayout();
     viewport()->update();
     updateGeometry();
+    // A holding selected from elsewhere (the panel's arrows, a link, the page opening on it) or
+    // listed again (sold holdings shown) is scrolled into sight once, after the new layout; the
+    // user's own scrolling stays as it is otherwise.
+    if (selectedLine(model_->props()) && (newSelection || !wasListed))
+        QTimer::singleShot(0, this, [this] {
+            if (const std::optional<int> line = selectedLine(model_->props()))
+                scrollTo(model_->index(*line, 0), QAbstractItemView::EnsureVisible);
+        });
 }
 
 const HoldingsTable::Props& HoldingsTable::props() const { return model_->props(); }
@@ -417,6 +440,13 @@ std::vector<HoldingsTableItem> HoldingsTable::items(const std::vector<HoldingGro
 }
 
 QSize HoldingsTable::sizeHint() const { return {600, 400}; }
+
+QRect HoldingsTable::nameMenuButton(int row) const {
+    const QModelIndex index = model_->index(row, 0);
+    if (!index.isValid()) return {};
+    const QRect whole = visualRect(index);
+    return mirrored(nameMenuRect(model_->item(row), whole, model_->props()), whole, layoutDirection());
+}
 
 void HoldingsTable::resizeEvent(QResizeEvent* event) {
     QListView::resizeEvent(event);

@@ -59,6 +59,10 @@ public:
     /// The menu of the name a heading stands for, to open at `anchor`.
     std::function<void(const HoldingNameRef&, QRect anchor)> onNameMenu;
 
+    /// Where the ellipsis of line `row`'s heading lies, in viewport coordinates as painted (right
+    /// to left too); empty for a line that is no heading or stands for no name.
+    [[nodiscard]] QRect nameMenuButton(int row) const;
+
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:

@@ -1,8 +1,11 @@
 #include "app/views/investments/InvestmentsParts.h"
 
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Theme.h"
@@ -148,8 +151,14 @@ StyledButton* sheetButtons(QBoxLayout* row, QWidget* footer, const char* name, s
 void openMenu(QWidget* anchor, std::vector<DropdownItem> items) {
     OverlayLayer* layer = OverlayLayer::of(anchor);
     if (!layer) return;
-    const auto factory = [items, layer]() -> QWidget* {
-        auto* view = new DropdownListView(items, 240);
+    // Wide enough for the longest entry (a name in "Rename “…”…" in a long language), within
+    // bounds: a long name is still cut short rather than widening the menu past the page.
+    int width = 240;
+    const QFontMetrics metrics(Theme::ui());
+    for (const DropdownItem& item : items) width = std::max(width, metrics.horizontalAdvance(item.title) + 60);
+    width = std::min(width, 380);
+    const auto factory = [items, layer, width]() -> QWidget* {
+        auto* view = new DropdownListView(items, width);
         view->onPick = [items, layer](std::size_t index) {
             const auto action = items.at(index).action;
             layer->dismissPopovers();

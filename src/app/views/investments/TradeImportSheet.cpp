@@ -1,9 +1,12 @@
 #include "app/views/investments/TradeImportSheet.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
@@ -35,6 +38,7 @@ class CategoryChip : public KitButton {
 public:
     CategoryChip(QString name, int count, ColorRole tone, bool selected, QWidget* parent)
         : KitButton(parent), name_(std::move(name)), count_(QString::number(count)), tone_(tone), selected_(selected) {
+        setAccessibleName(name_);
         Painting::followTheme(this);
         setCursor(Qt::PointingHandCursor);
         setFixedHeight(28);
@@ -321,8 +325,20 @@ QWidget* TradeImportSheet::reviewStep() {
     // Columns: tick, date, holding (the rest), trade, cash, status.
     constexpr int tickWidth = 16;
     constexpr int dateWidth = 56;
-    constexpr int tradeWidth = 180;
-    constexpr int cashWidth = 110;
+    // The trade and cash columns take the widest text of the whole plan (up to a bound), so
+    // large amounts are never cut short and the columns keep their widths whatever the filter
+    // shows; the holding's name gives way.
+    int tradeWidth = 180;
+    int cashWidth = 110;
+    const QFontMetrics plain(Theme::ui());
+    const QFontMetrics amounts(Theme::amount(13));
+    for (const TradeImportItem& item : form_.plan) {
+        const TradeImportForm::Row texts = form_.row(item, books);
+        tradeWidth = std::max(tradeWidth, plain.horizontalAdvance(texts.trade) + 2);
+        cashWidth = std::max(cashWidth, amounts.horizontalAdvance(texts.cash) + 2);
+    }
+    tradeWidth = std::min(tradeWidth, 220);
+    cashWidth = std::min(cashWidth, 170);
     constexpr int statusWidth = 170;
     auto* table = new InvestmentsParts::Card(std::nullopt, step);
     table->setObjectName(QStringLiteral("tradeImportReview"));

@@ -1,13 +1,19 @@
 #include <QApplication>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "app/views/investments/CompanyValueSheet.h"
+#include "app/views/investments/HoldingEditor.h"
 #include "app/views/investments/HoldingPanel.h"
 #include "app/views/investments/HoldingsTable.h"
 #include "app/views/investments/InvestmentsView.h"
 #include "app/views/investments/TradeEditor.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/Fields.h"
+#include "core/investments/Holdings.h"
 #include "tests/app/views/investments/InvestmentsTestBooks.h"
 
 namespace kelvo::investments_widgets_test {
@@ -76,6 +82,87 @@ TEST_F(InvestmentsWidgets, SavingATradeRecordsItAndClosesTheEditor) {
     EXPECT_FALSE(refusedClosed);
     EXPECT_TRUE(store.alert().has_value());
     EXPECT_EQ(store.workspace().trades.size(), 1U);
+}
+
+// A holding selected while its row lies below the fold is scrolled into sight; a later change
+// of the books keeps where the user scrolled to.
+TEST_F(InvestmentsWidgets, ANewlySelectedHoldingIsScrolledIntoSight) {
+    Books b;
+    std::vector<Holding> held;
+    for (int index = 0; index < 30; ++index) {
+        const std::string name = "Stock " + std::to_string(index);
+        held.push_back(b.holding(name.c_str()));
+        b.put(TradeKind::buy, held.back(), "2026-01-10", "1", "10");
+    }
+    AppStore& store = fixture.over(b.books, b.today);
+    ViewContext context;
+    context.setContentWidth(1200);
+    InvestmentsView page(store, context, {});
+    page.resize(1200, 700);
+    page.show();
+    settle();
+    HoldingsTable* table = page.table();
+    ASSERT_EQ(table->verticalScrollBar()->value(), 0);
+    const Uuid last = held.back().id;
+    page.edit([&](InvestmentsPageState& s) { s.selectedID = last; });
+    settle();
+    table = page.table();
+    int line = -1;
+    for (std::size_t index = 0; index < table->props().items.size(); ++index)
+        if (table->props().items[index].row && table->props().items[index].row->id() == last) line = static_cast<int>(index);
+    ASSERT_GE(line, 0);
+    EXPECT_TRUE(table->viewport()->rect().contains(table->visualRect(table->model()->index(line, 0))));
+
+    const int scrolled = table->verticalScrollBar()->value();
+    EXPECT_GT(scrolled, 0);
+    table->verticalScrollBar()->setValue(scrolled / 2);
+    const Uuid first = held.front().id;
+    ASSERT_TRUE(store.perform(QStringLiteral("Couldn’t save"), [first](Workspace& books) {
+        setPrice(books, Decimal(11), first, LocalDate(2026, 6, 1));
+    }));
+    settle();
+    EXPECT_EQ(page.table()->verticalScrollBar()->value(), scrolled / 2);
+}
+
+// A stored holding's long name reads from its start in the editor.
+TEST_F(InvestmentsWidgets, AStoredLongNameReadsFromItsStart) {
+    Books b;
+    const Holding bond = b.holding("Obligasi Negara Republik Indonesia Seri FR0098 · Kupon 7,125% Jatuh Tempo 2038",
+                                   InvestmentType::bonds);
+    AppStore& store = fixture.over(b.books, b.today);
+    ViewContext context;
+    HoldingEditor editor(store, context, bond, b.today, std::nullopt, std::nullopt, {});
+    editor.resize(560, 700);
+    editor.show();
+    settle();
+    auto* name = editor.findChild<TextField*>(QStringLiteral("holdingName"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->editor()->text().toStdString(), bond.name);
+    EXPECT_EQ(name->editor()->cursorPosition(), 0);
+}
+
+// The value card stands inside the sheet beside the form, however long the check boxes' labels.
+TEST_F(InvestmentsWidgets, TheCompanyValueCardStaysInsideTheSheet) {
+    Books b;
+    const Holding stock = b.holding("Stock");
+    b.put(TradeKind::buy, stock, "2026-01-10", "1", "10");
+    AppStore& store = fixture.over(b.books, b.today);
+    ViewContext context;
+    CompanyValueSheet sheet(store, context, std::nullopt, {});
+    sheet.resize(sheet.sizeHint());
+    sheet.show();
+    settle();
+    auto* card = sheet.findChild<QWidget*>(QStringLiteral("companyValueCard"));
+    auto* save = sheet.findChild<QWidget*>(QStringLiteral("companyValueSave"));
+    ASSERT_TRUE(card && save);
+    const QRect cardBox(card->mapTo(&sheet, QPoint(0, 0)), card->size());
+    const QRect saveBox(save->mapTo(&sheet, QPoint(0, 0)), save->size());
+    EXPECT_LE(cardBox.right(), saveBox.right()) << "the card keeps the sheet's margin, as the buttons do";
+    for (const char* name : {"companyValueCash", "companyValueInvestments"}) {
+        auto* check = sheet.findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_TRUE(check) << name;
+        EXPECT_LT(check->mapTo(&sheet, QPoint(check->width(), 0)).x(), cardBox.left()) << name;
+    }
 }
 
 } // namespace

@@ -120,6 +120,26 @@ TEST(TradeEditorFormTest, BuyPreviewWritesTheQuantityAsTypedAndTheAverageAfter) 
     EXPECT_EQ(lines[3].label, QStringLiteral("After: 11.50 shares · average $10.09"));
 }
 
+// A stored trade being changed counts once in what is held after it, buys and sales alike.
+TEST(TradeEditorFormTest, AStoredTradeCountsOnceInWhatIsHeldAfterIt) {
+    Books b;
+    const Holding stock = b.holding("Stock");
+    const InvestmentTrade buy = b.put(TradeKind::buy, stock, "2026-01-10", "10", "10");
+    const InvestmentTrade sale = b.put(TradeKind::sell, stock, "2026-02-10", "4", "12");
+    struct Row {
+        InvestmentTrade trade;
+        std::string after;
+    };
+    for (const Row& row : {Row{buy, "After: 10 shares · average $10.00"},
+                           Row{sale, "After: 6 shares · average stays $10.00"}}) {
+        SCOPED_TRACE(row.after);
+        const TradeEditorForm form = TradeEditorForm::open(row.trade, std::nullopt, row.trade.kind, b.books, b.today, us);
+        const std::vector<TradePreviewLine> lines = form.preview(b.books, us);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back().label.toStdString(), row.after);
+    }
+}
+
 TEST(TradeEditorFormTest, PostingLineNamesTheAccountsOfEachKind) {
     Books b;
     const Holding stock = b.holding("Stock");

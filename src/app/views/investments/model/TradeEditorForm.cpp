@@ -13,6 +13,7 @@
 #include "core/investments/HoldingFacts.h"
 #include "core/investments/HoldingHistoryQueries.h"
 #include "core/investments/HoldingPositions.h"
+#include "core/investments/HoldingReplay.h"
 #include "core/investments/Holdings.h"
 #include "core/investments/TradeRecording.h"
 #include "core/money/NumberInput.h"
@@ -237,7 +238,11 @@ std::vector<TradePreviewLine> TradeEditorForm::preview(const Workspace& books, c
     const CurrencyCode& rep = books.reporting;
     const bool countsUnits = !properties(chosen->type).countsMoney;
     const Decimal conversion = hc != rep && trade->rate.signum() > 0 ? trade->rate : Decimal(1);
-    const HoldingPosition on = position(books, *chosen, trade->date);
+    // What is held without the stored trade being changed, so that the preview counts it once.
+    HoldingHistory history = holdingHistory(books, chosen->id);
+    if (original)
+        std::erase_if(history.trades, [this](const auto& stored) { return stored->id == original->id; });
+    const HoldingPosition on = position(books, *chosen, history, trade->date, std::nullopt);
     const Decimal unit = unitValue(*chosen, trade->price);
     const Decimal& q = trade->quantity;
     const auto money = [](const Decimal& value, const CurrencyCode& currency, bool showPlus = false) {
