@@ -140,6 +140,29 @@ ChartFixture chartBooks() {
             say(std::string("couldn't post the adjustment: ") + error.what());
         }
     }
+    // The stocks account with 10.00 posted by hand besides its trades, as books kept before the
+    // account followed its holdings may carry (posting it now is refused, so the entry is put in
+    // the list as a file would bring it): its holdings no longer add up to its balance.
+    fixture.investmentGap = fixture.base;
+    const Account* stocks = findCode(fixture.investmentGap, "1610");
+    const Account* equity = findCode(fixture.investmentGap, "3000");
+    if (stocks && equity) {
+        const LocalDate date(2026, 12, 20);
+        JournalEntry entry;
+        entry.id = Uuid::random();
+        try {
+            entry.number = nextEntryNumber(fixture.investmentGap, date);
+            entry.date = date;
+            entry.memo = "Adjustment to investments";
+            entry.lines = {JournalLine::makeDebit(*stocks, Decimal(10), CurrencyCode::usd(), Decimal(1)),
+                           JournalLine::makeCredit(*equity, Decimal(10), CurrencyCode::usd(), Decimal(1))};
+            entry.status = EntryStatus::posted;
+            entry.source = EntrySource::manual();
+            fixture.investmentGap.entries.append(entry);
+        } catch (const std::exception& error) {
+            say(std::string("couldn't number the investments adjustment: ") + error.what());
+        }
+    }
     fixture.starter = starter("Dental Care", CurrencyCode::idr(), ChartTemplate::services, TaxStyle::none, Decimal());
     fixture.starter.entries = {};
     return fixture;
@@ -182,7 +205,9 @@ void renderChartStates(const std::filesystem::path& folder) {
              {"selected-income", &base, "4000"},
              {"selected-equity", &base, "3000"},
              {"selected-exchange-role", &base, "7900"},
-             {"selected-unused", &rich, "1050"}})
+             {"selected-unused", &rich, "1050"},
+             {"selected-investment-account", &base, "1610"},
+             {"selected-investment-account-differs", &fixture.investmentGap, "1610"}})
         page(selectedPage(name, *books, fixture, code.empty() ? std::nullopt : std::optional(code)), folder, prefix);
     if (narrow) {
         page(selectedPage("selected-receivable-gap", rich, fixture, "1200"), folder, prefix);
