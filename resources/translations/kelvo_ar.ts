@@ -18503,5 +18503,33 @@
         <source>What each column means</source>
         <translation>معنى كل عمود</translation>
     </message>
+    <message>
+        <source>Cost method: Average, from Investment settings. Oldest first would give a cost of %@ and a gain of %@.</source>
+        <translation>طريقة التكلفة: المتوسط، من إعدادات الاستثمار. الأقدم أولًا يعطي تكلفة قدرها %@ وربحًا قدره %@.</translation>
+    </message>
+    <message>
+        <source>Cost method: Oldest first, from Investment settings. Average would give a cost of %@ and a gain of %@.</source>
+        <translation>طريقة التكلفة: الأقدم أولًا، من إعدادات الاستثمار. المتوسط يعطي تكلفة قدرها %@ وربحًا قدره %@.</translation>
+    </message>
+    <message>
+        <source>Differs from the account balance by %@</source>
+        <translation>يختلف عن رصيد الحساب بمقدار %@</translation>
+    </message>
+    <message>
+        <source>Holdings</source>
+        <translation>الاستثمارات المملوكة</translation>
+    </message>
+    <message>
+        <source>Its balance moves only through trades and month-end revaluation on Investments.</source>
+        <translation>لا يتغير رصيده إلا من خلال الصفقات وإعادة التقييم في نهاية الشهر في الاستثمارات.</translation>
+    </message>
+    <message>
+        <source>Matches the account balance</source>
+        <translation>يطابق رصيد الحساب</translation>
+    </message>
+    <message>
+        <source>Open on Investments</source>
+        <translation>فتح في الاستثمارات</translation>
+    </message>
 </context>
 </TS>

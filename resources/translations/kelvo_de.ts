@@ -18503,5 +18503,33 @@
         <source>What each column means</source>
         <translation>Was jede Spalte bedeutet</translation>
     </message>
+    <message>
+        <source>Cost method: Average, from Investment settings. Oldest first would give a cost of %@ and a gain of %@.</source>
+        <translation>Kostenmethode: Durchschnitt, aus den Anlageeinstellungen. Älteste zuerst ergäbe Kosten von %@ und einen Gewinn von %@.</translation>
+    </message>
+    <message>
+        <source>Cost method: Oldest first, from Investment settings. Average would give a cost of %@ and a gain of %@.</source>
+        <translation>Kostenmethode: Älteste zuerst, aus den Anlageeinstellungen. Der Durchschnitt ergäbe Kosten von %@ und einen Gewinn von %@.</translation>
+    </message>
+    <message>
+        <source>Differs from the account balance by %@</source>
+        <translation>Weicht um %@ vom Kontosaldo ab</translation>
+    </message>
+    <message>
+        <source>Holdings</source>
+        <translation>Positionen</translation>
+    </message>
+    <message>
+        <source>Its balance moves only through trades and month-end revaluation on Investments.</source>
+        <translation>Sein Saldo ändert sich nur durch Transaktionen und die Neubewertung zum Monatsende unter Geldanlagen.</translation>
+    </message>
+    <message>
+        <source>Matches the account balance</source>
+        <translation>Stimmt mit dem Kontosaldo überein</translation>
+    </message>
+    <message>
+        <source>Open on Investments</source>
+        <translation>Unter Geldanlagen öffnen</translation>
+    </message>
 </context>
 </TS>

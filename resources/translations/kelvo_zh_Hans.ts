@@ -18503,5 +18503,33 @@
         <source>What each column means</source>
         <translation>每列的含义</translation>
     </message>
+    <message>
+        <source>Cost method: Average, from Investment settings. Oldest first would give a cost of %@ and a gain of %@.</source>
+        <translation>成本方法：平均（来自投资设置）。若按最早的在前，成本为 %@，收益为 %@。</translation>
+    </message>
+    <message>
+        <source>Cost method: Oldest first, from Investment settings. Average would give a cost of %@ and a gain of %@.</source>
+        <translation>成本方法：最早的在前（来自投资设置）。若按平均，成本为 %@，收益为 %@。</translation>
+    </message>
+    <message>
+        <source>Differs from the account balance by %@</source>
+        <translation>与账户余额相差 %@</translation>
+    </message>
+    <message>
+        <source>Holdings</source>
+        <translation>持仓</translation>
+    </message>
+    <message>
+        <source>Its balance moves only through trades and month-end revaluation on Investments.</source>
+        <translation>其余额只会随投资中的交易和月末重估而变动。</translation>
+    </message>
+    <message>
+        <source>Matches the account balance</source>
+        <translation>与账户余额一致</translation>
+    </message>
+    <message>
+        <source>Open on Investments</source>
+        <translation>在投资中打开</translation>
+    </message>
 </context>
 </TS>
