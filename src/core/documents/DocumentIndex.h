@@ -3,10 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "core/base/RecordList.h"
 #include "core/records/BusinessDocument.h"
+#include "core/records/TaxCode.h"
 
 namespace kelvo {
 
@@ -18,7 +21,8 @@ enum class NumberGroup : std::uint8_t { invoices, bills, quotes, invoiceCredits,
 [[nodiscard]] NumberGroup numberGroup(const BusinessDocument& document) noexcept;
 
 /// Look-ups into the books' documents that stay cheap over a run of edits: where a document id
-/// is first stored, and the highest number used after a prefix in a number group.
+/// is first stored, the highest number used after a prefix in a number group, and which
+/// documents are still open.
 ///
 /// What a look-up learns is attached to the state of the list it read (see
 /// `RecordList::attachment`): it answers for exactly that state and goes with it, so a stale
@@ -48,6 +52,16 @@ public:
     /// hash probe; only a number in use is confirmed by a walk.
     [[nodiscard]] static bool numberTaken(const RecordList<BusinessDocument>& documents, DocumentKind kind,
                                           std::string_view number, const std::optional<Uuid>& excluding);
+
+    /// The positions, in list order, of the documents the unpaid lists show under the tax codes
+    /// `codes` (`listedAsUnpaid`): drafts, and issued invoices and bills with money still to pay
+    /// or to refund. Kept with the list's state like its other look-ups, together with the codes
+    /// it was judged under: the first question on a state walks the documents, and `append` and
+    /// `replace` carry the answer over by judging the one document, so a run of edits and
+    /// questions costs in proportion to the open documents. Asking under other codes (a tax
+    /// rate changed) walks again.
+    [[nodiscard]] static std::vector<std::size_t> openPositions(const RecordList<BusinessDocument>& documents,
+                                                                std::span<const TaxCode> codes);
 
     /// Appends `document`, keeping the look-ups of that list.
     static void append(RecordList<BusinessDocument>& documents, BusinessDocument document);
