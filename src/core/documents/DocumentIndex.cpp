@@ -283,4 +283,48 @@ void DocumentIndex::replace(RecordList<BusinessDocument>& documents, std::size_t
     if (open) documents.attach(std::move(open));
 }
 
+void DocumentIndex::removeAll(RecordList<BusinessDocument>& documents, std::size_t first) {
+    // The removed document itself, kept alive while the list lets go of it.
+    const std::shared_ptr<const BusinessDocument> removed = documents.element(first);
+    const Uuid id = removed->id;
+    const std::shared_ptr<IdIndex> index = documents.attachment<IdIndex>();
+    const bool again = index ? index->count(id) > 1
+                             : std::any_of(documents.begin() + static_cast<std::ptrdiff_t>(first) + 1, documents.end(),
+                                           [&](const BusinessDocument& document) { return document.id == id; });
+    if (again) {
+        // Merged or hand-edited books: the changed list starts without look-ups.
+        documents.eraseIf([&](const BusinessDocument& document) { return document.id == id; });
+        return;
+    }
+    std::shared_ptr<DocumentLookups> state = copiedLookups(documents);
+    if (state && !removed->number.empty()) {
+        // A group's highest number stays unless the removed document held it.
+        const NumberGroup group = numberGroup(*removed);
+        std::erase_if(state->highest, [&](const auto& known) {
+            return known.first.first == group && known.second != 0 &&
+                   NumberingSettings::highest(known.first.second, std::span<const std::string>(&removed->number, 1)) ==
+                       known.second;
+        });
+    }
+    std::shared_ptr<NumberCounts> numbers = movedNumbers(documents, removed.get(), nullptr);
+    std::shared_ptr<OpenDocuments> open = documents.attachment<OpenDocuments>();
+    if (open) {
+        // The documents after the removed one move up a place.
+        auto moved = std::make_shared<OpenDocuments>();
+        moved->codes = open->codes;
+        moved->positions.reserve(open->positions.size());
+        for (const std::size_t at : open->positions) {
+            if (at != first) moved->positions.push_back(at > first ? at - 1 : at);
+        }
+        open = std::move(moved);
+    }
+    documents.erase(first);
+    if (index) {
+        if (std::shared_ptr<IdIndex> next = index->removing(id)) documents.attach(std::move(next));
+    }
+    if (state) documents.attach(std::move(state));
+    if (numbers) documents.attach(std::move(numbers));
+    if (open) documents.attach(std::move(open));
+}
+
 } // namespace kelvo

@@ -27,9 +27,9 @@ enum class NumberGroup : std::uint8_t { invoices, bills, quotes, invoiceCredits,
 /// What a look-up learns is attached to the state of the list it read (see
 /// `RecordList::attachment`): it answers for exactly that state and goes with it, so a stale
 /// answer is impossible and nothing keeps closed books alive. `append` and `replace` carry it
-/// over to the changed list even while other copies of the books hold the state before: the id
-/// index and the count of numbers in use are derived from the old ones by the one document (see
-/// `IdIndex`), the highest numbers raised by it. The first look-up of an id in a state without
+/// over to the changed list even while other copies of the books hold the state before, and so
+/// does `removeAll`: the id index and the count of numbers in use are derived from the old ones
+/// by the one document (see `IdIndex`), the highest numbers raised by it. The first look-up of an id in a state without
 /// an index scans; a second builds the id index, after which look-ups are O(1) and each edit
 /// O(sqrt n) at most; the highest number of a group and prefix is found in one walk and then
 /// kept up to date: numbering and issuing m documents costs O(n + m sqrt n) at most.
@@ -68,6 +68,11 @@ public:
 
     /// Replaces the document at `at` by `document`, which must keep its id.
     static void replace(RecordList<BusinessDocument>& documents, std::size_t at, BusinessDocument document);
+
+    /// Removes the document at `first`, the first stored with its id, and every later document
+    /// with that id, keeping the look-ups of that list when the id is stored once (books merged
+    /// or edited by hand start the changed list without them).
+    static void removeAll(RecordList<BusinessDocument>& documents, std::size_t first);
 };
 
 } // namespace kelvo

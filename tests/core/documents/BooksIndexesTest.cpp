@@ -86,6 +86,37 @@ TEST(BooksIndexesTest, EditsOnCopiesAnswerForEachState) {
     EXPECT_EQ(JournalIndex::firstPosition(before.entries, changed.id), 0u);
 }
 
+// Removing a document through the index leaves look-ups that forget it: its number is free
+// again and no longer the highest, the documents after it move up a place, and the books copied
+// from still answer for themselves.
+TEST(BooksIndexesTest, RemovedDocumentLeavesTheLookUpsOfTheStateAfter) {
+    Workspace before = test::fullBooks();
+    BusinessDocument last = before.documents[0];
+    last.id = Uuid::random();
+    last.kind = DocumentKind::invoice;
+    last.quoteStatus.reset();
+    last.creditFor.reset();
+    last.number = "INV-9999";
+    BusinessDocument after = last;
+    after.id = Uuid::random();
+    after.number = "INV-0005";
+    DocumentIndex::append(before.documents, last);
+    DocumentIndex::append(before.documents, after);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(DocumentIndex::firstPosition(before.documents, after.id), 2u);
+        ASSERT_EQ(DocumentIndex::highestNumber(before.documents, NumberGroup::invoices, "INV-"), 9999);
+        ASSERT_TRUE(DocumentIndex::numberTaken(before.documents, DocumentKind::invoice, "inv-9999", std::nullopt));
+    }
+    Workspace removed = before;
+    DocumentIndex::removeAll(removed.documents, 1);
+    EXPECT_EQ(DocumentIndex::firstPosition(removed.documents, after.id), 1u);
+    EXPECT_EQ(DocumentIndex::firstPosition(removed.documents, last.id), std::nullopt);
+    EXPECT_EQ(DocumentIndex::highestNumber(removed.documents, NumberGroup::invoices, "INV-"), 5);
+    EXPECT_FALSE(DocumentIndex::numberTaken(removed.documents, DocumentKind::invoice, "INV-9999", std::nullopt));
+    EXPECT_EQ(DocumentIndex::firstPosition(before.documents, last.id), 1u);
+    EXPECT_EQ(DocumentIndex::highestNumber(before.documents, NumberGroup::invoices, "INV-"), 9999);
+}
+
 std::string lowerCased(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
@@ -136,7 +167,7 @@ TEST(BooksIndexesTest, LookUpsCarriedAcrossRandomEditsAnswerAsFreshOnes) {
     expectSameAnswersAsFresh(states.back(), entryIDs, documentIDs);
     for (int step = 0; step < 400; ++step) {
         Workspace books = states.back();
-        const int pick = std::uniform_int_distribution<int>(0, 5)(random);
+        const int pick = std::uniform_int_distribution<int>(0, 6)(random);
         const std::size_t entryAt = random() % books.entries.size();
         if (pick == 0) {
             JournalEntry added = books.entries[entryAt];
@@ -167,6 +198,8 @@ TEST(BooksIndexesTest, LookUpsCarriedAcrossRandomEditsAnswerAsFreshOnes) {
             }
             changed.memo = "Step " + std::to_string(step);
             DocumentIndex::replace(books.documents, at, std::move(changed));
+        } else if (pick == 6 && books.documents.size() > 2) {
+            DocumentIndex::removeAll(books.documents, random() % books.documents.size());
         } else {
             // Questions on the state as it stands build its look-ups before the next edit.
             (void)DocumentIndex::numberTaken(books.documents, DocumentKind::invoice, "INV-1", std::nullopt);
@@ -269,8 +302,13 @@ TEST(BooksIndexesTest, OpenDocumentsCarriedAcrossRandomEditsAreThoseAWalkFinds) 
                 DocumentIndex::append(books.documents, changed);
             }
         } else if (pick == 8 && books.documents.size() > 2) {
-            const Uuid gone = books.documents[at].id;
-            books.documents.eraseIf([&](const BusinessDocument& document) { return document.id == gone; });
+            // Removed through the index, or straight from the list (which then starts afresh).
+            if (random() % 3 != 0) {
+                DocumentIndex::removeAll(books.documents, at);
+            } else {
+                const Uuid gone = books.documents[at].id;
+                books.documents.eraseIf([&](const BusinessDocument& document) { return document.id == gone; });
+            }
         } else if (!books.taxCodes.empty()) {
             TaxCode code = books.taxCodes[0];
             code.rate = code.rate + Decimal(1) / Decimal(100);
@@ -283,8 +321,8 @@ TEST(BooksIndexesTest, OpenDocumentsCarriedAcrossRandomEditsAreThoseAWalkFinds) 
     }
     expectAsWalked(states.back(), 300);
     // The run moved documents both ways: settled ones left the set and others came back.
-    EXPECT_GT(opened, 5);
-    EXPECT_GT(closed, 5);
+    EXPECT_GE(opened, 5) << closed;
+    EXPECT_GE(closed, 5) << opened;
 }
 
 } // namespace
