@@ -2,8 +2,8 @@
 // euros, a tenth with a twelve-term plan billed each term), against books a tenth that size.
 // Issuing and paying invoices one after another must cost the same per invoice in both
 // (found by id, numbered and posted through indexes, never by a walk of the journal); billing
-// a year of terms, grouping the open documents and listing the control accounts are one walk
-// over the documents each.
+// a year of terms and listing the control accounts are one walk over the documents each; the
+// whole books' unpaid lists cost what they list, over books with most invoices paid.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -15,6 +15,7 @@
 #include "core/books/Workspace.h"
 #include "core/chart/ControlChecks.h"
 #include "core/documents/DocumentIssuing.h"
+#include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentLists.h"
 #include "core/documents/DocumentNumbering.h"
 #include "core/documents/DocumentPayments.h"
@@ -122,14 +123,43 @@ void BM_BillDueTermsOverAYear(benchmark::State& state) {
 }
 BENCHMARK(BM_BillDueTermsOverAYear)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
+/// The books of `entries` with nine in ten of their invoices paid in full on their due date (a
+/// plan's terms billed as the payment needs them), as books a few years old are: a tenth of the
+/// documents stays open.
+const Workspace& paidBooks(int entries) {
+    static std::map<int, Workspace> made;
+    if (auto found = made.find(entries); found != made.end()) return found->second;
+    const FixedClock clock(788'011'200.0);
+    Workspace result = books(entries);
+    const Uuid bank = named(result, "Bank account").id;
+    const std::vector<BusinessDocument> documents = result.documents.toVector();
+    for (std::size_t i = 0; i < documents.size(); ++i) {
+        const BusinessDocument& document = documents[i];
+        if (i % 10 == 0) continue;
+        (void)recordPayment(result, document.id, document.dueDate, leftToPay(document, taxCodesOf(result)),
+                            document.rate, bank);
+    }
+    return made.emplace(entries, std::move(result)).first->second;
+}
+
+// The whole books' unpaid lists, answered from the open documents their index keeps.
 void BM_UnpaidDocuments(benchmark::State& state) {
-    const Workspace& base = books(static_cast<int>(state.range(0)));
+    const Workspace& base = paidBooks(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(unpaidDocuments(base, LocalDate(2025, 6, 1), 7).open().size());
+    }
+}
+BENCHMARK(BM_UnpaidDocuments)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// The same lists of a list of documents given (a screen's filtered ones): one walk over them.
+void BM_UnpaidDocumentsOfAList(benchmark::State& state) {
+    const Workspace& base = paidBooks(static_cast<int>(state.range(0)));
     const std::vector<BusinessDocument> documents = base.documents.toVector();
     for (auto _ : state) {
         benchmark::DoNotOptimize(unpaidDocuments(base, documents, LocalDate(2025, 6, 1), 7).open().size());
     }
 }
-BENCHMARK(BM_UnpaidDocuments)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnpaidDocumentsOfAList)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 void BM_ControlAccountsForInvoices(benchmark::State& state) {
     const Workspace& base = books(static_cast<int>(state.range(0)));
@@ -169,6 +199,28 @@ void BM_IssueOneInvoiceOnACopy(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_IssueOneInvoiceOnACopy)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+// The unpaid lists of the paid books' state after issuing, the books before having been asked
+// once: the open documents follow the edit instead of being found again.
+void BM_UnpaidDocumentsAfterIssuingOnACopy(benchmark::State& state) {
+    static std::map<int, BooksWithDraft> made;
+    const int entries = static_cast<int>(state.range(0));
+    const FixedClock clock(788'011'200.0);
+    if (!made.contains(entries)) {
+        BooksWithDraft paid{paidBooks(entries), {}};
+        paid.draft = invoice(paid.books, LocalDate(2026, 1, 5), 1, false, false);
+        saveDocument(paid.books, paid.draft);
+        made.emplace(entries, std::move(paid));
+    }
+    const BooksWithDraft& base = made.at(entries);
+    benchmark::DoNotOptimize(unpaidDocuments(base.books, LocalDate(2025, 6, 1), 7).open().size());
+    for (auto _ : state) {
+        Workspace copy = base.books;
+        issue(copy, base.draft.id);
+        benchmark::DoNotOptimize(unpaidDocuments(copy, LocalDate(2025, 6, 1), 7).open().size());
+    }
+}
+BENCHMARK(BM_UnpaidDocumentsAfterIssuingOnACopy)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
 void BM_NewCreditNoteAndIssueIt(benchmark::State& state) {
     const Workspace& base = books(static_cast<int>(state.range(0)));

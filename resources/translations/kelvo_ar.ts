@@ -18899,5 +18899,33 @@
         <source>“Faktur Pajak” is the official tax invoice issued through e-Faktur, and Kelvo never prints that title. Many businesses choose “Invoice” so customers don’t mix the two up.</source>
         <translation>«Faktur Pajak» هي الفاتورة الضريبية الرسمية التي تصدر عبر e-Faktur، ولا يطبع Kelvo هذا العنوان أبدًا. تختار شركات كثيرة «Invoice» كي لا يخلط العملاء بين الاثنين.</translation>
     </message>
+    <message>
+        <source>Cost method: Average, from Investment settings. Oldest first would give a cost of %@ and a gain of %@.</source>
+        <translation>طريقة التكلفة: المتوسط، من إعدادات الاستثمار. الأقدم أولًا يعطي تكلفة قدرها %@ وربحًا قدره %@.</translation>
+    </message>
+    <message>
+        <source>Cost method: Oldest first, from Investment settings. Average would give a cost of %@ and a gain of %@.</source>
+        <translation>طريقة التكلفة: الأقدم أولًا، من إعدادات الاستثمار. المتوسط يعطي تكلفة قدرها %@ وربحًا قدره %@.</translation>
+    </message>
+    <message>
+        <source>Differs from the account balance by %@</source>
+        <translation>يختلف عن رصيد الحساب بمقدار %@</translation>
+    </message>
+    <message>
+        <source>Holdings</source>
+        <translation>الاستثمارات المملوكة</translation>
+    </message>
+    <message>
+        <source>Its balance moves only through trades and month-end revaluation on Investments.</source>
+        <translation>لا يتغير رصيده إلا من خلال الصفقات وإعادة التقييم في نهاية الشهر في الاستثمارات.</translation>
+    </message>
+    <message>
+        <source>Matches the account balance</source>
+        <translation>يطابق رصيد الحساب</translation>
+    </message>
+    <message>
+        <source>Open on Investments</source>
+        <translation>فتح في الاستثمارات</translation>
+    </message>
 </context>
 </TS>

@@ -18899,5 +18899,33 @@
         <source>“Faktur Pajak” is the official tax invoice issued through e-Faktur, and Kelvo never prints that title. Many businesses choose “Invoice” so customers don’t mix the two up.</source>
         <translation>„Faktur Pajak“ ist die amtliche Steuerrechnung, die über e-Faktur ausgestellt wird, und Kelvo druckt diesen Titel nie. Viele Unternehmen wählen „Invoice“, damit Kunden die beiden nicht verwechseln.</translation>
     </message>
+    <message>
+        <source>Cost method: Average, from Investment settings. Oldest first would give a cost of %@ and a gain of %@.</source>
+        <translation>Kostenmethode: Durchschnitt, aus den Anlageeinstellungen. Älteste zuerst ergäbe Kosten von %@ und einen Gewinn von %@.</translation>
+    </message>
+    <message>
+        <source>Cost method: Oldest first, from Investment settings. Average would give a cost of %@ and a gain of %@.</source>
+        <translation>Kostenmethode: Älteste zuerst, aus den Anlageeinstellungen. Der Durchschnitt ergäbe Kosten von %@ und einen Gewinn von %@.</translation>
+    </message>
+    <message>
+        <source>Differs from the account balance by %@</source>
+        <translation>Weicht um %@ vom Kontosaldo ab</translation>
+    </message>
+    <message>
+        <source>Holdings</source>
+        <translation>Positionen</translation>
+    </message>
+    <message>
+        <source>Its balance moves only through trades and month-end revaluation on Investments.</source>
+        <translation>Sein Saldo ändert sich nur durch Transaktionen und die Neubewertung zum Monatsende unter Geldanlagen.</translation>
+    </message>
+    <message>
+        <source>Matches the account balance</source>
+        <translation>Stimmt mit dem Kontosaldo überein</translation>
+    </message>
+    <message>
+        <source>Open on Investments</source>
+        <translation>Unter Geldanlagen öffnen</translation>
+    </message>
 </context>
 </TS>

@@ -18899,5 +18899,33 @@
         <source>“Faktur Pajak” is the official tax invoice issued through e-Faktur, and Kelvo never prints that title. Many businesses choose “Invoice” so customers don’t mix the two up.</source>
         <translation>«Faktur Pajak» es la factura fiscal oficial emitida a través de e-Faktur, y Kelvo nunca imprime ese título. Muchas empresas eligen «Invoice» para que los clientes no confundan ambas.</translation>
     </message>
+    <message>
+        <source>Cost method: Average, from Investment settings. Oldest first would give a cost of %@ and a gain of %@.</source>
+        <translation>Método de costo: promedio, según los ajustes de inversión. Más antiguas primero daría un costo de %@ y una ganancia de %@.</translation>
+    </message>
+    <message>
+        <source>Cost method: Oldest first, from Investment settings. Average would give a cost of %@ and a gain of %@.</source>
+        <translation>Método de costo: más antiguas primero, según los ajustes de inversión. El promedio daría un costo de %@ y una ganancia de %@.</translation>
+    </message>
+    <message>
+        <source>Differs from the account balance by %@</source>
+        <translation>Difiere del saldo de la cuenta en %@</translation>
+    </message>
+    <message>
+        <source>Holdings</source>
+        <translation>Inversiones</translation>
+    </message>
+    <message>
+        <source>Its balance moves only through trades and month-end revaluation on Investments.</source>
+        <translation>Su saldo solo cambia con operaciones y con la revalorización de fin de mes en Inversiones.</translation>
+    </message>
+    <message>
+        <source>Matches the account balance</source>
+        <translation>Coincide con el saldo de la cuenta</translation>
+    </message>
+    <message>
+        <source>Open on Investments</source>
+        <translation>Abrir en Inversiones</translation>
+    </message>
 </context>
 </TS>

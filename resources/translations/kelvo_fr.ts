@@ -18899,5 +18899,33 @@
         <source>“Faktur Pajak” is the official tax invoice issued through e-Faktur, and Kelvo never prints that title. Many businesses choose “Invoice” so customers don’t mix the two up.</source>
         <translation>« Faktur Pajak » est la facture fiscale officielle émise via e-Faktur, et Kelvo n’imprime jamais ce titre. Beaucoup d’entreprises choisissent « Invoice » pour que les clients ne confondent pas les deux.</translation>
     </message>
+    <message>
+        <source>Cost method: Average, from Investment settings. Oldest first would give a cost of %@ and a gain of %@.</source>
+        <translation>Méthode de coût : moyenne, selon les réglages des placements. Plus anciennes d’abord donnerait un coût de %@ et un gain de %@.</translation>
+    </message>
+    <message>
+        <source>Cost method: Oldest first, from Investment settings. Average would give a cost of %@ and a gain of %@.</source>
+        <translation>Méthode de coût : plus anciennes d’abord, selon les réglages des placements. La moyenne donnerait un coût de %@ et un gain de %@.</translation>
+    </message>
+    <message>
+        <source>Differs from the account balance by %@</source>
+        <translation>Diffère du solde du compte de %@</translation>
+    </message>
+    <message>
+        <source>Holdings</source>
+        <translation>Placements</translation>
+    </message>
+    <message>
+        <source>Its balance moves only through trades and month-end revaluation on Investments.</source>
+        <translation>Son solde ne bouge que par les opérations et la réévaluation de fin de mois dans Investissements.</translation>
+    </message>
+    <message>
+        <source>Matches the account balance</source>
+        <translation>Correspond au solde du compte</translation>
+    </message>
+    <message>
+        <source>Open on Investments</source>
+        <translation>Ouvrir dans Investissements</translation>
+    </message>
 </context>
 </TS>

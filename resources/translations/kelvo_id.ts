@@ -18899,5 +18899,33 @@
         <source>“Faktur Pajak” is the official tax invoice issued through e-Faktur, and Kelvo never prints that title. Many businesses choose “Invoice” so customers don’t mix the two up.</source>
         <translation>“Faktur Pajak” adalah faktur pajak resmi yang diterbitkan melalui e-Faktur, dan Kelvo tidak pernah mencetak judul itu. Banyak bisnis memilih “Invoice” agar pelanggan tidak tertukar antara keduanya.</translation>
     </message>
+    <message>
+        <source>Cost method: Average, from Investment settings. Oldest first would give a cost of %@ and a gain of %@.</source>
+        <translation>Metode biaya: rata-rata, dari pengaturan investasi. Terlama dahulu akan memberi biaya %@ dan laba %@.</translation>
+    </message>
+    <message>
+        <source>Cost method: Oldest first, from Investment settings. Average would give a cost of %@ and a gain of %@.</source>
+        <translation>Metode biaya: terlama dahulu, dari pengaturan investasi. Rata-rata akan memberi biaya %@ dan laba %@.</translation>
+    </message>
+    <message>
+        <source>Differs from the account balance by %@</source>
+        <translation>Berbeda dari saldo akun sebesar %@</translation>
+    </message>
+    <message>
+        <source>Holdings</source>
+        <translation>Aset investasi</translation>
+    </message>
+    <message>
+        <source>Its balance moves only through trades and month-end revaluation on Investments.</source>
+        <translation>Saldonya hanya berubah lewat transaksi dan penilaian ulang akhir bulan di Investasi.</translation>
+    </message>
+    <message>
+        <source>Matches the account balance</source>
+        <translation>Cocok dengan saldo akun</translation>
+    </message>
+    <message>
+        <source>Open on Investments</source>
+        <translation>Buka di Investasi</translation>
+    </message>
 </context>
 </TS>

@@ -18899,5 +18899,33 @@
         <source>“Faktur Pajak” is the official tax invoice issued through e-Faktur, and Kelvo never prints that title. Many businesses choose “Invoice” so customers don’t mix the two up.</source>
         <translation>「Faktur Pajak」は e-Faktur で発行される公式の税務請求書で、Kelvo がこのタイトルを印刷することはありません。顧客が両者を混同しないよう「Invoice」を選ぶ事業者が多くいます。</translation>
     </message>
+    <message>
+        <source>Cost method: Average, from Investment settings. Oldest first would give a cost of %@ and a gain of %@.</source>
+        <translation>原価法: 平均（投資の設定による）。古い順なら原価は %@、損益は %@ になります。</translation>
+    </message>
+    <message>
+        <source>Cost method: Oldest first, from Investment settings. Average would give a cost of %@ and a gain of %@.</source>
+        <translation>原価法: 古い順（投資の設定による）。平均なら原価は %@、損益は %@ になります。</translation>
+    </message>
+    <message>
+        <source>Differs from the account balance by %@</source>
+        <translation>口座残高との差額 %@</translation>
+    </message>
+    <message>
+        <source>Holdings</source>
+        <translation>保有資産</translation>
+    </message>
+    <message>
+        <source>Its balance moves only through trades and month-end revaluation on Investments.</source>
+        <translation>この残高は、投資での取引と月末の再評価によってのみ変わります。</translation>
+    </message>
+    <message>
+        <source>Matches the account balance</source>
+        <translation>口座残高と一致</translation>
+    </message>
+    <message>
+        <source>Open on Investments</source>
+        <translation>投資で開く</translation>
+    </message>
 </context>
 </TS>

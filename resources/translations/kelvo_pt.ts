@@ -18899,5 +18899,33 @@
         <source>“Faktur Pajak” is the official tax invoice issued through e-Faktur, and Kelvo never prints that title. Many businesses choose “Invoice” so customers don’t mix the two up.</source>
         <translation>“Faktur Pajak” é a fatura fiscal oficial emitida pelo e-Faktur, e o Kelvo nunca imprime esse título. Muitas empresas escolhem “Invoice” para que os clientes não confundam as duas.</translation>
     </message>
+    <message>
+        <source>Cost method: Average, from Investment settings. Oldest first would give a cost of %@ and a gain of %@.</source>
+        <translation>Método de custo: média, dos ajustes de investimento. Mais antigas primeiro daria um custo de %@ e um ganho de %@.</translation>
+    </message>
+    <message>
+        <source>Cost method: Oldest first, from Investment settings. Average would give a cost of %@ and a gain of %@.</source>
+        <translation>Método de custo: mais antigas primeiro, dos ajustes de investimento. A média daria um custo de %@ e um ganho de %@.</translation>
+    </message>
+    <message>
+        <source>Differs from the account balance by %@</source>
+        <translation>Difere do saldo da conta em %@</translation>
+    </message>
+    <message>
+        <source>Holdings</source>
+        <translation>Ativos</translation>
+    </message>
+    <message>
+        <source>Its balance moves only through trades and month-end revaluation on Investments.</source>
+        <translation>O saldo só muda com operações e com a reavaliação de fim de mês em Investimentos.</translation>
+    </message>
+    <message>
+        <source>Matches the account balance</source>
+        <translation>Corresponde ao saldo da conta</translation>
+    </message>
+    <message>
+        <source>Open on Investments</source>
+        <translation>Abrir em Investimentos</translation>
+    </message>
 </context>
 </TS>

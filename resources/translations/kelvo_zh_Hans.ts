@@ -18899,5 +18899,33 @@
         <source>“Faktur Pajak” is the official tax invoice issued through e-Faktur, and Kelvo never prints that title. Many businesses choose “Invoice” so customers don’t mix the two up.</source>
         <translation>“Faktur Pajak”是通过 e-Faktur 开具的官方税务发票，Kelvo 从不打印该标题。许多企业选择“Invoice”，以免客户混淆两者。</translation>
     </message>
+    <message>
+        <source>Cost method: Average, from Investment settings. Oldest first would give a cost of %@ and a gain of %@.</source>
+        <translation>成本方法：平均（来自投资设置）。若按最早的在前，成本为 %@，收益为 %@。</translation>
+    </message>
+    <message>
+        <source>Cost method: Oldest first, from Investment settings. Average would give a cost of %@ and a gain of %@.</source>
+        <translation>成本方法：最早的在前（来自投资设置）。若按平均，成本为 %@，收益为 %@。</translation>
+    </message>
+    <message>
+        <source>Differs from the account balance by %@</source>
+        <translation>与账户余额相差 %@</translation>
+    </message>
+    <message>
+        <source>Holdings</source>
+        <translation>持仓</translation>
+    </message>
+    <message>
+        <source>Its balance moves only through trades and month-end revaluation on Investments.</source>
+        <translation>其余额只会随投资中的交易和月末重估而变动。</translation>
+    </message>
+    <message>
+        <source>Matches the account balance</source>
+        <translation>与账户余额一致</translation>
+    </message>
+    <message>
+        <source>Open on Investments</source>
+        <translation>在投资中打开</translation>
+    </message>
 </context>
 </TS>

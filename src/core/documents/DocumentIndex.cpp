@@ -12,6 +12,7 @@
 
 #include "core/base/IdIndex.h"
 #include "core/base/UnicodeText.h"
+#include "core/documents/DocumentLists.h"
 #include "core/records/NumberingSettings.h"
 
 namespace kelvo {
@@ -79,6 +80,35 @@ Uuid numberKey(DocumentKind kind, std::string_view number) {
         bytes[static_cast<std::size_t>(8 + i)] = static_cast<std::uint8_t>(low >> (8 * i));
     }
     return Uuid(bytes);
+}
+
+// The documents of one state that the unpaid lists show, judged under `codes`: their positions,
+// ascending. Attached to the state like the id index; never changed once attached, except by
+// an edit of a list that alone holds it (see `DocumentIndex::append`).
+struct OpenDocuments {
+    std::vector<TaxCode> codes;
+    std::vector<std::size_t> positions;
+};
+
+// The open documents of `documents` after the document at `at` became `added` (an append when
+// `at` is the size before), judged under the codes the state before was judged under; the same
+// data when the document's standing did not change, so both states share it; null when the
+// state before had none.
+std::shared_ptr<OpenDocuments> movedOpen(const RecordList<BusinessDocument>& documents, std::size_t at,
+                                         const BusinessDocument& added) {
+    std::shared_ptr<OpenDocuments> open = documents.attachment<OpenDocuments>();
+    if (!open) return nullptr;
+    const bool was = at < documents.size() && listedAsUnpaid(documents[at], open->codes);
+    const bool is = listedAsUnpaid(added, open->codes);
+    if (was == is) return open;
+    auto moved = std::make_shared<OpenDocuments>(*open);
+    const auto place = std::lower_bound(moved->positions.begin(), moved->positions.end(), at);
+    if (is) {
+        moved->positions.insert(place, at);
+    } else {
+        moved->positions.erase(place);
+    }
+    return moved;
 }
 
 // The look-ups of `documents` before an edit, copied for the state after it; none when the
@@ -150,6 +180,24 @@ bool DocumentIndex::numberTaken(const RecordList<BusinessDocument>& documents, D
     });
 }
 
+std::vector<std::size_t> DocumentIndex::openPositions(const RecordList<BusinessDocument>& documents,
+                                                      std::span<const TaxCode> codes) {
+    const auto judged = [codes](const RecordList<BusinessDocument>& list) {
+        auto open = std::make_shared<OpenDocuments>();
+        open->codes.assign(codes.begin(), codes.end());
+        for (std::size_t at = 0; at < list.size(); ++at)
+            if (listedAsUnpaid(list[at], codes)) open->positions.push_back(at);
+        return open;
+    };
+    std::shared_ptr<OpenDocuments> open = documents.attachment<OpenDocuments>(judged);
+    if (!std::equal(open->codes.begin(), open->codes.end(), codes.begin(), codes.end())) {
+        // The tax codes changed since: judged again under these, for this state from now on.
+        open = judged(documents);
+        documents.attach(open);
+    }
+    return open->positions;
+}
+
 namespace {
 
 // The number counts of `documents` after `removed`'s number left and `added`'s came (either
@@ -178,6 +226,13 @@ void DocumentIndex::append(RecordList<BusinessDocument>& documents, BusinessDocu
     if (!index) index = documents.attachment<IdIndex>();
     std::shared_ptr<DocumentLookups> state = copiedLookups(documents);
     std::shared_ptr<NumberCounts> numbers = movedNumbers(documents, nullptr, &document);
+    // Held by this list alone, the open documents take the new one in place too.
+    std::shared_ptr<OpenDocuments> open = documents.takeAttachment<OpenDocuments>();
+    if (open) {
+        if (listedAsUnpaid(document, open->codes)) open->positions.push_back(documents.size());
+    } else {
+        open = movedOpen(documents, documents.size(), document);
+    }
     if (state) state->raise(document);
     const Uuid id = document.id;
     documents.append(std::move(document));
@@ -189,11 +244,13 @@ void DocumentIndex::append(RecordList<BusinessDocument>& documents, BusinessDocu
     }
     if (state) documents.attach(std::move(state));
     if (numbers) documents.attach(std::move(numbers));
+    if (open) documents.attach(std::move(open));
 }
 
 void DocumentIndex::replace(RecordList<BusinessDocument>& documents, std::size_t at, BusinessDocument document) {
     // The same id at the same place: the id index of the old state answers for the new one.
     const std::shared_ptr<IdIndex> index = documents.attachment<IdIndex>();
+    std::shared_ptr<OpenDocuments> open = movedOpen(documents, at, document);
     const BusinessDocument& old = documents[at];
     if (old.number == document.number && numberGroup(old) == numberGroup(document)) {
         // The same number too: every look-up of the old state answers for the new one, so both
@@ -205,6 +262,7 @@ void DocumentIndex::replace(RecordList<BusinessDocument>& documents, std::size_t
         if (index) documents.attach(index);
         if (state) documents.attach(state);
         if (numbers) documents.attach(numbers);
+        if (open) documents.attach(std::move(open));
         return;
     }
     std::shared_ptr<NumberCounts> numbers = movedNumbers(documents, &old, &document);
@@ -222,6 +280,51 @@ void DocumentIndex::replace(RecordList<BusinessDocument>& documents, std::size_t
     if (index) documents.attach(index);
     if (state) documents.attach(std::move(state));
     if (numbers) documents.attach(std::move(numbers));
+    if (open) documents.attach(std::move(open));
+}
+
+void DocumentIndex::removeAll(RecordList<BusinessDocument>& documents, std::size_t first) {
+    // The removed document itself, kept alive while the list lets go of it.
+    const std::shared_ptr<const BusinessDocument> removed = documents.element(first);
+    const Uuid id = removed->id;
+    const std::shared_ptr<IdIndex> index = documents.attachment<IdIndex>();
+    const bool again = index ? index->count(id) > 1
+                             : std::any_of(documents.begin() + static_cast<std::ptrdiff_t>(first) + 1, documents.end(),
+                                           [&](const BusinessDocument& document) { return document.id == id; });
+    if (again) {
+        // Merged or hand-edited books: the changed list starts without look-ups.
+        documents.eraseIf([&](const BusinessDocument& document) { return document.id == id; });
+        return;
+    }
+    std::shared_ptr<DocumentLookups> state = copiedLookups(documents);
+    if (state && !removed->number.empty()) {
+        // A group's highest number stays unless the removed document held it.
+        const NumberGroup group = numberGroup(*removed);
+        std::erase_if(state->highest, [&](const auto& known) {
+            return known.first.first == group && known.second != 0 &&
+                   NumberingSettings::highest(known.first.second, std::span<const std::string>(&removed->number, 1)) ==
+                       known.second;
+        });
+    }
+    std::shared_ptr<NumberCounts> numbers = movedNumbers(documents, removed.get(), nullptr);
+    std::shared_ptr<OpenDocuments> open = documents.attachment<OpenDocuments>();
+    if (open) {
+        // The documents after the removed one move up a place.
+        auto moved = std::make_shared<OpenDocuments>();
+        moved->codes = open->codes;
+        moved->positions.reserve(open->positions.size());
+        for (const std::size_t at : open->positions) {
+            if (at != first) moved->positions.push_back(at > first ? at - 1 : at);
+        }
+        open = std::move(moved);
+    }
+    documents.erase(first);
+    if (index) {
+        if (std::shared_ptr<IdIndex> next = index->removing(id)) documents.attach(std::move(next));
+    }
+    if (state) documents.attach(std::move(state));
+    if (numbers) documents.attach(std::move(numbers));
+    if (open) documents.attach(std::move(open));
 }
 
 } // namespace kelvo

@@ -3,10 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "core/base/RecordList.h"
 #include "core/records/BusinessDocument.h"
+#include "core/records/TaxCode.h"
 
 namespace kelvo {
 
@@ -18,14 +21,15 @@ enum class NumberGroup : std::uint8_t { invoices, bills, quotes, invoiceCredits,
 [[nodiscard]] NumberGroup numberGroup(const BusinessDocument& document) noexcept;
 
 /// Look-ups into the books' documents that stay cheap over a run of edits: where a document id
-/// is first stored, and the highest number used after a prefix in a number group.
+/// is first stored, the highest number used after a prefix in a number group, and which
+/// documents are still open.
 ///
 /// What a look-up learns is attached to the state of the list it read (see
 /// `RecordList::attachment`): it answers for exactly that state and goes with it, so a stale
 /// answer is impossible and nothing keeps closed books alive. `append` and `replace` carry it
-/// over to the changed list even while other copies of the books hold the state before: the id
-/// index and the count of numbers in use are derived from the old ones by the one document (see
-/// `IdIndex`), the highest numbers raised by it. The first look-up of an id in a state without
+/// over to the changed list even while other copies of the books hold the state before, and so
+/// does `removeAll`: the id index and the count of numbers in use are derived from the old ones
+/// by the one document (see `IdIndex`), the highest numbers raised by it. The first look-up of an id in a state without
 /// an index scans; a second builds the id index, after which look-ups are O(1) and each edit
 /// O(sqrt n) at most; the highest number of a group and prefix is found in one walk and then
 /// kept up to date: numbering and issuing m documents costs O(n + m sqrt n) at most.
@@ -49,11 +53,26 @@ public:
     [[nodiscard]] static bool numberTaken(const RecordList<BusinessDocument>& documents, DocumentKind kind,
                                           std::string_view number, const std::optional<Uuid>& excluding);
 
+    /// The positions, in list order, of the documents the unpaid lists show under the tax codes
+    /// `codes` (`listedAsUnpaid`): drafts, and issued invoices and bills with money still to pay
+    /// or to refund. Kept with the list's state like its other look-ups, together with the codes
+    /// it was judged under: the first question on a state walks the documents, and `append` and
+    /// `replace` carry the answer over by judging the one document, so a run of edits and
+    /// questions costs in proportion to the open documents. Asking under other codes (a tax
+    /// rate changed) walks again.
+    [[nodiscard]] static std::vector<std::size_t> openPositions(const RecordList<BusinessDocument>& documents,
+                                                                std::span<const TaxCode> codes);
+
     /// Appends `document`, keeping the look-ups of that list.
     static void append(RecordList<BusinessDocument>& documents, BusinessDocument document);
 
     /// Replaces the document at `at` by `document`, which must keep its id.
     static void replace(RecordList<BusinessDocument>& documents, std::size_t at, BusinessDocument document);
+
+    /// Removes the document at `first`, the first stored with its id, and every later document
+    /// with that id, keeping the look-ups of that list when the id is stored once (books merged
+    /// or edited by hand start the changed list without them).
+    static void removeAll(RecordList<BusinessDocument>& documents, std::size_t first);
 };
 
 } // namespace kelvo

@@ -46,7 +46,7 @@ void deleteDraftDocument(Workspace& books, const Uuid& documentID) {
     if (!at) return;
     if (books.documents[*at].status != DocumentStatus::draft)
         throw DocumentError::plain(DocumentError::Case::notADraft);
-    books.documents.eraseIf([&](const BusinessDocument& document) { return document.id == documentID; });
+    DocumentIndex::removeAll(books.documents, *at);
 }
 
 void validatePlan(const Workspace& books, const BusinessDocument& document) {

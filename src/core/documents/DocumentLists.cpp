@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/UnicodeText.h"
+#include "core/documents/DocumentIndex.h"
 
 namespace kelvo {
 
@@ -33,34 +34,71 @@ std::vector<DocumentListRow> openRows(const BusinessDocument& document, std::spa
     return rows;
 }
 
-UnpaidDocuments unpaidDocuments(const Workspace& books, std::span<const BusinessDocument> documents, LocalDate today,
-                                std::int64_t soonDays) {
-    const std::vector<TaxCode> codes = taxCodesOf(books);
-    const LocalDate soon = today.addingDays(soonDays);
-    UnpaidDocuments groups;
-    for (const BusinessDocument& document : documents) {
-        if (document.isQuote() || document.status == DocumentStatus::voided) continue;
-        if (document.status == DocumentStatus::draft) {
-            groups.drafts.push_back(DocumentListRow{document, std::nullopt, document.dueDate, document.total(codes)});
-            continue;
-        }
-        if (document.isCreditNote()) continue;
-        const Decimal balance = document.billedTotal(codes) - document.amountPaid() - document.amountCredited();
-        if (balance.isNegative()) {
-            groups.refundDue.push_back(DocumentListRow{document, std::nullopt, document.dueDate, -balance});
-            continue;
-        }
-        for (DocumentListRow& row : openRows(document, codes)) {
-            auto& group = row.dueDate < today ? groups.overdue : (row.dueDate <= soon ? groups.dueSoon : groups.later);
-            group.push_back(std::move(row));
-        }
+namespace {
+
+// The balance left on an issued document: billed less paid and credited; below zero a refund.
+Decimal balanceLeft(const BusinessDocument& document, std::span<const TaxCode> codes) {
+    return document.billedTotal(codes) - document.amountPaid() - document.amountCredited();
+}
+
+// Puts the rows of `document` in their groups as of `today`, `soon` the last day due soon.
+void place(UnpaidDocuments& groups, const BusinessDocument& document, std::span<const TaxCode> codes, LocalDate today,
+           LocalDate soon) {
+    if (document.isQuote() || document.status == DocumentStatus::voided) return;
+    if (document.status == DocumentStatus::draft) {
+        groups.drafts.push_back(DocumentListRow{document, std::nullopt, document.dueDate, document.total(codes)});
+        return;
     }
+    if (document.isCreditNote()) return;
+    const Decimal balance = balanceLeft(document, codes);
+    if (balance.isNegative()) {
+        groups.refundDue.push_back(DocumentListRow{document, std::nullopt, document.dueDate, -balance});
+        return;
+    }
+    for (DocumentListRow& row : openRows(document, codes)) {
+        auto& group = row.dueDate < today ? groups.overdue : (row.dueDate <= soon ? groups.dueSoon : groups.later);
+        group.push_back(std::move(row));
+    }
+}
+
+// Sorts each group by due date, then number as text; rows that tie keep the documents' order.
+void sortGroups(UnpaidDocuments& groups) {
     for (auto* group : {&groups.refundDue, &groups.overdue, &groups.dueSoon, &groups.later, &groups.drafts}) {
         std::stable_sort(group->begin(), group->end(), [](const DocumentListRow& a, const DocumentListRow& b) {
             if (a.dueDate != b.dueDate) return a.dueDate < b.dueDate;
             return a.document.number < b.document.number;
         });
     }
+}
+
+} // namespace
+
+bool listedAsUnpaid(const BusinessDocument& document, std::span<const TaxCode> codes) {
+    if (document.isQuote() || document.status == DocumentStatus::voided) return false;
+    if (document.status == DocumentStatus::draft) return true;
+    if (document.isCreditNote()) return false;
+    if (balanceLeft(document, codes).isNegative()) return true;
+    return !openInstallments(document, codes).empty();
+}
+
+UnpaidDocuments unpaidDocuments(const Workspace& books, std::span<const BusinessDocument> documents, LocalDate today,
+                                std::int64_t soonDays) {
+    const std::vector<TaxCode> codes = taxCodesOf(books);
+    const LocalDate soon = today.addingDays(soonDays);
+    UnpaidDocuments groups;
+    for (const BusinessDocument& document : documents) place(groups, document, codes, today, soon);
+    sortGroups(groups);
+    return groups;
+}
+
+UnpaidDocuments unpaidDocuments(const Workspace& books, LocalDate today, std::int64_t soonDays) {
+    const std::vector<TaxCode> codes = taxCodesOf(books);
+    const LocalDate soon = today.addingDays(soonDays);
+    UnpaidDocuments groups;
+    // In list order, as a walk over all of them would meet them: ties sort the same way.
+    for (const std::size_t at : DocumentIndex::openPositions(books.documents, codes))
+        place(groups, books.documents[at], codes, today, soon);
+    sortGroups(groups);
     return groups;
 }
 

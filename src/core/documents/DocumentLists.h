@@ -12,7 +12,8 @@ namespace kelvo {
 
 // What documents still owe, grouped for the documents screens and reports: a refund to pay
 // back, money overdue, due soon, due later, and drafts; a document with a plan is listed once
-// per open term. Computed on demand, one walk over the documents given.
+// per open term. Computed on demand: one walk over the documents given, or for the whole books
+// over the open documents their index keeps (see `DocumentIndex::openPositions`).
 
 /// One line of a documents list: a whole document or one open term of it.
 struct DocumentListRow {
@@ -49,9 +50,19 @@ struct UnpaidDocuments {
 /// installment with an open part; a term only for a document with a plan.
 [[nodiscard]] std::vector<DocumentListRow> openRows(const BusinessDocument& document, std::span<const TaxCode> codes);
 
+/// Whether `unpaidDocuments` lists `document` in any group: a draft (not a quote), or an issued
+/// invoice or bill (not a credit note or quote) with a refund due or an installment open. What
+/// it says depends on the document and the tax codes alone, never on the date.
+[[nodiscard]] bool listedAsUnpaid(const BusinessDocument& document, std::span<const TaxCode> codes);
+
 /// `documents` grouped as of `today`, with a due-soon window of `soonDays` days.
 [[nodiscard]] UnpaidDocuments unpaidDocuments(const Workspace& books, std::span<const BusinessDocument> documents,
                                               LocalDate today, std::int64_t soonDays);
+
+/// Every document of `books` grouped as `unpaidDocuments` groups them, in the same order; its
+/// cost follows the documents listed, not the books (after the first question on a state of
+/// the documents, which walks them once).
+[[nodiscard]] UnpaidDocuments unpaidDocuments(const Workspace& books, LocalDate today, std::int64_t soonDays);
 
 /// Money received on `documents` in the `days` days up to `today` (today included), in the
 /// reporting currency; refunds lower it.

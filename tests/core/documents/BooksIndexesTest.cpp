@@ -1,3 +1,4 @@
+#include <array>
 #include <cctype>
 #include <memory>
 #include <random>
@@ -9,9 +10,12 @@
 #include "core/books/EntryEditing.h"
 #include "core/books/InvestmentGuard.h"
 #include "core/books/TradeIndex.h"
+#include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIndex.h"
+#include "core/documents/DocumentLists.h"
 #include "core/history/HistoryDiff.h"
 #include "core/ledger/JournalIndex.h"
+#include "support/DocumentShop.h"
 #include "support/FullBooks.h"
 
 namespace kelvo {
@@ -82,6 +86,37 @@ TEST(BooksIndexesTest, EditsOnCopiesAnswerForEachState) {
     EXPECT_EQ(JournalIndex::firstPosition(before.entries, changed.id), 0u);
 }
 
+// Removing a document through the index leaves look-ups that forget it: its number is free
+// again and no longer the highest, the documents after it move up a place, and the books copied
+// from still answer for themselves.
+TEST(BooksIndexesTest, RemovedDocumentLeavesTheLookUpsOfTheStateAfter) {
+    Workspace before = test::fullBooks();
+    BusinessDocument last = before.documents[0];
+    last.id = Uuid::random();
+    last.kind = DocumentKind::invoice;
+    last.quoteStatus.reset();
+    last.creditFor.reset();
+    last.number = "INV-9999";
+    BusinessDocument after = last;
+    after.id = Uuid::random();
+    after.number = "INV-0005";
+    DocumentIndex::append(before.documents, last);
+    DocumentIndex::append(before.documents, after);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(DocumentIndex::firstPosition(before.documents, after.id), 2u);
+        ASSERT_EQ(DocumentIndex::highestNumber(before.documents, NumberGroup::invoices, "INV-"), 9999);
+        ASSERT_TRUE(DocumentIndex::numberTaken(before.documents, DocumentKind::invoice, "inv-9999", std::nullopt));
+    }
+    Workspace removed = before;
+    DocumentIndex::removeAll(removed.documents, 1);
+    EXPECT_EQ(DocumentIndex::firstPosition(removed.documents, after.id), 1u);
+    EXPECT_EQ(DocumentIndex::firstPosition(removed.documents, last.id), std::nullopt);
+    EXPECT_EQ(DocumentIndex::highestNumber(removed.documents, NumberGroup::invoices, "INV-"), 5);
+    EXPECT_FALSE(DocumentIndex::numberTaken(removed.documents, DocumentKind::invoice, "INV-9999", std::nullopt));
+    EXPECT_EQ(DocumentIndex::firstPosition(before.documents, last.id), 1u);
+    EXPECT_EQ(DocumentIndex::highestNumber(before.documents, NumberGroup::invoices, "INV-"), 9999);
+}
+
 std::string lowerCased(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
@@ -132,7 +167,7 @@ TEST(BooksIndexesTest, LookUpsCarriedAcrossRandomEditsAnswerAsFreshOnes) {
     expectSameAnswersAsFresh(states.back(), entryIDs, documentIDs);
     for (int step = 0; step < 400; ++step) {
         Workspace books = states.back();
-        const int pick = std::uniform_int_distribution<int>(0, 5)(random);
+        const int pick = std::uniform_int_distribution<int>(0, 6)(random);
         const std::size_t entryAt = random() % books.entries.size();
         if (pick == 0) {
             JournalEntry added = books.entries[entryAt];
@@ -163,6 +198,8 @@ TEST(BooksIndexesTest, LookUpsCarriedAcrossRandomEditsAnswerAsFreshOnes) {
             }
             changed.memo = "Step " + std::to_string(step);
             DocumentIndex::replace(books.documents, at, std::move(changed));
+        } else if (pick == 6 && books.documents.size() > 2) {
+            DocumentIndex::removeAll(books.documents, random() % books.documents.size());
         } else {
             // Questions on the state as it stands build its look-ups before the next edit.
             (void)DocumentIndex::numberTaken(books.documents, DocumentKind::invoice, "INV-1", std::nullopt);
@@ -184,6 +221,108 @@ TEST(BooksIndexesTest, LookUpsCarriedAcrossRandomEditsAnswerAsFreshOnes) {
         }
     }
     expectSameAnswersAsFresh(states.back(), entryIDs, documentIDs);
+}
+
+// The open documents carried across random edits on copies of the books (payments that settle,
+// part-pay and overpay, status changes, plans' open terms, appends, removals, a tax rate
+// changed) are those a walk over every document finds, and the whole books' unpaid lists read
+// from them exactly as the lists of all the documents do, rows and order alike.
+TEST(BooksIndexesTest, OpenDocumentsCarriedAcrossRandomEditsAreThoseAWalkFinds) {
+    std::mt19937 random(41);
+    const LocalDate today(2026, 3, 10);
+    // Invoices and bills with and without tax, a plan billed term by term, a credit note and a
+    // quote, issued or drafts.
+    test::Shop shop;
+    for (int i = 0; i < 24; ++i) {
+        BusinessDocument document = shop.draft({{"Work", "2", "50", std::nullopt, i % 2 ? std::optional(shop.vat.id) : std::nullopt}},
+                                               "2026-02-01", i % 3 ? DocumentKind::invoice : DocumentKind::bill);
+        document.number = "INV-" + std::to_string(100 + i);
+        document.dueDate = today.addingDays(i - 12);
+        document.status = i % 5 ? DocumentStatus::issued : DocumentStatus::draft;
+        if (i == 7) document.creditFor = Uuid::random();
+        if (i == 8) document.quoteStatus = QuoteStatus::declined;
+        if (i == 9 || i == 10) {
+            PaymentTerm billed{Uuid::random(), today.addingDays(-5), test::dec("40"), std::nullopt, today, Uuid::random()};
+            PaymentTerm later{Uuid::random(), today.addingDays(25), test::dec("60"), std::nullopt, std::nullopt,
+                              std::nullopt};
+            document.plan = PaymentPlan{i == 9 ? PlanBilling::eachTerm : PlanBilling::upFront, {billed, later}};
+        }
+        shop.books.documents.append(std::move(document));
+    }
+    std::vector<Workspace> states{shop.books};
+    const auto expectAsWalked = [&](const Workspace& books, int step) {
+        const std::vector<TaxCode> codes = taxCodesOf(books);
+        std::vector<std::size_t> walked;
+        for (std::size_t at = 0; at < books.documents.size(); ++at)
+            if (listedAsUnpaid(books.documents[at], codes)) walked.push_back(at);
+        EXPECT_EQ(DocumentIndex::openPositions(books.documents, codes), walked) << "step " << step;
+        EXPECT_EQ(unpaidDocuments(books, today, 7), unpaidDocuments(books, books.documents.toVector(), today, 7))
+            << "step " << step;
+    };
+    expectAsWalked(states.back(), -1);
+    int opened = 0;
+    int closed = 0;
+    for (int step = 0; step < 300; ++step) {
+        Workspace books = states.back();
+        const std::vector<TaxCode> codes = taxCodesOf(books);
+        const std::size_t at = random() % books.documents.size();
+        BusinessDocument changed = books.documents[at];
+        const bool wasOpen = listedAsUnpaid(changed, codes);
+        const int pick = std::uniform_int_distribution<int>(0, 9)(random);
+        if (pick <= 2) {
+            // A payment of the balance, of part of it or of more than it; or none at all.
+            const Decimal balance = changed.balanceDue(codes);
+            Payment payment;
+            payment.id = Uuid::random();
+            payment.date = today.addingDays(-static_cast<int>(random() % 60));
+            payment.rate = Decimal(1);
+            const int share = static_cast<int>(random() % 4);
+            payment.amount = share == 0 ? balance : share == 1 ? Decimal(1) : balance + Decimal(5);
+            if (share == 3) {
+                changed.payments.clear();
+            } else {
+                changed.payments.push_back(payment);
+            }
+        } else if (pick == 3) {
+            changed.status = std::array{DocumentStatus::draft, DocumentStatus::issued,
+                                        DocumentStatus::voided}[random() % 3];
+        } else if (pick == 4) {
+            changed.memo = "Step " + std::to_string(step);
+        } else if (pick == 5) {
+            changed.dueDate = today.addingDays(static_cast<int>(random() % 40) - 20);
+        }
+        if (pick <= 5) {
+            DocumentIndex::replace(books.documents, at, changed);
+            if (listedAsUnpaid(changed, codes) != wasOpen) ++(wasOpen ? closed : opened);
+        } else if (pick <= 7) {
+            // A second append finds the state after the first held by these books alone.
+            for (int i = 0, count = 1 + static_cast<int>(random() % 2); i < count; ++i) {
+                changed.id = Uuid::random();
+                changed.number = "INV-" + std::to_string(9000 + 2 * step + i);
+                DocumentIndex::append(books.documents, changed);
+            }
+        } else if (pick == 8 && books.documents.size() > 2) {
+            // Removed through the index, or straight from the list (which then starts afresh).
+            if (random() % 3 != 0) {
+                DocumentIndex::removeAll(books.documents, at);
+            } else {
+                const Uuid gone = books.documents[at].id;
+                books.documents.eraseIf([&](const BusinessDocument& document) { return document.id == gone; });
+            }
+        } else if (!books.taxCodes.empty()) {
+            TaxCode code = books.taxCodes[0];
+            code.rate = code.rate + Decimal(1) / Decimal(100);
+            books.taxCodes.replace(0, code);
+        }
+        // Asking on some states only: the next edit then carries over what was asked or nothing.
+        if (random() % 3 != 0) expectAsWalked(books, step);
+        states.push_back(std::move(books));
+        if (step % 25 == 0) expectAsWalked(states[random() % states.size()], step);
+    }
+    expectAsWalked(states.back(), 300);
+    // The run moved documents both ways: settled ones left the set and others came back.
+    EXPECT_GE(opened, 5) << closed;
+    EXPECT_GE(closed, 5) << opened;
 }
 
 } // namespace

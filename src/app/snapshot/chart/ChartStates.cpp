@@ -3,6 +3,9 @@
 #include <QSizeF>
 
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <sstream>
 #include <tuple>
 #include <unordered_set>
@@ -84,6 +87,31 @@ Account added(std::string code, std::string name, AccountType type, std::optiona
     return account;
 }
 
+// A posted manual entry of `amount` dollars on 2026-12-20, from `credit`'s account to `debit`'s
+// (by code), numbered in `books`; none (said) when an account is missing or numbering fails.
+std::optional<JournalEntry> adjustment(const Workspace& books, std::string_view debit, std::string_view credit,
+                                       const Decimal& amount, std::string memo) {
+    const Account* to = findCode(books, debit);
+    const Account* from = findCode(books, credit);
+    if (!to || !from) return std::nullopt;
+    const LocalDate date(2026, 12, 20);
+    JournalEntry entry;
+    entry.id = Uuid::random();
+    try {
+        entry.number = nextEntryNumber(books, date);
+    } catch (const std::exception& error) {
+        say("couldn't number \"" + memo + "\": " + error.what());
+        return std::nullopt;
+    }
+    entry.date = date;
+    entry.memo = std::move(memo);
+    entry.lines = {JournalLine::makeDebit(*to, amount, CurrencyCode::usd(), Decimal(1)),
+                   JournalLine::makeCredit(*from, amount, CurrencyCode::usd(), Decimal(1))};
+    entry.status = EntryStatus::posted;
+    entry.source = EntrySource::manual();
+    return entry;
+}
+
 // The page on the "All" tab with `code`'s account selected (none without one).
 ChartShots::Page selectedPage(std::string name, const Workspace& books, const ChartFixture& fixture,
                               std::optional<std::string_view> code, bool chat = false, bool folded = false,
@@ -121,25 +149,22 @@ ChartFixture chartBooks() {
             }
         }
     }
-    const Account* receivable = findCode(fixture.rich, "1200");
-    const Account* design = findCode(fixture.rich, "4000");
-    if (receivable && design) {
-        const LocalDate date(2026, 12, 20);
-        JournalEntry entry;
-        entry.id = Uuid::random();
+    // An adjustment on receivables no invoice explains.
+    if (const std::optional<JournalEntry> entry =
+            adjustment(fixture.rich, "1200", "4000", Decimal(1250), "Manual adjustment to receivables")) {
         try {
-            entry.number = nextEntryNumber(fixture.rich, date);
-            entry.date = date;
-            entry.memo = "Manual adjustment to receivables";
-            entry.lines = {JournalLine::makeDebit(*receivable, Decimal(1250), CurrencyCode::usd(), Decimal(1)),
-                           JournalLine::makeCredit(*design, Decimal(1250), CurrencyCode::usd(), Decimal(1))};
-            entry.status = EntryStatus::posted;
-            entry.source = EntrySource::manual();
-            record(fixture.rich, entry);
+            record(fixture.rich, *entry);
         } catch (const std::exception& error) {
             say(std::string("couldn't post the adjustment: ") + error.what());
         }
     }
+    // The stocks account with 10.00 posted by hand besides its trades, as books kept before the
+    // account followed its holdings may carry (posting it now is refused, so the entry is put in
+    // the list as a file would bring it): its holdings no longer add up to its balance.
+    fixture.investmentGap = fixture.base;
+    if (const std::optional<JournalEntry> entry =
+            adjustment(fixture.investmentGap, "1610", "3000", Decimal(10), "Adjustment to investments"))
+        fixture.investmentGap.entries.append(*entry);
     fixture.starter = starter("Dental Care", CurrencyCode::idr(), ChartTemplate::services, TaxStyle::none, Decimal());
     fixture.starter.entries = {};
     return fixture;
@@ -182,7 +207,9 @@ void renderChartStates(const std::filesystem::path& folder) {
              {"selected-income", &base, "4000"},
              {"selected-equity", &base, "3000"},
              {"selected-exchange-role", &base, "7900"},
-             {"selected-unused", &rich, "1050"}})
+             {"selected-unused", &rich, "1050"},
+             {"selected-investment-account", &base, "1610"},
+             {"selected-investment-account-differs", &fixture.investmentGap, "1610"}})
         page(selectedPage(name, *books, fixture, code.empty() ? std::nullopt : std::optional(code)), folder, prefix);
     if (narrow) {
         page(selectedPage("selected-receivable-gap", rich, fixture, "1200"), folder, prefix);

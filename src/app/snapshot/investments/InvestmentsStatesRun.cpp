@@ -16,6 +16,7 @@
 #include "app/store/state/InvestmentsState.h"
 #include "app/views/investments/InvestmentsView.h"
 #include "app/views/investments/RenameNameSheet.h"
+#include "app/views/investments/TradeEditor.h"
 #include "app/views/investments/TradeImportSheet.h"
 #include "app/views/kit/controls/Fields.h"
 #include "core/books/StarterBooks.h"
@@ -99,6 +100,21 @@ void renderInvestmentsStates(const std::filesystem::path& folder) {
         {"split", "aapl", TradeKind::split}};
     for (const auto& [name, key, kind] : newTrades)
         form(editorView(*formStore, sheets::NewTrade{holdingOf(key), kind}), file(std::string("form-trade-new-") + name));
+    // A sale typed in: NVIDIA's units came in two lots at different costs, so the other cost
+    // method gives another cost, said under the preview.
+    const SnapshotView newSale = editorView(*formStore, sheets::NewTrade{holdingOf("nvda"), TradeKind::sell});
+    form([newSale](ViewContext& context) -> QWidget* {
+             QWidget* sheet = newSale(context);
+             auto* editor = qobject_cast<TradeEditor*>(sheet);
+             if (!editor) editor = sheet->findChild<TradeEditor*>();
+             if (editor)
+                 editor->edit([](TradeEditorForm& typed) {
+                     typed.quantity = "50";
+                     typed.price = "134.60";
+                 });
+             return sheet;
+         },
+         file("form-trade-new-sell-typed"));
     const std::vector<std::tuple<const char*, const char*, TradeKind>> storedTrades{
         {"buy", "aapl", TradeKind::buy},           {"buy-ai", "nvda", TradeKind::buy},
         {"buy-bond", "bond", TradeKind::buy},      {"buy-deposit", "deposit", TradeKind::buy},

@@ -13,6 +13,7 @@
 #include "app/store/EditorSheet.h"
 #include "app/store/state/LedgerState.h"
 #include "app/views/chart/BalanceHistory.h"
+#include "app/views/chart/HoldingsInAccount.h"
 #include "app/views/chart/RoleTag.h"
 #include "app/views/chart/model/AccountPanelModel.h"
 #include "app/views/chart/model/ChartRows.h"
@@ -361,6 +362,12 @@ void AccountPanel::rebuild() {
     if (account.currencies.size() >= 2) bodyColumn->addWidget(currencyCard(books, account, body));
     if (const auto check = labels.checks.find(account.id); check != labels.checks.end())
         bodyColumn->addWidget(controlCheckBox(check->second, books.reporting, body));
+    // An asset account the investments engine manages: its balance is the sum of what the
+    // holdings booked to it are carried at. The page's balance of an asset account is its ledger
+    // balance on the date.
+    if (HoldingsInAccountModel::shows(books, account))
+        bodyColumn->addWidget(new HoldingsInAccount(
+            store_, account.id, HoldingsInAccountModel::block(books, account, props_.asOf, props_.balance), body));
 
     // Facts.
     auto* facts = new QWidget(body);

@@ -365,6 +365,21 @@ void TradeEditor::build() {
     previewLines_->setSpacing(6);
     previewCard_ = preview;
     stack->addWidget(preview);
+    // Under a sale's preview: what the other cost method would give.
+    auto* otherMethod = new QWidget(content);
+    otherMethod->setObjectName(QStringLiteral("tradeOtherMethod"));
+    auto* otherMethodRow = new QHBoxLayout(otherMethod);
+    otherMethodRow->setContentsMargins(0, 0, 0, 0);
+    otherMethodRow->setSpacing(8);
+    auto* otherMethodIcon = new SymbolButton(QStringLiteral("info.circle"), 14, 11, Icons::Weight::regular, otherMethod);
+    otherMethodIcon->setRole(ColorRole::textTertiary);
+    otherMethodIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    otherMethodIcon->setFocusPolicy(Qt::NoFocus);
+    otherMethodRow->addWidget(otherMethodIcon, 0, Qt::AlignTop);
+    otherMethodText_ = TextLabel::made(Theme::system(11), ColorRole::textTertiary, QString(), otherMethod, true);
+    otherMethodRow->addWidget(otherMethodText_->keepLeading(Qt::AlignTop), 1);
+    otherMethod_ = otherMethod;
+    stack->addWidget(otherMethod);
 
     auto* footer = new QWidget;
     auto* footerRow = new QHBoxLayout(footer);
@@ -539,6 +554,10 @@ void TradeEditor::refresh() {
         }
         previewLines_->addWidget(shown);
     }
+    const std::optional<QString> otherMethod =
+        draft && !lines.empty() && !oversold ? form_.otherMethod(books, here) : std::nullopt;
+    otherMethod_->setVisible(otherMethod.has_value());
+    otherMethodText_->setText(otherMethod.value_or(QString()));
 
     if (oversold) {
         posting_->setRole(ColorRole::negative);

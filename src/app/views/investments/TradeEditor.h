@@ -96,6 +96,8 @@ private:
     TextField* memo_ = nullptr;
     QWidget* previewCard_ = nullptr;
     QVBoxLayout* previewLines_ = nullptr;
+    QWidget* otherMethod_ = nullptr;
+    TextLabel* otherMethodText_ = nullptr;
     TextLabel* posting_ = nullptr;
     StyledButton* primary_ = nullptr;
     std::vector<std::function<void()>> refreshers_;

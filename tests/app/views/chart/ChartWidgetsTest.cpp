@@ -16,6 +16,7 @@
 #include "app/views/chart/ChartOfAccountsView.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/SheetScaffold.h"
+#include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/FilterChip.h"
 #include "app/views/kit/controls/SearchField.h"
 #include "app/views/kit/controls/Select.h"
@@ -131,6 +132,41 @@ struct SmallBooks {
         b.post("2026-03-02", {{rent, "40", "0"}, {bank, "0", "40"}});
     }
 };
+
+// The panel of the demo's stocks account lists its holdings with a way to Investments; a bank
+// account's panel has no such block.
+TEST_F(ChartWidgets, InvestmentAccountPanelShowsItsHoldingsAndOpensInvestments) {
+    AppStore& store = storeOver(demoSample());
+    const Workspace& books = store.workspace();
+    const LocalDate asOf(2026, 12, 31);
+    const ChartBasis basis = chartBasis(books, asOf);
+    const ChartRows::Labels labels = ChartRows::labels(books, asOf);
+    const auto panelOf = [&](const char* code, ViewContext& context) {
+        const Account* account = nullptr;
+        for (const Account& each : books.accounts)
+            if (each.code == code) account = &each;
+        EXPECT_TRUE(account);
+        auto panel = std::make_unique<AccountPanel>(store, context);
+        panel->resize(400, 900);
+        panel->setProps({*account, asOf, basis.balances.at(account->id), {}, false, false, &labels, 1});
+        panel->show();
+        settle();
+        return panel;
+    };
+    ViewContext context;
+    EXPECT_FALSE(panelOf("1010", context)->findChild<QWidget*>(QStringLiteral("panelHoldings")));
+    const std::unique_ptr<AccountPanel> stocks = panelOf("1610", context);
+    auto* block = stocks->findChild<QWidget*>(QStringLiteral("panelHoldings"));
+    ASSERT_TRUE(block);
+    EXPECT_FALSE(block->findChildren<QLabel*>(QStringLiteral("holdingBookValue")).isEmpty());
+    auto* status = block->findChild<QLabel*>(QStringLiteral("holdingsStatus"));
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->text(), QStringLiteral("Matches the account balance"));
+    auto* open = block->findChild<KitButton*>(QStringLiteral("holdingsOpenInvestments"));
+    ASSERT_TRUE(open);
+    open->onClick();
+    EXPECT_EQ(store.screen(), Screen::investments);
+}
 
 TEST_F(ChartWidgets, PageWidthsFoldTheSearchShowTheTitleCompactTheChipsAndPlaceThePanel) {
     SmallBooks books;

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -163,6 +164,34 @@ TEST_F(InvestmentsWidgets, TheCompanyValueCardStaysInsideTheSheet) {
         ASSERT_TRUE(check) << name;
         EXPECT_LT(check->mapTo(&sheet, QPoint(check->width(), 0)).x(), cardBox.left()) << name;
     }
+}
+
+// The other cost method's sentence stands under a sale's preview while it differs, and goes when
+// the sale asks for more than was held.
+TEST_F(InvestmentsWidgets, ASaleShowsTheOtherCostMethodUnderItsPreviewUnlessOversold) {
+    Books b;
+    const Holding stock = b.holding("Stock");
+    b.put(TradeKind::buy, stock, "2026-01-10", "10", "10");
+    b.put(TradeKind::buy, stock, "2026-02-10", "10", "20");
+    b.books.investmentSettings.costMethod = CostMethod::fifo;
+    AppStore& store = fixture.over(b.books, b.today);
+    ViewContext context;
+    TradeEditor editor(store, context, std::nullopt, stock.id, TradeKind::sell, b.today, [] {});
+    editor.show();
+    auto* row = editor.findChild<QWidget*>(QStringLiteral("tradeOtherMethod"));
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(row->isVisibleTo(&editor)) << "no figures typed yet";
+    editor.edit([](TradeEditorForm& form) {
+        form.quantity = "10";
+        form.price = "25";
+    });
+    EXPECT_TRUE(row->isVisibleTo(&editor));
+    bool said = false;
+    for (QLabel* label : row->findChildren<QLabel*>())
+        said = said || label->text().startsWith(QStringLiteral("Cost method: Oldest first"));
+    EXPECT_TRUE(said);
+    editor.edit([](TradeEditorForm& form) { form.quantity = "25"; });
+    EXPECT_FALSE(row->isVisibleTo(&editor));
 }
 
 } // namespace

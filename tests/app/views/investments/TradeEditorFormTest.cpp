@@ -104,6 +104,39 @@ TEST(TradeEditorFormTest, SaleOfMoreThanHeldIsStoppedWithTheQuantityHeld) {
     EXPECT_EQ(lines[2].amount, QStringLiteral("+$10.00"));
 }
 
+TEST(TradeEditorFormTest, SaleNamesWhatTheOtherCostMethodWouldGiveWhenItDiffers) {
+    Books b;
+    const Holding stock = b.holding("Stock");
+    b.put(TradeKind::buy, stock, "2026-01-10", "10", "10");
+    TradeEditorForm form = newTrade(b, stock.id, TradeKind::sell);
+    form.quantity = "10";
+    form.price = "25";
+    // All units from one lot: both methods cost the same, so nothing is said.
+    b.books.investmentSettings.costMethod = CostMethod::average;
+    EXPECT_FALSE(form.otherMethod(b.books, us));
+
+    b.put(TradeKind::buy, stock, "2026-02-10", "10", "20");
+    b.books.investmentSettings.costMethod = CostMethod::fifo;
+    EXPECT_EQ(form.otherMethod(b.books, us),
+              QStringLiteral("Cost method: Oldest first, from Investment settings. Average would give a cost of "
+                             "$150.00 and a gain of +$100.00."));
+    b.books.investmentSettings.costMethod = CostMethod::average;
+    EXPECT_EQ(form.otherMethod(b.books, us),
+              QStringLiteral("Cost method: Average, from Investment settings. Oldest first would give a cost of "
+                             "$100.00 and a gain of +$150.00."));
+    form.price = "11";
+    EXPECT_EQ(form.otherMethod(b.books, us),
+              QStringLiteral("Cost method: Average, from Investment settings. Oldest first would give a cost of "
+                             "$100.00 and a gain of +$10.00."));
+    b.books.investmentSettings.costMethod = CostMethod::fifo;
+    EXPECT_EQ(form.otherMethod(b.books, us),
+              QStringLiteral("Cost method: Oldest first, from Investment settings. Average would give a cost of "
+                             "$150.00 and a gain of −$40.00."));
+
+    form.kind = TradeKind::buy;
+    EXPECT_FALSE(form.otherMethod(b.books, us)) << "only a sale has a cost method";
+}
+
 TEST(TradeEditorFormTest, BuyPreviewWritesTheQuantityAsTypedAndTheAverageAfter) {
     Books b;
     const Holding stock = b.holding("Stock");

@@ -14,27 +14,12 @@ namespace kelvo::InvestmentTexts {
 
 namespace {
 
-// The English unit words of the types, as keys of the translation tables.
-[[maybe_unused]] constexpr std::array unitKeys{textKey("shares"), textKey("units"),  textKey("face value"), textKey("amount"),
-                              textKey("oz"),     textKey("coins"),  textKey("property"),
-                                                textKey("share"),  textKey("unit"),   textKey("coin")};
-
 // The type titles, as keys of the translation tables, in the order of the types.
 constexpr std::array typeKeys{textKey("Stocks & ETFs"), textKey("Funds"),   textKey("Bonds & notes"),
                               textKey("Term deposits"), textKey("Gold & metals"), textKey("Crypto"),
                               textKey("Real estate"),   textKey("Other")};
 
 } // namespace
-
-int neededDecimals(const Decimal& value) {
-    for (int decimals = 0; decimals < 8; ++decimals)
-        if (value.rounded(decimals, RoundingMode::plain) == value) return decimals;
-    return 8;
-}
-
-QString number(const Decimal& value, int decimals) {
-    return QString::fromStdString(localeNumber(value, decimals));
-}
 
 QString exactNumber(const Decimal& value) { return number(value, neededDecimals(value)); }
 
@@ -69,14 +54,6 @@ QString ratePercent(const Decimal& rate) {
     if (!Format::isRightToLeft(Format::state().language)) return QString::fromStdString(text);
     // Digits and the percent sign stay one left-to-right piece inside right-to-left text.
     return QString::fromStdString(std::string(BidiText::leftToRightIsolate) + text + std::string(BidiText::popIsolate));
-}
-
-QString unitWord(const Holding& holding) { return kelvo::tr(unitLabel(holding)); }
-
-QString quantityText(const Holding& holding, const Decimal& quantity) {
-    if (properties(holding.type).countsMoney) return money(quantity, holding.currency);
-    const int needed = neededDecimals(quantity);
-    return number(quantity, needed == 0 ? 0 : std::max(2, needed)) + QStringLiteral(" ") + unitWord(holding);
 }
 
 QString priceText(const Holding& holding, const Decimal& price) {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "app/views/kit/model/Colors.h"
+#include "app/views/kit/model/HoldingTexts.h"
 #include "core/base/Decimal.h"
 #include "core/dates/LocalDate.h"
 #include "core/money/CurrencyCode.h"
@@ -16,10 +17,12 @@
 /// signed figures.
 namespace kelvo::InvestmentTexts {
 
-/// The decimals `value` needs to be written exactly, at most 8 (0 for a whole number).
-[[nodiscard]] int neededDecimals(const Decimal& value);
-/// `value` in the number locale with exactly `decimals` decimals, grouped.
-[[nodiscard]] QString number(const Decimal& value, int decimals);
+// The number and quantity texts are the kit's: the chart's account panel writes them too.
+using HoldingTexts::neededDecimals;
+using HoldingTexts::number;
+using HoldingTexts::quantityText;
+using HoldingTexts::unitWord;
+
 /// `value` with the decimals it needs (at most 8).
 [[nodiscard]] QString exactNumber(const Decimal& value);
 
@@ -40,14 +43,9 @@ namespace kelvo::InvestmentTexts {
 /// `couponRate` with "%" after it, kept in one piece in a right-to-left interface.
 [[nodiscard]] QString ratePercent(const Decimal& rate);
 
-/// A quantity of the holding: money in its currency for bonds and deposits; else the number
-/// (no decimals when whole, else two to eight) and the holding's unit word.
-[[nodiscard]] QString quantityText(const Holding& holding, const Decimal& quantity);
 /// A price of the holding: bonds the number with two decimals (per 100 of face value), else
 /// money in its currency without a sign.
 [[nodiscard]] QString priceText(const Holding& holding, const Decimal& price);
-/// The holding's unit word, translated.
-[[nodiscard]] QString unitWord(const Holding& holding);
 /// The singular of a unit word (share, unit, coin); any other word unchanged.
 [[nodiscard]] std::string unitSingular(std::string_view unit);
 

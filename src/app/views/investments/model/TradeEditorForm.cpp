@@ -328,6 +328,26 @@ std::vector<TradePreviewLine> TradeEditorForm::preview(const Workspace& books, c
     return lines;
 }
 
+std::optional<QString> TradeEditorForm::otherMethod(const Workspace& books, const Locale& locale) const {
+    if (kind != TradeKind::sell) return std::nullopt;
+    const std::optional<InvestmentTrade> trade = draft(books, locale);
+    if (!trade) return std::nullopt;
+    const bool fifo = books.investmentSettings.costMethod == CostMethod::fifo;
+    InvestmentTrade other = *trade;
+    other.costMethod = fifo ? CostMethod::average : CostMethod::fifo;
+    const std::optional<SalePreview> drafted = previewSale(books, *trade);
+    const std::optional<SalePreview> instead = previewSale(books, other);
+    if (!drafted || !instead || drafted->cost == instead->cost) return std::nullopt;
+    const QString cost = T::money(instead->cost, books.reporting);
+    const QString gain = T::money(instead->gain, books.reporting, true);
+    return fifo ? kelvo::tr("Cost method: Oldest first, from Investment settings. Average would give a cost of %@ and a "
+                            "gain of %@.",
+                            cost, gain)
+                : kelvo::tr("Cost method: Average, from Investment settings. Oldest first would give a cost of %@ and "
+                            "a gain of %@.",
+                            cost, gain);
+}
+
 const char* TradeEditorForm::title() const {
     if (kind == TradeKind::opening) return textKey("Already held at the start");
     if (kind == TradeKind::split) return textKey("Record a split");

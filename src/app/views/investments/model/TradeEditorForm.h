@@ -70,6 +70,10 @@ struct TradeEditorForm {
     [[nodiscard]] std::optional<QString> posting(const Workspace& books, const Locale& locale) const;
     /// The preview card's lines; empty when the trade's figures are not there yet.
     [[nodiscard]] std::vector<TradePreviewLine> preview(const Workspace& books, const Locale& locale) const;
+    /// For a sale, what the cost method the investment settings do not choose would give, as
+    /// the sentence under the preview; none for another kind, when either method gives no
+    /// preview, or when both give the same cost.
+    [[nodiscard]] std::optional<QString> otherMethod(const Workspace& books, const Locale& locale) const;
 
     /// English keys of the sheet's title, subtitle and primary button.
     [[nodiscard]] const char* title() const;

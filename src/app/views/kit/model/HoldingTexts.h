@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include "core/base/Decimal.h"
+#include "core/records/Holding.h"
+
+/// How every screen writes a quantity of a holding (the investments page and its sheets, the
+/// account panel of the chart), in the number locale and the interface language of the moment.
+namespace kelvo::HoldingTexts {
+
+/// The decimals `value` needs to be written exactly, at most 8 (0 for a whole number).
+[[nodiscard]] int neededDecimals(const Decimal& value);
+/// `value` in the number locale with exactly `decimals` decimals, grouped.
+[[nodiscard]] QString number(const Decimal& value, int decimals);
+/// The holding's unit word, translated.
+[[nodiscard]] QString unitWord(const Holding& holding);
+/// A quantity of the holding: money in its currency for bonds and deposits; else the number
+/// (no decimals when whole, else two to eight) and the holding's unit word.
+[[nodiscard]] QString quantityText(const Holding& holding, const Decimal& quantity);
+
+} // namespace kelvo::HoldingTexts
