@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "app/store/AppStoreCore.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotRun.h"
@@ -11,6 +10,8 @@
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/chat/ChatStates.h"
 #include "app/snapshot/extras/ExtrasShots.h"
+#include "app/snapshot/setup/SetupStates.h"
+#include "app/store/AppStoreCore.h"
 #include "core/banking/ReconciliationStatement.h"
 #include "core/banking/Reconciling.h"
 #include "core/ledger/Ledger.h"
@@ -37,6 +38,8 @@ void renderEntryEditor(AppStore& store, const std::filesystem::path& folder);
 void renderRecurringEditor(AppStore& store, const std::filesystem::path& folder);
 void renderInvoicePapers(AppStore& store, const std::filesystem::path& folder);
 void renderPlanShots(AppStore&, const std::filesystem::path& folder) { renderPlans(folder); }
+void renderInvestmentShots(AppStore&, const std::filesystem::path& folder) { renderInvestments(folder); }
+void renderGuidedSetupShots(AppStore&, const std::filesystem::path& folder) { renderSetupShots(folder); }
 
 // With "--sample", after the screens.
 constexpr std::array<Series, 3> sampleSeries{{
@@ -54,8 +57,8 @@ constexpr std::array<Series, 8> companySeries{{
     {"the extra shots", &renderExtras},
     {"the invoice papers", &renderInvoicePapers},
     {"the plans shots", &renderPlanShots},
-    {"the investments shots"},
-    {"the guided-setup shots"},
+    {"the investments shots", &renderInvestmentShots},
+    {"the guided-setup shots", &renderGuidedSetupShots},
 }};
 
 Workspace secondCompany() {
@@ -124,8 +127,7 @@ void renderTransactionWidths(AppStore&, const std::filesystem::path& folder) {
             }
         shotStore->setSelectedEntryID(payout);
         shotStore->setChatOpen(row.chat);
-        const std::string name =
-            "transactions-" + std::to_string(row.width) + (row.chat ? "-chat" : "") + ".png";
+        const std::string name = "transactions-" + std::to_string(row.width) + (row.chat ? "-chat" : "") + ".png";
         render(rootView(*shotStore), QSizeF(row.width, 900), folder / name);
     }
 }
@@ -147,7 +149,8 @@ void renderEntryEditor(AppStore& store, const std::filesystem::path& folder) {
 // The recurring editor on the books' first recurring item, 640 × 820.
 void renderRecurringEditor(AppStore& store, const std::filesystem::path& folder) {
     const RecordList<RecurringItem>& items = store.workspace().recurring;
-    render(editorView(store, sheets::Recurring{items.empty() ? std::nullopt : std::optional<RecurringItem>(items.front())}),
+    render(editorView(store,
+                      sheets::Recurring{items.empty() ? std::nullopt : std::optional<RecurringItem>(items.front())}),
            QSizeF(640, 820), folder / "recurring-editor.png");
 }
 
@@ -158,13 +161,13 @@ void renderInvoicePapers(AppStore& store, const std::filesystem::path& folder) {
         const char* name;
         std::optional<InvoiceTemplate> design;
     };
-    for (const Paper& paper : {Paper{"INV-0211", "invoice-paper", std::nullopt},
-                               Paper{"INV-0213", "invoice-paper-paid", std::nullopt},
-                               Paper{"INV-0219", "invoice-paper-id", std::nullopt},
-                               Paper{"INV-0216", "invoice-paper-bold", InvoiceTemplate::bold},
-                               Paper{"INV-0211", "invoice-paper-bold-overdue", InvoiceTemplate::bold},
-                               Paper{"INV-0213", "invoice-paper-minimal", InvoiceTemplate::minimal},
-                               Paper{"INV-0219", "invoice-paper-minimal-id", InvoiceTemplate::minimal}}) {
+    for (const Paper& paper :
+         {Paper{"INV-0211", "invoice-paper", std::nullopt}, Paper{"INV-0213", "invoice-paper-paid", std::nullopt},
+          Paper{"INV-0219", "invoice-paper-id", std::nullopt},
+          Paper{"INV-0216", "invoice-paper-bold", InvoiceTemplate::bold},
+          Paper{"INV-0211", "invoice-paper-bold-overdue", InvoiceTemplate::bold},
+          Paper{"INV-0213", "invoice-paper-minimal", InvoiceTemplate::minimal},
+          Paper{"INV-0219", "invoice-paper-minimal-id", InvoiceTemplate::minimal}}) {
         const BusinessDocument* document = Extras::documentNumbered(store.workspace(), paper.number);
         if (!document) continue;
         Extras::documentPageShot(store.workspace(), *document, paper.design, true, std::nullopt, store.today(),

@@ -163,11 +163,13 @@ void booksShots(Run& run) {
                                  idOf(accountWithCode(importBooks, "1010"))};
         AppStore& host = *importing;
         for (const bool review : {false, true})
-            aloneShot([&host, file, review](ViewContext& context) -> QWidget* {
-                return new ImportStatementSheet(host, context, file, host.workspace(), review, std::nullopt, [] {});
-            },
-                      run.file(review ? "import-review" : "import-columns"));
-        store.editState<SettingsState>([](SettingsState& state) { state.settingsSection = SettingsSection::bankImport; });
+            aloneShot(
+                [&host, file, review](ViewContext& context) -> QWidget* {
+                    return new ImportStatementSheet(host, context, file, host.workspace(), review, std::nullopt, [] {});
+                },
+                run.file(review ? "import-review" : "import-columns"));
+        store.editState<SettingsState>(
+            [](SettingsState& state) { state.settingsSection = SettingsSection::bankImport; });
         settingsOn(host, SettingsSection::bankImport);
         windowShot(host, run.file("settings-bank-import-rules"));
     }
@@ -210,7 +212,8 @@ void booksShots(Run& run) {
     });
     run.sheet("logo-icon", [](ViewContext&) -> QWidget* {
         auto* field = new LogoField;
-        field->setProps({std::nullopt, std::string("cup.and.saucer"), std::string("#2BB3B1"), QStringLiteral("Kopi"), true});
+        field->setProps(
+            {std::nullopt, std::string("cup.and.saucer"), std::string("#2BB3B1"), QStringLiteral("Kopi"), true});
         return new Padded(field, 20, 520, ColorRole::bgElevated);
     });
 
@@ -231,16 +234,18 @@ void booksShots(Run& run) {
     }
 
     const AppLanguage language = L10n::language();
-    Workspace proposal = starter("Kopi Studio", CurrencyCode::idr(), ChartTemplate::services, TaxStyle::none, Decimal(0),
-                                 [language](std::string_view text) { return L10n::string(text, language); });
+    Workspace proposal =
+        starter("Kopi Studio", CurrencyCode::idr(), ChartTemplate::services, TaxStyle::none, Decimal(0),
+                [language](std::string_view text) { return L10n::string(text, language); });
     (void)propose(proposal, SnapshotData::kopiProposal());
     {
         const std::unique_ptr<AppStore> proposing = Snapshot::store(proposal);
         proposing->setScreen(Screen::overview);
         windowShot(*proposing, run.file("setup-proposal"));
     }
-    for (const auto& [name, tab] : {std::pair{"proposal-accounts", "Accounts"}, std::pair{"proposal-opening", "Opening balances"},
-                                    std::pair{"proposal-contacts", "Contacts"}, std::pair{"proposal-tax", "Tax & settings"}})
+    for (const auto& [name, tab] :
+         {std::pair{"proposal-accounts", "Accounts"}, std::pair{"proposal-opening", "Opening balances"},
+          std::pair{"proposal-contacts", "Contacts"}, std::pair{"proposal-tax", "Tax & settings"}})
         proposalTab(proposal, tab, run.file(std::string("form-") + name));
 }
 

@@ -24,9 +24,9 @@
 #include "app/views/shell/TrashWorkspaceSheet.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/documents/DocumentFigures.h"
-#include "core/mcp/AgentWorkspaceRequest.h"
 #include "core/json/JSONValue.h"
 #include "core/mcp/AgentConnections.h"
+#include "core/mcp/AgentWorkspaceRequest.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
 
@@ -49,8 +49,10 @@ public:
     [[nodiscard]] QSize sizeHint() const override {
         QSize own = QWidget::sizeHint();
         if (width_) own.setWidth(*width_);
-        if (height_) own.setHeight(*height_);
-        else if (width_ && layout()->hasHeightForWidth()) own.setHeight(layout()->heightForWidth(*width_));
+        if (height_)
+            own.setHeight(*height_);
+        else if (width_ && layout()->hasHeightForWidth())
+            own.setHeight(layout()->heightForWidth(*width_));
         return own;
     }
 
@@ -59,7 +61,8 @@ private:
     std::optional<int> height_;
 };
 
-std::optional<JournalEntry> builtEntry(const SimpleTransaction& form, const std::string& number, const Workspace& books) {
+std::optional<JournalEntry> builtEntry(const SimpleTransaction& form, const std::string& number,
+                                       const Workspace& books) {
     try {
         return form.entry(Uuid::random(), number, EntryStatus::draft, EntrySource::manual(), taxCodesOf(books));
     } catch (const std::exception&) {
@@ -121,7 +124,8 @@ void formShots(Run& run) {
     run.sheet("entry-new", sheets::Entry{std::nullopt});
     run.sheet("entry-money-in", sheets::NewEntry{TransactionKind::moneyIn, std::nullopt});
     run.sheet("entry-transfer", sheets::NewEntry{TransactionKind::transfer, std::nullopt});
-    if (const JournalEntry* linear = entryWithMemo(start, "Linear — team plan")) run.sheet("entry-money-out", sheets::Entry{*linear});
+    if (const JournalEntry* linear = entryWithMemo(start, "Linear — team plan"))
+        run.sheet("entry-money-out", sheets::Entry{*linear});
     for (const JournalEntry& entry : start.entries)
         if (entry.status == EntryStatus::draft) {
             run.sheet("entry-journal", sheets::Entry{entry});
@@ -152,13 +156,14 @@ void formShots(Run& run) {
         run.sheet("invoice-for-contact", sheets::NewDocument{DocumentKind::invoice, acme->id});
     run.sheet("tax-code", sheets::EditTaxCode{start.taxCodes.empty() ? std::nullopt
                                                                      : std::optional<TaxCode>(start.taxCodes.front())});
-    run.sheet("recurring", sheets::Recurring{start.recurring.empty() ? std::nullopt
-                                                                     : std::optional<RecurringItem>(start.recurring.front())});
+    run.sheet("recurring",
+              sheets::Recurring{start.recurring.empty() ? std::nullopt
+                                                        : std::optional<RecurringItem>(start.recurring.front())});
     if (!start.scenarios.empty() && !start.scenarios.front().adjustments.empty())
         run.sheet("adjustment",
                   sheets::EditAdjustment{start.scenarios.front().id, start.scenarios.front().adjustments.front()});
-    run.sheet("budget", sheets::EditBudget{start.budgets.empty() ? std::nullopt
-                                                                 : std::optional<Budget>(start.budgets.front())});
+    run.sheet("budget",
+              sheets::EditBudget{start.budgets.empty() ? std::nullopt : std::optional<Budget>(start.budgets.front())});
     run.sheet("goal", sheets::EditGoal{start.goals.empty() ? std::nullopt : std::optional<Goal>(start.goals.front())});
 
     run.sheet("new-workspace", [&store](ViewContext&) -> QWidget* { return new NewWorkspaceSheet(store); });
@@ -169,15 +174,17 @@ void formShots(Run& run) {
         const std::unique_ptr<AppStore> filed = Snapshot::store(start, WorkspaceFile(run.folder / "Rovovidav.kelvo"));
         settingsSection(*filed, SettingsSection::business);
         AppStore& shown = *filed;
-        aloneShot([&shown](ViewContext&) -> QWidget* {
-            return new Framed(new DangerZone(shown), 820, std::nullopt, QMargins(24, 24, 24, 24));
-        },
-                  run.file("danger-zone"));
+        aloneShot(
+            [&shown](ViewContext&) -> QWidget* {
+                return new Framed(new DangerZone(shown), 820, std::nullopt, QMargins(24, 24, 24, 24));
+            },
+            run.file("danger-zone"));
     }
     RecentWorkspace personal;
     personal.url = run.folder / "Personal books.kelvo";
     personal.summary.name = "Personal books";
-    run.sheet("trash-workspace", [&store, personal](ViewContext&) -> QWidget* { return new TrashWorkspaceSheet(store, personal); });
+    run.sheet("trash-workspace",
+              [&store, personal](ViewContext&) -> QWidget* { return new TrashWorkspaceSheet(store, personal); });
     run.sheet("agent-create-workspace",
               [&store](ViewContext&) -> QWidget* { return new AgentWorkspaceRequestSheet(store, sideProject()); });
     run.sheet("agent-connection",
@@ -190,7 +197,8 @@ void formShots(Run& run) {
         const JSONValue kept = locked->preferences().value("lockEnabled");
         locked->setScreen(Screen::overview);
         locked->preferences().set("lockEnabled", JSONValue(true));
-        locked->lock().setPasswordCheck([](TypedPassword, std::function<void(PasswordAnswer)> done) { done(PasswordAnswer{}); });
+        locked->lock().setPasswordCheck(
+            [](TypedPassword, std::function<void(PasswordAnswer)> done) { done(PasswordAnswer{}); });
         locked->lock().lockForSleep();
         windowShot(*locked, run.file("locked"));
         locked->preferences().set("lockEnabled", kept);

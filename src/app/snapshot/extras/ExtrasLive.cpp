@@ -10,12 +10,12 @@
 #include "app/store/state/BankingState.h"
 #include "app/store/state/DocumentsState.h"
 #include "app/store/state/ReconciliationState.h"
-#include "app/views/recurring/RecurringView.h"
-#include "core/documents/DocumentFigures.h"
 #include "app/views/goals/GoalsView.h"
 #include "app/views/planner/PlannerView.h"
+#include "app/views/recurring/RecurringView.h"
 #include "core/agent/AgentToolbox.h"
 #include "core/banking/ReconciliationStatement.h"
+#include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/DocumentPayments.h"
 #include "core/documents/QuotesAndCredits.h"
@@ -103,17 +103,20 @@ void liveDetails(Run& run) {
     AppStore& store = run.store;
     const Workspace& start = run.start;
     store.setScreen(Screen::planner);
-    run.screen("planner-scenarios", Screen::planner, [](const PageRoute&, AppStore& books, ViewContext& context) -> QWidget* {
-        return new PlannerView(books, context, {}, QStringLiteral("Scenarios"));
-    });
-    run.screen("planner-budgets", Screen::planner, [](const PageRoute&, AppStore& books, ViewContext& context) -> QWidget* {
-        return new PlannerView(books, context, {}, QStringLiteral("Budgets"));
-    });
+    run.screen("planner-scenarios", Screen::planner,
+               [](const PageRoute&, AppStore& books, ViewContext& context) -> QWidget* {
+                   return new PlannerView(books, context, {}, QStringLiteral("Scenarios"));
+               });
+    run.screen("planner-budgets", Screen::planner,
+               [](const PageRoute&, AppStore& books, ViewContext& context) -> QWidget* {
+                   return new PlannerView(books, context, {}, QStringLiteral("Budgets"));
+               });
     store.setScreen(Screen::goals);
     const std::optional<Uuid> goal = start.goals.empty() ? std::nullopt : std::optional<Uuid>(start.goals.front().id);
-    run.screen("goal-detail", Screen::goals, [goal](const PageRoute&, AppStore& books, ViewContext& context) -> QWidget* {
-        return new GoalsView(books, context, GoalsServices{}, goal, "Active");
-    });
+    run.screen("goal-detail", Screen::goals,
+               [goal](const PageRoute&, AppStore& books, ViewContext& context) -> QWidget* {
+                   return new GoalsView(books, context, GoalsServices{}, goal, "Active");
+               });
     store.setScreen(Screen::journal);
     run.screen("journal");
 
@@ -141,9 +144,10 @@ void liveDetails(Run& run) {
             break;
         }
     store.setScreen(Screen::recurring);
-    run.screen("recurring-detail", Screen::recurring, [jakarta](const PageRoute&, AppStore& books, ViewContext& context) -> QWidget* {
-        return new RecurringView(books, context, jakarta);
-    });
+    run.screen("recurring-detail", Screen::recurring,
+               [jakarta](const PageRoute&, AppStore& books, ViewContext& context) -> QWidget* {
+                   return new RecurringView(books, context, jakarta);
+               });
 
     store.setState(BankingState{idOf(accountWithCode(start, "1020"))});
     store.setScreen(Screen::banking);
@@ -241,10 +245,10 @@ void pendingShots(const Run& run) {
         }
     if (issuedBill) {
         const Uuid billID = issuedBill->id;
-        (void)agentCall(books, "void_document",
-                        members({{"number", JSONValue(issuedBill->number)},
-                                 {"reason", JSONValue("Duplicate of an earlier bill")}}),
-                        asked, AgentPermission::ask);
+        (void)agentCall(
+            books, "void_document",
+            members({{"number", JSONValue(issuedBill->number)}, {"reason", JSONValue("Duplicate of an earlier bill")}}),
+            asked, AgentPermission::ask);
         Attachment invoiceFile;
         invoiceFile.id = Uuid::random();
         invoiceFile.recordID = billID;
@@ -267,17 +271,17 @@ void pendingShots(const Run& run) {
         const char* price;
         int status; // 0 open, 1 accepted, 2 declined
     };
-    for (const Quote& quote : {Quote{"Halcyon Labs", "4800", 0}, Quote{"Acme Robotics", "9600", 1},
-                               Quote{"Kestrel Media", "1800", 2}}) {
-        const std::optional<JSONValue> answer = agentCall(
-            books, "draft_document",
-            members({{"kind", JSONValue("quote")},
-                     {"contact_name", JSONValue(quote.customer)},
-                     {"due_date", JSONValue("2026-11-30")},
-                     {"lines", JSONValue(JSONValue::Array{members({{"description", JSONValue("Brand sprint")},
-                                                                   {"unit_price", JSONValue(quote.price)},
-                                                                   {"account_code", JSONValue("4000")}})})}}),
-            LocalDate(2026, 10, 20), AgentPermission::allow);
+    for (const Quote& quote :
+         {Quote{"Halcyon Labs", "4800", 0}, Quote{"Acme Robotics", "9600", 1}, Quote{"Kestrel Media", "1800", 2}}) {
+        const std::optional<JSONValue> answer =
+            agentCall(books, "draft_document",
+                      members({{"kind", JSONValue("quote")},
+                               {"contact_name", JSONValue(quote.customer)},
+                               {"due_date", JSONValue("2026-11-30")},
+                               {"lines", JSONValue(JSONValue::Array{members({{"description", JSONValue("Brand sprint")},
+                                                                             {"unit_price", JSONValue(quote.price)},
+                                                                             {"account_code", JSONValue("4000")}})})}}),
+                      LocalDate(2026, 10, 20), AgentPermission::allow);
         const JSONValue* number = answer ? (*answer)["number"] : nullptr;
         const std::optional<std::string> text = number ? number->string() : std::nullopt;
         if (!text) continue;
@@ -317,7 +321,8 @@ void pendingShots(const Run& run) {
     if (customer) sheetShot(*pending, sheets::CustomerStatement{customer->id}, run.file("form-statement"));
 
     for (const BusinessDocument& document : shown.documents) {
-        if (document.kind != DocumentKind::invoice || document.status != DocumentStatus::issued || document.isCreditNote())
+        if (document.kind != DocumentKind::invoice || document.status != DocumentStatus::issued ||
+            document.isCreditNote())
             continue;
         try {
             const RecurringItem item = repeatingInvoice(shown, document.id, LocalDate(2026, 10, 31));

@@ -65,7 +65,8 @@ ReportWriterOptions letterPrint() {
 }
 
 void printedPage(const PrintedPage& page, const fs::path& file) {
-    pageShot(QSizeF(612, 792), [&page](QPainter& painter) { ReportPaper::paint(painter, page); }, file);
+    pageShot(
+        QSizeF(612, 792), [&page](QPainter& painter) { ReportPaper::paint(painter, page); }, file);
 }
 
 void exportShot(const Run& run, const std::string& name, ExportTarget target, bool pack) {
@@ -91,9 +92,10 @@ void reportShots(Run& run) {
 
     store.setScreen(run.savedScreen);
     store.setScreen(Screen::analytics);
-    run.screen("analytics-last-month", Screen::analytics, [](const PageRoute&, AppStore& books, ViewContext& context) -> QWidget* {
-        return new AnalyticsView(books, context, analyticsParts(), -1);
-    });
+    run.screen("analytics-last-month", Screen::analytics,
+               [](const PageRoute&, AppStore& books, ViewContext& context) -> QWidget* {
+                   return new AnalyticsView(books, context, analyticsParts(), -1);
+               });
 
     {
         const std::unique_ptr<AppStore> agent = Snapshot::store(run.agentBooks);
@@ -124,7 +126,8 @@ void reportShots(Run& run) {
     run.screen("report-analysis-empty");
     setAnalysisOpen(store, false);
     store.setScreen(Screen::profitAndLoss);
-    ReportOptionsStore::setOptions(store, optionsOf(DatePreset::yearToDate, ReportLayout::byMonth, DocumentKind::invoice),
+    ReportOptionsStore::setOptions(store,
+                                   optionsOf(DatePreset::yearToDate, ReportLayout::byMonth, DocumentKind::invoice),
                                    ReportKind::profitAndLoss);
     run.screen("report-by-month");
     forgetReportOptions(store);
@@ -169,7 +172,8 @@ void reportShots(Run& run) {
 
     store.setScreen(Screen::generalLedger);
     run.screen("ledger-all");
-    store.editState<LedgerState>([&start](LedgerState& state) { state.ledgerAccountID = idOf(accountWithCode(start, "1010")); });
+    store.editState<LedgerState>(
+        [&start](LedgerState& state) { state.ledgerAccountID = idOf(accountWithCode(start, "1010")); });
     run.screen("ledger-account");
     store.editState<LedgerState>([](LedgerState& state) { state.ledgerAccountID.reset(); });
 

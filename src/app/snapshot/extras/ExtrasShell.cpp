@@ -57,8 +57,9 @@ Workspace rupiahBooks() {
         const char* amount;
         bool in;
     };
-    for (const Row& row : {Row{3, "Penjualan kopi · Oktober", "184500000", true}, Row{8, "Sewa ruko", "1250000000", false},
-                           Row{12, "Figma", "245000", false}, Row{20, "Katering Hotel Mulia", "12750000500", true}}) {
+    for (const Row& row :
+         {Row{3, "Penjualan kopi · Oktober", "184500000", true}, Row{8, "Sewa ruko", "1250000000", false},
+          Row{12, "Figma", "245000", false}, Row{20, "Katering Hotel Mulia", "12750000500", true}}) {
         const LocalDate date(2026, 10, row.day);
         const Decimal amount = *Decimal::parse(row.amount);
         JournalEntry entry;
@@ -86,7 +87,9 @@ void attentionShot(AppStore& store, const QString& tab, const fs::path& file) {
     const QString shown = items.empty() ? QStringLiteral("Activity") : tab;
     aloneShot(
         [&store, items = std::move(items), shown](ViewContext& context) -> QWidget* {
-            return new OnBackground(new AttentionList(store, context, items, [] {}, shown), ColorRole::bgElevated);
+            return new OnBackground(new AttentionList(
+                                        store, context, items, [] {}, shown),
+                                    ColorRole::bgElevated);
         },
         file);
 }

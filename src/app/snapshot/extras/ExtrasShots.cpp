@@ -36,14 +36,13 @@ void sheetShot(AppStore& store, const EditorSheet& sheet, const fs::path& file) 
     render(editorView(store, sheet), std::nullopt, file);
 }
 
-void aloneShot(SnapshotView view, const fs::path& file, std::optional<QSizeF> size) {
-    render(view, size, file);
-}
+void aloneShot(SnapshotView view, const fs::path& file, std::optional<QSizeF> size) { render(view, size, file); }
 
 void pageShot(QSizeF size, const std::function<void(QPainter&)>& paint, const fs::path& file) {
     const qreal ratio = arguments().isStandardResolution() ? 1 : 2;
-    QImage image(QSize(static_cast<int>(std::ceil(size.width() * ratio)), static_cast<int>(std::ceil(size.height() * ratio))),
-                 QImage::Format_ARGB32_Premultiplied);
+    QImage image(
+        QSize(static_cast<int>(std::ceil(size.width() * ratio)), static_cast<int>(std::ceil(size.height() * ratio))),
+        QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -65,8 +64,9 @@ void documentPageShot(const Workspace& books, const BusinessDocument& document, 
     request.paper = letter ? PaperSize::letter : PaperSize::a4;
     request.fillsPage = true;
     const PaperPage page(books, request, today);
-    pageShot(QSizeF(paperWidth(request.paper), paperHeight(request.paper)),
-             [&page](QPainter& painter) { (void)DocumentPaper::paint(&painter, page, std::nullopt); }, file);
+    pageShot(
+        QSizeF(paperWidth(request.paper), paperHeight(request.paper)),
+        [&page](QPainter& painter) { (void)DocumentPaper::paint(&painter, page, std::nullopt); }, file);
 }
 
 const BusinessDocument* documentNumbered(const Workspace& books, std::string_view number) {
@@ -93,9 +93,7 @@ const Account* accountWithCode(const Workspace& books, std::string_view code) {
     return nullptr;
 }
 
-std::optional<Uuid> idOf(const Account* account) {
-    return account ? std::optional<Uuid>(account->id) : std::nullopt;
-}
+std::optional<Uuid> idOf(const Account* account) { return account ? std::optional<Uuid>(account->id) : std::nullopt; }
 
 const Contact* contactWithName(const Workspace& books, std::string_view name) {
     for (const Contact& contact : books.contacts)
@@ -116,7 +114,11 @@ void Run::sheet(const std::string& name, const EditorSheet& sheet) const {
 void Run::sheet(const std::string& name, SnapshotView view) const { aloneShot(std::move(view), file("form-" + name)); }
 
 void commandMenuShot(AppStore& store, const QString& query, const fs::path& file) {
-    Drive drive(rootView(store), window());
+    commandMenuShot(store, query, file, nullptr);
+}
+
+void commandMenuShot(AppStore& store, const QString& query, const fs::path& file, PageFactory page) {
+    Drive drive(page ? rootView(store, store.screen(), std::move(page)) : rootView(store), window());
     store.setCommandMenuOpen(true);
     drive.settle(8);
     if (auto* root = qobject_cast<RootView*>(drive.host()); root && root->palette()) root->palette()->setQuery(query);

@@ -39,6 +39,10 @@ void renderWideReports(const std::filesystem::path& folder);
 /// "taxes-return.png", "taxes-mark-filed.png" and "taxes-pay.png".
 void renderTaxFiling(const std::filesystem::path& folder);
 
+/// The investments side of the second company's books with investments: the investments page
+/// and the screens that show investment figures, and every investment form and sheet.
+void renderInvestments(const std::filesystem::path& folder);
+
 /// An invoice paid in five monthly terms: its printed pages in three templates and as a payment
 /// request, its detail, the document editor in its three modes, and a worst-case copy in the
 /// billions; then the bend test of the worst copy.
@@ -135,6 +139,8 @@ void booksShots(Run& run);
 /// The command palette open on `query` over the window of `store` into `file`, as the user
 /// sees it after typing: the page dimmed, the palette with its matches.
 void commandMenuShot(AppStore& store, const QString& query, const fs::path& file);
+/// The same over the page of the store's screen made by `page`.
+void commandMenuShot(AppStore& store, const QString& query, const fs::path& file, PageFactory page);
 /// A fixed preview of the app's two chart hover styles: a sparkline slot and a bar chart
 /// hover band, both pinned in their hovered state with their tooltips.
 [[nodiscard]] QWidget* makeChartHoverPreview(ViewContext& context);

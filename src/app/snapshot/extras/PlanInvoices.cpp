@@ -176,7 +176,8 @@ void renderPlans(const std::filesystem::path& folder) {
         if (worstBooks.documents[i].id != invoice.id) continue;
         BusinessDocument worst = worstBooks.documents[i];
         for (DocumentLine& line : worst.lines) line.unitPrice = line.unitPrice * Decimal(250);
-        if (!worst.lines.empty()) worst.lines.front().description = "Brand identity and design system for every product line";
+        if (!worst.lines.empty())
+            worst.lines.front().description = "Brand identity and design system for every product line";
         if (worst.plan)
             for (PaymentTerm& term : worst.plan->terms) term.amount = term.amount * Decimal(250);
         for (Payment& payment : worst.payments) payment.amount = payment.amount * Decimal(250);
@@ -198,14 +199,15 @@ void renderPlans(const std::filesystem::path& folder) {
     bendTest(worstBooks, worst, planToday, folder);
 }
 
-std::string bendLine(std::string_view design, std::string_view name, std::size_t pages, const std::vector<int>& overflowing) {
+std::string bendLine(std::string_view design, std::string_view name, std::size_t pages,
+                     const std::vector<int>& overflowing) {
     const auto padded = [](std::string_view text, std::size_t width) {
         std::string field(text.substr(0, width));
         field.resize(width, ' ');
         return field;
     };
-    std::string line = padded(design, 8) + " " + padded(name, 20) + " " + std::to_string(pages) + " page" +
-                       (pages == 1 ? "" : "s");
+    std::string line =
+        padded(design, 8) + " " + padded(name, 20) + " " + std::to_string(pages) + " page" + (pages == 1 ? "" : "s");
     if (overflowing.empty()) return line + "  ok";
     line += "  TALLER THAN THE SHEET: pages [";
     for (std::size_t i = 0; i < overflowing.size(); ++i) line += (i ? ", " : "") + std::to_string(overflowing[i]);
@@ -224,7 +226,8 @@ Brand fitBrand(const std::string& legalName) {
     brand.email = "billing@fitclub.co.id";
     brand.phone = "+62 21 5555 0199 ext. 204";
     brand.website = "fitclub.co.id";
-    brand.address = "Gedung Fitclub Tower Lantai 12, Jl. Jenderal Sudirman Kav. 52-53\nSenayan, Kebayoran Baru, Jakarta 12190";
+    brand.address =
+        "Gedung Fitclub Tower Lantai 12, Jl. Jenderal Sudirman Kav. 52-53\nSenayan, Kebayoran Baru, Jakarta 12190";
     brand.prefix = "FIT-";
     brand.footer = "Thanks for training with fitclub!";
     PaymentDetails details;
@@ -242,10 +245,10 @@ Brand fitBrand(const std::string& legalName) {
 DocumentLine classLine(int j, const Uuid& account) {
     DocumentLine line;
     line.id = Uuid::random();
-    line.description = j % 7 == 0
-                           ? "Personal training session package with nutrition plan and progress check-ins, week " +
-                                 std::to_string(j)
-                           : "Class pass · week " + std::to_string(j);
+    line.description =
+        j % 7 == 0
+            ? "Personal training session package with nutrition plan and progress check-ins, week " + std::to_string(j)
+            : "Class pass · week " + std::to_string(j);
     line.quantity = Decimal(j % 3 + 1);
     if (j % 2 == 0) line.unit = "sessions";
     line.unitPrice = Decimal(125'000) * Decimal(j % 5) + Decimal(125'000);
@@ -273,7 +276,8 @@ PaperRequest a4Request(const BusinessDocument& document, InvoiceTemplate design,
 
 void bendTest(Workspace books, const BusinessDocument& worstIn, LocalDate today, const std::filesystem::path& folder) {
     books.profile.legalName = "PT Kopi Studio Teknologi Nusantara Indonesia";
-    books.profile.address = "Gedung Kopi Studio Lantai 3, Jl. Senopati No. 45, Kebayoran Baru\nJakarta Selatan, DKI Jakarta 12190";
+    books.profile.address =
+        "Gedung Kopi Studio Lantai 3, Jl. Senopati No. 45, Kebayoran Baru\nJakarta Selatan, DKI Jakarta 12190";
     books.profile.phone = "+62 21 5555 0188";
     books.profile.website = "kopistudio.id";
     books.profile.registrationNumber = "8120 0012 3456 7";
@@ -311,14 +315,16 @@ void bendTest(Workspace books, const BusinessDocument& worstIn, LocalDate today,
     for (int j = 1; j <= 40; ++j) forty.lines.push_back(classLine(j, incomeID));
     quietly([&] { saveDocument(books, forty); });
 
-    BusinessDocument paid = planInvoice("INV-0050", worst.contactID.value_or(Uuid()), today.addingDays(-20), today.addingDays(10));
+    BusinessDocument paid =
+        planInvoice("INV-0050", worst.contactID.value_or(Uuid()), today.addingDays(-20), today.addingDays(10));
     paid.contactID = worst.contactID;
     paid.lines = {planLine("Menu photography", Decimal(4'500'000), incomeID)};
     quietly([&] { saveDocument(books, paid); });
     quietly([&] { issue(books, paid.id); });
     if (const Account* bank = accountWithCode(books, "1010")) {
         const Uuid bankID = bank->id;
-        quietly([&] { (void)recordPayment(books, paid.id, today.addingDays(-2), Decimal(4'500'000), Decimal(1), bankID); });
+        quietly(
+            [&] { (void)recordPayment(books, paid.id, today.addingDays(-2), Decimal(4'500'000), Decimal(1), bankID); });
     }
     Workspace noLogo = books;
     noLogo.profile.logoPNG.reset();
@@ -341,17 +347,19 @@ void bendTest(Workspace books, const BusinessDocument& worstIn, LocalDate today,
         const BusinessDocument* document = documentWithID(caseStore->workspace(), bend.document);
         if (!document) continue;
         for (const auto& design : enumCases(InvoiceTemplate{})) {
-            const std::vector<PagePart> parts =
-                DocumentPDF::documentParts(caseStore->workspace(), a4Request(*document, design.value, bend.term, true), today);
-            const PaperPage measured(caseStore->workspace(), a4Request(*document, design.value, bend.term, false), today);
+            const std::vector<PagePart> parts = DocumentPDF::documentParts(
+                caseStore->workspace(), a4Request(*document, design.value, bend.term, true), today);
+            const PaperPage measured(caseStore->workspace(), a4Request(*document, design.value, bend.term, false),
+                                     today);
             const PaperPage page(caseStore->workspace(), a4Request(*document, design.value, bend.term, true), today);
             std::vector<int> overflowing;
             for (const PagePart& part : parts) {
                 if (DocumentPaper::height(measured, part) > 842.5) overflowing.push_back(part.number);
-                Extras::pageShot(QSizeF(595, 842),
-                                 [&page, &part](QPainter& painter) { (void)DocumentPaper::paint(&painter, page, part); },
-                                 folder / ("bend-" + std::string(design.name) + "-" + bend.name + "-p" +
-                                           std::to_string(part.number) + ".png"));
+                Extras::pageShot(
+                    QSizeF(595, 842),
+                    [&page, &part](QPainter& painter) { (void)DocumentPaper::paint(&painter, page, part); },
+                    folder / ("bend-" + std::string(design.name) + "-" + bend.name + "-p" +
+                              std::to_string(part.number) + ".png"));
             }
             report += "\n" + bendLine(design.name, bend.name, parts.size(), overflowing);
         }

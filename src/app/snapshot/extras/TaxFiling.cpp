@@ -70,9 +70,10 @@ Workspace filingBooks() {
         sale.memo = "Print sale · market stall";
         sale.status = EntryStatus::posted;
         sale.source = EntrySource::manual();
-        sale.lines = {JournalLine::makeDebit(*bank, *Decimal::parse("130.35"), CurrencyCode::usd(), Decimal(1)),
-                      JournalLine::makeCredit(*prints, Decimal(120), CurrencyCode::usd(), Decimal(1), std::nullopt, &*sales),
-                      JournalLine::makeCredit(*salesTax, *Decimal::parse("10.35"), CurrencyCode::usd(), Decimal(1))};
+        sale.lines = {
+            JournalLine::makeDebit(*bank, *Decimal::parse("130.35"), CurrencyCode::usd(), Decimal(1)),
+            JournalLine::makeCredit(*prints, Decimal(120), CurrencyCode::usd(), Decimal(1), std::nullopt, &*sales),
+            JournalLine::makeCredit(*salesTax, *Decimal::parse("10.35"), CurrencyCode::usd(), Decimal(1))};
         recordQuietly(books, std::move(sale));
     }
     if (bank && withholding) {
@@ -113,14 +114,16 @@ void renderTaxFiling(const std::filesystem::path& folder) {
     taxes->setState(summary);
     Extras::windowShot(*taxes, folder / "taxes-return.png", QSizeF(1220, 760));
     AppStore& host = *taxes;
-    render([&host, taxReturn](ViewContext& context) -> QWidget* {
-        return new TaxFilingSheet(host, context, taxReturn, filingToday, std::nullopt, [] {});
-    },
-           QSizeF(540, 640), folder / "taxes-mark-filed.png");
-    render([&host, taxReturn](ViewContext& context) -> QWidget* {
-        return new TaxPaymentSheet(host, context, taxReturn, filingToday, false, std::nullopt, std::nullopt, [] {});
-    },
-           QSizeF(480, 460), folder / "taxes-pay.png");
+    render(
+        [&host, taxReturn](ViewContext& context) -> QWidget* {
+            return new TaxFilingSheet(host, context, taxReturn, filingToday, std::nullopt, [] {});
+        },
+        QSizeF(540, 640), folder / "taxes-mark-filed.png");
+    render(
+        [&host, taxReturn](ViewContext& context) -> QWidget* {
+            return new TaxPaymentSheet(host, context, taxReturn, filingToday, false, std::nullopt, std::nullopt, [] {});
+        },
+        QSizeF(480, 460), folder / "taxes-pay.png");
 }
 
 } // namespace kelvo::Snapshot

@@ -20,8 +20,8 @@ namespace {
 
 using Extras::accountWithCode;
 
-JournalEntry wideEntry(std::string number, LocalDate date, std::string memo, const Account& debit, const Account& credit,
-                       const Decimal& amount) {
+JournalEntry wideEntry(std::string number, LocalDate date, std::string memo, const Account& debit,
+                       const Account& credit, const Decimal& amount) {
     JournalEntry entry;
     entry.id = Uuid::random();
     entry.number = std::move(number);
@@ -34,7 +34,7 @@ JournalEntry wideEntry(std::string number, LocalDate date, std::string memo, con
     return entry;
 }
 
-void recordQuietly(Workspace& books, JournalEntry entry) {
+void recordWide(Workspace& books, JournalEntry entry) {
     try {
         record(books, std::move(entry));
     } catch (const std::exception&) {
@@ -56,13 +56,13 @@ std::optional<Workspace> wideBooks() {
         if (account.type == AccountType::expense && costs.size() < 6) costs.push_back(account);
     for (int i = 0; i <= 10; ++i) {
         const LocalDate sold = LocalDate(2026, 1, 20).addingMonths(i);
-        recordQuietly(books, wideEntry("JE-S" + std::to_string(i), sold, "Sales", bank, income,
-                                       Decimal(450'000'000) + Decimal(37'500'000) * Decimal(i)));
+        recordWide(books, wideEntry("JE-S" + std::to_string(i), sold, "Sales", bank, income,
+                                    Decimal(450'000'000) + Decimal(37'500'000) * Decimal(i)));
         for (std::size_t k = 0; k < costs.size(); ++k)
-            recordQuietly(books, wideEntry("JE-C" + std::to_string(i) + "-" + std::to_string(k), sold.addingDays(3),
-                                           costs[k].name, costs[k], bank,
-                                           Decimal(12'500'000) * Decimal(static_cast<std::int64_t>(k) + 1) +
-                                               Decimal(1'250'000) * Decimal(i)));
+            recordWide(books, wideEntry("JE-C" + std::to_string(i) + "-" + std::to_string(k), sold.addingDays(3),
+                                        costs[k].name, costs[k], bank,
+                                        Decimal(12'500'000) * Decimal(static_cast<std::int64_t>(k) + 1) +
+                                            Decimal(1'250'000) * Decimal(i)));
     }
     Scenario scenario;
     scenario.id = Uuid::random();
@@ -98,11 +98,12 @@ ReportOptions byMonth(ReportScale amounts) {
 
 void plannerShot(AppStore& store, const QString& tab, const std::filesystem::path& file) {
     store.setScreen(Screen::planner);
-    Extras::windowShot(store, Screen::planner,
-                       [tab](const PageRoute&, AppStore& books, ViewContext& context) -> QWidget* {
-                           return new PlannerView(books, context, {}, tab);
-                       },
-                       file);
+    Extras::windowShot(
+        store, Screen::planner,
+        [tab](const PageRoute&, AppStore& books, ViewContext& context) -> QWidget* {
+            return new PlannerView(books, context, {}, tab);
+        },
+        file);
 }
 
 } // namespace
