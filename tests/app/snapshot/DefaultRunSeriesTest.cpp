@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "SnapshotTestSupport.h"
-#include "support/TempFolder.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/extras/ExtrasShots.h"
 #include "app/store/AppStore.h"
@@ -16,20 +15,16 @@
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleLog.h"
 #include "core/samples/SecondCompany.h"
+#include "support/TempFolder.h"
 
 namespace kelvo {
 namespace {
 
+using test::filesIn;
 using test::isBlank;
 using test::readPicture;
 using test::SnapshotCommandLine;
 using test::TempFolder;
-
-std::set<std::string> filesIn(const std::filesystem::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
-    return names;
-}
 
 std::set<std::string> pngs(std::initializer_list<const char*> names) {
     std::set<std::string> files;
@@ -67,10 +62,16 @@ TEST(DefaultRunSeriesTest, TheBendLineNamesPagesAndOverflowsInFixedColumns) {
         {"classic", "brand-billions-plan", 2, {}, "classic  brand-billions-plan  2 pages  ok"},
         {"bold", "paid-no-logo", 1, {}, "bold     paid-no-logo         1 page  ok"},
         {"formal", "forty-lines", 0, {}, "formal   forty-lines          0 pages  ok"},
-        {"modern", "forty-lines", 3, {2, 3},
+        {"modern",
+         "forty-lines",
+         3,
+         {2, 3},
          "modern   forty-lines          3 pages  TALLER THAN THE SHEET: pages [2, 3]"},
         // Names longer than their fields are cut to them.
-        {"classically", "a-case-name-of-twenty-five", 1, {1},
+        {"classically",
+         "a-case-name-of-twenty-five",
+         1,
+         {1},
          "classica a-case-name-of-twent 1 page  TALLER THAN THE SHEET: pages [1]"},
     };
     for (const Case& c : cases) EXPECT_EQ(Snapshot::bendLine(c.design, c.name, c.pages, c.overflowing), c.line);
@@ -83,10 +84,9 @@ TEST(DefaultRunSeriesTest, TheCreditAndPendingSectionsWriteTheirFilesOverFixture
     Snapshot::Extras::Run run{*live, folder.path(), live->workspace()};
     Snapshot::Extras::creditShots(run);
     Snapshot::Extras::pendingShots(run);
-    const std::set<std::string> expected =
-        pngs({"invoice-credited", "form-refund", "form-credit-note", "form-pending", "overview-waiting",
-              "invoices-quotes", "bill-attachments", "form-statement", "form-repeating-invoice", "form-repeating-bill",
-              "form-recurring-new"});
+    const std::set<std::string> expected = pngs(
+        {"invoice-credited", "form-refund", "form-credit-note", "form-pending", "overview-waiting", "invoices-quotes",
+         "bill-attachments", "form-statement", "form-repeating-invoice", "form-repeating-bill", "form-recurring-new"});
     EXPECT_EQ(filesIn(folder.path()), expected);
     expectDrawn(folder.path(), expected);
     // The sections build books of their own; the live store's are left as they were.
@@ -141,14 +141,38 @@ TEST(DefaultRunSeriesTest, ThePlanShotsEndWithTheBendTestOfEveryTemplateAndCase)
 TEST(DefaultRunSeriesTest, TheInvestmentsShotsWriteThirtyTwoFiles) {
     const TempFolder folder;
     Snapshot::renderInvestments(folder.path());
-    const std::set<std::string> expected = pngs(
-        {"investments", "investments-detail", "investments-pl", "investments-balance", "investments-cashflow",
-         "investments-analytics", "investments-overview", "investments-planner", "investments-closing", "form-holding",
-         "investments-where-held", "form-holding-here", "form-rename-held-at", "form-holding-bond", "form-trade",
-         "form-trade-sale", "form-prices", "form-trade-opening", "form-trade-split", "form-trade-dividend",
-         "investments-gains", "form-investment-settings", "form-import-trades", "form-import-trades-review",
-         "investments-account", "investments-calendar", "form-investment-goal", "form-investment-company-value",
-         "investments-overview-tile", "investments-notifications", "investments-search", "investments-one-account"});
+    const std::set<std::string> expected = pngs({"investments",
+                                                 "investments-detail",
+                                                 "investments-pl",
+                                                 "investments-balance",
+                                                 "investments-cashflow",
+                                                 "investments-analytics",
+                                                 "investments-overview",
+                                                 "investments-planner",
+                                                 "investments-closing",
+                                                 "form-holding",
+                                                 "investments-where-held",
+                                                 "form-holding-here",
+                                                 "form-rename-held-at",
+                                                 "form-holding-bond",
+                                                 "form-trade",
+                                                 "form-trade-sale",
+                                                 "form-prices",
+                                                 "form-trade-opening",
+                                                 "form-trade-split",
+                                                 "form-trade-dividend",
+                                                 "investments-gains",
+                                                 "form-investment-settings",
+                                                 "form-import-trades",
+                                                 "form-import-trades-review",
+                                                 "investments-account",
+                                                 "investments-calendar",
+                                                 "form-investment-goal",
+                                                 "form-investment-company-value",
+                                                 "investments-overview-tile",
+                                                 "investments-notifications",
+                                                 "investments-search",
+                                                 "investments-one-account"});
     EXPECT_EQ(filesIn(folder.path()), expected);
     expectDrawn(folder.path(), expected);
     EXPECT_TRUE(Preferences::standard().value("overviewFigure").isNull());

@@ -12,16 +12,11 @@ namespace kelvo {
 namespace {
 
 using test::CapturedLines;
+using test::filesIn;
 using test::isBlank;
 using test::readPicture;
 using test::SnapshotCommandLine;
 using test::TempFolder;
-
-std::set<std::string> filesIn(const std::filesystem::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
-    return names;
-}
 
 TEST(SnapshotRunTest, AnUnknownKeywordIsSaidAsTypedAndWritesNothing) {
     const TempFolder folder;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,6 +56,13 @@ public:
 private:
     QSize hint_;
 };
+
+/// The names of the files in `folder`.
+inline std::set<std::string> filesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+    return names;
+}
 
 /// The PNG at `file` (null when there is none).
 inline QImage readPicture(const std::filesystem::path& file) {

@@ -4,9 +4,6 @@
 
 #include "app/snapshot/extras/ExtrasShots.h"
 
-#include <QPainter>
-#include <QVBoxLayout>
-
 #include "app/l10n/L10n.h"
 #include "app/snapshot/Drive.h"
 #include "app/snapshot/SnapshotData.h"
@@ -35,26 +32,6 @@
 namespace kelvo::Snapshot::Extras {
 
 namespace {
-
-// `content` padded by `padding` on every edge, `width` wide, on `role`.
-class Padded : public QWidget {
-public:
-    Padded(QWidget* content, int padding, int width, ColorRole role) : role_(role) {
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(padding, padding, padding, padding);
-        layout->addWidget(content);
-        setFixedWidth(width);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), Theme::color(role_));
-    }
-
-private:
-    ColorRole role_;
-};
 
 constexpr const char* novemberStatement = "Date,Description,Amount,Balance\n"
                                           "09/28/2026,ACH TRANSFER,-200.00,136081.21\n"
@@ -214,7 +191,7 @@ void booksShots(Run& run) {
         auto* field = new LogoField;
         field->setProps(
             {std::nullopt, std::string("cup.and.saucer"), std::string("#2BB3B1"), QStringLiteral("Kopi"), true});
-        return new Padded(field, 20, 520, ColorRole::bgElevated);
+        return onBackground(field, ColorRole::bgElevated, QMargins(20, 20, 20, 20), 520);
     });
 
     store.setScreen(Screen::transactions);

@@ -34,15 +34,17 @@ namespace kelvo::Snapshot::Extras {
 
 namespace {
 
-// `content` framed to `width` (none: its own) and `height` (none: its own), with `margins`
-// round it.
+// The content `make` builds as its child, framed to `width` (none: its own) and `height` (none:
+// its own), with `margins` round it. Made as a child from the start, the content shows the parts
+// it builds for itself when the frame is shown.
 class Framed : public QWidget {
 public:
-    Framed(QWidget* content, std::optional<int> width, std::optional<int> height, QMargins margins = {})
+    Framed(const std::function<QWidget*(QWidget* parent)>& make, std::optional<int> width, std::optional<int> height,
+           QMargins margins = {})
         : width_(width), height_(height) {
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(margins);
-        layout->addWidget(content);
+        layout->addWidget(make(this));
         if (width) setFixedWidth(*width);
         if (height) setFixedHeight(*height);
     }
@@ -92,16 +94,6 @@ AgentConnection codexConnection() {
     connection.allowed = false;
     connection.decided = kelvo::Clock::now();
     return connection;
-}
-
-CompanyValuation companyRule() {
-    CompanyValuation rule;
-    rule.basis = CompanyValuation::Basis::arr;
-    rule.multiple = Decimal(5);
-    rule.amount = Decimal(0);
-    rule.cashLessOwed = true;
-    rule.includeInvestments = true;
-    return rule;
 }
 
 void settingsSection(AppStore& store, SettingsSection section) {
@@ -168,7 +160,8 @@ void formShots(Run& run) {
 
     run.sheet("new-workspace", [&store](ViewContext&) -> QWidget* { return new NewWorkspaceSheet(store); });
     run.sheet("new-workspace-short", [&store](ViewContext&) -> QWidget* {
-        return new Framed(new NewWorkspaceSheet(store), std::nullopt, 560);
+        return new Framed([&store](QWidget* parent) { return new NewWorkspaceSheet(store, parent); }, std::nullopt,
+                          560);
     });
     {
         const std::unique_ptr<AppStore> filed = Snapshot::store(start, WorkspaceFile(run.folder / "Rovovidav.kelvo"));
@@ -176,7 +169,8 @@ void formShots(Run& run) {
         AppStore& shown = *filed;
         aloneShot(
             [&shown](ViewContext&) -> QWidget* {
-                return new Framed(new DangerZone(shown), 820, std::nullopt, QMargins(24, 24, 24, 24));
+                return new Framed([&shown](QWidget* parent) { return new DangerZone(shown, parent); }, 820,
+                                  std::nullopt, QMargins(24, 24, 24, 24));
             },
             run.file("danger-zone"));
     }
@@ -205,11 +199,12 @@ void formShots(Run& run) {
     }
     run.sheet("rename-group", sheets::RenameGroup{AccountType::asset, "Current assets"});
     run.sheet("company-value", [&store](ViewContext& context) -> QWidget* {
-        return new CompanyValueSheet(store, context, companyRule(), [] {});
+        return new CompanyValueSheet(store, context, companyValueRule(), [] {});
     });
     const Account* receivable = accountWithCode(start, "1200");
     run.sheet("account-required", sheets::EditAccount{receivable ? std::optional<Account>(*receivable) : std::nullopt});
     run.sheet("account-in-group", sheets::NewAccount{AccountType::asset, std::string("Fixed assets"), false});
+    run.sheet("chart-hover", [](ViewContext& context) -> QWidget* { return makeChartHoverPreview(context); });
 
     store.setScreen(Screen::settings);
     for (const auto& section : enumCases(SettingsSection{})) {

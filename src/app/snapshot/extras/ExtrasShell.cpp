@@ -4,14 +4,10 @@
 
 #include "app/snapshot/extras/ExtrasShots.h"
 
-#include <QPainter>
-#include <QVBoxLayout>
-
 #include "app/snapshot/SnapshotStore.h"
 #include "app/store/AppStore.h"
 #include "app/views/attention/AttentionList.h"
 #include "app/views/attention/model/AttentionItems.h"
-#include "app/views/kit/Theme.h"
 #include "app/views/shell/WorkspaceSwitcher.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/StarterBooks.h"
@@ -21,25 +17,6 @@
 namespace kelvo::Snapshot::Extras {
 
 namespace {
-
-// `content` on a filled background of `role`, as a popover draws it.
-class OnBackground : public QWidget {
-public:
-    OnBackground(QWidget* content, ColorRole role, QMargins margins = {}) : role_(role) {
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(margins);
-        layout->addWidget(content);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), Theme::color(role_));
-    }
-
-private:
-    ColorRole role_;
-};
 
 // Four October entries of "Kopi Studio" in rupiah, from six digits to twelve billion.
 Workspace rupiahBooks() {
@@ -87,9 +64,9 @@ void attentionShot(AppStore& store, const QString& tab, const fs::path& file) {
     const QString shown = items.empty() ? QStringLiteral("Activity") : tab;
     aloneShot(
         [&store, items = std::move(items), shown](ViewContext& context) -> QWidget* {
-            return new OnBackground(new AttentionList(
-                                        store, context, items, [] {}, shown),
-                                    ColorRole::bgElevated);
+            return onBackground(new AttentionList(
+                                    store, context, items, [] {}, shown),
+                                ColorRole::bgElevated);
         },
         file);
 }

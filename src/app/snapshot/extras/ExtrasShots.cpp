@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -10,6 +11,7 @@
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/store/AppStore.h"
+#include "app/views/kit/Theme.h"
 #include "app/views/paper/DocumentPaper.h"
 #include "app/views/paper/model/PaperPage.h"
 #include "app/views/shell/CommandPalette.h"
@@ -18,6 +20,52 @@
 namespace kelvo::Snapshot {
 
 namespace Extras {
+
+namespace {
+
+class FilledBox : public QWidget {
+public:
+    FilledBox(QWidget* content, ColorRole role, QMargins margins, std::optional<int> width)
+        : role_(role), width_(width) {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(margins);
+        layout->addWidget(content);
+        if (width) setFixedWidth(*width);
+    }
+    // A fixed width gives the height the content takes at that width.
+    [[nodiscard]] QSize sizeHint() const override {
+        if (!width_) return QWidget::sizeHint();
+        const int height =
+            layout()->hasHeightForWidth() ? layout()->heightForWidth(*width_) : layout()->sizeHint().height();
+        return {*width_, height};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), Theme::color(role_));
+    }
+
+private:
+    ColorRole role_;
+    std::optional<int> width_;
+};
+
+} // namespace
+
+QWidget* onBackground(QWidget* content, ColorRole role, QMargins margins, std::optional<int> width) {
+    return new FilledBox(content, role, margins, width);
+}
+
+CompanyValuation companyValueRule() {
+    CompanyValuation rule;
+    rule.basis = CompanyValuation::Basis::arr;
+    rule.multiple = Decimal(5);
+    rule.amount = Decimal(0);
+    rule.cashLessOwed = true;
+    rule.includeInvestments = true;
+    return rule;
+}
 
 QSizeF window() {
     const SnapshotSize size = windowSize();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QSizeF>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 
 #include "app/snapshot/SnapshotFrame.h"
 #include "app/store/EditorSheet.h"
+#include "app/views/kit/model/Colors.h"
 #include "app/views/shell/ShellServices.h"
 #include "core/books/Workspace.h"
 
@@ -83,6 +85,14 @@ void pageShot(QSizeF size, const std::function<void(QPainter&)>& paint, const fs
 /// on one sheet-high page, with the plan term `term` as a payment request when given.
 void documentPageShot(const Workspace& books, const BusinessDocument& document, std::optional<InvoiceTemplate> design,
                       bool letter, std::optional<std::int64_t> term, LocalDate today, const fs::path& file);
+
+/// `content` on a filled background of `role` as a popover or panel draws it, `margins` inside
+/// the fill, `width` wide when given (else its own width). The box owns the content.
+[[nodiscard]] QWidget* onBackground(QWidget* content, ColorRole role, QMargins margins = {},
+                                    std::optional<int> width = std::nullopt);
+/// The company value rule the forms of the extras and the investments shots show: five times
+/// the recurring revenue of a year, cash less what is owed and the investments added.
+[[nodiscard]] CompanyValuation companyValueRule();
 
 /// The first document numbered `number`; none when there is none.
 [[nodiscard]] const BusinessDocument* documentNumbered(const Workspace& books, std::string_view number);

@@ -199,12 +199,7 @@ void renderInvestments(const fs::path& folder) {
     goal.startValue = Decimal(0);
     goal.startDate = today;
     shots.form("investment-goal", sheets::EditGoal{goal});
-    CompanyValuation rule;
-    rule.basis = CompanyValuation::Basis::arr;
-    rule.multiple = Decimal(5);
-    rule.amount = Decimal(0);
-    rule.cashLessOwed = true;
-    rule.includeInvestments = true;
+    const CompanyValuation rule = Extras::companyValueRule();
     (void)store.perform(QString(), [rule](Workspace& edited) { edited.valuation = rule; });
     shots.form("investment-company-value", sheets::CompanyValue{});
 
