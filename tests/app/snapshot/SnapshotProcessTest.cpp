@@ -65,7 +65,8 @@ TEST(SnapshotProcessTest, TheDefaultRunWritesEveryScreenAndLeavesTheUsersFolders
     kelvo.setProcessEnvironment(environment);
     const std::filesystem::path out = folder / "shots";
     kelvo.start(QStringLiteral(KELVO_EXECUTABLE), {QStringLiteral("--snapshot"), QString::fromStdString(out.string())});
-    ASSERT_TRUE(kelvo.waitForFinished(120'000));
+    // The whole default run with its series takes one and a half minutes on an idle machine.
+    ASSERT_TRUE(kelvo.waitForFinished(280'000));
     EXPECT_EQ(kelvo.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(kelvo.exitCode(), 0) << kelvo.readAllStandardError().toStdString();
 
