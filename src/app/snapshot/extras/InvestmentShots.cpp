@@ -12,8 +12,10 @@
 #include "app/store/state/SettingsState.h"
 #include "app/views/calendar/CalendarView.h"
 #include "app/views/investments/InvestmentsView.h"
+#include "app/views/investments/RenameNameSheet.h"
 #include "app/views/investments/TradeImportSheet.h"
 #include "app/views/investments/model/InvestmentsPage.h"
+#include "app/views/kit/controls/Fields.h"
 #include "app/views/planner/PlannerView.h"
 #include "app/views/reports/model/ReportOptionsStore.h"
 #include "core/import/CSVTable.h"
@@ -139,7 +141,15 @@ void renderInvestments(const fs::path& folder) {
     const std::vector<std::string> heldAt = holdingNames(holdings, HoldingNameKind::heldAt, Format::state().locale);
     if (!heldAt.empty()) {
         shots.form("holding-here", sheets::NewHolding{heldAt.front(), std::nullopt});
-        shots.form("rename-held-at", sheets::RenameHoldingName{HoldingNameKind::heldAt, heldAt.front()});
+        // The new-name field starts at the last held-at name in lower case, so the sheet shows a
+        // rename onto a name the books already use.
+        QString lower = QString::fromStdString(heldAt.back()).toLower();
+        const std::string first = heldAt.front();
+        shots.form("rename-held-at", [&store, first, lower](ViewContext& context) -> QWidget* {
+            auto* sheet = new RenameNameSheet(store, context, HoldingNameKind::heldAt, first, [] {});
+            if (auto* field = sheet->findChild<TextField*>(QStringLiteral("renameName"))) field->onEdited(lower);
+            return sheet;
+        });
     }
     const Holding* bond = holdingWhere(books, [](const Holding& h) { return h.type == InvestmentType::bonds; });
     shots.form("holding-bond", sheets::EditHolding{bond ? std::optional<Holding>(*bond) : std::nullopt});
