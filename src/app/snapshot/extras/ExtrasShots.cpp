@@ -91,6 +91,9 @@ void pageShot(QSizeF size, const std::function<void(QPainter&)>& paint, const fs
     QImage image(
         QSize(static_cast<int>(std::ceil(size.width() * ratio)), static_cast<int>(std::ceil(size.height() * ratio))),
         QImage::Format_ARGB32_Premultiplied);
+    // Printed pages measure their text at 72 dots per inch, as on paper: a point is a pixel.
+    image.setDotsPerMeterX(static_cast<int>(2835 * ratio));
+    image.setDotsPerMeterY(static_cast<int>(2835 * ratio));
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
