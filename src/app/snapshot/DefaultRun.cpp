@@ -3,13 +3,15 @@
 #include <array>
 #include <string>
 
-#include "app/store/AppStoreCore.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotRun.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/chat/ChatStates.h"
+#include "app/snapshot/extras/ExtrasShots.h"
+#include "app/snapshot/setup/SetupStates.h"
+#include "app/store/AppStoreCore.h"
 #include "core/banking/ReconciliationStatement.h"
 #include "core/banking/Reconciling.h"
 #include "core/ledger/Ledger.h"
@@ -30,25 +32,33 @@ struct Series {
 };
 
 void renderTransactionWidths(AppStore&, const std::filesystem::path& folder);
+void renderSampleTaxFiling(AppStore&, const std::filesystem::path& folder) { renderTaxFiling(folder); }
+void renderSampleCommandMenu(AppStore&, const std::filesystem::path& folder);
+void renderEntryEditor(AppStore& store, const std::filesystem::path& folder);
+void renderRecurringEditor(AppStore& store, const std::filesystem::path& folder);
+void renderInvoicePapers(AppStore& store, const std::filesystem::path& folder);
+void renderPlanShots(AppStore&, const std::filesystem::path& folder) { renderPlans(folder); }
+void renderInvestmentShots(AppStore&, const std::filesystem::path& folder) { renderInvestments(folder); }
+void renderGuidedSetupShots(AppStore&, const std::filesystem::path& folder) { renderSetupShots(folder); }
 
 // With "--sample", after the screens.
 constexpr std::array<Series, 3> sampleSeries{{
-    {"the tax filing shots"},
-    {"command-menu.png"},
+    {"the tax filing shots", &renderSampleTaxFiling},
+    {"command-menu.png", &renderSampleCommandMenu},
     {"the transactions widths", &renderTransactionWidths},
 }};
 
 // Without "--sample", after the screens, in this order, on one store over the second
 // company's books (what the extras change in them the invoice papers see).
 constexpr std::array<Series, 8> companySeries{{
-    {"entry-editor.png"},
-    {"recurring-editor.png"},
+    {"entry-editor.png", &renderEntryEditor},
+    {"recurring-editor.png", &renderRecurringEditor},
     {"the chat shots", &renderDefaultChatShots},
-    {"the extra shots"},
-    {"the invoice papers"},
-    {"the plans shots"},
-    {"the investments shots"},
-    {"the guided-setup shots"},
+    {"the extra shots", &renderExtras},
+    {"the invoice papers", &renderInvoicePapers},
+    {"the plans shots", &renderPlanShots},
+    {"the investments shots", &renderInvestmentShots},
+    {"the guided-setup shots", &renderGuidedSetupShots},
 }};
 
 Workspace secondCompany() {
@@ -117,9 +127,51 @@ void renderTransactionWidths(AppStore&, const std::filesystem::path& folder) {
             }
         shotStore->setSelectedEntryID(payout);
         shotStore->setChatOpen(row.chat);
-        const std::string name =
-            "transactions-" + std::to_string(row.width) + (row.chat ? "-chat" : "") + ".png";
+        const std::string name = "transactions-" + std::to_string(row.width) + (row.chat ? "-chat" : "") + ".png";
         render(rootView(*shotStore), QSizeF(row.width, 900), folder / name);
+    }
+}
+
+// The command palette open on "pay" over the transactions page of fresh demo books.
+void renderSampleCommandMenu(AppStore&, const std::filesystem::path& folder) {
+    const std::unique_ptr<AppStore> shotStore = store(SampleData::demo());
+    shotStore->setScreen(Screen::transactions);
+    Extras::commandMenuShot(*shotStore, QStringLiteral("pay"), folder / "command-menu.png");
+}
+
+// The entry editor on the Jakarta payroll, 860 × 520.
+void renderEntryEditor(AppStore& store, const std::filesystem::path& folder) {
+    const JournalEntry* payroll = Extras::entryWithMemo(store.workspace(), "Payroll · Jakarta team");
+    render(editorView(store, sheets::Entry{payroll ? std::optional<JournalEntry>(*payroll) : std::nullopt}),
+           QSizeF(860, 520), folder / "entry-editor.png");
+}
+
+// The recurring editor on the books' first recurring item, 640 × 820.
+void renderRecurringEditor(AppStore& store, const std::filesystem::path& folder) {
+    const RecordList<RecurringItem>& items = store.workspace().recurring;
+    render(editorView(store,
+                      sheets::Recurring{items.empty() ? std::nullopt : std::optional<RecurringItem>(items.front())}),
+           QSizeF(640, 820), folder / "recurring-editor.png");
+}
+
+// Seven pages of six invoices of the live books on letter paper, in their own template and in two others.
+void renderInvoicePapers(AppStore& store, const std::filesystem::path& folder) {
+    struct Paper {
+        const char* number;
+        const char* name;
+        std::optional<InvoiceTemplate> design;
+    };
+    for (const Paper& paper :
+         {Paper{"INV-0211", "invoice-paper", std::nullopt}, Paper{"INV-0213", "invoice-paper-paid", std::nullopt},
+          Paper{"INV-0219", "invoice-paper-id", std::nullopt},
+          Paper{"INV-0216", "invoice-paper-bold", InvoiceTemplate::bold},
+          Paper{"INV-0211", "invoice-paper-bold-overdue", InvoiceTemplate::bold},
+          Paper{"INV-0213", "invoice-paper-minimal", InvoiceTemplate::minimal},
+          Paper{"INV-0219", "invoice-paper-minimal-id", InvoiceTemplate::minimal}}) {
+        const BusinessDocument* document = Extras::documentNumbered(store.workspace(), paper.number);
+        if (!document) continue;
+        Extras::documentPageShot(store.workspace(), *document, paper.design, true, std::nullopt, store.today(),
+                                 folder / (std::string(paper.name) + ".png"));
     }
 }
 

@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
+#include <string_view>
+#include <vector>
 
 #include "SnapshotTestSupport.h"
-#include "support/TempFolder.h"
 #include "app/store/Screen.h"
+#include "support/TempFolder.h"
 
 namespace kelvo {
 namespace {
@@ -47,6 +50,225 @@ void fillUserFolders(const std::filesystem::path& config, const std::filesystem:
 }
 
 // The program itself, as CI runs it: "kelvo --snapshot <folder>" renders the default run.
+// The files the default run writes after its screens, each named once: the editors, chat,
+// extras, invoice papers, plan, investments and guided-setup shots (the printed report and pack
+// pages and the bend test's pages are numbered, and checked apart).
+const std::vector<std::string_view>& seriesFiles() {
+    static const std::vector<std::string_view> series{
+        "account-detail",
+        "account-receivable",
+        "activity-detail",
+        "aging-payables",
+        "analytics-idr",
+        "analytics-last-month",
+        "analytics-pdf",
+        "attention-activity",
+        "attention-popover",
+        "banking-detail",
+        "bill-attachments",
+        "bill-detail",
+        "chat-stopped",
+        "chat-streaming",
+        "chat",
+        "command-menu",
+        "contact-detail",
+        "danger-zone",
+        "entry-editor",
+        "forecast-pdf",
+        "form-account-in-group",
+        "form-account-required",
+        "form-account",
+        "form-adjustment",
+        "form-agent-connection",
+        "form-agent-create-workspace",
+        "form-bill",
+        "form-brand",
+        "form-budget",
+        "form-calendar-popover",
+        "form-chart-hover",
+        "form-company-value",
+        "form-contact",
+        "form-credit-note",
+        "form-entry-journal",
+        "form-entry-money-in",
+        "form-entry-money-out",
+        "form-entry-new",
+        "form-entry-open-invoice",
+        "form-entry-transfer-fx",
+        "form-entry-transfer",
+        "form-export-insight",
+        "form-export-pack",
+        "form-export-report",
+        "form-goal",
+        "form-holding-bond",
+        "form-holding-here",
+        "form-holding",
+        "form-import-trades-review",
+        "form-import-trades",
+        "form-investment-company-value",
+        "form-investment-goal",
+        "form-investment-settings",
+        "form-invoice-brand",
+        "form-invoice-correct",
+        "form-invoice-details-only",
+        "form-invoice-for-contact",
+        "form-invoice-plan",
+        "form-invoice",
+        "form-logo-icon",
+        "form-new-workspace-short",
+        "form-new-workspace",
+        "form-payment",
+        "form-pending",
+        "form-prices",
+        "form-proposal-accounts",
+        "form-proposal-contacts",
+        "form-proposal-opening",
+        "form-proposal-tax",
+        "form-recurring-new",
+        "form-recurring",
+        "form-refund",
+        "form-rename-group",
+        "form-rename-held-at",
+        "form-repeating-bill",
+        "form-repeating-invoice",
+        "form-statement",
+        "form-switcher",
+        "form-tax-code",
+        "form-tax-payment",
+        "form-trade-dividend",
+        "form-trade-opening",
+        "form-trade-sale",
+        "form-trade-split",
+        "form-trade",
+        "form-trash-workspace",
+        "goal-detail",
+        "help-accounting-basics",
+        "help-brands",
+        "help-for-agents",
+        "help-glossary",
+        "help-reconciliation",
+        "import-columns",
+        "import-review",
+        "investments-account",
+        "investments-analytics",
+        "investments-balance",
+        "investments-calendar",
+        "investments-cashflow",
+        "investments-closing",
+        "investments-detail",
+        "investments-gains",
+        "investments-notifications",
+        "investments-one-account",
+        "investments-overview-tile",
+        "investments-overview",
+        "investments-pl",
+        "investments-planner",
+        "investments-search",
+        "investments-where-held",
+        "invoice-credited",
+        "invoice-detail-brand",
+        "invoice-detail",
+        "invoice-paper-bold-overdue",
+        "invoice-paper-bold",
+        "invoice-paper-formal",
+        "invoice-paper-id",
+        "invoice-paper-minimal-id",
+        "invoice-paper-minimal",
+        "invoice-paper-modern",
+        "invoice-paper-paid",
+        "invoice-paper",
+        "invoices-paid",
+        "invoices-quotes",
+        "launch",
+        "ledger-account",
+        "ledger-all",
+        "locked",
+        "overview-figure-ttm",
+        "overview-waiting",
+        "plan-invoice-bold",
+        "plan-invoice-detail",
+        "plan-invoice-minimal",
+        "plan-invoice-paper",
+        "plan-payment-request",
+        "planner-budgets",
+        "planner-idr",
+        "planner-scenarios",
+        "reconciliation-agent",
+        "reconciliation-start",
+        "recurring-detail",
+        "recurring-editor",
+        "report-analysis-empty",
+        "report-analysis",
+        "report-by-month",
+        "scenario-pdf",
+        "settings-about",
+        "settings-agents",
+        "settings-appearance-teal",
+        "settings-appearance",
+        "settings-backup",
+        "settings-bank-import-rules",
+        "settings-bankImport",
+        "settings-brands-list",
+        "settings-brands",
+        "settings-business-new",
+        "settings-business",
+        "settings-currencies",
+        "settings-fiscal",
+        "settings-help",
+        "settings-invoiceDesign",
+        "settings-language",
+        "settings-notifications",
+        "settings-numbering",
+        "settings-privacy",
+        "setup-1-connect",
+        "setup-2-files",
+        "setup-2-review",
+        "setup-2-working",
+        "setup-3-checklist",
+        "setup-3-starting-point",
+        "setup-proposal",
+        "setup-ready",
+        "setup",
+        "shell-compact",
+        "shell-folded",
+        "site-analytics",
+        "site-chat",
+        "site-overview",
+        "site-pnl",
+        "tax-codes",
+        "tax-history",
+        "tax-return",
+        "transaction-detail",
+        "transactions-idr",
+        "welcome",
+        "wide-cashflow-ai",
+        "wide-cashflow",
+        "wide-forecast-ai",
+        "wide-forecast-compare",
+        "wide-forecast",
+        "wide-pnl-ai",
+        "wide-pnl-millions",
+        "wide-pnl",
+        "wide-scenarios",
+        "workspace-menu",
+        "worst-invoice-bold",
+        "worst-invoice-classic",
+        "worst-invoice-detail",
+        "worst-invoice-minimal",
+    };
+    return series;
+}
+
+// Whether `prefix` followed by 1, 2, ... names files of `files` without a gap, at least one.
+bool numberedFromOne(const std::set<std::string>& files, const std::string& prefix) {
+    std::size_t count = 0;
+    for (const std::string& name : files)
+        if (name.starts_with(prefix)) ++count;
+    for (std::size_t n = 1; n <= count; ++n)
+        if (!files.contains(prefix + std::to_string(n) + ".png")) return false;
+    return count > 0;
+}
+
 TEST(SnapshotProcessTest, TheDefaultRunWritesEveryScreenAndLeavesTheUsersFoldersAlone) {
     const TempFolder folder;
     const std::filesystem::path config = folder / "config";
@@ -65,7 +287,8 @@ TEST(SnapshotProcessTest, TheDefaultRunWritesEveryScreenAndLeavesTheUsersFolders
     kelvo.setProcessEnvironment(environment);
     const std::filesystem::path out = folder / "shots";
     kelvo.start(QStringLiteral(KELVO_EXECUTABLE), {QStringLiteral("--snapshot"), QString::fromStdString(out.string())});
-    ASSERT_TRUE(kelvo.waitForFinished(120'000));
+    // The whole default run with its series takes one and a half minutes on an idle machine.
+    ASSERT_TRUE(kelvo.waitForFinished(280'000));
     EXPECT_EQ(kelvo.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(kelvo.exitCode(), 0) << kelvo.readAllStandardError().toStdString();
 
@@ -77,6 +300,20 @@ TEST(SnapshotProcessTest, TheDefaultRunWritesEveryScreenAndLeavesTheUsersFolders
         EXPECT_EQ(picture.size(), QSize(2880, 1800)) << name;
         EXPECT_FALSE(isBlank(picture)) << name;
     }
+    // Then every series, each file printed and drawn.
+    const std::set<std::string> files = test::filesIn(out);
+    for (const std::string_view name : seriesFiles()) {
+        const std::string file = std::string(name) + ".png";
+        // A sheet shot alone adds its size after the name.
+        EXPECT_TRUE(printed.contains(QString::fromStdString("wrote " + file + "\n")) ||
+                    printed.contains(QString::fromStdString("wrote " + file + " (")))
+            << file;
+        EXPECT_FALSE(isBlank(readPicture(out / file))) << file;
+    }
+    EXPECT_TRUE(numberedFromOne(files, "report-pdf-"));
+    EXPECT_TRUE(numberedFromOne(files, "pack-pdf-"));
+    EXPECT_TRUE(files.contains("bend-report.txt"));
+    EXPECT_FALSE(printed.contains(QStringLiteral("not built yet")));
     EXPECT_EQ(stateOf(config), configBefore);
     EXPECT_EQ(stateOf(data), dataBefore);
 }

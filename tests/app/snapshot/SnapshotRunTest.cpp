@@ -101,13 +101,18 @@ TEST(SnapshotRunTest, TheSampleRunShootsEveryScreenThenItsShortSeries) {
     for (const char* width : {"transactions-1440.png", "transactions-1440-chat.png", "transactions-1280-chat.png",
                               "transactions-1100.png"})
         expected.insert(width);
+    for (const char* series :
+         {"taxes-history.png", "taxes-return.png", "taxes-mark-filed.png", "taxes-pay.png", "command-menu.png"})
+        expected.insert(series);
     EXPECT_EQ(filesIn(folder.path()), expected);
     // The window size is that of the screens; the widths keep their own.
     EXPECT_EQ(readPicture(folder / "overview.png").size(), QSize(1440, 900));
     EXPECT_EQ(readPicture(folder / "transactions-1100.png").size(), QSize(2200, 1800));
+    EXPECT_EQ(readPicture(folder / "command-menu.png").size(), QSize(1440, 900));
+    EXPECT_EQ(readPicture(folder / "taxes-history.png").size(), QSize(2440, 1520));
+    EXPECT_EQ(readPicture(folder / "taxes-pay.png").size(), QSize(960, 920));
     for (const std::string& name : expected) EXPECT_FALSE(isBlank(readPicture(folder / name))) << name;
-    const std::vector<std::string> lines = output.lines();
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "not built yet: command-menu.png"), 1);
+    for (const std::string& line : output.lines()) EXPECT_FALSE(line.starts_with("not built yet")) << line;
 }
 
 } // namespace

@@ -1,18 +1,19 @@
 #include "app/snapshot/setup/SetupStates.h"
 
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <string>
 
+#include "app/chat/AgentChat.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotData.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/chat/ChatShots.h"
-#include "app/chat/AgentChat.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/SetupState.h"
+#include "app/views/shell/LaunchScreen.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/SetupChecklist.h"
 #include "core/books/StarterBooks.h"
@@ -40,9 +41,10 @@ void shot(const std::string& name, const Workspace& books, const std::filesystem
     render(rootView(*made), size.value_or(QSizeF(window.width, window.height)), folder / (name + ".png"));
 }
 
-} // namespace
-
-void renderSetupStates(const std::filesystem::path& folder) {
+// The guided setup stage by stage; with `extras` also the review states of the area between
+// and after them (the agent gone quiet, a question in the chat, files that exist, the built-in
+// chat, a narrow window). Gives the books of the working stage.
+Workspace guidedSetup(const std::filesystem::path& folder, bool extras) {
     const double now = Clock::now();
     Workspace books = dentalCare();
     shot("setup-1-connect", books, folder, [](AppStore& store) {
@@ -55,27 +57,30 @@ void renderSetupStates(const std::filesystem::path& folder) {
                          "/Users/you/Documents/Dental Care Setup files/Chart of accounts.csv"};
     shot("setup-2-files", books, folder);
 
-    addSetupNote(books, "Read your 3 files: balance sheet, BCA statement and chart of accounts", "Claude Code", now - 200);
+    addSetupNote(books, "Read your 3 files: balance sheet, BCA statement and chart of accounts", "Claude Code",
+                 now - 200);
     addSetupNote(books, "Asked you about the Mandiri loan", "Claude Code", now - 120);
     addSetupNote(books, "Matching 112 statement lines to accounts", "Claude Code", now - 20);
     shot("setup-2-working", books, folder);
-
-    // The agent gone quiet for two minutes in its own window, then a question in the built-in chat.
-    Workspace quiet = books;
-    quiet.setupNotes.clear();
-    addSetupNote(quiet, "Read your 3 files: balance sheet, BCA statement and chart of accounts", "Claude Code", now - 130);
-    shot("setup-2-working-quiet", quiet, folder);
-    {
-        const std::unique_ptr<AgentChat> chat = ChatShots::freshChat();
-        ChatMessage asked;
-        asked.role = ChatMessage::Role::assistant;
-        asked.text = "Is the Mandiri loan in the company's name or yours?";
-        chat->setMessages({ChatShots::question("Set up my books"), asked});
-        ChatShots::show(chat.get());
-        shot("setup-2-working-question", books, folder, [](AppStore& store) {
-            store.editState<SetupState>([](SetupState& state) { state.setupUsesChat = true; });
-        });
-        ChatShots::show(nullptr);
+    if (extras) {
+        // The agent gone quiet for two minutes in its own window, then a question in the built-in chat.
+        Workspace quiet = books;
+        quiet.setupNotes.clear();
+        addSetupNote(quiet, "Read your 3 files: balance sheet, BCA statement and chart of accounts", "Claude Code",
+                     now - 130);
+        shot("setup-2-working-quiet", quiet, folder);
+        {
+            const std::unique_ptr<AgentChat> chat = ChatShots::freshChat();
+            ChatMessage asked;
+            asked.role = ChatMessage::Role::assistant;
+            asked.text = "Is the Mandiri loan in the company's name or yours?";
+            chat->setMessages({ChatShots::question("Set up my books"), asked});
+            ChatShots::show(chat.get());
+            shot("setup-2-working-question", books, folder, [](AppStore& store) {
+                store.editState<SetupState>([](SetupState& state) { state.setupUsesChat = true; });
+            });
+            ChatShots::show(nullptr);
+        }
     }
 
     Workspace review = books;
@@ -121,8 +126,10 @@ void renderSetupStates(const std::filesystem::path& folder) {
 
     Workspace ready = checklist;
     markNotNeeded(ready, SetupStep::recurring);
-    shot("setup-ready", ready, folder,
-         [](AppStore& store) { store.editState<SetupState>([](SetupState& state) { state.setupReadyPending = true; }); });
+    shot("setup-ready", ready, folder, [](AppStore& store) {
+        store.editState<SetupState>([](SetupState& state) { state.setupReadyPending = true; });
+    });
+    if (!extras) return books;
 
     // The files stage with copies that exist, in a scratch folder of the run.
     const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "kelvo-setup-shots";
@@ -131,7 +138,8 @@ void renderSetupStates(const std::filesystem::path& folder) {
     Workspace present = books;
     present.setupNotes.clear();
     present.setup.files.clear();
-    for (const auto& [name, bytes] : {std::pair{"Balance sheet Dec 2025.xlsx", 48213}, std::pair{"Clients.csv", 2210}}) {
+    for (const auto& [name, bytes] :
+         {std::pair{"Balance sheet Dec 2025.xlsx", 48213}, std::pair{"Clients.csv", 2210}}) {
         const std::filesystem::path file = scratch / name;
         std::ofstream(file) << std::string(static_cast<std::size_t>(bytes), 'x');
         present.setup.files.push_back(file.string());
@@ -141,15 +149,27 @@ void renderSetupStates(const std::filesystem::path& folder) {
     shot("setup-2-files-present", present, folder);
 
     Workspace chat = dentalCare();
-    shot("setup-2-files-chat", chat, folder, [](AppStore& store) {
-        store.editState<SetupState>([](SetupState& state) { state.setupUsesChat = true; });
-    });
+    shot("setup-2-files-chat", chat, folder,
+         [](AppStore& store) { store.editState<SetupState>([](SetupState& state) { state.setupUsesChat = true; }); });
 
     const QSizeF narrow(980, 900);
     shot("setup-1-connect-narrow", dentalCare(), folder, {}, narrow);
     shot("setup-3-checklist-narrow", checklist, folder, {}, narrow);
     shot("setup-3-starting-point-narrow", codev, folder, {}, narrow);
     std::filesystem::remove_all(scratch, error);
+    return books;
+}
+
+} // namespace
+
+void renderSetupStates(const std::filesystem::path& folder) { (void)guidedSetup(folder, true); }
+
+void renderSetupShots(const std::filesystem::path& folder) {
+    const Workspace working = guidedSetup(folder, false);
+    const std::unique_ptr<AppStore> launching = store(working);
+    const SnapshotSize window = windowSize();
+    render([&launching](ViewContext&) -> QWidget* { return new LaunchScreen(*launching); },
+           QSizeF(window.width, window.height), folder / "launch.png");
 }
 
 } // namespace kelvo::Snapshot

@@ -11,5 +11,8 @@ namespace kelvo::Snapshot {
 /// question in the built-in chat, the files stage with files that exist and with the built-in
 /// chat chosen, and the connect, checklist and starting point stages in a narrow window. The "onboarding" keyword of "--states".
 void renderSetupStates(const std::filesystem::path& folder);
+/// The guided setup of the default run: the seven stages as a new user meets them, then the
+/// opening-workspace screen over the books of the working stage ("launch.png").
+void renderSetupShots(const std::filesystem::path& folder);
 
 } // namespace kelvo::Snapshot
