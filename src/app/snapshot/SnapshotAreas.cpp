@@ -2,6 +2,8 @@
 #include <array>
 #include <string>
 
+#include "app/snapshot/FormsFit.h"
+#include "app/snapshot/SharedDates.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotArea.h"
 #include "app/snapshot/SnapshotOptions.h"
@@ -76,13 +78,13 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"recurring-live", &renderRecurringLive, &renderRecurringLive},
     {"banking-live", &renderBankingLive},
     {"investments-live"},
-    {"forms-fit"},
+    {"forms-fit", &renderFormsFit},
     {"chart-of-accounts-live", &renderChartLive, &renderChartLive},
     {"general-ledger-live", &renderGeneralLedgerLive, &renderGeneralLedgerLive},
     {"reconciliation-live", &renderReconciliationLive, &renderReconciliationLive},
     {"taxes-live", &renderTaxesLive, &renderTaxesLive},
     {"reports-live"},
-    {"shared-dates"},
+    {"shared-dates", &renderSharedDates},
     {"invoice-paper", &renderInvoicePaperStates},
     {"agents", &renderAgentsStates},
 }};
