@@ -63,6 +63,9 @@ void formFit(std::string_view name, const SnapshotView& form, const std::filesys
         return form(context);
     });
     drive.settle(12);
+    // A form that grew while it settled (a title that wrapped, a row that filled in) is
+    // shown at its new size, as the sheet host shows it in the window.
+    drive.window().refit();
     drive.shot(folder / (std::string(name) + ".png"));
 
     QWidget* host = drive.host();
