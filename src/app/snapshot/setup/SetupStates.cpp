@@ -13,6 +13,7 @@
 #include "app/chat/AgentChat.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/SetupState.h"
+#include "app/views/shell/LaunchScreen.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/SetupChecklist.h"
 #include "core/books/StarterBooks.h"
@@ -123,6 +124,15 @@ void renderSetupStates(const std::filesystem::path& folder) {
     markNotNeeded(ready, SetupStep::recurring);
     shot("setup-ready", ready, folder,
          [](AppStore& store) { store.editState<SetupState>([](SetupState& state) { state.setupReadyPending = true; }); });
+
+    // The screen the window shows while it opens the books, alone, over the working books.
+    {
+        const std::unique_ptr<AppStore> opening = store(books);
+        AppStore& shown = *opening;
+        const SnapshotSize window = windowSize();
+        render([&shown](ViewContext&) -> QWidget* { return new LaunchScreen(shown); },
+               QSizeF(window.width, window.height), folder / "launch.png");
+    }
 
     // The files stage with copies that exist, in a scratch folder of the run.
     const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "kelvo-setup-shots";
