@@ -28,6 +28,7 @@
 #include "app/snapshot/settings/SettingsAppStates.h"
 #include "app/snapshot/settings/SettingsBooksStates.h"
 #include "app/snapshot/settings/SettingsMoneyStates.h"
+#include "app/snapshot/reports/ReportsLive.h"
 #include "app/snapshot/reports/ReportsStates.h"
 #include "app/snapshot/goals/GoalsStates.h"
 #include "app/snapshot/taxes/TaxesStates.h"
@@ -83,7 +84,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"general-ledger-live", &renderGeneralLedgerLive, &renderGeneralLedgerLive},
     {"reconciliation-live", &renderReconciliationLive, &renderReconciliationLive},
     {"taxes-live", &renderTaxesLive, &renderTaxesLive},
-    {"reports-live"},
+    {"reports-live", &renderReportsLive, &renderReportsLiveStress},
     {"shared-dates", &renderSharedDates},
     {"invoice-paper", &renderInvoicePaperStates},
     {"agents", &renderAgentsStates},
