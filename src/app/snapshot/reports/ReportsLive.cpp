@@ -18,6 +18,8 @@
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/TaxesState.h"
 #include "app/views/kit/SheetScaffold.h"
+#include "app/views/ledger/model/LedgerExport.h"
+#include "app/views/ledger/model/LedgerModel.h"
 #include "app/views/reports/ExportSheet.h"
 #include "app/views/reports/ReportPaper.h"
 #include "app/views/reports/model/ReportOptionsStore.h"
@@ -215,6 +217,24 @@ void renderReportsLive(const fs::path& folder) {
           ReportPaper::packPages(ReportOptionsStore::context(*packStore), LocalDate(2026, 10, 1), defaultPackParts(),
                                  print, true),
           QSizeF(print.pageWidth(), print.pageHeight()), folder);
+
+    // December of the bank account in the general ledger, landscape, as its PDF export lays it out.
+    const Workspace& books = packStore->workspace();
+    std::optional<Account> account;
+    for (const Account& candidate : books.accounts)
+        if (bank && candidate.id == *bank) account = candidate;
+    if (!account) return;
+    const LocalDate from(2026, 12, 1);
+    const LocalDate to(2026, 12, 31);
+    const LedgerNames names(books);
+    const LedgerModel model(books, names, LedgerModel::Inputs{account, from, to, {}, packStore->today()});
+    ReportWriterOptions ledgerPrint;
+    ledgerPrint.commentary = false;
+    ledgerPrint.landscape = true;
+    pages("ledger",
+          ReportPaper::ledgerPages(ReportOptionsStore::context(*packStore), LedgerExport::rows(books, names, model, from, to),
+                                   QString::fromStdString(account->displayName()), from, to, ledgerPrint),
+          QSizeF(ledgerPrint.pageWidth(), ledgerPrint.pageHeight()), folder);
 }
 
 void renderReportsLiveStress(const fs::path& folder) {
