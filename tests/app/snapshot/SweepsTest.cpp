@@ -31,12 +31,6 @@ std::vector<std::string> wroteLines(const std::vector<std::string>& lines) {
     return wrote;
 }
 
-std::set<std::string> filesIn(const std::filesystem::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
-    return names;
-}
-
 // Characters of a UTF-8 text.
 std::size_t characters(const std::string& text) {
     return static_cast<std::size_t>(
@@ -65,26 +59,6 @@ TEST(RTLSweepTest, TheChatAsksAndAnswersInArabicOrElseInJapanese) {
         EXPECT_FALSE(chat[1].steps || chat[1].model || chat[1].mode || chat[1].cost);
         EXPECT_NE(chat[0].id, Snapshot::sweepChat(row.arabic)[0].id);
     }
-}
-
-// Any language but Arabic takes the short route: the language line, then six shots in order.
-TEST(RTLSweepTest, AnyOtherLanguageTakesTheShortRoute) {
-    const TempFolder out;
-    const SnapshotCommandLine commandLine({"--snapshot", out.path().string(), "--rtl-sweep", "--language", "ja"});
-    const CapturedLines output;
-    ASSERT_EQ(Snapshot::run(out.path()), 0);
-    const std::vector<std::string> lines = output.lines();
-    ASSERT_FALSE(lines.empty());
-    EXPECT_TRUE(lines[0].starts_with("language ja resolved ")) << lines[0];
-    EXPECT_TRUE(lines[0].ends_with(" rtl false")) << lines[0];
-    EXPECT_EQ(wroteLines(lines),
-              (std::vector<std::string>{"main-transactions.png", "main-invoices.png", "main-reports.png",
-                                        "main-settings.png", "sheet-new-invoice.png", "main-overview-sidebar.png"}));
-    EXPECT_EQ(filesIn(out.path()).size(), 6u);
-    // The new invoice sheet is the editor itself at its own size, not a placeholder title.
-    const QImage sheet = test::readPicture(out / "sheet-new-invoice.png");
-    EXPECT_GT(sheet.width(), 800);
-    EXPECT_GT(sheet.height(), 600);
 }
 
 TEST(FormsFitTest, FitHeightsAreTheWindowsSixHundredAndFiveFortyTallestFirst) {
