@@ -46,11 +46,12 @@ void renderSweepPage(const SweepPage& page, const Workspace& books, const std::f
 [[nodiscard]] std::string sweepLanguageLine(const AppStore& probe);
 
 /// The right-to-left sweep ("--rtl-sweep"): over the demo books in the run's language, the
-/// language line, then every main screen inside the window shell in Arabic ("--language ar"),
-/// then the onboarding, workspace screens, every editor sheet alone, settings sections and
-/// window shells with the chat open; or a short route of a few screens and the new-invoice
-/// sheet in any other language. Standard output is unbuffered
-/// from its start, so its lines and the renderer's come out at once and in order.
+/// language line, then in Arabic ("--language ar") every main screen inside the window shell,
+/// the onboarding and workspace screens, every editor sheet alone, settings sections and the
+/// window at a narrow and a wide size with the chat open; in any other language a short route
+/// of a few screens and the new-invoice sheet. Every shell shows the sweep's chat. Standard
+/// output is unbuffered from its start, so its lines and the renderer's come out at once and
+/// in order.
 void renderRTLSweep(const std::filesystem::path& folder);
 
 } // namespace Snapshot
