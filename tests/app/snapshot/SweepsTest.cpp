@@ -199,6 +199,24 @@ TEST(FormsFitTest, OnlyTheNamedFormsAreFittedAtEachHeight) {
     EXPECT_EQ(SheetScaffold::windowHeight(), before);
 }
 
+// The guided setup's shots: every stage in the window, and the opening screen alone at the
+// window's size after the ready stage.
+TEST(SetupStatesTest, TheStagesEndWithTheOpeningScreenAtTheWindowsSize) {
+    const TempFolder out;
+    const SnapshotCommandLine commandLine({"--snapshot", out.path().string(), "--states", "onboarding", "--size",
+                                           "1280x800"});
+    const CapturedLines output;
+    ASSERT_EQ(Snapshot::run(out.path()), 0);
+    const std::vector<std::string> wrote = wroteLines(output.lines());
+    const auto ready = std::find(wrote.begin(), wrote.end(), "setup-ready.png");
+    ASSERT_NE(ready, wrote.end());
+    ASSERT_NE(ready + 1, wrote.end());
+    EXPECT_EQ(*(ready + 1), "launch.png");
+    const QImage launch = test::readPicture(out / "launch.png");
+    EXPECT_EQ(launch.size(), QSize(2560, 1600));
+    EXPECT_FALSE(test::isBlank(launch));
+}
+
 TEST(SharedDatesTest, AClickPointIsTwoNumbersAroundACommaElseNone) {
     const struct {
         const char* text;
