@@ -1,7 +1,10 @@
 #include "app/snapshot/FormFit.h"
 
+#include <QAbstractScrollArea>
 #include <QScrollArea>
 #include <QScrollBar>
+
+#include <optional>
 
 #include "app/snapshot/Drive.h"
 #include "app/snapshot/Snapshot.h"
@@ -14,18 +17,32 @@ namespace {
 // Areas this high or lower hold a line or two and are not measured.
 constexpr int smallestMeasured = 40;
 
-void collect(QWidget* widget, std::vector<ScrollRoom>& rooms) {
-    if (auto* area = qobject_cast<QScrollArea*>(widget); area && area->widget() && area->height() > smallestMeasured)
-        rooms.push_back({area, area->viewport()->height(), area->widget()->height()});
+// The height of what `area` scrolls through: a scroll area's widget, or for a list or a text
+// the part it shows and what its scroll bar can move on; none for a scroll area without a widget.
+std::optional<int> contentHeight(const QAbstractScrollArea* area) {
+    if (const auto* scroll = qobject_cast<const QScrollArea*>(area)) {
+        if (!scroll->widget()) return std::nullopt;
+        return scroll->widget()->height();
+    }
+    return area->viewport()->height() + area->verticalScrollBar()->maximum();
+}
+
+// Walks the parts of the form that show with it: hidden parts and the popup windows its
+// controls keep (a menu's list) are left out, as they take no room in the form.
+void collect(QWidget* root, QWidget* widget, std::vector<ScrollRoom>& rooms) {
+    if (widget != root && (widget->isWindow() || !widget->isVisibleTo(root))) return;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget); area && area->height() > smallestMeasured)
+        if (const std::optional<int> content = contentHeight(area))
+            rooms.push_back({area, area->viewport()->height(), *content});
     for (QObject* child : widget->children())
-        if (auto* childWidget = qobject_cast<QWidget*>(child)) collect(childWidget, rooms);
+        if (auto* childWidget = qobject_cast<QWidget*>(child)) collect(root, childWidget, rooms);
 }
 
 } // namespace
 
 std::vector<ScrollRoom> scrollRooms(QWidget* root) {
     std::vector<ScrollRoom> rooms;
-    if (root) collect(root, rooms);
+    if (root) collect(root, root, rooms);
     return rooms;
 }
 
@@ -46,6 +63,9 @@ void formFit(std::string_view name, const SnapshotView& form, const std::filesys
         return form(context);
     });
     drive.settle(12);
+    // A form that grew while it settled (a title that wrapped, a row that filled in) is
+    // shown at its new size, as the sheet host shows it in the window.
+    drive.window().refit();
     drive.shot(folder / (std::string(name) + ".png"));
 
     QWidget* host = drive.host();

@@ -9,21 +9,22 @@
 
 #include "app/snapshot/SnapshotFrame.h"
 
-class QScrollArea;
+class QAbstractScrollArea;
 class QWidget;
 
 namespace kelvo::Snapshot {
 
-/// One scroll area of a fitted form: how high it shows and how high its content is, in whole
-/// points (fractions dropped).
+/// One scroll area of a fitted form (a scrolled form part, a list, a long text field): how
+/// high it shows and how high its content is, in whole points (fractions dropped).
 struct ScrollRoom {
-    QScrollArea* area = nullptr;
+    QAbstractScrollArea* area = nullptr;
     int room = 0;
     int content = 0;
 };
 
 /// The scroll areas inside `root` that a form fit measures, depth first, each before the
-/// areas inside it: scroll areas with content and more than 40 points high.
+/// areas inside it: scroll areas with content (a scroll area's widget; a list's or a text's
+/// rows) and more than 40 points high.
 [[nodiscard]] std::vector<ScrollRoom> scrollRooms(QWidget* root);
 
 /// The report line of a fitted form: two spaces, `name`, ": ", its width "×" its height,

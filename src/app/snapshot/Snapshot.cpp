@@ -75,6 +75,8 @@ void render(const SnapshotView& view, std::optional<QSizeF> size, const std::fil
     if (frame.shotSize().isEmpty()) return;
     frame.showOffScreen();
     runTurns(stillTurns);
+    // A view at its own size that grew or shrank while it settled is shot at its new size.
+    frame.refit();
     // The grab paints the laid-out window into the picture: one paint, not two.
     frame.layOut();
     const QPixmap picture = frame.grab();

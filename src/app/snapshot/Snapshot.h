@@ -28,7 +28,8 @@ inline constexpr int turnMs = 50;
 /// Renders `view` into the PNG file `file`: wraps it (`SnapshotFrame`), shows it off-screen,
 /// runs the event loop for six turns of 0.05 s, lays it out, paints it, captures the window
 /// with its popovers and sheets and writes the picture through `writePNG`. Without a size the
-/// view takes its own; a size of zero or less on either side renders, writes and prints
+/// view takes its own, measured again after the turns (a sheet that grew while it settled);
+/// a size of zero or less on either side renders, writes and prints
 /// nothing. The picture has the screen's pixels per point (2 in a snapshot run, unless "--1x").
 void render(const SnapshotView& view, std::optional<QSizeF> size, const std::filesystem::path& file);
 

@@ -2,6 +2,8 @@
 #include <array>
 #include <string>
 
+#include "app/snapshot/FormsFit.h"
+#include "app/snapshot/SharedDates.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotArea.h"
 #include "app/snapshot/SnapshotOptions.h"
@@ -26,6 +28,7 @@
 #include "app/snapshot/settings/SettingsAppStates.h"
 #include "app/snapshot/settings/SettingsBooksStates.h"
 #include "app/snapshot/settings/SettingsMoneyStates.h"
+#include "app/snapshot/reports/ReportsLive.h"
 #include "app/snapshot/reports/ReportsStates.h"
 #include "app/snapshot/goals/GoalsStates.h"
 #include "app/snapshot/taxes/TaxesStates.h"
@@ -76,13 +79,13 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"recurring-live", &renderRecurringLive, &renderRecurringLive},
     {"banking-live", &renderBankingLive},
     {"investments-live", &renderInvestmentsLive, &renderInvestmentsLive},
-    {"forms-fit"},
+    {"forms-fit", &renderFormsFit},
     {"chart-of-accounts-live", &renderChartLive, &renderChartLive},
     {"general-ledger-live", &renderGeneralLedgerLive, &renderGeneralLedgerLive},
     {"reconciliation-live", &renderReconciliationLive, &renderReconciliationLive},
     {"taxes-live", &renderTaxesLive, &renderTaxesLive},
-    {"reports-live"},
-    {"shared-dates"},
+    {"reports-live", &renderReportsLive, &renderReportsLiveStress},
+    {"shared-dates", &renderSharedDates},
     {"invoice-paper", &renderInvoicePaperStates},
     {"agents", &renderAgentsStates},
 }};

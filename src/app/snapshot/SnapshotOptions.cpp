@@ -50,19 +50,25 @@ std::optional<AppLanguage> SnapshotArguments::language() const {
     return std::nullopt;
 }
 
-std::optional<SnapshotSize> parseSnapshotSize(std::string_view value) {
+std::optional<std::pair<double, double>> parseNumberPair(std::string_view value, char separator) {
     std::vector<double> numbers;
     while (true) {
-        const std::size_t x = value.find('x');
-        const std::string_view piece = value.substr(0, x);
+        const std::size_t at = value.find(separator);
+        const std::string_view piece = value.substr(0, at);
         if (!piece.empty()) {
             if (const std::optional<double> number = wholeNumber(piece)) numbers.push_back(*number);
         }
-        if (x == std::string_view::npos) break;
-        value.remove_prefix(x + 1);
+        if (at == std::string_view::npos) break;
+        value.remove_prefix(at + 1);
     }
     if (numbers.size() != 2) return std::nullopt;
-    return SnapshotSize{numbers[0], numbers[1]};
+    return std::pair{numbers[0], numbers[1]};
+}
+
+std::optional<SnapshotSize> parseSnapshotSize(std::string_view value) {
+    const std::optional<std::pair<double, double>> pair = parseNumberPair(value, 'x');
+    if (!pair) return std::nullopt;
+    return SnapshotSize{pair->first, pair->second};
 }
 
 SnapshotSize SnapshotArguments::windowSize() const {

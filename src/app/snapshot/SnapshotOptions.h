@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/l10n/AppLanguage.h"
@@ -74,6 +75,10 @@ private:
     bool usesSample_ = false;
     bool isLight_ = false;
 };
+
+/// The two numbers of `value` split at every `separator`: empty pieces and pieces that are not
+/// whole numbers ("12px", " 3") dropped; none unless exactly two numbers remain.
+[[nodiscard]] std::optional<std::pair<double, double>> parseNumberPair(std::string_view value, char separator);
 
 /// The size a "--size" value gives, by the rules of `SnapshotArguments::windowSize`; none when
 /// the value does not hold exactly two numbers.

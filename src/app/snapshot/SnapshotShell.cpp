@@ -74,6 +74,9 @@ const ShellServices& programServices() {
                                 paperParts);
         registerRecurringScreens(filled.pages[Screen::recurring], filled.editors[EditorKind::recurring]);
         registerReportScreens(filled.pages);
+        // The export sheet without the printed parts the program adds: shots show the sheet,
+        // they never write an export.
+        registerExportSheet(filled.editors[EditorKind::exportSheet], ExportParts{});
         registerInvestmentsScreens(filled.pages[Screen::investments], filled.editors[EditorKind::trade],
                                filled.editors[EditorKind::holding], filled.editors[EditorKind::prices],
                                filled.editors[EditorKind::investmentSettings],
@@ -150,8 +153,10 @@ SnapshotView editorView(AppStore& store, EditorSheet sheet) {
         const auto* found = std::get_if<SheetRoute>(&route);
         const ShellServices& services = programServices();
         const auto factory = found ? services.editors.find(found->editor) : services.editors.end();
-        if (factory != services.editors.end() && factory->second) return factory->second(*found, store, context, [] {});
-        // An editor no area registers yet shows its title, as the window's sheet host does.
+        if (factory != services.editors.end() && factory->second)
+            if (QWidget* editor = factory->second(*found, store, context, [] {})) return editor;
+        // An editor no area registers yet, or one that refuses the sheet's payload, shows its
+        // title, as the window's sheet host does.
         auto* placeholder = new TextLabel(Theme::ui(), ColorRole::textSecondary);
         placeholder->setContentsMargins(24, 24, 24, 24);
         placeholder->setText(found ? kelvo::tr(editorTitle(found->editor, found->refund)) : QString());

@@ -32,14 +32,15 @@ TEST(SnapshotRunTest, AnUnknownKeywordIsSaidAsTypedAndWritesNothing) {
 
 TEST(SnapshotRunTest, AnAreaNotBuiltYetSaysSoAndWritesNothing) {
     const TempFolder folder;
+    const SnapshotArea unbuilt{"ledger-printouts"};
     for (const bool stress : {false, true}) {
-        std::vector<std::string> arguments{"--snapshot", folder.path().string(), "--states", "shared-dates"};
+        std::vector<std::string> arguments{"--snapshot", folder.path().string(), "--states", "calendar"};
         if (stress) arguments.push_back("--stress");
         const SnapshotCommandLine commandLine(arguments);
         const CapturedLines output;
-        EXPECT_EQ(Snapshot::run(folder.path()), 0);
+        Snapshot::renderArea(unbuilt, folder.path());
         EXPECT_EQ(output.lines(),
-                  std::vector<std::string>{"The “shared-dates” states are not built yet: nothing written."});
+                  std::vector<std::string>{"The “ledger-printouts” states are not built yet: nothing written."});
     }
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
@@ -84,11 +85,20 @@ TEST(SnapshotRunTest, TheRightToLeftSweepRunsInsteadOfAnArea) {
     const std::vector<std::string> lines = output.lines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "language ja resolved ja rtl false");
-    // The short route: the transactions first, then invoices, reports, settings and the overview.
-    EXPECT_EQ(filesIn(folder.path()), (std::set<std::string>{"main-transactions.png", "main-invoices.png",
-                                                             "main-reports.png", "main-settings.png",
-                                                             "main-overview-sidebar.png"}));
+    // The short route: the transactions first, then invoices, reports, settings, the new
+    // invoice sheet and the overview.
+    std::vector<std::string> wrote;
+    for (const std::string& line : lines)
+        if (line.starts_with("wrote ")) wrote.push_back(line.substr(6));
+    EXPECT_EQ(wrote, (std::vector<std::string>{"main-transactions.png", "main-invoices.png", "main-reports.png",
+                                                "main-settings.png", "sheet-new-invoice.png",
+                                                "main-overview-sidebar.png"}));
+    EXPECT_EQ(filesIn(folder.path()).size(), 6u);
     for (const std::string& line : lines) EXPECT_EQ(line.find("banking"), std::string::npos) << line;
+    // The new invoice sheet is the editor itself at its own size, not a placeholder title.
+    const QImage sheet = test::readPicture(folder / "sheet-new-invoice.png");
+    EXPECT_GT(sheet.width(), 800);
+    EXPECT_GT(sheet.height(), 600);
 }
 
 TEST(SnapshotRunTest, TheSampleRunShootsEveryScreenThenItsShortSeries) {

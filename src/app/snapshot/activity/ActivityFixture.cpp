@@ -84,6 +84,64 @@ PendingChange pending(std::string agent, std::string tool, std::string input, st
     return change;
 }
 
+// What the books' accountant sends after the year's last review: a coworking account, a euro
+// account at Wise, a renamed and a renumbered account, two contacts, the sales tax rate, the
+// company's profile, the income tax rate and the year-end euro rate.
+AgentProposal accountantProposal() {
+    using Change = AgentProposal::AccountChange;
+    AgentProposal proposal;
+    proposal.id = Uuid::random();
+    proposal.agent = "Codex";
+    proposal.created = Clock::now();
+    proposal.note = "From the accountant's email of Dec 29: a coworking account, a Wise euro account, new tax rates "
+                    "and two contacts.";
+    Change renamed;
+    renamed.code = "6100";
+    renamed.name = "Software & subscriptions";
+    Change coworking;
+    coworking.code = "6150";
+    coworking.name = "Coworking";
+    coworking.type = AccountType::expense;
+    coworking.group = "Operating expenses";
+    Change euros;
+    euros.code = "1030";
+    euros.name = "Wise EUR";
+    euros.type = AccountType::asset;
+    euros.group = "Current assets";
+    euros.isBank = true;
+    euros.currencies = std::vector<CurrencyCode>{CurrencyCode("EUR")};
+    Change renumbered;
+    renumbered.code = "6600";
+    renumbered.newCode = "6650";
+    proposal.accounts = {renamed, coworking, euros, renumbered};
+
+    AgentProposal::ContactChange acme;
+    acme.name = "Acme Robotics";
+    acme.email = "accounts-payable@acmerobotics.com";
+    AgentProposal::ContactChange brightline;
+    brightline.name = "Brightline Co.";
+    brightline.kind = "customer";
+    brightline.email = "billing@brightline.co";
+    brightline.taxID = "94-1234567";
+    proposal.contacts = {acme, brightline};
+
+    AgentProposal::TaxCodeChange sales;
+    sales.code = "SALES";
+    sales.kind = TaxCode::Kind::sales;
+    sales.rate = *Decimal::parse("0.0875");
+    sales.payableAccountCode = "2100";
+    proposal.taxCodes = {sales};
+
+    AgentProposal::ProfileChange profile;
+    profile.legalName = "Rovovidav Studio, Inc.";
+    profile.email = "accounts@rovovidav.studio";
+    profile.phone = "+1 415 555 0142";
+    proposal.profile = profile;
+    proposal.settings = AgentProposal::SettingsChange{1, *Decimal::parse("0.24")};
+    proposal.rates = {ExchangeRate{CurrencyCode("EUR"), LocalDate(2026, 12, 31), *Decimal::parse("0.9150")}};
+    return proposal;
+}
+
 } // namespace
 
 double activityClock(int daysBack, double hours) {
@@ -217,6 +275,7 @@ ActivityFixture activityBooks() {
     AgentProposal kopi = SnapshotData::kopiProposal();
     kopi.note = "From rovovidav-balance-sheet-2026.xlsx: accounts, opening balances, customers and VAT.";
     fixture.ids["kopi"] = propose(w, kopi).id;
+    fixture.proposalID = propose(w, accountantProposal()).id;
     return fixture;
 }
 

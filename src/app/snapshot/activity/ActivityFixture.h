@@ -14,10 +14,13 @@ namespace kelvo::Snapshot {
 /// recorded change set under its key ("import", "close", "settings", "locked", "reconciled",
 /// "changedSince", "payment", "void", "recorded", "edit", "group-1" to "group-3", "contact",
 /// "undone-ai"), two agents' changes waiting for approval and the ready-made setup proposal
-/// (its id under "kopi"). Every change goes through the books' own operations and history.
+/// (its id under "kopi") followed by an accountant's proposal of a few changes (its id in
+/// `proposalID`). Every change goes through the books' own operations and history.
 struct ActivityFixture {
     Workspace w;
     std::map<std::string, Uuid> ids;
+    /// The accountant's proposal; none in books made without it.
+    std::optional<Uuid> proposalID;
 };
 
 /// The moment `daysBack` calendar days before today (this computer's calendar, the real clock)

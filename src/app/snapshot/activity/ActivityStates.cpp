@@ -75,6 +75,11 @@ std::string tabName(std::string tab) {
 
 void sheetShots(const ActivityFixture& fixture, const Workspace& empty, const std::filesystem::path& folder) {
     const Workspace& books = fixture.w;
+    // The accountant's proposal on each of its tabs; it has no opening balances.
+    if (fixture.proposalID)
+        for (const char* tab : {"Accounts", "Contacts", "Tax & settings", "Profile"})
+            sheetShot(books, sheets::Proposal{*fixture.proposalID}, std::string(tab) == "Accounts" ? "" : tab,
+                      folder / ("sheet-proposal-" + tabName(tab) + ".png"));
     if (const auto kopi = fixture.ids.find("kopi"); kopi != fixture.ids.end())
         sheetShot(books, sheets::Proposal{kopi->second}, "", folder / "sheet-proposal-error-closed-period.png");
     Workspace kopiBooks = starter("Kopi Studio", CurrencyCode::idr(), ChartTemplate::services, TaxStyle::none, Decimal());

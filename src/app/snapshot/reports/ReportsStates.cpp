@@ -32,20 +32,6 @@ std::string dateText(const std::optional<LocalDate>& date) {
     return date ? "Optional(" + date->toString() + ")" : std::string("nil");
 }
 
-// A store over a copy of `books` on the screen of `kind`, with the kind's options changed by
-// `edit` (none: the defaults).
-std::unique_ptr<AppStore> reportStore(const Workspace& books, ReportKind kind,
-                                      const std::function<void(ReportOptions&)>& edit) {
-    std::unique_ptr<AppStore> shot = store(books);
-    shot->setScreen(ReportPage::screen(kind));
-    if (edit) {
-        ReportOptions options = ReportOptionsStore::options(*shot, kind);
-        edit(options);
-        ReportOptionsStore::setOptions(*shot, options, kind);
-    }
-    return shot;
-}
-
 // One report screen inside the window shell, with the kind's options changed by `edit` (none:
 // the defaults), written to the prefix, the name and ".png", then its timing line.
 void screen(const Workspace& books, const std::filesystem::path& folder, const std::string& prefix,
@@ -85,8 +71,32 @@ void driven(const Workspace& books, const std::filesystem::path& folder, const s
     drive.shotPopover(folder / (name + "-popover.png"));
 }
 
-// The books with one analyst note on the report of `kind` as a fresh store builds it; with
-// `unknown` the note also quotes a figure that no report holds.
+// The export sheet of the report of `kind`, alone at its fitting size, to "form-<name>.png".
+void exportSheet(const std::string& name, const Workspace& books, ReportKind kind, bool pack,
+                 const std::function<void(ReportOptions&)>& edit, const std::filesystem::path& folder) {
+    const std::unique_ptr<AppStore> shot = reportStore(books, kind, edit);
+    ExportTarget target;
+    target.report = kind;
+    AppStore* host = shot.get();
+    render(
+        [host, target, pack](ViewContext&) -> QWidget* { return new ExportSheet(*host, target, ExportParts{}, {}, pack); },
+           std::nullopt, folder / ("form-" + name + ".png"));
+}
+
+} // namespace
+
+std::unique_ptr<AppStore> reportStore(const Workspace& books, ReportKind kind,
+                                      const std::function<void(ReportOptions&)>& edit) {
+    std::unique_ptr<AppStore> shot = store(books);
+    shot->setScreen(ReportPage::screen(kind));
+    if (edit) {
+        ReportOptions options = ReportOptionsStore::options(*shot, kind);
+        edit(options);
+        ReportOptionsStore::setOptions(*shot, options, kind);
+    }
+    return shot;
+}
+
 Workspace withNote(const Workspace& books, ReportKind kind, bool unknown) {
     Workspace noted = books;
     const std::unique_ptr<AppStore> shot = store(books);
@@ -107,20 +117,6 @@ Workspace withNote(const Workspace& books, ReportKind kind, bool unknown) {
     saveReportNote(noted, note);
     return noted;
 }
-
-// The export sheet of the report of `kind`, alone at its fitting size, to "form-<name>.png".
-void exportSheet(const std::string& name, const Workspace& books, ReportKind kind, bool pack,
-                 const std::function<void(ReportOptions&)>& edit, const std::filesystem::path& folder) {
-    const std::unique_ptr<AppStore> shot = reportStore(books, kind, edit);
-    ExportTarget target;
-    target.report = kind;
-    AppStore* host = shot.get();
-    render(
-        [host, target, pack](ViewContext&) -> QWidget* { return new ExportSheet(*host, target, ExportParts{}, {}, pack); },
-           std::nullopt, folder / ("form-" + name + ".png"));
-}
-
-} // namespace
 
 void renderReportsStates(const std::filesystem::path& folder) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);

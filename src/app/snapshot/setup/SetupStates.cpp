@@ -131,6 +131,15 @@ Workspace guidedSetup(const std::filesystem::path& folder, bool extras) {
     });
     if (!extras) return books;
 
+    // The screen the window shows while it opens the books, alone, over the working books.
+    {
+        const std::unique_ptr<AppStore> opening = store(books);
+        AppStore& shown = *opening;
+        const SnapshotSize window = windowSize();
+        render([&shown](ViewContext&) -> QWidget* { return new LaunchScreen(shown); },
+               QSizeF(window.width, window.height), folder / "launch.png");
+    }
+
     // The files stage with copies that exist, in a scratch folder of the run.
     const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "kelvo-setup-shots";
     std::error_code error;

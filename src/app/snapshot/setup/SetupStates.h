@@ -7,7 +7,8 @@ namespace kelvo::Snapshot {
 /// The guided setup as a new user meets it, stage by stage, over fresh starter books of a
 /// dental practice kept in rupiah, in the main window on the overview: connect (the choice of
 /// agent open), files, working, review, the checklist with one step left, the starting point
-/// chooser over books with ten months of entries, and ready; then the agent gone quiet and a
+/// chooser over books with ten months of entries, ready, and the screen the window shows while
+/// it opens the books; then the agent gone quiet and a
 /// question in the built-in chat, the files stage with files that exist and with the built-in
 /// chat chosen, and the connect, checklist and starting point stages in a narrow window. The "onboarding" keyword of "--states".
 void renderSetupStates(const std::filesystem::path& folder);

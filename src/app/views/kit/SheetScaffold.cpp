@@ -21,6 +21,17 @@ std::optional<double>& snapshotHeight() {
     return height;
 }
 
+// The scrolled middle of a sheet. A form with wrapping texts is as high as it needs at the
+// sheet's width, which the scroll area works out itself; the layout's own minimum adds those
+// texts up at their narrowest and would leave blank room to scroll through below the form.
+class SheetMiddle : public QWidget {
+public:
+    [[nodiscard]] QSize minimumSizeHint() const override {
+        const QSize minimum = QWidget::minimumSizeHint();
+        return hasHeightForWidth() ? QSize(minimum.width(), 0) : minimum;
+    }
+};
+
 } // namespace
 
 SheetScaffold::SheetScaffold(QWidget* content, QWidget* footer, QWidget* parent) : QWidget(parent) {
@@ -52,7 +63,7 @@ SheetScaffold::SheetScaffold(QWidget* content, QWidget* footer, QWidget* parent)
     titleLayout->addWidget(subtitle_);
     column->addWidget(titleBlock_);
 
-    middle_ = new QWidget;
+    middle_ = new SheetMiddle;
     middle_->setObjectName(QStringLiteral("sheetMiddle"));
     auto* middleLayout = new QVBoxLayout(middle_);
     middleLayout->setContentsMargins(20, 0, 20, 16);
@@ -125,10 +136,24 @@ double SheetScaffold::titleHeight() const {
     return titleBlock_->hasHeightForWidth() ? titleBlock_->heightForWidth(width) : titleBlock_->sizeHint().height();
 }
 
+namespace {
+
+// Wrapping texts take the lines they need at the sheet's width, not at the part's own.
+double heightAtWidth(const QWidget* part, int width) {
+    if (part->hasHeightForWidth()) return part->heightForWidth(width);
+    return part->sizeHint().height();
+}
+
+} // namespace
+
+double SheetScaffold::middleHeight() const { return heightAtWidth(middle_, qRound(props_.width)); }
+
+double SheetScaffold::footerHeight() const { return heightAtWidth(footer_, qRound(props_.width)); }
+
 void SheetScaffold::fit() {
     const double titleHeight = this->titleHeight();
-    const double footerHeight = footer_->sizeHint().height();
-    const double middleHeight = middle_->sizeHint().height();
+    const double footerHeight = this->footerHeight();
+    const double middleHeight = this->middleHeight();
     const bool before = scrollsWhole_;
     scrollsWhole_ = KitLayout::sheetScrollsWhole(scrollsWhole_, props_.scrolls, titleHeight, middleHeight, footerHeight,
                                                  windowHeight());
@@ -151,7 +176,7 @@ void SheetScaffold::reveal(QWidget* target) {
 }
 
 QSize SheetScaffold::sizeHint() const {
-    const double natural = titleHeight() + middle_->sizeHint().height() + footer_->sizeHint().height();
+    const double natural = titleHeight() + middleHeight() + footerHeight();
     return QSize(qRound(props_.width), std::clamp(qRound(natural), minimumHeight(), maximumHeight()));
 }
 

@@ -57,6 +57,9 @@ private:
     void fit();
     // The title block's height at the sheet's width: its title and subtitle wrap.
     [[nodiscard]] double titleHeight() const;
+    // The middle's and the footer's heights at the sheet's width.
+    [[nodiscard]] double middleHeight() const;
+    [[nodiscard]] double footerHeight() const;
     Props props_;
     bool scrollsWhole_ = false;
     QLabel* title_;

@@ -122,6 +122,22 @@ TEST_F(ActivityViewTest, AGroupFoldsAndTheSelectionFollowsTheListWhenItsRowLeave
     EXPECT_NE(*page.pageState().selectedID, voided);
 }
 
+// The fixture keeps two proposals waiting: the coffee company's setup, then the accountant's,
+// which a different agent sends and so does not merge into the first.
+TEST_F(ActivityViewTest, TheFixtureHoldsTheSetupAndTheAccountantsProposal) {
+    const Workspace& books = fixture().w;
+    ASSERT_EQ(books.proposals.size(), 2u);
+    EXPECT_EQ(books.proposals[0].id, fixture().ids.at("kopi"));
+    ASSERT_TRUE(fixture().proposalID);
+    const AgentProposal& accountant = books.proposals[1];
+    EXPECT_EQ(accountant.id, *fixture().proposalID);
+    EXPECT_EQ(accountant.agent, "Codex");
+    EXPECT_EQ(accountant.accounts.size(), 4u);
+    EXPECT_EQ(accountant.contacts.size(), 2u);
+    EXPECT_FALSE(accountant.openingBalances);
+    EXPECT_TRUE(accountant.profile && accountant.settings);
+}
+
 TEST(AIBadgeTest, ShowsTheShortNameAndSaysTheWholeOne) {
     EXPECT_EQ(AIBadge::shortName(QStringLiteral("Claude Code")), QStringLiteral("Claude"));
     EXPECT_EQ(AIBadge::shortName(QStringLiteral("Codex")), QStringLiteral("Codex"));

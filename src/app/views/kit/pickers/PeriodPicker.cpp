@@ -137,7 +137,8 @@ void MonthGridView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(Theme::uiMedium());
     painter.setPen(Theme::color(ColorRole::textSecondary));
-    Painting::drawText(painter, QRect(0, 0, width(), 28), Qt::AlignCenter, QString::number(year_));
+    // The year in the interface language's digits, as the month names beside it.
+    Painting::drawText(painter, QRect(0, 0, width(), 28), Qt::AlignCenter, dateText(LocalDate(year_, 1, 1), "y", true));
     for (const PeriodModel::MonthCell& cell : cells_) {
         const QRect box = cellRect(cell.first.month());
         if (cell.fill) Painting::roundedBox(painter, QRectF(box), 6, Theme::color(*cell.fill), QColor(), 0);
