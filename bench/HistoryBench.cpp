@@ -1,9 +1,10 @@
-// The change history over large books: 100,000 posted entries over 200 accounts and 3,000
-// change sets. Times what one edit costs to record (the diff of the two states, the summary,
+// The change history over large books: 10,000 and 100,000 posted entries over 200 accounts
+// and 3,000 change sets. Times what one edit costs to record (the diff of the two states, the summary,
 // the append with retention and cap) and to undo, which must grow with what the edit touched,
 // not with what the books hold.
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <random>
 #include <string>
 
@@ -13,24 +14,27 @@
 #include "core/history/HistoryDiff.h"
 #include "core/history/HistoryRecording.h"
 #include "core/history/HistoryUndo.h"
+#include "core/ledger/JournalIndex.h"
 
 namespace {
 
 using namespace kelvo;
 
-constexpr int kEntries = 100'000;
 constexpr int kAccounts = 200;
 constexpr int kChangeSets = 3'000;
 // The time of the recorded edit: a minute after the last stored set, so it never folds.
 constexpr double kLastSetDate = 750'000'000.0;
 constexpr double kNow = kLastSetDate + 60;
 
-Workspace buildLargeBooks() {
+Workspace buildLargeBooks(int entries) {
     std::mt19937 random(42);
     Workspace books = emptyBooks("Large books", CurrencyCode::usd());
     const RecordList<Account> accounts = bench::makeAccounts(kAccounts);
     books.accounts = accounts;
-    books.entries = bench::makeSales(kEntries, accounts, random);
+    books.entries = bench::makeSales(entries, accounts, random);
+    // The store's journal carries its id index, found by a second look-up; the edits below
+    // keep it as the store's edit path does.
+    for (int round = 0; round < 2; ++round) (void)JournalIndex::firstPosition(books.entries, books.entries[0].id);
 
     RecordList<ChangeSet> history;
     history.reserve(kChangeSets);
@@ -46,68 +50,76 @@ Workspace buildLargeBooks() {
     return books;
 }
 
-const Workspace& largeBooks() {
-    static const Workspace books = buildLargeBooks();
-    return books;
+const Workspace& largeBooks(int entries) {
+    static std::map<int, const Workspace> built;
+    auto found = built.find(entries);
+    if (found == built.end()) found = built.emplace(entries, buildLargeBooks(entries)).first;
+    return found->second;
 }
 
 // The books after the user changed the memo of one entry in the middle of the journal.
-Workspace editedBooks() {
-    Workspace books = largeBooks();
-    const std::size_t at = kEntries / 2;
+Workspace editedBooks(int entries) {
+    Workspace books = largeBooks(entries);
+    const auto at = static_cast<std::size_t>(entries / 2);
     JournalEntry entry = books.entries[at];
     entry.memo = "Sale to Acme";
-    books.entries.replace(at, std::move(entry));
+    JournalIndex::replace(books.entries, at, std::move(entry));
     return books;
 }
 
 void BM_DiffOneEdit(benchmark::State& state) {
-    const Workspace& before = largeBooks();
-    const Workspace after = editedBooks();
+    const auto entries = static_cast<int>(state.range(0));
+    const Workspace& before = largeBooks(entries);
+    const Workspace after = editedBooks(entries);
     for (auto _ : state) {
         benchmark::DoNotOptimize(changes(before, after));
     }
 }
-BENCHMARK(BM_DiffOneEdit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DiffOneEdit)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
 // Each round starts from the same edited books (a copy costs one reference per part), so the
 // history holds 3,000 sets every time and the append prunes and caps.
 void BM_RecordOneEdit(benchmark::State& state) {
-    const Workspace& before = largeBooks();
-    const Workspace after = editedBooks();
+    const auto entries = static_cast<int>(state.range(0));
+    const Workspace& before = largeBooks(entries);
+    const Workspace after = editedBooks(entries);
     for (auto _ : state) {
         Workspace books = after;
         benchmark::DoNotOptimize(recordChange(books, before, ChangeAuthor::user(), kNow));
     }
 }
-BENCHMARK(BM_RecordOneEdit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordOneEdit)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
 // Undo of a recorded set over these books (3,000 sets in the history), from a copy of the
 // books each round: the test and the put-backs find the set's records through an index, so
 // the cost is one pass over the list's pointers (the copy-on-write), not one per record.
-void undoRecorded(benchmark::State& state, const Workspace& edited) {
+void undoRecorded(benchmark::State& state, const Workspace& edited, int entries) {
     Workspace recorded = edited;
-    const Uuid id = recordChange(recorded, largeBooks(), ChangeAuthor::user(), kNow)->id;
+    const Uuid id = recordChange(recorded, largeBooks(entries), ChangeAuthor::user(), kNow)->id;
     for (auto _ : state) {
         Workspace books = recorded;
         benchmark::DoNotOptimize(undo(books, id, ChangeAuthor::user(), false, kNow + 60));
     }
 }
 
-void BM_UndoOneSet(benchmark::State& state) { undoRecorded(state, editedBooks()); }
-BENCHMARK(BM_UndoOneSet)->Unit(benchmark::kMicrosecond);
+void BM_UndoOneSet(benchmark::State& state) {
+    const auto entries = static_cast<int>(state.range(0));
+    undoRecorded(state, editedBooks(entries), entries);
+}
+BENCHMARK(BM_UndoOneSet)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
 // The undo of an import of 500 entries: 500 records of one list in one set.
 void BM_UndoImportOf500Entries(benchmark::State& state) {
-    Workspace imported = largeBooks();
+    constexpr int entries = 100'000;
+    Workspace imported = largeBooks(entries);
     for (int i = 0; i < 500; ++i) {
         JournalEntry entry = imported.entries[static_cast<std::size_t>(i)];
         entry.id = Uuid::random();
         entry.number = "IMP-" + std::to_string(i + 1);
         for (JournalLine& line : entry.lines) line.id = Uuid::random();
-        imported.entries.append(std::move(entry));
+        JournalIndex::append(imported.entries, std::move(entry));
     }
-    undoRecorded(state, imported);
+    undoRecorded(state, imported, entries);
 }
 BENCHMARK(BM_UndoImportOf500Entries)->Unit(benchmark::kMillisecond);
 
