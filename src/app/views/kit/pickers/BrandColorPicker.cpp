@@ -13,7 +13,9 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/kit/model/BrandColors.h"
+#include "app/views/kit/model/BrandPalette.h"
 #include "app/views/kit/model/ColorPanel.h"
+#include "app/views/kit/model/LogoProcessing.h"
 #include "core/base/TextKey.h"
 
 namespace kelvo {
@@ -113,6 +115,11 @@ BrandColorPicker::BrandColorPicker(QWidget* parent)
 
 void BrandColorPicker::setProps(const Props& props) {
     if (built_ && props == props_) return;
+    if (props.logo != props_.logo) {
+        suggested_ = props.logo ? LogoProcessing::suggestedColors(LogoProcessing::asBytes(props.logo))
+                                : std::vector<std::string>();
+        suggestionsShown_ = false;
+    }
     props_ = props;
     rebuild();
 }
@@ -129,10 +136,11 @@ void BrandColorPicker::commit() {
 
 void BrandColorPicker::rebuild() {
     // The swatches stay while the colour changes (the custom colour's panel stays open while
-    // the user drags in it); only the logo's suggestions are made again when they change.
+    // the user drags in it); only the logo's suggestions are made again, when the logo changes.
     if (!custom_) {
         auto* row = SettingsLayout::row(palette_, 6);
-        for (const std::string& colour : BrandColors::palette()) {
+        for (std::string_view listed : brandPalette) {
+            const std::string colour(listed);
             auto* swatch = new BrandSwatch(colour, palette_);
             swatch->onClick = [this, colour] { pick(colour); };
             row->addWidget(swatch);
@@ -148,22 +156,22 @@ void BrandColorPicker::rebuild() {
     }
     custom_->setProps({props_.hex, BrandColors::isCustom(props_.hex)});
 
-    if (!built_ || shownSuggestions_ != props_.suggested) {
-        shownSuggestions_ = props_.suggested;
+    if (!suggestionsShown_) {
+        suggestionsShown_ = true;
         delete logoRow_->layout();
         qDeleteAll(logoRow_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
         logoSwatches_.clear();
         auto* logo = SettingsLayout::row(logoRow_, 6);
         logo->addWidget(
             TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary, trKit(textKey("From your logo")), logoRow_));
-        for (const std::string& colour : props_.suggested) {
+        for (const std::string& colour : suggested_) {
             auto* swatch = new BrandSwatch(colour, logoRow_);
             swatch->setToolTip(QString::fromStdString(colour));
             swatch->onClick = [this, colour] { pick(colour); };
             logo->addWidget(swatch);
             logoSwatches_.push_back(swatch);
         }
-        logoRow_->setVisible(!props_.suggested.empty());
+        logoRow_->setVisible(!suggested_.empty());
     }
     for (QWidget* swatch : logoSwatches_) {
         auto* shown = static_cast<BrandSwatch*>(swatch);
