@@ -14,7 +14,7 @@
 #include "app/views/kit/model/ColorPanel.h"
 #include "app/views/kit/model/LogoFraming.h"
 #include "app/views/kit/model/LogoProcessing.h"
-#include "app/views/settings/ColorDot.h"
+#include "app/views/kit/controls/ColorDot.h"
 #include "app/views/settings/LogoCanvas.h"
 #include "app/views/settings/OwnedSheet.h"
 #include "core/base/TextKey.h"

@@ -10,7 +10,7 @@
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/kit/model/BrandColors.h"
 #include "app/views/kit/model/BrandPalette.h"
-#include "app/views/settings/ColorDot.h"
+#include "app/views/kit/controls/ColorDot.h"
 
 namespace kelvo {
 

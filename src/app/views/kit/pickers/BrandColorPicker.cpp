@@ -9,6 +9,7 @@
 #include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/ColorDot.h"
 #include "app/views/kit/controls/ColorPanel.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/SettingsLayout.h"
@@ -21,44 +22,6 @@
 namespace kelvo {
 
 namespace {
-
-// One colour to pick: an 18-point dot (grey when the text is no colour) inside 3 points of
-// room, ringed in the text colour when it is the colour chosen.
-class BrandSwatch : public KitButton {
-public:
-    BrandSwatch(std::string hex, QWidget* parent) : KitButton(parent), hex_(std::move(hex)) {
-        setFixedSize(24, 24);
-        setCursor(Qt::PointingHandCursor);
-        setAccessibleName(QString::fromStdString(hex_));
-        Painting::followTheme(this);
-    }
-    [[nodiscard]] const std::string& hex() const { return hex_; }
-    void setOn(bool on) {
-        if (on == on_) return;
-        on_ = on;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        feedback_.apply(painter);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const std::optional<QColor> colour = ColorPanelModel::colorFromHex(hex_);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colour.value_or(QColor(Qt::gray)));
-        painter.drawEllipse(QRectF(3, 3, 18, 18));
-        if (on_) {
-            painter.setBrush(Qt::NoBrush);
-            painter.setPen(QPen(Theme::color(ColorRole::textPrimary), 1.5));
-            painter.drawEllipse(QRectF(3.75, 3.75, 16.5, 16.5));
-        }
-    }
-
-private:
-    std::string hex_;
-    bool on_ = false;
-};
 
 // The 12-point chip of the colour being edited; empty when there is none.
 class BrandChip : public QWidget {
@@ -141,7 +104,7 @@ void BrandColorPicker::rebuild() {
         auto* row = SettingsLayout::row(palette_, 6);
         for (std::string_view listed : brandPalette) {
             const std::string colour(listed);
-            auto* swatch = new BrandSwatch(colour, palette_);
+            auto* swatch = new ColorDot(colour, ColorDot::Look::brand, palette_);
             swatch->onClick = [this, colour] { pick(colour); };
             row->addWidget(swatch);
             paletteSwatches_.push_back(swatch);
@@ -150,10 +113,7 @@ void BrandColorPicker::rebuild() {
         custom_->onChange = [this](const std::optional<std::string>& hex) { pick(hex); };
         row->addWidget(custom_);
     }
-    for (QWidget* swatch : paletteSwatches_) {
-        auto* shown = static_cast<BrandSwatch*>(swatch);
-        shown->setOn(BrandColors::same(props_.hex, shown->hex()));
-    }
+    for (ColorDot* swatch : paletteSwatches_) swatch->setChosen(BrandColors::same(props_.hex, swatch->color()));
     custom_->setProps({props_.hex, BrandColors::isCustom(props_.hex)});
 
     if (!suggestionsShown_) {
@@ -165,7 +125,7 @@ void BrandColorPicker::rebuild() {
         logo->addWidget(
             TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary, trKit(textKey("From your logo")), logoRow_));
         for (const std::string& colour : suggested_) {
-            auto* swatch = new BrandSwatch(colour, logoRow_);
+            auto* swatch = new ColorDot(colour, ColorDot::Look::brand, logoRow_);
             swatch->setToolTip(QString::fromStdString(colour));
             swatch->onClick = [this, colour] { pick(colour); };
             logo->addWidget(swatch);
@@ -173,10 +133,7 @@ void BrandColorPicker::rebuild() {
         }
         logoRow_->setVisible(!suggested_.empty());
     }
-    for (QWidget* swatch : logoSwatches_) {
-        auto* shown = static_cast<BrandSwatch*>(swatch);
-        shown->setOn(BrandColors::same(props_.hex, shown->hex()));
-    }
+    for (ColorDot* swatch : logoSwatches_) swatch->setChosen(BrandColors::same(props_.hex, swatch->color()));
     built_ = true;
 
     static_cast<BrandChip*>(chip_)->setHex(props_.hex);

@@ -13,6 +13,7 @@ class QLineEdit;
 
 namespace kelvo {
 
+class ColorDot;
 class CustomColorSwatch;
 
 /// The accent colour picker of brands and invoice designs: the palette with a custom colour, a
@@ -55,8 +56,8 @@ private:
     std::vector<std::string> suggested_;
     bool suggestionsShown_ = false;
     // The swatches of the palette and of the logo, in order.
-    std::vector<QWidget*> paletteSwatches_;
-    std::vector<QWidget*> logoSwatches_;
+    std::vector<ColorDot*> paletteSwatches_;
+    std::vector<ColorDot*> logoSwatches_;
     bool built_ = false;
 };
 
