@@ -6,11 +6,11 @@
 
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/ColorDot.h"
 #include "app/views/kit/controls/ColorPanel.h"
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/kit/model/BrandColors.h"
 #include "app/views/kit/model/BrandPalette.h"
-#include "app/views/kit/controls/ColorDot.h"
 
 namespace kelvo {
 
