@@ -23,6 +23,19 @@ namespace kelvo {
 
 namespace {
 
+// The colours suggested from `logo`. The last logo scanned and its colours are kept (main
+// thread only): the design page makes its controls anew when its shape changes, as on every
+// step of a window resize, and a new picker over the same logo takes them without a new scan.
+const std::vector<std::string>& logoColours(const std::optional<BinaryData>& logo) {
+    static std::optional<BinaryData> scanned;
+    static std::vector<std::string> colours;
+    if (logo != scanned) {
+        colours = logo ? LogoProcessing::suggestedColors(LogoProcessing::asBytes(logo)) : std::vector<std::string>();
+        scanned = logo;
+    }
+    return colours;
+}
+
 // The 12-point chip of the colour being edited; empty when there is none.
 class BrandChip : public QWidget {
 public:
@@ -79,8 +92,7 @@ BrandColorPicker::BrandColorPicker(QWidget* parent)
 void BrandColorPicker::setProps(const Props& props) {
     if (built_ && props == props_) return;
     if (props.logo != props_.logo) {
-        suggested_ = props.logo ? LogoProcessing::suggestedColors(LogoProcessing::asBytes(props.logo))
-                                : std::vector<std::string>();
+        suggested_ = logoColours(props.logo);
         suggestionsShown_ = false;
     }
     props_ = props;
