@@ -158,6 +158,9 @@ void renderSettingsLogoStates(const std::filesystem::path& folder) {
     SheetScaffold::setSnapshotWindowHeight(1500);
     logoShot(folder, "brands-editor-logo", branded, 1500, SettingsSection::brands, std::nullopt, kopi.id);
     SheetScaffold::setSnapshotWindowHeight(kept);
+
+    // The invoice design of a business with a logo: the accent offers the logo's colours.
+    logoShot(folder, "design-logo-colours", wide, 1400, SettingsSection::invoiceDesign);
 }
 
 } // namespace kelvo::Snapshot

@@ -88,7 +88,7 @@ void captureNewWorkspace(AppStore& store, bool narrow, const fs::path& folder) {
         shotScrolled(drive, folder / "new-ready-scrolled.png");
         // The icon choice lies open in the sheet: a symbol and a colour picked.
         form.logoSymbol = "leaf";
-        form.logoColor = "#3BAA6E";
+        form.logoColor = "#3DBE8B";
         sheet->setForm(form);
         drive.shot(folder / "new-icon.png");
     }

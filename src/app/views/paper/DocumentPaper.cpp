@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/model/ColorContrast.h"
 #include "core/documents/DocumentPrint.h"
 #include "core/worktools/BrandBook.h"
 #include "core/worktools/DocumentBrand.h"
@@ -50,7 +51,7 @@ QPaintDevice* measureDevice() {
 }
 
 QColor colorOf(const std::optional<std::string>& hex) {
-    if (!hex || !luminance(*hex)) return QColor();
+    if (!hex || !ColorContrast::luminance(*hex)) return QColor();
     return QColor(QString::fromStdString(*hex));
 }
 
@@ -83,19 +84,19 @@ public:
         design_ = design;
         const std::optional<std::string>& accent = page.accentHex();
         // The band of the bold header and the accent ink for text on white.
-        const std::optional<double> l = accent ? luminance(*accent) : std::nullopt;
+        const std::optional<double> l = accent ? ColorContrast::luminance(*accent) : std::nullopt;
         if (!accent || !l) {
             bandFill_ = fallbackAccent;
             bandText_ = Qt::white;
-        } else if (1.05 / (*l + 0.05) >= 3) {
-            bandFill_ = colorOf(darkened(*accent, 4.5));
+        } else if (ColorContrast::whiteContrast(*l) >= 3) {
+            bandFill_ = colorOf(ColorContrast::darkened(*accent, 4.5));
             bandText_ = Qt::white;
         } else {
             bandFill_ = colorOf(accent);
             bandText_ = ink(Ink::primary);
         }
         if (!bandFill_.isValid()) bandFill_ = fallbackAccent;
-        const QColor dark = accent ? colorOf(darkened(*accent, 4.5)) : QColor();
+        const QColor dark = accent ? colorOf(ColorContrast::darkened(*accent, 4.5)) : QColor();
         accentInk_ = dark.isValid() ? dark : ink(Ink::primary);
         accent_ = colorOf(accent).isValid() ? colorOf(accent) : fallbackAccent;
     }

@@ -82,7 +82,7 @@ AppIconCard::AppIconCard(AppStore& store, QWidget* parent) : QWidget(parent), st
     actionRow->addStretch(1);
     parts->addWidget(logoActions_);
 
-    picker_ = new IconPicker(true, this);
+    picker_ = new IconPicker(this);
     picker_->onSymbol = [this](const std::string& symbol) { setSymbol(symbol); };
     picker_->onColor = [this](const std::optional<std::string>& color) { setColor(color); };
     parts->addWidget(picker_);

@@ -8,13 +8,14 @@
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/ColorDot.h"
 #include "app/views/kit/controls/LogoImage.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/SettingsLayout.h"
+#include "app/views/kit/model/BrandPalette.h"
 #include "app/views/kit/model/ColorPanel.h"
 #include "app/views/kit/model/LogoFraming.h"
 #include "app/views/kit/model/LogoProcessing.h"
-#include "app/views/settings/ColorDot.h"
 #include "app/views/settings/LogoCanvas.h"
 #include "app/views/settings/OwnedSheet.h"
 #include "core/base/TextKey.h"
@@ -97,7 +98,7 @@ AppIconSheet::AppIconSheet(QByteArray source, std::optional<std::string> accent,
 }
 
 std::vector<std::string> AppIconSheet::backgrounds() const {
-    return {"#FFFFFF", accent_.value_or("#E8684A"), "#1A1A1E"};
+    return {"#FFFFFF", accent_.value_or(std::string(brandPalette.front())), "#1A1A1E"};
 }
 
 void AppIconSheet::setSquare(const LogoCrop& square) {

@@ -29,7 +29,8 @@ public:
 
     [[nodiscard]] const LogoCrop& square() const { return square_; }
     [[nodiscard]] const std::string& background() const { return background_; }
-    /// The three backgrounds offered: white, the accent ("#E8684A" without one), near black.
+    /// The three backgrounds offered: white, the accent (the first brand colour without one),
+    /// near black.
     [[nodiscard]] std::vector<std::string> backgrounds() const;
     void setSquare(const LogoCrop& square);
     void setBackground(const std::string& background);

@@ -21,7 +21,7 @@
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/layout/SettingsLayout.h"
-#include "app/views/settings/IconPicker.h"
+#include "app/views/kit/pickers/BrandColorPicker.h"
 #include "app/views/settings/PaymentDetailsCard.h"
 #include "app/views/settings/model/BusinessPage.h"
 #include "core/base/BidiText.h"
@@ -178,9 +178,9 @@ QWidget* BrandSheet::logo(QWidget* parent) {
     parts->addSpacing(8);
     parts->addWidget(text(kelvo::tr("Brand colour · accents and the Bold band"), Theme::uiSmall(),
                           ColorRole::textSecondary, true, content));
-    colors_ = new IconPicker(false, content);
+    colors_ = new BrandColorPicker(content);
     colors_->setObjectName(QStringLiteral("brandColor"));
-    colors_->onColor = [this](const std::optional<std::string>& color) {
+    colors_->onChange = [this](const std::optional<std::string>& color) {
         edit([&](BrandForm& form) { form.draft.color = color; });
     };
     parts->addWidget(colors_);
@@ -407,7 +407,7 @@ void BrandSheet::refresh() {
     logo_->setProps({{LogoProcessing::asBytes(draft.logoPNG), LogoProcessing::asBytes(draft.logoSource), draft.logoCrop, draft.logoSymbol},
                      draft.color,
                      draft.name.empty() ? kelvo::tr("Brand name") : QString::fromStdString(draft.name)});
-    colors_->setProps({std::nullopt, draft.color});
+    colors_->setProps({draft.color, draft.logoPNG});
 
     refreshLetterhead();
     taxSwitch_->setProps({QString(), draft.showsTaxID(), true});

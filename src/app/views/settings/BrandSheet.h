@@ -17,10 +17,10 @@ namespace kelvo {
 
 class AppStore;
 class BrandChoiceCard;
+class BrandColorPicker;
 class FormRow;
 class GrowingTextField;
 class HeaderButton;
-class IconPicker;
 class PaymentDetailsCard;
 class SettingsTextButton;
 class SheetScaffold;
@@ -56,6 +56,7 @@ public:
     [[nodiscard]] HeaderButton* designButton() const { return design_; }
     [[nodiscard]] const std::vector<PaymentDetailsCard*>& paymentCards() const { return cards_; }
     [[nodiscard]] LogoSlot* logoSlot() const { return logo_; }
+    [[nodiscard]] BrandColorPicker* colorPicker() const { return colors_; }
 
 private:
     using TextMember = std::optional<std::string> Brand::*;
@@ -85,7 +86,7 @@ private:
     std::vector<BoundText> texts_;
     GrowingTextField* address_ = nullptr;
     LogoSlot* logo_ = nullptr;
-    IconPicker* colors_ = nullptr;
+    BrandColorPicker* colors_ = nullptr;
     TextLabel* letterName_ = nullptr;
     QVBoxLayout* letterLines_ = nullptr;
     std::vector<QString> shownLines_;

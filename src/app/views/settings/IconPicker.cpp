@@ -6,10 +6,11 @@
 
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/ColorDot.h"
 #include "app/views/kit/controls/ColorPanel.h"
 #include "app/views/kit/layout/SettingsLayout.h"
+#include "app/views/kit/model/BrandColors.h"
 #include "app/views/kit/model/BrandPalette.h"
-#include "app/views/settings/ColorDot.h"
 
 namespace kelvo {
 
@@ -17,11 +18,6 @@ namespace {
 
 using SettingsLayout::column;
 using SettingsLayout::row;
-
-bool sameColorText(std::string_view a, std::string_view b) {
-    return QString::fromUtf8(a.data(), qsizetype(a.size()))
-               .compare(QString::fromUtf8(b.data(), qsizetype(b.size())), Qt::CaseInsensitive) == 0;
-}
 
 // A symbol tile: an equal share of its row, 28 high; selected with a fill and an outline.
 class SymbolTile : public KitButton {
@@ -60,34 +56,13 @@ private:
 
 } // namespace
 
-const std::vector<std::string>& IconPicker::symbols() {
-    static const std::vector<std::string> list{"building.2",     "storefront",
-                                               "cup.and.saucer", "briefcase",
-                                               "paintpalette",   "chevron.left.forwardslash.chevron.right",
-                                               "camera",         "leaf",
-                                               "paperplane",     "heart",
-                                               "star",           "bolt",
-                                               "globe",          "bag",
-                                               "scissors",       "wrench.adjustable",
-                                               "box.truck",      "stethoscope",
-                                               "graduationcap",  "music.note"};
-    return list;
-}
-
-bool IconPicker::isCustom(const std::optional<std::string>& color) {
-    if (!color) return false;
-    for (std::string_view listed : brandPalette)
-        if (sameColorText(listed, *color)) return false;
-    return true;
-}
-
-IconPicker::IconPicker(bool withSymbols, QWidget* parent) : QWidget(parent) {
+IconPicker::IconPicker(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("iconPicker"));
     auto* rows = column(this, 6);
-    for (int r = 0; r < (withSymbols ? 2 : 0); ++r) {
+    for (std::size_t r = 0; r < 2; ++r) {
         auto* line = row(nullptr, 4);
-        for (int at = r * 10; at < r * 10 + 10; ++at) {
-            const std::string symbol = symbols()[std::size_t(at)];
+        for (std::size_t at = r * 10; at < r * 10 + 10; ++at) {
+            const std::string symbol(brandSymbols[at]);
             auto* tile = new SymbolTile(QString::fromStdString(symbol), this);
             tile->onClick = [this, symbol] {
                 if (onSymbol) onSymbol(symbol);
@@ -120,10 +95,10 @@ IconPicker::IconPicker(bool withSymbols, QWidget* parent) : QWidget(parent) {
 void IconPicker::setProps(const Props& props) {
     props_ = props;
     for (std::size_t at = 0; at < symbolTiles_.size(); ++at)
-        static_cast<SymbolTile*>(symbolTiles_[at])->setSelected(props.symbol == symbols()[at]);
+        static_cast<SymbolTile*>(symbolTiles_[at])->setSelected(props.symbol == brandSymbols[at]);
     for (std::size_t at = 0; at < colorDots_.size(); ++at)
         colorDots_[at]->setChosen(props.color == std::string(brandPalette[at]));
-    custom_->setProps({props.color, isCustom(props.color)});
+    custom_->setProps({props.color, BrandColors::isCustom(props.color)});
 }
 
 } // namespace kelvo

@@ -23,17 +23,12 @@ public:
         std::optional<std::string> color;
         friend bool operator==(const Props&, const Props&) = default;
     };
-    /// Without `symbols`, only the row of colours.
-    explicit IconPicker(bool symbols = true, QWidget* parent = nullptr);
+    explicit IconPicker(QWidget* parent = nullptr);
     void setProps(const Props& props);
     std::function<void(const std::string&)> onSymbol;
     std::function<void(const std::optional<std::string>&)> onColor;
-    /// The twenty symbols offered, row by row.
-    [[nodiscard]] static const std::vector<std::string>& symbols();
     /// The colour a first symbol brings when no colour is stored.
     static constexpr const char* firstColor = "#2BB3B1";
-    /// True when `color` is set and none of the palette's colours, ignoring case.
-    [[nodiscard]] static bool isCustom(const std::optional<std::string>& color);
 
 private:
     Props props_;

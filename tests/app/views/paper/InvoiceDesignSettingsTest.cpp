@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPainter>
 #include <QTest>
 #include <QUndoGroup>
 
@@ -13,6 +14,8 @@
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/model/LogoProcessing.h"
+#include "app/views/kit/pickers/BrandColorPicker.h"
 #include "app/views/paper/design/InvoiceDesignSettings.h"
 #include "core/books/StarterBooks.h"
 #include "core/preferences/Preferences.h"
@@ -35,6 +38,7 @@ protected:
 
     InvoiceDesignSettings& open(bool withBrand, double contentWidth = 1440, DesignOpening opening = {}) {
         Workspace books = emptyBooks("Harbour Cafe", CurrencyCode::usd());
+        books.profile.logoPNG = businessLogo_;
         if (withBrand) {
             brand_.id = Uuid::random();
             brand_.name = "Night Market";
@@ -65,7 +69,19 @@ protected:
     ViewContext context_;
     std::unique_ptr<InvoiceDesignSettings> page_;
     Brand brand_;
+    std::optional<BinaryData> businessLogo_;
 };
+
+// A logo of two flat colours side by side, `left` taking three fifths of it; under the sampling
+// side of the colour scan, so no pixel is a blend of the two.
+BinaryData twoColourLogo(const QColor& left, const QColor& right) {
+    QImage image(90, 40, QImage::Format_ARGB32);
+    image.fill(right);
+    QPainter painter(&image);
+    painter.fillRect(QRect(0, 0, 54, 40), left);
+    painter.end();
+    return *LogoProcessing::asData(*LogoProcessing::encoded(image));
+}
 
 TEST_F(DesignPage, EachChoiceIsOneUndoableChangeAndTheDefaultStoresNoStyle) {
     open(false, 1440, {DesignTab::layout});
@@ -86,6 +102,34 @@ TEST_F(DesignPage, EachChoiceIsOneUndoableChangeAndTheDefaultStoresNoStyle) {
     store_->undoGroup()->undo();
     settle();
     EXPECT_EQ(store_->workspace().profile.invoiceStyle->density, Density::compact) << "the page shows an undo at once";
+}
+
+TEST_F(DesignPage, TheAccentPickerOffersTheColoursOfTheLogoDesigned) {
+    businessLogo_ = twoColourLogo(QColor(0xFF, 0x00, 0x00), QColor(0x00, 0x00, 0xFF));
+    open(true);
+    BrandColorPicker* accent = child<BrandColorPicker>("designAccent");
+    ASSERT_NE(accent, nullptr);
+    EXPECT_EQ(accent->suggested(), (std::vector<std::string>{"#FF0000", "#0000FF"})) << "the larger area first";
+
+    // A suggestion picked is the accent, in one undoable change.
+    accent->onChange(accent->suggested().back());
+    settle();
+    EXPECT_EQ(store_->workspace().profile.invoiceAccent, std::string("#0000FF"));
+    store_->undoGroup()->undo();
+    settle();
+    EXPECT_EQ(store_->workspace().profile.invoiceAccent, std::nullopt);
+
+    // A brand without a logo of its own suggests nothing; one with a logo suggests its colours.
+    store_->editState<SettingsState>([&](SettingsState& state) { state.invoiceDesignBrand = brand_.id; });
+    settle();
+    EXPECT_TRUE(child<BrandColorPicker>("designAccent")->suggested().empty());
+    store_->perform(QStringLiteral("test"), [&](Workspace& books) {
+        Brand logoed = books.brands[0];
+        logoed.logoPNG = twoColourLogo(QColor(0x2B, 0xB3, 0xB1), QColor(0xE5, 0xA3, 0x3A));
+        books.brands.replace(0, logoed);
+    });
+    settle();
+    EXPECT_EQ(child<BrandColorPicker>("designAccent")->suggested(), (std::vector<std::string>{"#2BB3B1", "#E5A33A"}));
 }
 
 TEST_F(DesignPage, TheBrandSelectorSwitchesTheRecordAndTheLogoModeDisablesTheNameBox) {

@@ -5,6 +5,7 @@
 
 #include "app/l10n/L10n.h"
 #include "app/views/kit/model/BrandColors.h"
+#include "app/views/kit/model/BrandPalette.h"
 #include "app/views/paper/model/InvoiceDesign.h"
 #include "core/books/StarterBooks.h"
 
@@ -181,13 +182,23 @@ TEST(InvoiceDesignLanguage, AnUnknownDocumentLanguageLeavesTheAppsLanguage) {
 }
 
 TEST(BrandColors, PaletteSwatchesRingIgnoringLetterCase) {
-    ASSERT_EQ(BrandColors::palette().size(), 9u);
-    EXPECT_EQ(BrandColors::palette().front(), "#E8684A");
+    ASSERT_EQ(brandPalette.size(), 9u);
+    EXPECT_EQ(brandPalette.front(), "#E8684A");
     EXPECT_TRUE(BrandColors::same(std::string("#e8684a"), "#E8684A"));
     EXPECT_FALSE(BrandColors::same(std::nullopt, "#E8684A"));
     EXPECT_FALSE(BrandColors::isCustom(std::string("#e8684a")));
     EXPECT_TRUE(BrandColors::isCustom(std::string("#123456")));
     EXPECT_FALSE(BrandColors::isCustom(std::nullopt));
+    // Every palette colour, stored in lower case, is still a palette colour and rings its own
+    // swatch only.
+    for (std::size_t at = 0; at < brandPalette.size(); ++at) {
+        std::string lower(brandPalette[at]);
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_FALSE(BrandColors::isCustom(lower)) << lower;
+        for (std::size_t other = 0; other < brandPalette.size(); ++other)
+            EXPECT_EQ(BrandColors::same(lower, brandPalette[other]), other == at) << lower;
+    }
+    EXPECT_FALSE(BrandColors::same(std::string("#E8684"), "#E8684A")) << "a shorter text is no match";
 }
 
 } // namespace

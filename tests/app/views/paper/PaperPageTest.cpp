@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/l10n/L10n.h"
+#include "app/views/kit/model/ColorContrast.h"
 #include "app/views/paper/model/PaperPage.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/worktools/DocumentBrand.h"
@@ -246,8 +247,11 @@ TEST(PaperPageTest, LogoRulesFollowTheModeAndTheImagesShape) {
 }
 
 TEST(PaperPageTest, AccentsAreDarkenedUntilWhiteTextReadsOnThem) {
-    EXPECT_FALSE(luminance("#12345"));
-    EXPECT_FALSE(darkened("blue", 4.5));
+    EXPECT_DOUBLE_EQ(*ColorContrast::luminance("#FFFFFF"), 1.0);
+    EXPECT_DOUBLE_EQ(*ColorContrast::luminance("#000000"), 0.0);
+    EXPECT_NEAR(*ColorContrast::luminance("#2bb3b1"), 0.359, 0.001);
+    EXPECT_FALSE(ColorContrast::luminance("#12345"));
+    EXPECT_FALSE(ColorContrast::darkened("blue", 4.5));
     const std::pair<const char*, const char*> cases[] = {
         {"#2BB3B1", "#208382"}, // five steps
         {"#2bb3b1", "#208382"}, // read in either case, written upper-case
@@ -255,9 +259,9 @@ TEST(PaperPageTest, AccentsAreDarkenedUntilWhiteTextReadsOnThem) {
         {"#6B6B75", "#6B6B75"}, // already dark enough
         {"#1a2b6c", "#1A2B6C"},
     };
-    for (const auto& [accent, expected] : cases) EXPECT_EQ(darkened(accent, 4.5), expected) << accent;
+    for (const auto& [accent, expected] : cases) EXPECT_EQ(ColorContrast::darkened(accent, 4.5), expected) << accent;
     // A contrast out of reach stops after 40 steps.
-    EXPECT_EQ(darkened("#FFFFFF", 21), "#151515");
+    EXPECT_EQ(ColorContrast::darkened("#FFFFFF", 21), "#151515");
 }
 
 TEST(PaperPageTest, CarriedTotalsSumThePrintedAmountsBeforeAndUpToThePage) {

@@ -1,5 +1,9 @@
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
+#include <QUndoGroup>
+#include <QUndoStack>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +17,8 @@
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/model/LogoProcessing.h"
+#include "app/views/kit/pickers/BrandColorPicker.h"
 #include "app/views/settings/BrandSheet.h"
 #include "app/views/settings/BrandsSettings.h"
 #include "app/views/settings/model/BrandForm.h"
@@ -322,6 +328,43 @@ TEST_F(BrandPages, TheDesignButtonSavesThenOpensTheBrandsDesign) {
     EXPECT_EQ(store.workspace().brands[0].phone, std::string("+62 21"));
     EXPECT_EQ(store.state<SettingsState>().invoiceDesignBrand, fit.id);
     EXPECT_EQ(store.state<SettingsState>().settingsSection, SettingsSection::invoiceDesign);
+}
+
+TEST_F(BrandPages, TheColourPickerOffersTheLogosColoursAndSavesInOneUndoableStep) {
+    WorkspaceBooks b;
+    Brand fit = brandNamed("Fit", "FIT-");
+    fit.color = "#6D7CF0";
+    // A logo of a larger coral area and a smaller teal one, under the sampling side of the scan.
+    QImage logo(90, 40, QImage::Format_ARGB32);
+    logo.fill(QColor(0x2B, 0xB3, 0xB1));
+    QPainter painter(&logo);
+    painter.fillRect(QRect(0, 0, 54, 40), QColor(0xE8, 0x68, 0x4A));
+    painter.end();
+    fit.logoPNG = LogoProcessing::asData(*LogoProcessing::encoded(logo));
+    b.books.brands.append(fit);
+    AppStore& store = over(b.books);
+    BrandsSettings* page = shown(store);
+    page->edit(fit);
+    BrandSheet* sheet = page->sheet();
+    ASSERT_TRUE(sheet);
+    BrandColorPicker* picker = sheet->colorPicker();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->props().hex, std::string("#6D7CF0"));
+    EXPECT_EQ(picker->suggested(), (std::vector<std::string>{"#E8684A", "#2BB3B1"}));
+
+    // A typed colour changes the edited brand only; saving writes it as one step.
+    const int undoBefore = store.undoGroup()->activeStack()->count();
+    picker->field()->setText(QStringLiteral("e5a33a"));
+    picker->commit();
+    EXPECT_EQ(sheet->form().draft.color, std::string("#E5A33A"));
+    EXPECT_EQ(store.workspace().brands[0].color, std::string("#6D7CF0")) << "nothing is stored before saving";
+    EXPECT_EQ(picker->props().hex, std::string("#E5A33A")) << "the picker shows the colour picked";
+    EXPECT_TRUE(sheet->save(false));
+    settle();
+    EXPECT_EQ(store.workspace().brands[0].color, std::string("#E5A33A"));
+    EXPECT_EQ(store.undoGroup()->activeStack()->count(), undoBefore + 1);
+    store.undoGroup()->undo();
+    EXPECT_EQ(store.workspace().brands[0].color, std::string("#6D7CF0"));
 }
 
 } // namespace

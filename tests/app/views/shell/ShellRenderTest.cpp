@@ -101,7 +101,7 @@ const std::vector<State>& states() {
              form.tax = TaxStyle::vat;
              form.taxRate = "21";
              form.logoSymbol = "leaf";
-             form.logoColor = "#3BAA6E";
+             form.logoColor = "#3DBE8B";
              sheet->setForm(form);
          }},
         {"trash",

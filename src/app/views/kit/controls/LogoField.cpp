@@ -10,6 +10,7 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/LogoImage.h"
+#include "app/views/kit/model/BrandPalette.h"
 
 namespace kelvo {
 
@@ -53,18 +54,6 @@ private:
 };
 
 } // namespace
-
-const std::vector<std::string>& LogoField::symbols() {
-    static const std::vector<std::string> list{"briefcase", "storefront", "leaf", "camera",
-                                               "cup.and.saucer", "heart", "star", "building.2"};
-    return list;
-}
-
-const std::vector<std::string>& LogoField::colors() {
-    static const std::vector<std::string> list{"#E8684A", "#F2A93B", "#3BAA6E", "#2BB3B1",
-                                               "#2F8FD8", "#6C5CE7", "#D6457B", "#5F6B7A"};
-    return list;
-}
 
 LogoField::LogoField(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("logoField"));
@@ -135,22 +124,27 @@ void LogoField::rebuildChoices() {
     }
     choices_->setVisible(props_.showsColors && !props_.image);
     if (!props_.showsColors) return;
-    auto* symbolsRow = new QHBoxLayout;
-    symbolsRow->setSpacing(4);
-    for (const std::string& symbol : symbols()) {
-        auto* swatch = new Swatch(QString::fromStdString(symbol), QString(), props_.symbol == symbol, choices_);
-        swatch->onClick = [this, symbol] {
-            Props next = props_;
-            next.symbol = next.symbol == symbol ? std::nullopt : std::optional(symbol);
-            if (onChange) onChange(next);
-        };
-        symbolsRow->addWidget(swatch);
+    // The brand symbols in two rows of ten, then the brand palette.
+    for (std::size_t r = 0; r < 2; ++r) {
+        auto* symbolsRow = new QHBoxLayout;
+        symbolsRow->setSpacing(4);
+        for (std::size_t at = r * 10; at < r * 10 + 10; ++at) {
+            const std::string symbol(brandSymbols[at]);
+            auto* swatch = new Swatch(QString::fromStdString(symbol), QString(), props_.symbol == symbol, choices_);
+            swatch->onClick = [this, symbol] {
+                Props next = props_;
+                next.symbol = next.symbol == symbol ? std::nullopt : std::optional(symbol);
+                if (onChange) onChange(next);
+            };
+            symbolsRow->addWidget(swatch);
+        }
+        symbolsRow->addStretch(1);
+        column->addLayout(symbolsRow);
     }
-    symbolsRow->addStretch(1);
-    column->addLayout(symbolsRow);
     auto* colorsRow = new QHBoxLayout;
     colorsRow->setSpacing(4);
-    for (const std::string& color : colors()) {
+    for (std::string_view listed : brandPalette) {
+        const std::string color(listed);
         auto* swatch = new Swatch(QString(), QString::fromStdString(color), props_.color == color, choices_);
         swatch->onClick = [this, color] {
             Props next = props_;

@@ -13,8 +13,8 @@ namespace kelvo {
 class LogoImage;
 
 /// The logo input of a business: a preview with the business name, a button that chooses an
-/// image file (and one that removes it), and, with `showsColors`, a row of symbols and a row of
-/// colours for a drawn tile. The caller owns the value: a change leaves through `onChange` and
+/// image file (and one that removes it), and, with `showsColors`, the brand symbols and the
+/// brand palette (`BrandPalette.h`) for a drawn tile. The caller owns the value: a change leaves through `onChange` and
 /// the caller sets new props.
 class LogoField : public QWidget {
     Q_OBJECT
@@ -29,9 +29,6 @@ public:
     explicit LogoField(QWidget* parent = nullptr);
     void setProps(const Props& props);
     std::function<void(const Props&)> onChange;
-    /// The symbols and colours offered for a drawn tile.
-    [[nodiscard]] static const std::vector<std::string>& symbols();
-    [[nodiscard]] static const std::vector<std::string>& colors();
 
 private:
     void rebuildChoices();

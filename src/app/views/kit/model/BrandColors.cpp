@@ -2,13 +2,9 @@
 
 #include <algorithm>
 
-namespace kelvo::BrandColors {
+#include "app/views/kit/model/BrandPalette.h"
 
-const std::vector<std::string>& palette() {
-    static const std::vector<std::string> colours{"#E8684A", "#E5A33A", "#3DBE8B", "#2BB3B1", "#7CC4FA",
-                                                  "#6D7CF0", "#A08CF7", "#E86FA5", "#6B6B75"};
-    return colours;
-}
+namespace kelvo::BrandColors {
 
 bool same(const std::optional<std::string>& hex, std::string_view colour) {
     if (!hex || hex->size() != colour.size()) return false;
@@ -20,7 +16,7 @@ bool same(const std::optional<std::string>& hex, std::string_view colour) {
 
 bool isCustom(const std::optional<std::string>& hex) {
     if (!hex) return false;
-    return std::none_of(palette().begin(), palette().end(), [&](const std::string& colour) { return same(hex, colour); });
+    return std::none_of(brandPalette.begin(), brandPalette.end(), [&](std::string_view colour) { return same(hex, colour); });
 }
 
 } // namespace kelvo::BrandColors

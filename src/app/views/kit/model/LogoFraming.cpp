@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/views/kit/model/ColorPanel.h"
+#include "app/views/kit/model/ColorContrast.h"
 
 namespace kelvo::LogoFraming {
 
@@ -109,20 +109,9 @@ QString initial(const QString& name) {
     return trimmed.left(length).toUpper();
 }
 
-std::optional<double> luminance(const std::optional<std::string>& color) {
-    if (!color) return std::nullopt;
-    const std::optional<QColor> read = ColorPanelModel::colorFromHex(*color);
-    if (!read) return std::nullopt;
-    const auto linear = [](int byte) {
-        const double c = byte / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(read->red()) + 0.7152 * linear(read->green()) + 0.0722 * linear(read->blue());
-}
-
 bool blackLetter(const std::optional<std::string>& color) {
-    const std::optional<double> l = luminance(color);
-    return l && 1.05 / (*l + 0.05) < 3;
+    const std::optional<double> l = color ? ColorContrast::luminance(*color) : std::nullopt;
+    return l && ColorContrast::whiteContrast(*l) < 3;
 }
 
 } // namespace kelvo::LogoFraming

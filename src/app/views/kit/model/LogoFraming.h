@@ -49,7 +49,5 @@ inline constexpr double narrowest = 0.04;
 [[nodiscard]] QString initial(const QString& name);
 /// True when a letter on `color` is drawn black: white on it would contrast less than 3.
 [[nodiscard]] bool blackLetter(const std::optional<std::string>& color);
-/// The relative luminance of "#RRGGBB" (0 black, 1 white); none for any other text.
-[[nodiscard]] std::optional<double> luminance(const std::optional<std::string>& color);
 
 } // namespace kelvo::LogoFraming

@@ -9,54 +9,32 @@
 #include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/ColorDot.h"
 #include "app/views/kit/controls/ColorPanel.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/kit/model/BrandColors.h"
+#include "app/views/kit/model/BrandPalette.h"
 #include "app/views/kit/model/ColorPanel.h"
+#include "app/views/kit/model/LogoProcessing.h"
 #include "core/base/TextKey.h"
 
 namespace kelvo {
 
 namespace {
 
-// One colour to pick: an 18-point dot (grey when the text is no colour) inside 3 points of
-// room, ringed in the text colour when it is the colour chosen.
-class BrandSwatch : public KitButton {
-public:
-    BrandSwatch(std::string hex, QWidget* parent) : KitButton(parent), hex_(std::move(hex)) {
-        setFixedSize(24, 24);
-        setCursor(Qt::PointingHandCursor);
-        setAccessibleName(QString::fromStdString(hex_));
-        Painting::followTheme(this);
+// The colours suggested from `logo`. The last logo scanned and its colours are kept (main
+// thread only): the design page makes its controls anew when its shape changes, as on every
+// step of a window resize, and a new picker over the same logo takes them without a new scan.
+const std::vector<std::string>& logoColours(const std::optional<BinaryData>& logo) {
+    static std::optional<BinaryData> scanned;
+    static std::vector<std::string> colours;
+    if (logo != scanned) {
+        colours = logo ? LogoProcessing::suggestedColors(LogoProcessing::asBytes(logo)) : std::vector<std::string>();
+        scanned = logo;
     }
-    [[nodiscard]] const std::string& hex() const { return hex_; }
-    void setOn(bool on) {
-        if (on == on_) return;
-        on_ = on;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        feedback_.apply(painter);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const std::optional<QColor> colour = ColorPanelModel::colorFromHex(hex_);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colour.value_or(QColor(Qt::gray)));
-        painter.drawEllipse(QRectF(3, 3, 18, 18));
-        if (on_) {
-            painter.setBrush(Qt::NoBrush);
-            painter.setPen(QPen(Theme::color(ColorRole::textPrimary), 1.5));
-            painter.drawEllipse(QRectF(3.75, 3.75, 16.5, 16.5));
-        }
-    }
-
-private:
-    std::string hex_;
-    bool on_ = false;
-};
+    return colours;
+}
 
 // The 12-point chip of the colour being edited; empty when there is none.
 class BrandChip : public QWidget {
@@ -113,6 +91,10 @@ BrandColorPicker::BrandColorPicker(QWidget* parent)
 
 void BrandColorPicker::setProps(const Props& props) {
     if (built_ && props == props_) return;
+    if (props.logo != props_.logo) {
+        suggested_ = logoColours(props.logo);
+        suggestionsShown_ = false;
+    }
     props_ = props;
     rebuild();
 }
@@ -129,11 +111,12 @@ void BrandColorPicker::commit() {
 
 void BrandColorPicker::rebuild() {
     // The swatches stay while the colour changes (the custom colour's panel stays open while
-    // the user drags in it); only the logo's suggestions are made again when they change.
+    // the user drags in it); only the logo's suggestions are made again, when the logo changes.
     if (!custom_) {
         auto* row = SettingsLayout::row(palette_, 6);
-        for (const std::string& colour : BrandColors::palette()) {
-            auto* swatch = new BrandSwatch(colour, palette_);
+        for (std::string_view listed : brandPalette) {
+            const std::string colour(listed);
+            auto* swatch = new ColorDot(colour, ColorDot::Look::brand, palette_);
             swatch->onClick = [this, colour] { pick(colour); };
             row->addWidget(swatch);
             paletteSwatches_.push_back(swatch);
@@ -142,33 +125,27 @@ void BrandColorPicker::rebuild() {
         custom_->onChange = [this](const std::optional<std::string>& hex) { pick(hex); };
         row->addWidget(custom_);
     }
-    for (QWidget* swatch : paletteSwatches_) {
-        auto* shown = static_cast<BrandSwatch*>(swatch);
-        shown->setOn(BrandColors::same(props_.hex, shown->hex()));
-    }
+    for (ColorDot* swatch : paletteSwatches_) swatch->setChosen(BrandColors::same(props_.hex, swatch->color()));
     custom_->setProps({props_.hex, BrandColors::isCustom(props_.hex)});
 
-    if (!built_ || shownSuggestions_ != props_.suggested) {
-        shownSuggestions_ = props_.suggested;
+    if (!suggestionsShown_) {
+        suggestionsShown_ = true;
         delete logoRow_->layout();
         qDeleteAll(logoRow_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
         logoSwatches_.clear();
         auto* logo = SettingsLayout::row(logoRow_, 6);
         logo->addWidget(
             TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary, trKit(textKey("From your logo")), logoRow_));
-        for (const std::string& colour : props_.suggested) {
-            auto* swatch = new BrandSwatch(colour, logoRow_);
+        for (const std::string& colour : suggested_) {
+            auto* swatch = new ColorDot(colour, ColorDot::Look::brand, logoRow_);
             swatch->setToolTip(QString::fromStdString(colour));
             swatch->onClick = [this, colour] { pick(colour); };
             logo->addWidget(swatch);
             logoSwatches_.push_back(swatch);
         }
-        logoRow_->setVisible(!props_.suggested.empty());
+        logoRow_->setVisible(!suggested_.empty());
     }
-    for (QWidget* swatch : logoSwatches_) {
-        auto* shown = static_cast<BrandSwatch*>(swatch);
-        shown->setOn(BrandColors::same(props_.hex, shown->hex()));
-    }
+    for (ColorDot* swatch : logoSwatches_) swatch->setChosen(BrandColors::same(props_.hex, swatch->color()));
     built_ = true;
 
     static_cast<BrandChip*>(chip_)->setHex(props_.hex);

@@ -7,24 +7,29 @@
 #include <string>
 #include <vector>
 
+#include "core/json/BinaryData.h"
+
 class QLineEdit;
 
 namespace kelvo {
 
+class ColorDot;
 class CustomColorSwatch;
 
 /// The accent colour picker of brands and invoice designs: the palette with a custom colour, a
 /// field for a typed "#RRGGBB" value, and the colours suggested from the logo when there are
 /// any. It owns no colour: a pick leaves through `onChange` and the caller sets new props. A
 /// typed value is taken on Return once trimmed, upper-cased and given its "#"; anything else
-/// puts the field back to the colour shown.
+/// puts the field back to the colour shown. The logo is scanned for colours once each time it
+/// changes, not on every new colour or redraw of the host.
 class BrandColorPicker : public QWidget {
     Q_OBJECT
 public:
     struct Props {
         std::optional<std::string> hex;
-        /// The colours suggested from the logo, in order; none hides the "From your logo" row.
-        std::vector<std::string> suggested;
+        /// The logo to suggest colours from; none, or one without colours, hides the "From your
+        /// logo" row.
+        std::optional<BinaryData> logo;
         friend bool operator==(const Props&, const Props&) = default;
     };
     explicit BrandColorPicker(QWidget* parent = nullptr);
@@ -34,6 +39,8 @@ public:
     std::function<void(const std::optional<std::string>&)> onChange;
 
     [[nodiscard]] QLineEdit* field() const { return field_; }
+    /// The colours suggested from the logo, most frequent first.
+    [[nodiscard]] const std::vector<std::string>& suggested() const { return suggested_; }
     /// Takes the typed text as the colour when it is one, else puts the field back.
     void commit();
 
@@ -46,10 +53,11 @@ private:
     QWidget* chip_;
     QLineEdit* field_;
     QWidget* logoRow_;
-    std::vector<std::string> shownSuggestions_;
+    std::vector<std::string> suggested_;
+    bool suggestionsShown_ = false;
     // The swatches of the palette and of the logo, in order.
-    std::vector<QWidget*> paletteSwatches_;
-    std::vector<QWidget*> logoSwatches_;
+    std::vector<ColorDot*> paletteSwatches_;
+    std::vector<ColorDot*> logoSwatches_;
     bool built_ = false;
 };
 

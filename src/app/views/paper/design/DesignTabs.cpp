@@ -95,12 +95,13 @@ QWidget* InvoiceDesignSettings::lookTab(QWidget* parent) {
     });
     groups.push_back(DesignParts::group(textKey("Design"), nullptr, templates, nullptr));
 
-    // Colour. The logo's suggested colours come from the logo tools once they offer them.
+    // Colour, with the colours of the logo of the business or brand designed.
     auto* colour = new BrandColorPicker;
+    colour->setObjectName(QStringLiteral("designAccent"));
     colour->onChange = [this](const std::optional<std::string>& hex) {
         edit([hex](DesignValues& values) { values.accent = hex; });
     };
-    updaters_.push_back([this, colour] { colour->setProps({record_.accent, {}}); });
+    updaters_.push_back([this, colour] { colour->setProps({record_.accent, record_.logoData}); });
     groups.push_back(DesignParts::group(
         textKey("Colour"),
         textKey("Accents, the Bold band and the totals. Text on a light colour prints dark by itself."), colour,

@@ -64,61 +64,11 @@ bool isDigitsOnly(std::string_view value) {
     return true;
 }
 
-double channel(int value) {
-    const double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-std::optional<std::array<int, 3>> rgb(std::string_view hex) {
-    if (hex.size() != 7 || hex[0] != '#') return std::nullopt;
-    std::array<int, 3> parts{};
-    for (int i = 0; i < 3; ++i) {
-        int value = 0;
-        for (int j = 0; j < 2; ++j) {
-            const char c = hex[static_cast<std::size_t>(1 + i * 2 + j)];
-            int digit = -1;
-            if (c >= '0' && c <= '9') digit = c - '0';
-            if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-            if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-            if (digit < 0) return std::nullopt;
-            value = value * 16 + digit;
-        }
-        parts[static_cast<std::size_t>(i)] = value;
-    }
-    return parts;
-}
-
 } // namespace
 
 IndexRange IndexRange::clamped(int count) const noexcept {
     const int lo = std::clamp(lower, 0, count);
     return IndexRange{lo, std::clamp(upper, lo, count)};
-}
-
-std::optional<double> luminance(std::string_view hex) {
-    const std::optional<std::array<int, 3>> parts = rgb(hex);
-    if (!parts) return std::nullopt;
-    return 0.2126 * channel((*parts)[0]) + 0.7152 * channel((*parts)[1]) + 0.0722 * channel((*parts)[2]);
-}
-
-std::optional<std::string> darkened(std::string_view hex, double contrast) {
-    std::optional<std::array<int, 3>> parts = rgb(hex);
-    if (!parts) return std::nullopt;
-    std::array<double, 3> value{static_cast<double>((*parts)[0]), static_cast<double>((*parts)[1]),
-                                static_cast<double>((*parts)[2])};
-    const auto hexOf = [](const std::array<double, 3>& c) {
-        char text[8];
-        std::snprintf(text, sizeof text, "#%02X%02X%02X", static_cast<int>(std::lround(c[0])),
-                      static_cast<int>(std::lround(c[1])), static_cast<int>(std::lround(c[2])));
-        return std::string(text);
-    };
-    // At most 40 steps of 6 %: a contrast that cannot be reached gives the colour after the last.
-    std::string current = hexOf(value);
-    for (int step = 0; step < 40 && 1.05 / (*luminance(current) + 0.05) < contrast; ++step) {
-        for (double& c : value) c *= 0.94;
-        current = hexOf(value);
-    }
-    return current;
 }
 
 std::optional<double> imageAspect(const std::optional<BinaryData>& data) {

@@ -127,11 +127,6 @@ enum class ClosingNote : std::uint8_t { none, internalCopy, stamp, acceptance, d
 /// else unless the logo is a wide image (which usually spells the name).
 [[nodiscard]] bool namePrintsBeside(const InvoiceStyle& style, ResolvedLogo logo) noexcept;
 
-/// The relative luminance of "#RRGGBB"; none when the text is no colour.
-[[nodiscard]] std::optional<double> luminance(std::string_view hex);
-/// The colour scaled by 0.94 a step, at most 40 steps, until white text on it reaches
-/// `contrast`, as upper-case "#RRGGBB" (also when no step was needed); none when it is no colour.
-[[nodiscard]] std::optional<std::string> darkened(std::string_view hex, double contrast);
 
 /// Everything one page of a document prints, resolved from the books. Holds a reference to the
 /// books, which must outlive it.

@@ -1,4 +1,4 @@
-#include "app/views/settings/ColorDot.h"
+#include "app/views/kit/controls/ColorDot.h"
 
 #include <QPainter>
 
@@ -26,11 +26,12 @@ void ColorDot::setChosen(bool chosen) {
 void ColorDot::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     feedback_.apply(painter);
-    const bool palette = look_ == Look::palette;
-    const QColor unread = palette ? Theme::color(ColorRole::accent) : QColor(Qt::white);
+    const QColor unread = look_ == Look::palette ? Theme::color(ColorRole::accent)
+                          : look_ == Look::brand ? QColor(Qt::gray)
+                                                 : QColor(Qt::white);
     const QColor fill = ColorPanelModel::colorFromHex(color_).value_or(unread);
     const QRectF dot = QRectF(rect()).adjusted(3, 3, -3, -3);
-    if (palette) {
+    if (look_ != Look::tile) {
         Painting::roundedBox(painter, dot, dot.width() / 2, fill, QColor(), 0);
         if (chosen_)
             Painting::roundedBox(painter, QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), width() / 2.0,
