@@ -110,6 +110,16 @@ TEST(DesignSample, TheLanguageStateBecomesTheSamplesLanguage) {
               sample(shop, SampleKind::invoice, SampleState::unpaid).id);
 }
 
+TEST(DesignSample, ItsLinesPrintInTheSamplesLanguageNotTheInterfaces) {
+    const Workspace shop = books();
+    L10n::use(AppLanguage::fr);
+    EXPECT_EQ(sample(shop, SampleKind::invoice, SampleState::unpaid, "en").lines.front().description, "Brand identity");
+    EXPECT_EQ(sample(shop, SampleKind::invoice, SampleState::unpaid).lines.front().description, "Identité de marque");
+    L10n::use(AppLanguage::en);
+    EXPECT_EQ(sample(shop, SampleKind::invoice, SampleState::unpaid, "fr").lines.front().description,
+              "Identité de marque");
+}
+
 TEST(DesignSample, OfferedStatesAndTheResetOfAKindChange) {
     EXPECT_EQ(DesignSample::offeredStates(SampleKind::invoice).size(), 5u);
     EXPECT_EQ(DesignSample::offeredStates(SampleKind::plan).size(), 3u);

@@ -130,12 +130,18 @@ BusinessDocument document(const Workspace& books, LocalDate today, SampleKind ki
     doc.dueDate = issue.addingDays(30);
     doc.currency = currency;
     doc.rate = Decimal(1);
+    // The lines are printed words, so they follow the sample's print language like the rest
+    // of its page; without one they are in the interface language.
+    const std::optional<AppLanguage> printed = enumFromName<AppLanguage>(language);
+    const auto word = [&printed](const char* key) {
+        return printed && *printed != AppLanguage::system ? L10n::string(key, *printed) : L10n::text(key);
+    };
     for (const SampleLine& sample : sampleLines) {
         DocumentLine line;
         line.id = Uuid::random();
-        line.description = L10n::text(sample.description);
+        line.description = word(sample.description);
         line.quantity = Decimal(sample.quantity);
-        if (sample.unit) line.unit = L10n::text(sample.unit);
+        if (sample.unit) line.unit = word(sample.unit);
         line.unitPrice = Decimal(sample.price) * scale;
         if (sample.discount != 0) line.discount = LineDiscount{LineDiscountKind::percent, Decimal(sample.discount)};
         line.accountID = income;
