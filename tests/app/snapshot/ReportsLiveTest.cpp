@@ -125,6 +125,15 @@ TEST(ReportsLiveTest, ANarrowWindowTakesItsOwnScreensAndNoClosingLine) {
     EXPECT_TRUE(run.lines.back().starts_with("  narrow-analysis: ")) << run.lines.back();
 }
 
+// The stress books in a narrow window: their four narrow screens and nothing after them.
+TEST(ReportsLiveTest, ANarrowStressRunTakesFourScreens) {
+    const TempFolder out;
+    const LiveRun run = runLive(out, {"--stress", "--size", "1000x800"});
+    EXPECT_EQ(run.wrote, (std::vector<std::string>{"live-stress-narrow-default.png", "live-stress-narrow-pnl.png",
+                                                   "live-stress-narrow-months.png", "live-stress-narrow-aging.png"}));
+    EXPECT_TRUE(run.lines.back().starts_with("  stress-narrow-aging: ")) << run.lines.back();
+}
+
 // The analyst note lands on the report the screen shows under the same options, so its
 // analysis panel finds it.
 TEST(ReportsLiveTest, TheNoteIsOnTheReportOfTheOptionsItWasMadeWith) {
