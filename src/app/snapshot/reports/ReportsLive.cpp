@@ -267,7 +267,7 @@ bool wanted(const std::string& name) {
 // One live report screen, "live-<name>.png", over the base options with `edit` on top; none
 // when "--only" leaves it out.
 void page(const fs::path& folder, const std::string& name, const Workspace& books, ReportKind kind,
-          const Edit& edit = {}, const ReportScreenState& state = {}) {
+          const Edit& edit = {}, const ReportShotState& state = {}) {
     if (!wanted(name)) return;
     reportScreenShot(books, live(folder, name), name, kind, [edit](ReportOptions& options) {
         options = ReportOptions{};
@@ -320,9 +320,9 @@ void menus(const Workspace& demo, const fs::path& folder) {
 void narrowDemo(const Workspace& demo, const Workspace& noted, const fs::path& folder) {
     using K = ReportKind;
     const Workspace narrowNoted = withNote(demo, K::profitAndLoss, false);
-    ReportScreenState analysis;
+    ReportShotState analysis;
     analysis.analysis = true;
-    ReportScreenState drill;
+    ReportShotState drill;
     drill.drill = "4000";
     page(folder, "narrow-default-analysis", narrowNoted, K::profitAndLoss, {}, analysis);
     page(folder, "narrow-years", demo, K::profitAndLoss, byYear);
@@ -373,10 +373,10 @@ void wideDemo(const Workspace& demo, const Workspace& noted, const fs::path& fol
         o.customFrom = LocalDate(2026, 10, 15);
         o.customTo = LocalDate(2026, 11, 30);
     });
-    ReportScreenState drill;
+    ReportShotState drill;
     drill.drill = "4000";
     page(folder, "pnl-drill", demo, K::profitAndLoss, yearOnYear, drill);
-    ReportScreenState analysis;
+    ReportShotState analysis;
     analysis.analysis = true;
     page(folder, "pnl-analysis", noted, K::profitAndLoss, yearOnYear, analysis);
     page(folder, "bs-compare", demo, K::balanceSheet, previousPeriod);
@@ -393,7 +393,7 @@ void wideDemo(const Workspace& demo, const Workspace& noted, const fs::path& fol
         page(folder, "empty-books",
              starter("New Studio", CurrencyCode::usd(), ChartTemplate::services, TaxStyle::none, Decimal(0)),
              K::profitAndLoss);
-    ReportScreenState chat;
+    ReportShotState chat;
     chat.chat = true;
     page(folder, "chat-open", demo, K::profitAndLoss, yearOnYear, chat);
 }
@@ -477,7 +477,7 @@ void renderReportsLiveStress(const fs::path& folder) {
     page(folder, "stress-cf", stress, K::cashFlow, yearOnYear);
     page(folder, "stress-tb", stress, K::trialBalance);
     page(folder, "stress-aging", stress, K::receivablesAging);
-    ReportScreenState analysis;
+    ReportShotState analysis;
     analysis.analysis = true;
     page(folder, "stress-analysis", noted, K::profitAndLoss, yearOnYear, analysis);
     stressExports(stress, noted, folder);

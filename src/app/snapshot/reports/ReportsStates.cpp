@@ -38,7 +38,7 @@ std::string dateText(const std::optional<LocalDate>& date) {
 void screen(const Workspace& books, const std::filesystem::path& folder, const std::string& prefix,
             const std::string& name, ReportKind kind, const std::function<void(ReportOptions&)>& edit = {},
             const std::string& drilledCode = {}) {
-    ReportScreenState state;
+    ReportShotState state;
     state.drill = drilledCode;
     reportScreenShot(books, folder / (prefix + name + ".png"), name, kind, edit, state);
 }
@@ -66,7 +66,7 @@ void exportSheet(const std::string& name, const Workspace& books, ReportKind kin
 
 void reportScreenShot(const Workspace& books, const std::filesystem::path& file, const std::string& name,
                       ReportKind kind, const std::function<void(ReportOptions&)>& edit,
-                      const ReportScreenState& state) {
+                      const ReportShotState& state) {
     const Clock::time_point started = Clock::now();
     const std::unique_ptr<AppStore> shot = reportStore(books, kind, edit);
     // The chat first: opening it closes the analysis panel, as in the app.

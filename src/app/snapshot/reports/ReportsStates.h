@@ -33,7 +33,7 @@ void renderReportsStates(const std::filesystem::path& folder);
 
 /// The panels a report screen shot opens beside the report, and the account (by code) whose
 /// ledger panel it drills into (none when empty or no account has the code).
-struct ReportScreenState {
+struct ReportShotState {
     bool analysis = false;
     bool chat = false;
     std::string drill;
@@ -44,7 +44,7 @@ struct ReportScreenState {
 /// line of `name`.
 void reportScreenShot(const Workspace& books, const std::filesystem::path& file, const std::string& name,
                       ReportKind kind, const std::function<void(ReportOptions&)>& edit,
-                      const ReportScreenState& state = {});
+                      const ReportShotState& state = {});
 
 /// The report screen of `kind` in a live window with the toolbar control `control` clicked: the
 /// popover that opens to `popoverFile` (or a "no popover for " line), then the whole window to
