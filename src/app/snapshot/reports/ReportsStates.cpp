@@ -14,6 +14,7 @@
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/store/AppStore.h"
+#include "app/store/state/ReportsState.h"
 #include "app/views/reports/ExportSheet.h"
 #include "app/views/reports/ReportScreen.h"
 #include "app/views/reports/model/ReportOptionsStore.h"
@@ -32,43 +33,21 @@ std::string dateText(const std::optional<LocalDate>& date) {
     return date ? "Optional(" + date->toString() + ")" : std::string("nil");
 }
 
-// One report screen inside the window shell, with the kind's options changed by `edit` (none:
-// the defaults), written to the prefix, the name and ".png", then its timing line.
+// One report screen of the states run, written to the prefix, the name and ".png", with the
+// ledger panel of the account with `drilledCode` open.
 void screen(const Workspace& books, const std::filesystem::path& folder, const std::string& prefix,
             const std::string& name, ReportKind kind, const std::function<void(ReportOptions&)>& edit = {},
             const std::string& drilledCode = {}) {
-    const Clock::time_point started = Clock::now();
-    const std::unique_ptr<AppStore> shot = reportStore(books, kind, edit);
-    const SnapshotSize window = windowSize();
-    // The ledger panel of the account with `drilledCode` open, as a click on its row opens it.
-    std::optional<Uuid> drilled;
-    for (const Account& account : books.accounts)
-        if (!drilledCode.empty() && account.code == drilledCode) drilled = account.id;
-    const SnapshotView root = rootView(*shot);
-    render(
-        [&root, drilled](ViewContext& context) {
-            QWidget* view = root(context);
-            if (drilled)
-                if (auto* page = view->findChild<ReportScreen*>()) page->toggleDrill(*drilled);
-            return view;
-        },
-        QSizeF(window.width, window.height), folder / (prefix + name + ".png"));
-    char line[160];
-    std::snprintf(line, sizeof line, "  %s: %.1f s", name.c_str(),
-                  std::chrono::duration<double>(Clock::now() - started).count());
-    say(line);
+    ReportShotState state;
+    state.drill = drilledCode;
+    reportScreenShot(books, folder / (prefix + name + ".png"), name, kind, edit, state);
 }
 
 // The report screen of `kind` in a live window with one control clicked, shot whole and with
 // the popover alone ("-popover").
 void driven(const Workspace& books, const std::filesystem::path& folder, const std::string& name, ReportKind kind,
             const char* control, const std::function<void(ReportOptions&)>& edit = {}) {
-    const std::unique_ptr<AppStore> shot = reportStore(books, kind, edit);
-    const SnapshotSize window = windowSize();
-    Drive drive(rootView(*shot), QSizeF(window.width, window.height));
-    if (!drive.click(control)) return;
-    drive.shot(folder / (name + ".png"));
-    drive.shotPopover(folder / (name + "-popover.png"));
+    reportMenuShot(books, kind, control, edit, folder / (name + "-popover.png"), folder / (name + ".png"));
 }
 
 // The export sheet of the report of `kind`, alone at its fitting size, to "form-<name>.png".
@@ -85,6 +64,51 @@ void exportSheet(const std::string& name, const Workspace& books, ReportKind kin
 
 } // namespace
 
+void reportScreenShot(const Workspace& books, const std::filesystem::path& file, const std::string& name,
+                      ReportKind kind, const std::function<void(ReportOptions&)>& edit,
+                      const ReportShotState& state) {
+    const Clock::time_point started = Clock::now();
+    const std::unique_ptr<AppStore> shot = reportStore(books, kind, edit);
+    // The chat first: opening it closes the analysis panel, as in the app.
+    if (state.chat) shot->setChatOpen(true);
+    if (state.analysis) shot->editState<ReportsState>([](ReportsState& shown) { shown.isAnalysisOpen = true; });
+    const SnapshotSize window = windowSize();
+    // The ledger panel of the drilled account open, as a click on its row opens it.
+    std::optional<Uuid> drilled;
+    if (!state.drill.empty())
+        for (const Account& account : books.accounts)
+            if (account.code == state.drill) {
+                drilled = account.id;
+                break;
+            }
+    const SnapshotView root = rootView(*shot);
+    render(
+        [&root, drilled](ViewContext& context) {
+            QWidget* view = root(context);
+            if (drilled)
+                if (auto* page = view->findChild<ReportScreen*>()) page->toggleDrill(*drilled);
+            return view;
+        },
+        QSizeF(window.width, window.height), file);
+    char line[160];
+    std::snprintf(line, sizeof line, "  %s: %.1f s", name.c_str(),
+                  std::chrono::duration<double>(Clock::now() - started).count());
+    say(line);
+}
+
+void reportMenuShot(const Workspace& books, ReportKind kind, const char* control,
+                    const std::function<void(ReportOptions&)>& edit, const std::filesystem::path& popoverFile,
+                    const std::filesystem::path& windowFile) {
+    const std::unique_ptr<AppStore> shot = reportStore(books, kind, edit);
+    const SnapshotSize window = windowSize();
+    Drive drive(rootView(*shot), QSizeF(window.width, window.height));
+    // A control that is missing is named on its own line; the window behind is still shot.
+    drive.click(control);
+    drive.shotPopover(popoverFile);
+    drive.shot(windowFile);
+    drive.close();
+}
+
 std::unique_ptr<AppStore> reportStore(const Workspace& books, ReportKind kind,
                                       const std::function<void(ReportOptions&)>& edit) {
     std::unique_ptr<AppStore> shot = store(books);
@@ -97,20 +121,31 @@ std::unique_ptr<AppStore> reportStore(const Workspace& books, ReportKind kind,
     return shot;
 }
 
-Workspace withNote(const Workspace& books, ReportKind kind, bool unknown) {
+Workspace withNote(const Workspace& books, ReportKind kind, bool unknown,
+                   const std::function<void(ReportOptions&)>& edit, bool french) {
     Workspace noted = books;
-    const std::unique_ptr<AppStore> shot = store(books);
+    const std::unique_ptr<AppStore> shot = reportStore(books, kind, edit);
     const Report report = ReportOptionsStore::report(*shot, kind);
     ReportNote note;
     note.id = Uuid::random();
     note.kind = kind;
     note.key = report.key();
-    note.summary = "Revenue came in lower than last month while payroll held steady, so the month closed with a "
-                   "small profit.";
-    note.changes = {"Design services fell after two large projects finished in November.",
-                    "Templates and UI kits kept growing."};
-    note.watch = {unknown ? "A 987,654.32 contract renewal is still unsigned." : "Legal fees were new this month."};
-    note.nextSteps = {"Follow up on the open invoices before the year closes."};
+    if (french) {
+        note.summary = "Le chiffre d’affaires est inférieur au mois dernier et la masse salariale reste stable : le "
+                       "mois se clôt sur un petit bénéfice.";
+        note.changes = {"Les prestations de design reculent après la fin de deux grands projets en novembre.",
+                        "Les modèles et kits d’interface continuent de progresser."};
+        note.watch = {unknown ? "Un renouvellement de contrat de 987 654,32 n’est toujours pas signé."
+                              : "Des honoraires juridiques apparaissent ce mois-ci."};
+        note.nextSteps = {"Relancer les factures ouvertes avant la clôture de l’exercice."};
+    } else {
+        note.summary = "Revenue came in lower than last month while payroll held steady, so the month closed with "
+                       "a small profit.";
+        note.changes = {"Design services fell after two large projects finished in November.",
+                        "Templates and UI kits kept growing."};
+        note.watch = {unknown ? "A 987,654.32 contract renewal is still unsigned." : "Legal fees were new this month."};
+        note.nextSteps = {"Follow up on the open invoices before the year closes."};
+    }
     note.drafter = "Kelvo";
     note.created = 814'000'000; // late 2026
     note.includeInExport = true;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "core/books/Workspace.h"
 #include "core/records/ReportKind.h"
@@ -18,14 +19,39 @@ namespace Snapshot {
 /// and loss under periods, layouts, comparisons, scales and ranges (the narrow run makes a few).
 void renderReportsStates(const std::filesystem::path& folder);
 
-/// `books` with one analyst note on the report of `kind` as a fresh store builds it, to go
-/// into its exports; with `unknown` the note also quotes a figure that no report holds.
-[[nodiscard]] Workspace withNote(const Workspace& books, ReportKind kind, bool unknown);
+/// `books` with one analyst note on the report of `kind` as a fresh store builds it with the
+/// kind's options changed by `edit` (none: the defaults), to go into its exports and analysis
+/// panel; with `unknown` the note also quotes a figure that no report holds, with `french` it
+/// is written in French.
+[[nodiscard]] Workspace withNote(const Workspace& books, ReportKind kind, bool unknown,
+                                 const std::function<void(ReportOptions&)>& edit = {}, bool french = false);
 
 /// A store over a copy of `books` on the screen of `kind`, with the kind's options changed by
 /// `edit` (none: the defaults).
 [[nodiscard]] std::unique_ptr<AppStore> reportStore(const Workspace& books, ReportKind kind,
                                                     const std::function<void(ReportOptions&)>& edit);
+
+/// The panels a report screen shot opens beside the report, and the account (by code) whose
+/// ledger panel it drills into (none when empty or no account has the code).
+struct ReportShotState {
+    bool analysis = false;
+    bool chat = false;
+    std::string drill;
+};
+
+/// One report screen of `kind` inside the window shell over a copy of `books`, with the kind's
+/// options changed by `edit`, at the run's window size, written to `file`; then the timing
+/// line of `name`.
+void reportScreenShot(const Workspace& books, const std::filesystem::path& file, const std::string& name,
+                      ReportKind kind, const std::function<void(ReportOptions&)>& edit,
+                      const ReportShotState& state = {});
+
+/// The report screen of `kind` in a live window with the toolbar control `control` clicked: the
+/// popover that opens to `popoverFile` (or a "no popover for " line), then the whole window to
+/// `windowFile`.
+void reportMenuShot(const Workspace& books, ReportKind kind, const char* control,
+                    const std::function<void(ReportOptions&)>& edit, const std::filesystem::path& popoverFile,
+                    const std::filesystem::path& windowFile);
 
 } // namespace Snapshot
 
