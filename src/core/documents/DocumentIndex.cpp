@@ -283,19 +283,22 @@ void DocumentIndex::replace(RecordList<BusinessDocument>& documents, std::size_t
     if (open) documents.attach(std::move(open));
 }
 
-void DocumentIndex::removeAll(RecordList<BusinessDocument>& documents, std::size_t first) {
+namespace {
+
+// Whether a document after `first` shares the id of the document at `first`.
+bool storedAgain(const RecordList<BusinessDocument>& documents, std::size_t first, const IdIndex* index) {
+    const Uuid& id = documents[first].id;
+    return index ? index->count(id) > 1
+                 : std::any_of(documents.begin() + static_cast<std::ptrdiff_t>(first) + 1, documents.end(),
+                               [&](const BusinessDocument& document) { return document.id == id; });
+}
+
+// Removes the document at `first`, whose id no other document holds, carrying the look-ups over.
+void removeStoredOnce(RecordList<BusinessDocument>& documents, std::size_t first,
+                      const std::shared_ptr<IdIndex>& index) {
     // The removed document itself, kept alive while the list lets go of it.
     const std::shared_ptr<const BusinessDocument> removed = documents.element(first);
     const Uuid id = removed->id;
-    const std::shared_ptr<IdIndex> index = documents.attachment<IdIndex>();
-    const bool again = index ? index->count(id) > 1
-                             : std::any_of(documents.begin() + static_cast<std::ptrdiff_t>(first) + 1, documents.end(),
-                                           [&](const BusinessDocument& document) { return document.id == id; });
-    if (again) {
-        // Merged or hand-edited books: the changed list starts without look-ups.
-        documents.eraseIf([&](const BusinessDocument& document) { return document.id == id; });
-        return;
-    }
     std::shared_ptr<DocumentLookups> state = copiedLookups(documents);
     if (state && !removed->number.empty()) {
         // A group's highest number stays unless the removed document held it.
@@ -325,6 +328,29 @@ void DocumentIndex::removeAll(RecordList<BusinessDocument>& documents, std::size
     if (state) documents.attach(std::move(state));
     if (numbers) documents.attach(std::move(numbers));
     if (open) documents.attach(std::move(open));
+}
+
+} // namespace
+
+void DocumentIndex::removeAll(RecordList<BusinessDocument>& documents, std::size_t first) {
+    const std::shared_ptr<IdIndex> index = documents.attachment<IdIndex>();
+    if (storedAgain(documents, first, index.get())) {
+        // Merged or hand-edited books: the changed list starts without look-ups.
+        const Uuid id = documents[first].id;
+        documents.eraseIf([&](const BusinessDocument& document) { return document.id == id; });
+        return;
+    }
+    removeStoredOnce(documents, first, index);
+}
+
+void DocumentIndex::removeFirst(RecordList<BusinessDocument>& documents, std::size_t first) {
+    const std::shared_ptr<IdIndex> index = documents.attachment<IdIndex>();
+    if (storedAgain(documents, first, index.get())) {
+        // Merged or hand-edited books: the changed list starts without look-ups.
+        documents.erase(first);
+        return;
+    }
+    removeStoredOnce(documents, first, index);
 }
 
 } // namespace kelvo

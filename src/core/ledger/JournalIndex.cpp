@@ -78,18 +78,20 @@ std::optional<std::size_t> JournalIndex::firstPosition(const RecordList<JournalE
     return static_cast<std::size_t>(found - entries.begin());
 }
 
-void JournalIndex::removeAll(RecordList<JournalEntry>& entries, std::size_t first) {
-    const Uuid id = entries[first].id;
-    const std::string number = entries[first].number;
-    const std::shared_ptr<IdIndex> index = entries.attachment<IdIndex>();
-    const bool again = index ? index->count(id) > 1
-                             : std::any_of(entries.begin() + static_cast<std::ptrdiff_t>(first) + 1, entries.end(),
-                                           [&](const JournalEntry& entry) { return entry.id == id; });
-    if (again) {
-        // Merged or hand-edited books: the changed list starts without look-ups.
-        entries.eraseIf([&](const JournalEntry& entry) { return entry.id == id; });
-        return;
-    }
+namespace {
+
+// Whether an entry after `first` shares the id of the entry at `first`.
+bool storedAgain(const RecordList<JournalEntry>& entries, std::size_t first, const IdIndex* index) {
+    const Uuid& id = entries[first].id;
+    return index ? index->count(id) > 1
+                 : std::any_of(entries.begin() + static_cast<std::ptrdiff_t>(first) + 1, entries.end(),
+                               [&](const JournalEntry& entry) { return entry.id == id; });
+}
+
+// Removes the entry at `at`, whose id no other entry holds, carrying the look-ups over.
+void removeStoredOnce(RecordList<JournalEntry>& entries, std::size_t at, const std::shared_ptr<IdIndex>& index) {
+    const Uuid id = entries[at].id;
+    const std::string number = entries[at].number;
     std::shared_ptr<EntryLookups> state = copiedLookups(entries);
     if (state) {
         // The highest number after a prefix stays unless the removed entry held it.
@@ -97,11 +99,34 @@ void JournalIndex::removeAll(RecordList<JournalEntry>& entries, std::size_t firs
             return known.second != 0 && numberAfter(known.first, number) == known.second;
         });
     }
-    entries.erase(first);
+    entries.erase(at);
     if (index) {
         if (std::shared_ptr<IdIndex> next = index->removing(id)) entries.attach(std::move(next));
     }
     if (state) entries.attach(std::move(state));
+}
+
+} // namespace
+
+void JournalIndex::removeAll(RecordList<JournalEntry>& entries, std::size_t first) {
+    const std::shared_ptr<IdIndex> index = entries.attachment<IdIndex>();
+    if (storedAgain(entries, first, index.get())) {
+        // Merged or hand-edited books: the changed list starts without look-ups.
+        const Uuid id = entries[first].id;
+        entries.eraseIf([&](const JournalEntry& entry) { return entry.id == id; });
+        return;
+    }
+    removeStoredOnce(entries, first, index);
+}
+
+void JournalIndex::removeFirst(RecordList<JournalEntry>& entries, std::size_t first) {
+    const std::shared_ptr<IdIndex> index = entries.attachment<IdIndex>();
+    if (storedAgain(entries, first, index.get())) {
+        // Merged or hand-edited books: the changed list starts without look-ups.
+        entries.erase(first);
+        return;
+    }
+    removeStoredOnce(entries, first, index);
 }
 
 std::int64_t JournalIndex::highestNumber(const RecordList<JournalEntry>& entries, std::string_view prefix) {
@@ -150,13 +175,24 @@ void JournalIndex::append(RecordList<JournalEntry>& entries, JournalEntry entry)
 }
 
 void JournalIndex::replace(RecordList<JournalEntry>& entries, std::size_t at, JournalEntry entry) {
-    // The same id and number at the same place: the look-ups of the old state answer for the
-    // new one too, so both states share them.
+    // The same id at the same place: the id index of the old state answers for the new one.
     const std::shared_ptr<IdIndex> index = entries.attachment<IdIndex>();
-    const std::shared_ptr<EntryLookups> state = entries.attachment<EntryLookups>();
+    std::shared_ptr<EntryLookups> state;
+    if (entries[at].number == entry.number) {
+        // The same number too: every look-up of the old state answers for the new one, so both
+        // states share them.
+        state = entries.attachment<EntryLookups>();
+    } else if ((state = copiedLookups(entries))) {
+        // A prefix's highest number stays unless the old number held it, and rises by the new.
+        const std::string& old = entries[at].number;
+        std::erase_if(state->highest, [&](const auto& known) {
+            return known.second != 0 && numberAfter(known.first, old) == known.second;
+        });
+        for (auto& [prefix, high] : state->highest) high = std::max(high, numberAfter(prefix, entry.number));
+    }
     entries.replace(at, std::move(entry));
     if (index) entries.attach(index);
-    if (state) entries.attach(state);
+    if (state) entries.attach(std::move(state));
 }
 
 } // namespace kelvo
