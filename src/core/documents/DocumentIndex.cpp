@@ -285,20 +285,25 @@ void DocumentIndex::replace(RecordList<BusinessDocument>& documents, std::size_t
 
 namespace {
 
-// Whether a document after `first` shares the id of the document at `first`.
-bool storedAgain(const RecordList<BusinessDocument>& documents, std::size_t first, const IdIndex* index) {
-    const Uuid& id = documents[first].id;
-    return index ? index->count(id) > 1
-                 : std::any_of(documents.begin() + static_cast<std::ptrdiff_t>(first) + 1, documents.end(),
-                               [&](const BusinessDocument& document) { return document.id == id; });
-}
-
-// Removes the document at `first`, whose id no other document holds, carrying the look-ups over.
-void removeStoredOnce(RecordList<BusinessDocument>& documents, std::size_t first,
-                      const std::shared_ptr<IdIndex>& index) {
+// Removes the document at `first`, the first stored with its id, and when `all` every later
+// document with that id too, carrying the look-ups over when no other document holds the id.
+void removeDocuments(RecordList<BusinessDocument>& documents, std::size_t first, bool all) {
     // The removed document itself, kept alive while the list lets go of it.
     const std::shared_ptr<const BusinessDocument> removed = documents.element(first);
     const Uuid id = removed->id;
+    const std::shared_ptr<IdIndex> index = documents.attachment<IdIndex>();
+    const bool again = index ? index->count(id) > 1
+                             : std::any_of(documents.begin() + static_cast<std::ptrdiff_t>(first) + 1, documents.end(),
+                                           [&](const BusinessDocument& document) { return document.id == id; });
+    if (again) {
+        // Merged or hand-edited books: the changed list starts without look-ups.
+        if (all) {
+            documents.eraseIf([&](const BusinessDocument& document) { return document.id == id; });
+        } else {
+            documents.erase(first);
+        }
+        return;
+    }
     std::shared_ptr<DocumentLookups> state = copiedLookups(documents);
     if (state && !removed->number.empty()) {
         // A group's highest number stays unless the removed document held it.
@@ -333,24 +338,11 @@ void removeStoredOnce(RecordList<BusinessDocument>& documents, std::size_t first
 } // namespace
 
 void DocumentIndex::removeAll(RecordList<BusinessDocument>& documents, std::size_t first) {
-    const std::shared_ptr<IdIndex> index = documents.attachment<IdIndex>();
-    if (storedAgain(documents, first, index.get())) {
-        // Merged or hand-edited books: the changed list starts without look-ups.
-        const Uuid id = documents[first].id;
-        documents.eraseIf([&](const BusinessDocument& document) { return document.id == id; });
-        return;
-    }
-    removeStoredOnce(documents, first, index);
+    removeDocuments(documents, first, true);
 }
 
 void DocumentIndex::removeFirst(RecordList<BusinessDocument>& documents, std::size_t first) {
-    const std::shared_ptr<IdIndex> index = documents.attachment<IdIndex>();
-    if (storedAgain(documents, first, index.get())) {
-        // Merged or hand-edited books: the changed list starts without look-ups.
-        documents.erase(first);
-        return;
-    }
-    removeStoredOnce(documents, first, index);
+    removeDocuments(documents, first, false);
 }
 
 } // namespace kelvo

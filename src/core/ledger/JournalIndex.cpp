@@ -80,18 +80,24 @@ std::optional<std::size_t> JournalIndex::firstPosition(const RecordList<JournalE
 
 namespace {
 
-// Whether an entry after `first` shares the id of the entry at `first`.
-bool storedAgain(const RecordList<JournalEntry>& entries, std::size_t first, const IdIndex* index) {
-    const Uuid& id = entries[first].id;
-    return index ? index->count(id) > 1
-                 : std::any_of(entries.begin() + static_cast<std::ptrdiff_t>(first) + 1, entries.end(),
-                               [&](const JournalEntry& entry) { return entry.id == id; });
-}
-
-// Removes the entry at `at`, whose id no other entry holds, carrying the look-ups over.
-void removeStoredOnce(RecordList<JournalEntry>& entries, std::size_t at, const std::shared_ptr<IdIndex>& index) {
-    const Uuid id = entries[at].id;
-    const std::string number = entries[at].number;
+// Removes the entry at `first`, the first stored with its id, and when `all` every later entry
+// with that id too, carrying the look-ups over when no other entry holds the id.
+void removeEntries(RecordList<JournalEntry>& entries, std::size_t first, bool all) {
+    const Uuid id = entries[first].id;
+    const std::string number = entries[first].number;
+    const std::shared_ptr<IdIndex> index = entries.attachment<IdIndex>();
+    const bool again = index ? index->count(id) > 1
+                             : std::any_of(entries.begin() + static_cast<std::ptrdiff_t>(first) + 1, entries.end(),
+                                           [&](const JournalEntry& entry) { return entry.id == id; });
+    if (again) {
+        // Merged or hand-edited books: the changed list starts without look-ups.
+        if (all) {
+            entries.eraseIf([&](const JournalEntry& entry) { return entry.id == id; });
+        } else {
+            entries.erase(first);
+        }
+        return;
+    }
     std::shared_ptr<EntryLookups> state = copiedLookups(entries);
     if (state) {
         // The highest number after a prefix stays unless the removed entry held it.
@@ -99,7 +105,7 @@ void removeStoredOnce(RecordList<JournalEntry>& entries, std::size_t at, const s
             return known.second != 0 && numberAfter(known.first, number) == known.second;
         });
     }
-    entries.erase(at);
+    entries.erase(first);
     if (index) {
         if (std::shared_ptr<IdIndex> next = index->removing(id)) entries.attach(std::move(next));
     }
@@ -109,24 +115,11 @@ void removeStoredOnce(RecordList<JournalEntry>& entries, std::size_t at, const s
 } // namespace
 
 void JournalIndex::removeAll(RecordList<JournalEntry>& entries, std::size_t first) {
-    const std::shared_ptr<IdIndex> index = entries.attachment<IdIndex>();
-    if (storedAgain(entries, first, index.get())) {
-        // Merged or hand-edited books: the changed list starts without look-ups.
-        const Uuid id = entries[first].id;
-        entries.eraseIf([&](const JournalEntry& entry) { return entry.id == id; });
-        return;
-    }
-    removeStoredOnce(entries, first, index);
+    removeEntries(entries, first, true);
 }
 
 void JournalIndex::removeFirst(RecordList<JournalEntry>& entries, std::size_t first) {
-    const std::shared_ptr<IdIndex> index = entries.attachment<IdIndex>();
-    if (storedAgain(entries, first, index.get())) {
-        // Merged or hand-edited books: the changed list starts without look-ups.
-        entries.erase(first);
-        return;
-    }
-    removeStoredOnce(entries, first, index);
+    removeEntries(entries, first, false);
 }
 
 std::int64_t JournalIndex::highestNumber(const RecordList<JournalEntry>& entries, std::string_view prefix) {
