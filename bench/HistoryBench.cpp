@@ -91,8 +91,9 @@ void BM_RecordOneEdit(benchmark::State& state) {
 BENCHMARK(BM_RecordOneEdit)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
 // Undo of a recorded set over these books (3,000 sets in the history), from a copy of the
-// books each round: the test and the put-backs find the set's records through an index, so
-// the cost is one pass over the list's pointers (the copy-on-write), not one per record.
+// books each round: the test and the put-backs find the set's records through the journal's id
+// index and put them back in place, so the cost is the chunks they touch, whatever the size of
+// the journal.
 void undoRecorded(benchmark::State& state, const Workspace& edited, int entries) {
     Workspace recorded = edited;
     const Uuid id = recordChange(recorded, largeBooks(entries), ChangeAuthor::user(), kNow)->id;

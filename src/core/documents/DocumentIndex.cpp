@@ -283,7 +283,11 @@ void DocumentIndex::replace(RecordList<BusinessDocument>& documents, std::size_t
     if (open) documents.attach(std::move(open));
 }
 
-void DocumentIndex::removeAll(RecordList<BusinessDocument>& documents, std::size_t first) {
+namespace {
+
+// Removes the document at `first`, the first stored with its id, and when `all` every later
+// document with that id too, carrying the look-ups over when no other document holds the id.
+void removeDocuments(RecordList<BusinessDocument>& documents, std::size_t first, bool all) {
     // The removed document itself, kept alive while the list lets go of it.
     const std::shared_ptr<const BusinessDocument> removed = documents.element(first);
     const Uuid id = removed->id;
@@ -293,7 +297,11 @@ void DocumentIndex::removeAll(RecordList<BusinessDocument>& documents, std::size
                                            [&](const BusinessDocument& document) { return document.id == id; });
     if (again) {
         // Merged or hand-edited books: the changed list starts without look-ups.
-        documents.eraseIf([&](const BusinessDocument& document) { return document.id == id; });
+        if (all) {
+            documents.eraseIf([&](const BusinessDocument& document) { return document.id == id; });
+        } else {
+            documents.erase(first);
+        }
         return;
     }
     std::shared_ptr<DocumentLookups> state = copiedLookups(documents);
@@ -325,6 +333,16 @@ void DocumentIndex::removeAll(RecordList<BusinessDocument>& documents, std::size
     if (state) documents.attach(std::move(state));
     if (numbers) documents.attach(std::move(numbers));
     if (open) documents.attach(std::move(open));
+}
+
+} // namespace
+
+void DocumentIndex::removeAll(RecordList<BusinessDocument>& documents, std::size_t first) {
+    removeDocuments(documents, first, true);
+}
+
+void DocumentIndex::removeFirst(RecordList<BusinessDocument>& documents, std::size_t first) {
+    removeDocuments(documents, first, false);
 }
 
 } // namespace kelvo

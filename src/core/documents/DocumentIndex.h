@@ -73,6 +73,11 @@ public:
     /// with that id, keeping the look-ups of that list when the id is stored once (books merged
     /// or edited by hand start the changed list without them).
     static void removeAll(RecordList<BusinessDocument>& documents, std::size_t first);
+
+    /// Removes the document at `first`, the first stored with its id, alone: a later document
+    /// with that id stays and becomes the first. Keeps the look-ups as `removeAll` does when the
+    /// id is stored once; with more, the changed list starts without them.
+    static void removeFirst(RecordList<BusinessDocument>& documents, std::size_t first);
 };
 
 } // namespace kelvo

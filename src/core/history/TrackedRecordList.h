@@ -11,14 +11,15 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "core/base/IdIndex.h"
 #include "core/books/Workspace.h"
 #include "core/history/HistoryError.h"
 #include "core/history/RecordImage.h"
 #include "core/history/TrackedCollection.h"
+#include "core/history/TrackedListEdits.h"
 #include "core/history/TrackedRecords.h"
 
 namespace kelvo {
@@ -35,22 +36,26 @@ namespace tracking {
 
 /// Up to this many look-ups scan the list (comparing 16-byte ids); beyond it an index is built.
 /// A scan of a large list is much cheaper than hashing all its ids, and the bound keeps the
-/// cost linear in the list's length whatever the number of look-ups.
+/// cost linear in the list's length whatever the number of look-ups. A list that carries an id
+/// index already (the journal and the documents of the store's books) is never scanned.
 inline constexpr int scanLimit = 2;
 
+/// One list of the books, edited in place on a copy (see `ListEdits`): a put-back costs the
+/// chunk it touches, the chunks it does not touch stay shared with the books before, which
+/// lets recording the undo skip them, and the journal's and the documents' look-ups follow.
 template <typename T>
 class TypedList final : public TrackedRecords::List {
 public:
-    using Element = typename RecordList<T>::Element;
     using Member = RecordList<T> Workspace::*;
+    using Edits = ListEdits<T>;
 
-    TypedList(const Workspace& books, Member member) : source_(books.*member), member_(member) {}
+    TypedList(const Workspace& books, Member member) : list_(books.*member), member_(member) {}
 
     std::optional<std::string> current(std::string_view text) override {
         const auto id = exactRecordId(text);
         if (!id) return std::nullopt;
         const auto at = find(*id);
-        return at ? recordImage(*elements()[*at]) : std::nullopt;
+        return at ? recordImage(list_[*at]) : std::nullopt;
     }
 
     void apply(std::string_view text, const std::optional<std::string>& image) override {
@@ -64,71 +69,88 @@ public:
         }
         auto record = readRecordImage<T>(*image);
         if (!record) throw HistoryError::unreadable();
-        auto element = std::make_shared<const T>(std::move(*record));
-        auto& items = edited();
+        edited_ = true;
         if (at != notFound) {
-            items[at] = std::move(element);
+            replace(at, std::move(*record));
             return;
         }
         // A record put back after its removal takes the last place, not its former one.
-        if (index_) index_->try_emplace(element->id, items.size());
-        items.push_back(std::move(element));
+        append(std::move(*record));
     }
 
     void commitTo(Workspace& books) override {
         if (!edited_) return;
-        std::erase(*edited_, nullptr);
-        books.*member_ = RecordList<T>::fromElements(std::move(*edited_));
-        edited_.reset();
+        books.*member_ = list_;
+        edited_ = false;
     }
 
 private:
     static constexpr std::size_t notFound = static_cast<std::size_t>(-1);
 
-    const std::vector<Element>& elements() const { return edited_ ? *edited_ : source_.elements(); }
-
-    std::vector<Element>& edited() {
-        if (!edited_) edited_ = source_.elements();
-        return *edited_;
-    }
-
     std::optional<std::size_t> find(const Uuid& id) {
-        if (!index_ && ++lookups_ > scanLimit) buildIndex();
-        const auto& items = elements();
-        if (index_) {
-            const auto found = index_->find(id);
-            if (found == index_->end()) return std::nullopt;
-            return found->second;
+        std::shared_ptr<IdIndex> index;
+        if constexpr (Edits::keepIndex) {
+            index = list_.template attachment<IdIndex>();
+        } else {
+            index = ownIndex_;
         }
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (items[i] && items[i]->id == id) return i;
+        if (!index && ++lookups_ > scanLimit) index = buildIndex();
+        if (index) return index->first(id);
+        for (auto record = list_.begin(); record != list_.end(); ++record) {
+            if (record->id == id) return static_cast<std::size_t>(record - list_.begin());
         }
         return std::nullopt;
     }
 
-    void buildIndex() {
-        const auto& items = elements();
-        index_.emplace(items.size());
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (items[i] && !index_->try_emplace(items[i]->id, i).second) duplicates_ = true;
+    std::shared_ptr<IdIndex> buildIndex() {
+        const auto build = [](const RecordList<T>& list) {
+            std::vector<Uuid> ids;
+            ids.reserve(list.size());
+            for (const T& record : list) ids.push_back(record.id);
+            return IdIndex::build(ids);
+        };
+        if constexpr (Edits::keepIndex) {
+            // Attached to the list's state, where the list's own look-ups find it too.
+            return list_.template attachment<IdIndex>(build);
+        } else {
+            ownIndex_ = build(list_);
+            return ownIndex_;
         }
     }
 
-    void remove(const Uuid& id, std::size_t at) {
-        edited()[at] = nullptr;
-        if (!index_) return;
-        index_->erase(id);
-        // Another record with the same id becomes the first one: find it on the next look-up.
-        if (duplicates_) buildIndex();
+    void replace(std::size_t at, T record) {
+        if (record.id == list_[at].id) {
+            Edits::replace(list_, at, std::move(record));
+            return;
+        }
+        // An image of another id than the one it stands for (hand-edited history): the list's
+        // own replacement, which drops the attached look-ups; an index is built again on need.
+        list_.replace(at, std::move(record));
+        ownIndex_.reset();
     }
 
-    const RecordList<T>& source_;
+    void remove(const Uuid& id, std::size_t at) {
+        edited_ = true;
+        Edits::removeFirst(list_, at);
+        // Another record with the same id becomes the first: no index is derived then, and the
+        // next look-up builds one again.
+        if (ownIndex_) ownIndex_ = ownIndex_->removing(id);
+    }
+
+    void append(T record) {
+        const Uuid id = record.id;
+        Edits::append(list_, std::move(record));
+        // This list alone holds its own index: it takes the id in place.
+        if (ownIndex_) ownIndex_->append(id);
+    }
+
+    /// The books' list with the applied images, sharing what they did not touch.
+    RecordList<T> list_;
     Member member_;
-    /// The list's elements once an image was applied; null marks a removed record.
-    std::optional<std::vector<Element>> edited_;
-    /// Position of the first record of each id, built after `scanLimit` look-ups.
-    std::optional<std::unordered_map<Uuid, std::size_t>> index_;
-    bool duplicates_ = false;
+    bool edited_ = false;
+    /// For a list whose edits keep no attached index: the position of the first record of each
+    /// id, built after `scanLimit` look-ups and kept up to date by the edits.
+    std::shared_ptr<IdIndex> ownIndex_;
     int lookups_ = 0;
 };
 

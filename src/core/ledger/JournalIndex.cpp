@@ -78,7 +78,11 @@ std::optional<std::size_t> JournalIndex::firstPosition(const RecordList<JournalE
     return static_cast<std::size_t>(found - entries.begin());
 }
 
-void JournalIndex::removeAll(RecordList<JournalEntry>& entries, std::size_t first) {
+namespace {
+
+// Removes the entry at `first`, the first stored with its id, and when `all` every later entry
+// with that id too, carrying the look-ups over when no other entry holds the id.
+void removeEntries(RecordList<JournalEntry>& entries, std::size_t first, bool all) {
     const Uuid id = entries[first].id;
     const std::string number = entries[first].number;
     const std::shared_ptr<IdIndex> index = entries.attachment<IdIndex>();
@@ -87,7 +91,11 @@ void JournalIndex::removeAll(RecordList<JournalEntry>& entries, std::size_t firs
                                            [&](const JournalEntry& entry) { return entry.id == id; });
     if (again) {
         // Merged or hand-edited books: the changed list starts without look-ups.
-        entries.eraseIf([&](const JournalEntry& entry) { return entry.id == id; });
+        if (all) {
+            entries.eraseIf([&](const JournalEntry& entry) { return entry.id == id; });
+        } else {
+            entries.erase(first);
+        }
         return;
     }
     std::shared_ptr<EntryLookups> state = copiedLookups(entries);
@@ -102,6 +110,16 @@ void JournalIndex::removeAll(RecordList<JournalEntry>& entries, std::size_t firs
         if (std::shared_ptr<IdIndex> next = index->removing(id)) entries.attach(std::move(next));
     }
     if (state) entries.attach(std::move(state));
+}
+
+} // namespace
+
+void JournalIndex::removeAll(RecordList<JournalEntry>& entries, std::size_t first) {
+    removeEntries(entries, first, true);
+}
+
+void JournalIndex::removeFirst(RecordList<JournalEntry>& entries, std::size_t first) {
+    removeEntries(entries, first, false);
 }
 
 std::int64_t JournalIndex::highestNumber(const RecordList<JournalEntry>& entries, std::string_view prefix) {
@@ -150,13 +168,24 @@ void JournalIndex::append(RecordList<JournalEntry>& entries, JournalEntry entry)
 }
 
 void JournalIndex::replace(RecordList<JournalEntry>& entries, std::size_t at, JournalEntry entry) {
-    // The same id and number at the same place: the look-ups of the old state answer for the
-    // new one too, so both states share them.
+    // The same id at the same place: the id index of the old state answers for the new one.
     const std::shared_ptr<IdIndex> index = entries.attachment<IdIndex>();
-    const std::shared_ptr<EntryLookups> state = entries.attachment<EntryLookups>();
+    std::shared_ptr<EntryLookups> state;
+    if (entries[at].number == entry.number) {
+        // The same number too: every look-up of the old state answers for the new one, so both
+        // states share them.
+        state = entries.attachment<EntryLookups>();
+    } else if ((state = copiedLookups(entries))) {
+        // A prefix's highest number stays unless the old number held it, and rises by the new.
+        const std::string& old = entries[at].number;
+        std::erase_if(state->highest, [&](const auto& known) {
+            return known.second != 0 && numberAfter(known.first, old) == known.second;
+        });
+        for (auto& [prefix, high] : state->highest) high = std::max(high, numberAfter(prefix, entry.number));
+    }
     entries.replace(at, std::move(entry));
     if (index) entries.attach(index);
-    if (state) entries.attach(state);
+    if (state) entries.attach(std::move(state));
 }
 
 } // namespace kelvo

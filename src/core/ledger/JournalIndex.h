@@ -50,10 +50,17 @@ public:
     /// read only when the list is not indexed.
     static void removeAll(RecordList<JournalEntry>& entries, std::size_t first);
 
+    /// Removes the entry at `first`, the first stored with its id, alone: a later entry with
+    /// that id stays and becomes the first. Keeps the look-ups as `removeAll` does when the id
+    /// is stored once; with more, the changed list starts without them.
+    static void removeFirst(RecordList<JournalEntry>& entries, std::size_t first);
+
     /// Appends `entry` to `entries`, keeping the look-ups of that list when it alone holds them.
     static void append(RecordList<JournalEntry>& entries, JournalEntry entry);
 
-    /// Replaces the entry at `at` by `entry`, which must keep its id and number.
+    /// Replaces the entry at `at` by `entry`, which must keep its id. With the same number too,
+    /// both states share every look-up; a new number carries the id index over and keeps the
+    /// highest numbers it cannot have lowered.
     static void replace(RecordList<JournalEntry>& entries, std::size_t at, JournalEntry entry);
 };
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/base/IdIndex.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/InvestmentGuard.h"
 #include "core/books/TradeIndex.h"
@@ -115,6 +116,74 @@ TEST(BooksIndexesTest, RemovedDocumentLeavesTheLookUpsOfTheStateAfter) {
     EXPECT_FALSE(DocumentIndex::numberTaken(removed.documents, DocumentKind::invoice, "INV-9999", std::nullopt));
     EXPECT_EQ(DocumentIndex::firstPosition(before.documents, last.id), 1u);
     EXPECT_EQ(DocumentIndex::highestNumber(before.documents, NumberGroup::invoices, "INV-"), 9999);
+}
+
+// A replacement that renumbers an entry carries the look-ups over: the highest number is found
+// again when the old number held it and rises with the new one. Removing the first of two
+// entries or documents that share an id leaves the second, now found first, and a removal of an
+// id stored once keeps the id index.
+TEST(BooksIndexesTest, RenumberedAndFirstRemovedRecordsLeaveLookUpsAsFresh) {
+    const Uuid shared = Uuid::random();
+    RecordList<JournalEntry> entries;
+    RecordList<BusinessDocument> documents;
+    for (int i = 1; i <= 600; ++i) {
+        JournalEntry entry;
+        entry.id = i == 300 || i == 450 ? shared : Uuid::random();
+        entry.number = "JE-" + std::to_string(i);
+        entries.append(entry);
+        BusinessDocument document;
+        document.id = entry.id;
+        document.number = "INV-" + std::to_string(i);
+        documents.append(document);
+    }
+    const auto expectAsFresh = [](const RecordList<JournalEntry>& list) {
+        const RecordList<JournalEntry> fresh(list.toVector());
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_EQ(JournalIndex::highestNumber(list, "JE-"), JournalIndex::highestNumber(fresh, "JE-"));
+            for (const JournalEntry& entry : fresh) {
+                ASSERT_EQ(JournalIndex::firstPosition(list, entry.id), JournalIndex::firstPosition(fresh, entry.id));
+            }
+        }
+    };
+    expectAsFresh(entries);
+
+    RecordList<JournalEntry> lowered = entries;
+    JournalEntry last = lowered[599];
+    last.number = "JE-7";
+    JournalIndex::replace(lowered, 599, last);
+    EXPECT_NE(lowered.attachment<IdIndex>(), nullptr);
+    EXPECT_EQ(JournalIndex::highestNumber(lowered, "JE-"), 599);
+    RecordList<JournalEntry> raised = lowered;
+    JournalEntry early = raised[10];
+    early.number = "JE-9000";
+    JournalIndex::replace(raised, 10, early);
+    EXPECT_EQ(JournalIndex::highestNumber(raised, "JE-"), 9000);
+    EXPECT_EQ(JournalIndex::highestNumber(lowered, "JE-"), 599) << "the state before answers for itself";
+    expectAsFresh(raised);
+
+    RecordList<JournalEntry> once = raised;
+    JournalIndex::removeFirst(once, 10);
+    EXPECT_NE(once.attachment<IdIndex>(), nullptr);
+    EXPECT_EQ(JournalIndex::highestNumber(once, "JE-"), 599);
+    expectAsFresh(once);
+    RecordList<JournalEntry> twice = once;
+    JournalIndex::removeFirst(twice, 298);
+    ASSERT_EQ(twice.size(), 598u);
+    EXPECT_EQ(twice[447].number, "JE-450");
+    EXPECT_EQ(JournalIndex::firstPosition(twice, shared), 447u);
+    expectAsFresh(twice);
+
+    for (int round = 0; round < 2; ++round) (void)DocumentIndex::firstPosition(documents, shared);
+    DocumentIndex::removeFirst(documents, 299);
+    ASSERT_EQ(documents.size(), 599u);
+    EXPECT_EQ(documents[448].number, "INV-450");
+    EXPECT_EQ(DocumentIndex::firstPosition(documents, shared), 448u);
+    const Uuid alone = documents[5].id;
+    for (int round = 0; round < 2; ++round) (void)DocumentIndex::firstPosition(documents, alone);
+    DocumentIndex::removeFirst(documents, 5);
+    EXPECT_NE(documents.attachment<IdIndex>(), nullptr);
+    EXPECT_EQ(DocumentIndex::firstPosition(documents, alone), std::nullopt);
+    EXPECT_EQ(DocumentIndex::firstPosition(documents, shared), 447u);
 }
 
 std::string lowerCased(std::string text) {

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/base/IdIndex.h"
 #include "core/books/StarterBooks.h"
 #include "core/books/Workspace.h"
 #include "core/history/AgentReview.h"
 #include "core/history/HistoryRecording.h"
 #include "core/history/HistoryUndo.h"
 #include "core/history/RecordImage.h"
+#include "core/ledger/JournalIndex.h"
 #include "support/Values.h"
 
 namespace kelvo {
@@ -479,6 +483,58 @@ TEST_F(HistoryUndoTest, SettingsRecordIsNeverInAClosedPeriod) {
     EXPECT_FALSE(books.closedThrough);
     EXPECT_EQ(made.summary.target, "closedThrough");
     EXPECT_EQ(setWithID(set.id).undoneBy, made.id) << "its only record is undone";
+}
+
+// Undo on a journal of 2,000 entries that carries its id index, as the store's does: each
+// put-back (a changed entry back, a removed one back last, an added one gone, and a redo)
+// leaves the journal the plain list would, sharing all but the touched chunk with the books
+// before it, and with the id index still attached, answering as a fresh one.
+TEST_F(HistoryUndoTest, UndoOnALargeJournalKeepsItsIdIndex) {
+    for (int i = 2; i <= 2000; ++i)
+        books.entries.append(makeEntry(("JE-" + std::to_string(i)).c_str(), LocalDate(2024, 3, 5)));
+    for (int round = 0; round < 2; ++round) (void)JournalIndex::firstPosition(books.entries, entry.id);
+    const auto expectIndexed = [&](const std::vector<JournalEntry>& expected, const Workspace& before) {
+        EXPECT_EQ(books.entries, RecordList<JournalEntry>(expected));
+        const auto index = books.entries.attachment<IdIndex>();
+        ASSERT_NE(index, nullptr) << "no look-up needs to build the index again";
+        for (std::size_t at = 0; at < expected.size(); ++at) ASSERT_EQ(index->first(expected[at].id), at);
+        std::set<const void*> chunks;
+        before.entries.forEachChunk(0, before.entries.size(),
+                                    [&](const auto*, std::size_t, const void* chunk) { chunks.insert(chunk); });
+        std::size_t unshared = 0;
+        books.entries.forEachChunk(0, books.entries.size(), [&](const auto*, std::size_t, const void* chunk) {
+            if (!chunks.contains(chunk)) ++unshared;
+        });
+        EXPECT_LE(unshared, 2u);
+    };
+
+    std::vector<JournalEntry> plain = books.entries.toVector();
+    const ChangeSet changed = edit([](Workspace& b) {
+        JournalEntry middle = b.entries[1000];
+        middle.memo = "Office rent";
+        JournalIndex::replace(b.entries, 1000, std::move(middle));
+    });
+    Workspace before = books;
+    const ChangeSet undone = undoNow(changed.id);
+    expectIndexed(plain, before);
+    before = books;
+    undoNow(undone.id);
+    plain[1000].memo = "Office rent";
+    expectIndexed(plain, before);
+
+    const ChangeSet removed = edit([](Workspace& b) { JournalIndex::removeAll(b.entries, 10); });
+    before = books;
+    undoNow(removed.id);
+    std::rotate(plain.begin() + 10, plain.begin() + 11, plain.end());
+    expectIndexed(plain, before);
+    EXPECT_EQ(books.entries.back().id, plain.back().id) << "put back after its removal, so last";
+
+    const JournalEntry extra = makeEntry("JE-2001", LocalDate(2024, 3, 6));
+    const ChangeSet added = edit([&](Workspace& b) { JournalIndex::append(b.entries, extra); });
+    before = books;
+    undoNow(added.id);
+    expectIndexed(plain, before);
+    EXPECT_EQ(JournalIndex::firstPosition(books.entries, extra.id), std::nullopt);
 }
 
 } // namespace
