@@ -13,6 +13,7 @@
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/LogoField.h"
 #include "app/views/shell/NewWorkspaceSheet.h"
 
 namespace kelvo::Snapshot {
@@ -87,6 +88,8 @@ void captureNewWorkspace(AppStore& store, bool narrow, const fs::path& folder) {
         drive.shot(folder / "new-ready.png");
         shotScrolled(drive, folder / "new-ready-scrolled.png");
         // The icon choice lies open in the sheet: a symbol and a colour picked.
+        sheet->findChild<LogoField*>()->setMode(LogoField::Mode::icon);
+        form = sheet->form();
         form.logoSymbol = "leaf";
         form.logoColor = "#3DBE8B";
         sheet->setForm(form);
