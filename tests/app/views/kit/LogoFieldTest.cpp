@@ -57,6 +57,20 @@ struct BoundField {
         QApplication::sendEvent(tile, &dropped);
         return dropped.isAccepted();
     }
+    // The tile as painted with a drag of a file over it or not.
+    QImage tileWhile(bool dragging) {
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/logo.png"))});
+        QWidget* tile = field.findChild<QWidget*>(QStringLiteral("logoTile"));
+        if (dragging) {
+            QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(tile, &enter);
+        } else {
+            QDragLeaveEvent leave;
+            QApplication::sendEvent(tile, &leave);
+        }
+        return test::grabIn(tile, Appearance::light);
+    }
     LogoField::Props props;
     int changes = 0;
     LogoField field;
@@ -175,6 +189,14 @@ TEST(LogoFieldTest, ADroppedPictureBecomesTheLogoAndAnythingElseChangesNothing) 
     EXPECT_EQ(bound.props.symbol, "leaf");
     EXPECT_FALSE(bound.shows("logoError"));
     EXPECT_EQ(bound.chooseTitle(), QStringLiteral("Change…"));
+
+    // The tile is outlined in the accent mark only while a file is dragged over it.
+    const QPoint edge(1, 32);
+    const QImage dragged = bound.tileWhile(true);
+    const QImage left = bound.tileWhile(false);
+    const QColor mark = Theme::color(ColorRole::accentMark);
+    EXPECT_TRUE(test::pixelIs(dragged, edge, mark, 24));
+    EXPECT_FALSE(test::pixelIs(left, edge, mark, 24));
 
     // Remove takes the image away.
     bound.field.findChild<StyledButton*>(QStringLiteral("removeLogo"))->click();

@@ -293,7 +293,8 @@ void LogoField::refresh() {
     if (icon)
         tile_->image->setPicture(std::nullopt, props_.symbol.value_or(std::string(defaultSymbol)), props_.color, name);
     else
-        tile_->image->setPicture(props_.image, std::nullopt, props_.color, name);
+        // The letter tile of an image-less upload stands on the accent, not on the icon's colour.
+        tile_->image->setPicture(props_.image, std::nullopt, std::nullopt, name);
     modes_->setProps({{kelvo::tr("Upload image"), kelvo::tr("Choose icon")}, icon ? 1u : 0u});
     imageControls_->setVisible(!icon);
     choose_->setProps({QString::fromUtf8(props_.image ? textKey("Change…") : textKey("Choose…")), false, false, true,
