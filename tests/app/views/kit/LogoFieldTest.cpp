@@ -11,6 +11,7 @@
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/ColorDot.h"
 #include "app/views/kit/controls/LogoField.h"
+#include "app/views/kit/controls/LogoImage.h"
 #include "app/views/kit/controls/SymbolCell.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/model/LogoProcessing.h"
@@ -105,6 +106,8 @@ TEST(LogoFieldTest, IconModeDropsTheImageAndFillsTheDefaultsWhileImageModeKeepsV
     EXPECT_EQ(bound.chooseTitle(), QStringLiteral("Change…"));
     EXPECT_TRUE(bound.shows("removeLogo"));
     EXPECT_FALSE(bound.shows("iconGrid"));
+    // No name yet: the tile's letter is a question mark.
+    EXPECT_EQ(bound.field.findChild<LogoImage*>()->accessibleName(), QStringLiteral("?"));
 
     bound.pickMode(1);
     EXPECT_EQ(bound.field.mode(), LogoField::Mode::icon);
