@@ -18927,5 +18927,21 @@
         <source>Open on Investments</source>
         <translation>فتح في الاستثمارات</translation>
     </message>
+    <message>
+        <source>Choose icon</source>
+        <translation>اختيار أيقونة</translation>
+    </message>
+    <message>
+        <source>No logo yet? Pick an icon and a color. You can upload an image anytime.</source>
+        <translation>ليس لديك شعار بعد؟ اختر أيقونة ولونًا. يمكنك رفع صورة في أي وقت.</translation>
+    </message>
+    <message>
+        <source>PNG, JPG or SVG, square works best. Shown in the sidebar, on invoices and on reports. Drop a file here too.</source>
+        <translation>PNG أو JPG أو SVG، والمربع هو الأفضل. يظهر في الشريط الجانبي وعلى الفواتير والتقارير. يمكنك أيضًا إفلات ملف هنا.</translation>
+    </message>
+    <message>
+        <source>Upload image</source>
+        <translation>رفع صورة</translation>
+    </message>
 </context>
 </TS>

@@ -18927,5 +18927,21 @@
         <source>Open on Investments</source>
         <translation>Unter Geldanlagen öffnen</translation>
     </message>
+    <message>
+        <source>Choose icon</source>
+        <translation>Symbol wählen</translation>
+    </message>
+    <message>
+        <source>No logo yet? Pick an icon and a color. You can upload an image anytime.</source>
+        <translation>Noch kein Logo? Wählen Sie ein Symbol und eine Farbe. Ein Bild können Sie jederzeit hochladen.</translation>
+    </message>
+    <message>
+        <source>PNG, JPG or SVG, square works best. Shown in the sidebar, on invoices and on reports. Drop a file here too.</source>
+        <translation>PNG, JPG oder SVG, quadratisch eignet sich am besten. Erscheint in der Seitenleiste, auf Rechnungen und in Berichten. Sie können auch eine Datei hierher ziehen.</translation>
+    </message>
+    <message>
+        <source>Upload image</source>
+        <translation>Bild hochladen</translation>
+    </message>
 </context>
 </TS>

@@ -18927,5 +18927,21 @@
         <source>Open on Investments</source>
         <translation>Abrir en Inversiones</translation>
     </message>
+    <message>
+        <source>Choose icon</source>
+        <translation>Elegir icono</translation>
+    </message>
+    <message>
+        <source>No logo yet? Pick an icon and a color. You can upload an image anytime.</source>
+        <translation>¿Aún no tienes logotipo? Elige un icono y un color. Puedes subir una imagen en cualquier momento.</translation>
+    </message>
+    <message>
+        <source>PNG, JPG or SVG, square works best. Shown in the sidebar, on invoices and on reports. Drop a file here too.</source>
+        <translation>PNG, JPG o SVG; cuadrado funciona mejor. Se muestra en la barra lateral, en las facturas y en los informes. También puedes soltar un archivo aquí.</translation>
+    </message>
+    <message>
+        <source>Upload image</source>
+        <translation>Subir imagen</translation>
+    </message>
 </context>
 </TS>

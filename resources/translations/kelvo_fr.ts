@@ -18927,5 +18927,21 @@
         <source>Open on Investments</source>
         <translation>Ouvrir dans Investissements</translation>
     </message>
+    <message>
+        <source>Choose icon</source>
+        <translation>Choisir une icône</translation>
+    </message>
+    <message>
+        <source>No logo yet? Pick an icon and a color. You can upload an image anytime.</source>
+        <translation>Pas encore de logo ? Choisissez une icône et une couleur. Vous pourrez importer une image à tout moment.</translation>
+    </message>
+    <message>
+        <source>PNG, JPG or SVG, square works best. Shown in the sidebar, on invoices and on reports. Drop a file here too.</source>
+        <translation>PNG, JPG ou SVG, un format carré convient le mieux. Affiché dans la barre latérale, sur les factures et dans les rapports. Vous pouvez aussi déposer un fichier ici.</translation>
+    </message>
+    <message>
+        <source>Upload image</source>
+        <translation>Importer une image</translation>
+    </message>
 </context>
 </TS>

@@ -18927,5 +18927,21 @@
         <source>Open on Investments</source>
         <translation>Buka di Investasi</translation>
     </message>
+    <message>
+        <source>Choose icon</source>
+        <translation>Pilih ikon</translation>
+    </message>
+    <message>
+        <source>No logo yet? Pick an icon and a color. You can upload an image anytime.</source>
+        <translation>Belum punya logo? Pilih ikon dan warna. Anda bisa mengunggah gambar kapan saja.</translation>
+    </message>
+    <message>
+        <source>PNG, JPG or SVG, square works best. Shown in the sidebar, on invoices and on reports. Drop a file here too.</source>
+        <translation>PNG, JPG, atau SVG; bentuk persegi paling baik. Ditampilkan di bilah samping, pada faktur, dan pada laporan. Anda juga bisa melepas file di sini.</translation>
+    </message>
+    <message>
+        <source>Upload image</source>
+        <translation>Unggah gambar</translation>
+    </message>
 </context>
 </TS>

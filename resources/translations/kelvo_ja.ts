@@ -18927,5 +18927,21 @@
         <source>Open on Investments</source>
         <translation>投資で開く</translation>
     </message>
+    <message>
+        <source>Choose icon</source>
+        <translation>アイコンを選ぶ</translation>
+    </message>
+    <message>
+        <source>No logo yet? Pick an icon and a color. You can upload an image anytime.</source>
+        <translation>ロゴがまだありませんか？アイコンと色を選んでください。画像はいつでもアップロードできます。</translation>
+    </message>
+    <message>
+        <source>PNG, JPG or SVG, square works best. Shown in the sidebar, on invoices and on reports. Drop a file here too.</source>
+        <translation>PNG、JPG、SVG に対応し、正方形が最適です。サイドバー、請求書、レポートに表示されます。ここにファイルをドロップすることもできます。</translation>
+    </message>
+    <message>
+        <source>Upload image</source>
+        <translation>画像をアップロード</translation>
+    </message>
 </context>
 </TS>

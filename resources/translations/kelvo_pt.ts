@@ -18927,5 +18927,21 @@
         <source>Open on Investments</source>
         <translation>Abrir em Investimentos</translation>
     </message>
+    <message>
+        <source>Choose icon</source>
+        <translation>Escolher ícone</translation>
+    </message>
+    <message>
+        <source>No logo yet? Pick an icon and a color. You can upload an image anytime.</source>
+        <translation>Ainda não tem logotipo? Escolha um ícone e uma cor. Você pode enviar uma imagem a qualquer momento.</translation>
+    </message>
+    <message>
+        <source>PNG, JPG or SVG, square works best. Shown in the sidebar, on invoices and on reports. Drop a file here too.</source>
+        <translation>PNG, JPG ou SVG; quadrado funciona melhor. Aparece na barra lateral, nas faturas e nos relatórios. Você também pode soltar um arquivo aqui.</translation>
+    </message>
+    <message>
+        <source>Upload image</source>
+        <translation>Enviar imagem</translation>
+    </message>
 </context>
 </TS>

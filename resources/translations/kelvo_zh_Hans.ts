@@ -18927,5 +18927,21 @@
         <source>Open on Investments</source>
         <translation>在投资中打开</translation>
     </message>
+    <message>
+        <source>Choose icon</source>
+        <translation>选择图标</translation>
+    </message>
+    <message>
+        <source>No logo yet? Pick an icon and a color. You can upload an image anytime.</source>
+        <translation>还没有标志？选一个图标和颜色。你随时可以上传图片。</translation>
+    </message>
+    <message>
+        <source>PNG, JPG or SVG, square works best. Shown in the sidebar, on invoices and on reports. Drop a file here too.</source>
+        <translation>PNG、JPG 或 SVG，方形效果最佳。显示在侧边栏、发票和报表上。也可以把文件拖到这里。</translation>
+    </message>
+    <message>
+        <source>Upload image</source>
+        <translation>上传图片</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,11 @@
+#include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSizeF>
+#include <QTemporaryDir>
+#include <QUrl>
 
 #include <limits>
 #include <string>
@@ -13,6 +18,7 @@
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/LogoField.h"
 #include "app/views/shell/NewWorkspaceSheet.h"
 
 namespace kelvo::Snapshot {
@@ -51,6 +57,34 @@ void shotPicker(Drive& drive, const char* control, const fs::path& file) {
     drive.settle(8);
 }
 
+// Drops a file that is no picture on the logo tile (the field says why), then a picture (it
+// becomes the logo, with its change and remove buttons), shooting both.
+void dropShots(Drive& drive, LogoField& field, const fs::path& folder) {
+    QTemporaryDir scratch;
+    const QString notes = scratch.filePath(QStringLiteral("notes.txt"));
+    const QString picture = scratch.filePath(QStringLiteral("logo.png"));
+    {
+        QFile text(notes);
+        if (!text.open(QIODevice::WriteOnly)) return;
+        text.write("Opening hours");
+        QImage logo(240, 240, QImage::Format_ARGB32);
+        logo.fill(QColor(0x1F, 0x3A, 0x5F));
+        QPainter painter(&logo);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(QColor(0xE5, 0xA3, 0x3A));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QRectF(50, 50, 140, 140));
+        painter.end();
+        if (!logo.save(picture, "PNG")) return;
+    }
+    (void)field.dropUrls({QUrl::fromLocalFile(notes)});
+    drive.settle(2);
+    drive.shot(folder / "new-logo-refused.png");
+    (void)field.dropUrls({QUrl::fromLocalFile(picture), QUrl::fromLocalFile(notes)});
+    drive.settle(2);
+    drive.shot(folder / "new-logo-image.png");
+}
+
 } // namespace
 
 void captureNewWorkspace(AppStore& store, bool narrow, const fs::path& folder) {
@@ -87,10 +121,13 @@ void captureNewWorkspace(AppStore& store, bool narrow, const fs::path& folder) {
         drive.shot(folder / "new-ready.png");
         shotScrolled(drive, folder / "new-ready-scrolled.png");
         // The icon choice lies open in the sheet: a symbol and a colour picked.
+        sheet->findChild<LogoField*>()->setMode(LogoField::Mode::icon);
+        form = sheet->form();
         form.logoSymbol = "leaf";
         form.logoColor = "#3DBE8B";
         sheet->setForm(form);
         drive.shot(folder / "new-icon.png");
+        dropShots(drive, *sheet->findChild<LogoField*>(), folder);
     }
     drive.close();
     SheetScaffold::setSnapshotWindowHeight(keptHeight);

@@ -1,13 +1,13 @@
 #include "app/views/settings/IconPicker.h"
 
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QVBoxLayout>
 
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/ColorDot.h"
 #include "app/views/kit/controls/ColorPanel.h"
+#include "app/views/kit/controls/SymbolCell.h"
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/kit/model/BrandColors.h"
 #include "app/views/kit/model/BrandPalette.h"
@@ -19,41 +19,6 @@ namespace {
 using SettingsLayout::column;
 using SettingsLayout::row;
 
-// A symbol tile: an equal share of its row, 28 high; selected with a fill and an outline.
-class SymbolTile : public KitButton {
-public:
-    SymbolTile(QString symbol, QWidget* parent) : KitButton(parent), symbol_(std::move(symbol)) {
-        setFixedHeight(28);
-        setMinimumWidth(24);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        setCursor(Qt::PointingHandCursor);
-        setAccessibleName(symbol_);
-        Painting::followTheme(this);
-    }
-    void setSelected(bool selected) {
-        if (selected == selected_) return;
-        selected_ = selected;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        feedback_.apply(painter);
-        if (selected_)
-            Painting::roundedBox(painter, QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 6,
-                                 Theme::color(ColorRole::bgActive), Theme::color(ColorRole::accentMark), 1.5);
-        const QPixmap glyph = Painting::symbol(this, symbol_, 13, Icons::Weight::regular,
-                                               selected_ ? ColorRole::textPrimary : ColorRole::textSecondary);
-        const QSizeF size = QSizeF(glyph.size()) / glyph.devicePixelRatio();
-        painter.drawPixmap(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), glyph);
-    }
-
-private:
-    QString symbol_;
-    bool selected_ = false;
-};
-
 } // namespace
 
 IconPicker::IconPicker(QWidget* parent) : QWidget(parent) {
@@ -63,7 +28,7 @@ IconPicker::IconPicker(QWidget* parent) : QWidget(parent) {
         auto* line = row(nullptr, 4);
         for (std::size_t at = r * 10; at < r * 10 + 10; ++at) {
             const std::string symbol(brandSymbols[at]);
-            auto* tile = new SymbolTile(QString::fromStdString(symbol), this);
+            auto* tile = new SymbolCell(QString::fromStdString(symbol), 28, 13, this);
             tile->onClick = [this, symbol] {
                 if (onSymbol) onSymbol(symbol);
             };
@@ -95,7 +60,7 @@ IconPicker::IconPicker(QWidget* parent) : QWidget(parent) {
 void IconPicker::setProps(const Props& props) {
     props_ = props;
     for (std::size_t at = 0; at < symbolTiles_.size(); ++at)
-        static_cast<SymbolTile*>(symbolTiles_[at])->setSelected(props.symbol == brandSymbols[at]);
+        symbolTiles_[at]->setSelected(props.symbol == brandSymbols[at]);
     for (std::size_t at = 0; at < colorDots_.size(); ++at)
         colorDots_[at]->setChosen(props.color == std::string(brandPalette[at]));
     custom_->setProps({props.color, BrandColors::isCustom(props.color)});

@@ -11,6 +11,7 @@ namespace kelvo {
 
 class ColorDot;
 class CustomColorSwatch;
+class SymbolCell;
 
 /// Two rows of ten symbols and a row of the brand colours with a custom swatch, for the icon
 /// tile that stands for the business when it has neither an app icon nor a square logo. The
@@ -32,7 +33,7 @@ public:
 
 private:
     Props props_;
-    std::vector<QWidget*> symbolTiles_;
+    std::vector<SymbolCell*> symbolTiles_;
     std::vector<ColorDot*> colorDots_;
     CustomColorSwatch* custom_;
 };

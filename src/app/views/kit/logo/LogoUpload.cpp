@@ -92,6 +92,14 @@ Read readFile(const QString& path) {
     return readBytes(file.read(largestFile + 1), path);
 }
 
+FieldLogo fieldLogo(const QString& path) {
+    const Read read = readFile(path);
+    if (read.image.isNull()) return {QByteArray(), read.error};
+    const std::optional<QByteArray> png = LogoProcessing::png(read.image, fieldSide);
+    if (!png) return {QByteArray(), notALogoPicture()};
+    return {*png, QString()};
+}
+
 QString choosePath(QWidget* parent) {
     const QString filter =
         kelvo::tr("Images") +

@@ -47,6 +47,17 @@ struct Read {
 /// The same for bytes already read; `name` helps to recognise an SVG.
 [[nodiscard]] Read readBytes(const QByteArray& bytes, const QString& name);
 
+/// The longer side a logo chosen or dropped in a logo field is scaled to, when it is under 128
+/// or above it (`LogoProcessing::png`).
+inline constexpr double fieldSide = 512;
+/// A logo field's PNG of the picture file at `path`, or the sentence that says why there is
+/// none (the file is missing, huge, broken, no picture, or cannot be redrawn).
+struct FieldLogo {
+    QByteArray png;
+    QString error; ///< translated; empty when `png` was made
+};
+[[nodiscard]] FieldLogo fieldLogo(const QString& path);
+
 /// Runs the open dialog titled "Choose a logo"; the chosen path, empty when cancelled.
 [[nodiscard]] QString choosePath(QWidget* parent);
 
