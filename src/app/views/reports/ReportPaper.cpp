@@ -64,6 +64,8 @@ public:
         cache.insert(key, w);
         return w;
     }
+    double contentHeight(const PaperFrame& frame) const override;
+    double textHeight(const QString& text, const PrintFont& printFont, double width) const override;
 };
 
 /// Draws in points on one page, mirroring every box in a right-to-left language.
@@ -359,6 +361,24 @@ double paintFooter(Canvas& canvas, const PaperFrame& frame) {
     const double disclaimerTop = ruleTop - 8 - disclaimer.height;
     canvas.draw(disclaimer, left, disclaimerTop, column, color(PrintInk::mute));
     return disclaimerTop;
+}
+
+// The frame is laid out by the very code that paints it, on a scratch sheet that keeps nothing.
+double QtMeasurer::contentHeight(const PaperFrame& frame) const {
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    scratch.setDotsPerMeterX(2835);
+    scratch.setDotsPerMeterY(2835);
+    QPainter painter(&scratch);
+    Canvas canvas(painter, frame.width());
+    const double top = paintHeader(canvas, frame);
+    const double bottom = paintFooter(canvas, frame);
+    return std::max(0.0, bottom - top);
+}
+
+double QtMeasurer::textHeight(const QString& text, const PrintFont& printFont, double width) const {
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    return Canvas(painter, width).lay(text, font(printFont), width, Align::leading).height;
 }
 
 // The printed table of `rows`; gives its height.

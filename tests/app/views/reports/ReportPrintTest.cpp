@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QtMath>
 
 #include <filesystem>
 #include <fstream>
 
+#include "app/l10n/L10n.h"
 #include "app/views/reports/ReportPaper.h"
 #include "app/views/reports/model/LedgerPaper.h"
 #include "app/views/reports/model/PaperFrame.h"
@@ -374,6 +378,97 @@ TEST_F(ReportPrintTest, ALongPeriodOnNarrowPaperKeepsItsEndDate) {
     EXPECT_NE(text->find("2026"), std::string::npos);
     EXPECT_NE(text->find("November 19,"), std::string::npos) << *text;
     EXPECT_EQ(text->find("\u2026"), std::string::npos) << *text;
+}
+
+/// The first and last rows of `image` that hold a pixel that is not white, from row `from` on;
+/// none when it is blank there.
+std::optional<std::pair<int, int>> inkRows(const QImage& image, int from = 0) {
+    std::optional<std::pair<int, int>> found;
+    for (int y = std::max(0, from); y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qRed(line[x]) > 245 && qGreen(line[x]) > 245 && qBlue(line[x]) > 245) continue;
+            if (!found) found = std::pair{y, y};
+            found->second = y;
+            break;
+        }
+    }
+    return found;
+}
+
+QImage sheetImage(double width, double height) {
+    QImage image(qCeil(width), qCeil(height), QImage::Format_ARGB32_Premultiplied);
+    image.setDotsPerMeterX(2835);
+    image.setDotsPerMeterY(2835);
+    image.fill(Qt::white);
+    return image;
+}
+
+/// Whether every page of `pages`, drawn, ends its content above the first ink of its foot (the
+/// rule, or the disclaimer on the last page), and the foot above the sheet's bottom margin.
+void expectContentAboveTheFoot(const std::vector<PrintedPage>& pages, const std::string& name) {
+    for (std::size_t at = 0; at < pages.size(); ++at) {
+        const PrintedPage& page = pages[at];
+        const std::string where = name + " page " + std::to_string(at + 1) + " of " + std::to_string(pages.size());
+        QRectF room;
+        QImage frame = sheetImage(page.frame.width(), page.frame.height());
+        {
+            QPainter painter(&frame);
+            PrintedPage bare = page;
+            bare.content = [&room](QPainter&, const QRectF& given) { room = given; };
+            ReportPaper::paint(painter, bare);
+        }
+        QImage content = sheetImage(page.frame.width(), page.frame.height());
+        {
+            QPainter painter(&content);
+            page.content(painter, room);
+        }
+        const auto rows = inkRows(content);
+        const auto foot = inkRows(frame, qCeil(room.top()) + 1);
+        ASSERT_TRUE(rows && foot) << where;
+        EXPECT_LT(rows->second, foot->first) << where;
+        EXPECT_LT(foot->second, page.frame.height() - 20) << where;
+    }
+}
+
+TEST_F(ReportPrintTest, EveryPagesRowsEndAboveItsFooterInEveryScriptAndPaper) {
+    // A balance sheet and a profit and loss (with its footnote) on the demo books' letterhead,
+    // over a period that takes two lines in the letterhead, with one account more each round so
+    // that some round fills the last page, which also carries the disclaimer.
+    const Workspace demo = SampleData::demo();
+    const ReportContext demoContext{demo, SampleData::demoToday()};
+    for (const auto& [language, kind] :
+         {std::pair{"en", ReportKind::balanceSheet}, std::pair{"ar", ReportKind::balanceSheet},
+          std::pair{"en", ReportKind::profitAndLoss}, std::pair{"ar", ReportKind::profitAndLoss}}) {
+        Format::setLanguage(language);
+        L10n::use(std::string(language) == "ar" ? AppLanguage::ar : AppLanguage::en);
+        for (const auto& [paper, landscape] : {std::pair{PaperSize::a4, false}, std::pair{PaperSize::letter, true}}) {
+            ReportWriterOptions options;
+            options.paper = paper;
+            options.landscape = landscape;
+            for (int accounts = 14; accounts <= 38; ++accounts) {
+                Report report;
+                report.kind = kind;
+                report.columns = {month("2026-01-10", "2026-11-19"), month("2025-01-10", "2025-11-19")};
+                report.rows.push_back(row("s", "Assets", ReportRowStyle::section));
+                for (int i = 0; i < accounts; ++i)
+                    report.rows.push_back(row("s." + std::to_string(i),
+                                              i % 6 == 0 ? "Accrued liabilities for employee benefits and long-term "
+                                                           "provisions of the business"
+                                                         : "Cash at bank",
+                                              ReportRowStyle::item, {dec("1234567.89"), dec("1034567.89")}, 1));
+                report.rows.push_back(row("t", "Total", ReportRowStyle::total, {dec("2.5"), dec("1.5")}));
+                report.rows.push_back(row("grand", "Total liabilities and equity", ReportRowStyle::grand,
+                                          {dec("118518517.44"), dec("99318517.44")}));
+                expectContentAboveTheFoot(ReportPaper::reportPages(demoContext, report, options),
+                                          std::string(language) + " " + std::string(enumName(kind)) +
+                                              (landscape ? " landscape, " : " portrait, ") +
+                                              std::to_string(accounts) + " accounts");
+            }
+        }
+    }
+    Format::setLanguage("en");
+    L10n::use(AppLanguage::en);
 }
 
 TEST_F(ReportPrintTest, TheLedgerPrintsAFixedNumberOfRowsAPageUnderItsHeader) {
