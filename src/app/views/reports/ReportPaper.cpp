@@ -782,11 +782,20 @@ void paintLedgerLine(Canvas& canvas, const LedgerPaper::Line& line, bool head, d
 std::vector<PrintedPage> ledgerPages(const ReportContext& context, const std::vector<LedgerPaper::Line>& lines,
                                      const QString& title, LocalDate from, LocalDate to,
                                      const ReportWriterOptions& options) {
-    const auto blocks = LedgerPaper::blocks(lines, LedgerPaper::rowsPerPage(options.pageHeight()));
+    // The rows fill what the frame of the last page leaves (its disclaimer and widest page label
+    // make it the least), measured for the page count the cut gives.
+    int count = 1;
+    std::vector<std::vector<LedgerPaper::Line>> blocks;
+    for (int round = 0; round < 3; ++round) {
+        const double room = measurer().contentHeight(LedgerPaper::frame(context, title, from, to, options, count - 1, count));
+        blocks = LedgerPaper::blocks(lines, LedgerPaper::rowsPerPage(room));
+        if (static_cast<int>(blocks.size()) == count) break;
+        count = static_cast<int>(blocks.size());
+    }
     const LedgerPaper::Line header = lines.empty() ? LedgerPaper::Line{} : lines.front();
     const double pageWidth = options.pageWidth();
     std::vector<PrintedPage> pages;
-    const int count = static_cast<int>(blocks.size());
+    count = static_cast<int>(blocks.size());
     for (int i = 0; i < count; ++i) {
         PrintedPage page;
         page.frame = LedgerPaper::frame(context, title, from, to, options, i, count);

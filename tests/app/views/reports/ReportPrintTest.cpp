@@ -471,20 +471,35 @@ TEST_F(ReportPrintTest, EveryPagesRowsEndAboveItsFooterInEveryScriptAndPaper) {
     L10n::use(AppLanguage::en);
 }
 
-TEST_F(ReportPrintTest, TheLedgerPrintsAFixedNumberOfRowsAPageUnderItsHeader) {
-    const struct {
-        PaperSize paper;
-        bool landscape;
-        int rows;
-    } cases[] = {{PaperSize::letter, false, 37}, {PaperSize::letter, true, 25}, {PaperSize::a4, false, 40},
-                 {PaperSize::a4, true, 24}};
-    for (const auto& c : cases) {
+TEST_F(ReportPrintTest, TheLedgerPrintsAsManyRowsAsTheFrameLeavesRoomForUnderItsHeader) {
+    // 15-point lines under a 15-point header line, at least one.
+    EXPECT_EQ(LedgerPaper::rowsPerPage(600), 39);
+    EXPECT_EQ(LedgerPaper::rowsPerPage(614.9), 39);
+    EXPECT_EQ(LedgerPaper::rowsPerPage(615), 40);
+    EXPECT_EQ(LedgerPaper::rowsPerPage(20), 1);
+    EXPECT_EQ(LedgerPaper::rowsPerPage(0), 1);
+
+    // Drawn, a ledger's rows end above the foot of every page, in both scripts, also when they
+    // fill the last page, which carries the disclaimer.
+    for (const char* language : {"en", "ar"}) {
+        Format::setLanguage(language);
+        L10n::use(std::string(language) == "ar" ? AppLanguage::ar : AppLanguage::en);
         ReportWriterOptions options;
-        options.paper = c.paper;
-        options.landscape = c.landscape;
-        EXPECT_EQ(LedgerPaper::rowsPerPage(options.pageHeight()), c.rows);
+        options.paper = PaperSize::letter;
+        options.landscape = true;
+        for (int rows = 20; rows <= 52; rows += 4) {
+            std::vector<LedgerPaper::Line> printed{{"Account", "Date", "Entry", "Description", "Contact",
+                                                    "Offset account", "Debit", "Credit", "Balance"}};
+            for (int i = 0; i < rows; ++i)
+                printed.push_back({"1010 · Bank", "2026-12-01", "JE-0" + std::to_string(100 + i), "Stripe payout",
+                                   "Orbit Health", "4100 · Sales", "100.00", "0.00", std::to_string(1000 + 100 * i) + ".00"});
+            expectContentAboveTheFoot(ReportPaper::ledgerPages(context(), printed, QStringLiteral("1010 · Bank"),
+                                                               day("2026-12-01"), day("2026-12-31"), options),
+                                      std::string(language) + " ledger of " + std::to_string(rows) + " rows");
+        }
     }
-    EXPECT_EQ(LedgerPaper::rowsPerPage(300), 10);
+    Format::setLanguage("en");
+    L10n::use(AppLanguage::en);
 
     std::vector<LedgerPaper::Line> lines{{"Account", "Date"}};
     EXPECT_EQ(LedgerPaper::blocks(lines, 37).size(), 1u);
