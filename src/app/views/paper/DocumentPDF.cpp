@@ -18,8 +18,10 @@ namespace kelvo::DocumentPDF {
 
 namespace {
 
-/// The slack a measured page may run over the sheet: the bottom padding of the page.
-constexpr double fitSlack = 24;
+/// The blank the printed page keeps under its footer. A page fits when all of it, this blank
+/// included, is on the sheet; a part that is taller anyway (one row longer than a page) needs
+/// a further sheet only for content, not for this blank.
+constexpr double bottomPadding = 26;
 
 /// Parts `first` to `last` (inclusive) merged into one page.
 PagePart merged(const std::vector<PagePart>& segments, std::size_t first, std::size_t last, bool head) {
@@ -66,7 +68,9 @@ PagePart merged(const std::vector<PagePart>& segments, std::size_t first, std::s
 
 std::vector<PagePart> documentParts(const Workspace& books, const PaperRequest& request, LocalDate today) {
     const PaperPage page(books, request, today);
-    const double limit = paperHeight(request.paper) + fitSlack;
+    // Measured exactly as painted, in the page's own language, fonts and template: the footer and
+    // its blank must end on the sheet, or the page number would sit at its very edge or past it.
+    const double limit = paperHeight(request.paper);
     const auto fits = [&](const PagePart& part) { return DocumentPaper::height(page, part) <= limit; };
     const int rowCount = static_cast<int>(page.lines().size());
     const BusinessDocument& document = page.document();
@@ -171,7 +175,7 @@ int paintPages(QPainter& painter, const PaperPage& page, const std::vector<PageP
     int sheets = 0;
     for (const PagePart& part : parts) {
         const double height = DocumentPaper::height(page, part);
-        const int count = std::max(1, static_cast<int>(std::ceil((height - fitSlack) / sheet - 0.01)));
+        const int count = std::max(1, static_cast<int>(std::ceil((height - bottomPadding) / sheet - 0.01)));
         for (int k = 0; k < count; ++k) {
             if (sheets > 0) newPage();
             painter.save();

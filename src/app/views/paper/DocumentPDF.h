@@ -17,8 +17,8 @@ namespace kelvo {
 namespace DocumentPDF {
 
 /// The pages of the document of `request` (its `forPrint`, `fillsPage` and paper taken as
-/// given), numbered 1 to n with count n. A page fits when its height is at most the sheet's
-/// plus 24 points.
+/// given), numbered 1 to n with count n. A page fits when its measured height, the blank under
+/// its footer included, is at most the sheet's.
 [[nodiscard]] std::vector<PagePart> documentParts(const Workspace& books, const PaperRequest& request, LocalDate today);
 
 /// Paints `parts` on `painter` one sheet after another, calling `newPage` between sheets; a part

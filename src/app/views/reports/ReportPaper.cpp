@@ -64,6 +64,8 @@ public:
         cache.insert(key, w);
         return w;
     }
+    double contentHeight(const PaperFrame& frame) const override;
+    double textHeight(const QString& text, const PrintFont& printFont, double width) const override;
 };
 
 /// Draws in points on one page, mirroring every box in a right-to-left language.
@@ -359,6 +361,24 @@ double paintFooter(Canvas& canvas, const PaperFrame& frame) {
     const double disclaimerTop = ruleTop - 8 - disclaimer.height;
     canvas.draw(disclaimer, left, disclaimerTop, column, color(PrintInk::mute));
     return disclaimerTop;
+}
+
+// The frame is laid out by the very code that paints it, on a scratch sheet that keeps nothing.
+double QtMeasurer::contentHeight(const PaperFrame& frame) const {
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    scratch.setDotsPerMeterX(2835);
+    scratch.setDotsPerMeterY(2835);
+    QPainter painter(&scratch);
+    Canvas canvas(painter, frame.width());
+    const double top = paintHeader(canvas, frame);
+    const double bottom = paintFooter(canvas, frame);
+    return std::max(0.0, bottom - top);
+}
+
+double QtMeasurer::textHeight(const QString& text, const PrintFont& printFont, double width) const {
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    return Canvas(painter, width).lay(text, font(printFont), width, Align::leading).height;
 }
 
 // The printed table of `rows`; gives its height.
@@ -762,11 +782,20 @@ void paintLedgerLine(Canvas& canvas, const LedgerPaper::Line& line, bool head, d
 std::vector<PrintedPage> ledgerPages(const ReportContext& context, const std::vector<LedgerPaper::Line>& lines,
                                      const QString& title, LocalDate from, LocalDate to,
                                      const ReportWriterOptions& options) {
-    const auto blocks = LedgerPaper::blocks(lines, LedgerPaper::rowsPerPage(options.pageHeight()));
+    // The rows fill what the frame of the last page leaves (its disclaimer and widest page label
+    // make it the least), measured for the page count the cut gives.
+    int count = 1;
+    std::vector<std::vector<LedgerPaper::Line>> blocks;
+    for (int round = 0; round < 3; ++round) {
+        const double room = measurer().contentHeight(LedgerPaper::frame(context, title, from, to, options, count - 1, count));
+        blocks = LedgerPaper::blocks(lines, LedgerPaper::rowsPerPage(room));
+        if (static_cast<int>(blocks.size()) == count) break;
+        count = static_cast<int>(blocks.size());
+    }
     const LedgerPaper::Line header = lines.empty() ? LedgerPaper::Line{} : lines.front();
     const double pageWidth = options.pageWidth();
     std::vector<PrintedPage> pages;
-    const int count = static_cast<int>(blocks.size());
+    count = static_cast<int>(blocks.size());
     for (int i = 0; i < count; ++i) {
         PrintedPage page;
         page.frame = LedgerPaper::frame(context, title, from, to, options, i, count);

@@ -70,13 +70,78 @@ TEST(DocumentPDFTest, ALongInvoiceRunsOverPagesThatEachFitTheSheet) {
                 EXPECT_EQ(part.rows.lower, next) << "rows follow on without a gap";
                 next = part.rows.upper;
             }
-            EXPECT_LE(DocumentPaper::height(page, part), paperHeight(paper) + 24) << "page " << at + 1;
+            EXPECT_LE(DocumentPaper::height(page, part), paperHeight(paper)) << "page " << at + 1;
         }
         EXPECT_EQ(next, 120);
         // The closing blocks follow the last rows and never stand alone on the last page.
         EXPECT_EQ(parts.back().blocks, (IndexRange{0, 4}));
         EXPECT_FALSE(parts.back().rows.empty());
     }
+}
+
+/// The lowest row of `image` with a pixel that is not white; -1 for a blank image.
+int lowestInk(const QImage& image) {
+    for (int y = image.height() - 1; y >= 0; --y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qRed(line[x]) < 250 || qGreen(line[x]) < 250 || qBlue(line[x]) < 250) return y;
+    }
+    return -1;
+}
+
+TEST(DocumentPDFTest, EveryPageOfALongDraftEndsOnItsSheetInEveryTemplateAndScript) {
+    // A draft of forty long lines in the billions, with units and discounts, from a business
+    // whose name and address take room: the pages are packed as full as they go, so a split
+    // that lets a page run past the sheet shows on the first one.
+    for (const AppLanguage language : {AppLanguage::en, AppLanguage::ar}) {
+        Books books(0);
+        L10n::use(language);
+        books.shop.books.profile.legalName = "PT Kopi Studio Teknologi Nusantara Indonesia";
+        books.shop.books.profile.address =
+            "Gedung Kopi Studio Lantai 3, Jl. Senopati No. 45, Kebayoran Baru\nJakarta Selatan, DKI Jakarta 12190";
+        books.shop.books.profile.registrationNumber = "8120 0012 3456 7";
+        BusinessDocument draft = books.invoice;
+        draft.status = DocumentStatus::draft;
+        draft.reference = "PO-2026/INFRA-77813-JKT-SELATAN";
+        for (int j = 1; j <= 40; ++j) {
+            DocumentLine line;
+            line.id = Uuid::random();
+            line.description = j % 4 == 0 ? "Personal training session package with nutrition plan and progress "
+                                            "check-ins, week " + std::to_string(j)
+                                          : "Class pass, week " + std::to_string(j);
+            line.quantity = Decimal(j % 3 + 1);
+            if (j % 2 == 0) line.unit = "sessions";
+            line.unitPrice = Decimal(1'250'000'000) * Decimal(j % 5 + 1);
+            line.accountID = books.shop.account("Sales").id;
+            line.taxCodeID = books.shop.vat.id;
+            if (j % 5 == 0) line.discount = LineDiscount{LineDiscountKind::percent, Decimal(10)};
+            draft.lines.push_back(line);
+        }
+        books.shop.books.documents.replace(books.shop.books.documents.size() - 1, draft);
+        for (const InvoiceTemplate design : {InvoiceTemplate::classic, InvoiceTemplate::bold, InvoiceTemplate::minimal,
+                                             InvoiceTemplate::modern, InvoiceTemplate::formal}) {
+            PaperRequest request = books.request();
+            request.document = draft;
+            request.templateDesign = design;
+            const std::vector<PagePart> parts =
+                DocumentPDF::documentParts(books.shop.books, request, day("2026-03-10"));
+            const std::string name = std::string(enumName(language)) + " " + std::string(enumName(design));
+            ASSERT_GE(parts.size(), 2u) << name;
+            const PaperPage page(books.shop.books, request, day("2026-03-10"));
+            PaperRequest natural = request;
+            natural.fillsPage = false;
+            const PaperPage unfilled(books.shop.books, natural, day("2026-03-10"));
+            for (const PagePart& part : parts) {
+                // Measured: the page, the blank under its footer included, is no taller than the sheet.
+                EXPECT_LE(DocumentPaper::height(unfilled, part), 842) << name << " page " << part.number;
+                // Painted: nothing is drawn in the blank under the footer, so the page number
+                // stands clear of the sheet's edge.
+                const QImage sheet = DocumentPaper::pageImage(page, part, QSizeF(595, 842), 1);
+                EXPECT_LT(lowestInk(sheet), 842 - 20) << name << " page " << part.number;
+            }
+        }
+    }
+    L10n::use(AppLanguage::en);
 }
 
 TEST(DocumentPDFTest, APlanWithManyTermsSplitsItsScheduleOverPagesThatEachFit) {
@@ -102,7 +167,7 @@ TEST(DocumentPDFTest, APlanWithManyTermsSplitsItsScheduleOverPagesThatEachFit) {
     int nextPlanRow = 0;
     bool closingSeen = false;
     for (const PagePart& part : parts) {
-        EXPECT_LE(DocumentPaper::height(page, part), paperHeight(request.paper) + 24) << "page " << part.number;
+        EXPECT_LE(DocumentPaper::height(page, part), paperHeight(request.paper)) << "page " << part.number;
         // The closing group (blocks 0 and 1) comes before the schedule and pay-to group.
         if (part.blocks.contains(0)) closingSeen = true;
         if (!part.blocks.contains(2)) continue;

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QtMath>
 
 #include <filesystem>
 #include <fstream>
 
+#include "app/l10n/L10n.h"
 #include "app/views/reports/ReportPaper.h"
 #include "app/views/reports/model/LedgerPaper.h"
 #include "app/views/reports/model/PaperFrame.h"
@@ -376,20 +380,126 @@ TEST_F(ReportPrintTest, ALongPeriodOnNarrowPaperKeepsItsEndDate) {
     EXPECT_EQ(text->find("\u2026"), std::string::npos) << *text;
 }
 
-TEST_F(ReportPrintTest, TheLedgerPrintsAFixedNumberOfRowsAPageUnderItsHeader) {
-    const struct {
-        PaperSize paper;
-        bool landscape;
-        int rows;
-    } cases[] = {{PaperSize::letter, false, 37}, {PaperSize::letter, true, 25}, {PaperSize::a4, false, 40},
-                 {PaperSize::a4, true, 24}};
-    for (const auto& c : cases) {
-        ReportWriterOptions options;
-        options.paper = c.paper;
-        options.landscape = c.landscape;
-        EXPECT_EQ(LedgerPaper::rowsPerPage(options.pageHeight()), c.rows);
+/// The first and last rows of `image` that hold a pixel that is not white, from row `from` on;
+/// none when it is blank there.
+std::optional<std::pair<int, int>> inkRows(const QImage& image, int from = 0) {
+    std::optional<std::pair<int, int>> found;
+    for (int y = std::max(0, from); y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qRed(line[x]) > 245 && qGreen(line[x]) > 245 && qBlue(line[x]) > 245) continue;
+            if (!found) found = std::pair{y, y};
+            found->second = y;
+            break;
+        }
     }
-    EXPECT_EQ(LedgerPaper::rowsPerPage(300), 10);
+    return found;
+}
+
+QImage sheetImage(double width, double height) {
+    QImage image(qCeil(width), qCeil(height), QImage::Format_ARGB32_Premultiplied);
+    image.setDotsPerMeterX(2835);
+    image.setDotsPerMeterY(2835);
+    image.fill(Qt::white);
+    return image;
+}
+
+/// Whether every page of `pages`, drawn, ends its content above the first ink of its foot (the
+/// rule, or the disclaimer on the last page), and the foot above the sheet's bottom margin.
+void expectContentAboveTheFoot(const std::vector<PrintedPage>& pages, const std::string& name) {
+    for (std::size_t at = 0; at < pages.size(); ++at) {
+        const PrintedPage& page = pages[at];
+        const std::string where = name + " page " + std::to_string(at + 1) + " of " + std::to_string(pages.size());
+        QRectF room;
+        QImage frame = sheetImage(page.frame.width(), page.frame.height());
+        {
+            QPainter painter(&frame);
+            PrintedPage bare = page;
+            bare.content = [&room](QPainter&, const QRectF& given) { room = given; };
+            ReportPaper::paint(painter, bare);
+        }
+        QImage content = sheetImage(page.frame.width(), page.frame.height());
+        {
+            QPainter painter(&content);
+            page.content(painter, room);
+        }
+        const auto rows = inkRows(content);
+        const auto foot = inkRows(frame, qCeil(room.top()) + 1);
+        ASSERT_TRUE(rows && foot) << where;
+        EXPECT_LT(rows->second, foot->first) << where;
+        EXPECT_LT(foot->second, page.frame.height() - 20) << where;
+    }
+}
+
+TEST_F(ReportPrintTest, EveryPagesRowsEndAboveItsFooterInEveryScriptAndPaper) {
+    // A balance sheet and a profit and loss (with its footnote) on the demo books' letterhead,
+    // over a period that takes two lines in the letterhead, with one account more each round so
+    // that some round fills the last page, which also carries the disclaimer.
+    const Workspace demo = SampleData::demo();
+    const ReportContext demoContext{demo, SampleData::demoToday()};
+    for (const auto& [language, kind] :
+         {std::pair{"en", ReportKind::balanceSheet}, std::pair{"ar", ReportKind::balanceSheet},
+          std::pair{"en", ReportKind::profitAndLoss}, std::pair{"ar", ReportKind::profitAndLoss}}) {
+        Format::setLanguage(language);
+        L10n::use(std::string(language) == "ar" ? AppLanguage::ar : AppLanguage::en);
+        for (const auto& [paper, landscape] : {std::pair{PaperSize::a4, false}, std::pair{PaperSize::letter, true}}) {
+            ReportWriterOptions options;
+            options.paper = paper;
+            options.landscape = landscape;
+            for (int accounts = 14; accounts <= 38; ++accounts) {
+                Report report;
+                report.kind = kind;
+                report.columns = {month("2026-01-10", "2026-11-19"), month("2025-01-10", "2025-11-19")};
+                report.rows.push_back(row("s", "Assets", ReportRowStyle::section));
+                for (int i = 0; i < accounts; ++i)
+                    report.rows.push_back(row("s." + std::to_string(i),
+                                              i % 6 == 0 ? "Accrued liabilities for employee benefits and long-term "
+                                                           "provisions of the business"
+                                                         : "Cash at bank",
+                                              ReportRowStyle::item, {dec("1234567.89"), dec("1034567.89")}, 1));
+                report.rows.push_back(row("t", "Total", ReportRowStyle::total, {dec("2.5"), dec("1.5")}));
+                report.rows.push_back(row("grand", "Total liabilities and equity", ReportRowStyle::grand,
+                                          {dec("118518517.44"), dec("99318517.44")}));
+                expectContentAboveTheFoot(ReportPaper::reportPages(demoContext, report, options),
+                                          std::string(language) + " " + std::string(enumName(kind)) +
+                                              (landscape ? " landscape, " : " portrait, ") +
+                                              std::to_string(accounts) + " accounts");
+            }
+        }
+    }
+    Format::setLanguage("en");
+    L10n::use(AppLanguage::en);
+}
+
+TEST_F(ReportPrintTest, TheLedgerPrintsAsManyRowsAsTheFrameLeavesRoomForUnderItsHeader) {
+    // 15-point lines under a 15-point header line, at least one.
+    EXPECT_EQ(LedgerPaper::rowsPerPage(600), 39);
+    EXPECT_EQ(LedgerPaper::rowsPerPage(614.9), 39);
+    EXPECT_EQ(LedgerPaper::rowsPerPage(615), 40);
+    EXPECT_EQ(LedgerPaper::rowsPerPage(20), 1);
+    EXPECT_EQ(LedgerPaper::rowsPerPage(0), 1);
+
+    // Drawn, a ledger's rows end above the foot of every page, in both scripts, also when they
+    // fill the last page, which carries the disclaimer.
+    for (const char* language : {"en", "ar"}) {
+        Format::setLanguage(language);
+        L10n::use(std::string(language) == "ar" ? AppLanguage::ar : AppLanguage::en);
+        ReportWriterOptions options;
+        options.paper = PaperSize::letter;
+        options.landscape = true;
+        for (int rows = 20; rows <= 52; rows += 4) {
+            std::vector<LedgerPaper::Line> printed{{"Account", "Date", "Entry", "Description", "Contact",
+                                                    "Offset account", "Debit", "Credit", "Balance"}};
+            for (int i = 0; i < rows; ++i)
+                printed.push_back({"1010 · Bank", "2026-12-01", "JE-0" + std::to_string(100 + i), "Stripe payout",
+                                   "Orbit Health", "4100 · Sales", "100.00", "0.00", std::to_string(1000 + 100 * i) + ".00"});
+            expectContentAboveTheFoot(ReportPaper::ledgerPages(context(), printed, QStringLiteral("1010 · Bank"),
+                                                               day("2026-12-01"), day("2026-12-31"), options),
+                                      std::string(language) + " ledger of " + std::to_string(rows) + " rows");
+        }
+    }
+    Format::setLanguage("en");
+    L10n::use(AppLanguage::en);
 
     std::vector<LedgerPaper::Line> lines{{"Account", "Date"}};
     EXPECT_EQ(LedgerPaper::blocks(lines, 37).size(), 1u);

@@ -9,9 +9,7 @@
 
 namespace kelvo::LedgerPaper {
 
-int rowsPerPage(double pageHeight) noexcept {
-    return std::max(10, static_cast<int>(std::floor((pageHeight - 40 - 26 - 96 - 52 - 20) / 15)));
-}
+int rowsPerPage(double room) noexcept { return std::max(1, static_cast<int>(std::floor(room / 15)) - 1); }
 
 std::vector<std::vector<Line>> blocks(const std::vector<Line>& lines, int rowsPerPage) {
     std::vector<std::vector<Line>> result;

@@ -10,16 +10,16 @@
 namespace kelvo {
 
 /// The general ledger on paper: its export lines (a header line, then one line per row) cut
-/// into pages of a fixed number of rows, each page with the header repeated and the shared
-/// frame. Plain functions; they change nothing.
+/// into pages of as many rows as the frame leaves room for, each page with the header repeated
+/// and the shared frame. Plain functions; they change nothing.
 namespace LedgerPaper {
 
 /// One line of cells.
 using Line = std::vector<std::string>;
 
-/// Rows a page holds: as many 15-point lines as the room below the frame allows, at least 10
-/// (letter 37 portrait and 25 landscape, A4 40 and 24).
-[[nodiscard]] int rowsPerPage(double pageHeight) noexcept;
+/// Rows a page holds in `room` points of content: as many 15-point lines as fit under the
+/// 15-point header line, at least one.
+[[nodiscard]] int rowsPerPage(double room) noexcept;
 /// The body lines (all but the header) cut into blocks of `rowsPerPage`; one empty block
 /// when there are none.
 [[nodiscard]] std::vector<std::vector<Line>> blocks(const std::vector<Line>& lines, int rowsPerPage);

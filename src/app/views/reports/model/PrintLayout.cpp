@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "app/l10n/Tr.h"
+#include "app/views/reports/model/PaperFrame.h"
+#include "app/views/reports/model/ReportPagination.h"
 #include "core/money/Format.h"
 #include "core/reports/ReportMath.h"
 
@@ -15,6 +17,13 @@ constexpr double spacing = 6;
 constexpr double percentWidth = 44;
 
 } // namespace
+
+double PrintMeasurer::contentHeight(const PaperFrame& frame) const { return ReportPagination::tableRoom(frame.height()); }
+
+double PrintMeasurer::textHeight(const QString& text, const PrintFont& font, double width) const {
+    const double lines = std::max(1.0, std::ceil(this->width(text, font) / std::max(1.0, width)));
+    return lines * font.size * 1.3;
+}
 
 PrintTableLayout::PrintTableLayout(const PrintedReport& printed, double pageWidth, const PrintMeasurer& measurer)
     : printed_(&printed), measurer_(&measurer) {

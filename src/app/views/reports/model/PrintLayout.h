@@ -12,6 +12,8 @@
 
 namespace kelvo {
 
+struct PaperFrame;
+
 /// How the report writer prints: paper, orientation, letterhead, commentary and the amount
 /// scale asked for (the writer may fall back to full amounts).
 struct ReportWriterOptions {
@@ -45,6 +47,13 @@ public:
     virtual ~PrintMeasurer() = default;
     /// The typeset width of `text` on one line in `font`, in points.
     [[nodiscard]] virtual double width(const QString& text, const PrintFont& font) const = 0;
+    /// The height `frame` leaves for a page's content between its letterhead and its foot. The
+    /// painter lays the frame out to tell; a measurer without fonts gives the fixed allowance of
+    /// `ReportPagination::tableRoom`.
+    [[nodiscard]] virtual double contentHeight(const PaperFrame& frame) const;
+    /// The height of `text` in `font` wrapped to `width` points. The painter lays it out; a
+    /// measurer without fonts takes lines of 1.3 times the size, as many as the width needs.
+    [[nodiscard]] virtual double textHeight(const QString& text, const PrintFont& font, double width) const;
 };
 
 /// One figure cell of the printed table: its text and whether it is drawn in the faint ink.

@@ -37,7 +37,9 @@ std::vector<std::vector<ReportRow>> split(const std::vector<ReportRow>& rows,
 
 double splitHeight(const PrintTableLayout& layout, const ReportRow& row) {
     double h = layout.rowHeight(row, layout.labelWidth());
-    if (row.style == ReportRowStyle::section) h += 3;
+    // The painter sets every heading (a section, or a group without figures) 3 points apart from
+    // the row under it.
+    if (PrintTableLayout::isHeading(row)) h += 3;
     if (row.style == ReportRowStyle::grand) h += 8;
     return h;
 }
@@ -52,6 +54,13 @@ double noteHeight(const ReportNote& note, double width) {
             lines += std::ceil(static_cast<double>(QString::fromStdString(line).size()) / chars);
     }
     return 13 * lines + 16 * sections + 70;
+}
+
+double footnotesHeight(const std::vector<QString>& notes, double width, const PrintMeasurer& measurer) {
+    double height = 12;
+    for (std::size_t i = 0; i < notes.size(); ++i)
+        height += (i > 0 ? 3 : 0) + measurer.textHeight(notes[i], PrintFont{7.5}, width);
+    return height;
 }
 
 std::vector<QString> footnotes(const ReportContext& context, const Report& report) {
@@ -96,16 +105,42 @@ std::optional<ReportNote> printedNote(const PrintedReport& printed, const Report
 
 std::vector<ReportPageBody> bodies(const PrintedReport& printed, const ReportContext& context,
                                    const ReportWriterOptions& options, const PrintMeasurer& measurer) {
-    const double available = tableRoom(options.pageHeight());
     const PrintTableLayout layout(printed, options.pageWidth(), measurer);
     const std::vector<ReportRow> rows = shownRows(printed.report);
     const auto height = [&layout](const ReportRow& row) { return splitHeight(layout, row); };
-    const std::vector<std::vector<ReportRow>> pages = split(rows, height, available);
-    double used = headerRow;
-    for (const ReportRow& row : pages.back()) used += height(row);
+    // The room is what the frame leaves on the last page, the least of any page: it alone adds the
+    // disclaimer, and its page label is the widest. A title, period or business name that takes two
+    // lines makes the letterhead taller, and so does a taller script; the label's width follows the
+    // page count, so the split is redone until the count it was measured for holds.
+    const auto usedBy = [&height](const std::vector<ReportRow>& page) {
+        double used = headerRow;
+        for (const ReportRow& row : page) used += height(row);
+        return used;
+    };
+    const std::vector<QString> notes = footnotes(context, printed.report);
+    const double notesHeight = footnotesHeight(notes, options.pageWidth() - 96, measurer);
+    int count = 1;
+    double available = 0;
+    std::vector<std::vector<ReportRow>> pages;
+    for (int round = 0; round < 3; ++round) {
+        available = measurer.contentHeight(frame(printed, context, options, count - 1, count));
+        pages = split(rows, height, available);
+        // The footnotes go under the last rows: rows they would push into the foot move on to
+        // a page of their own, and at least one row stays.
+        std::vector<ReportRow> moved;
+        std::vector<ReportRow>& last = pages.back();
+        while (last.size() > 1 && usedBy(last) + notesHeight > available) {
+            moved.insert(moved.begin(), last.back());
+            last.pop_back();
+        }
+        if (!moved.empty()) pages.push_back(std::move(moved));
+        if (static_cast<int>(pages.size()) == count) break;
+        count = static_cast<int>(pages.size());
+    }
+    const double used = usedBy(pages.back());
     const double taken = rows.empty() ? 60 : used + 40;
     const std::optional<ReportNote> note = printedNote(printed, options);
-    const double footnoteCount = static_cast<double>(footnotes(context, printed.report).size());
+    const double footnoteCount = static_cast<double>(notes.size());
     const bool fits = note && taken + 12 * footnoteCount + noteHeight(*note, options.pageWidth() - 96) <= available;
 
     std::vector<ReportPageBody> result;

@@ -27,8 +27,8 @@ struct ReportPageBody {
 /// the page frame (mark, disclaimer). Plain functions over the books; they change nothing.
 namespace ReportPagination {
 
-/// The room for a page's table: the page height less the frame's margins and a fixed
-/// allowance for its header and footer (244 points).
+/// The room for a page's content when no fonts measure the frame: the page height less the
+/// frame's margins and a fixed allowance for its header and footer (244 points).
 [[nodiscard]] double tableRoom(double pageHeight) noexcept;
 /// The rows split over pages: a page takes rows while their heights (plus the 20-point header
 /// row) fit `available`; a row is never split, and one taller than a page still gets a page of
@@ -36,19 +36,23 @@ namespace ReportPagination {
 [[nodiscard]] std::vector<std::vector<ReportRow>> split(const std::vector<ReportRow>& rows,
                                                         const std::function<double(const ReportRow&)>& height,
                                                         double available);
-/// The height the split gives `row`: its printed height, 3 more for a section, 8 for a grand row.
+/// The height the split gives `row`: its printed height, 3 more for a heading, 8 for a grand row.
 [[nodiscard]] double splitHeight(const PrintTableLayout& layout, const ReportRow& row);
 /// The estimated height of the printed commentary `width` points wide.
 [[nodiscard]] double noteHeight(const ReportNote& note, double width);
 /// The footnote lines: the check, what is left out, when a % is blank, the books' start.
 [[nodiscard]] std::vector<QString> footnotes(const ReportContext& context, const Report& report);
+/// The height of the footnotes block `width` points wide: 12 above it, the notes 3 apart.
+[[nodiscard]] double footnotesHeight(const std::vector<QString>& notes, double width, const PrintMeasurer& measurer);
 /// "Prepared from …’s books in Kelvo. Not audited." and, with a closed-through date, when
 /// figures can still change.
 [[nodiscard]] QString disclaimer(const Workspace& books);
 /// Final when the books are closed through the end of the report's period, else open.
 [[nodiscard]] PaperMark mark(const ReportContext& context, const Report& report);
-/// The bodies of the report's pages, in order: the split rows, the footnotes on the last one
-/// and the commentary under them when it fits, else on a page of its own. The commentary
+/// The bodies of the report's pages, in order: the rows split over the room the measured frame
+/// leaves (`PrintMeasurer::contentHeight`), the footnotes on the last one (rows they would push
+/// into the foot move to a further page) and the commentary under them when it fits, else on a
+/// page of its own. The commentary
 /// prints only with `options.commentary` and a note marked for export.
 [[nodiscard]] std::vector<ReportPageBody> bodies(const PrintedReport& printed, const ReportContext& context,
                                                  const ReportWriterOptions& options, const PrintMeasurer& measurer);
