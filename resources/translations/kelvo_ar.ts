@@ -18927,5 +18927,13 @@
         <source>Open on Investments</source>
         <translation>فتح في الاستثمارات</translation>
     </message>
+    <message>
+        <source>%@ uses cost by default, set in Investment settings. Cost stays at what you paid until it’s sold.</source>
+        <translation>%@: التقييم بالتكلفة افتراضيًا، كما في إعدادات الاستثمار. تبقى التكلفة على ما دفعته حتى البيع.</translation>
+    </message>
+    <message>
+        <source>%@ uses market value by default, set in Investment settings. Market value is revalued at each month end.</source>
+        <translation>%@: التقييم بالقيمة السوقية افتراضيًا، كما في إعدادات الاستثمار. يُعاد التقييم نهاية كل شهر.</translation>
+    </message>
 </context>
 </TS>

@@ -18927,5 +18927,13 @@
         <source>Open on Investments</source>
         <translation>Abrir en Inversiones</translation>
     </message>
+    <message>
+        <source>%@ uses cost by default, set in Investment settings. Cost stays at what you paid until it’s sold.</source>
+        <translation>%@: valoración al coste por defecto, según Ajustes de inversiones. El coste se mantiene en lo que pagaste hasta la venta.</translation>
+    </message>
+    <message>
+        <source>%@ uses market value by default, set in Investment settings. Market value is revalued at each month end.</source>
+        <translation>%@: valoración a valor de mercado por defecto, según Ajustes de inversiones. Se revaloriza cada fin de mes.</translation>
+    </message>
 </context>
 </TS>
