@@ -18943,5 +18943,13 @@
         <source>Upload image</source>
         <translation>رفع صورة</translation>
     </message>
+    <message>
+        <source>%@ uses cost by default, set in Investment settings. Cost stays at what you paid until it’s sold.</source>
+        <translation>%@: التقييم بالتكلفة افتراضيًا، كما في إعدادات الاستثمار. تبقى التكلفة على ما دفعته حتى البيع.</translation>
+    </message>
+    <message>
+        <source>%@ uses market value by default, set in Investment settings. Market value is revalued at each month end.</source>
+        <translation>%@: التقييم بالقيمة السوقية افتراضيًا، كما في إعدادات الاستثمار. يُعاد التقييم نهاية كل شهر.</translation>
+    </message>
 </context>
 </TS>

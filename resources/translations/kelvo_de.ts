@@ -18943,5 +18943,13 @@
         <source>Upload image</source>
         <translation>Bild hochladen</translation>
     </message>
+    <message>
+        <source>%@ uses cost by default, set in Investment settings. Cost stays at what you paid until it’s sold.</source>
+        <translation>%@: standardmäßig zu Kosten bewertet, festgelegt in den Anlageeinstellungen. Die Kosten bleiben beim bezahlten Betrag, bis verkauft wird.</translation>
+    </message>
+    <message>
+        <source>%@ uses market value by default, set in Investment settings. Market value is revalued at each month end.</source>
+        <translation>%@: standardmäßig zum Marktwert bewertet, festgelegt in den Anlageeinstellungen. Der Marktwert wird zu jedem Monatsende neu bewertet.</translation>
+    </message>
 </context>
 </TS>

@@ -18943,5 +18943,13 @@
         <source>Upload image</source>
         <translation>Subir imagen</translation>
     </message>
+    <message>
+        <source>%@ uses cost by default, set in Investment settings. Cost stays at what you paid until it’s sold.</source>
+        <translation>%@: valoración al coste por defecto, según Ajustes de inversiones. El coste se mantiene en lo que pagaste hasta la venta.</translation>
+    </message>
+    <message>
+        <source>%@ uses market value by default, set in Investment settings. Market value is revalued at each month end.</source>
+        <translation>%@: valoración a valor de mercado por defecto, según Ajustes de inversiones. Se revaloriza cada fin de mes.</translation>
+    </message>
 </context>
 </TS>

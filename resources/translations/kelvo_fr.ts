@@ -18943,5 +18943,13 @@
         <source>Upload image</source>
         <translation>Importer une image</translation>
     </message>
+    <message>
+        <source>%@ uses cost by default, set in Investment settings. Cost stays at what you paid until it’s sold.</source>
+        <translation>%@ : évaluation au coût par défaut, réglée dans Réglages des placements. Le coût reste ce que vous avez payé jusqu’à la vente.</translation>
+    </message>
+    <message>
+        <source>%@ uses market value by default, set in Investment settings. Market value is revalued at each month end.</source>
+        <translation>%@ : évaluation à la valeur de marché par défaut, réglée dans Réglages des placements. Elle est réévaluée à chaque fin de mois.</translation>
+    </message>
 </context>
 </TS>

@@ -18943,5 +18943,13 @@
         <source>Upload image</source>
         <translation>Unggah gambar</translation>
     </message>
+    <message>
+        <source>%@ uses cost by default, set in Investment settings. Cost stays at what you paid until it’s sold.</source>
+        <translation>%@ memakai biaya secara bawaan, diatur di Pengaturan investasi. Biaya tetap sebesar yang Anda bayar sampai dijual.</translation>
+    </message>
+    <message>
+        <source>%@ uses market value by default, set in Investment settings. Market value is revalued at each month end.</source>
+        <translation>%@ memakai nilai pasar secara bawaan, diatur di Pengaturan investasi. Nilai pasar dinilai ulang setiap akhir bulan.</translation>
+    </message>
 </context>
 </TS>

@@ -18943,5 +18943,13 @@
         <source>Upload image</source>
         <translation>画像をアップロード</translation>
     </message>
+    <message>
+        <source>%@ uses cost by default, set in Investment settings. Cost stays at what you paid until it’s sold.</source>
+        <translation>%@ は既定で原価評価です（投資の設定で変更）。売却まで支払額のままです。</translation>
+    </message>
+    <message>
+        <source>%@ uses market value by default, set in Investment settings. Market value is revalued at each month end.</source>
+        <translation>%@ は既定で時価評価です（投資の設定で変更）。時価は毎月末に再評価されます。</translation>
+    </message>
 </context>
 </TS>

@@ -18943,5 +18943,13 @@
         <source>Upload image</source>
         <translation>Enviar imagem</translation>
     </message>
+    <message>
+        <source>%@ uses cost by default, set in Investment settings. Cost stays at what you paid until it’s sold.</source>
+        <translation>%@: avaliação pelo custo por padrão, definida em Ajustes de investimentos. O custo fica no que você pagou até a venda.</translation>
+    </message>
+    <message>
+        <source>%@ uses market value by default, set in Investment settings. Market value is revalued at each month end.</source>
+        <translation>%@: avaliação pelo valor de mercado por padrão, definida em Ajustes de investimentos. Ele é reavaliado a cada fim de mês.</translation>
+    </message>
 </context>
 </TS>

@@ -18943,5 +18943,13 @@
         <source>Upload image</source>
         <translation>上传图片</translation>
     </message>
+    <message>
+        <source>%@ uses cost by default, set in Investment settings. Cost stays at what you paid until it’s sold.</source>
+        <translation>%@ 默认按成本估值（在投资设置中设定）。在卖出前成本保持为所付金额。</translation>
+    </message>
+    <message>
+        <source>%@ uses market value by default, set in Investment settings. Market value is revalued at each month end.</source>
+        <translation>%@ 默认按市值估值（在投资设置中设定）。市值每月末重估。</translation>
+    </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "SnapshotTestSupport.h"
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/snapshot/Drive.h"
 #include "app/snapshot/SnapshotRun.h"
@@ -91,6 +92,8 @@ TEST(InvestmentsRunsTest, ANarrowStressRunPrintsTheKeyedHoldingsAndWritesFivePag
     const std::vector<std::string> lines = output.lines();
     ASSERT_FALSE(lines.empty());
     EXPECT_TRUE(lines.front().starts_with("stress books built in ")) << lines.front();
+    // Without "--language" the stress books run in French, and the line says so.
+    EXPECT_TRUE(lines.front().ends_with(" s \u00B7 language fr")) << lines.front();
     std::vector<std::string> keys;
     for (const std::string& line : lines)
         if (line.starts_with("  ") && line.find(" qty ") != std::string::npos)
@@ -100,6 +103,35 @@ TEST(InvestmentsRunsTest, ANarrowStressRunPrintsTheKeyedHoldingsAndWritesFivePag
     for (const char* name : {"list-type", "selected-bond", "selected-voo", "list-heldat", "chat-folded"})
         EXPECT_EQ(matching(lines, std::string("  ") + name + ": ").size(), 1U) << name;
     EXPECT_FALSE(hasDoneLine(lines));
+}
+
+// "--language" chooses the stress run's language as it does every other run's.
+TEST(InvestmentsRunsTest, AStressRunFollowsTheLanguageAskedFor) {
+    const TempFolder out;
+    const SnapshotCommandLine commandLine({"--snapshot", out.path().string(), "--states", "investments", "--stress",
+                                           "--size", "1199x800", "--language", "de"});
+    const CapturedLines output;
+    ASSERT_EQ(Snapshot::run(out.path()), 0);
+    const std::vector<std::string> lines = output.lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(lines.front().ends_with(" s \u00B7 language de")) << lines.front();
+    EXPECT_EQ(L10n::language(), AppLanguage::de);
+    L10n::use(AppLanguage::en);
+}
+
+// The settings sheet over the stress books, as a form shot draws it: the example's line of the
+// method not chosen is muted.
+TEST(InvestmentsRunsTest, TheStressSettingsExampleMutesTheOtherMethod) {
+    const Snapshot::InvestmentsFixture fixture = Snapshot::investmentsStressFixture(SampleData::stress(), true);
+    const std::unique_ptr<AppStore> store = investmentsStore(fixture.w, false, false);
+    Drive drive(Snapshot::editorView(*store, sheets::InvestmentSettingsSheet{}));
+    drive.window().refit();
+    auto* fifo = drive.window().findChild<TextLabel*>(QStringLiteral("costExampleFifo"));
+    ASSERT_TRUE(fifo);
+    EXPECT_EQ(fifo->font(), Theme::uiSmall());
+    EXPECT_EQ(fifo->role(), ColorRole::textTertiary);
+    EXPECT_EQ(fifo->palette().color(QPalette::WindowText), Theme::color(ColorRole::textTertiary));
+    drive.close();
 }
 
 class InvestmentsDriveTest : public ::testing::Test {

@@ -99,6 +99,9 @@ void renderInvestmentsStress(const std::filesystem::path& folder) {
     const Clock::time_point start = Clock::now();
     const bool narrow = windowSize().width < 1200;
     const std::string prefix = narrow ? "narrow-" : "";
+    // The run's language is set before anything is built, so the books' names, the line below
+    // and every shot agree on it ("--language", else the stress runs' own).
+    if (const std::optional<AppLanguage> language = Snapshot::language()) L10n::use(*language);
     Workspace books = SampleData::stress();
     say("stress books built in " + secondsSince(start) + " s \u00B7 language " + std::string(enumName(L10n::language())));
     printStressSummary(books);

@@ -95,14 +95,19 @@ InvestmentSettingsSheet::InvestmentSettingsSheet(AppStore& store, ViewContext&, 
     const auto resultLine = [example, exampleColumn](TextLabel*& title, TextLabel*& figures) {
         auto* row = new QHBoxLayout;
         row->setSpacing(8);
-        title = TextLabel::made(Theme::ui(), ColorRole::textPrimary, QString(), example);
+        // A long title (a large unit cost, a long translation) wraps rather than losing its
+        // figure; the figures stay whole on one line, level with its first line.
+        title = TextLabel::made(Theme::ui(), ColorRole::textPrimary, QString(), example, true);
+        title->keepLeading(Qt::AlignTop);
         figures = TextLabel::made(Theme::amount(12), ColorRole::textPrimary, QString(), example);
-        row->addWidget(title, 1);
-        row->addWidget(figures);
+        row->addWidget(title, 1, Qt::AlignTop);
+        row->addWidget(figures, 0, Qt::AlignTop);
         exampleColumn->addLayout(row);
     };
     resultLine(averageTitle_, averageFigures_);
     resultLine(fifoTitle_, fifoFigures_);
+    averageTitle_->setObjectName(QStringLiteral("costExampleAverage"));
+    fifoTitle_->setObjectName(QStringLiteral("costExampleFifo"));
     fifoTitle_->setText(kelvo::tr("Oldest first"));
     example_ = example;
     cost->addWidget(example);

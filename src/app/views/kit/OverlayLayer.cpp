@@ -31,13 +31,20 @@ PopoverSurface::PopoverSurface(QWidget* content, Edge edge, QWidget* parent)
     : QWidget(parent), content_(content), edge_(edge) {
     setObjectName(QStringLiteral("popover"));
     auto* layout = new QVBoxLayout(this);
-    const int a = arrowSize;
-    layout->setContentsMargins(edge == Edge::trailing ? a : 0, edge == Edge::bottom ? a : 0,
-                               edge == Edge::leading ? a : 0, edge == Edge::top ? a : 0);
     layout->setSpacing(0);
     content->setParent(this);
     layout->addWidget(content);
+    setEdge(edge);
     connect(&ThemeNotifier::instance(), &ThemeNotifier::changed, this, qOverload<>(&QWidget::update));
+}
+
+void PopoverSurface::setEdge(Edge edge) {
+    edge_ = edge;
+    // The arrow's room lies on the side facing the anchor.
+    const int a = arrowSize;
+    layout()->setContentsMargins(edge == Edge::trailing ? a : 0, edge == Edge::bottom ? a : 0,
+                                 edge == Edge::leading ? a : 0, edge == Edge::top ? a : 0);
+    update();
 }
 
 void PopoverSurface::setArrowOffset(double offset) {
@@ -124,8 +131,9 @@ OverlayLayer* OverlayLayer::of(QWidget* widget) {
 
 PopoverSurface* OverlayLayer::openPopover(QWidget* anchor, Edge edge, const std::function<QWidget*()>& factory,
                                           std::function<void()> closed) {
-    auto* surface = new PopoverSurface(factory(), physical(edge, anchor->layoutDirection()), this);
-    open_.push_back({surface, anchor, std::move(closed)});
+    const Edge onScreen = physical(edge, anchor->layoutDirection());
+    auto* surface = new PopoverSurface(factory(), onScreen, this);
+    open_.push_back({surface, anchor, std::move(closed), onScreen});
     surface->adjustSize();
     place(open_.back());
     surface->show();
@@ -143,6 +151,31 @@ void OverlayLayer::place(const Open& open) {
     const auto clampY = [&](int y) {
         return std::clamp(y, margin, std::max(margin, height() - margin - size.height()));
     };
+    // The side asked for, unless the popover does not fit there and the opposite side has
+    // more room: then it opens across its anchor, as a menu near the window's bottom does.
+    const auto roomOn = [&](Edge edge) {
+        switch (edge) {
+        case Edge::bottom: return height() - margin - (anchor.bottom() + 1);
+        case Edge::top: return anchor.top() - margin;
+        case Edge::trailing: return width() - margin - (anchor.right() + 1);
+        case Edge::leading: return anchor.left() - margin;
+        }
+        return 0;
+    };
+    const auto opposite = [](Edge edge) {
+        switch (edge) {
+        case Edge::bottom: return Edge::top;
+        case Edge::top: return Edge::bottom;
+        case Edge::trailing: return Edge::leading;
+        case Edge::leading: return Edge::trailing;
+        }
+        return edge;
+    };
+    const bool vertical = open.asked == Edge::bottom || open.asked == Edge::top;
+    const int needed = vertical ? size.height() : size.width();
+    Edge edge = open.asked;
+    if (roomOn(edge) < needed && roomOn(opposite(edge)) > roomOn(edge)) edge = opposite(edge);
+    if (edge != surface->edge()) surface->setEdge(edge);
     QPoint topLeft;
     double arrow = 0;
     switch (surface->edge()) {

@@ -24,6 +24,9 @@ public:
     /// Where the arrow's tip points, in the surface's coordinates along its arrow side.
     void setArrowOffset(double offset);
     [[nodiscard]] Edge edge() const { return edge_; }
+    /// Moves the arrow to another side (the popover flipped to the other side of its anchor);
+    /// the content keeps its size.
+    void setEdge(Edge edge);
     static constexpr int arrowSize = 7;
 
     /// How far the shadow under the popover reaches beyond it on each side (the offset down
@@ -63,7 +66,9 @@ public:
     [[nodiscard]] static OverlayLayer* of(QWidget* widget);
 
     /// Opens a popover on `edge` of `anchor` with content fresh from `factory`; `closed` runs
-    /// when it closes by a dismissal (not when the opener closes it). Returns the surface.
+    /// when it closes by a dismissal (not when the opener closes it). Where the window has no
+    /// room for it on that side and more on the opposite one, it opens there instead. Returns
+    /// the surface.
     PopoverSurface* openPopover(QWidget* anchor, Edge edge, const std::function<QWidget*()>& factory,
                                 std::function<void()> closed = {});
     /// Closes `popover` and every popover opened after it, without calling their `closed`.
@@ -102,6 +107,7 @@ private:
         QPointer<PopoverSurface> surface;
         QPointer<QWidget> anchor;
         std::function<void()> closed;
+        Edge asked = Edge::bottom; // the side the opener asked for, on screen
     };
     void closeFrom(std::size_t index, bool dismissal);
     void place(const Open& open);

@@ -70,6 +70,29 @@ TEST(HoldingEditorFormTest, ValuationIsStoredOnlyWhenItDiffersFromTheTypeDefault
     EXPECT_EQ(form.accountText(b.books), QStringLiteral("1650 · Crypto"));
 }
 
+// The hint names the type's default with its title as the subject, the verb agreeing with it.
+TEST(HoldingEditorFormTest, TheValuationHintAgreesWithTheTypesTitle) {
+    Books b;
+    HoldingEditorForm form = fresh(b, b.today);
+    const QString cost = QStringLiteral(" cost by default, set in Investment settings. Cost stays at what you paid until "
+                                        "it’s sold.");
+    const QString market = QStringLiteral(" market value by default, set in Investment settings. Market value is "
+                                          "revalued at each month end.");
+    const std::pair<InvestmentType, QString> cases[] = {
+        {InvestmentType::stocks, QStringLiteral("Stocks & ETFs use") + market},
+        {InvestmentType::bonds, QStringLiteral("Bonds & notes use") + cost},
+        {InvestmentType::metals, QStringLiteral("Gold & metals use") + market},
+        {InvestmentType::crypto, QStringLiteral("Crypto uses") + market},
+        {InvestmentType::realEstate, QStringLiteral("Real estate uses") + cost},
+        {InvestmentType::other, QStringLiteral("Other uses") + cost},
+    };
+    for (const auto& [type, hint] : cases) {
+        form.type = type;
+        form.valuation = "market"; // the hint follows the default, not the choice
+        EXPECT_EQ(form.valuationHint(b.books), hint);
+    }
+}
+
 TEST(HoldingEditorFormTest, EditedHoldingKeepsItsRecordAndTakesANewAccountWhenItsTypeChanges) {
     Books b;
     const Holding stock = b.holding("Stock");

@@ -9,11 +9,14 @@
 #include "app/views/investments/HoldingEditor.h"
 #include "app/views/investments/HoldingPanel.h"
 #include "app/views/investments/HoldingsTable.h"
+#include "app/views/investments/InvestmentSettingsSheet.h"
 #include "app/views/investments/InvestmentsView.h"
 #include "app/views/investments/TradeEditor.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/controls/TextLabel.h"
 #include "core/investments/Holdings.h"
 #include "tests/app/views/investments/InvestmentsTestBooks.h"
 
@@ -192,6 +195,42 @@ TEST_F(InvestmentsWidgets, ASaleShowsTheOtherCostMethodUnderItsPreviewUnlessOver
     EXPECT_TRUE(said);
     editor.edit([](TradeEditorForm& form) { form.quantity = "25"; });
     EXPECT_FALSE(row->isVisibleTo(&editor));
+}
+
+// The example's line of the chosen cost method stands out, and the emphasis moves with the
+// choice; each title shows whole beside its figures.
+TEST_F(InvestmentsWidgets, TheCostExampleEmphasisesTheChosenMethod) {
+    Books b;
+    const Holding stock = b.holding("Stock");
+    b.put(TradeKind::buy, stock, "2026-01-10", "10", "10");
+    b.put(TradeKind::buy, stock, "2026-02-10", "10", "20");
+    Holding priced = *holding(b.books, stock.id);
+    priced.prices.push_back({b.today, dec("25"), std::nullopt});
+    save(b.books, priced);
+    AppStore& store = fixture.over(b.books, b.today);
+    ViewContext context;
+    InvestmentSettingsSheet sheet(store, context, b.books.investmentSettings, {});
+    sheet.resize(sheet.sizeHint());
+    sheet.show();
+    settle();
+    auto* example = sheet.findChild<QWidget*>(QStringLiteral("costExample"));
+    ASSERT_TRUE(example && example->isVisibleTo(&sheet));
+    auto* average = sheet.findChild<TextLabel*>(QStringLiteral("costExampleAverage"));
+    auto* fifo = sheet.findChild<TextLabel*>(QStringLiteral("costExampleFifo"));
+    auto* method = sheet.findChild<ASegmented*>(QStringLiteral("costMethod"));
+    ASSERT_TRUE(average && fifo && method);
+    const auto stands = [](TextLabel* title, bool chosen) {
+        EXPECT_EQ(title->font(), chosen ? Theme::uiMedium() : Theme::uiSmall()) << title->text().toStdString();
+        EXPECT_EQ(title->role(), chosen ? ColorRole::textPrimary : ColorRole::textTertiary);
+        // The whole title shows, on as many lines as it needs.
+        EXPECT_GE(title->height(), title->heightForWidth(title->width())) << title->text().toStdString();
+    };
+    stands(average, true);
+    stands(fifo, false);
+    method->onPick(1);
+    settle();
+    stands(average, false);
+    stands(fifo, true);
 }
 
 } // namespace

@@ -111,5 +111,30 @@ TEST(ASliderTest, ClicksMapOntoTheRange) {
     EXPECT_DOUBLE_EQ(value, 0.5);
 }
 
+// Right to left, the range starts at the right: clicks map from there, and the knob and the
+// filled part stand at that end.
+TEST(ASliderTest, MirrorsInARightToLeftLayout) {
+    ASlider slider;
+    slider.setLayoutDirection(Qt::RightToLeft);
+    slider.resize(216, 18);
+    double value = -1;
+    slider.onChange = [&value](double v) { value = v; };
+    QTest::mouseClick(&slider, Qt::LeftButton, {}, QPoint(215, 9));
+    EXPECT_DOUBLE_EQ(value, 0);
+    QTest::mouseClick(&slider, Qt::LeftButton, {}, QPoint(4, 9));
+    EXPECT_DOUBLE_EQ(value, 1);
+    QTest::mouseClick(&slider, Qt::LeftButton, {}, QPoint(58, 9));
+    EXPECT_DOUBLE_EQ(value, 0.75);
+    for (const Appearance appearance : test::appearances) {
+        slider.setProps({0.25, 0, 1});
+        const QImage image = test::grabIn(&slider, appearance);
+        // A quarter along from the right: the knob's centre at 216 - 8 - 50 = 158 is white,
+        // the track right of it the accent and left of it the unfilled colour.
+        EXPECT_TRUE(pixelIs(image, QPoint(158, 8), Theme::color(ColorRole::white)));
+        EXPECT_TRUE(pixelIs(image, QPoint(190, 9), Theme::color(ColorRole::accent)));
+        EXPECT_FALSE(pixelIs(image, QPoint(60, 9), Theme::color(ColorRole::accent)));
+    }
+}
+
 } // namespace
 } // namespace kelvo

@@ -103,5 +103,21 @@ TEST(SliderTest, PointerPositionsMapOntoTheRange) {
     EXPECT_DOUBLE_EQ(sliderKnobOffset(50, 216, 0, 100), 100);
 }
 
+// An option row's detail gets what the label leaves, but never less than a quarter of the row
+// unless it needs less.
+TEST(KitLayoutTest, AnOptionsLabelTakesItsRoomBeforeTheDetail) {
+    struct {
+        int width, label, detail, expected;
+    } cases[] = {
+        {280, 100, 60, 60},   // both fit: the detail as it is
+        {280, 150, 160, 122}, // the detail cut to what the label leaves (280 - 150 - 8)
+        {280, 400, 160, 70},  // a label wider than the row leaves the detail a quarter
+        {280, 400, 40, 40},   // ... or less, when the detail needs less
+        {0, 10, 10, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(optionDetailWidth(c.width, c.label, c.detail), c.expected) << c.width << ' ' << c.label;
+}
+
 } // namespace
 } // namespace kelvo

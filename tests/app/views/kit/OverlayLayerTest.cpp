@@ -92,11 +92,46 @@ TEST_F(OverlayTest, PopoversNestAndCloseFromTheTop) {
     EXPECT_TRUE(layer->popovers().empty());
 }
 
+// A popover without room on the side asked for opens on the other side of its anchor, its
+// arrow turned back toward it; with room it stays where asked. Either way it stays inside the
+// window and never covers its anchor.
 TEST_F(OverlayTest, PopoversStayInsideTheWindowAndFlipTheirArrowSide) {
-    anchor->setGeometry(960, 760, 30, 28);
-    PopoverSurface* surface = layer->openPopover(anchor, Edge::bottom, [] { return popoverContent("edge"); });
-    EXPECT_TRUE(window.rect().contains(surface->geometry()))
-        << surface->geometry().x() << ',' << surface->geometry().y();
+    struct Case {
+        QRect anchor;
+        Edge asked;
+        Edge shown;
+    };
+    for (const Case& c : {Case{{960, 760, 30, 28}, Edge::bottom, Edge::top},
+                          Case{{400, 740, 80, 28}, Edge::bottom, Edge::top},
+                          Case{{400, 20, 80, 28}, Edge::top, Edge::bottom},
+                          Case{{400, 300, 80, 28}, Edge::bottom, Edge::bottom},
+                          Case{{900, 300, 80, 28}, Edge::trailing, Edge::leading},
+                          Case{{10, 300, 80, 28}, Edge::leading, Edge::trailing}}) {
+        SCOPED_TRACE(c.anchor.y());
+        SCOPED_TRACE(c.anchor.x());
+        anchor->setGeometry(c.anchor);
+        PopoverSurface* surface = layer->openPopover(anchor, c.asked, [] { return popoverContent("edge"); });
+        const QRect box = surface->geometry();
+        EXPECT_TRUE(window.rect().contains(box)) << box.x() << ',' << box.y();
+        EXPECT_EQ(surface->edge(), c.shown);
+        EXPECT_FALSE(box.intersects(anchor->geometry())) << box.x() << ',' << box.y();
+        switch (c.shown) {
+        case Edge::top: EXPECT_EQ(box.bottom() + 1, c.anchor.top()); break;
+        case Edge::bottom: EXPECT_EQ(box.top(), c.anchor.bottom() + 1); break;
+        case Edge::leading: EXPECT_EQ(box.right() + 1, c.anchor.left()); break;
+        case Edge::trailing: EXPECT_EQ(box.left(), c.anchor.right() + 1); break;
+        }
+        // The content leaves the arrow's room on the side facing the anchor.
+        const QRect content = surface->content()->geometry();
+        EXPECT_EQ(content.size(), QSize(160, 90));
+        if (c.shown == Edge::top) {
+            EXPECT_EQ(content.top(), 0);
+        }
+        if (c.shown == Edge::leading) {
+            EXPECT_EQ(content.left(), 0);
+        }
+        layer->closePopover(surface);
+    }
 }
 
 TEST_F(OverlayTest, ASheetWithAPopoverOpenIsCapturedByAGrabInBothAppearances) {

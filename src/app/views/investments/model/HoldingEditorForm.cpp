@@ -75,12 +75,23 @@ InvestmentValuation HoldingEditorForm::shownValuation(const Workspace& books) co
 
 QString HoldingEditorForm::valuationHint(const Workspace& books) const {
     const QString title = InvestmentTexts::typeTitle(type);
+    // The type's title is the sentence's subject: "Crypto", "Real estate" and "Other" take a
+    // verb in the singular, the other titles name several things.
+    const bool singular =
+        type == InvestmentType::crypto || type == InvestmentType::realEstate || type == InvestmentType::other;
     if (defaultValuation(books) == InvestmentValuation::cost)
-        return kelvo::tr("%@ use cost by default, set in Investment settings. Cost stays at what you paid until it’s sold.",
-                         title);
-    return kelvo::tr("%@ use market value by default, set in Investment settings. Market value is revalued at each month "
-                     "end.",
-                     title);
+        return singular ? kelvo::tr("%@ uses cost by default, set in Investment settings. Cost stays at what you paid "
+                                    "until it’s sold.",
+                                    title)
+                        : kelvo::tr("%@ use cost by default, set in Investment settings. Cost stays at what you paid "
+                                    "until it’s sold.",
+                                    title);
+    return singular ? kelvo::tr("%@ uses market value by default, set in Investment settings. Market value is revalued "
+                                "at each month end.",
+                                title)
+                    : kelvo::tr("%@ use market value by default, set in Investment settings. Market value is revalued "
+                                "at each month end.",
+                                title);
 }
 
 QString HoldingEditorForm::accountText(const Workspace& books) const {

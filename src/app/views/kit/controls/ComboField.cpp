@@ -204,7 +204,9 @@ void ASlider::setProps(const Props& props) {
 }
 
 void ASlider::pointAt(double x) {
-    const double value = KitLayout::sliderValue(x, width(), props_.lower, props_.upper);
+    // The range runs from the leading end: from the right in a right-to-left layout.
+    const double fromLeading = layoutDirection() == Qt::RightToLeft ? width() - x : x;
+    const double value = KitLayout::sliderValue(fromLeading, width(), props_.lower, props_.upper);
     props_.value = value;
     update();
     if (onChange) onChange(value); // may delete the slider
@@ -223,14 +225,18 @@ void ASlider::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(Theme::color(ColorRole::bgActive));
     painter.drawRoundedRect(QRectF(8, middle - 2, std::max(0.0, width() - 16.0), 4), 2, 2);
+    // The filled part and the knob start at the leading end.
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const double filled = std::max(0.0, offset + 8);
+    const double knob = rtl ? width() - 16 - offset : offset;
     painter.setBrush(Theme::color(ColorRole::accent));
-    painter.drawRoundedRect(QRectF(8, middle - 2, std::max(0.0, offset + 8), 4), 2, 2);
+    painter.drawRoundedRect(QRectF(rtl ? width() - 8 - filled : 8, middle - 2, filled, 4), 2, 2);
     QColor shadow(Qt::black);
     shadow.setAlphaF(0.35f);
     painter.setBrush(shadow);
-    painter.drawEllipse(QRectF(offset, 1, 16, 16));
+    painter.drawEllipse(QRectF(knob, 1, 16, 16));
     painter.setBrush(Theme::color(ColorRole::white));
-    painter.drawEllipse(QRectF(offset, 0, 16, 16));
+    painter.drawEllipse(QRectF(knob, 0, 16, 16));
 }
 
 } // namespace kelvo

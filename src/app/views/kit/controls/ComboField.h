@@ -57,7 +57,8 @@ private:
     bool focused_ = false;
 };
 
-/// A horizontal slider over a closed range: 18 high, a click or drag sets the value at once.
+/// A horizontal slider over a closed range: 18 high, a click or drag sets the value at once;
+/// the range runs from the leading end, so it mirrors in a right-to-left layout.
 class ASlider : public QWidget {
     Q_OBJECT
 public:

@@ -16,6 +16,7 @@
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
+#include "app/views/kit/model/Layout.h"
 
 namespace kelvo {
 
@@ -259,9 +260,14 @@ void OptionListView::paintRow(QPainter& painter, std::size_t index) const {
     if (option.detail) {
         painter.setFont(Theme::amount(10));
         painter.setPen(Theme::color(ColorRole::textTertiary));
-        // A long detail gives way to the label: it takes at most half the row, elided.
+        // A one-line label takes the room it needs first and the detail has what is left, cut;
+        // a wrapping label shares the row half and half.
         const QFontMetrics metrics(painter.font());
-        const QString detail = metrics.elidedText(qt(*option.detail), Qt::ElideRight, area.width() / 2);
+        const int labelNeeds = option.code || placed.labelLines > 1 ? area.width() / 2
+                                                                     : Painting::textWidth(Theme::ui(), qt(option.label));
+        const int room = KitLayout::optionDetailWidth(area.width(), labelNeeds,
+                                                      Painting::textWidth(painter.font(), qt(*option.detail)));
+        const QString detail = metrics.elidedText(qt(*option.detail), Qt::ElideRight, room);
         const int w = Painting::textWidth(painter.font(), detail);
         Painting::drawText(painter, visual(QRect(area.right() - w + 1, box.top(), w, box.height())),
                            Qt::AlignTrailing | Qt::AlignVCenter, detail);

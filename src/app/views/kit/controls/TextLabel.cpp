@@ -29,6 +29,11 @@ TextLabel* TextLabel::made(const QFont& font, ColorRole role, const QString& tex
     return label;
 }
 
+void TextLabel::setFont(const QFont& font) {
+    font_ = font;
+    QLabel::setFont(font);
+}
+
 void TextLabel::setRole(ColorRole role) {
     if (role == role_) return;
     role_ = role;
@@ -85,6 +90,17 @@ void TextLabel::paintEvent(QPaintEvent* event) {
 void TextLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::EnabledChange) recolour();
+}
+
+bool TextLabel::event(QEvent* event) {
+    const bool handled = QLabel::event(event);
+    // The style sheet's styling restores what the label had when first styled; the label's own
+    // font and colour win again.
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::Polish) {
+        if (QLabel::font() != font_) QLabel::setFont(font_);
+        recolour();
+    }
+    return handled;
 }
 
 void TextLabel::recolour() {

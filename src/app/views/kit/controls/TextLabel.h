@@ -16,6 +16,10 @@ public:
     /// A label showing `text`: wrapping, or else on one line cut with an ellipsis at its end.
     [[nodiscard]] static TextLabel* made(const QFont& font, ColorRole role, const QString& text, QWidget* parent,
                                          bool wraps = false);
+    /// The font of the text. Kept by the label itself: when the widget is styled again (put
+    /// into another window, a change of appearance), the style puts back the font and colours
+    /// the label had when first styled, and the label then sets its own again.
+    void setFont(const QFont& font);
     /// The colour role of the text.
     void setRole(ColorRole role);
     [[nodiscard]] ColorRole role() const { return role_; }
@@ -33,9 +37,11 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void recolour();
+    QFont font_;
     ColorRole role_;
     Qt::TextElideMode elide_ = Qt::ElideNone;
 };

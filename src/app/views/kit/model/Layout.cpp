@@ -65,4 +65,9 @@ double sliderKnobOffset(double value, double width, double lower, double upper) 
     return track * (value - lower) / (upper - lower);
 }
 
+int optionDetailWidth(int width, int labelNeeds, int detailNeeds) noexcept {
+    const int left = std::max(width - labelNeeds - 8, 0);
+    return std::min(detailNeeds, std::max(left, width / 4));
+}
+
 } // namespace kelvo::KitLayout

@@ -79,4 +79,9 @@ inline constexpr double dateColumnMinimum = 74;
 /// Where the slider's knob starts for `value`: its offset from the leading end.
 [[nodiscard]] double sliderKnobOffset(double value, double width, double lower, double upper) noexcept;
 
+/// The room of an option row's trailing detail in a row `width` wide with an 8 gap: the label
+/// takes the width it needs first and the detail what is left, up to what it needs, yet at
+/// least a quarter of the row (or all it needs, when less), so a long label leaves it a glimpse.
+[[nodiscard]] int optionDetailWidth(int width, int labelNeeds, int detailNeeds) noexcept;
+
 } // namespace kelvo::KitLayout

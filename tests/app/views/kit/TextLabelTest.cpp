@@ -1,0 +1,131 @@
+#include <QApplication>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include "KitTestSupport.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/TextLabel.h"
+
+namespace kelvo {
+namespace {
+
+// The darkest (on a light window) pixel of a grab: the colour the text is painted in.
+QColor inkOf(const QImage& image) {
+    QColor ink = Qt::white;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).lightness() < ink.lightness()) ink = image.pixelColor(x, y);
+    return ink;
+}
+
+TEST(TextLabelTest, AWrappingLabelTakesALaterFontColourAndText) {
+    Theme::setAppearanceSetting(AppearanceSetting::light);
+    // Laid out in a plain window, and in a scroll area's content, where the application's style
+    // sheet reaches the label.
+    for (const bool scrolled : {false, true})
+    for (const bool wraps : {true, false}) {
+        SCOPED_TRACE(wraps ? "wrapping" : "one line");
+        SCOPED_TRACE(scrolled ? "scrolled" : "plain");
+        QWidget window;
+        auto* outer = new QVBoxLayout(&window);
+        auto* scroll = new QScrollArea(&window);
+        scroll->setWidgetResizable(true);
+        auto* content = new QWidget;
+        if (scrolled) {
+            scroll->setWidget(content);
+            outer->addWidget(scroll);
+        } else {
+            outer->addWidget(content);
+            delete scroll;
+        }
+        auto* column = new QVBoxLayout(content);
+        auto* label = TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary, QString(), content, wraps);
+        column->addWidget(label);
+        column->addStretch(1);
+        window.resize(240, 300);
+        window.show();
+        QApplication::processEvents();
+        label->setText(QStringLiteral("Bought 400 at 9,450 then 150 at 9,900; sold 275 of them"));
+        QApplication::processEvents();
+        const int smallHeight = label->height();
+        const QColor quiet = inkOf(label->grab().toImage());
+
+        label->setFont(Theme::system(20, QFont::DemiBold));
+        label->setRole(ColorRole::textPrimary);
+        QApplication::processEvents();
+        EXPECT_GT(label->height(), smallHeight);
+        EXPECT_EQ(label->font().pointSizeF(), Theme::system(20, QFont::DemiBold).pointSizeF());
+        const QColor strong = inkOf(label->grab().toImage());
+        EXPECT_LT(strong.lightness(), quiet.lightness() - 40) << strong.name().toStdString() << " vs "
+                                                              << quiet.name().toStdString();
+        // A change of appearance styles every widget again; the label keeps what it was given.
+        Theme::setAppearanceSetting(AppearanceSetting::dark);
+        Theme::setAppearanceSetting(AppearanceSetting::light);
+        QApplication::processEvents();
+        EXPECT_EQ(label->font().pointSizeF(), Theme::system(20, QFont::DemiBold).pointSizeF());
+        EXPECT_EQ(inkOf(label->grab().toImage()), strong);
+        if (wraps) {
+            const int bigHeight = label->height();
+            label->setText(QStringLiteral("Short"));
+            QApplication::processEvents();
+            EXPECT_LT(label->height(), bigHeight);
+        }
+    }
+}
+
+// A label styled once, restyled by its owner and then moved into a window (the style styles it
+// again there, putting back what it had at first) keeps the later font and colour.
+TEST(TextLabelTest, ALabelMovedIntoAWindowKeepsItsLaterFontAndColour) {
+    Theme::setAppearanceSetting(AppearanceSetting::light);
+    for (const bool wraps : {true, false}) {
+        SCOPED_TRACE(wraps ? "wrapping" : "one line");
+        auto* view = new QWidget;
+        auto* column = new QVBoxLayout(view);
+        auto* label = TextLabel::made(Theme::ui(), ColorRole::textPrimary, QStringLiteral("Oldest first"), view, wraps);
+        column->addWidget(label);
+        view->ensurePolished();
+        label->ensurePolished();
+        label->setFont(Theme::uiSmall());
+        label->setRole(ColorRole::textTertiary);
+        QWidget window;
+        view->setParent(&window);
+        window.resize(300, 80);
+        window.show();
+        QApplication::processEvents();
+        EXPECT_EQ(label->font(), Theme::uiSmall());
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), Theme::color(ColorRole::textTertiary));
+    }
+}
+
+// The number of dark pixels of a grab on a light window: more for a heavier weight.
+int inkCount(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).lightness() < 128) ++count;
+    return count;
+}
+
+TEST(TextLabelTest, ALaterWeightPaintsHeavier) {
+    Theme::setAppearanceSetting(AppearanceSetting::light);
+    for (const bool wraps : {true, false}) {
+        SCOPED_TRACE(wraps ? "wrapping" : "one line");
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        auto* label = TextLabel::made(Theme::amount(12), ColorRole::textPrimary, QString(), &window, wraps);
+        column->addWidget(label);
+        window.resize(400, 100);
+        window.show();
+        label->setText(QStringLiteral("Rp2,632,500,000 · gain +Rp187,625,000"));
+        QApplication::processEvents();
+        const int regular = inkCount(label->grab().toImage());
+        label->setFont(Theme::amount(12, QFont::DemiBold));
+        QApplication::processEvents();
+        EXPECT_GT(inkCount(label->grab().toImage()), regular + 20);
+    }
+}
+
+} // namespace
+} // namespace kelvo
