@@ -18927,5 +18927,25 @@
         <source>Open on Investments</source>
         <translation>فتح في الاستثمارات</translation>
     </message>
+    <message>
+        <source>Boxed, amount in words</source>
+        <translation>بإطارات، والمبلغ كتابةً</translation>
+    </message>
+    <message>
+        <source>Brand colour band</source>
+        <translation>شريط بلون العلامة</translation>
+    </message>
+    <message>
+        <source>Compact, many lines</source>
+        <translation>مضغوط، أسطر كثيرة</translation>
+    </message>
+    <message>
+        <source>Ruled and neutral</source>
+        <translation>مسطّر ومحايد</translation>
+    </message>
+    <message>
+        <source>Serif, lots of space</source>
+        <translation>خط مذيّل، ومساحة واسعة</translation>
+    </message>
 </context>
 </TS>

@@ -18927,5 +18927,25 @@
         <source>Open on Investments</source>
         <translation>Unter Geldanlagen öffnen</translation>
     </message>
+    <message>
+        <source>Boxed, amount in words</source>
+        <translation>Umrahmt, Betrag in Worten</translation>
+    </message>
+    <message>
+        <source>Brand colour band</source>
+        <translation>Band in Markenfarbe</translation>
+    </message>
+    <message>
+        <source>Compact, many lines</source>
+        <translation>Kompakt, viele Zeilen</translation>
+    </message>
+    <message>
+        <source>Ruled and neutral</source>
+        <translation>Liniert und neutral</translation>
+    </message>
+    <message>
+        <source>Serif, lots of space</source>
+        <translation>Serifen, viel Weißraum</translation>
+    </message>
 </context>
 </TS>

@@ -18927,5 +18927,25 @@
         <source>Open on Investments</source>
         <translation>Ouvrir dans Investissements</translation>
     </message>
+    <message>
+        <source>Boxed, amount in words</source>
+        <translation>Encadré, montant en lettres</translation>
+    </message>
+    <message>
+        <source>Brand colour band</source>
+        <translation>Bandeau couleur de marque</translation>
+    </message>
+    <message>
+        <source>Compact, many lines</source>
+        <translation>Compact, beaucoup de lignes</translation>
+    </message>
+    <message>
+        <source>Ruled and neutral</source>
+        <translation>Filets et sobriété</translation>
+    </message>
+    <message>
+        <source>Serif, lots of space</source>
+        <translation>Empattements, beaucoup d’air</translation>
+    </message>
 </context>
 </TS>

@@ -18927,5 +18927,25 @@
         <source>Open on Investments</source>
         <translation>Buka di Investasi</translation>
     </message>
+    <message>
+        <source>Boxed, amount in words</source>
+        <translation>Berkotak, jumlah dengan huruf</translation>
+    </message>
+    <message>
+        <source>Brand colour band</source>
+        <translation>Pita warna merek</translation>
+    </message>
+    <message>
+        <source>Compact, many lines</source>
+        <translation>Ringkas, banyak baris</translation>
+    </message>
+    <message>
+        <source>Ruled and neutral</source>
+        <translation>Bergaris dan netral</translation>
+    </message>
+    <message>
+        <source>Serif, lots of space</source>
+        <translation>Serif, banyak ruang</translation>
+    </message>
 </context>
 </TS>

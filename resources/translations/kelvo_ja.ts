@@ -18927,5 +18927,25 @@
         <source>Open on Investments</source>
         <translation>投資で開く</translation>
     </message>
+    <message>
+        <source>Boxed, amount in words</source>
+        <translation>罫線枠、金額を文字で</translation>
+    </message>
+    <message>
+        <source>Brand colour band</source>
+        <translation>ブランドカラーの帯</translation>
+    </message>
+    <message>
+        <source>Compact, many lines</source>
+        <translation>コンパクト、多くの行</translation>
+    </message>
+    <message>
+        <source>Ruled and neutral</source>
+        <translation>罫線入りで控えめ</translation>
+    </message>
+    <message>
+        <source>Serif, lots of space</source>
+        <translation>セリフ体、ゆったり余白</translation>
+    </message>
 </context>
 </TS>

@@ -18927,5 +18927,25 @@
         <source>Open on Investments</source>
         <translation>Abrir em Investimentos</translation>
     </message>
+    <message>
+        <source>Boxed, amount in words</source>
+        <translation>Em caixas, valor por extenso</translation>
+    </message>
+    <message>
+        <source>Brand colour band</source>
+        <translation>Faixa na cor da marca</translation>
+    </message>
+    <message>
+        <source>Compact, many lines</source>
+        <translation>Compacto, muitas linhas</translation>
+    </message>
+    <message>
+        <source>Ruled and neutral</source>
+        <translation>Com linhas e neutro</translation>
+    </message>
+    <message>
+        <source>Serif, lots of space</source>
+        <translation>Serifa, muito espaço</translation>
+    </message>
 </context>
 </TS>

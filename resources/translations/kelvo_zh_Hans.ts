@@ -18927,5 +18927,25 @@
         <source>Open on Investments</source>
         <translation>在投资中打开</translation>
     </message>
+    <message>
+        <source>Boxed, amount in words</source>
+        <translation>带框，金额大写</translation>
+    </message>
+    <message>
+        <source>Brand colour band</source>
+        <translation>品牌色横条</translation>
+    </message>
+    <message>
+        <source>Compact, many lines</source>
+        <translation>紧凑，容纳多行</translation>
+    </message>
+    <message>
+        <source>Ruled and neutral</source>
+        <translation>带线条，中性</translation>
+    </message>
+    <message>
+        <source>Serif, lots of space</source>
+        <translation>衬线字体，留白充足</translation>
+    </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include "app/views/kit/model/ColorPanel.h"
 #include "app/views/paper/design/SamplePaperView.h"
 #include "app/views/paper/model/DesignSample.h"
+#include "core/base/TextKey.h"
 
 namespace kelvo {
 
@@ -35,13 +36,13 @@ const char* templateTitle(InvoiceTemplate design) {
 
 const char* templateDescription(InvoiceTemplate design) {
     switch (design) {
-    case InvoiceTemplate::classic: return "Ruled and neutral";
-    case InvoiceTemplate::bold: return "Brand colour band";
-    case InvoiceTemplate::minimal: return "Serif, lots of space";
-    case InvoiceTemplate::modern: return "Compact, many lines";
-    case InvoiceTemplate::formal: return "Boxed, amount in words";
+    case InvoiceTemplate::classic: return textKey("Ruled and neutral");
+    case InvoiceTemplate::bold: return textKey("Brand colour band");
+    case InvoiceTemplate::minimal: return textKey("Serif, lots of space");
+    case InvoiceTemplate::modern: return textKey("Compact, many lines");
+    case InvoiceTemplate::formal: return textKey("Boxed, amount in words");
     }
-    return "Ruled and neutral";
+    return textKey("Ruled and neutral");
 }
 
 // One card: a plain button holding the thumbnail and the title, filled and ringed in the
