@@ -18951,5 +18951,25 @@
         <source>%@ uses market value by default, set in Investment settings. Market value is revalued at each month end.</source>
         <translation>%@: التقييم بالقيمة السوقية افتراضيًا، كما في إعدادات الاستثمار. يُعاد التقييم نهاية كل شهر.</translation>
     </message>
+    <message>
+        <source>Boxed, amount in words</source>
+        <translation>بإطارات، والمبلغ كتابةً</translation>
+    </message>
+    <message>
+        <source>Brand colour band</source>
+        <translation>شريط بلون العلامة</translation>
+    </message>
+    <message>
+        <source>Compact, many lines</source>
+        <translation>مضغوط، أسطر كثيرة</translation>
+    </message>
+    <message>
+        <source>Ruled and neutral</source>
+        <translation>مسطّر ومحايد</translation>
+    </message>
+    <message>
+        <source>Serif, lots of space</source>
+        <translation>خط مذيّل، ومساحة واسعة</translation>
+    </message>
 </context>
 </TS>

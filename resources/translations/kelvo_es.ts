@@ -18951,5 +18951,25 @@
         <source>%@ uses market value by default, set in Investment settings. Market value is revalued at each month end.</source>
         <translation>%@: valoración a valor de mercado por defecto, según Ajustes de inversiones. Se revaloriza cada fin de mes.</translation>
     </message>
+    <message>
+        <source>Boxed, amount in words</source>
+        <translation>En recuadros, importe en letras</translation>
+    </message>
+    <message>
+        <source>Brand colour band</source>
+        <translation>Franja del color de marca</translation>
+    </message>
+    <message>
+        <source>Compact, many lines</source>
+        <translation>Compacta, muchas líneas</translation>
+    </message>
+    <message>
+        <source>Ruled and neutral</source>
+        <translation>Con líneas y neutra</translation>
+    </message>
+    <message>
+        <source>Serif, lots of space</source>
+        <translation>Serif, mucho espacio</translation>
+    </message>
 </context>
 </TS>

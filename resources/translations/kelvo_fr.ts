@@ -18951,5 +18951,25 @@
         <source>%@ uses market value by default, set in Investment settings. Market value is revalued at each month end.</source>
         <translation>%@ : évaluation à la valeur de marché par défaut, réglée dans Réglages des placements. Elle est réévaluée à chaque fin de mois.</translation>
     </message>
+    <message>
+        <source>Boxed, amount in words</source>
+        <translation>Encadré, montant en lettres</translation>
+    </message>
+    <message>
+        <source>Brand colour band</source>
+        <translation>Bandeau couleur de marque</translation>
+    </message>
+    <message>
+        <source>Compact, many lines</source>
+        <translation>Compact, beaucoup de lignes</translation>
+    </message>
+    <message>
+        <source>Ruled and neutral</source>
+        <translation>Filets et sobriété</translation>
+    </message>
+    <message>
+        <source>Serif, lots of space</source>
+        <translation>Empattements, beaucoup d’air</translation>
+    </message>
 </context>
 </TS>

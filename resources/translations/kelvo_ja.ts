@@ -18951,5 +18951,25 @@
         <source>%@ uses market value by default, set in Investment settings. Market value is revalued at each month end.</source>
         <translation>%@ は既定で時価評価です（投資の設定で変更）。時価は毎月末に再評価されます。</translation>
     </message>
+    <message>
+        <source>Boxed, amount in words</source>
+        <translation>罫線枠、金額を文字で</translation>
+    </message>
+    <message>
+        <source>Brand colour band</source>
+        <translation>ブランドカラーの帯</translation>
+    </message>
+    <message>
+        <source>Compact, many lines</source>
+        <translation>コンパクト、多くの行</translation>
+    </message>
+    <message>
+        <source>Ruled and neutral</source>
+        <translation>罫線入りで控えめ</translation>
+    </message>
+    <message>
+        <source>Serif, lots of space</source>
+        <translation>セリフ体、ゆったり余白</translation>
+    </message>
 </context>
 </TS>

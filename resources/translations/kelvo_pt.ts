@@ -18951,5 +18951,25 @@
         <source>%@ uses market value by default, set in Investment settings. Market value is revalued at each month end.</source>
         <translation>%@: avaliação pelo valor de mercado por padrão, definida em Ajustes de investimentos. Ele é reavaliado a cada fim de mês.</translation>
     </message>
+    <message>
+        <source>Boxed, amount in words</source>
+        <translation>Em caixas, valor por extenso</translation>
+    </message>
+    <message>
+        <source>Brand colour band</source>
+        <translation>Faixa na cor da marca</translation>
+    </message>
+    <message>
+        <source>Compact, many lines</source>
+        <translation>Compacto, muitas linhas</translation>
+    </message>
+    <message>
+        <source>Ruled and neutral</source>
+        <translation>Com linhas e neutro</translation>
+    </message>
+    <message>
+        <source>Serif, lots of space</source>
+        <translation>Serifa, muito espaço</translation>
+    </message>
 </context>
 </TS>

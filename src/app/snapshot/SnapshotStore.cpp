@@ -3,6 +3,7 @@
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/store/ProgramSetting.h"
 #include "app/store/AppStoreCore.h"
+#include "app/views/kit/model/AppearanceSetting.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
 
@@ -23,6 +24,10 @@ std::unique_ptr<AppStore> store(Workspace books, std::optional<WorkspaceFile> fi
     options.hooks.isSample = &SampleData::isSample;
     auto made = std::make_unique<AppStore>(std::move(books), std::move(file), std::move(options));
     if (made->isSidebarCollapsed()) made->toggleSidebar(false);
+    // The run draws in its own colour scheme: the store says so too, so the appearance settings
+    // select the scheme the picture shows rather than a stored one.
+    const AppearanceSetting shown = Snapshot::isLight() ? AppearanceSetting::light : AppearanceSetting::dark;
+    if (made->appearance() != shown) made->setAppearance(shown);
     return made;
 }
 

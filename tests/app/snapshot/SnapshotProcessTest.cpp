@@ -110,6 +110,7 @@ const std::vector<std::string_view>& seriesFiles() {
         "form-investment-settings",
         "form-invoice-brand",
         "form-invoice-correct",
+        "form-invoice-design",
         "form-invoice-details-only",
         "form-invoice-for-contact",
         "form-invoice-plan",

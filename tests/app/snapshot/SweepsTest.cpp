@@ -13,6 +13,7 @@
 #include "app/store/AppStoreCore.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "core/books/SimpleTransaction.h"
+#include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
@@ -35,6 +36,22 @@ std::vector<std::string> wroteLines(const std::vector<std::string>& lines) {
 std::size_t characters(const std::string& text) {
     return static_cast<std::size_t>(
         std::count_if(text.begin(), text.end(), [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
+}
+
+// The appearance settings of a light run select the light card even when dark was stored.
+TEST(SnapshotStoreTest, TheStoreTakesTheRunsColourScheme) {
+    const JSONValue kept = Preferences::standard().value("appearance");
+    Preferences::standard().set("appearance", JSONValue("dark"));
+    for (const bool light : {true, false}) {
+        SCOPED_TRACE(light);
+        const SnapshotCommandLine line(light ? std::vector<std::string>{"--light"} : std::vector<std::string>{});
+        const std::unique_ptr<AppStore> store = Snapshot::store(SampleData::demo());
+        EXPECT_EQ(store->appearance(), light ? AppearanceSetting::light : AppearanceSetting::dark);
+    }
+    if (kept.isNull())
+        Preferences::standard().remove("appearance");
+    else
+        Preferences::standard().set("appearance", kept);
 }
 
 TEST(RTLSweepTest, TheChatAsksAndAnswersInArabicOrElseInJapanese) {

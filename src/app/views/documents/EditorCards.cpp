@@ -1,5 +1,6 @@
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
@@ -161,6 +162,9 @@ LineCard::LineCard(QWidget* parent) : QWidget(parent) {
 }
 
 void LineCard::changed(const std::function<void(EditorLine&)>& edit) {
+    // A field that tidies the text it is given (the price gets its grouping) is no edit: passing
+    // it on would rebuild the cards from inside their own update and shuffle their order.
+    if (settingProps_) return;
     EditorLine line = props_.line;
     edit(line);
     if (line == props_.line) return;
@@ -176,6 +180,7 @@ void LineCard::setProps(const Props& props) {
         props.optionsRevision == props_.optionsRevision)
         return;
     props_ = props;
+    const QScopedValueRollback<bool> setting(settingProps_, true);
     const EditorLine& line = props.line;
     const bool open = !props.locked;
     description_->setProps({QString::fromStdString(line.description), QString::fromUtf8(textKey("What it’s for")), true,

@@ -107,6 +107,8 @@ private:
     ASelect* tax_;
     TextField* discount_;
     QWidget* discountSpace_;
+    /// True while `setProps` fills the fields, whose own tidying is then no edit.
+    bool settingProps_ = false;
 };
 
 /// The paper strip of an invoice: print language, currency, the sample of how amounts print,

@@ -10,6 +10,7 @@
 #include "app/store/AppStore.h"
 #include "app/views/investments/HoldingNamePickers.h"
 #include "app/views/investments/InvestmentsParts.h"
+#include "app/views/investments/TypeTile.h"
 #include "app/views/investments/model/InvestmentTexts.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/SheetScaffold.h"
@@ -26,44 +27,6 @@
 #include "core/money/Format.h"
 
 namespace kelvo {
-
-/// One type of the editor's type grid: the type's symbol over its title; the chosen one on the
-/// accent tint.
-class TypeTile : public TappableRow {
-public:
-    TypeTile(InvestmentType type, QWidget* parent) : TappableRow(parent), type_(type) {
-        setObjectName(QStringLiteral("holdingType-") + QString::fromUtf8(enumName(type).data()));
-        setFixedHeight(44);
-        setCursor(Qt::PointingHandCursor);
-        setAccessibleName(InvestmentTexts::typeTitle(type));
-        Painting::followTheme(this);
-    }
-    [[nodiscard]] InvestmentType type() const { return type_; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setLayoutDirection(layoutDirection());
-        const bool chosen = isChecked();
-        painter.setOpacity(isEnabled() ? 1 : 0.5);
-        Painting::roundedBox(painter, QRectF(rect()), 8, Theme::color(chosen ? ColorRole::accentSubtle : ColorRole::bgSurface),
-                             Theme::color(chosen ? ColorRole::accentMark : ColorRole::border), 1);
-        const ColorRole text = chosen ? ColorRole::textPrimary : ColorRole::textSecondary;
-        const QPixmap icon = Painting::symbol(this, QString::fromUtf8(properties(type_).symbol.data()), 13,
-                                              Icons::Weight::regular, text);
-        const QSizeF size = icon.deviceIndependentSize();
-        const bool rtl = layoutDirection() == Qt::RightToLeft;
-        painter.drawPixmap(QPointF(rtl ? width() - 10 - size.width() : 10, 7), icon);
-        painter.setFont(Theme::uiSmall());
-        painter.setPen(Theme::color(text));
-        Painting::drawText(painter, QRectF(10, 24, width() - 20, 16), Qt::AlignLeading | Qt::AlignVCenter,
-                           QFontMetrics(Theme::uiSmall()).elidedText(InvestmentTexts::typeTitle(type_), Qt::ElideRight,
-                                                                     width() - 20));
-    }
-
-private:
-    InvestmentType type_;
-};
 
 namespace {
 

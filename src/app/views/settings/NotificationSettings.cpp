@@ -9,12 +9,12 @@
 #include "app/store/SettingsParts.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
-#include "app/views/kit/controls/FilterChip.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/SettingsControls.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/layout/SettingsLayout.h"
+#include "app/views/settings/ReminderChip.h"
 #include "app/views/settings/model/NotificationsPage.h"
 #include "core/base/EnumCases.h"
 #include "core/books/Workspace.h"
@@ -135,15 +135,11 @@ QWidget* NotificationSettings::build() {
         const bool on = Notifier::isOn(preferences, Notifier::switchKey(reminder.kind));
         const std::set<std::int64_t> chosen = Notifier::days(preferences, reminder.kind);
         for (std::int64_t days : Notifier::choices(reminder.kind)) {
-            auto* chip = new FilterChip(chips);
+            auto* chip = new ReminderChip(chips);
             chip->setObjectName(QStringLiteral("chip%1").arg(days));
-            FilterChip::Props props;
-            props.title = NotificationsPage::chipLabel(days);
-            props.on = chosen.contains(days);
-            props.enabled = on;
-            chip->setProps(props);
+            chip->setState(NotificationsPage::chipLabel(days), chosen.contains(days), on);
             const Notifier::Kind kind = reminder.kind;
-            chip->onToggle = [this, kind, days](bool) { tapChip(kind, days); };
+            chip->onToggle = [this, kind, days] { tapChip(kind, days); };
             chipRow->addWidget(chip, 0, Qt::AlignVCenter);
         }
         chipRow->addStretch(1);

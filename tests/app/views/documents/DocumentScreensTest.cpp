@@ -4,6 +4,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/store/AppStore.h"
@@ -126,6 +127,34 @@ TEST_F(ScreensFixture, TheEditorAsksBeforeSavingOverAnotherWritersChange) {
     confirm();
     EXPECT_EQ(stored(draft).memo, "Mine");
     EXPECT_EQ(closed, 1);
+}
+
+// The cards stand in the order the lines were saved in, on a draft and on an issued invoice.
+TEST_F(ScreensFixture, TheEditorListsTheLinesInTheirSavedOrder) {
+    // Rupiah prices, which the price field writes with grouping marks as it is filled.
+    BusinessDocument made = shop.draft({{"First", "1", "9000000"}, {"Second", "1", "6000000"}, {"Third", "1", "5000"}});
+    made.currency = CurrencyCode::idr();
+    saveDocument(shop.books, made);
+    const Uuid draft = made.id;
+    open();
+    for (const bool issued : {false, true}) {
+        SCOPED_TRACE(issued);
+        if (issued) store->perform(QStringLiteral("test"), [&](Workspace& books) { issue(books, draft); });
+        const BusinessDocument document = stored(draft);
+        DocumentEditor editor(*store, context, DocumentPaperParts{}, DocumentKind::invoice, document, std::nullopt,
+                              today, [] {});
+        editor.resize(editor.minimumSizeHint().expandedTo(QSize(700, 900)));
+        editor.show();
+        settle();
+        std::vector<int> tops;
+        for (const DocumentLine& line : document.lines) {
+            LineCard* card = editor.card(line.id);
+            ASSERT_NE(card, nullptr);
+            tops.push_back(card->mapTo(&editor, QPoint(0, 0)).y());
+        }
+        EXPECT_TRUE(std::is_sorted(tops.begin(), tops.end()) && tops.front() < tops.back())
+            << tops[0] << " " << tops[1] << " " << tops[2];
+    }
 }
 
 TEST_F(ScreensFixture, TheEditorLaysOutAHundredLinesWithinItsWidth) {

@@ -12,6 +12,9 @@
 #include "app/views/investments/InvestmentSettingsSheet.h"
 #include "app/views/investments/InvestmentsView.h"
 #include "app/views/investments/TradeEditor.h"
+#include "app/views/investments/TypeTile.h"
+#include "app/views/investments/model/InvestmentTexts.h"
+#include "app/l10n/L10n.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Fields.h"
@@ -143,6 +146,31 @@ TEST_F(InvestmentsWidgets, AStoredLongNameReadsFromItsStart) {
     ASSERT_TRUE(name);
     EXPECT_EQ(name->editor()->text().toStdString(), bond.name);
     EXPECT_EQ(name->editor()->cursorPosition(), 0);
+}
+
+// The longest type title, Arabic "Stocks & ETFs", fits its tile whole: drawn smaller, not cut.
+TEST_F(InvestmentsWidgets, ATypeTitleFitsItsTileInArabic) {
+    Books b;
+    AppStore& store = fixture.over(b.books, b.today);
+    L10n::use(AppLanguage::ar);
+    {
+        ViewContext context;
+        HoldingEditor editor(store, context, std::nullopt, b.today, std::nullopt, std::nullopt, {});
+        editor.setLayoutDirection(Qt::RightToLeft);
+        editor.resize(560, 900);
+        editor.show();
+        settle();
+        for (TypeTile* tile : editor.findChildren<TypeTile*>()) {
+            SCOPED_TRACE(tile->objectName().toStdString());
+            const QString title = InvestmentTexts::typeTitle(tile->type());
+            EXPECT_LE(QFontMetricsF(tile->titleFont()).horizontalAdvance(title), tile->width() - 20);
+            EXPECT_GE(tile->titleFont().pixelSize(), 9);
+        }
+        auto* stocks = editor.findChild<TypeTile*>(QStringLiteral("holdingType-stocks"));
+        ASSERT_TRUE(stocks);
+        EXPECT_LT(stocks->titleFont().pixelSize(), Theme::uiSmall().pixelSize());
+    }
+    L10n::use(AppLanguage::en);
 }
 
 // The value card stands inside the sheet beside the form, however long the check boxes' labels.

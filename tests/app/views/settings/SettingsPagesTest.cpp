@@ -10,6 +10,7 @@
 #include "app/store/AppStore.h"
 #include "app/store/SettingsParts.h"
 #include "app/store/state/SettingsState.h"
+#include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Fields.h"
@@ -29,6 +30,7 @@
 #include "app/views/settings/NumberingSettingsView.h"
 #include "app/views/settings/model/NotificationsPage.h"
 #include "app/views/settings/PrivacySettings.h"
+#include "app/views/settings/ReminderChip.h"
 #include "app/views/settings/SectionColumn.h"
 #include "app/views/settings/SeriesField.h"
 #include "app/views/settings/SettingsScreen.h"
@@ -283,6 +285,33 @@ TEST_F(SettingsPages, RemindersStoreTheirDaysAndReplanOncePerChange) {
     EXPECT_EQ(planned, 6);
     EXPECT_TRUE(Notifier::isOn(preferences, "notifyAgentReview"));
     EXPECT_EQ(page.replans(), 6);
+}
+
+// A chosen chip carries a check mark before its label; one not chosen shows its label alone,
+// never a stand-in for a missing symbol.
+TEST_F(SettingsPages, ReminderChipsShowACheckOnlyWhenChosen) {
+    AppStore& store = over(WorkspaceBooks().books);
+    ViewContext context;
+    NotificationSettings page(store, context, parts_);
+    page.resize(800, 1900);
+    settle();
+    QWidget* tax = page.findChild<QWidget*>(QStringLiteral("reminder-tax"));
+    ASSERT_TRUE(tax);
+    auto* chosen = tax->findChild<ReminderChip*>(QStringLiteral("chip7"));
+    auto* plain = tax->findChild<ReminderChip*>(QStringLiteral("chip14"));
+    ASSERT_TRUE(chosen && plain);
+    EXPECT_TRUE(chosen->chosen());
+    EXPECT_FALSE(plain->chosen());
+    const QFont label = Theme::system(11.5, QFont::Medium);
+    EXPECT_EQ(plain->sizeHint(), QSize(20 + Painting::textWidth(label, plain->accessibleName()), 24));
+    EXPECT_GT(chosen->sizeHint().width(), 20 + Painting::textWidth(label, chosen->accessibleName()) + 4);
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { warnings << message; });
+    (void)page.grab();
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(warnings.filter(QStringLiteral("no symbol")).isEmpty()) << warnings.join('\n').toStdString();
 }
 
 TEST(NotificationsPageModel, ChipsStoredTextsAndChoices) {

@@ -2,6 +2,7 @@
 
 #include "app/views/taxes/model/TaxTexts.h"
 #include "app/views/taxes/model/TaxesPageModel.h"
+#include "core/money/Format.h"
 #include "core/tax/TaxReturnActions.h"
 #include "TaxesTestSupport.h"
 
@@ -187,6 +188,22 @@ TEST(TaxesPageModelTest, PeriodAndReturnTitles) {
     EXPECT_EQ(TaxTexts::fiscalYearText(day("2026-01-01")), QStringLiteral("FY 2026"));
     EXPECT_EQ(TaxTexts::fiscalYearStart(4, day("2026-03-31")), day("2025-04-01"));
     EXPECT_EQ(TaxTexts::fiscalYearStart(13, day("2026-03-31")), day("2026-01-01"));
+}
+
+// In Arabic the month titles carry Arabic-Indic digits, so quarters and years must too, whatever
+// digits the number style writes.
+TEST(TaxesPageModelTest, TitlesWriteTheInterfaceLanguagesDigits) {
+    Format::setLanguage("ar");
+    const QString quarter = TaxTexts::periodTitle(TaxPeriod{day("2026-10-01"), day("2026-12-31"), std::nullopt});
+    const QString fiscal = TaxTexts::fiscalYearText(day("2026-04-01"));
+    const QString month = TaxTexts::periodTitle(TaxPeriod{day("2026-03-01"), day("2026-03-31"), std::nullopt});
+    const QString bare = TaxTexts::historyYearText(day("2026-01-01"), 1);
+    Format::setLanguage("en");
+    EXPECT_EQ(quarter, QString::fromUtf8("Q\u0664 \u0662\u0660\u0662\u0666"));
+    EXPECT_EQ(fiscal, QString::fromUtf8("FY \u0662\u0660\u0662\u0667"));
+    EXPECT_EQ(bare, QString::fromUtf8("\u0662\u0660\u0662\u0666"));
+    EXPECT_TRUE(month.contains(QString::fromUtf8("\u0662\u0660\u0662\u0666"))) << month.toStdString();
+    EXPECT_EQ(TaxTexts::year(2026), QStringLiteral("2026"));
 }
 
 TEST(TaxesPageModelTest, TheReserveOfTheFiscalYearAddsToWhatToSetAside) {

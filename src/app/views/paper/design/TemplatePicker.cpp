@@ -1,6 +1,7 @@
 #include "app/views/paper/design/TemplatePicker.h"
 
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -8,9 +9,12 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/LogoField.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/model/ColorPanel.h"
 #include "app/views/paper/design/SamplePaperView.h"
 #include "app/views/paper/model/DesignSample.h"
+#include "core/base/TextKey.h"
 
 namespace kelvo {
 
@@ -28,6 +32,17 @@ const char* templateTitle(InvoiceTemplate design) {
     case InvoiceTemplate::formal: return "Formal";
     }
     return "Classic";
+}
+
+const char* templateDescription(InvoiceTemplate design) {
+    switch (design) {
+    case InvoiceTemplate::classic: return textKey("Ruled and neutral");
+    case InvoiceTemplate::bold: return textKey("Brand colour band");
+    case InvoiceTemplate::minimal: return textKey("Serif, lots of space");
+    case InvoiceTemplate::modern: return textKey("Compact, many lines");
+    case InvoiceTemplate::formal: return textKey("Boxed, amount in words");
+    }
+    return textKey("Ruled and neutral");
 }
 
 // One card: a plain button holding the thumbnail and the title, filled and ringed in the
@@ -85,11 +100,73 @@ protected:
 
 } // namespace
 
+// The colours of the accent row: 18-point dots 6 apart, the accent shown ringed 3 outside its
+// dot; a click on a dot hands its colour to `onPick`. One widget, so a ring may reach into the gap.
+class AccentDots : public QWidget {
+public:
+    explicit AccentDots(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("accentDots"));
+        setCursor(Qt::PointingHandCursor);
+        const int count = static_cast<int>(LogoField::colors().size());
+        setFixedSize(2 * ring + count * dot + (count - 1) * gap, dot + 2 * ring);
+        Painting::followTheme(this);
+    }
+    std::function<void(const std::string&)> onPick;
+    void setShown(std::optional<std::string> shown) {
+        shown_ = std::move(shown);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const std::vector<std::string>& colors = LogoField::colors();
+        for (std::size_t at = 0; at < colors.size(); ++at) {
+            const QPointF centre = centreOf(static_cast<int>(at));
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(ColorPanelModel::colorFromHex(colors[at]).value_or(QColor(Qt::gray)));
+            painter.drawEllipse(centre, dot / 2.0, dot / 2.0);
+            if (shown_ && *shown_ == colors[at]) {
+                painter.setBrush(Qt::NoBrush);
+                painter.setPen(QPen(Theme::color(ColorRole::textPrimary), 2));
+                const double radius = dot / 2.0 + 3 + 1;
+                painter.drawEllipse(centre, radius, radius);
+            }
+        }
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        const std::vector<std::string>& colors = LogoField::colors();
+        for (std::size_t at = 0; at < colors.size(); ++at) {
+            const QPointF offset = event->position() - centreOf(static_cast<int>(at));
+            if (QPointF::dotProduct(offset, offset) <= (dot / 2.0 + 3) * (dot / 2.0 + 3)) {
+                if (onPick) onPick(colors[at]); // may set new props
+                return;
+            }
+        }
+    }
+
+private:
+    static constexpr int dot = 18;
+    static constexpr int gap = 6;
+    static constexpr int ring = 5;
+    [[nodiscard]] QPointF centreOf(int at) const {
+        const double fromLeading = ring + at * (dot + gap) + dot / 2.0;
+        return {layoutDirection() == Qt::RightToLeft ? width() - fromLeading : fromLeading, height() / 2.0};
+    }
+    std::optional<std::string> shown_;
+};
+
 TemplatePicker::TemplatePicker(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("templatePicker"));
-    auto* row = new QHBoxLayout(this);
+    auto* stack = new QVBoxLayout(this);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(10);
+    auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
+    cardRow_ = row;
+    stack->addLayout(row);
     for (const InvoiceTemplate design : {InvoiceTemplate::classic, InvoiceTemplate::bold, InvoiceTemplate::minimal,
                                          InvoiceTemplate::modern, InvoiceTemplate::formal}) {
         auto* button = new CardButton(this);
@@ -106,15 +183,42 @@ TemplatePicker::TemplatePicker(QWidget* parent) : QWidget(parent) {
                                       kelvo::tr(templateTitle(design)), button);
         title->setElide(Qt::ElideRight);
         title->setAttribute(Qt::WA_TransparentForMouseEvents);
-        column->addWidget(title);
+        auto* texts = new QVBoxLayout;
+        texts->setContentsMargins(0, 0, 0, 0);
+        texts->setSpacing(1);
+        texts->addWidget(title);
+        auto* description =
+            TextLabel::made(Theme::system(11), ColorRole::textTertiary, kelvo::tr(templateDescription(design)), button);
+        description->setElide(Qt::ElideRight);
+        description->setAttribute(Qt::WA_TransparentForMouseEvents);
+        description->hide();
+        texts->addWidget(description);
+        column->addLayout(texts);
         auto* badge = new SampleBadge(thumbnail);
         button->onClick = [this, design] {
             if (onPick) onPick(design);
         };
         row->addWidget(button);
-        cards_.push_back({design, button, thumbnail, badge});
+        cards_.push_back({design, button, thumbnail, badge, title, description});
     }
     row->addStretch(1);
+
+    accents_ = new QWidget(this);
+    accents_->setObjectName(QStringLiteral("templateAccents"));
+    auto* dots = new QHBoxLayout(accents_);
+    dots->setContentsMargins(0, 0, 0, 0);
+    dots->setSpacing(0);
+    dots->addWidget(TextLabel::made(Theme::uiSmall(), ColorRole::textSecondary, kelvo::tr("Colour"), accents_));
+    // 6 and 4 more after the label, less the room the dots keep for a ring.
+    dots->addSpacing(6 + 4 - 5);
+    dots_ = new AccentDots(accents_);
+    dots_->onPick = [this](const std::string& hex) {
+        if (onAccent) onAccent(hex);
+    };
+    dots->addWidget(dots_);
+    dots->addStretch(1);
+    accents_->hide();
+    stack->addWidget(accents_);
 }
 
 void TemplatePicker::setProps(const Props& props, const Workspace& books, LocalDate today) {
@@ -122,12 +226,18 @@ void TemplatePicker::setProps(const Props& props, const Workspace& books, LocalD
     const bool sample = latest == nullptr;
     const BusinessDocument document = sample ? DesignSample::cardSample(books, today) : *latest;
     const double scale = props.cardWidth / 612;
+    const std::optional<std::string> accent = props.accent ? props.accent : props.logoColor;
+    cardRow_->setSpacing(props.compact ? 6 : props.cardWidth < 134 ? 8 : 10);
     for (const Card& card : cards_) {
+        const int inset = props.compact ? 4 : 6;
+        card.button->layout()->setContentsMargins(inset, inset, inset, inset);
+        card.title->setFont(props.compact ? Theme::system(10.5, QFont::Medium) : Theme::uiMedium());
+        card.description->setVisible(!props.compact);
         PaperRequest request;
         request.document = document;
         request.forPrint = true;
         request.templateDesign = card.design;
-        request.accentHex = props.accent;
+        request.accentHex = accent;
         request.previewBrand = props.previewBrand;
         if (sample) request.sampleCustomer = kelvo::tr("Sample customer").toStdString();
         request.paper = PaperSize::letter;
@@ -140,6 +250,8 @@ void TemplatePicker::setProps(const Props& props, const Workspace& books, LocalD
         const bool rtl = layoutDirection() == Qt::RightToLeft;
         card.badge->move(rtl ? 5 : card.thumbnail->width() - card.badge->width() - 5, 5);
     }
+    accents_->setVisible(props.showsAccent);
+    dots_->setShown(accent);
 }
 
 } // namespace kelvo

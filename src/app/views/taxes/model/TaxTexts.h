@@ -45,7 +45,10 @@ inline constexpr std::string_view dot = " \u00B7 ";
 [[nodiscard]] QString range(LocalDate from, LocalDate to);
 /// The amount as money in `currency`, a minus on negatives, no plus.
 [[nodiscard]] QString money(const Decimal& amount, const CurrencyCode& currency);
-/// A year as plain digits, never grouped ("2026").
+/// `text` with its ASCII digits written in the interface language's digits, as its dates write
+/// them (Arabic-Indic in Arabic), so a title beside a month's never mixes two sets of digits.
+[[nodiscard]] QString interfaceDigits(const QString& text);
+/// A year as plain digits, never grouped, in the interface language's digits ("2026").
 [[nodiscard]] QString year(int value);
 
 /// "Sales", "Purchase", "Withholding" or "Exempt", as a tax kind is named.
