@@ -9,8 +9,8 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
-#include "app/views/kit/controls/LogoField.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/model/BrandPalette.h"
 #include "app/views/kit/model/ColorPanel.h"
 #include "app/views/paper/design/SamplePaperView.h"
 #include "app/views/paper/model/DesignSample.h"
@@ -107,7 +107,7 @@ public:
     explicit AccentDots(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("accentDots"));
         setCursor(Qt::PointingHandCursor);
-        const int count = static_cast<int>(LogoField::colors().size());
+        const int count = static_cast<int>(brandPalette.size());
         setFixedSize(2 * ring + count * dot + (count - 1) * gap, dot + 2 * ring);
         Painting::followTheme(this);
     }
@@ -121,7 +121,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const std::vector<std::string>& colors = LogoField::colors();
+        const auto& colors = brandPalette;
         for (std::size_t at = 0; at < colors.size(); ++at) {
             const QPointF centre = centreOf(static_cast<int>(at));
             painter.setPen(Qt::NoPen);
@@ -136,11 +136,11 @@ protected:
         }
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
-        const std::vector<std::string>& colors = LogoField::colors();
+        const auto& colors = brandPalette;
         for (std::size_t at = 0; at < colors.size(); ++at) {
             const QPointF offset = event->position() - centreOf(static_cast<int>(at));
             if (QPointF::dotProduct(offset, offset) <= (dot / 2.0 + 3) * (dot / 2.0 + 3)) {
-                if (onPick) onPick(colors[at]); // may set new props
+                if (onPick) onPick(std::string(colors[at])); // may set new props
                 return;
             }
         }
