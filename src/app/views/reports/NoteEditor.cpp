@@ -46,6 +46,8 @@ public:
         document()->setDocumentMargin(0);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         connect(this, &QTextEdit::textChanged, this, [this] {
+            // The spacing's own change of format is no edit.
+            if (spacing_) return;
             spaceLines();
             fit();
             if (!setting_ && onEdited) onEdited(toPlainText());
@@ -239,6 +241,9 @@ void NoteEditor::showWarnings(Row& row, const std::string& line, const std::unor
 }
 
 void NoteEditor::edit(int list, std::size_t index, const QString& text) {
+    // Only a changed text is an edit: a change of format alone saves nothing.
+    for (const AnalysisPanelModel::Section& section : shape_)
+        if (section.list == list && index < section.lines.size() && section.lines[index] == text.toStdString()) return;
     const ReportNote changed = AnalysisPanelModel::edited(note_, list, index, text.toStdString());
     store_.perform(kelvo::tr("Couldn’t save the analysis"), [changed](Workspace& books) { saveReportNote(books, changed); });
 }
