@@ -177,6 +177,7 @@ void renderReportsStates(const std::filesystem::path& folder) {
         });
         screen(books, folder, prefix, "aging-payables", ReportKind::receivablesAging,
                [](ReportOptions& options) { options.aging = DocumentKind::bill; });
+        renderAnalysisStates(books, folder, prefix);
         return;
     }
     const auto pnl = [&](const char* name, const std::function<void(ReportOptions&)>& edit) {
