@@ -219,6 +219,7 @@ QWidget* AnalysisPanel::buildFooter() {
     row->setSpacing(10);
     include_ = new Toggle(Toggle::Style::switchStyle);
     include_->setObjectName(QStringLiteral("analysisInclude"));
+    include_->setFont(Theme::uiSmall());
     include_->onToggle = [this](bool on) {
         std::optional<ReportNote> note = reportNote(store_.workspace(), report_);
         if (!note) return;

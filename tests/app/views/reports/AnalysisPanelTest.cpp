@@ -123,6 +123,38 @@ TEST_F(AnalysisPanelTest, EachStateFollowsTheAnalystAndTheBooks) {
     EXPECT_EQ(part<QAbstractButton>(page, "analysisAnalyse")->accessibleName(), QStringLiteral("Analyse with Codex"));
 }
 
+TEST_F(AnalysisPanelTest, AnotherReportsAnalysisOrFailureStaysOffThisPanel) {
+    AppStore& store = open(false);
+    useProgram(store, waitingProgram());
+    ReportScreen page(store, context, ReportKind::profitAndLoss);
+    QApplication::processEvents();
+    part<QAbstractButton>(page, "analysisAnalyse")->click();
+    ASSERT_TRUE(store.analyst().runningKey());
+    const std::string running = *store.analyst().runningKey();
+
+    // Another month is another report: its first run, and its button starts nothing.
+    ReportOptions options = ReportOptionsStore::options(store, ReportKind::profitAndLoss);
+    options.month = day("2026-10-01");
+    ReportOptionsStore::setOptions(store, options, ReportKind::profitAndLoss);
+    QApplication::processEvents();
+    ASSERT_NE(report(store).key(), running);
+    EXPECT_TRUE(shows(page, "analysisFirstRun"));
+    EXPECT_FALSE(shows(page, "analysisRunning"));
+    part<QAbstractButton>(page, "analysisAnalyse")->click();
+    EXPECT_EQ(store.analyst().runningKey(), std::optional<std::string>(running));
+    store.analyst().stop();
+
+    // A failure of the October report does not show on December's.
+    useProgram(store, std::nullopt);
+    part<QAbstractButton>(page, "analysisAnalyse")->click();
+    EXPECT_TRUE(shows(page, "analysisFailure"));
+    options.month = day("2026-12-01");
+    ReportOptionsStore::setOptions(store, options, ReportKind::profitAndLoss);
+    QApplication::processEvents();
+    EXPECT_TRUE(shows(page, "analysisFirstRun"));
+    EXPECT_FALSE(shows(page, "analysisFailure"));
+}
+
 TEST_F(AnalysisPanelTest, ANoteShowsOverAStoredFailureAndItsSwitchIsNoEdit) {
     AppStore& store = open(true);
     useProgram(store, std::nullopt);
