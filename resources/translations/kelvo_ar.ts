@@ -18971,5 +18971,45 @@
         <source>Serif, lots of space</source>
         <translation>خط مذيّل، ومساحة واسعة</translation>
     </message>
+    <message>
+        <source>%@ is reading the report…</source>
+        <translation>يقرأ %@ التقرير…</translation>
+    </message>
+    <message>
+        <source>Analysis [report]</source>
+        <translation>التحليل</translation>
+    </message>
+    <message>
+        <source>Chat [report]</source>
+        <translation>الدردشة</translation>
+    </message>
+    <message>
+        <source>Get a plain-language read of this report</source>
+        <translation>احصل على قراءة مبسطة لهذا التقرير</translation>
+    </message>
+    <message>
+        <source>Include in export</source>
+        <translation>تضمين في التصدير</translation>
+    </message>
+    <message>
+        <source>Regenerate</source>
+        <translation>إعادة الإنشاء</translation>
+    </message>
+    <message>
+        <source>Replaces this analysis, including your edits</source>
+        <translation>يستبدل هذا التحليل، بما في ذلك تعديلاتك</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>What changed, what to watch and what to do next. You can edit it, and include it in the PDF.</source>
+        <translation>ما الذي تغيّر، وما الذي يجب مراقبته، وما الخطوة التالية. يمكنك تعديله وتضمينه في ملف PDF.</translation>
+    </message>
+    <message>
+        <source>What’s sent</source>
+        <translation>ما الذي يُرسَل</translation>
+    </message>
 </context>
 </TS>

@@ -18971,5 +18971,45 @@
         <source>Serif, lots of space</source>
         <translation>Serifen, viel Weißraum</translation>
     </message>
+    <message>
+        <source>%@ is reading the report…</source>
+        <translation>%@ liest den Bericht …</translation>
+    </message>
+    <message>
+        <source>Analysis [report]</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Chat [report]</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Get a plain-language read of this report</source>
+        <translation>Diesen Bericht in einfachen Worten erklärt bekommen</translation>
+    </message>
+    <message>
+        <source>Include in export</source>
+        <translation>In den Export aufnehmen</translation>
+    </message>
+    <message>
+        <source>Regenerate</source>
+        <translation>Neu erstellen</translation>
+    </message>
+    <message>
+        <source>Replaces this analysis, including your edits</source>
+        <translation>Ersetzt diese Analyse samt Ihren Änderungen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>What changed, what to watch and what to do next. You can edit it, and include it in the PDF.</source>
+        <translation>Was sich geändert hat, worauf zu achten ist und was als Nächstes zu tun ist. Sie können den Text bearbeiten und ins PDF aufnehmen.</translation>
+    </message>
+    <message>
+        <source>What’s sent</source>
+        <translation>Was gesendet wird</translation>
+    </message>
 </context>
 </TS>

@@ -18971,5 +18971,45 @@
         <source>Serif, lots of space</source>
         <translation>Serif, mucho espacio</translation>
     </message>
+    <message>
+        <source>%@ is reading the report…</source>
+        <translation>%@ está leyendo el informe…</translation>
+    </message>
+    <message>
+        <source>Analysis [report]</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>Chat [report]</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Get a plain-language read of this report</source>
+        <translation>Obtén una lectura sencilla de este informe</translation>
+    </message>
+    <message>
+        <source>Include in export</source>
+        <translation>Incluir en la exportación</translation>
+    </message>
+    <message>
+        <source>Regenerate</source>
+        <translation>Regenerar</translation>
+    </message>
+    <message>
+        <source>Replaces this analysis, including your edits</source>
+        <translation>Sustituye este análisis, incluidos tus cambios</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>What changed, what to watch and what to do next. You can edit it, and include it in the PDF.</source>
+        <translation>Qué ha cambiado, qué vigilar y qué hacer a continuación. Puedes editarlo e incluirlo en el PDF.</translation>
+    </message>
+    <message>
+        <source>What’s sent</source>
+        <translation>Qué se envía</translation>
+    </message>
 </context>
 </TS>

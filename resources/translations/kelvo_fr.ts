@@ -18971,5 +18971,45 @@
         <source>Serif, lots of space</source>
         <translation>Empattements, beaucoup d’air</translation>
     </message>
+    <message>
+        <source>%@ is reading the report…</source>
+        <translation>%@ lit le rapport…</translation>
+    </message>
+    <message>
+        <source>Analysis [report]</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Chat [report]</source>
+        <translation>Discussion</translation>
+    </message>
+    <message>
+        <source>Get a plain-language read of this report</source>
+        <translation>Obtenez une lecture claire de ce rapport</translation>
+    </message>
+    <message>
+        <source>Include in export</source>
+        <translation>Inclure dans l’export</translation>
+    </message>
+    <message>
+        <source>Regenerate</source>
+        <translation>Régénérer</translation>
+    </message>
+    <message>
+        <source>Replaces this analysis, including your edits</source>
+        <translation>Remplace cette analyse, y compris vos modifications</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>What changed, what to watch and what to do next. You can edit it, and include it in the PDF.</source>
+        <translation>Ce qui a changé, ce qu’il faut surveiller et ce qu’il faut faire ensuite. Vous pouvez le modifier et l’inclure dans le PDF.</translation>
+    </message>
+    <message>
+        <source>What’s sent</source>
+        <translation>Ce qui est envoyé</translation>
+    </message>
 </context>
 </TS>

@@ -18971,5 +18971,45 @@
         <source>Serif, lots of space</source>
         <translation>Serif, banyak ruang</translation>
     </message>
+    <message>
+        <source>%@ is reading the report…</source>
+        <translation>%@ sedang membaca laporan…</translation>
+    </message>
+    <message>
+        <source>Analysis [report]</source>
+        <translation>Analisis</translation>
+    </message>
+    <message>
+        <source>Chat [report]</source>
+        <translation>Obrolan</translation>
+    </message>
+    <message>
+        <source>Get a plain-language read of this report</source>
+        <translation>Dapatkan penjelasan sederhana tentang laporan ini</translation>
+    </message>
+    <message>
+        <source>Include in export</source>
+        <translation>Sertakan dalam ekspor</translation>
+    </message>
+    <message>
+        <source>Regenerate</source>
+        <translation>Buat ulang</translation>
+    </message>
+    <message>
+        <source>Replaces this analysis, including your edits</source>
+        <translation>Menggantikan analisis ini, termasuk suntingan Anda</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Hentikan</translation>
+    </message>
+    <message>
+        <source>What changed, what to watch and what to do next. You can edit it, and include it in the PDF.</source>
+        <translation>Apa yang berubah, apa yang perlu diawasi, dan apa yang harus dilakukan selanjutnya. Anda dapat menyuntingnya dan menyertakannya dalam PDF.</translation>
+    </message>
+    <message>
+        <source>What’s sent</source>
+        <translation>Apa yang dikirim</translation>
+    </message>
 </context>
 </TS>

@@ -18971,5 +18971,45 @@
         <source>Serif, lots of space</source>
         <translation>セリフ体、ゆったり余白</translation>
     </message>
+    <message>
+        <source>%@ is reading the report…</source>
+        <translation>%@ がレポートを読んでいます…</translation>
+    </message>
+    <message>
+        <source>Analysis [report]</source>
+        <translation>分析</translation>
+    </message>
+    <message>
+        <source>Chat [report]</source>
+        <translation>チャット</translation>
+    </message>
+    <message>
+        <source>Get a plain-language read of this report</source>
+        <translation>このレポートをわかりやすく読み解く</translation>
+    </message>
+    <message>
+        <source>Include in export</source>
+        <translation>書き出しに含める</translation>
+    </message>
+    <message>
+        <source>Regenerate</source>
+        <translation>再生成</translation>
+    </message>
+    <message>
+        <source>Replaces this analysis, including your edits</source>
+        <translation>編集内容も含めてこの分析を置き換えます</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>What changed, what to watch and what to do next. You can edit it, and include it in the PDF.</source>
+        <translation>何が変わったか、何に注意すべきか、次に何をすべきか。編集して PDF に含めることもできます。</translation>
+    </message>
+    <message>
+        <source>What’s sent</source>
+        <translation>送信される内容</translation>
+    </message>
 </context>
 </TS>

@@ -18971,5 +18971,45 @@
         <source>Serif, lots of space</source>
         <translation>Serifa, muito espaço</translation>
     </message>
+    <message>
+        <source>%@ is reading the report…</source>
+        <translation>%@ está lendo o relatório…</translation>
+    </message>
+    <message>
+        <source>Analysis [report]</source>
+        <translation>Análise</translation>
+    </message>
+    <message>
+        <source>Chat [report]</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Get a plain-language read of this report</source>
+        <translation>Receba uma leitura simples deste relatório</translation>
+    </message>
+    <message>
+        <source>Include in export</source>
+        <translation>Incluir na exportação</translation>
+    </message>
+    <message>
+        <source>Regenerate</source>
+        <translation>Gerar novamente</translation>
+    </message>
+    <message>
+        <source>Replaces this analysis, including your edits</source>
+        <translation>Substitui esta análise, incluindo as suas edições</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>What changed, what to watch and what to do next. You can edit it, and include it in the PDF.</source>
+        <translation>O que mudou, o que acompanhar e o que fazer a seguir. Você pode editar e incluir no PDF.</translation>
+    </message>
+    <message>
+        <source>What’s sent</source>
+        <translation>O que é enviado</translation>
+    </message>
 </context>
 </TS>

@@ -18971,5 +18971,45 @@
         <source>Serif, lots of space</source>
         <translation>衬线字体，留白充足</translation>
     </message>
+    <message>
+        <source>%@ is reading the report…</source>
+        <translation>%@ 正在阅读报表…</translation>
+    </message>
+    <message>
+        <source>Analysis [report]</source>
+        <translation>分析</translation>
+    </message>
+    <message>
+        <source>Chat [report]</source>
+        <translation>聊天</translation>
+    </message>
+    <message>
+        <source>Get a plain-language read of this report</source>
+        <translation>用通俗的语言解读这份报表</translation>
+    </message>
+    <message>
+        <source>Include in export</source>
+        <translation>包含在导出中</translation>
+    </message>
+    <message>
+        <source>Regenerate</source>
+        <translation>重新生成</translation>
+    </message>
+    <message>
+        <source>Replaces this analysis, including your edits</source>
+        <translation>替换此分析，包括你的修改</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>What changed, what to watch and what to do next. You can edit it, and include it in the PDF.</source>
+        <translation>有哪些变化、需要关注什么、下一步做什么。你可以编辑它，并将其包含在 PDF 中。</translation>
+    </message>
+    <message>
+        <source>What’s sent</source>
+        <translation>发送的内容</translation>
+    </message>
 </context>
 </TS>

@@ -55,6 +55,14 @@ ReportAnalyst::ReportAnalyst(Preferences& preferences, Options options, QObject*
     }
 }
 
+void ReportAnalyst::setOptions(Options options) {
+    if (runningKey_) return;
+    options_ = std::move(options);
+    if (options_.home.empty()) {
+        if (const char* home = std::getenv("HOME")) options_.home = home;
+    }
+}
+
 ReportAnalyst::~ReportAnalyst() {
     // A program still running ends with the analyst.
     cancel_.cancel();

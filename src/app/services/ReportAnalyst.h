@@ -70,6 +70,10 @@ public:
     ReportAnalyst(Preferences& preferences, Options options, QObject* parent = nullptr);
     ~ReportAnalyst() override;
 
+    /// Points the analyst at other programs and providers (tests and snapshot runs give it
+    /// stand-in programs); ignored while an analysis runs.
+    void setOptions(Options options);
+
     [[nodiscard]] AgentBackend backend() const noexcept { return backend_; }
     /// Writes the raw value under "analystBackend" on every assignment.
     void setBackend(AgentBackend backend);

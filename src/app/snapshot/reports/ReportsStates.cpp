@@ -13,6 +13,7 @@
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
+#include "app/snapshot/reports/ReportsAnalysis.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/ReportsState.h"
 #include "app/views/reports/ExportSheet.h"
@@ -72,6 +73,7 @@ void reportScreenShot(const Workspace& books, const std::filesystem::path& file,
     // The chat first: opening it closes the analysis panel, as in the app.
     if (state.chat) shot->setChatOpen(true);
     if (state.analysis) shot->editState<ReportsState>([](ReportsState& shown) { shown.isAnalysisOpen = true; });
+    if (state.prepare) state.prepare(*shot);
     const SnapshotSize window = windowSize();
     // The ledger panel of the drilled account open, as a click on its row opens it.
     std::optional<Uuid> drilled;
@@ -175,6 +177,7 @@ void renderReportsStates(const std::filesystem::path& folder) {
         });
         screen(books, folder, prefix, "aging-payables", ReportKind::receivablesAging,
                [](ReportOptions& options) { options.aging = DocumentKind::bill; });
+        renderAnalysisStates(books, folder, prefix);
         return;
     }
     const auto pnl = [&](const char* name, const std::function<void(ReportOptions&)>& edit) {
@@ -215,6 +218,7 @@ void renderReportsStates(const std::filesystem::path& folder) {
     screen(books, folder, prefix, "bs-compared", ReportKind::balanceSheet,
            [](ReportOptions& o) { o.comparison = ReportComparison::previousYear; });
     screen(books, folder, prefix, "bs-ledger-panel", ReportKind::balanceSheet, {}, "1010");
+    renderAnalysisStates(books, folder, prefix);
     driven(books, folder, "pnl-view-menu", ReportKind::profitAndLoss, "reportView");
     driven(books, folder, "aging-view-menu", ReportKind::receivablesAging, "reportView");
     driven(books, folder, "pnl-compare-menu", ReportKind::profitAndLoss, "reportCompare");

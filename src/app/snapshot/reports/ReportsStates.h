@@ -37,6 +37,8 @@ struct ReportShotState {
     bool analysis = false;
     bool chat = false;
     std::string drill;
+    /// Runs on the shot's store before the screen is built (the analyst's state, say).
+    std::function<void(AppStore&)> prepare;
 };
 
 /// One report screen of `kind` inside the window shell over a copy of `books`, with the kind's

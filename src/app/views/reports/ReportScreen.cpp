@@ -13,6 +13,7 @@
 #include "app/views/kit/layout/ActionEmptyState.h"
 #include "app/views/kit/layout/DetailSplit.h"
 #include "app/views/kit/layout/Scroll.h"
+#include "app/views/reports/AnalysisPanel.h"
 #include "app/views/reports/ReportBody.h"
 #include "app/views/reports/ReportLedgerPanel.h"
 #include "app/views/reports/ReportToolbar.h"
@@ -102,7 +103,15 @@ ReportScreen::ReportScreen(AppStore& store, ViewContext& context, ReportKind kin
         drill_.reset();
         requestRefresh();
     };
-    split_ = new DetailSplit(context, content, panel_);
+    analysis_ = new AnalysisPanel(store_, context);
+    // The ledger panel and the analysis pane share the trailing side; one shows at a time.
+    auto* side = new QWidget;
+    auto* sideLayout = new QVBoxLayout(side);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
+    sideLayout->setSpacing(0);
+    sideLayout->addWidget(panel_, 1);
+    sideLayout->addWidget(analysis_, 1);
+    split_ = new DetailSplit(context, content, side);
     setBody(split_);
 
     store_.onStateChanged<ReportsState>(this, [this] { requestRefresh(); });
@@ -182,8 +191,9 @@ void ReportScreen::refresh() {
         for (const Account& candidate : store_.workspace().accounts)
             if (candidate.id == *drill_) account = &candidate;
     if (!account) drill_.reset();
-    const bool drilled = account && !report.columns.empty() && ready;
-    const double panel = ReportPage::panelWidth(false, drilled);
+    const bool analysing = store_.state<ReportsState>().isAnalysisOpen && ready;
+    const bool drilled = !analysing && account && !report.columns.empty() && ready;
+    const double panel = ReportPage::panelWidth(analysing, drilled);
     const double contentWidth = this->context().contentWidth();
 
     header()->setProps({textKey(screenTitle(ReportPage::screen(kind_)).data()), ReportPage::showsTitle(contentWidth),
@@ -228,7 +238,10 @@ void ReportScreen::refresh() {
             report.columns[summary >= 0 && summary < static_cast<int>(report.columns.size()) ? summary : 0];
         panel_->setDrill(ReportDrill::make(context, *account, report, column), account->id, column);
     }
-    split_->setProps({panel, 560, drilled});
+    panel_->setVisible(drilled);
+    analysis_->setVisible(analysing);
+    if (analysing) analysis_->setReport(report);
+    split_->setProps({panel, 560, drilled || analysing});
     updateRoom(panel);
 }
 

@@ -8,6 +8,7 @@
 namespace kelvo {
 
 class ActionEmptyState;
+class AnalysisPanel;
 class AppStore;
 class DetailSplit;
 class ReportBody;
@@ -27,6 +28,8 @@ public:
     ~ReportScreen() override;
 
     [[nodiscard]] ReportBody* body() const { return body_; }
+    /// The analysis pane, shown while the store's analysis flag is on.
+    [[nodiscard]] AnalysisPanel* analysis() const { return analysis_; }
     /// The account whose ledger panel is open.
     [[nodiscard]] const std::optional<Uuid>& drill() const { return drill_; }
     /// Opens (or, for the account already shown, closes) the ledger panel of `account`.
@@ -53,6 +56,7 @@ private:
     QWidget* emptyButtons_;
     QWidget* emptyHost_;
     ReportLedgerPanel* panel_;
+    AnalysisPanel* analysis_;
     DetailSplit* split_;
 };
 
