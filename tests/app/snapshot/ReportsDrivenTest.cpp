@@ -77,7 +77,7 @@ TEST(ReportsDrivenTest, TheTallStressShotsAloneWithTallOnly) {
     const TempFolder out;
     const RunOutput run = runReports(out, {"--stress", "--tall-only", "--driven-only", "--size", "1100x800"});
     EXPECT_TRUE(run.lines.front().starts_with("stress books built in ")) << run.lines.front();
-    EXPECT_NE(run.lines.front().find(" s · language "), std::string::npos) << run.lines.front();
+    EXPECT_TRUE(run.lines.front().ends_with(" s · language fr")) << run.lines.front();
     EXPECT_EQ(run.wrote, (std::vector<std::string>{"tb-today-tall.png", "bs-today-tall.png"}));
     EXPECT_TRUE(run.lines.back().starts_with("  bs-today-tall: ")) << run.lines.back();
     EXPECT_TRUE(std::any_of(run.lines.begin(), run.lines.end(),

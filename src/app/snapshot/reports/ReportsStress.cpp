@@ -23,7 +23,9 @@ void renderReportsStress(const std::filesystem::path& folder) {
     const bool narrow = windowSize().width < 1200;
     const std::string prefix = narrow ? "narrow-" : "";
     const Workspace books = SampleData::stress();
-    say("stress books built in " + secondsSince(started) + " s · language " + std::string(enumName(L10n::language())));
+    // The run's language is set on the app as its first window opens; name the one it will use.
+    const AppLanguage shown = language().value_or(L10n::language());
+    say("stress books built in " + secondsSince(started) + " s · language " + std::string(enumName(shown)));
     printStressSummary(books);
     printReportChecks(books);
 
