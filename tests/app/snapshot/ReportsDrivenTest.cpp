@@ -85,6 +85,19 @@ TEST(ReportsDrivenTest, TheTallStressShotsAloneWithTallOnly) {
     EXPECT_EQ(test::readPicture(out / "tb-today-tall.png").size(), QSize(2880, 3800));
 }
 
+// A window below 1200 points: the stress run's six common screens and three of its own, each
+// file "narrow-" and its timing line the bare name, and nothing after the last.
+TEST(ReportsDrivenTest, ANarrowStressRunTakesNineScreens) {
+    const TempFolder out;
+    const RunOutput run = runReports(out, {"--stress", "--size", "1199x800"});
+    std::vector<std::string> expected;
+    for (const char* name : {"pnl-month", "bs-today", "cf-month", "tb-today", "aging-receivables", "gains-ytd",
+                             "pnl-ytd-by-month", "aging-payables", "pnl-analysis"})
+        expected.push_back("narrow-" + std::string(name) + ".png");
+    EXPECT_EQ(run.wrote, expected);
+    EXPECT_TRUE(run.lines.back().starts_with("  pnl-analysis: ")) << run.lines.back();
+}
+
 // The note the fixture added: one more than the demo books carry, saved last.
 ReportNote onlyNote(const Workspace& books) {
     EXPECT_EQ(books.reportNotes.size(), SampleData::demo().reportNotes.size() + 1);
