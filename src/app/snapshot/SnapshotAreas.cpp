@@ -30,6 +30,7 @@
 #include "app/snapshot/settings/SettingsMoneyStates.h"
 #include "app/snapshot/reports/ReportsLive.h"
 #include "app/snapshot/reports/ReportsStates.h"
+#include "app/snapshot/reports/ReportsStress.h"
 #include "app/snapshot/goals/GoalsStates.h"
 #include "app/snapshot/taxes/TaxesStates.h"
 #include "app/snapshot/reconciliation/ReconciliationStates.h"
@@ -64,7 +65,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"general-ledger", &renderGeneralLedgerStates, &renderGeneralLedgerStress},
     {"chart-of-accounts", &renderChartStates, &renderChartStress},
     {"reconciliation", &renderReconciliationStates, &renderReconciliationStress},
-    {"reports", &renderReportsStates},
+    {"reports", &renderReportsStates, &renderReportsStress},
     {"taxes", &renderTaxesStates, &renderTaxesStress},
     {"settings-books", &renderSettingsBooksStates},
     {"settings-money", &renderSettingsMoneyStates},

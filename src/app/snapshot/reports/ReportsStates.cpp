@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/snapshot/Drive.h"
 #include "app/snapshot/Snapshot.h"
@@ -14,6 +16,9 @@
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/reports/ReportsAnalysis.h"
+#include "app/snapshot/reports/ReportChecks.h"
+#include "app/snapshot/reports/ReportFixtures.h"
+#include "app/snapshot/reports/ReportsDriven.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/ReportsState.h"
 #include "app/views/reports/ExportSheet.h"
@@ -22,6 +27,7 @@
 #include "app/views/reports/model/ReportPage.h"
 #include "core/reports/ReportBooks.h"
 #include "core/reports/ReportNotes.h"
+#include "core/money/Format.h"
 #include "core/samples/SampleData.h"
 
 namespace kelvo::Snapshot {
@@ -51,16 +57,79 @@ void driven(const Workspace& books, const std::filesystem::path& folder, const s
     reportMenuShot(books, kind, control, edit, folder / (name + "-popover.png"), folder / (name + ".png"));
 }
 
-// The export sheet of the report of `kind`, alone at its fitting size, to "form-<name>.png".
-void exportSheet(const std::string& name, const Workspace& books, ReportKind kind, bool pack,
-                 const std::function<void(ReportOptions&)>& edit, const std::filesystem::path& folder) {
-    const std::unique_ptr<AppStore> shot = reportStore(books, kind, edit);
-    ExportTarget target;
-    target.report = kind;
-    AppStore* host = shot.get();
-    render(
-        [host, target, pack](ViewContext&) -> QWidget* { return new ExportSheet(*host, target, ExportParts{}, {}, pack); },
-           std::nullopt, folder / ("form-" + name + ".png"));
+// The texts of a snapshot analyst note on `report`, chosen by the kind asked for.
+struct NoteTexts {
+    std::string summary;
+    std::vector<std::string> changes;
+    std::vector<std::string> watch;
+    std::vector<std::string> nextSteps;
+};
+
+NoteTexts noteTexts(const Report& report, ReportKind kind, const CurrencyCode& currency, bool unknown, bool french) {
+    // A figure the report lacks reads as zero.
+    const auto figure = [&](std::string_view row, int column) {
+        return Format::money(report.value(row, column).value_or(Decimal()), currency);
+    };
+    NoteTexts texts;
+    switch (kind) {
+    case ReportKind::profitAndLoss: {
+        const std::string net = figure("net", 0);
+        const std::string income = figure("income.total", 0);
+        const std::optional<Decimal> before = report.value("net", 1);
+        if (french) {
+            texts.summary = "Le résultat net de la période est de " + net + " pour " + income + " de produits.";
+            texts.changes = {"Les produits atteignent " + income + ".",
+                             before ? "Le résultat net précédent était de " + figure("net", 1) + "."
+                                    : std::string("Pas de période de comparaison.")};
+            texts.watch = {"Les charges d’exploitation absorbent l’essentiel de la marge brute."};
+            texts.nextSteps = {"Relire les trois plus grosses charges avant la clôture du mois."};
+        } else {
+            texts.summary = "Net income for the period is " + net + " on " + income + " of income.";
+            texts.changes = {"Income is " + income + ".",
+                             before ? "Net income in the comparison period was " + figure("net", 1) + "."
+                                    : std::string("There is no comparison period.")};
+            texts.watch = {"Operating expenses take most of the gross margin."};
+            texts.nextSteps = {"Review the three largest expenses before the month closes."};
+        }
+        break;
+    }
+    case ReportKind::balanceSheet: {
+        const std::string assets = figure("assets.total", 0);
+        const std::string equity = figure("equity.total", 0);
+        if (french) {
+            texts.summary = "Le total de l’actif est de " + assets + " et les capitaux propres de " + equity + ".";
+            texts.changes = {"L’actif progresse avec la trésorerie."};
+            texts.watch = {"Les créances clients représentent une part importante de l’actif."};
+            texts.nextSteps = {"Relancer les factures échues."};
+        } else {
+            texts.summary = "Total assets are " + assets + " and total equity is " + equity + ".";
+            texts.changes = {"Assets grew with cash."};
+            texts.watch = {"Receivables are a large share of assets."};
+            texts.nextSteps = {"Chase the overdue invoices."};
+        }
+        break;
+    }
+    case ReportKind::cashFlow: {
+        const std::string change = figure("change", 0);
+        if (french) {
+            texts.summary = "La trésorerie varie de " + change + " sur la période.";
+            texts.changes = {"L’exploitation finance l’essentiel du mouvement."};
+            texts.watch = {"Peu de marge si un gros client paie en retard."};
+            texts.nextSteps = {"Prévoir les paiements fiscaux du trimestre."};
+        } else {
+            texts.summary = "Cash changed by " + change + " over the period.";
+            texts.changes = {"Operations drive most of the movement."};
+            texts.watch = {"Little room if a large customer pays late."};
+            texts.nextSteps = {"Plan this quarter’s tax payments."};
+        }
+        break;
+    }
+    default: texts.summary = "A short read of this report."; break;
+    }
+    if (unknown)
+        texts.changes.push_back(french ? "Les remboursements clients ont atteint 987 654 321 $US ce mois-ci."
+                                       : "Customer refunds reached $987,654.32 this month.");
+    return texts;
 }
 
 } // namespace
@@ -74,7 +143,7 @@ void reportScreenShot(const Workspace& books, const std::filesystem::path& file,
     if (state.chat) shot->setChatOpen(true);
     if (state.analysis) shot->editState<ReportsState>([](ReportsState& shown) { shown.isAnalysisOpen = true; });
     if (state.prepare) state.prepare(*shot);
-    const SnapshotSize window = windowSize();
+    const SnapshotSize window = state.size.value_or(windowSize());
     // The ledger panel of the drilled account open, as a click on its row opens it.
     std::optional<Uuid> drilled;
     if (!state.drill.empty())
@@ -107,8 +176,19 @@ void reportMenuShot(const Workspace& books, ReportKind kind, const char* control
     // A control that is missing is named on its own line; the window behind is still shot.
     drive.click(control);
     drive.shotPopover(popoverFile);
-    drive.shot(windowFile);
+    if (!windowFile.empty()) drive.shot(windowFile);
     drive.close();
+}
+
+void exportSheet(const std::string& name, const Workspace& books, ReportKind kind, bool pack,
+                 const std::function<void(ReportOptions&)>& edit, const std::filesystem::path& folder) {
+    const std::unique_ptr<AppStore> shot = reportStore(books, kind, edit);
+    ExportTarget target;
+    target.report = kind;
+    AppStore* host = shot.get();
+    render(
+        [host, target, pack](ViewContext&) -> QWidget* { return new ExportSheet(*host, target, ExportParts{}, {}, pack); },
+           std::nullopt, folder / ("form-" + name + ".png"));
 }
 
 std::unique_ptr<AppStore> reportStore(const Workspace& books, ReportKind kind,
@@ -127,29 +207,21 @@ Workspace withNote(const Workspace& books, ReportKind kind, bool unknown,
                    const std::function<void(ReportOptions&)>& edit, bool french) {
     Workspace noted = books;
     const std::unique_ptr<AppStore> shot = reportStore(books, kind, edit);
+    // The store maps an aging kind to the side its options show, so a payables note lands on
+    // the payables report.
     const Report report = ReportOptionsStore::report(*shot, kind);
+    const NoteTexts texts = noteTexts(report, kind, books.reporting, unknown, french);
     ReportNote note;
     note.id = Uuid::random();
-    note.kind = kind;
+    note.kind = report.kind;
     note.key = report.key();
-    if (french) {
-        note.summary = "Le chiffre d’affaires est inférieur au mois dernier et la masse salariale reste stable : le "
-                       "mois se clôt sur un petit bénéfice.";
-        note.changes = {"Les prestations de design reculent après la fin de deux grands projets en novembre.",
-                        "Les modèles et kits d’interface continuent de progresser."};
-        note.watch = {unknown ? "Un renouvellement de contrat de 987 654,32 n’est toujours pas signé."
-                              : "Des honoraires juridiques apparaissent ce mois-ci."};
-        note.nextSteps = {"Relancer les factures ouvertes avant la clôture de l’exercice."};
-    } else {
-        note.summary = "Revenue came in lower than last month while payroll held steady, so the month closed with "
-                       "a small profit.";
-        note.changes = {"Design services fell after two large projects finished in November.",
-                        "Templates and UI kits kept growing."};
-        note.watch = {unknown ? "A 987,654.32 contract renewal is still unsigned." : "Legal fees were new this month."};
-        note.nextSteps = {"Follow up on the open invoices before the year closes."};
-    }
-    note.drafter = "Kelvo";
-    note.created = 814'000'000; // late 2026
+    note.summary = texts.summary;
+    note.changes = texts.changes;
+    note.watch = texts.watch;
+    note.nextSteps = texts.nextSteps;
+    note.drafter = "Claude Code";
+    // 2026-12-31 06:53:20 UTC.
+    note.created = 820'392'800;
     note.includeInExport = true;
     saveReportNote(noted, note);
     return noted;
@@ -157,9 +229,15 @@ Workspace withNote(const Workspace& books, ReportKind kind, bool unknown,
 
 void renderReportsStates(const std::filesystem::path& folder) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
+    const Clock::time_point started = Clock::now();
     const Workspace books = SampleData::demo();
     say("reports: " + std::to_string(books.entries.size()) + " entries, " + std::to_string(books.accounts.size()) +
         " accounts, books start " + dateText(booksStart(books)) + ", closed through " + dateText(books.closedThrough));
+    printReportChecks(books);
+    if (arguments().has("--driven-only")) {
+        renderReportsDriven(folder, books, false);
+        return;
+    }
     const bool narrow = windowSize().width < 1200;
     const std::string prefix = narrow ? "narrow-" : "";
 
@@ -215,6 +293,7 @@ void renderReportsStates(const std::filesystem::path& folder) {
     });
     screen(books, folder, prefix, "aging-payables", ReportKind::receivablesAging,
            [](ReportOptions& o) { o.aging = DocumentKind::bill; });
+    screen(reportsControlGapBooks(), folder, prefix, "aging-control-gap", ReportKind::receivablesAging);
     screen(books, folder, prefix, "bs-compared", ReportKind::balanceSheet,
            [](ReportOptions& o) { o.comparison = ReportComparison::previousYear; });
     screen(books, folder, prefix, "bs-ledger-panel", ReportKind::balanceSheet, {}, "1010");
@@ -274,6 +353,8 @@ void renderReportsStates(const std::filesystem::path& folder) {
                o.layout = ReportLayout::byMonth;
            },
            "6000");
+    renderReportsDriven(folder, books, false);
+    say("done in " + secondsSince(started) + " s");
 }
 
 } // namespace kelvo::Snapshot

@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/books/Workspace.h"
 #include "core/records/ReportKind.h"
+#include "app/snapshot/SnapshotOptions.h"
 #include "app/store/state/ReportOptions.h"
 
 namespace kelvo {
@@ -31,6 +33,12 @@ void renderReportsStates(const std::filesystem::path& folder);
 [[nodiscard]] std::unique_ptr<AppStore> reportStore(const Workspace& books, ReportKind kind,
                                                     const std::function<void(ReportOptions&)>& edit);
 
+/// The export sheet of the report of `kind` over a copy of `books`, as Export on its screen
+/// opens it (the month-end pack chosen with `pack`), with the kind's options changed by `edit`,
+/// alone at its fitting size, to "form-<name>.png" in `folder`.
+void exportSheet(const std::string& name, const Workspace& books, ReportKind kind, bool pack,
+                 const std::function<void(ReportOptions&)>& edit, const std::filesystem::path& folder);
+
 /// The panels a report screen shot opens beside the report, and the account (by code) whose
 /// ledger panel it drills into (none when empty or no account has the code).
 struct ReportShotState {
@@ -39,6 +47,8 @@ struct ReportShotState {
     std::string drill;
     /// Runs on the shot's store before the screen is built (the analyst's state, say).
     std::function<void(AppStore&)> prepare;
+    /// The window the shot is drawn in; none: the run's window size.
+    std::optional<SnapshotSize> size;
 };
 
 /// One report screen of `kind` inside the window shell over a copy of `books`, with the kind's
@@ -50,7 +60,7 @@ void reportScreenShot(const Workspace& books, const std::filesystem::path& file,
 
 /// The report screen of `kind` in a live window with the toolbar control `control` clicked: the
 /// popover that opens to `popoverFile` (or a "no popover for " line), then the whole window to
-/// `windowFile`.
+/// `windowFile` unless it is empty.
 void reportMenuShot(const Workspace& books, ReportKind kind, const char* control,
                     const std::function<void(ReportOptions&)>& edit, const std::filesystem::path& popoverFile,
                     const std::filesystem::path& windowFile);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/books/Workspace.h"
+
+namespace kelvo::Snapshot {
+
+/// The demo books with one posted manual entry on 2026-12-20 that debits 1,250 to
+/// receivables (1200) and credits it to design services (4000), with no invoice behind it, so
+/// the receivables control account and the open invoices differ by 1,250. The demo books
+/// unchanged when either account is missing; a refused entry prints "couldn't post the
+/// adjustment: " and leaves the books without it.
+[[nodiscard]] Workspace reportsControlGapBooks();
+
+} // namespace kelvo::Snapshot
