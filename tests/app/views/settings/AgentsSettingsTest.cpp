@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -116,9 +117,19 @@ TEST_F(SettingsPages, HidingAnAccountWritesTheBooksAndTheButtonSaysWhich) {
     auto* dropdown = page.findChild<ADropdown*>(QStringLiteral("hiddenAccounts"));
     ASSERT_TRUE(dropdown);
 
+    page.show();
+    dropdown->click();
+    settle();
+    ASSERT_TRUE(dropdown->isOpen());
+    const QPointer<ADropdown> first = dropdown;
     page.toggleHidden(rent.id, false);
     settle();
     EXPECT_EQ(store.workspace().agentSettings.hiddenAccountIDs, std::vector<Uuid>{rent.id});
+    // The list stays open over the rebuilt page while accounts are toggled.
+    auto* rebuilt = page.findChild<ADropdown*>(QStringLiteral("hiddenAccounts"));
+    ASSERT_TRUE(rebuilt);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(rebuilt->isOpen());
     EXPECT_EQ(AgentsPage::hiddenSummary(store.workspace()), "6000 · Rent");
     // The rebuilt page shows the new choice; pressing the hidden account shows it again.
     page.toggleHidden(rent.id, true);
