@@ -19011,5 +19011,33 @@
         <source>What’s sent</source>
         <translation>ما الذي يُرسَل</translation>
     </message>
+    <message>
+        <source>Any other MCP app</source>
+        <translation>أي تطبيق MCP آخر</translation>
+    </message>
+    <message>
+        <source>Connect an app</source>
+        <translation>ربط تطبيق</translation>
+    </message>
+    <message>
+        <source>Connect once: agents reach every workspace in your list, so switching books never needs a reconnect. Each app can have full access, read only, or be off.</source>
+        <translation>اربط مرة واحدة: يصل الوكلاء إلى كل مساحة عمل في قائمتك، فلا يحتاج تبديل الدفاتر إلى إعادة ربط. يمكن لكل تطبيق أن يملك وصولًا كاملًا أو قراءة فقط أو أن يكون متوقفًا.</translation>
+    </message>
+    <message>
+        <source>Hidden from agents</source>
+        <translation>مخفي عن الوكلاء</translation>
+    </message>
+    <message>
+        <source>Hide setup</source>
+        <translation>إخفاء الإعداد</translation>
+    </message>
+    <message>
+        <source>Lines in these accounts show only totals to agents</source>
+        <translation>تُظهر بنود هذه الحسابات للوكلاء المجاميع فقط</translation>
+    </message>
+    <message>
+        <source>No app has connected yet. Use “Connect an app”, then ask it something about your books.</source>
+        <translation>لم يتصل أي تطبيق بعد. استخدم «ربط تطبيق»، ثم اسأله شيئًا عن دفاترك.</translation>
+    </message>
 </context>
 </TS>

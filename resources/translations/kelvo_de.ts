@@ -19011,5 +19011,33 @@
         <source>What’s sent</source>
         <translation>Was gesendet wird</translation>
     </message>
+    <message>
+        <source>Any other MCP app</source>
+        <translation>Jede andere MCP-App</translation>
+    </message>
+    <message>
+        <source>Connect an app</source>
+        <translation>App verbinden</translation>
+    </message>
+    <message>
+        <source>Connect once: agents reach every workspace in your list, so switching books never needs a reconnect. Each app can have full access, read only, or be off.</source>
+        <translation>Einmal verbinden: Agenten erreichen jeden Arbeitsbereich in deiner Liste, ein Wechsel der Bücher braucht also nie eine neue Verbindung. Jede App kann vollen Zugriff haben, nur lesen oder aus sein.</translation>
+    </message>
+    <message>
+        <source>Hidden from agents</source>
+        <translation>Vor Agenten verborgen</translation>
+    </message>
+    <message>
+        <source>Hide setup</source>
+        <translation>Einrichtung ausblenden</translation>
+    </message>
+    <message>
+        <source>Lines in these accounts show only totals to agents</source>
+        <translation>Buchungszeilen dieser Konten zeigen Agenten nur Summen</translation>
+    </message>
+    <message>
+        <source>No app has connected yet. Use “Connect an app”, then ask it something about your books.</source>
+        <translation>Noch keine App hat sich verbunden. Nutze „App verbinden“ und frag sie dann etwas zu deinen Büchern.</translation>
+    </message>
 </context>
 </TS>

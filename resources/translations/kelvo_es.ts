@@ -19011,5 +19011,33 @@
         <source>What’s sent</source>
         <translation>Qué se envía</translation>
     </message>
+    <message>
+        <source>Any other MCP app</source>
+        <translation>Cualquier otra app MCP</translation>
+    </message>
+    <message>
+        <source>Connect an app</source>
+        <translation>Conectar una app</translation>
+    </message>
+    <message>
+        <source>Connect once: agents reach every workspace in your list, so switching books never needs a reconnect. Each app can have full access, read only, or be off.</source>
+        <translation>Conecta una vez: los agentes llegan a todos los espacios de trabajo de tu lista, así que cambiar de libros nunca requiere volver a conectar. Cada app puede tener acceso total, solo lectura o estar desactivada.</translation>
+    </message>
+    <message>
+        <source>Hidden from agents</source>
+        <translation>Oculto a los agentes</translation>
+    </message>
+    <message>
+        <source>Hide setup</source>
+        <translation>Ocultar configuración</translation>
+    </message>
+    <message>
+        <source>Lines in these accounts show only totals to agents</source>
+        <translation>Las líneas de estas cuentas solo muestran totales a los agentes</translation>
+    </message>
+    <message>
+        <source>No app has connected yet. Use “Connect an app”, then ask it something about your books.</source>
+        <translation>Ninguna app se ha conectado todavía. Usa «Conectar una app» y luego pregúntale algo sobre tus libros.</translation>
+    </message>
 </context>
 </TS>

@@ -19011,5 +19011,33 @@
         <source>What’s sent</source>
         <translation>Ce qui est envoyé</translation>
     </message>
+    <message>
+        <source>Any other MCP app</source>
+        <translation>Toute autre app MCP</translation>
+    </message>
+    <message>
+        <source>Connect an app</source>
+        <translation>Connecter une app</translation>
+    </message>
+    <message>
+        <source>Connect once: agents reach every workspace in your list, so switching books never needs a reconnect. Each app can have full access, read only, or be off.</source>
+        <translation>Connectez une seule fois : les agents atteignent chaque espace de travail de votre liste, changer de livres ne demande donc jamais de reconnexion. Chaque app peut avoir un accès complet, en lecture seule, ou être désactivée.</translation>
+    </message>
+    <message>
+        <source>Hidden from agents</source>
+        <translation>Masqué aux agents</translation>
+    </message>
+    <message>
+        <source>Hide setup</source>
+        <translation>Masquer la configuration</translation>
+    </message>
+    <message>
+        <source>Lines in these accounts show only totals to agents</source>
+        <translation>Les lignes de ces comptes ne montrent que des totaux aux agents</translation>
+    </message>
+    <message>
+        <source>No app has connected yet. Use “Connect an app”, then ask it something about your books.</source>
+        <translation>Aucune app ne s’est encore connectée. Utilisez « Connecter une app », puis posez-lui une question sur vos livres.</translation>
+    </message>
 </context>
 </TS>

@@ -19011,5 +19011,33 @@
         <source>What’s sent</source>
         <translation>Apa yang dikirim</translation>
     </message>
+    <message>
+        <source>Any other MCP app</source>
+        <translation>Aplikasi MCP lainnya</translation>
+    </message>
+    <message>
+        <source>Connect an app</source>
+        <translation>Hubungkan aplikasi</translation>
+    </message>
+    <message>
+        <source>Connect once: agents reach every workspace in your list, so switching books never needs a reconnect. Each app can have full access, read only, or be off.</source>
+        <translation>Hubungkan sekali: agen menjangkau setiap ruang kerja di daftar Anda, jadi berganti pembukuan tidak pernah perlu menghubungkan ulang. Setiap aplikasi bisa punya akses penuh, hanya baca, atau nonaktif.</translation>
+    </message>
+    <message>
+        <source>Hidden from agents</source>
+        <translation>Disembunyikan dari agen</translation>
+    </message>
+    <message>
+        <source>Hide setup</source>
+        <translation>Sembunyikan penyiapan</translation>
+    </message>
+    <message>
+        <source>Lines in these accounts show only totals to agents</source>
+        <translation>Baris di akun ini hanya menampilkan total kepada agen</translation>
+    </message>
+    <message>
+        <source>No app has connected yet. Use “Connect an app”, then ask it something about your books.</source>
+        <translation>Belum ada aplikasi yang terhubung. Gunakan “Hubungkan aplikasi”, lalu tanyakan sesuatu tentang pembukuan Anda.</translation>
+    </message>
 </context>
 </TS>

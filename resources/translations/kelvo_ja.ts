@@ -19011,5 +19011,33 @@
         <source>What’s sent</source>
         <translation>送信される内容</translation>
     </message>
+    <message>
+        <source>Any other MCP app</source>
+        <translation>その他の MCP アプリ</translation>
+    </message>
+    <message>
+        <source>Connect an app</source>
+        <translation>アプリを接続</translation>
+    </message>
+    <message>
+        <source>Connect once: agents reach every workspace in your list, so switching books never needs a reconnect. Each app can have full access, read only, or be off.</source>
+        <translation>接続は一度だけ：エージェントはリスト内のすべてのワークスペースにアクセスできるため、帳簿を切り替えても再接続は不要です。各アプリはフルアクセス、読み取り専用、オフのいずれかにできます。</translation>
+    </message>
+    <message>
+        <source>Hidden from agents</source>
+        <translation>エージェントに非表示</translation>
+    </message>
+    <message>
+        <source>Hide setup</source>
+        <translation>設定を隠す</translation>
+    </message>
+    <message>
+        <source>Lines in these accounts show only totals to agents</source>
+        <translation>これらの勘定の明細はエージェントには合計のみ表示されます</translation>
+    </message>
+    <message>
+        <source>No app has connected yet. Use “Connect an app”, then ask it something about your books.</source>
+        <translation>まだ接続したアプリはありません。「アプリを接続」を使ってから、帳簿について何か尋ねてみてください。</translation>
+    </message>
 </context>
 </TS>

@@ -19011,5 +19011,33 @@
         <source>What’s sent</source>
         <translation>O que é enviado</translation>
     </message>
+    <message>
+        <source>Any other MCP app</source>
+        <translation>Qualquer outro app MCP</translation>
+    </message>
+    <message>
+        <source>Connect an app</source>
+        <translation>Conectar um app</translation>
+    </message>
+    <message>
+        <source>Connect once: agents reach every workspace in your list, so switching books never needs a reconnect. Each app can have full access, read only, or be off.</source>
+        <translation>Conecte uma vez: os agentes alcançam todos os espaços de trabalho da sua lista, então trocar de livros nunca exige reconectar. Cada app pode ter acesso total, somente leitura ou ficar desativado.</translation>
+    </message>
+    <message>
+        <source>Hidden from agents</source>
+        <translation>Oculto dos agentes</translation>
+    </message>
+    <message>
+        <source>Hide setup</source>
+        <translation>Ocultar configuração</translation>
+    </message>
+    <message>
+        <source>Lines in these accounts show only totals to agents</source>
+        <translation>As linhas destas contas mostram só totais aos agentes</translation>
+    </message>
+    <message>
+        <source>No app has connected yet. Use “Connect an app”, then ask it something about your books.</source>
+        <translation>Nenhum app se conectou ainda. Use “Conectar um app” e depois pergunte algo sobre seus livros.</translation>
+    </message>
 </context>
 </TS>

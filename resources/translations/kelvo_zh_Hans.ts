@@ -19011,5 +19011,33 @@
         <source>What’s sent</source>
         <translation>发送的内容</translation>
     </message>
+    <message>
+        <source>Any other MCP app</source>
+        <translation>任何其他 MCP 应用</translation>
+    </message>
+    <message>
+        <source>Connect an app</source>
+        <translation>连接应用</translation>
+    </message>
+    <message>
+        <source>Connect once: agents reach every workspace in your list, so switching books never needs a reconnect. Each app can have full access, read only, or be off.</source>
+        <translation>只需连接一次：代理可访问你列表中的每个工作区，因此切换账簿无需重新连接。每个应用可以拥有完全访问、只读或关闭。</translation>
+    </message>
+    <message>
+        <source>Hidden from agents</source>
+        <translation>对代理隐藏</translation>
+    </message>
+    <message>
+        <source>Hide setup</source>
+        <translation>隐藏设置</translation>
+    </message>
+    <message>
+        <source>Lines in these accounts show only totals to agents</source>
+        <translation>这些账户的明细行对代理只显示合计</translation>
+    </message>
+    <message>
+        <source>No app has connected yet. Use “Connect an app”, then ask it something about your books.</source>
+        <translation>还没有应用连接。使用“连接应用”，然后问它一些关于你账簿的问题。</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "app/snapshot/settings/SettingsAppStates.h"
 
 #include <QSizeF>
+#include <QTimer>
 
 #include <array>
 #include <chrono>
@@ -16,6 +17,8 @@
 #include "app/snapshot/providers/ProviderStates.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/SettingsSection.h"
+#include "app/views/kit/controls/Dropdown.h"
+#include "app/views/settings/AgentsSettings.h"
 #include "core/mcp/AgentWorkspaces.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
@@ -53,6 +56,43 @@ private:
     Preferences& preferences_;
     std::array<JSONValue, 29> kept_;
 };
+
+// The view with `act` run on its AI agents page once the page stands in its window.
+SnapshotView onAgentsPage(SnapshotView inner, std::function<void(AgentsSettings&)> act) {
+    return [inner = std::move(inner), act = std::move(act)](ViewContext& context) {
+        QWidget* view = inner(context);
+        QTimer::singleShot(120, view, [view, act] {
+            if (auto* page = view->findChild<AgentsSettings*>()) act(*page);
+        });
+        return view;
+    };
+}
+
+// The "Apps & permissions" tab of the AI agents page of `books`, after `act`.
+void agentsShot(const std::filesystem::path& folder, const std::string& name, const Workspace& books,
+                std::function<void(AgentsSettings&)> act) {
+    const Clock::time_point started = Clock::now();
+    const std::unique_ptr<AppStore> shown = store(books);
+    shown->preferences().set("aiAgentsTab", JSONValue("Apps & permissions"));
+    shown->openSettings(SettingsSection::agents);
+    render(onAgentsPage(rootView(*shown), std::move(act)), QSizeF(windowSize().width, 1900), folder / (name + ".png"));
+    say("  " + name + ": " + secondsSince(started) + " s");
+}
+
+// The connect cards shown under the header of the connected apps.
+void renderAgentsConnectShot(const std::filesystem::path& folder, const std::string& prefix, const Workspace& books) {
+    agentsShot(folder, prefix + "agents-connect-open", books, [](AgentsSettings& page) { page.toggleSetup(); });
+}
+
+// Two accounts hidden from agents, with the list of accounts open over the page's end.
+void renderAgentsHiddenShot(const std::filesystem::path& folder, const std::string& prefix, Workspace books) {
+    std::vector<Uuid>& hidden = books.agentSettings.hiddenAccountIDs;
+    for (const Account& account : books.accounts)
+        if (!account.isArchived && hidden.size() < 2 && !account.isBank) hidden.push_back(account.id);
+    agentsShot(folder, prefix + "agents-hidden-chosen", books, [](AgentsSettings& page) {
+        if (auto* list = page.findChild<ADropdown*>(QStringLiteral("hiddenAccounts"))) list->click();
+    });
+}
 
 } // namespace
 
@@ -155,6 +195,8 @@ void renderSettingsAppStates(const std::filesystem::path& folder) {
             render(rootView(*shown), QSizeF(window.width, shot.height), folder / (prefix + shot.name + ".png"));
             say(std::string("  ") + shot.name + ": " + secondsSince(started) + " s");
         }
+        renderAgentsConnectShot(folder, prefix, books);
+        renderAgentsHiddenShot(folder, prefix, books);
     }
     renderProviderStates(folder);
 }

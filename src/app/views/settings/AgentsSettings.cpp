@@ -2,16 +2,20 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
 #include "app/services/AgentAreaText.h"
+#include "app/services/McpSnippets.h"
 #include "app/store/AppStore.h"
 #include "app/store/SettingsParts.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/ConnectCard.h"
+#include "app/views/kit/controls/Dropdown.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/SettingsControls.h"
 #include "app/views/kit/controls/SymbolCaption.h"
@@ -21,6 +25,7 @@
 #include "app/views/settings/AgentUsageSettings.h"
 #include "app/views/settings/WorkspaceAccessSettings.h"
 #include "app/views/settings/model/AgentsPage.h"
+#include "core/base/TextKey.h"
 #include "core/books/Workspace.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
@@ -69,15 +74,74 @@ void AgentsSettings::setPermission(AgentArea area, AgentPermission permission) {
                    [area, permission](Workspace& books) { books.agentSettings.set(permission, area); });
 }
 
+void AgentsSettings::toggleSetup() {
+    showSetup_ = !showSetup_;
+    requestRefresh();
+}
+
+void AgentsSettings::toggleHidden(const Uuid& account, bool wasHidden) {
+    // The list stays open while items are toggled: the rebuilt page opens its new one again.
+    reopenHidden_ = hidden_ && hidden_->isOpen();
+    store_.perform(kelvo::tr("Couldn’t save"), [account, wasHidden](Workspace& books) {
+        AgentsPage::toggleHidden(books.agentSettings, account, wasHidden);
+    });
+}
+
+std::vector<DropdownItem> AgentsSettings::hiddenItems() {
+    std::vector<DropdownItem> items;
+    for (const AgentsPage::HiddenChoice& choice : AgentsPage::hiddenChoices(store_.workspace())) {
+        DropdownItem item;
+        item.title = choice.title;
+        item.isOn = choice.hidden;
+        const Uuid account = choice.account;
+        const bool wasHidden = choice.hidden;
+        item.action = [this, account, wasHidden] { toggleHidden(account, wasHidden); };
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+std::string AgentsSettings::programPath() const {
+    // Shots show a fixed path, so they do not depend on where the program was built.
+    return store_.rendersSnapshots() ? std::string("/opt/Kelvo/bin/kelvo") : McpSnippets::programPath();
+}
+
 QWidget* AgentsSettings::permissionsTab() {
     const AgentSettings& settings = store_.workspace().agentSettings;
     auto* tab = new QWidget;
     auto* blocks = column(tab, 24);
 
-    auto* apps = new SettingsBox;
+    auto* connected = new QWidget(tab);
+    auto* connectedColumn = column(connected, 8);
+    auto* header = new QWidget(connected);
+    auto* headerRow = row(header, 12);
+    headerRow->addWidget(
+        SettingsLayout::sectionTitle(
+            kelvo::tr("Connected apps"),
+            kelvo::tr("Connect once: agents reach every workspace in your list, so switching books never needs a "
+                      "reconnect. Each app can have full access, read only, or be off."),
+            header),
+        1, Qt::AlignVCenter);
+    auto* setup = new HeaderButton(HeaderButton::Kind::secondary, header);
+    setup->setObjectName(QStringLiteral("connectApp"));
+    setup->setProps(showSetup_ ? HeaderButton::Props{QString::fromUtf8(textKey("Hide setup")), QStringLiteral("chevron.up")}
+                               : HeaderButton::Props{QString::fromUtf8(textKey("Connect an app")), QStringLiteral("plus")});
+    setup->onClick = [this] { toggleSetup(); };
+    headerRow->addWidget(setup, 0, Qt::AlignVCenter);
+    connectedColumn->addWidget(header);
+    if (showSetup_) {
+        auto* cards = new QWidget(connected);
+        cards->setObjectName(QStringLiteral("connectCards"));
+        auto* cardsColumn = column(cards, 10);
+        for (const AgentsPage::ConnectChoice& choice : AgentsPage::connectChoices(programPath()))
+            cardsColumn->addWidget(new ConnectCard(choice.title, QString::fromUtf8(choice.symbol), choice.detail,
+                                                   QString::fromStdString(choice.snippet), cards));
+        connectedColumn->addWidget(cards);
+    }
+    auto* apps = new SettingsBox(connected);
     if (settings.apps.empty()) {
-        auto* none = text(kelvo::tr("No app has connected yet. Connect one with the set-up of its MCP servers, then "
-                                    "ask it something about your books."),
+        auto* none = text(kelvo::tr("No app has connected yet. Use “Connect an app”, then ask it something about your "
+                                    "books."),
                           Theme::uiSmall(), ColorRole::textTertiary, true, apps);
         none->setContentsMargins(16, 16, 16, 16);
         apps->addRow(none);
@@ -114,7 +178,8 @@ QWidget* AgentsSettings::permissionsTab() {
         lineRow->addWidget(access, 0, Qt::AlignVCenter);
         apps->addRow(line);
     }
-    blocks->addWidget(SettingsLayout::titled(kelvo::tr("Connected apps"), apps, tab));
+    connectedColumn->addWidget(apps);
+    blocks->addWidget(connected);
     blocks->addWidget(new WorkspaceAccessSettings(store_.preferences(), tab));
 
     auto* areas = new QWidget(tab);
@@ -160,6 +225,15 @@ QWidget* AgentsSettings::permissionsTab() {
     privacyColumn->addWidget(
         SettingsLayout::sectionTitle(kelvo::tr("Privacy"), kelvo::tr("What agents see, and how they answer."), privacy));
     auto* privacyBox = new SettingsBox(privacy);
+    auto* hiddenLabel = new DropdownButtonLabel(QStringLiteral("eye.slash"), AgentsPage::hiddenSummary(store_.workspace()));
+    auto* hidden = new ADropdown(hiddenLabel, privacyBox);
+    hidden->setObjectName(QStringLiteral("hiddenAccounts"));
+    hidden->setProps(ADropdown::Props{hiddenItems(), 280, true});
+    hidden_ = hidden;
+    auto* hiddenHolder = new QWidget(privacyBox);
+    row(hiddenHolder, 0)->addWidget(hidden, 0, Qt::AlignVCenter);
+    privacyBox->addRow(new SettingRow(kelvo::tr("Hidden from agents"),
+                                      kelvo::tr("Lines in these accounts show only totals to agents"), hiddenHolder, false));
     auto* language = new SettingsTextButton(AgentsPage::replyLanguage(store_.preferences()), Theme::uiSmall(),
                                             ColorRole::accentText, std::nullopt, privacyBox);
     language->setObjectName(QStringLiteral("replyLanguage"));
@@ -207,6 +281,13 @@ void AgentsSettings::refresh() {
         }
     }
     replace(content_, content);
+    if (reopenHidden_) {
+        reopenHidden_ = false;
+        QPointer<ADropdown> fresh = hidden_;
+        QTimer::singleShot(0, this, [fresh] {
+            if (fresh && !fresh->isOpen()) fresh->click();
+        });
+    }
 }
 
 } // namespace kelvo

@@ -2,7 +2,11 @@
 
 #include <QPointer>
 
+#include <string>
+#include <vector>
+
 #include "app/views/settings/SettingsPage.h"
+#include "app/views/kit/controls/Dropdown.h"
 #include "core/records/AgentSettings.h"
 
 namespace kelvo {
@@ -22,6 +26,11 @@ public:
     void chooseTab(const QString& tab);
     void setAccess(const std::string& app, AgentAccess access);
     void setPermission(AgentArea area, AgentPermission permission);
+    /// Shows or hides the connect cards, as the header button does.
+    void toggleSetup();
+    [[nodiscard]] bool showsSetup() const { return showSetup_; }
+    /// Hides `account` from agents, or shows it again when it was hidden as the list showed it.
+    void toggleHidden(const Uuid& account, bool wasHidden);
     [[nodiscard]] const QString& tab() const { return tab_; }
 
 protected:
@@ -29,11 +38,16 @@ protected:
 
 private:
     QWidget* permissionsTab();
+    std::vector<DropdownItem> hiddenItems();
+    [[nodiscard]] std::string programPath() const;
 
     const SettingsParts& parts_;
     QString tab_;
     QPointer<QWidget> tabs_;
     QPointer<QWidget> content_;
+    QPointer<ADropdown> hidden_;
+    bool showSetup_ = false;
+    bool reopenHidden_ = false;
 };
 
 } // namespace kelvo

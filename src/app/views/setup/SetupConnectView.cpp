@@ -1,12 +1,11 @@
 #include "app/views/setup/SetupConnectView.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/services/ProcessEntry.h"
+#include "app/services/McpSnippets.h"
 #include "app/store/AppStore.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
@@ -52,12 +51,6 @@ protected:
 private:
     SetupApp app_;
 };
-
-std::string executable() {
-    std::vector<std::string> arguments;
-    for (const QString& argument : QCoreApplication::arguments()) arguments.push_back(argument.toStdString());
-    return ProcessEntry::executablePath(arguments);
-}
 
 } // namespace
 
@@ -154,7 +147,7 @@ SetupConnectView::SetupConnectView(AppStore& store, AgentChat& chat, QWidget* pa
     restyle();
 }
 
-QString SetupConnectView::snippet() const { return QString::fromStdString(AgentSnippets::snippet(app_, executable())); }
+QString SetupConnectView::snippet() const { return QString::fromStdString(McpSnippets::snippet(app_, McpSnippets::programPath())); }
 
 void SetupConnectView::choose(SetupApp app) {
     app_ = app;

@@ -151,10 +151,10 @@ TEST(SetupPromptTest, ThePromptNamesTheBooksTheFilesAndWhatIsMissing) {
 
 TEST(AgentSnippetsTest, NoCharacterOfThePathCanStartACommand) {
     const std::string plain = "/opt/Kelvo App/kelvo";
-    EXPECT_EQ(AgentSnippets::snippet(SetupApp::claudeCode, plain),
+    EXPECT_EQ(McpSnippets::snippet(SetupApp::claudeCode, plain),
               "claude mcp add --scope user kelvo -- \"/opt/Kelvo App/kelvo\" --mcp");
-    EXPECT_EQ(AgentSnippets::snippet(SetupApp::codex, plain), "codex mcp add kelvo -- \"/opt/Kelvo App/kelvo\" --mcp");
-    EXPECT_EQ(AgentSnippets::snippet(SetupApp::other, plain), "\"/opt/Kelvo App/kelvo\" --mcp");
+    EXPECT_EQ(McpSnippets::snippet(SetupApp::codex, plain), "codex mcp add kelvo -- \"/opt/Kelvo App/kelvo\" --mcp");
+    EXPECT_EQ(McpSnippets::snippet(SetupApp::other, plain), "\"/opt/Kelvo App/kelvo\" --mcp");
 
     struct Case {
         std::string path;
@@ -166,11 +166,11 @@ TEST(AgentSnippetsTest, NoCharacterOfThePathCanStartACommand) {
         {"/tmp/it's \"here\"/kelvo", "'/tmp/it'\\''s \"here\"/kelvo'"},
         {"/tmp/back\\slash!", "'/tmp/back\\slash!'"},
     };
-    for (const Case& c : cases) EXPECT_EQ(AgentSnippets::shellWord(c.path), c.word) << c.path;
+    for (const Case& c : cases) EXPECT_EQ(McpSnippets::shellWord(c.path), c.word) << c.path;
 
-    EXPECT_EQ(AgentSnippets::snippet(SetupApp::claudeDesktop, "/usr/bin/kelvo"),
+    EXPECT_EQ(McpSnippets::snippet(SetupApp::claudeDesktop, "/usr/bin/kelvo"),
               "\"kelvo\": { \"command\": \"/usr/bin/kelvo\", \"args\": [\"--mcp\"] }");
-    EXPECT_EQ(AgentSnippets::snippet(SetupApp::claudeDesktop, "/a \"b\"\\c/é"),
+    EXPECT_EQ(McpSnippets::snippet(SetupApp::claudeDesktop, "/a \"b\"\\c/é"),
               "\"kelvo\": { \"command\": \"/a \\\"b\\\"\\\\c/é\", \"args\": [\"--mcp\"] }");
     EXPECT_EQ(AgentSnippets::waitingName(SetupApp::other), "your agent");
     EXPECT_EQ(AgentSnippets::waitingName(SetupApp::codex), "Codex");

@@ -1,9 +1,12 @@
 #include "app/views/settings/model/AgentsPage.h"
 
+#include <algorithm>
+
 #include "app/l10n/AppLanguage.h"
 #include "app/l10n/Tr.h"
 #include "app/views/settings/model/LanguagePage.h"
 #include "core/base/TextKey.h"
+#include "core/books/Workspace.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 
@@ -47,6 +50,45 @@ QString replyLanguage(const Preferences& preferences) {
     if (const std::optional<AppLanguage> language = LanguagePage::agentLanguage(preferences))
         return QString::fromStdString(nativeName(*language));
     return tr("Same as app");
+}
+
+QString hiddenSummary(const Workspace& books) {
+    const std::vector<Uuid>& ids = books.agentSettings.hiddenAccountIDs;
+    const Account* only = nullptr;
+    std::int64_t count = 0;
+    for (const Account& account : books.accounts)
+        if (std::find(ids.begin(), ids.end(), account.id) != ids.end()) {
+            only = &account;
+            ++count;
+        }
+    if (count == 0) return tr("None");
+    if (count == 1) return QString::fromStdString(only->displayName());
+    return tr("%ld accounts", count);
+}
+
+std::vector<HiddenChoice> hiddenChoices(const Workspace& books) {
+    const std::vector<Uuid>& ids = books.agentSettings.hiddenAccountIDs;
+    std::vector<HiddenChoice> choices;
+    for (const Account& account : books.accounts)
+        if (!account.isArchived)
+            choices.push_back({account.id, QString::fromStdString(account.displayName()),
+                               std::find(ids.begin(), ids.end(), account.id) != ids.end()});
+    return choices;
+}
+
+void toggleHidden(AgentSettings& settings, const Uuid& account, bool wasHidden) {
+    std::erase(settings.hiddenAccountIDs, account);
+    if (!wasHidden) settings.hiddenAccountIDs.push_back(account);
+}
+
+std::vector<ConnectChoice> connectChoices(const std::string& executable) {
+    using McpSnippets::Client;
+    const auto card = [&executable](const char* title, const char* symbol, Client client) {
+        return ConnectChoice{title, symbol, McpSnippets::instruction(client), McpSnippets::snippet(client, executable)};
+    };
+    return {card("Claude Code", "terminal", Client::claudeCode), card("Codex", "terminal", Client::codex),
+            card("Claude Desktop", "macwindow", Client::claudeDesktop),
+            card(textKey("Any other MCP app"), "puzzlepiece.extension", Client::other)};
 }
 
 } // namespace kelvo::AgentsPage

@@ -6,11 +6,14 @@
 
 #include <QString>
 
+#include "app/services/McpSnippets.h"
+#include "core/base/Uuid.h"
 #include "core/records/AgentSettings.h"
 
 namespace kelvo {
 
 class Preferences;
+struct Workspace;
 
 // What the AI agents settings show: the tabs, the areas with their texts, the labels of access
 // and permission, an app's last-use line and the reply language. Plain values; English keys
@@ -38,6 +41,35 @@ struct AccessChoice {
 /// The reply language's own name from "agentLanguage"; "Same as app" in the interface language
 /// when none is stored.
 [[nodiscard]] QString replyLanguage(const Preferences& preferences);
+
+/// The title of the hidden-accounts button: the accounts of `books` whose ids are hidden (the
+/// archived ones too; ids of removed accounts do not count): "None", the one account's display
+/// name, or "%ld accounts".
+[[nodiscard]] QString hiddenSummary(const Workspace& books);
+
+/// One account the hidden-accounts list offers.
+struct HiddenChoice {
+    Uuid account;
+    QString title; ///< the display name, shown as it is
+    bool hidden = false;
+};
+/// The accounts that are not archived, in the books' order, each ticked when hidden.
+[[nodiscard]] std::vector<HiddenChoice> hiddenChoices(const Workspace& books);
+/// Toggles `account`: every copy of its id goes; it is appended again when it was not hidden
+/// (`wasHidden`, as the list showed it).
+void toggleHidden(AgentSettings& settings, const Uuid& account, bool wasHidden);
+
+/// One card of "Connect an app": source texts of its title and instruction, its symbol and the
+/// snippet, which is shown as it is.
+struct ConnectChoice {
+    const char* title = "";
+    const char* symbol = "";
+    const char* detail = "";
+    std::string snippet;
+};
+/// The four cards for the program at `executable`: Claude Code, Codex, Claude Desktop and any
+/// other MCP app.
+[[nodiscard]] std::vector<ConnectChoice> connectChoices(const std::string& executable);
 
 } // namespace AgentsPage
 

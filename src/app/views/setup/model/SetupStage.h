@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include "app/services/McpSnippets.h"
+
 namespace kelvo {
 
 struct AgentConnection;
@@ -22,8 +24,9 @@ enum class SetupStage : std::uint8_t { connect = 0, files = 1, working = 2, revi
 /// The stage of a raw value 0 to 5; none for any other number.
 [[nodiscard]] std::optional<SetupStage> setupStageFromRaw(int raw) noexcept;
 
-/// The agent apps the connect stage offers, in the order it lists them.
-enum class SetupApp : std::uint8_t { claudeCode, codex, claudeDesktop, other };
+/// The agent apps the connect stage offers, in the order it lists them: the apps the MCP
+/// snippets are written for.
+using SetupApp = McpSnippets::Client;
 
 inline constexpr std::array<SetupApp, 4> allSetupApps{SetupApp::claudeCode, SetupApp::codex, SetupApp::claudeDesktop,
                                                       SetupApp::other};

@@ -4,7 +4,7 @@
 
 namespace kelvo {
 
-class KitButton;
+class StyledButton;
 
 /// How to connect an outside agent program to the books: a title with a symbol, one line of
 /// instructions and a snippet (a command or a piece of configuration) with a button that copies
@@ -27,7 +27,7 @@ protected:
 private:
     QString snippet_;
     bool copied_ = false;
-    class StyledButton* button_;
+    StyledButton* button_;
 };
 
 } // namespace kelvo

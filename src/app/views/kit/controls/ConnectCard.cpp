@@ -1,4 +1,4 @@
-#include "app/views/chat/ConnectCard.h"
+#include "app/views/kit/controls/ConnectCard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -8,29 +8,30 @@
 
 #include "app/l10n/Tr.h"
 #include "core/base/TextKey.h"
-#include "app/views/chat/ChatParts.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/SymbolCaption.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/layout/SettingsLayout.h"
 
 namespace kelvo {
 
 ConnectCard::ConnectCard(const char* title, QString symbol, const char* detail, QString snippet, QWidget* parent)
     : QWidget(parent), snippet_(std::move(snippet)) {
     setObjectName(QStringLiteral("connectCard"));
-    auto* column = ChatParts::column(this, 8);
+    auto* column = SettingsLayout::column(this, 8);
     column->setContentsMargins(14, 14, 14, 14);
     auto* heading = new QWidget(this);
-    auto* headingRow = ChatParts::row(heading, 6);
-    headingRow->addWidget(new ChatParts::Symbol(symbol, 13, ColorRole::textPrimary, Icons::Weight::regular, heading));
-    headingRow->addWidget(ChatParts::label(kelvo::tr(title), Theme::uiMedium(), ColorRole::textPrimary, false, heading), 1);
+    auto* headingRow = SettingsLayout::row(heading, 6);
+    headingRow->addWidget(new SymbolIcon(symbol, 13, ColorRole::textPrimary, Icons::Weight::regular, heading));
+    headingRow->addWidget(SettingsLayout::text(kelvo::tr(title), Theme::uiMedium(), ColorRole::textPrimary, false, heading), 1);
     column->addWidget(heading);
-    column->addWidget(ChatParts::label(kelvo::tr(detail), Theme::uiSmall(), ColorRole::textSecondary, true, this));
-    auto* box = new ChatParts::Box({ColorRole::bgApp, 1, std::nullopt, 1, 6, false}, this);
-    auto* row = ChatParts::row(box, 8);
+    column->addWidget(SettingsLayout::text(kelvo::tr(detail), Theme::uiSmall(), ColorRole::textSecondary, true, this));
+    auto* box = new SettingsCard(SettingsCard::Look{ColorRole::bgApp, 1, std::nullopt, 1, 0, 6}, this);
+    auto* row = SettingsLayout::row(box, 8);
     row->setContentsMargins(10, 10, 10, 10);
-    auto* text = ChatParts::label(snippet_, Theme::amount(11), ColorRole::textPrimary, true, box);
+    auto* text = SettingsLayout::text(snippet_, Theme::amount(11), ColorRole::textPrimary, true, box);
     text->setObjectName(QStringLiteral("snippet"));
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // A command reads left to right in every language.
@@ -54,7 +55,9 @@ void ConnectCard::copy() {
     button_->setProps(StyledButton::Props{QString::fromUtf8(textKey("Copied"))});
 }
 
-int ConnectCard::heightForWidth(int width) const { return ChatParts::heightAt(layout(), width); }
+int ConnectCard::heightForWidth(int width) const {
+    return layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : layout()->totalSizeHint().height();
+}
 
 void ConnectCard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
