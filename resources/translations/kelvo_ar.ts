@@ -18951,5 +18951,33 @@
         <source>%@ uses market value by default, set in Investment settings. Market value is revalued at each month end.</source>
         <translation>%@: التقييم بالقيمة السوقية افتراضيًا، كما في إعدادات الاستثمار. يُعاد التقييم نهاية كل شهر.</translation>
     </message>
+    <message>
+        <source>Boxed, amount in words</source>
+        <translation>مؤطّر، والمبلغ بالحروف</translation>
+    </message>
+    <message>
+        <source>Brand colour band</source>
+        <translation>شريط بلون العلامة التجارية</translation>
+    </message>
+    <message>
+        <source>Compact, many lines</source>
+        <translation>مضغوط، أسطر كثيرة</translation>
+    </message>
+    <message>
+        <source>Compare: [report]</source>
+        <translation>المقارنة:</translation>
+    </message>
+    <message>
+        <source>Like-for-like dates: a period still running is compared with the same number of days.</source>
+        <translation>تواريخ متكافئة: تُقارَن الفترة التي لم تنتهِ بعد بالعدد نفسه من الأيام.</translation>
+    </message>
+    <message>
+        <source>Ruled and neutral</source>
+        <translation>مسطّر ومحايد</translation>
+    </message>
+    <message>
+        <source>Serif, lots of space</source>
+        <translation>خط مذيّل، ومساحات واسعة</translation>
+    </message>
 </context>
 </TS>

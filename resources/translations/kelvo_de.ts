@@ -18951,5 +18951,33 @@
         <source>%@ uses market value by default, set in Investment settings. Market value is revalued at each month end.</source>
         <translation>%@: standardmäßig zum Marktwert bewertet, festgelegt in den Anlageeinstellungen. Der Marktwert wird zu jedem Monatsende neu bewertet.</translation>
     </message>
+    <message>
+        <source>Boxed, amount in words</source>
+        <translation>Umrahmt, Betrag in Worten</translation>
+    </message>
+    <message>
+        <source>Brand colour band</source>
+        <translation>Band in Markenfarbe</translation>
+    </message>
+    <message>
+        <source>Compact, many lines</source>
+        <translation>Kompakt, viele Zeilen</translation>
+    </message>
+    <message>
+        <source>Compare: [report]</source>
+        <translation>Vergleich:</translation>
+    </message>
+    <message>
+        <source>Like-for-like dates: a period still running is compared with the same number of days.</source>
+        <translation>Gleiche Zeiträume: Ein laufender Zeitraum wird mit derselben Anzahl von Tagen verglichen.</translation>
+    </message>
+    <message>
+        <source>Ruled and neutral</source>
+        <translation>Liniert und neutral</translation>
+    </message>
+    <message>
+        <source>Serif, lots of space</source>
+        <translation>Serifenschrift, viel Weißraum</translation>
+    </message>
 </context>
 </TS>

@@ -18951,5 +18951,33 @@
         <source>%@ uses market value by default, set in Investment settings. Market value is revalued at each month end.</source>
         <translation>%@: valoración a valor de mercado por defecto, según Ajustes de inversiones. Se revaloriza cada fin de mes.</translation>
     </message>
+    <message>
+        <source>Boxed, amount in words</source>
+        <translation>Con recuadros, importe en letras</translation>
+    </message>
+    <message>
+        <source>Brand colour band</source>
+        <translation>Banda con el color de la marca</translation>
+    </message>
+    <message>
+        <source>Compact, many lines</source>
+        <translation>Compacto, muchas líneas</translation>
+    </message>
+    <message>
+        <source>Compare: [report]</source>
+        <translation>Comparar:</translation>
+    </message>
+    <message>
+        <source>Like-for-like dates: a period still running is compared with the same number of days.</source>
+        <translation>Fechas equivalentes: un periodo aún en curso se compara con el mismo número de días.</translation>
+    </message>
+    <message>
+        <source>Ruled and neutral</source>
+        <translation>Con líneas y neutro</translation>
+    </message>
+    <message>
+        <source>Serif, lots of space</source>
+        <translation>Con serifa, mucho espacio</translation>
+    </message>
 </context>
 </TS>

@@ -18951,5 +18951,33 @@
         <source>%@ uses market value by default, set in Investment settings. Market value is revalued at each month end.</source>
         <translation>%@ : évaluation à la valeur de marché par défaut, réglée dans Réglages des placements. Elle est réévaluée à chaque fin de mois.</translation>
     </message>
+    <message>
+        <source>Boxed, amount in words</source>
+        <translation>Encadré, montant en toutes lettres</translation>
+    </message>
+    <message>
+        <source>Brand colour band</source>
+        <translation>Bandeau aux couleurs de la marque</translation>
+    </message>
+    <message>
+        <source>Compact, many lines</source>
+        <translation>Compact, nombreuses lignes</translation>
+    </message>
+    <message>
+        <source>Compare: [report]</source>
+        <translation>Comparer :</translation>
+    </message>
+    <message>
+        <source>Like-for-like dates: a period still running is compared with the same number of days.</source>
+        <translation>Dates comparables : une période en cours est comparée au même nombre de jours.</translation>
+    </message>
+    <message>
+        <source>Ruled and neutral</source>
+        <translation>Ligné et sobre</translation>
+    </message>
+    <message>
+        <source>Serif, lots of space</source>
+        <translation>Empattements, beaucoup d’espace</translation>
+    </message>
 </context>
 </TS>

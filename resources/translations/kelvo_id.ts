@@ -18951,5 +18951,33 @@
         <source>%@ uses market value by default, set in Investment settings. Market value is revalued at each month end.</source>
         <translation>%@ memakai nilai pasar secara bawaan, diatur di Pengaturan investasi. Nilai pasar dinilai ulang setiap akhir bulan.</translation>
     </message>
+    <message>
+        <source>Boxed, amount in words</source>
+        <translation>Berbingkai, jumlah dalam huruf</translation>
+    </message>
+    <message>
+        <source>Brand colour band</source>
+        <translation>Pita warna merek</translation>
+    </message>
+    <message>
+        <source>Compact, many lines</source>
+        <translation>Ringkas, banyak baris</translation>
+    </message>
+    <message>
+        <source>Compare: [report]</source>
+        <translation>Bandingkan:</translation>
+    </message>
+    <message>
+        <source>Like-for-like dates: a period still running is compared with the same number of days.</source>
+        <translation>Tanggal setara: periode yang masih berjalan dibandingkan dengan jumlah hari yang sama.</translation>
+    </message>
+    <message>
+        <source>Ruled and neutral</source>
+        <translation>Bergaris dan netral</translation>
+    </message>
+    <message>
+        <source>Serif, lots of space</source>
+        <translation>Serif, banyak ruang</translation>
+    </message>
 </context>
 </TS>

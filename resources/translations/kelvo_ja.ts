@@ -18951,5 +18951,33 @@
         <source>%@ uses market value by default, set in Investment settings. Market value is revalued at each month end.</source>
         <translation>%@ は既定で時価評価です（投資の設定で変更）。時価は毎月末に再評価されます。</translation>
     </message>
+    <message>
+        <source>Boxed, amount in words</source>
+        <translation>罫線囲み、金額を文字で表記</translation>
+    </message>
+    <message>
+        <source>Brand colour band</source>
+        <translation>ブランドカラーの帯</translation>
+    </message>
+    <message>
+        <source>Compact, many lines</source>
+        <translation>コンパクト、多くの明細行</translation>
+    </message>
+    <message>
+        <source>Compare: [report]</source>
+        <translation>比較:</translation>
+    </message>
+    <message>
+        <source>Like-for-like dates: a period still running is compared with the same number of days.</source>
+        <translation>同条件の日付：進行中の期間は同じ日数と比較されます。</translation>
+    </message>
+    <message>
+        <source>Ruled and neutral</source>
+        <translation>罫線入りでニュートラル</translation>
+    </message>
+    <message>
+        <source>Serif, lots of space</source>
+        <translation>セリフ体、余白たっぷり</translation>
+    </message>
 </context>
 </TS>

@@ -18951,5 +18951,33 @@
         <source>%@ uses market value by default, set in Investment settings. Market value is revalued at each month end.</source>
         <translation>%@: avaliação pelo valor de mercado por padrão, definida em Ajustes de investimentos. Ele é reavaliado a cada fim de mês.</translation>
     </message>
+    <message>
+        <source>Boxed, amount in words</source>
+        <translation>Com caixas, valor por extenso</translation>
+    </message>
+    <message>
+        <source>Brand colour band</source>
+        <translation>Faixa com a cor da marca</translation>
+    </message>
+    <message>
+        <source>Compact, many lines</source>
+        <translation>Compacto, muitas linhas</translation>
+    </message>
+    <message>
+        <source>Compare: [report]</source>
+        <translation>Comparar:</translation>
+    </message>
+    <message>
+        <source>Like-for-like dates: a period still running is compared with the same number of days.</source>
+        <translation>Datas equivalentes: um período ainda em curso é comparado com o mesmo número de dias.</translation>
+    </message>
+    <message>
+        <source>Ruled and neutral</source>
+        <translation>Com linhas e neutro</translation>
+    </message>
+    <message>
+        <source>Serif, lots of space</source>
+        <translation>Serifada, muito espaço</translation>
+    </message>
 </context>
 </TS>

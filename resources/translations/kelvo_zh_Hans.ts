@@ -18951,5 +18951,33 @@
         <source>%@ uses market value by default, set in Investment settings. Market value is revalued at each month end.</source>
         <translation>%@ 默认按市值估值（在投资设置中设定）。市值每月末重估。</translation>
     </message>
+    <message>
+        <source>Boxed, amount in words</source>
+        <translation>带边框，金额大写</translation>
+    </message>
+    <message>
+        <source>Brand colour band</source>
+        <translation>品牌色条带</translation>
+    </message>
+    <message>
+        <source>Compact, many lines</source>
+        <translation>紧凑，可容纳多行</translation>
+    </message>
+    <message>
+        <source>Compare: [report]</source>
+        <translation>比较：</translation>
+    </message>
+    <message>
+        <source>Like-for-like dates: a period still running is compared with the same number of days.</source>
+        <translation>同口径日期：尚未结束的期间按相同天数进行比较。</translation>
+    </message>
+    <message>
+        <source>Ruled and neutral</source>
+        <translation>带线条，风格中性</translation>
+    </message>
+    <message>
+        <source>Serif, lots of space</source>
+        <translation>衬线字体，留白充足</translation>
+    </message>
 </context>
 </TS>

@@ -18,6 +18,7 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/DateField.h"
 #include "app/views/kit/controls/LogoField.h"
+#include "app/views/paper/design/TemplatePicker.h"
 #include "app/views/settings/BrandSheet.h"
 #include "app/views/shell/WelcomeView.h"
 #include "app/views/shell/WorkspaceSwitcher.h"
@@ -184,6 +185,17 @@ void booksShots(Run& run) {
     aloneShot([&store](ViewContext&) -> QWidget* { return new WelcomeView(store); }, run.file("welcome"), window());
     store.setScreen(Screen::settings);
     run.sheet("switcher", [&store](ViewContext&) -> QWidget* { return new WorkspaceSwitcher(store); });
+    run.sheet("invoice-design", [&store, accent = start.profile.invoiceAccent](ViewContext&) -> QWidget* {
+        auto* picker = new TemplatePicker;
+        TemplatePicker::Props props;
+        props.selected = InvoiceTemplate::bold;
+        props.accent = accent;
+        props.cardWidth = 134;
+        props.showsAccent = true;
+        props.compactCards = false;
+        picker->setProps(props, store.workspace(), store.today());
+        return onBackground(picker, ColorRole::bgElevated, QMargins(20, 20, 20, 20));
+    });
     run.sheet("calendar-popover", [](ViewContext&) -> QWidget* {
         return new MonthCalendar(LocalDate(2026, 10, 31), LocalDate(2026, 10, 1));
     });

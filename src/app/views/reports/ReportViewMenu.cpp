@@ -2,13 +2,11 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Theme.h"
-#include "app/views/kit/controls/Dropdown.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
@@ -213,42 +211,23 @@ void ReportViewMenuContent::rebuild() {
 }
 
 ReportViewMenu::ReportViewMenu(AppStore& store, ReportKind kind, QWidget* parent)
-    : KitButton(parent), store_(store), kind_(kind) {
+    : ToolbarMenuButton(parent), store_(store), kind_(kind) {
     setObjectName(QStringLiteral("reportView"));
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setToolTip(kelvo::trc("View", "report menu"));
-    onClick = [this] {
-        popover_.toggle(this, Edge::bottom, [this]() -> QWidget* {
-            auto* content = new ReportViewMenuContent(store_, kind_, [this](const ReportOptions& options) {
-                if (onOptions) onOptions(options);
-            });
-            content->setReport(report_);
-            content_ = content;
-            return content;
+    menu = [this]() -> QWidget* {
+        auto* content = new ReportViewMenuContent(store_, kind_, [this](const ReportOptions& options) {
+            if (onOptions) onOptions(options);
         });
+        content->setReport(report_);
+        content_ = content;
+        return content;
     };
 }
 
 void ReportViewMenu::setProps(const Report& report, bool compact) {
     report_ = report;
-    if (!label_ || compact != compact_) {
-        delete label_;
-        compact_ = compact;
-        label_ = new DropdownButtonLabel(QStringLiteral("slider.horizontal.3"),
-                                         compact ? std::optional<QString>() : kelvo::trc("View", "report menu"), this);
-        label_->setAttribute(Qt::WA_TransparentForMouseEvents);
-        label_->setGeometry(rect());
-        label_->show();
-        updateGeometry();
-    }
+    setButton({QStringLiteral("slider.horizontal.3"), std::nullopt, kelvo::trc("View", "report menu"), compact,
+               static_cast<int>(ReportToolbarModel::viewSections(kind_).width)});
     if (content_) content_->setReport(report_);
-}
-
-QSize ReportViewMenu::sizeHint() const { return label_ ? label_->sizeHint() : QSize(60, 28); }
-
-void ReportViewMenu::resizeEvent(QResizeEvent* event) {
-    if (label_) label_->setGeometry(rect());
-    KitButton::resizeEvent(event);
 }
 
 } // namespace kelvo
