@@ -1,6 +1,5 @@
 #include "app/views/reports/ReportToolbar.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -34,18 +33,6 @@ Badge* badge(const QString& text, const QString& symbol, const QString& tooltip)
     shown->setProps({text, ColorRole::textSecondary, ColorRole::bgActive, symbol});
     shown->setToolTip(tooltip);
     return shown;
-}
-
-// A divider across a menu, 4 above and below.
-QWidget* menuDivider() {
-    auto* box = new QWidget;
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 4, 0, 4);
-    auto* line = new QFrame;
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: %1;").arg(Theme::color(ColorRole::border).name(QColor::HexArgb)));
-    layout->addWidget(line);
-    return box;
 }
 
 // A menu of the toolbar: its button and, made at each opening, its rows stacked 2 apart in a

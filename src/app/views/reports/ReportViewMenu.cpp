@@ -1,6 +1,5 @@
 #include "app/views/reports/ReportViewMenu.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -39,18 +38,6 @@ QWidget* note(const QString& text) {
     label->setText(text);
     label->setContentsMargins(10, 0, 10, 6);
     return label->keepLeading(Qt::AlignTop);
-}
-
-QWidget* divider() {
-    auto* box = new QWidget;
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 4, 0, 4);
-    auto* line = new QFrame;
-    line->setFixedHeight(1);
-    line->setObjectName(QStringLiteral("reportViewDivider"));
-    line->setStyleSheet(QStringLiteral("background: %1;").arg(Theme::color(ColorRole::border).name(QColor::HexArgb)));
-    layout->addWidget(line);
-    return box;
 }
 
 QWidget* segmented(const std::vector<QString>& labels, std::size_t selected, std::function<void(std::size_t)> pick) {
@@ -108,7 +95,7 @@ void ReportViewMenuContent::rebuild() {
                                               next.basis = index == 1 ? ReportBasis::cash : ReportBasis::accrual;
                                               store(next);
                                           })));
-        column_->addWidget(divider());
+        column_->addWidget(menuDivider());
     }
     if (sections.aging) {
         const AgingOptions& aging = options.agingView;
@@ -167,7 +154,7 @@ void ReportViewMenuContent::rebuild() {
                                           store(next);
                                       })));
         column_->addWidget(note(ReportToolbarModel::showInvoicesNote(aging)));
-        column_->addWidget(divider());
+        column_->addWidget(menuDivider());
     }
     auto* header = new TextLabel(Theme::system(11), ColorRole::textTertiary);
     header->setText(kelvo::tr("Amounts"));
@@ -188,7 +175,7 @@ void ReportViewMenuContent::rebuild() {
         };
         column_->addWidget(row);
     }
-    if (sections.showsEmpty || sections.showsCodes) column_->addWidget(divider());
+    if (sections.showsEmpty || sections.showsCodes) column_->addWidget(menuDivider());
     if (sections.showsEmpty)
         column_->addWidget(settingRow(kelvo::tr("Show accounts with no activity"),
                                       toggle(options.showsEmpty, [this, options](bool on) {

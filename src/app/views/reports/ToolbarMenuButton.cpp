@@ -1,7 +1,9 @@
 #include "app/views/reports/ToolbarMenuButton.h"
 
+#include <QFrame>
 #include <QPainter>
 #include <QStyle>
+#include <QVBoxLayout>
 
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
@@ -73,6 +75,18 @@ void ToolbarMenuButton::paintEvent(QPaintEvent*) {
     if (button_.lead) drawLine(Theme::ui(), ColorRole::textTertiary, *button_.lead);
     drawLine(Theme::uiMedium(), ColorRole::textPrimary, button_.title);
     drawSymbol(QStringLiteral("chevron.down"), 9, Icons::Weight::semibold);
+}
+
+QWidget* menuDivider() {
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 4, 0, 4);
+    auto* line = new QFrame;
+    line->setObjectName(QStringLiteral("reportMenuDivider"));
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background: %1;").arg(Theme::color(ColorRole::border).name(QColor::HexArgb)));
+    layout->addWidget(line);
+    return box;
 }
 
 ReportMenuRowView::ReportMenuRowView(const ReportMenuRow& row, QWidget* parent) : KitButton(parent), row_(row) {

@@ -49,4 +49,7 @@ private:
     ReportMenuRow row_;
 };
 
+/// A divider across a toolbar menu, with 4 above and below it.
+[[nodiscard]] QWidget* menuDivider();
+
 } // namespace kelvo
