@@ -9,7 +9,6 @@
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
-#include "app/views/kit/pickers/PeriodPicker.h"
 #include "app/views/reports/model/ReportOptionsStore.h"
 #include "app/views/reports/model/ReportToolbarModel.h"
 
@@ -164,9 +163,7 @@ void ReportViewMenuContent::rebuild() {
     const std::vector<ReportScale> scales = ReportToolbarModel::amountScales();
     for (std::size_t i = 0; i < amounts.size() && i < scales.size(); ++i) {
         const ReportMenuRow& shown = amounts[i];
-        auto* row = new PeriodMenuRow(shown.title, shown.detail, std::nullopt, shown.selected, false);
-        row->setEnabled(shown.enabled);
-        row->setToolTip(shown.tooltip);
+        auto* row = new ReportMenuRowView(shown);
         const ReportScale scale = scales[i];
         row->onClick = [this, options, scale] {
             ReportOptions next = options;
