@@ -19039,5 +19039,13 @@
         <source>No app has connected yet. Use “Connect an app”, then ask it something about your books.</source>
         <translation>لم يتصل أي تطبيق بعد. استخدم «ربط تطبيق»، ثم اسأله شيئًا عن دفاترك.</translation>
     </message>
+    <message>
+        <source>Compare: [report]</source>
+        <translation>المقارنة:</translation>
+    </message>
+    <message>
+        <source>Like-for-like dates: a period still running is compared with the same number of days.</source>
+        <translation>تواريخ متكافئة: تُقارَن الفترة التي لم تنتهِ بعد بالعدد نفسه من الأيام.</translation>
+    </message>
 </context>
 </TS>

@@ -19039,5 +19039,13 @@
         <source>No app has connected yet. Use “Connect an app”, then ask it something about your books.</source>
         <translation>Noch keine App hat sich verbunden. Nutze „App verbinden“ und frag sie dann etwas zu deinen Büchern.</translation>
     </message>
+    <message>
+        <source>Compare: [report]</source>
+        <translation>Vergleich:</translation>
+    </message>
+    <message>
+        <source>Like-for-like dates: a period still running is compared with the same number of days.</source>
+        <translation>Gleiche Zeiträume: Ein laufender Zeitraum wird mit derselben Anzahl von Tagen verglichen.</translation>
+    </message>
 </context>
 </TS>

@@ -19039,5 +19039,13 @@
         <source>No app has connected yet. Use “Connect an app”, then ask it something about your books.</source>
         <translation>Ninguna app se ha conectado todavía. Usa «Conectar una app» y luego pregúntale algo sobre tus libros.</translation>
     </message>
+    <message>
+        <source>Compare: [report]</source>
+        <translation>Comparar:</translation>
+    </message>
+    <message>
+        <source>Like-for-like dates: a period still running is compared with the same number of days.</source>
+        <translation>Fechas equivalentes: un periodo aún en curso se compara con el mismo número de días.</translation>
+    </message>
 </context>
 </TS>

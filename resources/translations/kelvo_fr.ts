@@ -19039,5 +19039,13 @@
         <source>No app has connected yet. Use “Connect an app”, then ask it something about your books.</source>
         <translation>Aucune app ne s’est encore connectée. Utilisez « Connecter une app », puis posez-lui une question sur vos livres.</translation>
     </message>
+    <message>
+        <source>Compare: [report]</source>
+        <translation>Comparer :</translation>
+    </message>
+    <message>
+        <source>Like-for-like dates: a period still running is compared with the same number of days.</source>
+        <translation>Dates comparables : une période en cours est comparée au même nombre de jours.</translation>
+    </message>
 </context>
 </TS>

@@ -19039,5 +19039,13 @@
         <source>No app has connected yet. Use “Connect an app”, then ask it something about your books.</source>
         <translation>Belum ada aplikasi yang terhubung. Gunakan “Hubungkan aplikasi”, lalu tanyakan sesuatu tentang pembukuan Anda.</translation>
     </message>
+    <message>
+        <source>Compare: [report]</source>
+        <translation>Bandingkan:</translation>
+    </message>
+    <message>
+        <source>Like-for-like dates: a period still running is compared with the same number of days.</source>
+        <translation>Tanggal setara: periode yang masih berjalan dibandingkan dengan jumlah hari yang sama.</translation>
+    </message>
 </context>
 </TS>

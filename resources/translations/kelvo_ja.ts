@@ -19039,5 +19039,13 @@
         <source>No app has connected yet. Use “Connect an app”, then ask it something about your books.</source>
         <translation>まだ接続したアプリはありません。「アプリを接続」を使ってから、帳簿について何か尋ねてみてください。</translation>
     </message>
+    <message>
+        <source>Compare: [report]</source>
+        <translation>比較:</translation>
+    </message>
+    <message>
+        <source>Like-for-like dates: a period still running is compared with the same number of days.</source>
+        <translation>同条件の日付：進行中の期間は同じ日数と比較されます。</translation>
+    </message>
 </context>
 </TS>

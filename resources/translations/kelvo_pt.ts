@@ -19039,5 +19039,13 @@
         <source>No app has connected yet. Use “Connect an app”, then ask it something about your books.</source>
         <translation>Nenhum app se conectou ainda. Use “Conectar um app” e depois pergunte algo sobre seus livros.</translation>
     </message>
+    <message>
+        <source>Compare: [report]</source>
+        <translation>Comparar:</translation>
+    </message>
+    <message>
+        <source>Like-for-like dates: a period still running is compared with the same number of days.</source>
+        <translation>Datas equivalentes: um período ainda em curso é comparado com o mesmo número de dias.</translation>
+    </message>
 </context>
 </TS>

@@ -19039,5 +19039,13 @@
         <source>No app has connected yet. Use “Connect an app”, then ask it something about your books.</source>
         <translation>还没有应用连接。使用“连接应用”，然后问它一些关于你账簿的问题。</translation>
     </message>
+    <message>
+        <source>Compare: [report]</source>
+        <translation>比较：</translation>
+    </message>
+    <message>
+        <source>Like-for-like dates: a period still running is compared with the same number of days.</source>
+        <translation>同口径日期：尚未结束的期间按相同天数进行比较。</translation>
+    </message>
 </context>
 </TS>

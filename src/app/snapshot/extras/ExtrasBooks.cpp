@@ -185,17 +185,16 @@ void booksShots(Run& run) {
     aloneShot([&store](ViewContext&) -> QWidget* { return new WelcomeView(store); }, run.file("welcome"), window());
     store.setScreen(Screen::settings);
     run.sheet("switcher", [&store](ViewContext&) -> QWidget* { return new WorkspaceSwitcher(store); });
-    const std::optional<std::string> startAccent = start.profile.invoiceAccent;
-    run.sheet("invoice-design", [&store, startAccent](ViewContext&) -> QWidget* {
+    run.sheet("invoice-design", [&store, accent = start.profile.invoiceAccent](ViewContext&) -> QWidget* {
         auto* picker = new TemplatePicker;
         TemplatePicker::Props props;
         props.selected = InvoiceTemplate::bold;
-        props.accent = startAccent;
+        props.accent = accent;
         props.cardWidth = 134;
-        props.compact = false;
         props.showsAccent = true;
+        props.compactCards = false;
         picker->setProps(props, store.workspace(), store.today());
-        return onBackground(picker, ColorRole::bgElevated, QMargins(20, 20, 20, 20), 520);
+        return onBackground(picker, ColorRole::bgElevated, QMargins(20, 20, 20, 20));
     });
     run.sheet("calendar-popover", [](ViewContext&) -> QWidget* {
         return new MonthCalendar(LocalDate(2026, 10, 31), LocalDate(2026, 10, 1));

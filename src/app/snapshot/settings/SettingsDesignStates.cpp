@@ -11,10 +11,12 @@
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
+#include "app/snapshot/extras/ExtrasShots.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/SheetScaffold.h"
+#include "app/views/paper/design/TemplatePicker.h"
 #include "core/samples/SampleData.h"
 #include "core/worktools/BrandBook.h"
 
@@ -42,6 +44,27 @@ void designShot(const std::filesystem::path& folder, const std::string& name, co
     say("  " + name + ": " + secondsSince(started) + " s");
 }
 
+// The full-size template cards with the colour row over `books`: the books' latest invoice in
+// each template and the colour it prints with ringed.
+void templateCardsShot(const std::filesystem::path& folder, const std::string& name, const Workspace& books) {
+    const std::unique_ptr<AppStore> shown = store(books);
+    AppStore& host = *shown;
+    render(
+        [&host](ViewContext&) -> QWidget* {
+            auto* picker = new TemplatePicker;
+            TemplatePicker::Props props;
+            props.selected = host.workspace().profile.invoiceTemplate.value_or(InvoiceTemplate::classic);
+            props.accent = host.workspace().profile.invoiceAccent;
+            props.logoColor = host.workspace().profile.logoColor;
+            props.cardWidth = 134;
+            props.showsAccent = true;
+            props.compactCards = false;
+            picker->setProps(props, host.workspace(), host.today());
+            return Extras::onBackground(picker, ColorRole::bgElevated, QMargins(20, 20, 20, 20));
+        },
+        std::nullopt, folder / (name + ".png"));
+}
+
 } // namespace
 
 void renderSettingsDesignStates(const std::filesystem::path& folder) {
@@ -50,6 +73,7 @@ void renderSettingsDesignStates(const std::filesystem::path& folder) {
     const Workspace demo = SampleData::demo();
     designShot(folder, prefix + "look", demo);
     designShot(folder, prefix + "layout", demo, {DesignTab::layout});
+    templateCardsShot(folder, prefix + "template-cards", demo);
     if (narrow) return;
 
     Workspace unbranded = demo;

@@ -1,6 +1,8 @@
 #include "app/views/reports/ReportToolbar.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
+#include <QVBoxLayout>
 #include <QPainter>
 
 #include "app/l10n/Tr.h"
@@ -9,12 +11,13 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
-#include "app/views/kit/controls/Dropdown.h"
 #include "app/views/kit/controls/Labels.h"
+#include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/pickers/AsOfPicker.h"
 #include "app/views/kit/pickers/PeriodPicker.h"
 #include "app/views/reports/ReportViewMenu.h"
+#include "app/views/reports/ToolbarMenuButton.h"
 #include "app/views/reports/model/ReportOptionsStore.h"
 #include "app/views/reports/model/ReportSettings.h"
 #include "app/views/reports/model/ReportToolbarModel.h"
@@ -30,6 +33,45 @@ Badge* badge(const QString& text, const QString& symbol, const QString& tooltip)
     shown->setProps({text, ColorRole::textSecondary, ColorRole::bgActive, symbol});
     shown->setToolTip(tooltip);
     return shown;
+}
+
+// A menu of the toolbar: its button and, made at each opening, its rows stacked 2 apart in a
+// 6 margin at the button's popover width, then the note when there is one. A pick runs its
+// action (which stores options and rebuilds the toolbar) and then closes the menu.
+ToolbarMenuButton* menuButton(const QString& name, const ReportToolbarModel::MenuButton& shown,
+                              const std::vector<ReportMenuRow>& rows, std::vector<std::function<void()>> picks,
+                              const std::optional<QString>& note) {
+    auto* button = new ToolbarMenuButton;
+    button->setObjectName(name);
+    button->setButton(shown);
+    const QPointer<ToolbarMenuButton> self(button);
+    button->menu = [self, rows, picks = std::move(picks), note, width = shown.width]() -> QWidget* {
+        auto* content = new QWidget;
+        content->setObjectName(QStringLiteral("reportMenu"));
+        content->setFixedWidth(width);
+        auto* column = new QVBoxLayout(content);
+        column->setContentsMargins(6, 6, 6, 6);
+        column->setSpacing(2);
+        for (std::size_t i = 0; i < rows.size() && i < picks.size(); ++i) {
+            auto* row = new ReportMenuRowView(rows[i]);
+            row->onClick = [self, pick = picks[i]] {
+                pick();
+                if (self) self->close();
+            };
+            column->addWidget(row);
+        }
+        if (note) {
+            column->addWidget(menuDivider());
+            auto* text = new TextLabel(Theme::system(11), ColorRole::textTertiary);
+            text->setWraps(true);
+            text->setText(*note);
+            text->setContentsMargins(10, 0, 10, 2);
+            column->addWidget(text->keepLeading(Qt::AlignTop));
+        }
+        content->adjustSize();
+        return content;
+    };
+    return button;
 }
 
 } // namespace
@@ -110,15 +152,14 @@ void ReportToolbar::setProps(const Props& props, const Report& report) {
                 if (choices[i].first == options.layout) selected = i;
             }
             if (props.compact) {
-                std::vector<DropdownItem> items;
-                for (const auto& [layout, label] : choices)
-                    items.push_back({label, std::nullopt, false, std::nullopt, layout == options.layout,
-                                     [store, options, layout] { store(ReportToolbarModel::pickLayout(options, layout)); }});
-                auto* menu = new ADropdown(new DropdownButtonLabel(QStringLiteral("tablecells"),
-                                                                   selected ? labels[*selected] : labels.front()));
-                menu->setObjectName(QStringLiteral("reportLayout"));
-                menu->setProps({std::move(items), 180, false});
-                row_->addWidget(menu);
+                const ReportToolbarModel::LayoutMenu menu = ReportToolbarModel::layoutMenu(choices, options.layout);
+                std::vector<std::function<void()>> picks;
+                for (const auto& choice : choices)
+                    picks.push_back([store, options, layout = choice.first] {
+                        store(ReportToolbarModel::pickLayout(options, layout));
+                    });
+                row_->addWidget(menuButton(QStringLiteral("reportLayout"), menu.button, menu.rows, std::move(picks),
+                                           std::nullopt));
             } else {
                 auto* segmented = new ASegmented;
                 segmented->setObjectName(QStringLiteral("reportLayout"));
@@ -132,27 +173,14 @@ void ReportToolbar::setProps(const Props& props, const Report& report) {
     }
 
     if (controls.compare) {
-        const std::vector<ReportMenuRow> rows = ReportToolbarModel::compareRows(context, props.kind, options);
-        const ReportComparison cases[] = {ReportComparison::none, ReportComparison::previousPeriod,
-                                          ReportComparison::previousYear};
-        std::vector<DropdownItem> items;
-        for (std::size_t i = 0; i < rows.size() && i < 3; ++i) {
-            const ReportComparison comparison = cases[i];
-            QString title = rows[i].title;
-            if (rows[i].detail) title += QStringLiteral("  ·  ") + *rows[i].detail;
-            items.push_back({title, std::nullopt, false, std::nullopt, rows[i].selected, [store, options, comparison] {
-                                 ReportOptions next = options;
-                                 next.comparison = comparison;
-                                 store(next);
-                             }});
-        }
-        const QString title = ReportToolbarModel::compareTitle(context, props.kind, options);
-        auto* menu = new ADropdown(new DropdownButtonLabel(QStringLiteral("arrow.left.arrow.right"),
-                                                           props.compact ? std::optional<QString>() : title));
-        menu->setObjectName(QStringLiteral("reportCompare"));
-        menu->setToolTip(title);
-        menu->setProps({std::move(items), 300, false});
-        row_->addWidget(menu);
+        const ReportToolbarModel::CompareMenu menu =
+            ReportToolbarModel::compareMenu(context, props.kind, options, props.compact);
+        std::vector<std::function<void()>> picks;
+        for (const ReportComparison comparison : menu.comparisons)
+            picks.push_back([store, options, comparison] {
+                store(ReportToolbarModel::pickComparison(options, comparison));
+            });
+        row_->addWidget(menuButton(QStringLiteral("reportCompare"), menu.button, menu.rows, std::move(picks), menu.note));
     }
 
     if (const auto closed = ReportToolbarModel::closedBadge(context, report))

@@ -1,18 +1,14 @@
 #include "app/views/reports/ReportViewMenu.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
-#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Theme.h"
-#include "app/views/kit/controls/Dropdown.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
-#include "app/views/kit/pickers/PeriodPicker.h"
 #include "app/views/reports/model/ReportOptionsStore.h"
 #include "app/views/reports/model/ReportToolbarModel.h"
 
@@ -41,18 +37,6 @@ QWidget* note(const QString& text) {
     label->setText(text);
     label->setContentsMargins(10, 0, 10, 6);
     return label->keepLeading(Qt::AlignTop);
-}
-
-QWidget* divider() {
-    auto* box = new QWidget;
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 4, 0, 4);
-    auto* line = new QFrame;
-    line->setFixedHeight(1);
-    line->setObjectName(QStringLiteral("reportViewDivider"));
-    line->setStyleSheet(QStringLiteral("background: %1;").arg(Theme::color(ColorRole::border).name(QColor::HexArgb)));
-    layout->addWidget(line);
-    return box;
 }
 
 QWidget* segmented(const std::vector<QString>& labels, std::size_t selected, std::function<void(std::size_t)> pick) {
@@ -110,7 +94,7 @@ void ReportViewMenuContent::rebuild() {
                                               next.basis = index == 1 ? ReportBasis::cash : ReportBasis::accrual;
                                               store(next);
                                           })));
-        column_->addWidget(divider());
+        column_->addWidget(menuDivider());
     }
     if (sections.aging) {
         const AgingOptions& aging = options.agingView;
@@ -169,7 +153,7 @@ void ReportViewMenuContent::rebuild() {
                                           store(next);
                                       })));
         column_->addWidget(note(ReportToolbarModel::showInvoicesNote(aging)));
-        column_->addWidget(divider());
+        column_->addWidget(menuDivider());
     }
     auto* header = new TextLabel(Theme::system(11), ColorRole::textTertiary);
     header->setText(kelvo::tr("Amounts"));
@@ -179,9 +163,7 @@ void ReportViewMenuContent::rebuild() {
     const std::vector<ReportScale> scales = ReportToolbarModel::amountScales();
     for (std::size_t i = 0; i < amounts.size() && i < scales.size(); ++i) {
         const ReportMenuRow& shown = amounts[i];
-        auto* row = new PeriodMenuRow(shown.title, shown.detail, std::nullopt, shown.selected, false);
-        row->setEnabled(shown.enabled);
-        row->setToolTip(shown.tooltip);
+        auto* row = new ReportMenuRowView(shown);
         const ReportScale scale = scales[i];
         row->onClick = [this, options, scale] {
             ReportOptions next = options;
@@ -190,7 +172,7 @@ void ReportViewMenuContent::rebuild() {
         };
         column_->addWidget(row);
     }
-    if (sections.showsEmpty || sections.showsCodes) column_->addWidget(divider());
+    if (sections.showsEmpty || sections.showsCodes) column_->addWidget(menuDivider());
     if (sections.showsEmpty)
         column_->addWidget(settingRow(kelvo::tr("Show accounts with no activity"),
                                       toggle(options.showsEmpty, [this, options](bool on) {
@@ -213,42 +195,23 @@ void ReportViewMenuContent::rebuild() {
 }
 
 ReportViewMenu::ReportViewMenu(AppStore& store, ReportKind kind, QWidget* parent)
-    : KitButton(parent), store_(store), kind_(kind) {
+    : ToolbarMenuButton(parent), store_(store), kind_(kind) {
     setObjectName(QStringLiteral("reportView"));
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setToolTip(kelvo::trc("View", "report menu"));
-    onClick = [this] {
-        popover_.toggle(this, Edge::bottom, [this]() -> QWidget* {
-            auto* content = new ReportViewMenuContent(store_, kind_, [this](const ReportOptions& options) {
-                if (onOptions) onOptions(options);
-            });
-            content->setReport(report_);
-            content_ = content;
-            return content;
+    menu = [this]() -> QWidget* {
+        auto* content = new ReportViewMenuContent(store_, kind_, [this](const ReportOptions& options) {
+            if (onOptions) onOptions(options);
         });
+        content->setReport(report_);
+        content_ = content;
+        return content;
     };
 }
 
 void ReportViewMenu::setProps(const Report& report, bool compact) {
     report_ = report;
-    if (!label_ || compact != compact_) {
-        delete label_;
-        compact_ = compact;
-        label_ = new DropdownButtonLabel(QStringLiteral("slider.horizontal.3"),
-                                         compact ? std::optional<QString>() : kelvo::trc("View", "report menu"), this);
-        label_->setAttribute(Qt::WA_TransparentForMouseEvents);
-        label_->setGeometry(rect());
-        label_->show();
-        updateGeometry();
-    }
+    setButton({QStringLiteral("slider.horizontal.3"), std::nullopt, kelvo::trc("View", "report menu"), compact,
+               static_cast<int>(ReportToolbarModel::viewSections(kind_).width)});
     if (content_) content_->setReport(report_);
-}
-
-QSize ReportViewMenu::sizeHint() const { return label_ ? label_->sizeHint() : QSize(60, 28); }
-
-void ReportViewMenu::resizeEvent(QResizeEvent* event) {
-    if (label_) label_->setGeometry(rect());
-    KitButton::resizeEvent(event);
 }
 
 } // namespace kelvo

@@ -6,8 +6,7 @@
 #include <functional>
 
 #include "app/store/state/ReportOptions.h"
-#include "app/views/kit/PopoverHandle.h"
-#include "app/views/kit/controls/Buttons.h"
+#include "app/views/reports/ToolbarMenuButton.h"
 #include "core/reports/Report.h"
 
 class QVBoxLayout;
@@ -15,7 +14,6 @@ class QVBoxLayout;
 namespace kelvo {
 
 class AppStore;
-class DropdownButtonLabel;
 
 /// The settings of the view menu: basis, aging, amounts and row options of one report kind.
 /// Each change is stored at once through `onOptions`; the content then redraws from the kind's
@@ -41,28 +39,19 @@ private:
 
 /// The toolbar's view menu button and its popover. Kept by the toolbar across its rebuilds, so
 /// the popover stays open while the report behind it changes.
-class ReportViewMenu : public KitButton {
+class ReportViewMenu : public ToolbarMenuButton {
     Q_OBJECT
 public:
     ReportViewMenu(AppStore& store, ReportKind kind, QWidget* parent = nullptr);
     /// The report on screen and whether the toolbar is compact (the symbol alone).
     void setProps(const Report& report, bool compact);
     std::function<void(const ReportOptions&)> onOptions;
-    [[nodiscard]] bool isOpen() const { return popover_.isOpen(); }
-    [[nodiscard]] QSize sizeHint() const override;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void paintEvent(QPaintEvent*) override {}
 
 private:
     AppStore& store_;
     ReportKind kind_;
     Report report_;
-    bool compact_ = false;
-    DropdownButtonLabel* label_ = nullptr;
     QPointer<ReportViewMenuContent> content_;
-    PopoverHandle popover_{this};
 };
 
 } // namespace kelvo

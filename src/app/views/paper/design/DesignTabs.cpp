@@ -90,8 +90,13 @@ QWidget* InvoiceDesignSettings::lookTab(QWidget* parent) {
         edit([design](DesignValues& values) { values.templateDesign = design; });
     };
     updaters_.push_back([this, templates] {
-        templates->setProps({record_.templateDesign, record_.accent, record_.brand, 50}, store_.workspace(),
-                            store_.today());
+        TemplatePicker::Props props;
+        props.selected = record_.templateDesign;
+        props.accent = record_.accent;
+        props.previewBrand = record_.brand;
+        props.cardWidth = 50;
+        props.compactCards = true;
+        templates->setProps(props, store_.workspace(), store_.today());
     });
     groups.push_back(DesignParts::group(textKey("Design"), nullptr, templates, nullptr));
 

@@ -1,8 +1,12 @@
 #include "app/views/paper/design/TemplatePicker.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
@@ -12,9 +16,10 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/model/BrandPalette.h"
 #include "app/views/kit/model/ColorPanel.h"
+#include "app/views/kit/model/PaperSize.h"
 #include "app/views/paper/design/SamplePaperView.h"
 #include "app/views/paper/model/DesignSample.h"
-#include "core/base/TextKey.h"
+#include "app/views/paper/model/TemplateCards.h"
 
 namespace kelvo {
 
@@ -22,28 +27,6 @@ namespace {
 
 // The cards' height is this share of their width: the upper part of the page.
 constexpr double shownShare = 0.836;
-
-const char* templateTitle(InvoiceTemplate design) {
-    switch (design) {
-    case InvoiceTemplate::classic: return "Classic";
-    case InvoiceTemplate::bold: return "Bold";
-    case InvoiceTemplate::minimal: return "Minimal";
-    case InvoiceTemplate::modern: return "Modern";
-    case InvoiceTemplate::formal: return "Formal";
-    }
-    return "Classic";
-}
-
-const char* templateDescription(InvoiceTemplate design) {
-    switch (design) {
-    case InvoiceTemplate::classic: return textKey("Ruled and neutral");
-    case InvoiceTemplate::bold: return textKey("Brand colour band");
-    case InvoiceTemplate::minimal: return textKey("Serif, lots of space");
-    case InvoiceTemplate::modern: return textKey("Compact, many lines");
-    case InvoiceTemplate::formal: return textKey("Boxed, amount in words");
-    }
-    return textKey("Ruled and neutral");
-}
 
 // One card: a plain button holding the thumbnail and the title, filled and ringed in the
 // accent's selection colours when it is the template chosen.
@@ -98,141 +81,165 @@ protected:
     }
 };
 
+// The title font of a card, shrunk to fit `width` down to three quarters of its size.
+QFont fittedTitle(bool compact, const QString& text, int width) {
+    const QFont base = compact ? Theme::system(10.5, QFont::Medium) : Theme::uiMedium();
+    const int needed = Painting::textWidth(base, text);
+    if (needed <= width || needed <= 0) return base;
+    QFont shrunk = base;
+    shrunk.setPointSizeF(base.pointSizeF() * std::max(0.75, static_cast<double>(width) / needed));
+    return shrunk;
+}
+
 } // namespace
 
-// The colours of the accent row: 18-point dots 6 apart, the accent shown ringed 3 outside its
-// dot; a click on a dot hands its colour to `onPick`. One widget, so a ring may reach into the gap.
-class AccentDots : public QWidget {
+// The row of accent colours: "Colour", then one 18 dot per colour of the palette; the dot of
+// the shown accent is ringed 3 outside in the primary text colour. Painted in one widget, so
+// the rings may reach into the 6 between the dots.
+class AccentRow : public QWidget {
 public:
-    explicit AccentDots(QWidget* parent) : QWidget(parent) {
-        setObjectName(QStringLiteral("accentDots"));
+    explicit AccentRow(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("templateAccents"));
         setCursor(Qt::PointingHandCursor);
-        const int count = static_cast<int>(brandPalette.size());
-        setFixedSize(2 * ring + count * dot + (count - 1) * gap, dot + 2 * ring);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         Painting::followTheme(this);
     }
-    std::function<void(const std::string&)> onPick;
     void setShown(std::optional<std::string> shown) {
         shown_ = std::move(shown);
         update();
+    }
+    std::function<void(const std::string&)> onPick;
+    [[nodiscard]] QSize sizeHint() const override {
+        return {labelWidth() + 4 + static_cast<int>(brandPalette.size()) * (dot + 6) + ringReach, rowHeight};
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const auto& colors = brandPalette;
-        for (std::size_t at = 0; at < colors.size(); ++at) {
-            const QPointF centre = centreOf(static_cast<int>(at));
+        const Qt::LayoutDirection direction = layoutDirection();
+        const auto visual = [&](const QRect& r) { return QStyle::visualRect(direction, rect(), r); };
+        painter.setFont(Theme::uiSmall());
+        painter.setPen(Theme::color(ColorRole::textSecondary));
+        Painting::drawText(painter, visual(QRect(0, 0, labelWidth(), height())), Qt::AlignLeading | Qt::AlignVCenter,
+                           kelvo::tr("Colour"));
+        for (std::size_t i = 0; i < brandPalette.size(); ++i) {
+            const QRect box = visual(dotRect(i));
+            const std::string hex(brandPalette[i]);
+            const QColor fill = ColorPanelModel::colorFromHex(hex).value_or(QColor(Qt::gray));
             painter.setPen(Qt::NoPen);
-            painter.setBrush(ColorPanelModel::colorFromHex(colors[at]).value_or(QColor(Qt::gray)));
-            painter.drawEllipse(centre, dot / 2.0, dot / 2.0);
-            if (shown_ && *shown_ == colors[at]) {
+            painter.setBrush(fill);
+            painter.drawEllipse(QRectF(box));
+            if (shown_ && *shown_ == hex) {
                 painter.setBrush(Qt::NoBrush);
                 painter.setPen(QPen(Theme::color(ColorRole::textPrimary), 2));
-                const double radius = dot / 2.0 + 3 + 1;
-                painter.drawEllipse(centre, radius, radius);
+                painter.drawEllipse(QRectF(box).adjusted(-4, -4, 4, 4));
             }
         }
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
-        const auto& colors = brandPalette;
-        for (std::size_t at = 0; at < colors.size(); ++at) {
-            const QPointF offset = event->position() - centreOf(static_cast<int>(at));
-            if (QPointF::dotProduct(offset, offset) <= (dot / 2.0 + 3) * (dot / 2.0 + 3)) {
-                if (onPick) onPick(std::string(colors[at])); // may set new props
+        const QPoint point = event->position().toPoint();
+        for (std::size_t i = 0; i < brandPalette.size(); ++i)
+            if (QStyle::visualRect(layoutDirection(), rect(), dotRect(i)).adjusted(-3, -3, 3, 3).contains(point)) {
+                if (onPick) onPick(std::string(brandPalette[i]));
                 return;
             }
-        }
     }
 
 private:
     static constexpr int dot = 18;
-    static constexpr int gap = 6;
-    static constexpr int ring = 5;
-    [[nodiscard]] QPointF centreOf(int at) const {
-        const double fromLeading = ring + at * (dot + gap) + dot / 2.0;
-        return {layoutDirection() == Qt::RightToLeft ? width() - fromLeading : fromLeading, height() / 2.0};
+    static constexpr int ringReach = 5;
+    static constexpr int rowHeight = dot + 2 * ringReach;
+    [[nodiscard]] int labelWidth() const { return Painting::textWidth(Theme::uiSmall(), kelvo::tr("Colour")); }
+    [[nodiscard]] QRect dotRect(std::size_t index) const {
+        const int x = labelWidth() + 4 + 6 + static_cast<int>(index) * (dot + 6);
+        return {x, ringReach, dot, dot};
     }
     std::optional<std::string> shown_;
 };
 
 TemplatePicker::TemplatePicker(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("templatePicker"));
-    auto* stack = new QVBoxLayout(this);
-    stack->setContentsMargins(0, 0, 0, 0);
-    stack->setSpacing(10);
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
-    cardRow_ = row;
-    stack->addLayout(row);
+    column_ = new QVBoxLayout(this);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(0);
+}
+
+void TemplatePicker::build(bool compact, bool showsAccent) {
+    if (built_ == std::pair{compact, showsAccent}) return;
+    built_ = std::pair{compact, showsAccent};
+    if (content_) {
+        content_->hide();
+        content_->deleteLater();
+    }
+    cards_.clear();
+    content_ = new QWidget(this);
+    auto* column = new QVBoxLayout(content_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    auto* cards = new QWidget(content_);
+    cardsRow_ = new QHBoxLayout(cards);
+    cardsRow_->setContentsMargins(0, 0, 0, 0);
     for (const InvoiceTemplate design : {InvoiceTemplate::classic, InvoiceTemplate::bold, InvoiceTemplate::minimal,
                                          InvoiceTemplate::modern, InvoiceTemplate::formal}) {
-        auto* button = new CardButton(this);
+        auto* button = new CardButton(cards);
         button->setObjectName(QStringLiteral("templateCard"));
         button->setCheckable(true);
-        button->setAccessibleName(kelvo::tr(templateTitle(design)));
-        auto* column = new QVBoxLayout(button);
-        column->setContentsMargins(4, 4, 4, 4);
-        column->setSpacing(6);
+        button->setAccessibleName(kelvo::tr(TemplateCards::title(design)));
+        auto* inside = new QVBoxLayout(button);
+        const int margin = compact ? 4 : 6;
+        inside->setContentsMargins(margin, margin, margin, margin);
+        inside->setSpacing(6);
         auto* thumbnail = new SamplePaperView(button);
         thumbnail->setAttribute(Qt::WA_TransparentForMouseEvents);
-        column->addWidget(thumbnail, 0, Qt::AlignLeading);
-        auto* title = TextLabel::made(Theme::system(10.5, QFont::Medium), ColorRole::textPrimary,
-                                      kelvo::tr(templateTitle(design)), button);
+        inside->addWidget(thumbnail, 0, Qt::AlignLeading);
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(1);
+        auto* title = TextLabel::made(Theme::uiMedium(), ColorRole::textPrimary,
+                                      kelvo::tr(TemplateCards::title(design)), button);
         title->setElide(Qt::ElideRight);
         title->setAttribute(Qt::WA_TransparentForMouseEvents);
-        auto* texts = new QVBoxLayout;
-        texts->setContentsMargins(0, 0, 0, 0);
-        texts->setSpacing(1);
-        texts->addWidget(title);
-        auto* description =
-            TextLabel::made(Theme::system(11), ColorRole::textTertiary, kelvo::tr(templateDescription(design)), button);
-        description->setElide(Qt::ElideRight);
-        description->setAttribute(Qt::WA_TransparentForMouseEvents);
-        description->hide();
-        texts->addWidget(description);
-        column->addLayout(texts);
+        texts->addWidget(title->keepLeading());
+        TextLabel* description = nullptr;
+        if (!compact) {
+            description = TextLabel::made(Theme::system(11), ColorRole::textTertiary,
+                                                kelvo::tr(TemplateCards::description(design)), button);
+            description->setElide(Qt::ElideRight);
+            description->setAttribute(Qt::WA_TransparentForMouseEvents);
+            texts->addWidget(description->keepLeading());
+        }
+        inside->addLayout(texts);
         auto* badge = new SampleBadge(thumbnail);
         button->onClick = [this, design] {
             if (onPick) onPick(design);
         };
-        row->addWidget(button);
+        cardsRow_->addWidget(button);
         cards_.push_back({design, button, thumbnail, badge, title, description});
     }
-    row->addStretch(1);
-
-    accents_ = new QWidget(this);
-    accents_->setObjectName(QStringLiteral("templateAccents"));
-    auto* dots = new QHBoxLayout(accents_);
-    dots->setContentsMargins(0, 0, 0, 0);
-    dots->setSpacing(0);
-    dots->addWidget(TextLabel::made(Theme::uiSmall(), ColorRole::textSecondary, kelvo::tr("Colour"), accents_));
-    // 6 and 4 more after the label, less the room the dots keep for a ring.
-    dots->addSpacing(6 + 4 - 5);
-    dots_ = new AccentDots(accents_);
-    dots_->onPick = [this](const std::string& hex) {
-        if (onAccent) onAccent(hex);
-    };
-    dots->addWidget(dots_);
-    dots->addStretch(1);
-    accents_->hide();
-    stack->addWidget(accents_);
+    cardsRow_->addStretch(1);
+    column->addWidget(cards);
+    accentRow_ = nullptr;
+    if (showsAccent) {
+        accentRow_ = new AccentRow(content_);
+        accentRow_->onPick = [this](const std::string& hex) {
+            if (onAccent) onAccent(hex);
+        };
+        column->addWidget(accentRow_, 0, Qt::AlignLeading);
+    }
+    column_->addWidget(content_);
 }
 
 void TemplatePicker::setProps(const Props& props, const Workspace& books, LocalDate today) {
+    build(props.compactCards, props.showsAccent);
+    cardsRow_->setSpacing(TemplateCards::spacing(props.compactCards, props.cardWidth));
+    const std::optional<std::string> accent = TemplateCards::shownAccent(props.accent, props.logoColor);
+    if (accentRow_) accentRow_->setShown(accent);
     const BusinessDocument* latest = DesignSample::latestInvoice(books);
     const bool sample = latest == nullptr;
     const BusinessDocument document = sample ? DesignSample::cardSample(books, today) : *latest;
     const double scale = props.cardWidth / 612;
-    const std::optional<std::string> accent = props.accent ? props.accent : props.logoColor;
-    cardRow_->setSpacing(props.compact ? 6 : props.cardWidth < 134 ? 8 : 10);
+    const int width = static_cast<int>(std::round(props.cardWidth));
     for (const Card& card : cards_) {
-        const int inset = props.compact ? 4 : 6;
-        card.button->layout()->setContentsMargins(inset, inset, inset, inset);
-        card.title->setFont(props.compact ? Theme::system(10.5, QFont::Medium) : Theme::uiMedium());
-        card.description->setVisible(!props.compact);
         PaperRequest request;
         request.document = document;
         request.forPrint = true;
@@ -240,18 +247,19 @@ void TemplatePicker::setProps(const Props& props, const Workspace& books, LocalD
         request.accentHex = accent;
         request.previewBrand = props.previewBrand;
         if (sample) request.sampleCustomer = kelvo::tr("Sample customer").toStdString();
-        request.paper = PaperSize::letter;
+        request.paper = regionalPaper();
         request.fillsPage = true;
         card.thumbnail->setPaper(HeldPaper::make(books, request, today), std::nullopt, scale, 4, false,
                                  shownShare * 612);
         static_cast<CardButton*>(card.button)->setOn(card.design == props.selected);
+        card.title->setFont(fittedTitle(props.compactCards, card.title->text(), width));
+        card.title->setFixedWidth(width);
+        if (card.description) card.description->setFixedWidth(width);
         card.badge->setVisible(sample);
         // The badge sits 5 in from the top trailing corner.
         const bool rtl = layoutDirection() == Qt::RightToLeft;
         card.badge->move(rtl ? 5 : card.thumbnail->width() - card.badge->width() - 5, 5);
     }
-    accents_->setVisible(props.showsAccent);
-    dots_->setShown(accent);
 }
 
 } // namespace kelvo

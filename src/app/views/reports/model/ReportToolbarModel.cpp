@@ -183,6 +183,45 @@ std::vector<ReportMenuRow> compareRows(const ReportContext& context, ReportKind 
     return rows;
 }
 
+QString menuTooltip(const MenuButton& button) {
+    if (!button.compact) return {};
+    if (!button.lead) return button.title;
+    return *button.lead + QLatin1Char(' ') + button.title;
+}
+
+CompareMenu compareMenu(const ReportContext& context, ReportKind kind, const ReportOptions& options, bool compact) {
+    CompareMenu menu;
+    menu.button = {QStringLiteral("arrow.left.arrow.right"), trc("Compare:", "report"),
+                   compareTitle(context, kind, options), compact, 320};
+    menu.rows = compareRows(context, kind, options);
+    menu.comparisons = {ReportComparison::none, ReportComparison::previousPeriod, ReportComparison::previousYear};
+    if (ReportSettings::isPeriod(kind))
+        menu.note = tr("Like-for-like dates: a period still running is compared with the same number of days.");
+    return menu;
+}
+
+ReportOptions pickComparison(ReportOptions options, ReportComparison comparison) {
+    options.comparison = comparison;
+    return options;
+}
+
+LayoutMenu layoutMenu(const std::vector<std::pair<ReportLayout, QString>>& choices, ReportLayout selection) {
+    LayoutMenu menu;
+    menu.button = {QStringLiteral("rectangle.split.3x1"), std::nullopt, QString(), true, 200};
+    bool titled = false;
+    for (const auto& [layout, label] : choices) {
+        ReportMenuRow row;
+        row.title = label;
+        row.selected = layout == selection;
+        if (row.selected && !titled) {
+            menu.button.title = label;
+            titled = true;
+        }
+        menu.rows.push_back(std::move(row));
+    }
+    return menu;
+}
+
 ViewSections viewSections(ReportKind kind) {
     ViewSections sections;
     sections.basis = ReportSettings::hasBasis(kind);

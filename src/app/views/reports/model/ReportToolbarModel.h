@@ -91,6 +91,43 @@ struct ClosedBadge {
 /// The dates text of a compared column.
 [[nodiscard]] std::optional<QString> dates(const ReportContext& context, const std::optional<ReportColumn>& column);
 
+/// What a toolbar menu button shows: its symbol, an optional quieter caption before the
+/// title, the current choice, and whether it is the symbol alone with the texts in its tooltip.
+struct MenuButton {
+    QString symbol;
+    std::optional<QString> lead;
+    QString title;
+    bool compact = false;
+    /// The popover's width in points.
+    int width = 200;
+    friend bool operator==(const MenuButton&, const MenuButton&) = default;
+};
+/// The tooltip of a menu button: when compact, the lead and the title joined by a blank (the
+/// title alone without a lead); otherwise empty, as the texts are on the button.
+[[nodiscard]] QString menuTooltip(const MenuButton& button);
+
+/// The comparison menu: its button, one row per comparison with the comparison it picks, and
+/// for the period kinds the like-for-like note under the rows.
+struct CompareMenu {
+    MenuButton button;
+    std::vector<ReportMenuRow> rows;
+    std::vector<ReportComparison> comparisons;
+    std::optional<QString> note;
+};
+[[nodiscard]] CompareMenu compareMenu(const ReportContext& context, ReportKind kind, const ReportOptions& options,
+                                      bool compact);
+/// The options with only the comparison changed.
+[[nodiscard]] ReportOptions pickComparison(ReportOptions options, ReportComparison comparison);
+
+/// The layout menu of a compact toolbar: always the symbol alone, titled by the selected
+/// choice's label (empty when none matches), one row per choice in the given order.
+struct LayoutMenu {
+    MenuButton button;
+    std::vector<ReportMenuRow> rows;
+};
+[[nodiscard]] LayoutMenu layoutMenu(const std::vector<std::pair<ReportLayout, QString>>& choices,
+                                    ReportLayout selection);
+
 /// Which sections the view menu of a kind holds.
 struct ViewSections {
     bool basis = false;
