@@ -64,7 +64,8 @@ TEST(SettingsBooksFixture, VariantsDifferOnlyWhereTheyShould) {
     const Workspace& empty = f.at("empty");
     EXPECT_TRUE(empty.brands.empty());
     EXPECT_EQ(empty.profile.openingDate, base.profile.openingDate);
-    EXPECT_TRUE(empty.profile.name.empty());
+    EXPECT_FALSE(empty.profile.legalName.has_value());
+    EXPECT_FALSE(empty.profile.logoPNG.has_value());
     for (const char* key : {"base", "wide", "square", "both", "tax-off", "styled", "indo", "rich"})
         EXPECT_TRUE(hasBrand(f.at(key), f.labs)) << key;
     for (const char* key : {"empty", "only-main"}) EXPECT_FALSE(hasBrand(f.at(key), f.labs)) << key;
