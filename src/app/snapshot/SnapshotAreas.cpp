@@ -27,6 +27,7 @@
 #include "app/snapshot/providers/ProviderStates.h"
 #include "app/snapshot/settings/SettingsAppStates.h"
 #include "app/snapshot/settings/SettingsBooksStates.h"
+#include "app/snapshot/settings/SettingsBooksStress.h"
 #include "app/snapshot/settings/SettingsMoneyStates.h"
 #include "app/snapshot/reports/ReportsLive.h"
 #include "app/snapshot/reports/ReportsStates.h"
@@ -66,7 +67,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"reconciliation", &renderReconciliationStates, &renderReconciliationStress},
     {"reports", &renderReportsStates},
     {"taxes", &renderTaxesStates, &renderTaxesStress},
-    {"settings-books", &renderSettingsBooksStates},
+    {"settings-books", &renderSettingsBooksStates, &renderSettingsBooksStress},
     {"settings-money", &renderSettingsMoneyStates},
     {"settings-app", &renderSettingsAppAndHelpStates},
     {"workspaces", &renderWorkspacesStates},

@@ -149,7 +149,10 @@ void designBlock(const SettingsBooksFixture& fixture, const std::filesystem::pat
     }
     {
         auto w = page(fixture, "base", S::invoiceDesign, fixture.labs);
-        pop(*w->drive, folder, "colour-panel", named(*w->drive, "designAccent"));
+        // The panel opens from the custom colour at the end of the swatch row.
+        QWidget* picker = named(*w->drive, "designAccent");
+        pop(*w->drive, folder, "colour-panel",
+            picker != nullptr ? picker->findChild<QWidget*>(QStringLiteral("customColor")) : nullptr);
     }
     {
         auto w = page(fixture, "base", S::invoiceDesign);
@@ -226,10 +229,18 @@ void businessBlock(const SettingsBooksFixture& fixture, const std::filesystem::p
         const char* name;
         const char* opener;
     } popovers[] = {{"invoice-language", "invoiceLanguage"}, {"payment-currency", "paymentCurrency"},
-                    {"app-icon-colour", "appIconChoice"}};
+                    {"app-icon-colour", "customColor"}};
     for (const auto& shot : popovers) {
         auto w = page(fixture, "base", S::business, std::nullopt, tallHeight);
-        pop(*w->drive, folder, shot.name, named(*w->drive, shot.opener));
+        // The app icon's own colour opens from the custom colour at the end of its swatches.
+        QWidget* opener = nullptr;
+        if (std::string(shot.opener) == "customColor") {
+            QWidget* card = named(*w->drive, "appIconCard");
+            opener = card != nullptr ? card->findChild<QWidget*>(QStringLiteral("customColor")) : nullptr;
+        } else {
+            opener = named(*w->drive, shot.opener);
+        }
+        pop(*w->drive, folder, shot.name, opener);
     }
     {
         auto w = page(fixture, "base", S::business, std::nullopt, tallHeight);
@@ -253,7 +264,8 @@ void businessBlock(const SettingsBooksFixture& fixture, const std::filesystem::p
     }
     {
         auto w = page(fixture, "both", S::business);
-        clickAt(*w->drive, named(*w->drive, "useWholeLogo"));
+        // The second choice, "Icon & colour", of the app icon.
+        clickAt(*w->drive, named(*w->drive, "appIconChoice"), 0.75);
         capture(*w->drive, folder, "after-icon-and-colour");
     }
 }

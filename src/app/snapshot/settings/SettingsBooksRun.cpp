@@ -27,9 +27,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Turns a design window waits so its sample page and previews have drawn.
-constexpr int designSettle = 60;
-constexpr int captureSettle = 8;
 
 std::unique_ptr<AppStore> settingsStore(const Workspace& books, SettingsSection section, std::optional<Uuid> brand,
                                         bool chat, bool folded) {
@@ -70,7 +67,7 @@ void settingsBooksShot(const SettingsBooksFixture& fixture, const BooksShot& sho
     const std::filesystem::path file = folder / (prefix + shot.name + ".png");
     if (shot.section == SettingsSection::invoiceDesign) {
         Drive drive(rootView(*shown), size);
-        drive.settle(designSettle);
+        drive.settle(shot.designTurns);
         drive.shot(file);
         drive.close();
     } else {

@@ -22,6 +22,8 @@ struct BooksShot {
     std::optional<Uuid> brand;
     bool chat = false;
     std::optional<double> height;
+    /// Turns a design window waits before its capture; stress books take longer to draw.
+    int designTurns = 60;
 };
 void settingsBooksShot(const SettingsBooksFixture& fixture, const BooksShot& shot, const std::filesystem::path& folder,
                        const std::string& prefix);
