@@ -102,6 +102,31 @@ std::string decimalText(double value) {
 }
 
 constexpr std::size_t designTabCount = 3; // look, layout, text
+const char* const sampleKinds[] = {"invoice", "plan", "request", "quote", "credit-note"};
+
+// Opens the sample's kind list and picks the kind at `index` (a row of the list); with
+// `listShot` the open list is written there first.
+void pickKind(Drive& drive, std::size_t index, const std::filesystem::path* listShot) {
+    clickAt(drive, named(drive, "sampleKind"));
+    if (listShot != nullptr) drive.shotPopover(*listShot);
+    if (PopoverSurface* list = drive.popover()) {
+        const double row = list->height() / static_cast<double>(std::size(sampleKinds));
+        const QPointF point = list->mapTo(list->window(), QPointF(list->width() * 0.5, row * (static_cast<double>(index) + 0.5)));
+        drive.click(point.x(), point.y(), list);
+    }
+}
+
+std::string stateName(SampleState state) {
+    switch (state) {
+    case SampleState::unpaid: return "unpaid";
+    case SampleState::partPaid: return "part-paid";
+    case SampleState::overdue: return "overdue";
+    case SampleState::paid: return "paid";
+    case SampleState::voided: return "voided";
+    case SampleState::draft: return "draft";
+    }
+    return "unpaid";
+}
 
 void designBlock(const SettingsBooksFixture& fixture, const std::filesystem::path& folder) {
     using S = SettingsSection;
@@ -163,31 +188,14 @@ void designBlock(const SettingsBooksFixture& fixture, const std::filesystem::pat
         }
     }
     // Every kind but the invoice the page opens on, picked from the kind list.
-    const char* kinds[] = {"invoice", "plan", "request", "quote", "credit-note"};
-    for (std::size_t index = 1; index < std::size(kinds); ++index) {
+    for (std::size_t index = 1; index < std::size(sampleKinds); ++index) {
         auto w = page(fixture, "base", S::invoiceDesign);
-        clickAt(*w->drive, named(*w->drive, "sampleKind"));
-        if (PopoverSurface* list = w->drive->popover()) {
-            const double row = list->height() / static_cast<double>(std::size(kinds));
-            const QPointF point = list->mapTo(list->window(), QPointF(list->width() * 0.5, row * (index + 0.5)));
-            w->drive->click(point.x(), point.y(), list);
-        }
+        pickKind(*w->drive, index, nullptr);
         w->drive->settle(pickSettle);
-        capture(*w->drive, folder, std::string("kind-") + kinds[index]);
+        capture(*w->drive, folder, std::string("kind-") + sampleKinds[index]);
     }
     // Every paid state the invoice sample offers but the first, its default.
     const std::vector<SampleState>& states = DesignSample::offeredStates(SampleKind::invoice);
-    const auto stateName = [](SampleState state) -> std::string {
-        switch (state) {
-        case SampleState::unpaid: return "unpaid";
-        case SampleState::partPaid: return "part-paid";
-        case SampleState::overdue: return "overdue";
-        case SampleState::paid: return "paid";
-        case SampleState::voided: return "voided";
-        case SampleState::draft: return "draft";
-        }
-        return "unpaid";
-    };
     for (std::size_t index = 1; index < states.size(); ++index) {
         auto w = page(fixture, "base", S::invoiceDesign);
         clickSegment(*w->drive, named(*w->drive, "sampleState"), index, states.size());
@@ -292,6 +300,50 @@ void brandsBlock(const SettingsBooksFixture& fixture, const std::filesystem::pat
 }
 
 } // namespace
+
+void settingsBooksStressDriven(const SettingsBooksFixture& fixture, const std::filesystem::path& folder) {
+    using S = SettingsSection;
+    constexpr int tabSettle = 40;
+    constexpr int stressPick = 80;
+    {
+        auto w = page(fixture, "base", S::invoiceDesign);
+        for (const auto& [index, name] : {std::pair<std::size_t, const char*>{1, "tab-layout"}, {2, "tab-text"}}) {
+            clickSegment(*w->drive, named(*w->drive, "designTabs"), index, designTabCount);
+            w->drive->settle(tabSettle);
+            capture(*w->drive, folder, name);
+        }
+    }
+    for (std::size_t index : {std::size_t{1}, std::size_t{2}}) {
+        auto w = page(fixture, "base", S::invoiceDesign);
+        const std::filesystem::path list = folder / "popover-kind-select.png";
+        pickKind(*w->drive, index, index == 1 ? &list : nullptr);
+        w->drive->settle(stressPick);
+        capture(*w->drive, folder, std::string("kind-") + sampleKinds[index]);
+    }
+    const std::vector<SampleState>& states = DesignSample::offeredStates(SampleKind::invoice);
+    for (std::size_t index = 1; index < states.size(); ++index) {
+        auto w = page(fixture, "base", S::invoiceDesign);
+        clickSegment(*w->drive, named(*w->drive, "sampleState"), index, states.size());
+        w->drive->settle(stressPick);
+        capture(*w->drive, folder, "state-" + stateName(states[index]));
+    }
+    for (const auto& [index, name] : {std::pair<int, const char*>{1, "bold"}, {4, "formal"}}) {
+        auto w = page(fixture, "rich", S::invoiceDesign, fixture.labs);
+        clickAt(*w->drive, named(*w->drive, "templateCard", index));
+        w->drive->settle(stressPick);
+        capture(*w->drive, folder, std::string("template-batik-") + name);
+    }
+    {
+        auto w = page(fixture, "rich", S::invoiceDesign, fixture.labs);
+        pop(*w->drive, folder, "brand-select", named(*w->drive, "designBrand"));
+    }
+    {
+        auto w = page(fixture, "rich", S::brands);
+        clickAt(*w->drive, named(*w->drive, "brandRow"));
+        w->drive->settle(20);
+        w->drive->shotSheet(folder / "sheet-brand-from-list.png");
+    }
+}
 
 std::vector<std::string> settingsBooksBlocks(const std::optional<std::string>& only) {
     if (!only) return {"design", "business", "brands"};

@@ -21,4 +21,9 @@ namespace kelvo::Snapshot {
 /// its sheet written to `folder`. Each window is closed before the next opens.
 void settingsBooksDriven(const SettingsBooksFixture& fixture, const std::filesystem::path& folder);
 
+/// The clicked states over the stress books ("base" and "rich", `labs` the long-named brand):
+/// the design tabs, two sample kinds and the kind list, the paid states, two templates of the
+/// long-named brand, its brand list and a brand opened from the brands list.
+void settingsBooksStressDriven(const SettingsBooksFixture& fixture, const std::filesystem::path& folder);
+
 } // namespace kelvo::Snapshot

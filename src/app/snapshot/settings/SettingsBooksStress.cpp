@@ -8,6 +8,7 @@
 #include "app/snapshot/ledger/LedgerFixture.h"
 #include "app/snapshot/providers/ProviderStates.h"
 #include "app/snapshot/SnapshotStore.h"
+#include "app/snapshot/settings/SettingsBooksDriven.h"
 #include "app/snapshot/settings/SettingsBooksRun.h"
 #include "app/store/AppStore.h"
 #include "app/views/kit/SheetScaffold.h"
@@ -111,7 +112,10 @@ void renderSettingsBooksStress(const std::filesystem::path& folder) {
         take({"brands", "rich", S::brands}, "narrow-");
         return;
     }
-    if (arguments().has("--driven-only")) return;
+    if (arguments().has("--driven-only")) {
+        settingsBooksStressDriven(fixture, folder);
+        return;
+    }
     const BooksShot shots[] = {
         {"business", "base", S::business},
         {"business-full", "base", S::business, none, false, 4200},
@@ -140,6 +144,7 @@ void renderSettingsBooksStress(const std::filesystem::path& folder) {
     render(sheet(brandStarting(rich, "Studio Satu")), std::nullopt, folder / "form-brand-edit-longest-name.png");
     settingsFormScrolled("scroll-brand-long-name", sheet(brandStarting(rich, "Batik")), folder, "");
     SheetScaffold::setSnapshotWindowHeight(kept);
+    settingsBooksStressDriven(fixture, folder);
     say("done in " + secondsSince(started) + " s");
 }
 
