@@ -8,6 +8,7 @@
 #include "app/snapshot/settings/SettingsBooksDriven.h"
 #include "app/snapshot/settings/SettingsBooksFixture.h"
 #include "app/snapshot/settings/SettingsBooksRun.h"
+#include "app/snapshot/settings/SettingsBooksStress.h"
 #include "app/snapshot/settings/SettingsMoneyMoreStates.h"
 #include "app/snapshot/settings/SettingsPartsCheck.h"
 #include "app/views/kit/model/LogoProcessing.h"
@@ -90,6 +91,22 @@ TEST(SettingsBooksFixture, LogosHaveTheirSizesAndColours) {
     bool inkAtEdge = false;
     for (int y = 0; y < 200 && !inkAtEdge; ++y) inkAtEdge = qAlpha(wideImage.pixel(719, y)) > 0;
     EXPECT_TRUE(inkAtEdge);
+}
+
+TEST(SettingsBooksStress, RichBooksCarryTheLongBrands) {
+    const Snapshot::SettingsBooksFixture stress = Snapshot::settingsBooksStressBooks();
+    const Workspace& base = stress.at("base");
+    const Workspace& rich = stress.at("rich");
+    EXPECT_EQ(rich.brands.size(), base.brands.size() + 3);
+    EXPECT_FALSE(base.profile.logoPNG == rich.profile.logoPNG);
+    const Brand& batik = Snapshot::brandStarting(rich, "Batik");
+    EXPECT_EQ(batik.id, stress.labs);
+    EXPECT_EQ(QString::fromStdString(batik.name).size(), 93);
+    EXPECT_EQ(batik.name.size(), 94U);
+    ASSERT_TRUE(batik.paymentDetails.has_value());
+    EXPECT_EQ(batik.paymentDetails->size(), 1U);
+    EXPECT_EQ(QString::fromStdString(Snapshot::brandStarting(rich, "Studio Satu").name).size(), 96);
+    EXPECT_TRUE(Snapshot::brandStarting(rich, "Kopi").logoPNG.has_value());
 }
 
 TEST(SettingsPartsCheck, CountsPdfPagesFromThePageObjects) {
