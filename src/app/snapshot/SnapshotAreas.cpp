@@ -29,6 +29,7 @@
 #include "app/snapshot/settings/SettingsBooksStates.h"
 #include "app/snapshot/settings/SettingsBooksStress.h"
 #include "app/snapshot/settings/SettingsMoneyStates.h"
+#include "app/snapshot/settings/SettingsMoneyStress.h"
 #include "app/snapshot/reports/ReportsLive.h"
 #include "app/snapshot/reports/ReportsStates.h"
 #include "app/snapshot/goals/GoalsStates.h"
@@ -68,7 +69,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"reports", &renderReportsStates},
     {"taxes", &renderTaxesStates, &renderTaxesStress},
     {"settings-books", &renderSettingsBooksStates, &renderSettingsBooksStress},
-    {"settings-money", &renderSettingsMoneyStates},
+    {"settings-money", &renderSettingsMoneyStates, &renderSettingsMoneyStress},
     {"settings-app", &renderSettingsAppAndHelpStates},
     {"workspaces", &renderWorkspacesStates},
     {"activity", &renderActivityStates},

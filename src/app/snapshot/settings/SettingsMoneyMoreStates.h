@@ -17,6 +17,11 @@ void settingsMoneyShot(const std::filesystem::path& folder, const std::string& p
                        const Workspace& books, SettingsSection section, bool folded = false, bool chat = false,
                        std::optional<WorkspaceFile> file = std::nullopt);
 
+/// `books` kept in a books file in `folder` (emptied first) with `count` backups beside it;
+/// none, with a line, when it cannot be written.
+[[nodiscard]] std::optional<WorkspaceFile> settingsBackupFile(const Workspace& books, int count,
+                                                              const std::filesystem::path& folder);
+
 /// `books` with two draft entries of November 2026 (80 USD of hosting from "1010" to "6100");
 /// unchanged when either account is missing; an entry the books refuse prints "couldn't add ".
 [[nodiscard]] Workspace withDraftEntries(const Workspace& books);

@@ -131,6 +131,10 @@ void settingsMoneyShot(const std::filesystem::path& folder, const std::string& p
     shot(folder, prefix, name, books, section, folded, chat, std::move(file));
 }
 
+std::optional<WorkspaceFile> settingsBackupFile(const Workspace& books, int count, const std::filesystem::path& folder) {
+    return backupFile(books, count, folder);
+}
+
 Workspace settingsMoneyBooks() { return SampleData::demo(); }
 
 Workspace settingsRuleBooks() {
