@@ -10,6 +10,7 @@
 #include "app/snapshot/settings/SettingsBooksRun.h"
 #include "app/snapshot/settings/SettingsBooksStress.h"
 #include "app/snapshot/settings/SettingsMoneyMoreStates.h"
+#include "app/snapshot/settings/SettingsMoneyStress.h"
 #include "app/snapshot/settings/SettingsPartsCheck.h"
 #include "app/views/kit/model/LogoProcessing.h"
 #include "app/views/paper/DocumentPDF.h"
@@ -164,6 +165,24 @@ TEST(SettingsMoneyStates, DraftEntriesNeedBothAccounts) {
     Workspace bare = demo;
     bare.accounts = {};
     EXPECT_EQ(Snapshot::withDraftEntries(bare).entries.size(), bare.entries.size());
+}
+
+TEST(SettingsMoneyStress, AddsThreeRulesAndLongNumbering) {
+    CapturedLines captured;
+    const Workspace books = Snapshot::settingsMoneyStressBooks();
+    const Workspace stress = SampleData::stress();
+    ASSERT_EQ(books.importRules.size(), stress.importRules.size() + 3);
+    const ImportRule& longRule = books.importRules[books.importRules.size() - 3];
+    EXPECT_EQ(longRule.text.size(), 75U);
+    EXPECT_EQ(longRule.uses, 1284);
+    EXPECT_EQ(books.importRules[books.importRules.size() - 2].text, "GOJEK");
+    EXPECT_TRUE(books.importRules[books.importRules.size() - 1].text.empty());
+    EXPECT_EQ(books.numbering.invoices.prefix, "FAKTUR-PENJUALAN-");
+    EXPECT_EQ(books.numbering.invoices.digits, 7);
+    EXPECT_EQ(books.numbering.bills.prefix, "TAGIHAN-VENDOR-");
+    EXPECT_TRUE(books.numbering.yearly);
+    ASSERT_EQ(captured.lines().size(), 1U);
+    EXPECT_TRUE(captured.lines()[0].starts_with("stress rules: " + std::to_string(books.importRules.size()) + " \u00b7 longest account "));
 }
 
 } // namespace
