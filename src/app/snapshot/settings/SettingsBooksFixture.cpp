@@ -30,17 +30,8 @@ QFont logoFont(int points, QFont::Weight weight) {
     return font;
 }
 
-// The three stored values of an uploaded logo, or none when the drawing or the upload fails.
-std::optional<LogoUpload::Result> uploaded(bool wide, const QString& name, const QColor& color) {
-    const std::optional<QByteArray> png = settingsLogo(wide, name, color);
-    if (!png) return std::nullopt;
-    const QImage image = LogoProcessing::decoded(*png);
-    if (image.isNull()) return std::nullopt;
-    return LogoUpload::make(image);
-}
-
 void installLogo(BusinessProfile& profile, bool wide) {
-    const std::optional<LogoUpload::Result> logo = uploaded(wide, QStringLiteral("kelvo"), kelvoOrange);
+    const std::optional<LogoUpload::Result> logo = settingsLogoUpload(wide, QStringLiteral("kelvo"), kelvoOrange);
     if (!logo) return;
     profile.logoPNG = LogoProcessing::asData(logo->png);
     profile.logoSource = LogoProcessing::asData(logo->source);
@@ -49,7 +40,7 @@ void installLogo(BusinessProfile& profile, bool wide) {
 
 // A brand's logo replaces its symbol tile.
 bool installLogo(Brand& brand, bool wide, const QString& name, const QColor& color) {
-    const std::optional<LogoUpload::Result> logo = uploaded(wide, name, color);
+    const std::optional<LogoUpload::Result> logo = settingsLogoUpload(wide, name, color);
     if (!logo) return false;
     brand.logoPNG = LogoProcessing::asData(logo->png);
     brand.logoSource = LogoProcessing::asData(logo->source);
@@ -71,15 +62,24 @@ PaymentDetails bankBlock(CurrencyCode currency, std::string text, std::string ba
     return block;
 }
 
-// Stores `brand`; one the books refuse (a clashing name or prefix) is left out.
-void addBrand(Workspace& books, const Brand& brand) {
+} // namespace
+
+std::optional<LogoUpload::Result> settingsLogoUpload(bool wide, const QString& name, const QColor& color) {
+    const std::optional<QByteArray> png = settingsLogo(wide, name, color);
+    if (!png) return std::nullopt;
+    const QImage image = LogoProcessing::decoded(*png);
+    if (image.isNull()) return std::nullopt;
+    return LogoUpload::make(image);
+}
+
+void saveFixtureBrand(Workspace& books, const Brand& brand) {
     try {
         (void)saveBrand(books, brand);
     } catch (const BrandError&) {
     }
 }
 
-Brand newBrand(std::string name, std::string color, InvoiceTemplate design, std::string prefix) {
+Brand settingsFixtureBrand(std::string name, std::string color, InvoiceTemplate design, std::string prefix) {
     Brand brand;
     brand.id = Uuid::random();
     brand.name = std::move(name);
@@ -88,8 +88,6 @@ Brand newBrand(std::string name, std::string color, InvoiceTemplate design, std:
     brand.prefix = std::move(prefix);
     return brand;
 }
-
-} // namespace
 
 std::optional<QByteArray> settingsLogo(bool wide, const QString& name, const QColor& color) {
     QImage image(wide ? QSize(720, 200) : QSize(512, 512), QImage::Format_ARGB32);
@@ -198,7 +196,7 @@ SettingsBooksFixture settingsBooksBooks() {
     books["indo"] = indo;
 
     Workspace rich = both;
-    Brand zudivuv = newBrand("Zudivuv", "#2BB3B1", InvoiceTemplate::bold, "FIT-");
+    Brand zudivuv = settingsFixtureBrand("Zudivuv", "#2BB3B1", InvoiceTemplate::bold, "FIT-");
     zudivuv.email = "billing@zudivuv.co.id";
     zudivuv.phone = "+62 21 7190 455";
     zudivuv.website = "zudivuv.co.id";
@@ -209,13 +207,13 @@ SettingsBooksFixture settingsBooksBooks() {
         bankBlock(CurrencyCode::usd(), "", "Wise", "9800 1111", "SWIFT TRWIUS35"),
     };
     (void)installLogo(zudivuv, true, QStringLiteral("zudivuv"), zudivuvTeal);
-    addBrand(rich, zudivuv);
-    addBrand(rich, newBrand("Matahari Pagi \u00b7 Morning Kitchen and Catering Division of the Studio", "#F5E04A",
+    saveFixtureBrand(rich, zudivuv);
+    saveFixtureBrand(rich, settingsFixtureBrand("Matahari Pagi \u00b7 Morning Kitchen and Catering Division of the Studio", "#F5E04A",
                             InvoiceTemplate::minimal, "MP-"));
-    Brand atelier = newBrand("Atelier", "#E86FA5", InvoiceTemplate::formal, "ATL-");
+    Brand atelier = settingsFixtureBrand("Atelier", "#E86FA5", InvoiceTemplate::formal, "ATL-");
     atelier.logoSymbol = "paintpalette";
     atelier.taxIDOnInvoices = false;
-    addBrand(rich, atelier);
+    saveFixtureBrand(rich, atelier);
     books["rich"] = rich;
     return fixture;
 }

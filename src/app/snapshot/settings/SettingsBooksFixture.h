@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/views/kit/logo/LogoUpload.h"
 #include "core/books/Workspace.h"
 
 namespace kelvo::Snapshot {
@@ -31,5 +32,14 @@ struct SettingsBooksFixture {
 /// the whole name beside it (`wide`, 720 × 200), or the tile alone with the letter (512 × 512).
 /// None when the picture cannot be encoded.
 [[nodiscard]] std::optional<QByteArray> settingsLogo(bool wide, const QString& name, const QColor& color);
+
+/// The fixture logo run through the upload a user's file takes; none when either step fails.
+[[nodiscard]] std::optional<LogoUpload::Result> settingsLogoUpload(bool wide, const QString& name, const QColor& color);
+
+/// A new brand of its own id with a name, a colour, a design and an invoice prefix.
+[[nodiscard]] Brand settingsFixtureBrand(std::string name, std::string color, InvoiceTemplate design,
+                                         std::string prefix);
+/// Stores `brand`; one the books refuse (a clashing name or prefix) is left out.
+void saveFixtureBrand(Workspace& books, const Brand& brand);
 
 } // namespace kelvo::Snapshot

@@ -25,30 +25,6 @@ namespace {
 // Stress books take longer to lay out: design windows wait a little more.
 constexpr int stressDesignTurns = 80;
 
-std::optional<LogoUpload::Result> stressLogo(bool wide, const QString& name, const QColor& color) {
-    const std::optional<QByteArray> png = settingsLogo(wide, name, color);
-    if (!png) return std::nullopt;
-    const QImage image = LogoProcessing::decoded(*png);
-    return image.isNull() ? std::nullopt : LogoUpload::make(image);
-}
-
-void saveQuietly(Workspace& books, const Brand& brand) {
-    try {
-        (void)saveBrand(books, brand);
-    } catch (const BrandError&) {
-    }
-}
-
-Brand stressBrand(std::string name, std::string color, InvoiceTemplate design, std::string prefix) {
-    Brand brand;
-    brand.id = Uuid::random();
-    brand.name = std::move(name);
-    brand.color = std::move(color);
-    brand.templateDesign = design;
-    brand.prefix = std::move(prefix);
-    return brand;
-}
-
 } // namespace
 
 SettingsBooksFixture settingsBooksStressBooks() {
@@ -57,12 +33,12 @@ SettingsBooksFixture settingsBooksStressBooks() {
     fixture.books["base"] = stress;
     Workspace rich = stress;
     if (const std::optional<LogoUpload::Result> logo =
-            stressLogo(true, QStringLiteral("kelvo"), QColor::fromRgbF(0.91F, 0.41F, 0.29F))) {
+            settingsLogoUpload(true, QStringLiteral("kelvo"), QColor::fromRgbF(0.91F, 0.41F, 0.29F))) {
         rich.profile.logoPNG = LogoProcessing::asData(logo->png);
         rich.profile.logoSource = LogoProcessing::asData(logo->source);
         rich.profile.logoCrop = logo->crop;
     }
-    Brand batik = stressBrand("Batik Kopi Nusantara \u00b7 Divisi Katering dan Acara Korporat untuk Kantor-kantor di Jakarta Raya",
+    Brand batik = settingsFixtureBrand("Batik Kopi Nusantara \u00b7 Divisi Katering dan Acara Korporat untuk Kantor-kantor di Jakarta Raya",
                               "#F5E04A", InvoiceTemplate::bold, "BK-");
     batik.email = "keuangan.katering@batikkopinusantara.co.id";
     batik.phone = "+62 21 5790 1234 ext. 2045";
@@ -78,16 +54,16 @@ SettingsBooksFixture settingsBooksStressBooks() {
     bank.accountNumber = "5271 0098 1234 56";
     bank.code = "BCA 014 \u00b7 KCU Sudirman Jakarta";
     batik.paymentDetails = std::vector<PaymentDetails>{bank};
-    saveQuietly(rich, batik);
-    Brand kopi = stressBrand("Kopi", "#2BB3B1", InvoiceTemplate::modern, "KP-");
+    saveFixtureBrand(rich, batik);
+    Brand kopi = settingsFixtureBrand("Kopi", "#2BB3B1", InvoiceTemplate::modern, "KP-");
     if (const std::optional<LogoUpload::Result> logo =
-            stressLogo(false, QStringLiteral("kopi"), QColor::fromRgbF(0.17F, 0.70F, 0.69F))) {
+            settingsLogoUpload(false, QStringLiteral("kopi"), QColor::fromRgbF(0.17F, 0.70F, 0.69F))) {
         kopi.logoPNG = LogoProcessing::asData(logo->png);
         kopi.logoSource = LogoProcessing::asData(logo->source);
         kopi.logoCrop = logo->crop;
     }
-    saveQuietly(rich, kopi);
-    saveQuietly(rich, stressBrand("Studio Satu Rupa untuk Identitas Visual, Kemasan, dan Film Pendek bagi Usaha Kecil dan Menengah.",
+    saveFixtureBrand(rich, kopi);
+    saveFixtureBrand(rich, settingsFixtureBrand("Studio Satu Rupa untuk Identitas Visual, Kemasan, dan Film Pendek bagi Usaha Kecil dan Menengah.",
                                   "#E8684A", InvoiceTemplate::formal, "SS-"));
     fixture.labs = brandStarting(rich, "Batik").id;
     fixture.books["rich"] = std::move(rich);
