@@ -27,7 +27,9 @@
 #include "app/snapshot/providers/ProviderStates.h"
 #include "app/snapshot/settings/SettingsAppStates.h"
 #include "app/snapshot/settings/SettingsBooksStates.h"
+#include "app/snapshot/settings/SettingsBooksStress.h"
 #include "app/snapshot/settings/SettingsMoneyStates.h"
+#include "app/snapshot/settings/SettingsMoneyStress.h"
 #include "app/snapshot/reports/ReportsLive.h"
 #include "app/snapshot/reports/ReportsStates.h"
 #include "app/snapshot/reports/ReportsStress.h"
@@ -67,8 +69,8 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"reconciliation", &renderReconciliationStates, &renderReconciliationStress},
     {"reports", &renderReportsStates, &renderReportsStress},
     {"taxes", &renderTaxesStates, &renderTaxesStress},
-    {"settings-books", &renderSettingsBooksStates},
-    {"settings-money", &renderSettingsMoneyStates},
+    {"settings-books", &renderSettingsBooksStates, &renderSettingsBooksStress},
+    {"settings-money", &renderSettingsMoneyStates, &renderSettingsMoneyStress},
     {"settings-app", &renderSettingsAppAndHelpStates},
     {"workspaces", &renderWorkspacesStates},
     {"activity", &renderActivityStates},

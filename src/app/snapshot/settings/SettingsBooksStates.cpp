@@ -1,6 +1,9 @@
 #include "app/snapshot/settings/SettingsBooksStates.h"
 #include "app/snapshot/settings/SettingsLogoStates.h"
 #include "app/snapshot/settings/SettingsDesignStates.h"
+#include "app/snapshot/settings/SettingsBooksDriven.h"
+#include "app/snapshot/settings/SettingsBooksRun.h"
+#include "app/snapshot/settings/SettingsPartsCheck.h"
 
 #include <QSizeF>
 
@@ -100,8 +103,25 @@ Workspace withBrands(const Workspace& demo) {
 
 void renderSettingsBooksStates(const std::filesystem::path& folder) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
+    const Clock::time_point started = Clock::now();
     const bool narrow = windowSize().width < 1200;
     const std::string prefix = narrow ? "narrow-" : "";
+    const SettingsBooksFixture fixture = settingsBooksBooks();
+    if (!narrow) {
+        const SnapshotArguments& given = arguments();
+        if (given.has("--parts-check")) {
+            (void)runSettingsPartsCheck(fixture, folder, given.has("--write-pdfs"));
+            return;
+        }
+        if (given.has("--driven-only")) {
+            settingsBooksDriven(fixture, folder);
+            return;
+        }
+        if (given.has("--chat-only")) {
+            settingsBooksChat(fixture, folder);
+            return;
+        }
+    }
     const Workspace demo = SampleData::demo();
     // The books file lives in a scratch folder of its own, removed when the run ends.
     const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "kelvo-settings-books";
@@ -126,7 +146,11 @@ void renderSettingsBooksStates(const std::filesystem::path& folder) {
     }
     renderSettingsLogoStates(folder);
     renderSettingsDesignStates(folder);
-    if (narrow) return;
+    if (narrow) {
+        settingsBooksNarrow(fixture, folder);
+        return;
+    }
+    settingsBooksFull(fixture, folder);
     Workspace unbranded = demo;
     while (!unbranded.brands.empty()) deleteBrand(unbranded, unbranded.brands[0].id);
     shot(folder, "brands-none", unbranded, std::nullopt, SettingsSection::brands);
@@ -144,6 +168,8 @@ void renderSettingsBooksStates(const std::filesystem::path& folder) {
     blocks.push_back(block);
     added.profile.paymentDetails = std::move(blocks);
     shot(folder, "business-payment-blank", added);
+    settingsBooksDriven(fixture, folder);
+    say("done in " + secondsSince(started) + " s");
 }
 
 } // namespace kelvo::Snapshot

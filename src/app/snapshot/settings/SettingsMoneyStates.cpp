@@ -1,4 +1,5 @@
 #include "app/snapshot/settings/SettingsMoneyStates.h"
+#include "app/snapshot/settings/SettingsMoneyMoreStates.h"
 
 #include <QSizeF>
 
@@ -124,6 +125,16 @@ Workspace dentalCare(CurrencyCode reporting) {
 
 } // namespace
 
+void settingsMoneyShot(const std::filesystem::path& folder, const std::string& prefix, const std::string& name,
+                       const Workspace& books, SettingsSection section, bool folded, bool chat,
+                       std::optional<WorkspaceFile> file) {
+    shot(folder, prefix, name, books, section, folded, chat, std::move(file));
+}
+
+std::optional<WorkspaceFile> settingsBackupFile(const Workspace& books, int count, const std::filesystem::path& folder) {
+    return backupFile(books, count, folder);
+}
+
 Workspace settingsMoneyBooks() { return SampleData::demo(); }
 
 Workspace settingsRuleBooks() {
@@ -192,6 +203,7 @@ void renderSettingsMoneyStates(const std::filesystem::path& folder) {
     take("currencies-main", money, S::currencies);
     take("fiscal-main", money, S::fiscal);
     take("numbering-main", money, S::numbering);
+    take("bank-main", settingsRuleBooks(), S::bankImport);
     // The backups live in a scratch folder of their own, removed when the run ends.
     const std::filesystem::path backups = std::filesystem::temp_directory_path() / "kelvo-settings-money";
     const auto withBackups = [&](const std::string& name, int count) {
@@ -210,11 +222,13 @@ void renderSettingsMoneyStates(const std::filesystem::path& folder) {
         }
     } removeBackups{backups};
     if (narrow) {
+        settingsMoneyTypedDraft(folder, prefix, rules);
         take("currencies-chat", money, S::currencies, true, true);
         take("fiscal-chat", money, S::fiscal, true, true);
         return;
     }
 
+    settingsMoneyLanguagePair(folder, money);
     const LocalDate yearEnd = *LocalDate::make(2026, 12, 31);
     const LocalDate openingDay = *LocalDate::make(2024, 12, 31);
     take("currencies-reporting-only", dentalCare(CurrencyCode::usd()), S::currencies);
@@ -277,6 +291,7 @@ void renderSettingsMoneyStates(const std::filesystem::path& folder) {
     withBackups("backup-one-backup", 1);
     withBackups("backup-many-backups", 30);
     withBackups("backup-no-backups-yet", 0);
+    settingsMoneyMoreStates(folder, rules);
     say("done in " + secondsSince(started) + " s");
 }
 

@@ -48,6 +48,7 @@ IconPicker::IconPicker(QWidget* parent) : QWidget(parent) {
         colors->addWidget(dot);
     }
     custom_ = new CustomColorSwatch(this);
+    custom_->setObjectName(QStringLiteral("customColor"));
     custom_->onChange = [this](const std::optional<std::string>& color) {
         if (onColor) onColor(color);
     };

@@ -67,6 +67,16 @@ TEST(TextFieldTest, TheBorderFollowsTheEditorsFocus) {
     EXPECT_FALSE(field.props().focused);
 }
 
+TEST(TextFieldTest, AGivenTextShowsItsStartUnlessTheUserIsTyping) {
+    TextField field;
+    field.resize(120, 30);
+    const QString longText = QStringLiteral("TRSF E-BANKING DB 2611/FTSCY/WS95051 PEMBAYARAN VENDOR CETAK BROSUR PROMOSI");
+    field.setProps({longText, QString()});
+    EXPECT_EQ(field.editor()->cursorPosition(), 0);
+    field.setProps({QStringLiteral("GOJEK"), QString()});
+    EXPECT_EQ(field.editor()->cursorPosition(), 0);
+}
+
 class MoneyFieldTest : public ::testing::Test {
 protected:
     void SetUp() override {

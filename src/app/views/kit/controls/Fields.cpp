@@ -61,7 +61,12 @@ TextField::TextField(QWidget* parent) : FieldChrome(parent), editor_(new QLineEd
 void TextField::setProps(const Props& props) {
     const bool first = editor_->placeholderText().isEmpty() && props.placeholder.isEmpty();
     textProps_ = props;
-    if (editor_->text() != props.text) editor_->setText(props.text);
+    if (editor_->text() != props.text) {
+        editor_->setText(props.text);
+        // A text set from outside reads from its start; only the user's own typing keeps the
+        // caret (and the view) at its end.
+        if (!editor_->hasFocus()) editor_->setCursorPosition(0);
+    }
     const QString placeholder = props.placeholder.isEmpty() ? QString() : trKit(props.placeholder.toStdString());
     if (editor_->placeholderText() != placeholder) editor_->setPlaceholderText(placeholder);
     if (editor_->alignment() != props.alignment) editor_->setAlignment(props.alignment);

@@ -122,6 +122,7 @@ void BrandColorPicker::rebuild() {
             paletteSwatches_.push_back(swatch);
         }
         custom_ = new CustomColorSwatch(palette_);
+        custom_->setObjectName(QStringLiteral("customColor"));
         custom_->onChange = [this](const std::optional<std::string>& hex) { pick(hex); };
         row->addWidget(custom_);
     }

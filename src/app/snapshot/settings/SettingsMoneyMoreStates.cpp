@@ -1,0 +1,120 @@
+#include "app/snapshot/settings/SettingsMoneyMoreStates.h"
+
+#include <QSizeF>
+
+#include "app/snapshot/SettingsScreenParts.h"
+#include "app/snapshot/Snapshot.h"
+#include "app/snapshot/SnapshotOptions.h"
+#include "app/snapshot/SnapshotShell.h"
+#include "app/snapshot/SnapshotStore.h"
+#include "app/snapshot/investments/InvestmentsStates.h"
+#include "app/store/AppStore.h"
+#include "core/books/EntryEditing.h"
+#include "core/books/StarterBooks.h"
+#include "core/investments/Revaluation.h"
+#include "core/preferences/Preferences.h"
+#include "core/samples/SampleData.h"
+
+namespace kelvo::Snapshot {
+
+namespace {
+
+const Account* coded(const Workspace& books, std::string_view code) {
+    for (const Account& account : books.accounts)
+        if (account.code == code) return &account;
+    return nullptr;
+}
+
+JournalLine hosting(const Uuid& account, bool debit) {
+    JournalLine line;
+    line.id = Uuid::random();
+    line.accountID = account;
+    (debit ? line.debit : line.credit) = Decimal(80);
+    line.currency = CurrencyCode::usd();
+    line.rate = Decimal(1);
+    return line;
+}
+
+// The bank import section with its rule editor open on `draft` while it is built.
+void draftShot(const std::filesystem::path& folder, const std::string& prefix, const std::string& name,
+               const Workspace& books, const ImportRulesModel::Draft& draft) {
+    bankRuleDraft() = draft;
+    settingsMoneyShot(folder, prefix, name, books, SettingsSection::bankImport);
+    bankRuleDraft().reset();
+}
+
+} // namespace
+
+Workspace withDraftEntries(const Workspace& books) {
+    Workspace drafted = books;
+    const Account* cash = coded(drafted, "1010");
+    const Account* expense = coded(drafted, "6100");
+    if (cash == nullptr || expense == nullptr) return drafted;
+    const Uuid from = cash->id;
+    const Uuid to = expense->id;
+    const struct {
+        const char* number;
+        int day;
+    } drafts[] = {{"JE-0901", 14}, {"JE-0902", 21}};
+    for (const auto& row : drafts) {
+        JournalEntry entry;
+        entry.id = Uuid::random();
+        entry.number = row.number;
+        entry.date = *LocalDate::make(2026, 11, row.day);
+        entry.memo = "Draft \u00b7 hosting";
+        entry.status = EntryStatus::draft;
+        entry.source = EntrySource::manual();
+        entry.lines = {hosting(to, true), hosting(from, false)};
+        try {
+            record(drafted, std::move(entry));
+        } catch (const std::exception& error) {
+            say(std::string("couldn't add ") + row.number + ": " + error.what());
+        }
+    }
+    return drafted;
+}
+
+void settingsMoneyLanguagePair(const std::filesystem::path& folder, const Workspace& books) {
+    const std::unique_ptr<AppStore> shown = store(books);
+    if (shown->isSidebarCollapsed()) shown->toggleSidebar(false);
+    shown->openSettings(SettingsSection::language);
+    shown->setChatOpen(false);
+    const std::string noted = shown->language();
+    const SnapshotSize window = windowSize();
+    const struct {
+        const char* name;
+        const char* language;
+    } pair[] = {{"language-system-selected", "system"}, {"language-indonesian-chosen", "id"}};
+    for (const auto& row : pair) {
+        shown->setLanguage(row.language);
+        render(rootView(*shown), QSizeF(window.width, window.height), folder / (std::string(row.name) + ".png"));
+    }
+    shown->setLanguage(noted);
+    // The run keeps to its own configuration folder: the key is the run's, not the user's.
+    Preferences::standard().remove("language");
+}
+
+void settingsMoneyTypedDraft(const std::filesystem::path& folder, const std::string& prefix, const Workspace& books) {
+    draftShot(folder, prefix, "bank-rule-draft-typed", books, ImportRulesModel::Draft{"TOKOPEDIA", std::nullopt, std::nullopt});
+}
+
+void settingsMoneyMoreStates(const std::filesystem::path& folder, const Workspace& books) {
+    using S = SettingsSection;
+    settingsMoneyShot(folder, "", "fiscal-drafts-warning", withDraftEntries(books), S::fiscal);
+    Workspace holdings = investmentsFixture().w;
+    settingsMoneyShot(folder, "", "fiscal-revalue-pending", holdings, S::fiscal);
+    try {
+        (void)revalueHoldings(holdings, *LocalDate::make(2026, 11, 30), EntrySource::manual());
+    } catch (const std::exception&) {
+        // The shot shows the books as they are.
+    }
+    settingsMoneyShot(folder, "", "fiscal-revalue-done", holdings, S::fiscal);
+    settingsMoneyShot(folder, "", "bank-no-rules", SampleData::demo(), S::bankImport);
+    Workspace fresh = starter("Dental Care", CurrencyCode::idr(), ChartTemplate::services, TaxStyle::none, Decimal(0));
+    fresh.closedThrough.reset();
+    settingsMoneyShot(folder, "", "bank-new-books", fresh, S::bankImport);
+    draftShot(folder, "", "bank-rule-draft", books, ImportRulesModel::Draft{});
+    settingsMoneyTypedDraft(folder, "", books);
+}
+
+} // namespace kelvo::Snapshot

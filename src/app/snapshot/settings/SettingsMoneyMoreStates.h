@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/store/state/SettingsSection.h"
+#include "core/books/Workspace.h"
+#include "core/books/WorkspaceFile.h"
+
+namespace kelvo::Snapshot {
+
+/// One money-settings shot: a store of its own over `books` (kept in `file` when given), the
+/// settings screen on `section` in the window shell, at the window size, to `prefix` + `name` +
+/// ".png", then its timing line with the name alone.
+void settingsMoneyShot(const std::filesystem::path& folder, const std::string& prefix, const std::string& name,
+                       const Workspace& books, SettingsSection section, bool folded = false, bool chat = false,
+                       std::optional<WorkspaceFile> file = std::nullopt);
+
+/// `books` kept in a books file in `folder` (emptied first) with `count` backups beside it;
+/// none, with a line, when it cannot be written.
+[[nodiscard]] std::optional<WorkspaceFile> settingsBackupFile(const Workspace& books, int count,
+                                                              const std::filesystem::path& folder);
+
+/// `books` with two draft entries of November 2026 (80 USD of hosting from "1010" to "6100");
+/// unchanged when either account is missing; an entry the books refuse prints "couldn't add ".
+[[nodiscard]] Workspace withDraftEntries(const Workspace& books);
+
+/// The language section rendered in the system language and in Indonesian from one store, with
+/// no timing lines; the store's language is put back and the language key removed after.
+void settingsMoneyLanguagePair(const std::filesystem::path& folder, const Workspace& books);
+
+/// The bank import section with its rule editor open on a draft typed "TOKOPEDIA".
+void settingsMoneyTypedDraft(const std::filesystem::path& folder, const std::string& prefix, const Workspace& books);
+
+/// The fiscal states of draft entries and of holdings to revalue, and the bank import section
+/// over books without rules, new books and an empty draft.
+void settingsMoneyMoreStates(const std::filesystem::path& folder, const Workspace& books);
+
+} // namespace kelvo::Snapshot
