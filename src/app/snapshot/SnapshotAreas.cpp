@@ -26,6 +26,7 @@
 #include "app/snapshot/paper/PaperStates.h"
 #include "app/snapshot/providers/ProviderStates.h"
 #include "app/snapshot/settings/SettingsAppStates.h"
+#include "app/snapshot/settings/SettingsAppStress.h"
 #include "app/snapshot/settings/SettingsBooksStates.h"
 #include "app/snapshot/settings/SettingsMoneyStates.h"
 #include "app/snapshot/reports/ReportsLive.h"
@@ -44,7 +45,8 @@ namespace {
 // The app's own settings, their help section last.
 void renderSettingsAppAndHelpStates(const std::filesystem::path& folder) {
     renderSettingsAppStates(folder);
-    renderHelpStates(folder);
+    // The driven stage alone shoots no help states.
+    if (windowSize().width < 1200 || !arguments().has("--driven-only")) renderHelpStates(folder);
 }
 
 // The areas of "--states". A screen's issue adds its renderers here as it lands: the keyword
@@ -68,7 +70,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"taxes", &renderTaxesStates, &renderTaxesStress},
     {"settings-books", &renderSettingsBooksStates},
     {"settings-money", &renderSettingsMoneyStates},
-    {"settings-app", &renderSettingsAppAndHelpStates},
+    {"settings-app", &renderSettingsAppAndHelpStates, &renderSettingsAppStress},
     {"workspaces", &renderWorkspacesStates},
     {"activity", &renderActivityStates},
     {"onboarding", &renderSetupStates},

@@ -8,8 +8,9 @@
 
 namespace kelvo::Snapshot {
 
-std::unique_ptr<AppStore> store(Workspace books, std::optional<WorkspaceFile> file) {
-    AppStoreOptions options;
+namespace {
+
+std::unique_ptr<AppStore> made(Workspace books, std::optional<WorkspaceFile> file, AppStoreOptions options) {
     options.snapshotRun = true;
     options.rendersSnapshots = true;
     if (const std::optional<AppLanguage> language = Snapshot::language())
@@ -20,10 +21,21 @@ std::unique_ptr<AppStore> store(Workspace books, std::optional<WorkspaceFile> fi
     options.hooks.appearance = nullptr;
     options.hooks.applyRegion = nullptr;
     options.hooks.isSample = &SampleData::isSample;
-    options.hooks.isSample = &SampleData::isSample;
-    auto made = std::make_unique<AppStore>(std::move(books), std::move(file), std::move(options));
-    if (made->isSidebarCollapsed()) made->toggleSidebar(false);
-    return made;
+    auto store = std::make_unique<AppStore>(std::move(books), std::move(file), std::move(options));
+    if (store->isSidebarCollapsed()) store->toggleSidebar(false);
+    return store;
+}
+
+} // namespace
+
+std::unique_ptr<AppStore> store(Workspace books, std::optional<WorkspaceFile> file) {
+    return made(std::move(books), std::move(file), {});
+}
+
+std::unique_ptr<AppStore> store(Workspace books, std::function<Updater*(Preferences&, bool, QObject*)> makeUpdater) {
+    AppStoreOptions options;
+    options.makeUpdater = std::move(makeUpdater);
+    return made(std::move(books), std::nullopt, std::move(options));
 }
 
 } // namespace kelvo::Snapshot

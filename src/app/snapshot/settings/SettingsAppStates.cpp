@@ -14,6 +14,9 @@
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/providers/ProviderStates.h"
+#include "app/snapshot/settings/SettingsAppBooks.h"
+#include "app/snapshot/settings/SettingsAppDriven.h"
+#include "app/snapshot/settings/SettingsAppGroups.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/SettingsSection.h"
 #include "core/mcp/AgentWorkspaces.h"
@@ -68,9 +71,16 @@ std::vector<AgentConnection> settingsAppConnections() {
 
 void renderSettingsAppStates(const std::filesystem::path& folder) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
+    const Clock::time_point runStarted = Clock::now();
     const SnapshotSize window = windowSize();
-    const std::string prefix = window.width < 1200 ? "narrow-" : "";
-    const Workspace books = SampleData::demo();
+    const bool narrow = window.width < 1200;
+    const std::string prefix = narrow ? "narrow-" : "";
+    const Workspace books = settingsAppBooks(SampleData::demo());
+    const SettingsAppProviders providers = settingsAppProviders(false);
+    if (!narrow && arguments().has("--driven-only")) {
+        settingsAppDriven(books, providers, folder);
+        return;
+    }
     {
         std::unique_ptr<AppStore> first = store(books);
         KeptAppSettings kept(first->preferences());
@@ -156,7 +166,12 @@ void renderSettingsAppStates(const std::filesystem::path& folder) {
             say(std::string("  ") + shot.name + ": " + secondsSince(started) + " s");
         }
     }
+    renderSettingsAppAgents(folder, prefix, books, providers);
+    if (!narrow) renderSettingsAppLooks(folder, books);
     renderProviderStates(folder);
+    if (narrow) return;
+    settingsAppDriven(books, providers, folder);
+    say("done in " + secondsSince(runStarted) + " s");
 }
 
 } // namespace kelvo::Snapshot
