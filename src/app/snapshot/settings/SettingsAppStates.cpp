@@ -168,8 +168,9 @@ void renderSettingsAppStates(const std::filesystem::path& folder) {
     }
     renderSettingsAppAgents(folder, prefix, books, providers);
     if (!narrow) renderSettingsAppLooks(folder, books);
-    renderProviderStates(folder);
+    // A narrow run has the page states alone.
     if (narrow) return;
+    renderProviderStates(folder);
     settingsAppDriven(books, providers, folder);
     say("done in " + secondsSince(runStarted) + " s");
 }
