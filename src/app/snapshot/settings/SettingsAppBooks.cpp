@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/platform/Clock.h"
+#include "core/samples/SampleData.h"
 
 namespace kelvo::Snapshot {
 
@@ -10,10 +11,15 @@ namespace {
 constexpr double appDay = 86'400;
 } // namespace
 
+double settingsAppMoment(const Workspace& books) {
+    if (const std::optional<LocalDate> today = SampleData::pinnedToday(books)) return today->utcDate() + appDay / 2;
+    return kelvo::Clock::now();
+}
+
 Workspace settingsAppBooks(Workspace books) {
     std::vector<AgentApp>& apps = books.agentSettings.apps;
     if (apps.empty()) return books;
-    const double now = kelvo::Clock::now();
+    const double now = settingsAppMoment(books);
     apps.front().lastSeen = now - 420;
     apps.front().firstSeen = now - 20 * appDay;
     for (std::size_t i = 1; i < apps.size(); ++i) {
@@ -33,7 +39,7 @@ Workspace settingsAppQuiet(Workspace books) {
 }
 
 Workspace settingsAppBusy(Workspace books) {
-    const double now = kelvo::Clock::now();
+    const double now = settingsAppMoment(books);
     AgentSettings& settings = books.agentSettings;
     settings.apps.push_back({"Raycast AI bridge for the accounting team's shared desktop in the back office",
                              AgentAccess::off, now - 40 * appDay, now - 12 * appDay});

@@ -17,7 +17,7 @@ namespace kelvo::Snapshot {
 namespace {
 
 constexpr const char* tabChatModels = "Chat models";
-constexpr const char* tabPermissions = "Apps & tabPermissions";
+constexpr const char* tabPermissions = "Apps & permissions";
 constexpr const char* tabUsage = "Usage";
 
 } // namespace

@@ -28,7 +28,6 @@ void settingsAppScreen(const SettingsAppShot& shot, const Workspace& books, cons
                        const std::string& prefix, bool timed) {
     const auto started = std::chrono::steady_clock::now();
     const std::unique_ptr<AppStore> shown = shot.make ? shot.make(books) : store(books);
-    // Stored once the store is made, when the pages of the shot before are gone.
     if (shot.tab) shown->preferences().set("aiAgentsTab", JSONValue(*shot.tab));
     if (shot.folded && !shown->isSidebarCollapsed()) shown->toggleSidebar(false);
     shown->openSettings(shot.section);

@@ -29,7 +29,7 @@ namespace kelvo::Snapshot {
 
 Workspace settingsAppStressBooks() {
     Workspace books = settingsAppBusy(SampleData::stress());
-    const double now = kelvo::Clock::now();
+    const double now = settingsAppMoment(books);
     std::vector<AgentApp>& apps = books.agentSettings.apps;
     apps.insert(apps.begin(), AgentApp{"Claude Code", AgentAccess::full, now - 1'728'000, now - 420});
     apps.insert(apps.begin() + 1, AgentApp{"Codex", AgentAccess::readOnly, now - 259'200, now - 172'800});
