@@ -45,8 +45,10 @@ namespace {
 // The app's own settings, their help section last.
 void renderSettingsAppAndHelpStates(const std::filesystem::path& folder) {
     renderSettingsAppStates(folder);
-    // The driven stage alone shoots no help states.
-    if (windowSize().width < 1200 || !arguments().has("--driven-only")) renderHelpStates(folder);
+    // The driven stage alone, or one other group of the wide run, shoots no help states.
+    const bool narrow = windowSize().width < 1200;
+    const std::optional<std::string> only = arguments().value("--only");
+    if (narrow || (!arguments().has("--driven-only") && (!only || *only == "help"))) renderHelpStates(folder);
 }
 
 // The areas of "--states". A screen's issue adds its renderers here as it lands: the keyword

@@ -55,6 +55,24 @@ TEST(SettingsAppRunsTest, ANarrowRunWritesThePageStatesAlone) {
                             [](const std::string& line) { return line.starts_with("  agents-chat: "); }));
 }
 
+// One group of a wide run: the four privacy states, then the closing line; a word naming no
+// group shoots nothing and still closes.
+TEST(SettingsAppRunsTest, OnlyOneGroupRuns) {
+    for (const auto& [word, files] :
+         {std::pair{std::string("privacy"), std::set<std::string>{"privacy.png", "privacy-locked.png",
+                                                                 "privacy-connections.png", "privacy-approval-off.png"}},
+          std::pair{std::string("nothing"), std::set<std::string>{}}}) {
+        SCOPED_TRACE(word);
+        const TempFolder out;
+        const SnapshotCommandLine commandLine(
+            {"--snapshot", out.path().string(), "--states", "settings-app", "--only", word});
+        const CapturedLines output;
+        ASSERT_EQ(Snapshot::run(out.path()), 0);
+        EXPECT_EQ(filesIn(out.path()), files);
+        EXPECT_TRUE(hasDoneLine(output.lines()));
+    }
+}
+
 // "--flow-only" on a wide window: the hour picker and the local provider's sheet clicked
 // through two steps, in that order, and nothing else.
 TEST(SettingsAppRunsTest, TheFlowsAloneWriteThreeFiles) {

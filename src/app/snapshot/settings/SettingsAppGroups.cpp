@@ -54,7 +54,9 @@ void renderSettingsAppAgents(const std::filesystem::path& folder, const std::str
                              const SettingsAppProviders& providers) {
     // The programs are shown as found, whatever this computer has.
     ChatModelsView::setProgramFinder([](int) { return true; });
-    const auto shot = [&](SettingsAppShot made, const Workspace& over) { settingsAppScreen(made, over, folder, prefix); };
+    const auto shot = [&](SettingsAppShot made, const Workspace& over) {
+        settingsAppScreen(made, over, folder, prefix);
+    };
     const auto agents = [](const char* name, const char* tab) {
         SettingsAppShot made;
         made.name = name;
@@ -99,7 +101,8 @@ void renderSettingsAppAgents(const std::filesystem::path& folder, const std::str
         preferences.set("agentCreateWorkspaces", JSONValue("allow"));
         preferences.set("agentToolSet", JSONValue("essential"));
         shot(tall(agents("agents-perm-busy-full", tabPermissions), 2700), settingsAppBusy(books));
-        for (const char* key : {"agentReachAllWorkspaces", "agentCreateWorkspaces", "agentToolSet"}) settingsAppRemove(key);
+        for (const char* key : {"agentReachAllWorkspaces", "agentCreateWorkspaces", "agentToolSet"})
+            settingsAppRemove(key);
         settingsAppSetProviders({providers.ollama});
         shot(agents("agents-chat-local", tabChatModels), books);
         shot(agents("agents-usage-local", tabUsage), books);
@@ -120,7 +123,7 @@ void renderSettingsAppAgents(const std::filesystem::path& folder, const std::str
     ChatModelsView::setProgramFinder({});
 }
 
-void renderSettingsAppLooks(const std::filesystem::path& folder, const Workspace& books) {
+void renderSettingsAppLooks(const std::filesystem::path& folder, const Workspace& books, bool appearance, bool about) {
     const auto shot = [&](const char* name, SettingsSection section, std::function<void(AppStore&)> prepare = {}) {
         SettingsAppShot made;
         made.name = name;
@@ -128,34 +131,35 @@ void renderSettingsAppLooks(const std::filesystem::path& folder, const Workspace
         made.prepare = std::move(prepare);
         return made;
     };
-    settingsAppScreen(shot("appearance-light", SettingsSection::appearance,
-                           [](AppStore& shown) { shown.setAppearance(AppearanceSetting::light); }),
-                      books, folder, "");
-    settingsAppScreen(shot("appearance-system", SettingsSection::appearance,
-                           [](AppStore& shown) { shown.setAppearance(AppearanceSetting::system); }),
-                      books, folder, "");
-    settingsAppRemove("appearance");
-    for (const char* colour : {"yellow", "lime", "graphite", "pink"}) {
-        SettingsAppShot accent = shot("", SettingsSection::appearance,
-                                      [colour](AppStore& shown) { shown.setAccent(colour); });
-        accent.name = std::string("appearance-accent-") + colour;
-        // The accent is the process's: each shot starts from blue and puts it back.
-        Theme::setAccent(AccentColor::blue);
-        settingsAppScreen(accent, books, folder, "");
-        Theme::setAccent(AccentColor::blue);
+    if (appearance) {
+        settingsAppScreen(shot("appearance-light", SettingsSection::appearance,
+                               [](AppStore& shown) { shown.setAppearance(AppearanceSetting::light); }),
+                          books, folder, "");
+        settingsAppScreen(shot("appearance-system", SettingsSection::appearance,
+                               [](AppStore& shown) { shown.setAppearance(AppearanceSetting::system); }),
+                          books, folder, "");
+        settingsAppRemove("appearance");
+        for (const char* colour : {"yellow", "lime", "graphite", "pink"}) {
+            SettingsAppShot accent =
+                shot("", SettingsSection::appearance, [colour](AppStore& shown) { shown.setAccent(colour); });
+            accent.name = std::string("appearance-accent-") + colour;
+            // The accent is the process's: each shot starts from blue and puts it back.
+            Theme::setAccent(AccentColor::blue);
+            settingsAppScreen(accent, books, folder, "");
+            Theme::setAccent(AccentColor::blue);
+        }
+        settingsAppRemove("accent");
     }
-    settingsAppRemove("accent");
-
+    if (!about) return;
     const std::vector<std::string> notes{"Scenarios side by side in the Planner",
                                          "Reconciliation remembers the statement you started",
                                          "Fixes a rounding difference in foreign-currency invoices"};
     SettingsAppShot full = shot("about-full", SettingsSection::about);
     full.height = 1700;
     settingsAppScreen(full, books, folder, "");
-    for (const auto& [name, shown] : {std::pair{"about-checking", UpdateShown::checking},
-                                      std::pair{"about-up-to-date", UpdateShown::upToDate},
-                                      std::pair{"about-failed", UpdateShown::failed},
-                                      std::pair{"about-available", UpdateShown::available}}) {
+    for (const auto& [name, shown] :
+         {std::pair{"about-checking", UpdateShown::checking}, std::pair{"about-up-to-date", UpdateShown::upToDate},
+          std::pair{"about-failed", UpdateShown::failed}, std::pair{"about-available", UpdateShown::available}}) {
         SettingsAppShot about = shot(name, SettingsSection::about);
         about.make = updateStore(shown, notes);
         settingsAppScreen(about, books, folder, "");

@@ -26,8 +26,9 @@ void renderSettingsAppAgents(const std::filesystem::path& folder, const std::str
 
 /// The appearance page with light and system chosen and in four accent colours (the accent put
 /// back to blue after each), then the about page at full length and in every state of the
-/// update check, answered by a fixture feed so nothing reaches the network.
-void renderSettingsAppLooks(const std::filesystem::path& folder, const Workspace& books);
+/// update check, answered by a fixture feed so nothing reaches the network; each page only
+/// when asked (`appearance`, `about`).
+void renderSettingsAppLooks(const std::filesystem::path& folder, const Workspace& books, bool appearance, bool about);
 
 /// The state the update check of an about shot is in.
 enum class UpdateShown : std::uint8_t { checking, upToDate, failed, available };

@@ -81,6 +81,10 @@ void renderSettingsAppStates(const std::filesystem::path& folder) {
         settingsAppDriven(books, providers, folder);
         return;
     }
+    // "--only" and a word: one group of the wide run ("agents", "privacy", "notifications",
+    // "appearance", "about", "sheets", "driven"); a word naming none shoots nothing.
+    const std::optional<std::string> only = narrow ? std::nullopt : arguments().value("--only");
+    const auto runs = [&only](std::string_view group) { return !only || *only == group; };
     {
         std::unique_ptr<AppStore> first = store(books);
         KeptAppSettings kept(first->preferences());
@@ -153,6 +157,10 @@ void renderSettingsAppStates(const std::filesystem::path& folder) {
                           1900),
         };
         for (const Shot& shot : shots) {
+            if (!runs(shot.section == SettingsSection::appearance ? "appearance"
+                      : shot.section == SettingsSection::about   ? "about"
+                                                                  : std::string(enumName(shot.section))))
+                continue;
             const Clock::time_point started = Clock::now();
             Workspace shotBooks = books;
             if (shot.withoutHoldings) shotBooks.holdings = {};
@@ -166,12 +174,12 @@ void renderSettingsAppStates(const std::filesystem::path& folder) {
             say(std::string("  ") + shot.name + ": " + secondsSince(started) + " s");
         }
     }
-    renderSettingsAppAgents(folder, prefix, books, providers);
-    if (!narrow) renderSettingsAppLooks(folder, books);
+    if (runs("agents")) renderSettingsAppAgents(folder, prefix, books, providers);
+    if (!narrow) renderSettingsAppLooks(folder, books, runs("appearance"), runs("about"));
     // A narrow run has the page states alone.
     if (narrow) return;
-    renderProviderStates(folder);
-    settingsAppDriven(books, providers, folder);
+    if (runs("sheets")) renderProviderStates(folder);
+    if (runs("driven")) settingsAppDriven(books, providers, folder);
     say("done in " + secondsSince(runStarted) + " s");
 }
 
