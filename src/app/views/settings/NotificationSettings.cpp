@@ -140,6 +140,8 @@ QWidget* NotificationSettings::build() {
             FilterChip::Props props;
             props.title = NotificationsPage::chipLabel(days);
             props.on = chosen.contains(days);
+            // An open circle for a day not chosen; the chip draws its check mark once it is.
+            props.symbol = QStringLiteral("circle");
             props.enabled = on;
             chip->setProps(props);
             const Notifier::Kind kind = reminder.kind;
