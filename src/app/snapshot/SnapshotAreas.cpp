@@ -26,6 +26,7 @@
 #include "app/snapshot/paper/PaperStates.h"
 #include "app/snapshot/providers/ProviderStates.h"
 #include "app/snapshot/settings/SettingsAppStates.h"
+#include "app/snapshot/settings/SettingsAppStress.h"
 #include "app/snapshot/settings/SettingsBooksStates.h"
 #include "app/snapshot/settings/SettingsBooksStress.h"
 #include "app/snapshot/settings/SettingsMoneyStates.h"
@@ -47,7 +48,10 @@ namespace {
 // The app's own settings, their help section last.
 void renderSettingsAppAndHelpStates(const std::filesystem::path& folder) {
     renderSettingsAppStates(folder);
-    renderHelpStates(folder);
+    // The driven stage alone, or one other group of the wide run, shoots no help states.
+    const bool narrow = windowSize().width < 1200;
+    const std::optional<std::string> only = arguments().value("--only");
+    if (narrow || (!arguments().has("--driven-only") && (!only || *only == "help"))) renderHelpStates(folder);
 }
 
 // The areas of "--states". A screen's issue adds its renderers here as it lands: the keyword
@@ -71,7 +75,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"taxes", &renderTaxesStates, &renderTaxesStress},
     {"settings-books", &renderSettingsBooksStates, &renderSettingsBooksStress},
     {"settings-money", &renderSettingsMoneyStates, &renderSettingsMoneyStress},
-    {"settings-app", &renderSettingsAppAndHelpStates},
+    {"settings-app", &renderSettingsAppAndHelpStates, &renderSettingsAppStress},
     {"workspaces", &renderWorkspacesStates},
     {"activity", &renderActivityStates},
     {"onboarding", &renderSetupStates},

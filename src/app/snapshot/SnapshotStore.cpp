@@ -9,8 +9,9 @@
 
 namespace kelvo::Snapshot {
 
-std::unique_ptr<AppStore> store(Workspace books, std::optional<WorkspaceFile> file) {
-    AppStoreOptions options;
+namespace {
+
+std::unique_ptr<AppStore> made(Workspace books, std::optional<WorkspaceFile> file, AppStoreOptions options) {
     options.snapshotRun = true;
     options.rendersSnapshots = true;
     if (const std::optional<AppLanguage> language = Snapshot::language())
@@ -21,14 +22,25 @@ std::unique_ptr<AppStore> store(Workspace books, std::optional<WorkspaceFile> fi
     options.hooks.appearance = nullptr;
     options.hooks.applyRegion = nullptr;
     options.hooks.isSample = &SampleData::isSample;
-    options.hooks.isSample = &SampleData::isSample;
-    auto made = std::make_unique<AppStore>(std::move(books), std::move(file), std::move(options));
-    if (made->isSidebarCollapsed()) made->toggleSidebar(false);
+    auto store = std::make_unique<AppStore>(std::move(books), std::move(file), std::move(options));
+    if (store->isSidebarCollapsed()) store->toggleSidebar(false);
     // The run draws in its own colour scheme: the store says so too, so the appearance settings
     // select the scheme the picture shows rather than a stored one.
     const AppearanceSetting shown = Snapshot::isLight() ? AppearanceSetting::light : AppearanceSetting::dark;
-    if (made->appearance() != shown) made->setAppearance(shown);
-    return made;
+    if (store->appearance() != shown) store->setAppearance(shown);
+    return store;
+}
+
+} // namespace
+
+std::unique_ptr<AppStore> store(Workspace books, std::optional<WorkspaceFile> file) {
+    return made(std::move(books), std::move(file), {});
+}
+
+std::unique_ptr<AppStore> store(Workspace books, std::function<Updater*(Preferences&, bool, QObject*)> makeUpdater) {
+    AppStoreOptions options;
+    options.makeUpdater = std::move(makeUpdater);
+    return made(std::move(books), std::nullopt, std::move(options));
 }
 
 } // namespace kelvo::Snapshot

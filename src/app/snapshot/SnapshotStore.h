@@ -1,13 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
+
+#include <QObject>
 
 #include "core/books/WorkspaceFile.h"
 
 namespace kelvo {
 
 class AppStore;
+class Preferences;
+class Updater;
 
 namespace Snapshot {
 
@@ -18,6 +23,10 @@ namespace Snapshot {
 /// other books, and the sidebar open.
 /// With a file, the store is over that books file (saved only when asked to).
 [[nodiscard]] std::unique_ptr<AppStore> store(Workspace books, std::optional<WorkspaceFile> file = std::nullopt);
+/// The same without a file, its update check made by `makeUpdater` (a fixture's feed, never the
+/// network) in place of the build's.
+[[nodiscard]] std::unique_ptr<AppStore> store(Workspace books,
+                                              std::function<Updater*(Preferences&, bool, QObject*)> makeUpdater);
 
 } // namespace Snapshot
 

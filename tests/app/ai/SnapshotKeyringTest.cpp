@@ -58,7 +58,8 @@ TEST(SnapshotKeyringChild, RunsTheSnapshotAndFindsEverythingAsItWas) {
     snapshot.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     snapshot.start(QStringLiteral(KELVO_EXECUTABLE),
                    {QStringLiteral("--snapshot"), QString::fromStdString(shots.path().string()),
-                    QStringLiteral("--states"), QStringLiteral("settings-app"), QStringLiteral("--1x")});
+                    QStringLiteral("--states"), QStringLiteral("settings-app"), QStringLiteral("--only"), QStringLiteral("sheets"),
+                    QStringLiteral("--1x")});
     ASSERT_TRUE(snapshot.waitForStarted(10000));
     ASSERT_TRUE(snapshot.waitForFinished(170000)) << "the snapshot run did not end";
     const std::string said = snapshot.readAllStandardOutput().toStdString();

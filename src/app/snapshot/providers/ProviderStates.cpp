@@ -68,13 +68,6 @@ std::string slug(std::string title) {
     return title;
 }
 
-// Seconds a run took since `started`, for the run's lines.
-std::string secondsSince(const QElapsedTimer& started) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(started.elapsed()) / 1000);
-    return text;
-}
-
 // The outcome of a check as the run prints it: the case name, with the text of the two cases
 // that carry one.
 std::string outcomeText(const AIConnectionCheck::Outcome& outcome) {
@@ -360,8 +353,6 @@ void settingsAppSheets(const Workspace& books, const SettingsAppProviders& provi
 }
 
 void renderProviderStates(const std::filesystem::path& folder) {
-    QElapsedTimer started;
-    started.start();
     // The programs are shown as found, whatever this computer has.
     ChatModelsView::setProgramFinder([](int) { return true; });
     settingsAppReset();
@@ -383,7 +374,6 @@ void renderProviderStates(const std::filesystem::path& folder) {
     settingsAppSetProviders(providers.all());
     const bool added = settingsAppAddUsage(settingsAppUsage(providers));
     pageShot("agents-chat-models", "Chat models");
-    pageShot("agents-usage", "Usage");
     {
         const std::unique_ptr<AppStore> shotStore = store(books);
         shotStore->setScreen(Screen::settings);
@@ -402,7 +392,6 @@ void renderProviderStates(const std::filesystem::path& folder) {
     if (added) settingsAppDeleteUsage();
     settingsAppReset();
     ChatModelsView::setProgramFinder({});
-    say("done in " + secondsSince(started) + " s");
 }
 
 } // namespace kelvo::Snapshot

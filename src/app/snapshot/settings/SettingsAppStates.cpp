@@ -15,6 +15,9 @@
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/providers/ProviderStates.h"
+#include "app/snapshot/settings/SettingsAppBooks.h"
+#include "app/snapshot/settings/SettingsAppDriven.h"
+#include "app/snapshot/settings/SettingsAppGroups.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/views/kit/controls/Dropdown.h"
@@ -108,9 +111,20 @@ std::vector<AgentConnection> settingsAppConnections() {
 
 void renderSettingsAppStates(const std::filesystem::path& folder) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
+    const Clock::time_point runStarted = Clock::now();
     const SnapshotSize window = windowSize();
-    const std::string prefix = window.width < 1200 ? "narrow-" : "";
-    const Workspace books = SampleData::demo();
+    const bool narrow = window.width < 1200;
+    const std::string prefix = narrow ? "narrow-" : "";
+    const Workspace books = settingsAppBooks(SampleData::demo());
+    const SettingsAppProviders providers = settingsAppProviders(false);
+    if (!narrow && arguments().has("--driven-only")) {
+        settingsAppDriven(books, providers, folder);
+        return;
+    }
+    // "--only" and a word: one group of the wide run ("agents", "privacy", "notifications",
+    // "appearance", "about", "sheets", "driven"); a word naming none shoots nothing.
+    const std::optional<std::string> only = narrow ? std::nullopt : arguments().value("--only");
+    const auto runs = [&only](std::string_view group) { return !only || *only == group; };
     {
         std::unique_ptr<AppStore> first = store(books);
         KeptAppSettings kept(first->preferences());
@@ -183,6 +197,10 @@ void renderSettingsAppStates(const std::filesystem::path& folder) {
                           1900),
         };
         for (const Shot& shot : shots) {
+            if (!runs(shot.section == SettingsSection::appearance ? "appearance"
+                      : shot.section == SettingsSection::about   ? "about"
+                                                                  : std::string(enumName(shot.section))))
+                continue;
             const Clock::time_point started = Clock::now();
             Workspace shotBooks = books;
             if (shot.withoutHoldings) shotBooks.holdings = {};
@@ -198,7 +216,13 @@ void renderSettingsAppStates(const std::filesystem::path& folder) {
         renderAgentsConnectShot(folder, prefix, books);
         renderAgentsHiddenShot(folder, prefix, books);
     }
-    renderProviderStates(folder);
+    if (runs("agents")) renderSettingsAppAgents(folder, prefix, books, providers);
+    if (!narrow) renderSettingsAppLooks(folder, books, runs("appearance"), runs("about"));
+    // A narrow run has the page states alone.
+    if (narrow) return;
+    if (runs("sheets")) renderProviderStates(folder);
+    if (runs("driven")) settingsAppDriven(books, providers, folder);
+    say("done in " + secondsSince(runStarted) + " s");
 }
 
 } // namespace kelvo::Snapshot
