@@ -11,6 +11,7 @@
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/chat/ChatShots.h"
+#include "app/snapshot/setup/OnboardingStates.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/SetupState.h"
 #include "app/views/shell/LaunchScreen.h"
@@ -171,7 +172,10 @@ Workspace guidedSetup(const std::filesystem::path& folder, bool extras) {
 
 } // namespace
 
-void renderSetupStates(const std::filesystem::path& folder) { (void)guidedSetup(folder, true); }
+void renderSetupStates(const std::filesystem::path& folder) {
+    (void)guidedSetup(folder, true);
+    renderOnboardingStates(folder);
+}
 
 void renderSetupShots(const std::filesystem::path& folder) {
     const Workspace working = guidedSetup(folder, false);
