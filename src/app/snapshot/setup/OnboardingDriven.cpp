@@ -88,18 +88,25 @@ void renderOnboardingDriven(const std::filesystem::path& folder) {
             window.drive().shot(file(std::string("setup-connect-") + key));
         }
     }
+    // A choice on the checklist saves the books, and a store whose file holds other books takes
+    // those back from the disk; so each checklist window starts its books file afresh.
     Workspace byHand = books;
     byHand.setup.byHand = true;
+    const auto fresh = [&driven]() -> const WorkspaceFile& {
+        std::error_code error;
+        std::filesystem::remove(driven.path(), error);
+        return driven;
+    };
     for (const auto& [key, step] :
          {std::pair{"bank", "bankAccounts"}, std::pair{"starting-point", "openingBalances"}, std::pair{"recurring", "recurring"},
           std::pair{"tax", "taxCodes"}, std::pair{"chart", "chartOfAccounts"}}) {
-        SetupWindow window(onboardingStore(byHand, driven, false, false));
+        SetupWindow window(onboardingStore(byHand, fresh(), false, false));
         window.drive().click(std::string("setupStep-") + step);
         window.drive().shot(file(std::string("setup-checklist-open-") + key));
     }
     for (const auto& [key, point] : {std::pair{"opening", "openingBalances"}, std::pair{"zero", "fromZero"},
                                      std::pair{"history", "fullHistory"}}) {
-        SetupWindow window(onboardingStore(byHand, driven, false, false));
+        SetupWindow window(onboardingStore(byHand, fresh(), false, false));
         window.drive().click("setupStep-openingBalances");
         window.drive().click(std::string("setupPoint-") + point);
         window.drive().shot(file(std::string("setup-checklist-start-") + key));

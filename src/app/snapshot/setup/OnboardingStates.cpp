@@ -98,7 +98,7 @@ void proposalSheets(const Workspace& review, const Workspace& notes, const Works
             }
     Workspace balancedBooks = notes;
     propose(balancedBooks, balanced);
-    proposalSheet(balancedBooks, file, "Opening balances", folder / "proposal-opening-balanced.png");
+    proposalSheet(balancedBooks, std::nullopt, "Opening balances", folder / "proposal-opening-balanced.png");
 
     if (first.openingBalances) {
         AgentProposal unknown = first;

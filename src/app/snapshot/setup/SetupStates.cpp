@@ -173,7 +173,7 @@ Workspace guidedSetup(const std::filesystem::path& folder, bool extras) {
 } // namespace
 
 void renderSetupStates(const std::filesystem::path& folder) {
-    (void)guidedSetup(folder, true);
+    if (!arguments().has("--driven-only")) (void)guidedSetup(folder, true);
     renderOnboardingStates(folder);
 }
 
