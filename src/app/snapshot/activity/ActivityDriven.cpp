@@ -107,7 +107,8 @@ void pickOption(Drive& drive, std::size_t option) {
     const std::vector<OptionListModel::Row>& rows = list->rows();
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (rows[i].option == option) {
-            const QPoint middle = list->rowRect(i).center();
+            // Drive clicks in the points of the control's window, the popover's.
+            const QPoint middle = list->mapTo(list->window(), list->rowRect(i).center());
             drive.click(middle.x(), middle.y(), list);
             return;
         }
