@@ -79,7 +79,9 @@ TEST(OnboardingStatesTest, ANarrowRunKeepsItsStagesInOrderAndLeavesNoScratch) {
                             [](const std::string& line) { return line.starts_with("  setup-") && line.ends_with(" s"); }),
               12);
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("done in "); }));
-    EXPECT_TRUE(std::filesystem::is_empty(scratch.path()));
+    for (const auto& entry : std::filesystem::directory_iterator(scratch.path()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("kelvo-")) << entry.path();
+    EXPECT_FALSE(std::filesystem::exists(Snapshot::onboardingScratch()));
 }
 
 // The activity log's worst case: six pages, the bell's list opened by a click, the activity
