@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QSizeF>
+#include <QVBoxLayout>
 
 #include <string>
 
@@ -116,7 +117,13 @@ void pickOption(Drive& drive, std::size_t option) {
 
 void typeInto(Drive& drive, const QString& text) {
     if (!drive.click("activitySearch", true)) return;
-    if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget())) field->insert(text);
+    // An off-screen window is never the active one, so the focus may stay unset: the text goes
+    // into the search's own field then.
+    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!field)
+        if (QWidget* search = drive.window().findChild<QWidget*>(QStringLiteral("activitySearch")))
+            field = search->findChild<QLineEdit*>();
+    if (field) field->insert(text);
     drive.settle(8);
 }
 
@@ -178,9 +185,19 @@ void renderActivityDriven(const std::filesystem::path& folder, const ActivityFix
         for (const AttentionItem& item : attentionItems(*shown)) {
             if (!item.id.starts_with("revalue-")) continue;
             const AttentionItem revalue = item;
-            Drive drive([revalue](ViewContext&) -> QWidget* {
-                return Extras::onBackground(new AttentionRow(revalue), ColorRole::bgElevated, {}, 440);
-            });
+            // The confirmation opens in the window's overlay, so the window leaves it room
+            // below the row.
+            Drive drive(
+                [revalue](ViewContext&) -> QWidget* {
+                    auto* row = Extras::onBackground(new AttentionRow(revalue), ColorRole::bgElevated, {}, 440);
+                    auto* box = new QWidget;
+                    auto* layout = new QVBoxLayout(box);
+                    layout->setContentsMargins(0, 0, 0, 0);
+                    layout->addWidget(row);
+                    layout->addStretch(1);
+                    return box;
+                },
+                QSizeF(440, 240));
             drive.click("attentionRow");
             drive.shotPopover(file("popover-revalue-confirm"));
             break;

@@ -8,6 +8,8 @@
 #include "app/snapshot/chat/ChatShots.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/SetupState.h"
+#include "core/books/EntryEditing.h"
+#include "core/books/SetupChecklist.h"
 #include "core/books/StarterBooks.h"
 
 namespace kelvo::Snapshot {
@@ -85,6 +87,38 @@ std::unique_ptr<AgentChat> onboardingAskedChat(const std::string& question) {
         {ChatShots::question("Set up my Kelvo books “Dental Care” (IDR, books start Oct 31, 2026). Call get_setup first."),
          asked});
     return chat;
+}
+
+Workspace onboardingCodevBooks() {
+    Workspace codev = onboardingBooks("CODEV");
+    const Account* bank = nullptr;
+    const Account* income = nullptr;
+    for (const Account& account : codev.accounts) {
+        if (!bank && account.isBank) bank = &account;
+        if (!income && account.type == AccountType::income) income = &account;
+    }
+    if (bank && income) {
+        const Account bankAccount = *bank;
+        const Account incomeAccount = *income;
+        for (int month = 1; month <= 10; ++month) {
+            JournalEntry entry;
+            entry.id = Uuid::random();
+            entry.number = "JE-" + std::to_string(month);
+            entry.date = LocalDate(2026, month, 2);
+            entry.memo = "Client";
+            entry.status = EntryStatus::posted;
+            entry.lines = {JournalLine::makeDebit(bankAccount, Decimal(1000000), CurrencyCode::idr(), Decimal(1)),
+                           JournalLine::makeCredit(incomeAccount, Decimal(1000000), CurrencyCode::idr(), Decimal(1))};
+            try {
+                record(codev, std::move(entry));
+            } catch (const std::exception&) {
+                // A refused entry is left out; the shot shows what the books took.
+            }
+        }
+    }
+    codev.profile.openingDate = std::nullopt;
+    markDone(codev, SetupStep::profile, "Claude Code");
+    return codev;
 }
 
 void removeOnboardingScratch() {

@@ -31,6 +31,9 @@ namespace Snapshot {
 [[nodiscard]] std::vector<std::string> onboardingPaths(const WorkspaceFile& file, const std::vector<std::string>& names);
 /// Starter books named `name` on the services chart, opening on 2026-10-31.
 [[nodiscard]] Workspace onboardingBooks(const std::string& name);
+/// Starter books "CODEV" with ten months of posted client receipts, no opening date and the
+/// business details marked done by the agent: the checklist then asks for the starting point.
+[[nodiscard]] Workspace onboardingCodevBooks();
 /// A store over `books` on the overview, sidebar folded or open, chat panel open or closed;
 /// the books go into `file` only when no file exists there yet. `configure` runs last.
 [[nodiscard]] std::unique_ptr<AppStore> onboardingStore(const Workspace& books, const std::optional<WorkspaceFile>& file,

@@ -124,39 +124,6 @@ void proposalSheets(const Workspace& review, const Workspace& notes, const Works
     proposalSheet(onePartBooks, file, "", folder / "proposal-one-part.png");
 }
 
-// Ten months of client receipts, so the starting point chooser offers the history.
-Workspace codevBooks() {
-    Workspace codev = onboardingBooks("CODEV");
-    const Account* bank = nullptr;
-    const Account* income = nullptr;
-    for (const Account& account : codev.accounts) {
-        if (!bank && account.isBank) bank = &account;
-        if (!income && account.type == AccountType::income) income = &account;
-    }
-    if (bank && income) {
-        const Account bankAccount = *bank;
-        const Account incomeAccount = *income;
-        for (int month = 1; month <= 10; ++month) {
-            JournalEntry entry;
-            entry.id = Uuid::random();
-            entry.number = "JE-" + std::to_string(month);
-            entry.date = LocalDate(2026, month, 2);
-            entry.memo = "Client";
-            entry.status = EntryStatus::posted;
-            entry.lines = {JournalLine::makeDebit(bankAccount, Decimal(1000000), CurrencyCode::idr(), Decimal(1)),
-                           JournalLine::makeCredit(incomeAccount, Decimal(1000000), CurrencyCode::idr(), Decimal(1))};
-            try {
-                record(codev, std::move(entry));
-            } catch (const std::exception&) {
-                // A refused entry is left out; the shot shows what the books took.
-            }
-        }
-    }
-    codev.profile.openingDate = std::nullopt;
-    markDone(codev, SetupStep::profile, agentName);
-    return codev;
-}
-
 } // namespace
 
 void renderOnboardingStates(const std::filesystem::path& folder) {
@@ -270,7 +237,7 @@ void renderOnboardingStates(const std::filesystem::path& folder) {
     shot("setup-checklist-applied", applied);
     shot("setup-checklist-almost", almost);
     {
-        const Workspace codev = codevBooks();
+        const Workspace codev = onboardingCodevBooks();
         const WorkspaceFile codevFile = onboardingFile("CODEV", {});
         for (const bool tall : {false, true}) {
             const std::unique_ptr<AppStore> shown = onboardingStore(codev, codevFile, false, false);
