@@ -8,6 +8,7 @@
 #include "app/snapshot/SnapshotArea.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/activity/ActivityStates.h"
+#include "app/snapshot/activity/ActivityStress.h"
 #include "app/snapshot/agents/AgentsStates.h"
 #include "app/snapshot/analytics/AnalyticsStates.h"
 #include "app/snapshot/banking/BankingStates.h"
@@ -77,7 +78,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"settings-money", &renderSettingsMoneyStates, &renderSettingsMoneyStress},
     {"settings-app", &renderSettingsAppAndHelpStates, &renderSettingsAppStress},
     {"workspaces", &renderWorkspacesStates},
-    {"activity", &renderActivityStates},
+    {"activity", &renderActivityStates, &renderActivityStress},
     {"onboarding", &renderSetupStates},
     {"ai-chat", &renderAIChatStates, &renderAIChatStress},
     {"transactions-live", &renderTransactionsLive, &renderTransactionsLive},

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "app/snapshot/Drive.h"
+#include "app/snapshot/SheetShot.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotData.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
+#include "app/snapshot/activity/ActivityDriven.h"
 #include "app/snapshot/activity/ActivityFixture.h"
 #include "app/store/AppStore.h"
 #include "app/views/activity/ActivityView.h"
@@ -56,14 +57,7 @@ void shoot(const ActivityFixture& fixture, const Shot& shot, const std::string& 
 void sheetShot(const Workspace& books, EditorSheet sheet, const std::string& tab, const std::filesystem::path& file) {
     const std::unique_ptr<AppStore> shown = store(books);
     shown->setScreen(Screen::agents);
-    const SnapshotSize window = windowSize();
-    Drive drive(rootView(*shown), QSizeF(window.width, window.height));
-    shown->setSheet(std::move(sheet));
-    drive.settle(8);
-    if (!tab.empty()) drive.click("tab:" + tab);
-    drive.settle(4);
-    drive.shotSheet(file);
-    drive.close();
+    Snapshot::sheetShot(*shown, std::move(sheet), tab, file);
 }
 
 // "Tax & settings" is named "tax-settings".
@@ -135,6 +129,7 @@ void renderActivityStates(const std::filesystem::path& folder) {
     }
     for (const Shot& shot : shots) shoot(fixture, shot, prefix, folder);
     if (!narrow) sheetShots(fixture, empty, folder);
+    renderActivityDriven(folder, fixture);
 }
 
 } // namespace kelvo::Snapshot

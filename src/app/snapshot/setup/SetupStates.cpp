@@ -11,6 +11,8 @@
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/chat/ChatShots.h"
+#include "app/snapshot/setup/OnboardingFixture.h"
+#include "app/snapshot/setup/OnboardingStates.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/SetupState.h"
 #include "app/views/shell/LaunchScreen.h"
@@ -24,11 +26,7 @@ namespace kelvo::Snapshot {
 
 namespace {
 
-Workspace dentalCare() {
-    Workspace books = starter("Dental Care", CurrencyCode::idr(), ChartTemplate::services, TaxStyle::none, Decimal(0));
-    books.profile.openingDate = LocalDate(2026, 10, 31);
-    return books;
-}
+Workspace dentalCare() { return onboardingBooks("Dental Care"); }
 
 // The window on the overview over a copy of `books`, changed by `configure` first.
 void shot(const std::string& name, const Workspace& books, const std::filesystem::path& folder,
@@ -95,33 +93,7 @@ Workspace guidedSetup(const std::filesystem::path& folder, bool extras) {
     setStartingPoint(checklist, StartingPoint::fromZero, "Claude Code");
     shot("setup-3-checklist", checklist, folder);
 
-    Workspace codev = starter("CODEV", CurrencyCode::idr(), ChartTemplate::services, TaxStyle::none, Decimal(0));
-    const Account* bank = nullptr;
-    const Account* income = nullptr;
-    for (const Account& account : codev.accounts) {
-        if (!bank && account.isBank) bank = &account;
-        if (!income && account.type == AccountType::income) income = &account;
-    }
-    if (bank && income) {
-        const Account bankAccount = *bank;
-        const Account incomeAccount = *income;
-        for (int month = 1; month <= 10; ++month) {
-            JournalEntry entry;
-            entry.id = Uuid::random();
-            entry.number = "JE-" + std::to_string(month);
-            entry.date = LocalDate(2026, month, 2);
-            entry.memo = "Client";
-            entry.status = EntryStatus::posted;
-            entry.lines = {JournalLine::makeDebit(bankAccount, Decimal(1000000), CurrencyCode::idr(), Decimal(1)),
-                           JournalLine::makeCredit(incomeAccount, Decimal(1000000), CurrencyCode::idr(), Decimal(1))};
-            try {
-                record(codev, std::move(entry));
-            } catch (const std::exception&) {
-                // A refused entry is left out; the shot shows what the books took.
-            }
-        }
-    }
-    markDone(codev, SetupStep::profile, "Claude Code");
+    const Workspace codev = onboardingCodevBooks();
     shot("setup-3-starting-point", codev, folder);
 
     Workspace ready = checklist;
@@ -171,7 +143,10 @@ Workspace guidedSetup(const std::filesystem::path& folder, bool extras) {
 
 } // namespace
 
-void renderSetupStates(const std::filesystem::path& folder) { (void)guidedSetup(folder, true); }
+void renderSetupStates(const std::filesystem::path& folder) {
+    if (!arguments().has("--driven-only")) (void)guidedSetup(folder, true);
+    renderOnboardingStates(folder);
+}
 
 void renderSetupShots(const std::filesystem::path& folder) {
     const Workspace working = guidedSetup(folder, false);

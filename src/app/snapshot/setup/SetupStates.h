@@ -10,7 +10,9 @@ namespace kelvo::Snapshot {
 /// chooser over books with ten months of entries, ready, and the screen the window shows while
 /// it opens the books; then the agent gone quiet and a
 /// question in the built-in chat, the files stage with files that exist and with the built-in
-/// chat chosen, and the connect, checklist and starting point stages in a narrow window. The "onboarding" keyword of "--states".
+/// chat chosen, and the connect, checklist and starting point stages in a narrow window; then
+/// the onboarding series over real books files (`renderOnboardingStates`). With "--driven-only"
+/// only that series' driven stage runs. The "onboarding" keyword of "--states".
 void renderSetupStates(const std::filesystem::path& folder);
 /// The guided setup of the default run: the seven stages as a new user meets them, then the
 /// opening-workspace screen over the books of the working stage ("launch.png").

@@ -1,0 +1,23 @@
+#include "app/snapshot/SheetShot.h"
+
+#include <QSizeF>
+
+#include "app/snapshot/Drive.h"
+#include "app/snapshot/SnapshotOptions.h"
+#include "app/snapshot/SnapshotShell.h"
+#include "app/store/AppStore.h"
+
+namespace kelvo::Snapshot {
+
+void sheetShot(AppStore& shown, EditorSheet sheet, const std::string& tab, const std::filesystem::path& file) {
+    const SnapshotSize window = windowSize();
+    Drive drive(rootView(shown), QSizeF(window.width, window.height));
+    shown.setSheet(std::move(sheet));
+    drive.settle(8);
+    if (!tab.empty()) drive.click("tab:" + tab);
+    drive.settle(4);
+    drive.shotSheet(file);
+    drive.close();
+}
+
+} // namespace kelvo::Snapshot
