@@ -146,7 +146,7 @@ void settingsAppDriven(const Workspace& books, const SettingsAppProviders& provi
         for (const auto& [shot, over] : {std::pair{"after-connect-an-app-full", books},
                                          std::pair{"after-connect-an-app-quiet-full", settingsAppQuiet(books)}}) {
             const SettingsWindow window(over, SettingsSection::agents, "Apps & permissions", 2400);
-            clicked(*window.drive, "connectAnApp", shot, folder);
+            clicked(*window.drive, "connectApp", shot, folder);
         }
         {
             const SettingsWindow window(settingsAppBusy(books), SettingsSection::agents, "Apps & permissions", 2700);

@@ -213,10 +213,12 @@ void renderSettingsAppStates(const std::filesystem::path& folder) {
             render(rootView(*shown), QSizeF(window.width, shot.height), folder / (prefix + shot.name + ".png"));
             say(std::string("  ") + shot.name + ": " + secondsSince(started) + " s");
         }
+    }
+    if (runs("agents")) {
         renderAgentsConnectShot(folder, prefix, books);
         renderAgentsHiddenShot(folder, prefix, books);
+        renderSettingsAppAgents(folder, prefix, books, providers);
     }
-    if (runs("agents")) renderSettingsAppAgents(folder, prefix, books, providers);
     if (!narrow) renderSettingsAppLooks(folder, books, runs("appearance"), runs("about"));
     // A narrow run has the page states alone.
     if (narrow) return;

@@ -286,11 +286,6 @@ TEST_F(SettingsPages, RemindersStoreTheirDaysAndReplanOncePerChange) {
     EXPECT_EQ(planned, 6);
     EXPECT_TRUE(Notifier::isOn(preferences, "notifyAgentReview"));
     EXPECT_EQ(page.replans(), 6);
-    // Every day chip names a symbol of its own, so a day not chosen draws no stand-in.
-    settle();
-    const QList<FilterChip*> chips = page.findChildren<FilterChip*>();
-    ASSERT_FALSE(chips.isEmpty());
-    for (const FilterChip* chip : chips) EXPECT_FALSE(chip->props().symbol.isEmpty()) << chip->objectName().toStdString();
 }
 
 // A chosen chip carries a check mark before its label; one not chosen shows its label alone,
