@@ -57,12 +57,7 @@ public:
         while (at < text.size()) {
             const QChar c = text[at];
             const QChar next = at + 1 < text.size() ? text[at + 1] : QChar();
-            if (c == u'\\' && next.isPunct()) {
-                plain += next;
-                at += 2;
-                continue;
-            }
-            if (c == u'\\' && next.isSymbol()) {
+            if (c == u'\\' && (next.isPunct() || next.isSymbol())) {
                 plain += next;
                 at += 2;
                 continue;

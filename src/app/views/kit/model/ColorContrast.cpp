@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 
 #include "app/views/kit/model/ColorPanel.h"
 
@@ -43,9 +42,7 @@ std::optional<std::string> darkened(std::string_view hex, double contrast) {
     for (int step = 0; step < 40 && whiteContrast(rgbLuminance(roundedRgb(value))) < contrast; ++step)
         for (double& c : value) c *= 0.94;
     const std::array<double, 3> shown = roundedRgb(value);
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", int(shown[0]), int(shown[1]), int(shown[2]));
-    return std::string(text);
+    return ColorPanelModel::hexString(QColor(int(shown[0]), int(shown[1]), int(shown[2])));
 }
 
 } // namespace kelvo::ColorContrast

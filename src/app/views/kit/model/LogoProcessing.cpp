@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 
 #include "app/views/kit/model/ColorPanel.h"
 
@@ -19,12 +18,6 @@ namespace {
 constexpr QImage::Format logoBitmapFormat = QImage::Format_RGBA8888_Premultiplied;
 
 long roundedAway(double value) { return std::lround(value); }
-
-std::string logoHexOf(int red, int green, int blue) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", red, green, blue);
-    return text;
-}
 
 } // namespace
 
@@ -169,7 +162,8 @@ std::vector<std::string> suggestedColors(const QByteArray& data) {
     std::vector<std::string> colors;
     for (const Bin& bin : bins) {
         if (colors.size() == 3 || bin.count == 0) break;
-        colors.push_back(logoHexOf(int(bin.red / bin.count), int(bin.green / bin.count), int(bin.blue / bin.count)));
+        colors.push_back(*ColorPanelModel::hexString(
+            QColor(int(bin.red / bin.count), int(bin.green / bin.count), int(bin.blue / bin.count))));
     }
     return colors;
 }
