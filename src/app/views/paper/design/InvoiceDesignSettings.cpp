@@ -159,7 +159,7 @@ void InvoiceDesignSettings::refresh() {
     PaperRequest request;
     request.document = sample_;
     request.forPrint = true;
-    request.sampleCustomer = kelvo::tr("Sample customer").toStdString();
+    request.sampleCustomer = DesignSample::printedWord(textKey("Sample customer"), language_);
     request.request = DesignSample::requestTerm(kind_);
     request.paper = PaperSize::a4;
     request.fillsPage = true;
