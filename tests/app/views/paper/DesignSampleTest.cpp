@@ -120,6 +120,17 @@ TEST(DesignSample, ItsLinesPrintInTheSamplesLanguageNotTheInterfaces) {
               "Identité de marque");
 }
 
+TEST(DesignSample, ThePrintedCustomerFollowsTheSamplesLanguageNotTheInterfaces) {
+    L10n::use(AppLanguage::ar);
+    EXPECT_EQ(DesignSample::printedWord("Sample customer", "id"), "Pelanggan contoh");
+    EXPECT_EQ(DesignSample::printedWord("Sample customer", "fr"), "Client exemple");
+    L10n::use(AppLanguage::fr);
+    // Without a print language, or with a code that names none, the interface's.
+    EXPECT_EQ(DesignSample::printedWord("Sample customer", ""), "Client exemple");
+    EXPECT_EQ(DesignSample::printedWord("Sample customer", "xx"), "Client exemple");
+    L10n::use(AppLanguage::en);
+}
+
 TEST(DesignSample, OfferedStatesAndTheResetOfAKindChange) {
     EXPECT_EQ(DesignSample::offeredStates(SampleKind::invoice).size(), 5u);
     EXPECT_EQ(DesignSample::offeredStates(SampleKind::plan).size(), 3u);

@@ -53,7 +53,7 @@ int languageNoteWidth(const std::string& code, bool withHint) {
 
 InvoiceDesignSettings::InvoiceDesignSettings(AppStore& store, ViewContext& context, Opening opening, QWidget* parent)
     : QWidget(parent), store_(store), context_(context), tab_(opening.tab), kind_(opening.kind), state_(opening.state),
-      language_(std::move(opening.language)), page_(std::max(opening.page, 0)), fullSize_(false),
+      language_(std::move(opening.language)), page_(std::max(opening.page, 0)),
       column_(new QVBoxLayout(this)) {
     setObjectName(QStringLiteral("invoiceDesignSettings"));
     column_->setContentsMargins(0, 0, 0, 0);
@@ -72,11 +72,6 @@ InvoiceDesignSettings::~InvoiceDesignSettings() {
     if (sheet_) {
         if (OverlayLayer* layer = OverlayLayer::of(sheet_)) layer->closeSheet(sheet_);
     }
-}
-
-void InvoiceDesignSettings::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (language_.empty()) setLanguage(InvoiceDesign::defaultLanguage(store_.workspace()));
 }
 
 void InvoiceDesignSettings::edit(const std::function<void(DesignValues&)>& body) {
@@ -155,11 +150,10 @@ std::string InvoiceDesignSettings::structure() const {
 void InvoiceDesignSettings::refresh() {
     const Workspace& books = store_.workspace();
     record_ = DesignRecord::of(books, store_.state<SettingsState>().invoiceDesignBrand);
-    sample_ = DesignSample::document(books, store_.today(), kind_, state_, language_, record_.brandID());
     PaperRequest request;
-    request.document = sample_;
+    request.document = DesignSample::document(books, store_.today(), kind_, state_, language_, record_.brandID());
     request.forPrint = true;
-    request.sampleCustomer = kelvo::tr("Sample customer").toStdString();
+    request.sampleCustomer = DesignSample::printedWord(textKey("Sample customer"), language_);
     request.request = DesignSample::requestTerm(kind_);
     request.paper = PaperSize::a4;
     request.fillsPage = true;
@@ -427,14 +421,12 @@ void InvoiceDesignSettings::openFullSize() {
     if (sheet_) return;
     OverlayLayer* layer = OverlayLayer::of(this);
     if (!layer) return;
-    fullSize_ = true;
     QWidget* sheet = fullSizeSheet();
     sheet_ = sheet;
     layer->openSheet(sheet);
 }
 
 void InvoiceDesignSettings::closeFullSize() {
-    fullSize_ = false;
     sheetUpdaters_.clear();
     if (!sheet_) return;
     if (OverlayLayer* layer = OverlayLayer::of(sheet_)) layer->closeSheet(sheet_);

@@ -49,9 +49,6 @@ public:
     void setPage(int page);
     void openFullSize();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void requestRefresh();
     void refresh();
@@ -82,9 +79,7 @@ private:
     std::string language_;
     int page_;
     std::vector<PagePart> parts_;
-    bool fullSize_;
     DesignRecord record_;
-    BusinessDocument sample_;
     /// The sample printed as this redraw shows it, shared by the preview and the sheet.
     std::shared_ptr<const HeldPaper> paper_;
 

@@ -110,6 +110,11 @@ std::string_view stateName(SampleState state) {
     return "unpaid";
 }
 
+std::string printedWord(std::string_view key, const std::string& language) {
+    const std::optional<AppLanguage> printed = enumFromName<AppLanguage>(language);
+    return printed && *printed != AppLanguage::system ? L10n::string(key, *printed) : L10n::text(key);
+}
+
 std::optional<std::int64_t> requestTerm(SampleKind kind) {
     return kind == SampleKind::request ? std::optional<std::int64_t>(2) : std::nullopt;
 }
@@ -131,17 +136,13 @@ BusinessDocument document(const Workspace& books, LocalDate today, SampleKind ki
     doc.currency = currency;
     doc.rate = Decimal(1);
     // The lines are printed words, so they follow the sample's print language like the rest
-    // of its page; without one they are in the interface language.
-    const std::optional<AppLanguage> printed = enumFromName<AppLanguage>(language);
-    const auto word = [&printed](const char* key) {
-        return printed && *printed != AppLanguage::system ? L10n::string(key, *printed) : L10n::text(key);
-    };
+    // of its page.
     for (const SampleLine& sample : sampleLines) {
         DocumentLine line;
         line.id = Uuid::random();
-        line.description = word(sample.description);
+        line.description = printedWord(sample.description, language);
         line.quantity = Decimal(sample.quantity);
-        if (sample.unit) line.unit = word(sample.unit);
+        if (sample.unit) line.unit = printedWord(sample.unit, language);
         line.unitPrice = Decimal(sample.price) * scale;
         if (sample.discount != 0) line.discount = LineDiscount{LineDiscountKind::percent, Decimal(sample.discount)};
         line.accountID = income;

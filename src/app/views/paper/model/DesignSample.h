@@ -34,6 +34,10 @@ namespace DesignSample {
 [[nodiscard]] std::string_view kindName(SampleKind kind);
 [[nodiscard]] std::string_view stateName(SampleState state);
 
+/// The English text `key` as the sample prints it: in the language `language` names, else
+/// (empty, or a code that names none) in the interface language.
+[[nodiscard]] std::string printedWord(std::string_view key, const std::string& language);
+
 /// The plan term a sample prints as a payment request: 2 for the request kind, else none.
 [[nodiscard]] std::optional<std::int64_t> requestTerm(SampleKind kind);
 
