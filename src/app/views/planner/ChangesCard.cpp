@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/Painting.h"
@@ -120,9 +121,11 @@ void ChangesCard::paintEvent(QPaintEvent*) {
     RowPaint::line(painter, m.at(changesSide + w + 12, 0, 120, headerHeight), tab_->changesCount, Theme::amount(11),
                    ColorRole::textTertiary);
     const double addLeft = width() - changesSide - add_->sizeHint().width() - 12;
-    RowPaint::line(painter, m.at(addLeft - 80, 0, 80, headerHeight), tab_->byHeading, Theme::uiSmall(),
+    // The month heading grows with its translation so a longer language is not cut short.
+    const double byWidth = std::max(80.0, RowPaint::width(Theme::uiSmall(), tab_->byHeading));
+    RowPaint::line(painter, m.at(addLeft - byWidth, 0, byWidth, headerHeight), tab_->byHeading, Theme::uiSmall(),
                    ColorRole::textTertiary, Qt::AlignTrailing);
-    RowPaint::line(painter, m.at(addLeft - 80 - 12 - 130, 0, 130, headerHeight), kelvo::tr("Each month"), Theme::uiSmall(),
+    RowPaint::line(painter, m.at(addLeft - byWidth - 12 - 130, 0, 130, headerHeight), kelvo::tr("Each month"), Theme::uiSmall(),
                    ColorRole::textTertiary, Qt::AlignTrailing);
     Painting::hairline(painter, QRectF(0, 0, width(), headerHeight), Painting::LineEdge::bottom, ColorRole::border,
                        layoutDirection());

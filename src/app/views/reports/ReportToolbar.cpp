@@ -163,7 +163,8 @@ void ReportToolbar::setProps(const Props& props, const Report& report) {
             } else {
                 auto* segmented = new ASegmented;
                 segmented->setObjectName(QStringLiteral("reportLayout"));
-                segmented->setProps({labels, selected});
+                // Sized to its labels with room around each, as the toolbar gives it no width of its own.
+                segmented->setProps({labels, selected, true});
                 segmented->onPick = [store, options, choices](std::size_t index) {
                     store(ReportToolbarModel::pickLayout(options, choices[index].first));
                 };
