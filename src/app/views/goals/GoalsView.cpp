@@ -199,9 +199,9 @@ void GoalsView::refresh() {
             const std::optional<Goal> first =
                 page.achieved.empty() ? std::nullopt : std::optional<Goal>(page.achieved.front().goal);
             AppStore* store = &store_;
-            content->onNext = [store, first] {
-                if (!first) return;
-                const AnalyticsBooks now(store->workspace());
+            content->onNext = [self, store, first] {
+                if (!self || !first) return;
+                const AnalyticsBooks& now = self->index_.of(store->workspace());
                 store->setSheet(EditorSheet{sheets::EditGoal{nextTarget(now, *first, store->today())}});
             };
             card->setContent(content);
@@ -217,7 +217,7 @@ void GoalsView::refresh() {
             case GoalCardLink::planner: GoalNavigation::go(*store, {GoalDestination::Kind::scenarios}); break;
             case GoalCardLink::overview: GoalNavigation::go(*store, {GoalDestination::Kind::overview}); break;
             case GoalCardLink::nextTarget: {
-                const AnalyticsBooks now(store->workspace());
+                const AnalyticsBooks& now = self->index_.of(store->workspace());
                 const std::optional<Goal> base =
                     GoalsPage::nextTargetBase(goalLists(now, store->today()), self->selectedID_);
                 if (base) store->setSheet(EditorSheet{sheets::EditGoal{nextTarget(now, *base, store->today())}});

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "GoalsTestSupport.h"
@@ -148,6 +150,19 @@ TEST(GoalsPageTest, RowsReadTheirFiguresInBothLayouts) {
     EXPECT_FALSE(fence.breached);
     const GoalRowView red = GoalsPage::row(inputs, status(guardrail, "2", S::breached), false, std::nullopt);
     EXPECT_TRUE(red.breached);
+
+    // A spending guardrail names its account; one whose account is gone names none.
+    const auto software = std::find_if(books.accounts.begin(), books.accounts.end(),
+                                       [](const Account& account) { return account.code == "6100"; });
+    ASSERT_NE(software, books.accounts.end());
+    const Goal spending =
+        goal(Kind::guardrail, GoalMetric{GoalMetric::SpendingThisMonth{software->id}}, Dir::atMost, "150");
+    EXPECT_EQ(GoalsPage::row(inputs, status(spending, "0", S::healthy), false, std::nullopt).sub,
+              QStringLiteral("Spending this month · 6100 · Software"));
+    const Goal orphan =
+        goal(Kind::guardrail, GoalMetric{GoalMetric::SpendingThisMonth{Uuid::random()}}, Dir::atMost, "150");
+    EXPECT_EQ(GoalsPage::row(inputs, status(orphan, "0", S::healthy), false, std::nullopt).sub,
+              QStringLiteral("Spending this month"));
 }
 
 TEST(GoalPanelModelTest, BreachedOverdueShareOffersRemindersAndNamesTheInvoiceToCollect) {

@@ -6,12 +6,16 @@
 
 #include "GoalsTestSupport.h"
 #include "app/views/goals/GoalEditor.h"
+#include "app/views/goals/GoalsEmpty.h"
 #include "app/views/goals/GoalPanel.h"
 #include "app/views/goals/GoalRowList.h"
 #include "app/views/goals/GoalsView.h"
+#include "app/views/goals/model/GoalChanges.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Fields.h"
+#include "core/planning/GoalSuggestions.h"
+#include "core/planning/GoalValues.h"
 #include "core/samples/SampleData.h"
 
 namespace kelvo::goals_test {
@@ -113,6 +117,67 @@ TEST_F(GoalsWidgets, TheHoverButtonEditsOnlyWhileItShows) {
     ASSERT_TRUE(sheet && sheet->goal);
     EXPECT_EQ(sheet->goal->id, second);
     EXPECT_FALSE(page.selectedID());
+}
+
+// With every target met the targets card offers the next one, worked out from the books as they
+// stand when it is pressed, after an edit too.
+TEST_F(GoalsWidgets, TheAllReachedCardOpensTheNextTargetOfTheFirstAchievedGoal) {
+    Workspace books = SampleData::demo();
+    const LocalDate today = SampleData::demoToday();
+    {
+        const AnalyticsBooks analytics(books);
+        for (std::size_t i = 0; i < books.goals.size(); ++i) {
+            Goal reached = books.goals[i];
+            if (reached.kind != Goal::Kind::target) continue;
+            const Decimal step = roundStep(goalValue(analytics, reached.metric, today), false);
+            if (!(step < reached.target)) continue;
+            reached.target = step;
+            books.goals.replace(i, std::move(reached));
+        }
+    }
+    AppStore& store = fixture.over(books, today);
+    ViewContext context;
+    GoalsView page(store, context, GoalsServices{}, std::nullopt);
+    page.resize(1200, 900);
+    page.show();
+    settle();
+    const auto expected = [&] {
+        const AnalyticsBooks now(store.workspace());
+        const GoalLists lists = goalLists(now, today);
+        EXPECT_FALSE(lists.achieved.empty());
+        return nextTarget(now, lists.achieved.front().goal, today);
+    };
+    const auto pressed = [&]() -> std::optional<Goal> {
+        store.setSheet(std::nullopt);
+        auto* reached = page.findChild<AllReached*>();
+        EXPECT_TRUE(reached && reached->onNext);
+        if (!reached || !reached->onNext) return std::nullopt;
+        reached->onNext();
+        const auto* sheet = store.sheet() ? std::get_if<sheets::EditGoal>(&*store.sheet()) : nullptr;
+        if (!sheet) return std::nullopt;
+        return sheet->goal;
+    };
+    const std::optional<Goal> next = pressed();
+    ASSERT_TRUE(next);
+    const Goal want = expected();
+    EXPECT_EQ(next->kind, Goal::Kind::target);
+    EXPECT_EQ(next->metric, want.metric);
+    EXPECT_EQ(next->target, want.target);
+
+    // Archiving that goal hands the offer to the next achieved one.
+    const Uuid first = [&] {
+        const AnalyticsBooks now(store.workspace());
+        return goalLists(now, today).achieved.front().goal.id;
+    }();
+    ASSERT_TRUE(store.perform(QStringLiteral("archive"),
+                              [&](Workspace& edited) { GoalChanges::setArchived(edited, first, true); }));
+    settle();
+    const std::optional<Goal> after = pressed();
+    ASSERT_TRUE(after);
+    const Goal wantAfter = expected();
+    EXPECT_NE(wantAfter.metric, want.metric);
+    EXPECT_EQ(after->metric, wantAfter.metric);
+    EXPECT_EQ(after->target, wantAfter.target);
 }
 
 TEST_F(GoalsWidgets, ArchivingTheOpenGoalFromItsPanelClosesIt) {

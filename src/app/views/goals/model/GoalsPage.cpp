@@ -95,11 +95,8 @@ GoalRowView row(const GoalsInputs& inputs, const GoalStatus& status, bool select
             else if (overdue.size() > 1)
                 pieces.push_back(kelvo::tr("%ld invoices, %@", static_cast<std::int64_t>(overdue.size()), sum));
         } else if (const Uuid* accountID = goal.metric.spendingAccountID()) {
-            for (const Account& account : books.accounts) {
-                if (account.id != *accountID) continue;
-                pieces.push_back(QString::fromStdString(account.displayName()));
-                break;
-            }
+            if (const Account* account = inputs.analytics->account(*accountID))
+                pieces.push_back(QString::fromStdString(account->displayName()));
         }
         if (const std::optional<QString> piece = datePiece("yMMMd")) pieces.push_back(*piece);
         view.sub = pieces.join(dot);
