@@ -13980,6 +13980,10 @@
         <translation>الحسابات البنكية وحسابات البطاقات</translation>
     </message>
     <message>
+        <source>By %@ [month]</source>
+        <translation>بحلول %@</translation>
+    </message>
+    <message>
         <source>By %@</source>
         <translation>بواسطة %@</translation>
     </message>

@@ -13980,6 +13980,10 @@
         <translation>Bank- und Kartenkonten</translation>
     </message>
     <message>
+        <source>By %@ [month]</source>
+        <translation>Bis %@</translation>
+    </message>
+    <message>
         <source>By %@</source>
         <translation>Von %@</translation>
     </message>

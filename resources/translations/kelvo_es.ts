@@ -13980,6 +13980,10 @@
         <translation>Cuentas bancarias y de tarjeta</translation>
     </message>
     <message>
+        <source>By %@ [month]</source>
+        <translation>Para %@</translation>
+    </message>
+    <message>
         <source>By %@</source>
         <translation>Por %@</translation>
     </message>

@@ -13980,6 +13980,10 @@
         <translation>Comptes bancaires et cartes</translation>
     </message>
     <message>
+        <source>By %@ [month]</source>
+        <translation>D’ici %@</translation>
+    </message>
+    <message>
         <source>By %@</source>
         <translation>Par %@</translation>
     </message>

@@ -13980,6 +13980,10 @@
         <translation>Rekening bank dan kartu</translation>
     </message>
     <message>
+        <source>By %@ [month]</source>
+        <translation>Pada %@</translation>
+    </message>
+    <message>
         <source>By %@</source>
         <translation>Oleh %@</translation>
     </message>

@@ -13980,6 +13980,10 @@
         <translation>銀行口座とカード</translation>
     </message>
     <message>
+        <source>By %@ [month]</source>
+        <translation>%@まで</translation>
+    </message>
+    <message>
         <source>By %@</source>
         <translation>%@ が実施</translation>
     </message>

@@ -13980,6 +13980,10 @@
         <translation>Contas bancárias e de cartão</translation>
     </message>
     <message>
+        <source>By %@ [month]</source>
+        <translation>Até %@</translation>
+    </message>
+    <message>
         <source>By %@</source>
         <translation>Por %@</translation>
     </message>

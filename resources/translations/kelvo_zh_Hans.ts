@@ -13980,6 +13980,10 @@
         <translation>银行和卡账户</translation>
     </message>
     <message>
+        <source>By %@ [month]</source>
+        <translation>到 %@</translation>
+    </message>
+    <message>
         <source>By %@</source>
         <translation>由 %@ 完成</translation>
     </message>

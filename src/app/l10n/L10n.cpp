@@ -160,14 +160,26 @@ std::string L10n::baseDirection(std::string_view text, std::string_view key) {
     return std::string(text);
 }
 
-std::string L10n::text(std::string_view key, std::span<const FormatArgument> arguments) {
+// `key`'s interface text with `arguments` filled in, looking the translation up under
+// `looked` (the key itself, or the key placed in a context). A context's entry that is the
+// bracketed key itself counts as none, and the plain key's translation serves.
+std::string L10n::filledText(std::string_view key, std::string_view looked,
+                             std::span<const FormatArgument> arguments) {
     std::optional<std::string> translation;
+    std::string_view translated = key;
     AppLanguage language = AppLanguage::en;
     {
         State& s = state();
         const std::lock_guard guard(s.mutex);
         language = s.language;
-        if (s.current != nullptr) translation = s.current->translate(key);
+        if (s.current != nullptr) {
+            if (looked != key) translation = s.current->translate(looked);
+            if (translation && *translation != looked) {
+                translated = looked;
+            } else {
+                translation = s.current->translate(key);
+            }
+        }
     }
     // Numbers in texts are written as the number style writes them.
     std::string text = Placeholders::fill(translation ? *translation : key, arguments, Format::state().locale);
@@ -175,8 +187,12 @@ std::string L10n::text(std::string_view key, std::span<const FormatArgument> arg
     for (const FormatArgument& argument : arguments)
         if (argument.kind() == FormatArgument::Kind::text) inserted.push_back(argument.text());
     if (!inserted.empty()) text = collapsingRepeatedPeriod(text, inserted);
-    if (takesRightToLeft(language, translation, key)) return BidiText::withBaseDirection(text, true);
+    if (takesRightToLeft(language, translation, translated)) return BidiText::withBaseDirection(text, true);
     return text;
+}
+
+std::string L10n::text(std::string_view key, std::span<const FormatArgument> arguments) {
+    return filledText(key, key, arguments);
 }
 
 std::string L10n::textInContext(std::string_view key, std::string_view context) {
@@ -186,6 +202,14 @@ std::string L10n::textInContext(std::string_view key, std::string_view context) 
     const std::optional<std::string> found = translation(placed);
     if (found && *found != placed) return baseDirection(*found, placed);
     return text(key);
+}
+
+std::string L10n::textInContext(std::string_view key, std::string_view context,
+                                std::span<const FormatArgument> arguments) {
+    std::string placed;
+    placed.reserve(key.size() + context.size() + 3);
+    placed.append(key).append(" [").append(context).append("]");
+    return filledText(key, placed, arguments);
 }
 
 } // namespace kelvo

@@ -64,6 +64,14 @@ public:
     /// "key [context]" where it has one of its own (an entry equal to that key counts as none),
     /// else `text(key)`. The bracketed form never comes back.
     [[nodiscard]] static std::string textInContext(std::string_view key, std::string_view context);
+
+    /// `textInContext` with `arguments` filled into the text found, as `text` fills them.
+    [[nodiscard]] static std::string textInContext(std::string_view key, std::string_view context,
+                                                   std::span<const FormatArgument> arguments);
+
+private:
+    [[nodiscard]] static std::string filledText(std::string_view key, std::string_view looked,
+                                                std::span<const FormatArgument> arguments);
 };
 
 } // namespace kelvo

@@ -40,4 +40,11 @@ template <typename... Arguments>
     return QString::fromStdString(L10n::textInContext(key, context));
 }
 
+/// `trc` with arguments filled into the placeholders, as `tr` fills them.
+template <typename... Arguments>
+[[nodiscard]] QString trc(std::string_view key, std::string_view context, const Arguments&... arguments) {
+    const std::array<FormatArgument, sizeof...(Arguments)> filled{detail::trArgument(arguments)...};
+    return QString::fromStdString(L10n::textInContext(key, context, filled));
+}
+
 } // namespace kelvo

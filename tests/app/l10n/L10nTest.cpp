@@ -119,6 +119,16 @@ TEST_F(L10nTest, ContextLookupFallsBackToThePlainKey) {
               BidiText::withBaseDirection("مثل هذا الكمبيوتر", true));
 }
 
+// A text with placeholders takes its context's entry and is filled as the plain key is: "By"
+// a month and "by" a person are different words in most languages.
+TEST_F(L10nTest, ContextLookupFillsItsPlaceholders) {
+    EXPECT_EQ(trc("By %@", "month", QStringLiteral("Jun 2028")), QStringLiteral("By Jun 2028"));
+    L10n::use(AppLanguage::de);
+    EXPECT_EQ(trc("By %@", "month", QStringLiteral("Juni 2028")), QStringLiteral("Bis Juni 2028"));
+    EXPECT_EQ(tr("By %@", QStringLiteral("Codex")), QStringLiteral("Von Codex"));
+    EXPECT_EQ(trc(untranslatedKey, "x", 3), QString::fromUtf8(untranslatedKey));
+}
+
 TEST_F(L10nTest, StringInALanguageUsesItsTableWithoutMarks) {
     L10n::use(AppLanguage::ar);
     const struct {

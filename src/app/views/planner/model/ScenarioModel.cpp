@@ -167,8 +167,9 @@ Tab tab(const PlannerBooks& books, const Scenario& shown, const std::vector<Uuid
     const auto on = static_cast<std::int64_t>(
         std::ranges::count_if(shown.adjustments, [](const Adjustment& a) { return a.isOn; }));
     result.changesCount = kelvo::tr("%ld of %ld on", on, static_cast<std::int64_t>(shown.adjustments.size()));
-    result.byHeading =
-        kelvo::tr("By %@", result.base.empty() ? QString() : PlannerText::date(result.base.back().month, "yMMM", true));
+    // "By" a month, not "by" a person as in the setup checklist: a context of its own.
+    result.byHeading = kelvo::trc("By %@", "month",
+                                  result.base.empty() ? QString() : PlannerText::date(result.base.back().month, "yMMM", true));
     return result;
 }
 
