@@ -23,6 +23,7 @@
 #include "app/views/kit/pickers/NamePicker.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/base/TextKey.h"
+#include "core/money/ShortDateOrder.h"
 #include "core/tradefiles/TradeMappingRules.h"
 
 namespace kelvo {
@@ -114,7 +115,7 @@ QWidget* dot(ColorRole tone, QWidget* parent) {
 TradeImportSheet::TradeImportSheet(AppStore& store, ViewContext&, TradeFile file, bool review,
                                    std::function<void()> close, QWidget* parent)
     : QWidget(parent), store_(store), close_(std::move(close)),
-      form_(TradeImportForm::open(std::move(file), store.workspace(), review, tradeDatesMonthFirst())) {
+      form_(TradeImportForm::open(std::move(file), store.workspace(), review, Format::shortDatesMonthFirst())) {
     setObjectName(QStringLiteral("tradeImportSheet"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
