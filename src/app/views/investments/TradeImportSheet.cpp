@@ -189,19 +189,21 @@ void TradeImportSheet::rebuild() {
                                                        "Nothing is posted until you import; undo it all from Activity.")),
                              860, true, std::nullopt, true});
         content_->addWidget(reviewStep());
+        fillFooter(nullptr);
     } else {
         scaffold_->setProps({QString::fromUtf8(textKey("Import trades")),
                              QString::fromUtf8(textKey("A CSV from your broker or exchange. Tell Kelvo what each column "
                                                        "means once; it remembers for files that look the same.")),
                              760, true, std::nullopt, true});
-        content_->addWidget(columnsStep());
+        // The file is read once for the step and its button.
+        const TradeRows read = form_.read();
+        content_->addWidget(columnsStep(read));
+        fillFooter(&read);
     }
-    fillFooter();
 }
 
-QWidget* TradeImportSheet::columnsStep() {
+QWidget* TradeImportSheet::columnsStep(const TradeRows& read) {
     const Workspace& books = store_.workspace();
-    const TradeRows read = form_.read();
     auto* step = new QWidget;
     auto* stack = new QVBoxLayout(step);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -462,7 +464,7 @@ QWidget* TradeImportSheet::reviewStep() {
     return step;
 }
 
-void TradeImportSheet::fillFooter() {
+void TradeImportSheet::fillFooter(const TradeRows* read) {
     auto* row = static_cast<QHBoxLayout*>(footer_->layout());
     while (QLayoutItem* item = row->takeAt(0)) {
         // Hidden at once: a widget waiting to be deleted must not show through the new ones.
@@ -491,10 +493,9 @@ void TradeImportSheet::fillFooter() {
         const bool enabled = !form_.chosen().empty();
         primary->setProps({form_.importTitle(), true, false, enabled});
         primary->setEnabled(enabled);
-    } else {
-        const TradeRows read = form_.read();
-        const bool enabled = form_.canReview(read);
-        primary->setProps({TradeImportForm::reviewTitle(read), true, false, enabled});
+    } else if (read) {
+        const bool enabled = form_.canReview(*read);
+        primary->setProps({TradeImportForm::reviewTitle(*read), true, false, enabled});
         primary->setEnabled(enabled);
     }
 }
