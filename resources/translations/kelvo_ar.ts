@@ -19051,5 +19051,9 @@
         <source>Like-for-like dates: a period still running is compared with the same number of days.</source>
         <translation>تواريخ متكافئة: تُقارَن الفترة التي لم تنتهِ بعد بالعدد نفسه من الأيام.</translation>
     </message>
+    <message>
+        <source>Don’t import</source>
+        <translation>لا تُستورد</translation>
+    </message>
 </context>
 </TS>

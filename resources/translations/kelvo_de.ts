@@ -19051,5 +19051,9 @@
         <source>Like-for-like dates: a period still running is compared with the same number of days.</source>
         <translation>Gleiche Zeiträume: Ein laufender Zeitraum wird mit derselben Anzahl von Tagen verglichen.</translation>
     </message>
+    <message>
+        <source>Don’t import</source>
+        <translation>Nicht importieren</translation>
+    </message>
 </context>
 </TS>

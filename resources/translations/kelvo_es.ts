@@ -19051,5 +19051,9 @@
         <source>Like-for-like dates: a period still running is compared with the same number of days.</source>
         <translation>Fechas equivalentes: un periodo aún en curso se compara con el mismo número de días.</translation>
     </message>
+    <message>
+        <source>Don’t import</source>
+        <translation>No importar</translation>
+    </message>
 </context>
 </TS>

@@ -19051,5 +19051,9 @@
         <source>Like-for-like dates: a period still running is compared with the same number of days.</source>
         <translation>Dates comparables : une période en cours est comparée au même nombre de jours.</translation>
     </message>
+    <message>
+        <source>Don’t import</source>
+        <translation>Ne pas importer</translation>
+    </message>
 </context>
 </TS>

@@ -19051,5 +19051,9 @@
         <source>Like-for-like dates: a period still running is compared with the same number of days.</source>
         <translation>Tanggal setara: periode yang masih berjalan dibandingkan dengan jumlah hari yang sama.</translation>
     </message>
+    <message>
+        <source>Don’t import</source>
+        <translation>Jangan impor</translation>
+    </message>
 </context>
 </TS>

@@ -19051,5 +19051,9 @@
         <source>Like-for-like dates: a period still running is compared with the same number of days.</source>
         <translation>同条件の日付：進行中の期間は同じ日数と比較されます。</translation>
     </message>
+    <message>
+        <source>Don’t import</source>
+        <translation>読み込まない</translation>
+    </message>
 </context>
 </TS>

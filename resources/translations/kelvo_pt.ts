@@ -19051,5 +19051,9 @@
         <source>Like-for-like dates: a period still running is compared with the same number of days.</source>
         <translation>Datas equivalentes: um período ainda em curso é comparado com o mesmo número de dias.</translation>
     </message>
+    <message>
+        <source>Don’t import</source>
+        <translation>Não importar</translation>
+    </message>
 </context>
 </TS>

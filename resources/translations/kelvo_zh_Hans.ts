@@ -19051,5 +19051,9 @@
         <source>Like-for-like dates: a period still running is compared with the same number of days.</source>
         <translation>同口径日期：尚未结束的期间按相同天数进行比较。</translation>
     </message>
+    <message>
+        <source>Don’t import</source>
+        <translation>不导入</translation>
+    </message>
 </context>
 </TS>

@@ -21,6 +21,7 @@
 #include "app/views/kit/controls/Fields.h"
 #include "core/books/StarterBooks.h"
 #include "core/investments/Holdings.h"
+#include "core/money/ShortDateOrder.h"
 #include "core/tradefiles/TradeMappingRules.h"
 
 namespace kelvo::Snapshot {
@@ -158,7 +159,7 @@ void renderInvestmentsStates(const std::filesystem::path& folder) {
     form(importView(*formStore, brokerFile(), true), file("form-import-review"));
     Workspace rememberedBooks = w;
     const CSVTable broker = brokerFile().table;
-    rememberedBooks.tradeMappings[tradeSignature(broker)] = detectTradeMapping(broker, tradeDatesMonthFirst());
+    rememberedBooks.tradeMappings[tradeSignature(broker)] = detectTradeMapping(broker, Format::shortDatesMonthFirst());
     const std::unique_ptr<AppStore> rememberedStore = investmentsStore(rememberedBooks, false, false);
     form(importView(*rememberedStore, brokerFile(), false), file("form-import-columns-remembered"));
 

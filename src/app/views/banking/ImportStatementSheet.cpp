@@ -19,6 +19,7 @@
 #include "app/views/kit/Theme.h"
 #include "core/import/ImportCandidates.h"
 #include "core/import/StatementColumns.h"
+#include "core/money/ShortDateOrder.h"
 
 namespace kelvo {
 
@@ -232,7 +233,7 @@ void ImportStatementSheet::pickBank(const std::optional<Uuid>& id) {
 
 void ImportStatementSheet::load(const std::filesystem::path& path) {
     loadShare_ = 0;
-    load_->start(path, ImportSheetModel::monthFirst());
+    load_->start(path, Format::shortDatesMonthFirst());
     queueRebuild();
 }
 
@@ -290,7 +291,7 @@ void ImportStatementSheet::setMapping(StatementMapping mapping) {
 }
 
 void ImportStatementSheet::detectAgain() {
-    mapping_ = detect(file_.table.value_or(CSVTable()), ImportSheetModel::monthFirst());
+    mapping_ = detect(file_.table.value_or(CSVTable()), Format::shortDatesMonthFirst());
     saved_ = false;
     queueRebuild();
 }

@@ -527,7 +527,11 @@ void TradeEditor::refresh() {
 
     // The preview's lines are texts only, so they are made again.
     while (QLayoutItem* item = previewLines_->takeAt(0)) {
-        if (QWidget* widget = item->widget()) widget->deleteLater();
+        // Hidden at once: a widget waiting to be deleted must not show through the new ones.
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
         delete item;
     }
     const std::vector<TradePreviewLine> lines = form_.preview(books, here);

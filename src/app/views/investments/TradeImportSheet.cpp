@@ -23,6 +23,7 @@
 #include "app/views/kit/pickers/NamePicker.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/base/TextKey.h"
+#include "core/money/ShortDateOrder.h"
 #include "core/tradefiles/TradeMappingRules.h"
 
 namespace kelvo {
@@ -98,6 +99,13 @@ QWidget* formRow(const QString& title, QWidget* control, QWidget* parent) {
     return row;
 }
 
+// A blank column of a table's line.
+QWidget* blank(int width, QWidget* parent) {
+    auto* spacer = new QWidget(parent);
+    spacer->setFixedWidth(width);
+    return spacer;
+}
+
 QWidget* dot(ColorRole tone, QWidget* parent) {
     return new InvestmentsParts::Dot([tone] { return Theme::color(tone); }, 6, parent);
 }
@@ -107,7 +115,7 @@ QWidget* dot(ColorRole tone, QWidget* parent) {
 TradeImportSheet::TradeImportSheet(AppStore& store, ViewContext&, TradeFile file, bool review,
                                    std::function<void()> close, QWidget* parent)
     : QWidget(parent), store_(store), close_(std::move(close)),
-      form_(TradeImportForm::open(std::move(file), store.workspace(), review, tradeDatesMonthFirst())) {
+      form_(TradeImportForm::open(std::move(file), store.workspace(), review, Format::shortDatesMonthFirst())) {
     setObjectName(QStringLiteral("tradeImportSheet"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -168,7 +176,11 @@ void TradeImportSheet::queueRebuild() {
 
 void TradeImportSheet::rebuild() {
     while (QLayoutItem* item = content_->takeAt(0)) {
-        if (QWidget* widget = item->widget()) widget->deleteLater();
+        // Hidden at once: a widget waiting to be deleted must not show through the new ones.
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
         delete item;
     }
     if (form_.reviewing) {
@@ -177,19 +189,21 @@ void TradeImportSheet::rebuild() {
                                                        "Nothing is posted until you import; undo it all from Activity.")),
                              860, true, std::nullopt, true});
         content_->addWidget(reviewStep());
+        fillFooter(nullptr);
     } else {
         scaffold_->setProps({QString::fromUtf8(textKey("Import trades")),
                              QString::fromUtf8(textKey("A CSV from your broker or exchange. Tell Kelvo what each column "
                                                        "means once; it remembers for files that look the same.")),
                              760, true, std::nullopt, true});
-        content_->addWidget(columnsStep());
+        // The file is read once for the step and its button.
+        const TradeRows read = form_.read();
+        content_->addWidget(columnsStep(read));
+        fillFooter(&read);
     }
-    fillFooter();
 }
 
-QWidget* TradeImportSheet::columnsStep() {
+QWidget* TradeImportSheet::columnsStep(const TradeRows& read) {
     const Workspace& books = store_.workspace();
-    const TradeRows read = form_.read();
     auto* step = new QWidget;
     auto* stack = new QVBoxLayout(step);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -235,8 +249,11 @@ QWidget* TradeImportSheet::columnsStep() {
     std::vector<SelectOption<int>> roles;
     for (const auto& [role, stored] : enumCases(TradeColumn{})) {
         (void)stored;
-        static constexpr const char* titles[] = {"Don’t import", "Date",     "Symbol", "Name",   "Kind",
-                                                 "Quantity",     "Price",    "Fees",   "Amount", "Currency"};
+        // Keys of the translation tables, in the order of the roles.
+        static constexpr const char* titles[] = {textKey("Don’t import"), textKey("Date"),   textKey("Symbol"),
+                                                 textKey("Name"),         textKey("Kind"),   textKey("Quantity"),
+                                                 textKey("Price"),        textKey("Fees"),   textKey("Amount"),
+                                                 textKey("Currency")};
         roles.push_back({static_cast<int>(role), kelvo::tr(titles[static_cast<int>(role)]).toStdString()});
     }
     const std::size_t columns = form_.file.table.columnCount();
@@ -325,21 +342,27 @@ QWidget* TradeImportSheet::reviewStep() {
     // Columns: tick, date, holding (the rest), trade, cash, status.
     constexpr int tickWidth = 16;
     constexpr int dateWidth = 56;
-    // The trade and cash columns take the widest text of the whole plan (up to a bound), so
-    // large amounts are never cut short and the columns keep their widths whatever the filter
-    // shows; the holding's name gives way.
+    // The trade, cash and status columns take the widest text of the whole plan (up to a
+    // bound), so large amounts and long statuses are never cut short and the columns keep
+    // their widths whatever the filter shows; the holding's name gives way. The texts are
+    // worked out once, in plan order, for the measure and the lines.
     int tradeWidth = 180;
     int cashWidth = 110;
+    int statusWidth = 170;
     const QFontMetrics plain(Theme::ui());
     const QFontMetrics amounts(Theme::amount(13));
+    std::vector<TradeImportForm::Row> texts;
+    texts.reserve(form_.plan.size());
     for (const TradeImportItem& item : form_.plan) {
-        const TradeImportForm::Row texts = form_.row(item, books);
-        tradeWidth = std::max(tradeWidth, plain.horizontalAdvance(texts.trade) + 2);
-        cashWidth = std::max(cashWidth, amounts.horizontalAdvance(texts.cash) + 2);
+        const TradeImportForm::Row& shown = texts.emplace_back(form_.row(item, books));
+        tradeWidth = std::max(tradeWidth, plain.horizontalAdvance(shown.trade) + 2);
+        cashWidth = std::max(cashWidth, amounts.horizontalAdvance(shown.cash) + 2);
+        // The dot and its gap before the status.
+        statusWidth = std::max(statusWidth, 6 + 6 + plain.horizontalAdvance(shown.status) + 2);
     }
     tradeWidth = std::min(tradeWidth, 220);
     cashWidth = std::min(cashWidth, 170);
-    constexpr int statusWidth = 170;
+    statusWidth = std::min(statusWidth, 220);
     auto* table = new InvestmentsParts::Card(std::nullopt, step);
     table->setObjectName(QStringLiteral("tradeImportReview"));
     auto* tableColumn = new QVBoxLayout(table);
@@ -350,15 +373,19 @@ QWidget* TradeImportSheet::reviewStep() {
     auto* headRow = new QHBoxLayout(head);
     headRow->setContentsMargins(12, 0, 12, 0);
     headRow->setSpacing(12);
-    headRow->addSpacing(tickWidth);
-    headRow->addWidget(label(Theme::caption(), ColorRole::textTertiary, kelvo::tr("Date"), head, dateWidth));
+    // Blank widgets rather than spacing, as a box layout puts no gap beside spacing: the titles
+    // then stand over their columns.
+    headRow->addWidget(blank(tickWidth, head));
+    auto* dateTitle = label(Theme::caption(), ColorRole::textTertiary, kelvo::tr("Date"), head, dateWidth);
+    dateTitle->setObjectName(QStringLiteral("tradeImportDateTitle"));
+    headRow->addWidget(dateTitle);
     headRow->addWidget(label(Theme::caption(), ColorRole::textTertiary, kelvo::tr("Holding"), head), 1);
     headRow->addWidget(label(Theme::caption(), ColorRole::textTertiary, kelvo::tr("Trade"), head, tradeWidth));
     headRow->addWidget(label(Theme::caption(), ColorRole::textTertiary, kelvo::tr("Cash"), head, cashWidth, true));
-    headRow->addSpacing(statusWidth + 12);
+    headRow->addWidget(blank(statusWidth, head));
     tableColumn->addWidget(head);
     for (const TradeImportItem* item : form_.shown()) {
-        const TradeImportForm::Row shown = form_.row(*item, books);
+        const TradeImportForm::Row& shown = texts[static_cast<std::size_t>(item - form_.plan.data())];
         auto* line = new InvestmentsParts::EdgeStrip(0, Painting::LineEdge::top, table);
         line->setMinimumHeight(38);
         line->setMaximumHeight(QWIDGETSIZE_MAX);
@@ -376,7 +403,9 @@ QWidget* TradeImportSheet::reviewStep() {
         lineRow->addWidget(tick);
         // A row already in the books is drawn faded: every text in the tertiary colour.
         const auto role = [&shown](ColorRole normal) { return shown.faded ? ColorRole::textTertiary : normal; };
-        lineRow->addWidget(label(Theme::ui(), role(ColorRole::textSecondary), shown.date, line, dateWidth));
+        auto* date = label(Theme::ui(), role(ColorRole::textSecondary), shown.date, line, dateWidth);
+        date->setObjectName(QStringLiteral("tradeImportDate"));
+        lineRow->addWidget(date);
         lineRow->addWidget(label(Theme::ui(), role(ColorRole::textPrimary), shown.holding, line), 1);
         lineRow->addWidget(label(Theme::ui(), role(ColorRole::textSecondary), shown.trade, line, tradeWidth));
         lineRow->addWidget(label(Theme::amount(13), role(shown.cashRole), shown.cash, line, cashWidth, true));
@@ -435,10 +464,14 @@ QWidget* TradeImportSheet::reviewStep() {
     return step;
 }
 
-void TradeImportSheet::fillFooter() {
+void TradeImportSheet::fillFooter(const TradeRows* read) {
     auto* row = static_cast<QHBoxLayout*>(footer_->layout());
     while (QLayoutItem* item = row->takeAt(0)) {
-        if (QWidget* widget = item->widget()) widget->deleteLater();
+        // Hidden at once: a widget waiting to be deleted must not show through the new ones.
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
         delete item;
     }
     if (form_.reviewing) {
@@ -460,10 +493,9 @@ void TradeImportSheet::fillFooter() {
         const bool enabled = !form_.chosen().empty();
         primary->setProps({form_.importTitle(), true, false, enabled});
         primary->setEnabled(enabled);
-    } else {
-        const TradeRows read = form_.read();
-        const bool enabled = form_.canReview(read);
-        primary->setProps({TradeImportForm::reviewTitle(read), true, false, enabled});
+    } else if (read) {
+        const bool enabled = form_.canReview(*read);
+        primary->setProps({TradeImportForm::reviewTitle(*read), true, false, enabled});
         primary->setEnabled(enabled);
     }
 }

@@ -36,9 +36,11 @@ public:
 private:
     void queueRebuild();
     void rebuild();
-    QWidget* columnsStep();
+    /// The columns step over `read`, the file read with the form's mapping.
+    QWidget* columnsStep(const TradeRows& read);
     QWidget* reviewStep();
-    void fillFooter();
+    /// The footer's buttons; `read` is the columns step's read of the file, none in the review.
+    void fillFooter(const TradeRows* read);
     void cancel();
 
     AppStore& store_;

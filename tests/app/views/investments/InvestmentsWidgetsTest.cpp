@@ -12,6 +12,7 @@
 #include "app/views/investments/InvestmentSettingsSheet.h"
 #include "app/views/investments/InvestmentsView.h"
 #include "app/views/investments/TradeEditor.h"
+#include "app/views/investments/TradeImportSheet.h"
 #include "app/views/investments/TypeTile.h"
 #include "app/views/investments/model/InvestmentTexts.h"
 #include "app/l10n/L10n.h"
@@ -259,6 +260,50 @@ TEST_F(InvestmentsWidgets, TheCostExampleEmphasisesTheChosenMethod) {
     settle();
     stands(average, false);
     stands(fifo, true);
+}
+
+// Preview lines made again on each change are gone from sight at once, not only once deleted:
+// two changes before the deletions are done leave one set of lines showing.
+TEST_F(InvestmentsWidgets, APreviewShowsOnlyItsLatestLines) {
+    Books b;
+    const Holding stock = b.holding("Stock");
+    b.put(TradeKind::buy, stock, "2026-01-10", "10", "10");
+    AppStore& store = fixture.over(b.books, b.today);
+    ViewContext context;
+    TradeEditor editor(store, context, std::nullopt, stock.id, TradeKind::sell, b.today, [] {});
+    editor.show();
+    settle();
+    editor.edit([](TradeEditorForm& form) {
+        form.quantity = "4";
+        form.price = "25";
+    });
+    editor.edit([](TradeEditorForm& form) { form.price = "30"; });
+    // One turn for the posted shows and layouts; the deletions wait for the event loop.
+    QApplication::processEvents();
+    int proceeds = 0;
+    for (QLabel* label : editor.findChildren<QLabel*>())
+        if (label->isVisibleTo(&editor) && label->text().startsWith(QStringLiteral("Proceeds"))) ++proceeds;
+    EXPECT_EQ(proceeds, 1);
+}
+
+// The review's column titles stand over their columns: the date title where the dates begin.
+TEST_F(InvestmentsWidgets, TheReviewsTitlesStandOverTheirColumns) {
+    Books b;
+    const Holding apple = b.holding("Apple", InvestmentType::stocks, std::nullopt, "AAPL");
+    AppStore& store = fixture.over(b.books, b.today);
+    ViewContext context;
+    TradeFile file{Uuid::random(), "broker.csv",
+                   CSVTable::parse("Date,Symbol,Name,Side,Quantity,Price,Fees\n2026-02-01,AAPL,Apple,BUY,2,110,1\n")};
+    TradeImportSheet sheet(store, context, std::move(file), true, [] {});
+    sheet.resize(900, 800);
+    sheet.show();
+    settle();
+    ASSERT_TRUE(sheet.form().reviewing);
+    auto* title = sheet.findChild<QWidget*>(QStringLiteral("tradeImportDateTitle"));
+    auto* date = sheet.findChild<QWidget*>(QStringLiteral("tradeImportDate"));
+    ASSERT_TRUE(title && date);
+    EXPECT_EQ(title->mapTo(&sheet, QPoint()).x(), date->mapTo(&sheet, QPoint()).x());
+    EXPECT_EQ(title->width(), date->width());
 }
 
 } // namespace

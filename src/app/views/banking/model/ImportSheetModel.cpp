@@ -4,17 +4,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
-
-#include <unicode/dtptngen.h>
-#include <unicode/locid.h>
 
 #include "app/l10n/Tr.h"
 #include "app/views/banking/model/BankingText.h"
 #include "core/banking/BankAccounts.h"
 #include "core/base/TextKey.h"
 #include "core/import/StatementColumns.h"
-#include "core/money/Format.h"
+#include "core/money/ShortDateOrder.h"
 
 namespace kelvo::ImportSheetModel {
 
@@ -70,16 +66,6 @@ Heights heights(Step step, std::optional<double> windowHeight) {
 
 bool followsContent(Step step) { return step == Step::file || step == Step::result; }
 
-bool monthFirst() {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale(Format::state().locale.identifier().c_str());
-    const std::unique_ptr<icu::DateTimePatternGenerator> generator(
-        icu::DateTimePatternGenerator::createInstance(locale, status));
-    if (U_FAILURE(status)) return false;
-    const icu::UnicodeString best = generator->getBestPattern(icu::UnicodeString(u"yMd"), status);
-    return U_SUCCESS(status) && best.length() > 0 && best.charAt(0) == u'M';
-}
-
 std::pair<StatementMapping, bool> mapping(const CSVTable& table, const std::optional<Uuid>& bankID,
                                           const Workspace& books) {
     if (bankID) {
@@ -87,7 +73,7 @@ std::pair<StatementMapping, bool> mapping(const CSVTable& table, const std::opti
         if (remembered != books.statementMappings.end() && remembered->second.roles.size() == table.columnCount())
             return {rememberedFor(remembered->second, table), true};
     }
-    return {detect(table, monthFirst()), false};
+    return {detect(table, Format::shortDatesMonthFirst()), false};
 }
 
 QString write(LocalDate date, DateOrder order) {

@@ -49,8 +49,6 @@ struct Heights {
 /// The file step and the result step take their content's height; the others all they get.
 [[nodiscard]] bool followsContent(Step step);
 
-/// Whether the number locale writes the month before the day in short dates ("yMd").
-[[nodiscard]] bool monthFirst();
 /// The mapping a table opens with for the account: the one the books remember for it when it
 /// has as many columns as the table (fitted to where the table starts; true), else the one
 /// detected (false).

@@ -1,17 +1,12 @@
 #include "app/views/investments/model/TradeImportForm.h"
 
 #include <algorithm>
-#include <memory>
-
-#include <unicode/dtptngen.h>
-#include <unicode/locid.h>
 
 #include "app/l10n/Tr.h"
 #include "app/views/investments/model/InvestmentTexts.h"
 #include "core/base/UnicodeText.h"
 #include "core/investments/HoldingFacts.h"
 #include "core/investments/Holdings.h"
-#include "core/money/Format.h"
 #include "core/tradefiles/TradeMappingRules.h"
 
 namespace kelvo {
@@ -101,16 +96,6 @@ QString importQuantity(const Decimal& quantity) {
 }
 
 QString importPrice(const Decimal& price) { return InvestmentTexts::number(price, 2); }
-
-bool tradeDatesMonthFirst() {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale(Format::state().locale.identifier().c_str());
-    const std::unique_ptr<icu::DateTimePatternGenerator> generator(
-        icu::DateTimePatternGenerator::createInstance(locale, status));
-    if (U_FAILURE(status)) return false;
-    const icu::UnicodeString best = generator->getBestPattern(icu::UnicodeString(u"yMd"), status);
-    return U_SUCCESS(status) && best.length() > 0 && best.charAt(0) == u'M';
-}
 
 TradeImportForm TradeImportForm::open(TradeFile file, const Workspace& books, bool review, bool monthFirst) {
     TradeImportForm form;

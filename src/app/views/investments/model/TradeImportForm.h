@@ -122,7 +122,5 @@ struct TradeImportForm {
 [[nodiscard]] QString importQuantity(const Decimal& quantity);
 /// A price with exactly two decimals, grouped.
 [[nodiscard]] QString importPrice(const Decimal& price);
-/// Whether the number locale writes short dates month first.
-[[nodiscard]] bool tradeDatesMonthFirst();
 
 } // namespace kelvo
