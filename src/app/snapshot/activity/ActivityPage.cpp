@@ -11,7 +11,6 @@ std::unique_ptr<AppStore> activityStore(const Workspace& books) {
     std::unique_ptr<AppStore> made = store(books);
     made->setScreen(Screen::agents);
     made->setChatOpen(false);
-    if (made->isSidebarCollapsed()) made->toggleSidebar(false);
     return made;
 }
 

@@ -14,8 +14,9 @@ class AppStore;
 
 namespace Snapshot {
 
-/// A store over `books` on the activity page, with the chat panel closed and the sidebar open:
-/// where the clicking and stress runs of the activity log start. The caller owns it.
+/// A store over `books` on the activity page, with the chat panel closed and the sidebar open
+/// (as every snapshot store opens it): where the clicking and stress runs of the activity log
+/// start. The caller owns it.
 [[nodiscard]] std::unique_ptr<AppStore> activityStore(const Workspace& books);
 
 /// The main window over `shown` with the activity page on the tab `tab` and the row `selected`
