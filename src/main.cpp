@@ -208,6 +208,11 @@ int main(int argc, char* argv[]) {
     // The one chat session of the app, beside the store; it ends any agent program it runs
     // before the program quits.
     AgentChat chat;
+    // Screens that ask the agent open the chat panel and send the question to this session.
+    services.askAgent = [&chat, &store](const QString& question) {
+        store->setChatOpen(true);
+        chat.send(question, *store);
+    };
     // The home screen, with the attention centre's rows and the guided setup of new books, which
     // hands its requests to this chat.
     OverviewParts overviewParts = overviewAttentionParts();
@@ -215,10 +220,7 @@ int main(int argc, char* argv[]) {
     registerOverviewScreens(services.pages[Screen::overview], std::move(overviewParts));
     // The goals screens ask the chat about a goal and open reminder messages of overdue invoices.
     GoalsServices goalsServices;
-    goalsServices.ask = [&chat, &store](const QString& question) {
-        store->setChatOpen(true);
-        chat.send(question, *store);
-    };
+    goalsServices.ask = services.askAgent;
     goalsServices.emailReminder = [&store](const Uuid& documentID) {
         const Workspace& books = store->workspace();
         const std::optional<std::size_t> at = DocumentIndex::firstPosition(books.documents, documentID);
@@ -246,15 +248,9 @@ int main(int argc, char* argv[]) {
         chat.send(question, books);
     };
     registerAnalyticsScreens(services.pages[Screen::analytics], analyticsParts);
-    services.askAgent = [&chat, &store](const QString& question) {
-        store->setChatOpen(true);
-        chat.send(question, *store);
-    };
     // The planner asks the agent for scenarios through the same chat session.
     registerPlannerScreens(services.pages[Screen::planner], services.editors[EditorKind::budget],
-                           services.editors[EditorKind::adjustment], [&services](const QString& question) {
-                               if (services.askAgent) services.askAgent(question);
-                           });
+                           services.editors[EditorKind::adjustment], services.askAgent);
     MainWindow window(*store, services);
     saveOnQuit.watchWindow(&window);
     window.show();

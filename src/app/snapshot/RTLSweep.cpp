@@ -189,11 +189,6 @@ std::optional<BusinessDocument> openBill(const Workspace& books) {
     return std::nullopt;
 }
 
-QSizeF windowPoints() {
-    const SnapshotSize window = windowSize();
-    return {window.width, window.height};
-}
-
 // The onboarding and workspace screens of the Arabic route.
 void renderOnboarding(const Workspace& books, const std::filesystem::path& folder) {
     {

@@ -43,11 +43,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QSizeF windowPoints() {
-    const SnapshotSize window = windowSize();
-    return {window.width, window.height};
-}
-
 // A store over a copy of the sweep's books showing `screen`, no entry selected.
 std::unique_ptr<AppStore> screenStore(const Workspace& books, Screen screen) {
     std::unique_ptr<AppStore> made = store(books);

@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "app/snapshot/PngEncoder.h"
+#include "app/snapshot/SnapshotOptions.h"
 
 namespace kelvo::Snapshot {
 
@@ -82,6 +83,11 @@ void render(const SnapshotView& view, std::optional<QSizeF> size, const std::fil
     const QPixmap picture = frame.grab();
     frame.hide();
     writePNG(picture, file);
+}
+
+QSizeF windowPoints() {
+    const SnapshotSize window = windowSize();
+    return {window.width, window.height};
 }
 
 } // namespace kelvo::Snapshot

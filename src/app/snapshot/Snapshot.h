@@ -33,6 +33,9 @@ inline constexpr int turnMs = 50;
 /// nothing. The picture has the screen's pixels per point (2 in a snapshot run, unless "--1x").
 void render(const SnapshotView& view, std::optional<QSizeF> size, const std::filesystem::path& file);
 
+/// The run's window size ("--size", else 1440 × 900) in points, as `render` and a drive take it.
+[[nodiscard]] QSizeF windowPoints();
+
 /// Writes `picture` as PNG to `file` through a temporary file in the same folder and a rename,
 /// so a shot is either whole or absent. Prints "wrote " and the file name, followed by
 /// `detail` when given; when the write fails, "failed to write ", the file name and the

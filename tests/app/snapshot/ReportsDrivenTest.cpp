@@ -33,8 +33,7 @@ RunOutput runReports(const TempFolder& out, std::vector<std::string> rest) {
     const CapturedLines output;
     EXPECT_EQ(Snapshot::run(out.path()), 0);
     RunOutput run{output.lines(), {}};
-    for (const std::string& line : run.lines)
-        if (line.starts_with("wrote ")) run.wrote.push_back(line.substr(6));
+    run.wrote = test::wroteLines(run.lines);
     return run;
 }
 

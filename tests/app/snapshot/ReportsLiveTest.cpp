@@ -23,13 +23,7 @@ namespace {
 using test::CapturedLines;
 using test::SnapshotCommandLine;
 using test::TempFolder;
-
-std::vector<std::string> wroteLines(const std::vector<std::string>& lines) {
-    std::vector<std::string> wrote;
-    for (const std::string& line : lines)
-        if (line.starts_with("wrote ")) wrote.push_back(line.substr(6));
-    return wrote;
-}
+using test::wroteLines;
 
 struct LiveRun {
     std::vector<std::string> lines;

@@ -87,10 +87,7 @@ TEST(SnapshotRunTest, TheRightToLeftSweepRunsInsteadOfAnArea) {
     EXPECT_EQ(lines.front(), "language ja resolved ja rtl false");
     // The short route: the transactions first, then invoices, reports, settings, the new
     // invoice sheet and the overview.
-    std::vector<std::string> wrote;
-    for (const std::string& line : lines)
-        if (line.starts_with("wrote ")) wrote.push_back(line.substr(6));
-    EXPECT_EQ(wrote, (std::vector<std::string>{"main-transactions.png", "main-invoices.png", "main-reports.png",
+    EXPECT_EQ(test::wroteLines(lines), (std::vector<std::string>{"main-transactions.png", "main-invoices.png", "main-reports.png",
                                                 "main-settings.png", "sheet-new-invoice.png",
                                                 "main-overview-sidebar.png"}));
     EXPECT_EQ(filesIn(folder.path()).size(), 6u);

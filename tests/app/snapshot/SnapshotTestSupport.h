@@ -57,6 +57,14 @@ private:
     QSize hint_;
 };
 
+/// What follows "wrote " on the lines of a run that say so, in order: the files it wrote.
+inline std::vector<std::string> wroteLines(const std::vector<std::string>& lines) {
+    std::vector<std::string> wrote;
+    for (const std::string& line : lines)
+        if (line.starts_with("wrote ")) wrote.push_back(line.substr(6));
+    return wrote;
+}
+
 /// The names of the files directly in `folder`.
 inline std::set<std::string> filesIn(const std::filesystem::path& folder) {
     std::set<std::string> names;

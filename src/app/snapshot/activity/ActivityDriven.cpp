@@ -13,9 +13,9 @@
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/activity/ActivityFixture.h"
+#include "app/snapshot/activity/ActivityPage.h"
 #include "app/snapshot/extras/ExtrasShots.h"
 #include "app/store/AppStore.h"
-#include "app/views/activity/ActivityView.h"
 #include "app/views/activity/model/ActivityKind.h"
 #include "app/views/attention/AttentionBell.h"
 #include "app/views/attention/AttentionList.h"
@@ -63,32 +63,12 @@ Workspace starterWithDrafts(int count) {
     return books;
 }
 
-std::unique_ptr<AppStore> driveStore(const Workspace& books) {
-    std::unique_ptr<AppStore> made = store(books);
-    made->setScreen(Screen::agents);
-    made->setChatOpen(false);
-    if (made->isSidebarCollapsed()) made->toggleSidebar(false);
-    return made;
-}
-
-SnapshotView activityPage(AppStore& shown, const std::string& tab, std::optional<Uuid> selected) {
-    return rootView(shown, Screen::agents,
-                    [tab, selected](const PageRoute&, AppStore& books, ViewContext& context) -> QWidget* {
-                        return new ActivityView(books, context, tab, selected);
-                    });
-}
-
-QSizeF windowPoints() {
-    const SnapshotSize window = windowSize();
-    return {window.width, window.height};
-}
-
 // The activity window over `books` with the tab and the row of `key` chosen, kept open for clicks.
 class ActivityWindow {
 public:
     ActivityWindow(const ActivityFixture& fixture, const Workspace& books, const std::string& tab = "All",
                    const std::string& key = {})
-        : store_(driveStore(books)),
+        : store_(activityStore(books)),
           drive_(activityPage(*store_, tab, key.empty() ? std::nullopt : activityItemID(fixture, key)), windowPoints()) {}
     [[nodiscard]] Drive& drive() { return drive_; }
 
@@ -128,7 +108,7 @@ void typeInto(Drive& drive, const QString& text) {
 }
 
 void bellTab(const std::string& name, const Workspace& books, const QString& tab, const std::filesystem::path& folder) {
-    const std::unique_ptr<AppStore> shown = driveStore(books);
+    const std::unique_ptr<AppStore> shown = activityStore(books);
     AppStore& list = *shown;
     render(
         [&list, tab](ViewContext& context) -> QWidget* {
@@ -138,7 +118,7 @@ void bellTab(const std::string& name, const Workspace& books, const QString& tab
 }
 
 void bellBadge(const std::string& label, const Workspace& books, const std::filesystem::path& folder) {
-    const std::unique_ptr<AppStore> shown = driveStore(books);
+    const std::unique_ptr<AppStore> shown = activityStore(books);
     AppStore& bell = *shown;
     render(
         [&bell](ViewContext& context) -> QWidget* {
@@ -150,7 +130,7 @@ void bellBadge(const std::string& label, const Workspace& books, const std::file
 // `sheet` over the activity page of `books`, after a click of the control `control` in it.
 void sheetAlert(const std::string& name, const Workspace& books, EditorSheet sheet, const char* control,
                 const std::filesystem::path& folder, bool window = false) {
-    const std::unique_ptr<AppStore> shown = driveStore(books);
+    const std::unique_ptr<AppStore> shown = activityStore(books);
     Drive drive(rootView(*shown), windowPoints());
     shown->setSheet(std::move(sheet));
     drive.settle(8);
@@ -181,7 +161,7 @@ void renderActivityDriven(const std::filesystem::path& folder, const ActivityFix
     bellTab("popover-needs-you-clear", empty, QStringLiteral("Needs you"), folder);
     bell("popover-activity-empty", empty);
     {
-        const std::unique_ptr<AppStore> shown = driveStore(books);
+        const std::unique_ptr<AppStore> shown = activityStore(books);
         for (const AttentionItem& item : attentionItems(*shown)) {
             if (!item.id.starts_with("revalue-")) continue;
             const AttentionItem revalue = item;

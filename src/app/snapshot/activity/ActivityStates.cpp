@@ -13,8 +13,8 @@
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/activity/ActivityDriven.h"
 #include "app/snapshot/activity/ActivityFixture.h"
+#include "app/snapshot/activity/ActivityPage.h"
 #include "app/store/AppStore.h"
-#include "app/views/activity/ActivityView.h"
 #include "core/books/StarterBooks.h"
 #include "core/history/AgentReview.h"
 #include "core/samples/SampleData.h"
@@ -44,12 +44,8 @@ void shoot(const ActivityFixture& fixture, const Shot& shot, const std::string& 
         if (!selected) say("!! no item for " + shot.key);
     }
     const SnapshotSize window = windowSize();
-    const std::string tab = shot.tab;
-    render(rootView(*shown, Screen::agents,
-                    [tab, selected](const PageRoute&, AppStore& books, ViewContext& context) -> QWidget* {
-                        return new ActivityView(books, context, tab, selected);
-                    }),
-           QSizeF(window.width, window.height), folder / (prefix + shot.name + ".png"));
+    render(activityPage(*shown, shot.tab, selected), QSizeF(window.width, window.height),
+           folder / (prefix + shot.name + ".png"));
 }
 
 // The sheet over the activity page of `books`, after a click of the tab `tab` when given, shot

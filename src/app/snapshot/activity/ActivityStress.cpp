@@ -11,9 +11,9 @@
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/activity/ActivityFixture.h"
+#include "app/snapshot/activity/ActivityPage.h"
 #include "app/snapshot/extras/ExtrasShots.h"
 #include "app/store/AppStore.h"
-#include "app/views/activity/ActivityView.h"
 #include "app/views/agents/PendingChangesSheet.h"
 #include "app/views/agents/ProposalReviewSheet.h"
 #include "app/views/attention/AttentionList.h"
@@ -107,21 +107,6 @@ ActivityFixture stressFixture() {
     if (group) fixture.ids["group"] = *group;
     if (capital) fixture.ids["capital"] = *capital;
     return fixture;
-}
-
-std::unique_ptr<AppStore> activityStore(const Workspace& books) {
-    std::unique_ptr<AppStore> made = store(books);
-    made->setScreen(Screen::agents);
-    made->setChatOpen(false);
-    if (made->isSidebarCollapsed()) made->toggleSidebar(false);
-    return made;
-}
-
-SnapshotView activityPage(AppStore& shown, const std::string& tab, std::optional<Uuid> selected) {
-    return rootView(shown, Screen::agents,
-                    [tab, selected](const PageRoute&, AppStore& books, ViewContext& context) -> QWidget* {
-                        return new ActivityView(books, context, tab, selected);
-                    });
 }
 
 } // namespace

@@ -203,7 +203,8 @@ void renderSettingsMoneyStates(const std::filesystem::path& folder) {
     take("currencies-main", money, S::currencies);
     take("fiscal-main", money, S::fiscal);
     take("numbering-main", money, S::numbering);
-    take("bank-main", settingsRuleBooks(), S::bankImport);
+    const Workspace rules = settingsRuleBooks();
+    take("bank-main", rules, S::bankImport);
     // The backups live in a scratch folder of their own, removed when the run ends.
     const std::filesystem::path backups = std::filesystem::temp_directory_path() / "kelvo-settings-money";
     const auto withBackups = [&](const std::string& name, int count) {
@@ -211,7 +212,6 @@ void renderSettingsMoneyStates(const std::filesystem::path& folder) {
             shot(folder, prefix, name, money, S::backup, false, false, std::move(file));
     };
     withBackups("backup-main", 8);
-    const Workspace rules = settingsRuleBooks();
     bankImportShot(folder, prefix, "bank-import-main", rules);
     bankImportShot(folder, prefix, "bank-import-editor", rules, ImportRulesModel::Draft{});
     const struct RemoveBackups {

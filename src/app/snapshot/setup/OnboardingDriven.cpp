@@ -26,11 +26,6 @@ namespace kelvo::Snapshot {
 
 namespace {
 
-QSizeF windowPoints() {
-    const SnapshotSize window = windowSize();
-    return {window.width, window.height};
-}
-
 const char* stageName(SetupStage stage) {
     switch (stage) {
     case SetupStage::connect: return "connect";
