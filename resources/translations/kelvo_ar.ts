@@ -14093,7 +14093,7 @@
     </message>
     <message>
         <source>It works in the chat on the right. Answer its questions there; this page shows what’s done. Nothing changes until you approve.</source>
-        <translation>يعمل في المحادثة على اليمين. أجب عن أسئلته هناك؛ وتعرض هذه الصفحة ما أُنجز. لا يتغير شيء حتى توافق.</translation>
+        <translation>يعمل في المحادثة على اليسار. أجب عن أسئلته هناك؛ وتعرض هذه الصفحة ما أُنجز. لا يتغير شيء حتى توافق.</translation>
     </message>
     <message>
         <source>Items: %ld</source>
