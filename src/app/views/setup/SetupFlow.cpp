@@ -96,13 +96,13 @@ SetupFlow::SetupFlow(AppStore& store, ViewContext& context, AgentChat& chat, QWi
     footerRow->setContentsMargins(0, 4, 0, 0);
     footerRow->setSpacing(6);
     footerRow->addWidget(new SymbolIcon(QStringLiteral("timer"), 12, ColorRole::textTertiary, Icons::Weight::regular, footer_));
-    auto* notReady = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, footer_);
-    notReady->setObjectName(QStringLiteral("setupNotReady"));
-    footerRow->addWidget(notReady);
-    auto* skip = new SetupLink(QString(), Theme::uiSmall(), ColorRole::accentText, footer_);
-    skip->setObjectName(QStringLiteral("setupSkip"));
-    skip->onClick = [this] { SetupStore::skip(store_); };
-    footerRow->addWidget(skip);
+    notReady_ = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, footer_);
+    notReady_->setObjectName(QStringLiteral("setupNotReady"));
+    footerRow->addWidget(notReady_);
+    skip_ = new SetupLink(QString(), Theme::uiSmall(), ColorRole::accentText, footer_);
+    skip_->setObjectName(QStringLiteral("setupSkip"));
+    skip_->onClick = [this] { SetupStore::skip(store_); };
+    footerRow->addWidget(skip_);
     footerRow->addStretch(1);
     stack->addWidget(footer_);
     stack->addStretch(1);
@@ -184,10 +184,9 @@ void SetupFlow::refresh() {
         stepper_->setCurrent(heading->step);
     }
     footer_->setVisible(!isSetupComplete(books));
-    if (auto* notReady = footer_->findChild<TextLabel*>(QStringLiteral("setupNotReady")))
-        notReady->setText(kelvo::tr("Not ready yet?"));
-    if (auto* skip = footer_->findChild<SetupLink*>(QStringLiteral("setupSkip")))
-        skip->setTitle(kelvo::tr("Skip for now · this stays on Overview until it’s done"));
+    // Set on every refresh so that a change of language reaches the footer too.
+    notReady_->setText(kelvo::tr("Not ready yet?"));
+    skip_->setTitle(kelvo::tr("Skip for now · this stays on Overview until it’s done"));
     view_->refresh();
 }
 

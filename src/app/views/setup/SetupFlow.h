@@ -54,6 +54,8 @@ private:
     QVBoxLayout* stageSlot_;
     SetupStageView* view_ = nullptr;
     QWidget* footer_;
+    TextLabel* notReady_;
+    SetupLink* skip_;
     QTimer tick_;
     bool pending_ = false;
 };

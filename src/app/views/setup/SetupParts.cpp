@@ -47,31 +47,14 @@ SetupBox* setupCard(QWidget* parent, QBoxLayout** column) {
 }
 
 SetupLink::SetupLink(const QString& title, const QFont& font, ColorRole role, QWidget* parent)
-    : KitButton(parent), title_(title), font_(font), role_(role) {
+    : IconLink(parent), font_(font), role_(role) {
     setCursor(Qt::PointingHandCursor);
-    setAccessibleName(title_);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    Painting::followTheme(this);
+    setProps({.title = title, .font = font_, .color = role_});
 }
 
 void SetupLink::setTitle(const QString& title) {
-    if (title == title_) return;
-    title_ = title;
-    setAccessibleName(title_);
-    updateGeometry();
-    update();
-}
-
-QSize SetupLink::sizeHint() const {
-    return {Painting::textWidth(font_, title_), static_cast<int>(QFontMetricsF(font_).height()) + 4};
-}
-
-void SetupLink::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    feedback_.apply(painter);
-    painter.setFont(font_);
-    painter.setPen(Theme::color(role_));
-    Painting::drawText(painter, QRectF(rect()), Qt::AlignLeading | Qt::AlignVCenter, title_);
+    if (title == text()) return;
+    setProps({.title = title, .font = font_, .color = role_});
 }
 
 SetupChoiceButton::SetupChoiceButton(QString symbol, QString title, QString detail, QWidget* parent)

@@ -12,6 +12,7 @@
 #include <QLayout>
 
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/IconLink.h"
 #include "app/views/kit/model/Colors.h"
 
 class QBoxLayout;
@@ -52,19 +53,14 @@ private:
 [[nodiscard]] SetupBox* setupCard(QWidget* parent, QBoxLayout** column);
 
 /// A plain text button: its title (shown as it is) in a font and a colour role, the text its
-/// hit area; one line.
-class SetupLink : public KitButton {
+/// hit area; one line. The kit's text link with the setup's way of making it.
+class SetupLink : public IconLink {
     Q_OBJECT
 public:
     SetupLink(const QString& title, const QFont& font, ColorRole role = ColorRole::accentText, QWidget* parent = nullptr);
     void setTitle(const QString& title);
-    [[nodiscard]] QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString title_;
     QFont font_;
     ColorRole role_;
 };
