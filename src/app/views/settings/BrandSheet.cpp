@@ -144,7 +144,7 @@ QWidget* BrandSheet::section(const char* title, const char* hint, QWidget* conte
 TextField* BrandSheet::boundField(TextMember member, const char* placeholder, QWidget* parent) {
     auto* field = new TextField(parent);
     field->onEdited = [this, member](const QString& typed) {
-        edit([&](BrandForm& form) { form.draft.*member = BrandForm::storedText(typed); });
+        edit([&](BrandForm& form) { form.draft.*member = BusinessPage::storedText(typed); });
     };
     texts_.push_back({member, field, sheetKey(placeholder)});
     return field;
@@ -208,7 +208,7 @@ QWidget* BrandSheet::contact(QWidget* parent) {
     address_ = new GrowingTextField(content);
     address_->setObjectName(QStringLiteral("brandAddress"));
     address_->onEdited = [this](const QString& typed) {
-        edit([&](BrandForm& form) { form.draft.address = BrandForm::storedText(typed); });
+        edit([&](BrandForm& form) { form.draft.address = BusinessPage::storedText(typed); });
     };
     rows->addWidget(new FormRow(sheetKey(textKey("Address")), address_, std::nullopt, content));
     return section(textKey("Contact details"),

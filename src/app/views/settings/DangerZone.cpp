@@ -37,9 +37,28 @@ QWidget* actionRow(const DangerZonePage::Row& shown, std::function<void()> actio
 
 } // namespace
 
-DangerZone::DangerZone(AppStore& store, QWidget* parent)
-    : QWidget(parent), store_(store), column_(column(this, 0)) {
+DangerZone::DangerZone(AppStore& store, QWidget* parent) : QWidget(parent), store_(store) {
     setObjectName(QStringLiteral("dangerZone"));
+    auto* blocks = column(this, 8);
+
+    auto* header = new QWidget(this);
+    auto* headerColumn = column(header, 2);
+    headerColumn->setContentsMargins(0, 12, 0, 0);
+    headerColumn->addWidget(
+        text(kelvo::tr("Danger zone"), Theme::system(14, QFont::DemiBold), ColorRole::negative, true, header));
+    books_ = text(QString(), Theme::uiSmall(), ColorRole::textTertiary, true, header);
+    headerColumn->addWidget(books_);
+    blocks->addWidget(header);
+
+    auto* box = new SettingsCard(SettingsCard::Look{std::nullopt, 1, ColorRole::negative, 0.35, 1, 8}, this);
+    box->setObjectName(QStringLiteral("dangerBox"));
+    auto* rows = column(box, 0);
+    rows->addWidget(actionRow(DangerZonePage::removeRow(), [this] { removeFromList(); }, box));
+    auto* separator = new SettingsCard(SettingsCard::Look{ColorRole::negative, 0.2, std::nullopt, 1, 0, 0}, box);
+    separator->setFixedHeight(1);
+    rows->addWidget(separator);
+    rows->addWidget(actionRow(DangerZonePage::trashRow(), [this] { askToTrash(); }, box));
+    blocks->addWidget(box);
     refresh();
 }
 
@@ -53,38 +72,10 @@ void DangerZone::askToTrash() {
 }
 
 void DangerZone::refresh() {
-    if (shown_) {
-        shown_->hide();
-        column_->removeWidget(shown_);
-        shown_->deleteLater();
-    }
+    // Only the books' name and whether there is a file change; the rows stay as built.
     const bool hasFile = store_.file().has_value();
     setVisible(hasFile);
-    if (!hasFile) return;
-    auto* zone = new QWidget(this);
-    auto* blocks = column(zone, 8);
-
-    auto* header = new QWidget(zone);
-    auto* headerColumn = column(header, 2);
-    headerColumn->setContentsMargins(0, 12, 0, 0);
-    headerColumn->addWidget(
-        text(kelvo::tr("Danger zone"), Theme::system(14, QFont::DemiBold), ColorRole::negative, true, header));
-    headerColumn->addWidget(text(DangerZonePage::header(store_.workspace()), Theme::uiSmall(), ColorRole::textTertiary,
-                                 true, header));
-    blocks->addWidget(header);
-
-    auto* box = new SettingsCard(SettingsCard::Look{std::nullopt, 1, ColorRole::negative, 0.35, 1, 8}, zone);
-    box->setObjectName(QStringLiteral("dangerBox"));
-    auto* rows = column(box, 0);
-    rows->addWidget(actionRow(DangerZonePage::removeRow(), [this] { removeFromList(); }, box));
-    auto* separator = new SettingsCard(SettingsCard::Look{ColorRole::negative, 0.2, std::nullopt, 1, 0, 0}, box);
-    separator->setFixedHeight(1);
-    rows->addWidget(separator);
-    rows->addWidget(actionRow(DangerZonePage::trashRow(), [this] { askToTrash(); }, box));
-    blocks->addWidget(box);
-
-    column_->addWidget(zone);
-    shown_ = zone;
+    if (hasFile) books_->setText(DangerZonePage::header(store_.workspace()));
 }
 
 } // namespace kelvo

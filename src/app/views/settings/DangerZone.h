@@ -1,13 +1,11 @@
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
-
-class QVBoxLayout;
 
 namespace kelvo {
 
 class AppStore;
+class TextLabel;
 
 /// The foot of the business page: the two actions on the open books' file as a whole. "Remove
 /// from list" forgets the books in the workspace switcher at once (the file stays where it is);
@@ -27,8 +25,7 @@ public:
 
 private:
     AppStore& store_;
-    QVBoxLayout* column_;
-    QPointer<QWidget> shown_;
+    TextLabel* books_; ///< "For these books: …", owned by the zone
 };
 
 } // namespace kelvo

@@ -35,6 +35,19 @@ constexpr double slotLogoCap = 300;
 constexpr double slotZonePadding = 14;
 constexpr QSizeF slotEmptyZone(240, 96);
 
+// The caption under the slot for the decoded `logo` (null when there is none), whether an
+// earlier version's icon stands in for it, and the name invoices print without one.
+QString captionText(const QImage& logo, bool legacy, const QString& name) {
+    if (!logo.isNull()) {
+        const QString shape =
+            LogoFraming::isWide(logo.width(), logo.height()) ? kelvo::tr("Wide") : kelvo::tr("Square");
+        return shape + QStringLiteral(" · ") +
+               kelvo::tr("%ld × %ld px", std::int64_t(logo.width()), std::int64_t(logo.height()));
+    }
+    if (legacy) return kelvo::tr("An icon from an earlier version of Kelvo. Replace it with an image of your logo.");
+    return kelvo::tr("No logo yet: invoices print “%@” as text.", name);
+}
+
 } // namespace
 
 /// The slot's clickable picture: the logo as printed on a white plate, the legacy icon tile,
@@ -207,18 +220,7 @@ std::optional<std::string> LogoSlot::legacySymbol() const {
     return props_.logo.symbol;
 }
 
-QString LogoSlot::caption() const {
-    const QImage logo = LogoProcessing::decoded(props_.logo.png);
-    if (!logo.isNull() && logo.height() > 0) {
-        const QString shape =
-            LogoFraming::isWide(logo.width(), logo.height()) ? kelvo::tr("Wide") : kelvo::tr("Square");
-        return shape + QStringLiteral(" · ") +
-               kelvo::tr("%ld × %ld px", std::int64_t(logo.width()), std::int64_t(logo.height()));
-    }
-    if (legacySymbol())
-        return kelvo::tr("An icon from an earlier version of Kelvo. Replace it with an image of your logo.");
-    return kelvo::tr("No logo yet: invoices print “%@” as text.", props_.name);
-}
+QString LogoSlot::caption() const { return caption_->text(); }
 
 QString LogoSlot::error() const { return error_->isHidden() ? QString() : error_->text(); }
 
@@ -229,7 +231,7 @@ void LogoSlot::refresh() {
     zone_->display(hasLogo ? logo : QImage(), legacy, props_.accent, props_.name);
     zone_->setToolTip(hasLogo || legacy ? kelvo::tr("Replace the logo") : kelvo::tr("Choose a logo"));
     zone_->setAccessibleName(zone_->toolTip());
-    caption_->setText(caption());
+    caption_->setText(captionText(hasLogo ? logo : QImage(), legacy.has_value(), props_.name));
     adjust_->setVisible(!props_.logo.source.isEmpty() || !props_.logo.png.isEmpty());
     const char* choose = legacy                       ? textKey("Replace with an image…")
                          : !props_.logo.png.isEmpty() ? textKey("Replace…")

@@ -220,8 +220,6 @@ TEST(BrandEditorForm, TheDeleteMessageFollowsTheCount) {
               "Its invoice moves to Acme and keeps its number. You can undo this in Activity.");
     EXPECT_EQ(BrandForm::deleteMessage(3, "Acme"),
               "Its 3 invoices move to Acme and keep their numbers. You can undo this in Activity.");
-    EXPECT_FALSE(BrandForm::storedText(QString()));
-    EXPECT_EQ(BrandForm::storedText(QStringLiteral(" ")), std::string(" "));
 }
 
 // ---- The page and its sheet over a store ----

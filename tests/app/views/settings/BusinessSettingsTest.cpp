@@ -68,6 +68,7 @@ TEST(BusinessPageModel, TypedTextsAndNames) {
         bool nameKept;
     } cases[] = {
         {"", std::nullopt, false},
+        {" ", std::string(" "), false},
         {"   ", std::string("   "), false},
         {"\t ", std::string("\t "), false},
         {"\n", std::string("\n"), true},

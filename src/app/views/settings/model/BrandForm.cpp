@@ -87,9 +87,4 @@ QString BrandForm::deleteMessage(std::int64_t count, const QString& booksName) {
     return tr("Its %ld invoices move to %@ and keep their numbers. You can undo this in Activity.", count, booksName);
 }
 
-std::optional<std::string> BrandForm::storedText(const QString& typed) {
-    if (typed.isEmpty()) return std::nullopt;
-    return typed.toStdString();
-}
-
 } // namespace kelvo

@@ -52,8 +52,6 @@ struct BrandForm {
     [[nodiscard]] static QString paymentLine(const std::optional<std::vector<PaymentDetails>>& details);
     /// The delete prompt's message for a brand with `count` documents in books named `booksName`.
     [[nodiscard]] static QString deleteMessage(std::int64_t count, const QString& booksName);
-    /// An optional text as typed: none for the empty text, else unchanged.
-    [[nodiscard]] static std::optional<std::string> storedText(const QString& typed);
 };
 
 } // namespace kelvo
