@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <set>
 
@@ -160,6 +162,17 @@ QWidget* control(Drive& drive, const QString& name, int index) {
 }
 
 void clickControl(Drive& drive, QWidget* target, bool textField) {
+    // A control below the fold is scrolled into sight first, as a person would before clicking
+    // it (taller rows in some languages push controls past the window's height).
+    bool scrolled = false;
+    for (QWidget* up = target->parentWidget(); up != nullptr; up = up->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(up)) {
+            const int before = area->verticalScrollBar()->value();
+            area->ensureWidgetVisible(target, 0, 24);
+            scrolled = scrolled || area->verticalScrollBar()->value() != before;
+        }
+    }
+    if (scrolled) runTurns(2, 20);
     const QPoint middle = target->mapTo(target->window(), target->rect().center());
     drive.click(middle.x(), middle.y(), target, textField);
 }
