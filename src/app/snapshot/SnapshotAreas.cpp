@@ -38,6 +38,7 @@
 #include "app/snapshot/goals/GoalsStates.h"
 #include "app/snapshot/taxes/TaxesStates.h"
 #include "app/snapshot/reconciliation/ReconciliationStates.h"
+#include "app/snapshot/setup/OnboardingStress.h"
 #include "app/snapshot/setup/SetupStates.h"
 #include "app/snapshot/recurring/RecurringFixture.h"
 #include "app/snapshot/workspaces/WorkspacesStates.h"
@@ -79,7 +80,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"settings-app", &renderSettingsAppAndHelpStates, &renderSettingsAppStress},
     {"workspaces", &renderWorkspacesStates},
     {"activity", &renderActivityStates, &renderActivityStress},
-    {"onboarding", &renderSetupStates},
+    {"onboarding", &renderSetupStates, &renderOnboardingStress},
     {"ai-chat", &renderAIChatStates, &renderAIChatStress},
     {"transactions-live", &renderTransactionsLive, &renderTransactionsLive},
     {"document-editor", &renderDocumentEditorStates},

@@ -49,8 +49,8 @@ std::vector<std::string> onboardingPaths(const WorkspaceFile& file, const std::v
     return paths;
 }
 
-Workspace onboardingBooks(const std::string& name) {
-    Workspace books = starter(name, CurrencyCode::idr(), ChartTemplate::services, TaxStyle::none, Decimal(0));
+Workspace onboardingBooks(const std::string& name, TaxStyle tax, Decimal taxRate, const StoredNames& names) {
+    Workspace books = starter(name, CurrencyCode::idr(), ChartTemplate::services, tax, taxRate, names);
     books.profile.openingDate = LocalDate(2026, 10, 31);
     return books;
 }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceFile.h"
 
 namespace kelvo {
@@ -29,8 +30,10 @@ namespace Snapshot {
                                            const std::vector<std::pair<std::string, int>>& files);
 /// The full paths of `names` in the setup-files folder of `file`, whether they exist or not.
 [[nodiscard]] std::vector<std::string> onboardingPaths(const WorkspaceFile& file, const std::vector<std::string>& names);
-/// Starter books named `name` on the services chart, opening on 2026-10-31.
-[[nodiscard]] Workspace onboardingBooks(const std::string& name);
+/// Starter books named `name` in rupiah on the services chart, opening on 2026-10-31, with the
+/// tax accounts and codes of `tax` at `taxRate` and every stored name passed through `names`.
+[[nodiscard]] Workspace onboardingBooks(const std::string& name, TaxStyle tax = TaxStyle::none,
+                                        Decimal taxRate = Decimal(0), const StoredNames& names = {});
 /// Starter books "CODEV" with ten months of posted client receipts, no opening date and the
 /// business details marked done by the agent: the checklist then asks for the starting point.
 [[nodiscard]] Workspace onboardingCodevBooks();
