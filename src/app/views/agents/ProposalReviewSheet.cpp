@@ -121,7 +121,6 @@ ProposalReviewSheet::ProposalReviewSheet(AppStore& store, ViewContext& context, 
     footnote->setWraps(true);
     footnote->keepLeading();
     footnote->setText(ProposalReview::footerNote(proposal_.agent));
-    footnote->setMaximumHeight(3 * QFontMetrics(Theme::uiSmall()).lineSpacing());
     footerRow->addWidget(footnote, 1);
     footerRow->addSpacing(12);
     problemLabel_ = new QWidget(footer_);

@@ -294,27 +294,40 @@ QWidget* SetupChecklistView::row(SetupStep step) {
     mark->setLook(look);
     line->addWidget(mark, 0, align);
 
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(3);
-    texts->addWidget(label(Theme::uiMedium(), toDo ? ColorRole::textPrimary : ColorRole::textSecondary, info.title));
-    if (!info.detail.isEmpty()) texts->addWidget(label(Theme::uiSmall(), ColorRole::textTertiary, info.detail, true));
-    if (opened) {
-        texts->addSpacing(8);
-        texts->addWidget(step == SetupStep::openingBalances ? startingPoint() : actions(step));
-    }
-    line->addLayout(texts, 1);
-
     const M::Chip chip = M::chip(status, isOptional(step));
     auto* badge = new Badge;
     badge->setObjectName(QStringLiteral("setupChip"));
     badge->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The chip keeps its whole text however wide the row's texts and buttons are.
+    badge->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     Badge::Props props;
     props.text = chip.text;
     props.foreground = chip.accent ? ColorRole::accentText : ColorRole::textTertiary;
     props.background = chip.accent ? ColorRole::accentSubtle : ColorRole::bgActive;
     if (chip.accent) props.symbol = QStringLiteral("sparkles");
     badge->setProps(props);
-    line->addWidget(badge, 0, align);
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(3);
+    TextLabel* title = label(Theme::uiMedium(), toDo ? ColorRole::textPrimary : ColorRole::textSecondary, info.title);
+    if (opened) {
+        // An open row's chip stands beside its title, so that the buttons under it have the
+        // row's whole width: long button texts would squeeze a chip beside them to nothing.
+        auto* titleLine = new QHBoxLayout;
+        titleLine->setSpacing(12);
+        titleLine->addWidget(title, 1);
+        titleLine->addWidget(badge, 0, Qt::AlignTop);
+        texts->addLayout(titleLine);
+    } else {
+        texts->addWidget(title);
+    }
+    if (!info.detail.isEmpty()) texts->addWidget(label(Theme::uiSmall(), ColorRole::textTertiary, info.detail, true));
+    if (opened) {
+        texts->addSpacing(8);
+        texts->addWidget(step == SetupStep::openingBalances ? startingPoint() : actions(step));
+    }
+    line->addLayout(texts, 1);
+    if (!opened) line->addWidget(badge, 0, align);
     return row;
 }
 

@@ -67,6 +67,8 @@ SetupFlow::SetupFlow(AppStore& store, ViewContext& context, AgentChat& chat, QWi
     lines->setSpacing(8);
     welcome_ = new TextLabel(Theme::uiSmall(), ColorRole::accentText, heading_);
     welcome_->setObjectName(QStringLiteral("setupWelcome"));
+    // The line carries the books' name, which can be longer than the column.
+    welcome_->setWraps(true);
     welcome_->keepLeading();
     QFont titleFont = Theme::system(28, QFont::DemiBold);
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.6);
