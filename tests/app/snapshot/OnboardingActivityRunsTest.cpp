@@ -84,6 +84,48 @@ TEST(OnboardingStatesTest, ANarrowRunKeepsItsStagesInOrderAndLeavesNoScratch) {
     EXPECT_FALSE(std::filesystem::exists(Snapshot::onboardingScratch()));
 }
 
+// The guided setup's worst case in a narrow window, and its driven stage alone: each writes
+// only its own files, in order, times each setup stage it shoots, and leaves no scratch
+// folder behind.
+TEST(OnboardingStressTest, TheNarrowAndDrivenRunsWriteTheirShotsAndLeaveNoScratch) {
+    struct Case {
+        std::vector<std::string> extra;
+        std::vector<std::string> files;
+        int timed;
+        bool done;
+    };
+    const Case cases[] = {
+        {{"--size", "1100x800"},
+         {"narrow-welcome-main.png", "narrow-setup-connect.png", "narrow-setup-files.png", "narrow-setup-review.png",
+          "narrow-setup-checklist.png", "narrow-setup-ready.png"},
+         5,
+         true},
+        {{"--driven-only"}, {"alert-proposal-discard.png"}, 0, false},
+    };
+    for (const Case& shot : cases) {
+        SCOPED_TRACE(shot.extra.front());
+        const TempFolder scratch;
+        const TempFolder out;
+        const test::ScopedEnvironment temporary("TMPDIR", scratch.path().string());
+        std::vector<std::string> arguments{"--snapshot", out.path().string(), "--states", "onboarding", "--stress"};
+        arguments.insert(arguments.end(), shot.extra.begin(), shot.extra.end());
+        const SnapshotCommandLine commandLine(arguments);
+        const CapturedLines output;
+        ASSERT_EQ(Snapshot::run(out.path()), 0);
+        const std::vector<std::string> lines = output.lines();
+        EXPECT_EQ(wrote(lines), shot.files);
+        for (const std::string& file : shot.files) EXPECT_TRUE(std::filesystem::exists(out.path() / file)) << file;
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& line) { return line.starts_with("  setup-") && line.ends_with(" s"); }),
+                  shot.timed);
+        EXPECT_EQ(std::any_of(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("done in "); }),
+                  shot.done);
+        for (const auto& entry : std::filesystem::directory_iterator(scratch.path()))
+            EXPECT_FALSE(entry.path().filename().string().starts_with("kelvo-")) << entry.path();
+        EXPECT_FALSE(std::filesystem::exists(Snapshot::onboardingScratch()));
+    }
+}
+
 // The activity log's worst case: six pages, the bell's list opened by a click, the activity
 // tab, then the two sheets, in that order.
 TEST(ActivityStressTest, TheStressSeriesWritesItsShotsInOrder) {

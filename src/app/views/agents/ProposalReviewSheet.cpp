@@ -118,6 +118,7 @@ ProposalReviewSheet::ProposalReviewSheet(AppStore& store, ViewContext& context, 
     footerRow->setSpacing(8);
     footerRow->addWidget(new SymbolMark(QStringLiteral("eye"), 11, ColorRole::textTertiary, std::nullopt, footer_));
     auto* footnote = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, footer_);
+    footnote->setObjectName(QStringLiteral("proposalFootnote"));
     footnote->setWraps(true);
     footnote->keepLeading();
     footnote->setText(ProposalReview::footerNote(proposal_.agent));

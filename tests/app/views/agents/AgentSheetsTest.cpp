@@ -249,6 +249,7 @@ TEST(ProposalReviewSheetTest, DiscardAsksThenTakesTheProposalOutWithoutAChange) 
 TEST(ProposalReviewSheetTest, AProposalThatDoesNotApplySaysWhyAndReturnDoesNothing) {
     AgentProposal broken = SnapshotData::kopiProposal();
     broken.openingBalances->lines.push_back(AgentProposal::OpeningLine{"9999", Decimal(5), {}, {}});
+    broken.agent = "Assistant de clôture, de rapprochement bancaire et de révision des comptes annuels internationaux";
     KopiReview review(broken);
     const Workspace before = review.store->workspace();
     ProposalReviewSheet sheet(*review.store, review.context, review.proposal, review.close());
@@ -261,6 +262,11 @@ TEST(ProposalReviewSheetTest, AProposalThatDoesNotApplySaysWhyAndReturnDoesNothi
     EXPECT_TRUE(banner->text().startsWith(QStringLiteral("This can’t be applied as it is: No account with code 9999")));
     EXPECT_FALSE(child<QWidget>(sheet, "proposalTabStrip")->isVisible()); // no rows at all
     EXPECT_EQ(sheet.shownTab(), "");
+    // The footnote beside the problem count and both buttons wraps onto more lines than usual,
+    // and shows them all.
+    const auto* footnote = child<QWidget>(sheet, "proposalFootnote");
+    ASSERT_NE(footnote, nullptr);
+    EXPECT_GE(footnote->height(), footnote->heightForWidth(footnote->width()));
     QTest::keyClick(&sheet, Qt::Key_Return);
     EXPECT_EQ(review.closed, 0);
     EXPECT_EQ(review.store->workspace().history.size(), before.history.size());

@@ -135,6 +135,28 @@ TEST(SetupFlowTest, TheChecklistOpensRowsAndSettlesSteps) {
     EXPECT_TRUE(isDone(f.store.workspace(), SetupStep::openingBalances));
 }
 
+// A long books name and a narrow column: the welcome line wraps to show the whole name, and
+// the chip of the open row keeps its text beside the three buttons under it.
+TEST(SetupFlowTest, LongTextsStayWholeInANarrowColumn) {
+    Workspace books = setupBooks("PT Kopi Nusantara Sejahtera Abadi Indonesia, Kantor Pusat dan Cabang Jakarta Selatan");
+    books.setup.byHand = true;
+    books.agentSettings.apps = {AgentApp{"Assistant de clôture et de rapprochement", AgentAccess::full, 1, 2}};
+    Flow f(std::move(books));
+    f.flow->resize(560, 900);
+    f.settle();
+    auto* welcome = f.find<TextLabel>(QStringLiteral("setupWelcome"));
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_GE(welcome->height(), 2 * QFontMetrics(welcome->font()).lineSpacing());
+    f.click(f.find(QStringLiteral("setupStep-taxCodes")));
+    QWidget* open = f.find(QStringLiteral("setupStep-taxCodes"));
+    ASSERT_NE(open, nullptr);
+    ASSERT_NE(open->findChild<QWidget*>(QStringLiteral("setupStepAsk")), nullptr);
+    ASSERT_NE(open->findChild<QWidget*>(QStringLiteral("setupStepSettle")), nullptr);
+    const QWidget* chip = open->findChild<QWidget*>(QStringLiteral("setupChip"));
+    ASSERT_NE(chip, nullptr);
+    EXPECT_GE(chip->width(), chip->sizeHint().width());
+}
+
 TEST(SetupFlowTest, TheReadyStageDismissesItselfForGood) {
     Workspace books = setupBooks();
     for (SetupStep step : allSetupSteps) markDone(books, step);
