@@ -8,13 +8,13 @@ namespace {
 
 using Change = AgentProposal::AccountChange;
 using Line = AgentProposal::OpeningLine;
-using Person = AgentProposal::ContactChange;
 
-// An exact decimal of a plain text; the texts here always read.
+} // namespace
+
 Decimal exact(const char* text) { return *Decimal::parse(text); }
 
-Change account(std::string code, std::optional<std::string> name, std::optional<AccountType> type,
-               std::optional<std::string> group = std::nullopt) {
+Change accountChange(std::string code, std::optional<std::string> name, std::optional<AccountType> type,
+                     std::optional<std::string> group) {
     Change change;
     change.code = std::move(code);
     change.name = std::move(name);
@@ -23,17 +23,15 @@ Change account(std::string code, std::optional<std::string> name, std::optional<
     return change;
 }
 
-Person contact(std::string name, std::string kind, std::optional<std::string> email,
-               std::optional<std::string> taxID) {
-    Person change;
+AgentProposal::ContactChange contactChange(std::string name, std::string kind, std::optional<std::string> email,
+                                           std::optional<std::string> taxID) {
+    AgentProposal::ContactChange change;
     change.name = std::move(name);
     change.kind = std::move(kind);
     change.email = std::move(email);
     change.taxID = std::move(taxID);
     return change;
 }
-
-} // namespace
 
 AgentProposal kopiProposal() {
     using T = AccountType;
@@ -44,20 +42,20 @@ AgentProposal kopiProposal() {
     proposal.note = "From kopi-2025.xlsx: your chart of accounts, balances on Dec 31, 2025, customers and suppliers, "
                     "and VAT at 11%.";
 
-    Change savings = account("1020", "Mandiri Savings", T::asset, "Current assets");
+    Change savings = accountChange("1020", "Mandiri Savings", T::asset, "Current assets");
     savings.isBank = true;
     savings.currencies = std::vector<CurrencyCode>{CurrencyCode("IDR")};
     Change archived;
     archived.code = "6800";
     archived.archive = true;
-    proposal.accounts = {account("1010", "BCA Operating", std::nullopt),
+    proposal.accounts = {accountChange("1010", "BCA Operating", std::nullopt),
                          savings,
-                         account("1500", "Espresso machines", T::asset, "Fixed assets"),
-                         account("2100", "VAT payable", T::liability, "Current liabilities"),
-                         account("2500", "Equipment loan", T::liability, "Long-term liabilities"),
-                         account("4000", "Coffee sales", std::nullopt),
-                         account("4100", "Catering", T::income),
-                         account("5000", "Beans & milk", T::expense, "Cost of revenue"),
+                         accountChange("1500", "Espresso machines", T::asset, "Fixed assets"),
+                         accountChange("2100", "VAT payable", T::liability, "Current liabilities"),
+                         accountChange("2500", "Equipment loan", T::liability, "Long-term liabilities"),
+                         accountChange("4000", "Coffee sales", std::nullopt),
+                         accountChange("4100", "Catering", T::income),
+                         accountChange("5000", "Beans & milk", T::expense, "Cost of revenue"),
                          archived};
 
     AgentProposal::OpeningBalances opening;
@@ -75,10 +73,10 @@ AgentProposal kopiProposal() {
     proposal.openingBalances = std::move(opening);
 
     proposal.contacts = {
-        contact("Kopi Senja Ubud", "customer", "finance@senja.id", "01.234.567.8-901.000"),
-        contact("Hotel Arana", "customer", "ap@hotelarana.co.id", std::nullopt),
-        contact("Gayo Coffees", "vendor", "sales@gayocoffees.co.id", "02.345.678.9-012.000"),
-        contact("Java Dairy Supply", "vendor", std::nullopt, std::nullopt),
+        contactChange("Kopi Senja Ubud", "customer", "finance@senja.id", "01.234.567.8-901.000"),
+        contactChange("Hotel Arana", "customer", "ap@hotelarana.co.id", std::nullopt),
+        contactChange("Gayo Coffees", "vendor", "sales@gayocoffees.co.id", "02.345.678.9-012.000"),
+        contactChange("Java Dairy Supply", "vendor", std::nullopt, std::nullopt),
     };
 
     AgentProposal::TaxCodeChange vat;

@@ -132,10 +132,11 @@ void renderOnboardingStress(const std::filesystem::path& folder) {
                  "Lu 4 fichiers : neraca per 31 Desember 2025 (versi akhir revisi ketiga setelah audit eksternal), "
                  "rekening koran Bank Mandiri dan daftar akun lama",
                  stressAgent, now - 200);
-    addSetupNote(notes,
-                 "Pertanyaan tentang pinjaman peralatan dari PT Bank Central Asia Tbk: tanggal mulai dan suku bunga tidak "
-                 "ada di perjanjian",
-                 stressAgent, now - 120);
+    addSetupNote(
+        notes,
+        "Pertanyaan tentang pinjaman peralatan dari PT Bank Central Asia Tbk: tanggal mulai dan suku bunga tidak "
+        "ada di perjanjian",
+        stressAgent, now - 120);
     addSetupNote(notes, "Mencocokkan 1.112 baris rekening koran dengan akun", stressAgent, now - 20);
     Workspace review = notes;
     propose(review, onboardingStressProposal());

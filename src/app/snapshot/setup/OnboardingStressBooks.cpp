@@ -6,41 +6,14 @@
 
 #include "app/l10n/AppLanguage.h"
 #include "app/l10n/L10n.h"
+#include "app/snapshot/SnapshotData.h"
 #include "app/snapshot/setup/OnboardingFixture.h"
 #include "core/platform/Clock.h"
 
 namespace kelvo::Snapshot {
 
-namespace {
-
-// A decimal of a plain text with a point; the texts of this file always read.
-Decimal stressDecimal(const char* text) { return *Decimal::parse(text); }
-
-AgentProposal::AccountChange stressAccount(std::string code, std::optional<std::string> name,
-                                           std::optional<AccountType> type = std::nullopt,
-                                           std::optional<std::string> group = std::nullopt) {
-    AgentProposal::AccountChange change;
-    change.code = std::move(code);
-    change.name = std::move(name);
-    change.type = type;
-    change.group = std::move(group);
-    return change;
-}
-
-AgentProposal::ContactChange stressContact(std::string name, std::string kind, std::optional<std::string> email,
-                                           std::optional<std::string> taxID) {
-    AgentProposal::ContactChange change;
-    change.name = std::move(name);
-    change.kind = std::move(kind);
-    change.email = std::move(email);
-    change.taxID = std::move(taxID);
-    return change;
-}
-
-} // namespace
-
 Workspace onboardingStressBooks(const std::function<void(Workspace&)>& change) {
-    Workspace books = onboardingBooks(onboardingStressCompany, TaxStyle::vat, stressDecimal("0.11"),
+    Workspace books = onboardingBooks(onboardingStressCompany, TaxStyle::vat, SnapshotData::exact("0.11"),
                                       [](std::string_view text) { return L10n::string(text, AppLanguage::id); });
     if (change) change(books);
     return books;
@@ -64,19 +37,24 @@ AgentProposal onboardingStressProposal() {
     archived.code = "6800";
     archived.archive = true;
     proposal.accounts = {
-        stressAccount("1010", "Rekening Giro Bank Mandiri Cabang Sudirman Jakarta, Operasional dan Penampungan Pajak"),
-        bank(stressAccount("1020", "Tabungan Bank Central Asia KCP Kemang", T::asset, "Aset lancar"), "IDR"),
-        bank(stressAccount("1030", "Rekening Dolar Amerika Serikat Bank Permata Cabang Thamrin", T::asset, "Aset lancar"),
+        SnapshotData::accountChange(
+            "1010", "Rekening Giro Bank Mandiri Cabang Sudirman Jakarta, Operasional dan Penampungan Pajak"),
+        bank(SnapshotData::accountChange("1020", "Tabungan Bank Central Asia KCP Kemang", T::asset, "Aset lancar"),
+             "IDR"),
+        bank(SnapshotData::accountChange("1030", "Rekening Dolar Amerika Serikat Bank Permata Cabang Thamrin", T::asset,
+                                         "Aset lancar"),
              "USD"),
-        stressAccount("1500", "Mesin espresso, penggiling, dan peralatan dapur utama cabang Jakarta Selatan", T::asset,
-                      "Aset tetap"),
-        stressAccount("2100", "Utang PPN keluaran atas penyerahan barang dan jasa kena pajak", T::liability,
-                      "Liabilitas jangka pendek"),
-        stressAccount("2500", "Pinjaman peralatan dari PT Bank Central Asia Tbk, jatuh tempo 2029", T::liability,
-                      "Liabilitas jangka panjang"),
-        stressAccount("4000", "Penjualan kopi dan minuman di gerai, pesan antar, dan pemesanan korporat"),
-        stressAccount("4100", "Pendapatan katering untuk acara perusahaan dan pernikahan", T::income),
-        stressAccount("5000", "Biji kopi, susu, sirup, dan bahan baku utama lainnya", T::expense, "Beban pokok pendapatan"),
+        SnapshotData::accountChange("1500",
+                                    "Mesin espresso, penggiling, dan peralatan dapur utama cabang Jakarta Selatan",
+                                    T::asset, "Aset tetap"),
+        SnapshotData::accountChange("2100", "Utang PPN keluaran atas penyerahan barang dan jasa kena pajak",
+                                    T::liability, "Liabilitas jangka pendek"),
+        SnapshotData::accountChange("2500", "Pinjaman peralatan dari PT Bank Central Asia Tbk, jatuh tempo 2029",
+                                    T::liability, "Liabilitas jangka panjang"),
+        SnapshotData::accountChange("4000", "Penjualan kopi dan minuman di gerai, pesan antar, dan pemesanan korporat"),
+        SnapshotData::accountChange("4100", "Pendapatan katering untuk acara perusahaan dan pernikahan", T::income),
+        SnapshotData::accountChange("5000", "Biji kopi, susu, sirup, dan bahan baku utama lainnya", T::expense,
+                                    "Beban pokok pendapatan"),
         archived};
 
     AgentProposal::OpeningBalances opening;
@@ -90,27 +68,28 @@ AgentProposal onboardingStressProposal() {
                                         {"2100", "6420000000"},
                                         {"2500", "60000000000"},
                                         {"3000", "1300000000000"}}) {
-        AgentProposal::OpeningLine line{code, stressDecimal(balance), std::nullopt, std::nullopt};
+        AgentProposal::OpeningLine line{code, SnapshotData::exact(balance), std::nullopt, std::nullopt};
         if (line.accountCode == "1030") {
             line.currency = CurrencyCode("USD");
-            line.rate = stressDecimal("0.0000611621");
+            line.rate = SnapshotData::exact("0.0000611621");
         }
         opening.lines.push_back(std::move(line));
     }
     proposal.openingBalances = std::move(opening);
 
     proposal.contacts = {
-        stressContact("Toko Kopi Senja Nusantara Cabang Utama Jakarta Selatan, Pemesanan Korporat dan Katering", "customer",
-                      "pemesanan.korporat.katering@senjanusantara.co.id", "01.234.567.8-901.000"),
-        stressContact("Hotel Mulia Senayan", "customer", "ap@hotelmulia.co.id", std::nullopt),
-        stressContact("PT Otten Coffee Indonesia, Pemasok Biji Kopi Arabika dan Robusta", "vendor",
-                      "pembelian@ottencoffee.co.id", "02.111.222.3-014.000"),
-        stressContact("Greenfields Dairy", "vendor", std::nullopt, std::nullopt)};
+        SnapshotData::contactChange(
+            "Toko Kopi Senja Nusantara Cabang Utama Jakarta Selatan, Pemesanan Korporat dan Katering", "customer",
+            "pemesanan.korporat.katering@senjanusantara.co.id", "01.234.567.8-901.000"),
+        SnapshotData::contactChange("Hotel Mulia Senayan", "customer", "ap@hotelmulia.co.id", std::nullopt),
+        SnapshotData::contactChange("PT Otten Coffee Indonesia, Pemasok Biji Kopi Arabika dan Robusta", "vendor",
+                                    "pembelian@ottencoffee.co.id", "02.111.222.3-014.000"),
+        SnapshotData::contactChange("Greenfields Dairy", "vendor", std::nullopt, std::nullopt)};
 
     AgentProposal::TaxCodeChange vat;
     vat.code = "PPN11";
     vat.name = "Pajak Pertambahan Nilai 11% atas penyerahan barang dan jasa kena pajak dalam negeri";
-    vat.rate = stressDecimal("0.11");
+    vat.rate = SnapshotData::exact("0.11");
     vat.kind = TaxCode::Kind::sales;
     vat.payableAccountCode = "2100";
     proposal.taxCodes = {vat};
@@ -124,7 +103,7 @@ AgentProposal onboardingStressProposal() {
 
     AgentProposal::SettingsChange settings;
     settings.fiscalYearStartMonth = 7;
-    settings.incomeTaxRate = stressDecimal("0.22");
+    settings.incomeTaxRate = SnapshotData::exact("0.22");
     proposal.settings = settings;
     return proposal;
 }
