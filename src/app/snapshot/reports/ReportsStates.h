@@ -17,8 +17,10 @@ class AppStore;
 
 namespace Snapshot {
 
-/// The report screens in known states over the demo books: each kind once, then the profit
-/// and loss under periods, layouts, comparisons, scales and ranges (the narrow run makes a few).
+/// The report screens in known states, mostly over the demo books: each kind once, then (in a
+/// narrow window) four states whose layout changes most with the width, or (in a wide one) every
+/// report under its periods, layouts, comparisons, scales and analysis states, over empty books,
+/// the export sheet of each report and the driven stage, with one timing line per shot.
 void renderReportsStates(const std::filesystem::path& folder);
 
 /// `books` with one analyst note on the report of `kind` as a fresh store builds it with the
@@ -47,6 +49,9 @@ struct ReportShotState {
     std::string drill;
     /// Runs on the shot's store before the screen is built (the analyst's state, say).
     std::function<void(AppStore&)> prepare;
+    /// The analyst fails on the shown report before drawing (the API with no model chosen);
+    /// its back end and model are put back afterwards.
+    bool failed = false;
     /// The window the shot is drawn in; none: the run's window size.
     std::optional<SnapshotSize> size;
 };
