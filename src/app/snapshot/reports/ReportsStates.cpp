@@ -211,6 +211,8 @@ std::unique_ptr<AppStore> reportStore(const Workspace& books, ReportKind kind,
                                       const std::function<void(ReportOptions&)>& edit) {
     std::unique_ptr<AppStore> shot = store(books);
     shot->setScreen(ReportPage::screen(kind));
+    // No entry picked: the chat and the panels read nothing from one.
+    shot->setSelectedEntryID(std::nullopt);
     if (edit) {
         ReportOptions options = ReportOptionsStore::options(*shot, kind);
         edit(options);

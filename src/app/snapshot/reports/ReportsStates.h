@@ -30,8 +30,8 @@ void renderReportsStates(const std::filesystem::path& folder);
 [[nodiscard]] Workspace withNote(const Workspace& books, ReportKind kind, bool unknown,
                                  const std::function<void(ReportOptions&)>& edit = {}, bool french = false);
 
-/// A store over a copy of `books` on the screen of `kind`, with the kind's options changed by
-/// `edit` (none: the defaults).
+/// A store over a copy of `books` on the screen of `kind` with no entry selected, with the
+/// kind's options changed by `edit` (none: the options the store works out itself).
 [[nodiscard]] std::unique_ptr<AppStore> reportStore(const Workspace& books, ReportKind kind,
                                                     const std::function<void(ReportOptions&)>& edit);
 
