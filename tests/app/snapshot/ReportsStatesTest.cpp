@@ -21,6 +21,43 @@ using test::CapturedLines;
 using test::SnapshotCommandLine;
 using test::TempFolder;
 
+// The header counts entries of every status and names where the books start: the day after the
+// opening date, else the day after the closed-through date, else nothing.
+TEST(ReportsStatesTest, TheHeaderNamesTheBooksStartAndClosedThrough) {
+    const Workspace demo = SampleData::demo();
+    Workspace closed = demo;
+    closed.profile.openingDate.reset();
+    closed.closedThrough = LocalDate(2026, 11, 30);
+    Workspace open = closed;
+    open.closedThrough.reset();
+    Workspace drafts = open;
+    JournalEntry draft = drafts.entries.front();
+    draft.id = Uuid::random();
+    draft.status = EntryStatus::draft;
+    JournalEntry voided = draft;
+    voided.id = Uuid::random();
+    voided.status = EntryStatus::void_;
+    drafts.entries.append(draft);
+    drafts.entries.append(voided);
+    const std::string counts = std::to_string(demo.entries.size()) + " entries, " +
+                               std::to_string(demo.accounts.size()) + " accounts, ";
+    const std::string more = std::to_string(demo.entries.size() + 2) + " entries, " +
+                             std::to_string(demo.accounts.size()) + " accounts, ";
+    const struct {
+        const char* name;
+        const Workspace& books;
+        std::string header;
+    } cases[] = {
+        {"the demo books", demo,
+         "reports: " + counts + "books start Optional(2025-01-01), closed through Optional(2026-10-31)"},
+        {"closed, no opening date", closed,
+         "reports: " + counts + "books start Optional(2026-12-01), closed through Optional(2026-11-30)"},
+        {"neither", open, "reports: " + counts + "books start nil, closed through nil"},
+        {"draft and void entries count", drafts, "reports: " + more + "books start nil, closed through nil"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Snapshot::reportsHeader(c.books), c.header) << c.name;
+}
+
 // A window below 1200 points: the six common screens and four of the narrow run's own, each
 // file "narrow-" and its timing line the bare name, and nothing after the last one.
 TEST(ReportsStatesTest, ANarrowRunTakesTenScreens) {

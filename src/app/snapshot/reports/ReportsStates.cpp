@@ -245,14 +245,19 @@ Workspace withNote(const Workspace& books, ReportKind kind, bool unknown,
     return noted;
 }
 
+std::string reportsHeader(const Workspace& books) {
+    return "reports: " + std::to_string(books.entries.size()) + " entries, " + std::to_string(books.accounts.size()) +
+           " accounts, books start " + dateText(booksStart(books)) + ", closed through " +
+           dateText(books.closedThrough);
+}
+
 void renderReportsStates(const std::filesystem::path& folder) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     const Clock::time_point started = Clock::now();
     const bool narrow = windowSize().width < 1200;
     const std::string prefix = narrow ? "narrow-" : "";
     const Workspace demo = SampleData::demo();
-    say("reports: " + std::to_string(demo.entries.size()) + " entries, " + std::to_string(demo.accounts.size()) +
-        " accounts, books start " + dateText(booksStart(demo)) + ", closed through " + dateText(demo.closedThrough));
+    say(reportsHeader(demo));
     printReportChecks(demo);
     if (arguments().has("--driven-only")) {
         renderReportsDriven(folder, demo, false);

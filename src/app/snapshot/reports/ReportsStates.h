@@ -23,6 +23,10 @@ namespace Snapshot {
 /// the export sheet of each report and the driven stage, with one timing line per shot.
 void renderReportsStates(const std::filesystem::path& folder);
 
+/// The run's first line: "reports: ", the entries of every status and the accounts of `books`,
+/// where they start and how far they are closed, each date "Optional(<date>)" or "nil".
+[[nodiscard]] std::string reportsHeader(const Workspace& books);
+
 /// `books` with one analyst note on the report of `kind` as a fresh store builds it with the
 /// kind's options changed by `edit` (none: the defaults), to go into its exports and analysis
 /// panel; with `unknown` the note also quotes a figure that no report holds, with `french` it
