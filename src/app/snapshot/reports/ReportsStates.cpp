@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/snapshot/Drive.h"
@@ -15,16 +16,19 @@
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
-#include "app/snapshot/reports/ReportsAnalysis.h"
+#include "app/snapshot/investments/InvestmentsStates.h"
 #include "app/snapshot/reports/ReportChecks.h"
 #include "app/snapshot/reports/ReportFixtures.h"
 #include "app/snapshot/reports/ReportsDriven.h"
+#include "app/services/ReportAnalyst.h"
 #include "app/store/AppStore.h"
+#include "app/store/StoreAnalysis.h"
 #include "app/store/state/ReportsState.h"
 #include "app/views/reports/ExportSheet.h"
 #include "app/views/reports/ReportScreen.h"
 #include "app/views/reports/model/ReportOptionsStore.h"
 #include "app/views/reports/model/ReportPage.h"
+#include "core/books/StarterBooks.h"
 #include "core/reports/ReportBooks.h"
 #include "core/reports/ReportNotes.h"
 #include "core/money/Format.h"
@@ -40,21 +44,24 @@ std::string dateText(const std::optional<LocalDate>& date) {
     return date ? "Optional(" + date->toString() + ")" : std::string("nil");
 }
 
-// One report screen of the states run, written to the prefix, the name and ".png", with the
-// ledger panel of the account with `drilledCode` open.
-void screen(const Workspace& books, const std::filesystem::path& folder, const std::string& prefix,
-            const std::string& name, ReportKind kind, const std::function<void(ReportOptions&)>& edit = {},
-            const std::string& drilledCode = {}) {
-    ReportShotState state;
-    state.drill = drilledCode;
-    reportScreenShot(books, folder / (prefix + name + ".png"), name, kind, edit, state);
+using Edit = std::function<void(ReportOptions&)>;
+
+// Options given to a shot: the default record with `change` made to it, whatever the store
+// would have worked out for the kind.
+Edit base(Edit change) {
+    return [change = std::move(change)](ReportOptions& options) {
+        options = ReportOptions{};
+        if (change) change(options);
+    };
 }
 
-// The report screen of `kind` in a live window with one control clicked, shot whole and with
-// the popover alone ("-popover").
-void driven(const Workspace& books, const std::filesystem::path& folder, const std::string& name, ReportKind kind,
-            const char* control, const std::function<void(ReportOptions&)>& edit = {}) {
-    reportMenuShot(books, kind, control, edit, folder / (name + "-popover.png"), folder / (name + ".png"));
+// Makes the store's analyst fail on the report of `kind` at once: the API back end with no model
+// chosen, as a user who never picked one would see it.
+void failAnalysis(AppStore& store, ReportKind kind) {
+    store.analyst().setBackend(AgentBackend::api);
+    store.analyst().setModel({});
+    const Report report = ReportOptionsStore::report(store, ReportPage::shownKind(kind, ReportOptionsStore::options(store, kind)));
+    store.analyst().analyse(analysisRequest(store, report, {}, [](const ReportRow& row) { return row.label; }, {}));
 }
 
 // The texts of a snapshot analyst note on `report`, chosen by the kind asked for.
@@ -143,6 +150,11 @@ void reportScreenShot(const Workspace& books, const std::filesystem::path& file,
     if (state.chat) shot->setChatOpen(true);
     if (state.analysis) shot->editState<ReportsState>([](ReportsState& shown) { shown.isAnalysisOpen = true; });
     if (state.prepare) state.prepare(*shot);
+    // The analyst's back end and model are the user's settings, shared by every later store:
+    // a failed shot puts them back once it is drawn.
+    const AgentBackend backend = shot->analyst().backend();
+    const std::string model = shot->analyst().model();
+    if (state.failed) failAnalysis(*shot, kind);
     const SnapshotSize window = state.size.value_or(windowSize());
     // The ledger panel of the drilled account open, as a click on its row opens it.
     std::optional<Uuid> drilled;
@@ -161,6 +173,10 @@ void reportScreenShot(const Workspace& books, const std::filesystem::path& file,
             return view;
         },
         QSizeF(window.width, window.height), file);
+    if (state.failed) {
+        shot->analyst().setBackend(backend);
+        shot->analyst().setModel(model);
+    }
     char line[160];
     std::snprintf(line, sizeof line, "  %s: %.1f s", name.c_str(),
                   std::chrono::duration<double>(Clock::now() - started).count());
@@ -195,6 +211,8 @@ std::unique_ptr<AppStore> reportStore(const Workspace& books, ReportKind kind,
                                       const std::function<void(ReportOptions&)>& edit) {
     std::unique_ptr<AppStore> shot = store(books);
     shot->setScreen(ReportPage::screen(kind));
+    // No entry picked: the chat and the panels read nothing from one.
+    shot->setSelectedEntryID(std::nullopt);
     if (edit) {
         ReportOptions options = ReportOptionsStore::options(*shot, kind);
         edit(options);
@@ -227,133 +245,213 @@ Workspace withNote(const Workspace& books, ReportKind kind, bool unknown,
     return noted;
 }
 
+std::string reportsHeader(const Workspace& books) {
+    return "reports: " + std::to_string(books.entries.size()) + " entries, " + std::to_string(books.accounts.size()) +
+           " accounts, books start " + dateText(booksStart(books)) + ", closed through " +
+           dateText(books.closedThrough);
+}
+
 void renderReportsStates(const std::filesystem::path& folder) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     const Clock::time_point started = Clock::now();
-    const Workspace books = SampleData::demo();
-    say("reports: " + std::to_string(books.entries.size()) + " entries, " + std::to_string(books.accounts.size()) +
-        " accounts, books start " + dateText(booksStart(books)) + ", closed through " + dateText(books.closedThrough));
-    printReportChecks(books);
-    if (arguments().has("--driven-only")) {
-        renderReportsDriven(folder, books, false);
-        return;
-    }
     const bool narrow = windowSize().width < 1200;
     const std::string prefix = narrow ? "narrow-" : "";
-
-    screen(books, folder, prefix, "pnl-month", ReportKind::profitAndLoss);
-    screen(books, folder, prefix, "bs-today", ReportKind::balanceSheet);
-    screen(books, folder, prefix, "cf-month", ReportKind::cashFlow);
-    screen(books, folder, prefix, "tb-today", ReportKind::trialBalance);
-    screen(books, folder, prefix, "aging-receivables", ReportKind::receivablesAging);
-    screen(books, folder, prefix, "gains-ytd", ReportKind::realizedGains,
-           [](ReportOptions& options) { options.preset = DatePreset::yearToDate; });
-    if (narrow) {
-        screen(books, folder, prefix, "pnl-ytd-by-month", ReportKind::profitAndLoss, [](ReportOptions& options) {
-            options.preset = DatePreset::yearToDate;
-            options.layout = ReportLayout::byMonth;
-        });
-        screen(books, folder, prefix, "aging-payables", ReportKind::receivablesAging,
-               [](ReportOptions& options) { options.aging = DocumentKind::bill; });
-        renderAnalysisStates(books, folder, prefix);
+    const Workspace demo = SampleData::demo();
+    say(reportsHeader(demo));
+    printReportChecks(demo);
+    if (arguments().has("--driven-only")) {
+        renderReportsDriven(folder, demo, false);
         return;
     }
-    const auto pnl = [&](const char* name, const std::function<void(ReportOptions&)>& edit) {
-        screen(books, folder, prefix, name, ReportKind::profitAndLoss, edit);
+    using K = ReportKind;
+    const Edit none;
+    const auto shot = [&](const std::string& name, const Workspace& books, ReportKind kind, const Edit& edit,
+                          bool analysis = false, bool chat = false, bool failed = false) {
+        ReportShotState state;
+        state.analysis = analysis;
+        state.chat = chat;
+        state.failed = failed;
+        reportScreenShot(books, folder / (prefix + name + ".png"), name, kind, edit, state);
     };
-    pnl("pnl-no-comparison", [](ReportOptions&) {});
-    pnl("pnl-same-period-last-year", [](ReportOptions& o) { o.comparison = ReportComparison::previousYear; });
-    pnl("pnl-ytd", [](ReportOptions& o) { o.preset = DatePreset::yearToDate; });
-    pnl("pnl-ytd-by-month", [](ReportOptions& o) {
+
+    // The first look at every report, in both widths.
+    shot("pnl-month", demo, K::profitAndLoss, none);
+    shot("bs-today", demo, K::balanceSheet, none);
+    shot("cf-month", demo, K::cashFlow, none);
+    shot("tb-today", demo, K::trialBalance, none);
+    shot("aging-receivables", demo, K::receivablesAging, none);
+    shot("gains-ytd", investmentsFixture().w, K::realizedGains, none);
+
+    const Edit ytdByMonth = base([](ReportOptions& o) {
         o.preset = DatePreset::yearToDate;
         o.layout = ReportLayout::byMonth;
     });
-    pnl("pnl-ytd-by-quarter", [](ReportOptions& o) {
-        o.preset = DatePreset::yearToDate;
-        o.layout = ReportLayout::byQuarter;
-    });
-    pnl("pnl-last-fiscal-year", [](ReportOptions& o) { o.preset = DatePreset::lastYear; });
-    pnl("pnl-last-quarter", [](ReportOptions& o) { o.preset = DatePreset::lastQuarter; });
-    pnl("pnl-closed-month", [](ReportOptions& o) { o.month = LocalDate(2026, 10, 1); });
-    pnl("pnl-ytd-thousands", [](ReportOptions& o) {
-        o.preset = DatePreset::yearToDate;
-        o.amounts = ReportScale::thousands;
-    });
-    pnl("pnl-ytd-millions", [](ReportOptions& o) {
-        o.preset = DatePreset::yearToDate;
-        o.amounts = ReportScale::millions;
-    });
-    pnl("pnl-before-books", [](ReportOptions& o) {
-        o.customFrom = LocalDate(2019, 1, 1);
-        o.customTo = LocalDate(2019, 12, 31);
-    });
-    pnl("pnl-custom-range", [](ReportOptions& o) {
-        o.customFrom = LocalDate(2026, 7, 10);
-        o.customTo = LocalDate(2026, 11, 20);
-    });
-    screen(books, folder, prefix, "aging-payables", ReportKind::receivablesAging,
-           [](ReportOptions& o) { o.aging = DocumentKind::bill; });
-    screen(reportsControlGapBooks(), folder, prefix, "aging-control-gap", ReportKind::receivablesAging);
-    screen(books, folder, prefix, "bs-compared", ReportKind::balanceSheet,
-           [](ReportOptions& o) { o.comparison = ReportComparison::previousYear; });
-    screen(books, folder, prefix, "bs-ledger-panel", ReportKind::balanceSheet, {}, "1010");
-    renderAnalysisStates(books, folder, prefix);
-    driven(books, folder, "pnl-view-menu", ReportKind::profitAndLoss, "reportView");
-    driven(books, folder, "aging-view-menu", ReportKind::receivablesAging, "reportView");
-    driven(books, folder, "pnl-compare-menu", ReportKind::profitAndLoss, "reportCompare");
-    {
-        // One step toward earlier months with the stepper of the table's head.
-        const std::unique_ptr<AppStore> shot = store(books);
-        shot->setScreen(Screen::profitAndLoss);
-        ReportOptions options = ReportOptionsStore::options(*shot, ReportKind::profitAndLoss);
-        options.preset = DatePreset::yearToDate;
-        options.layout = ReportLayout::byMonth;
-        ReportOptionsStore::setOptions(*shot, options, ReportKind::profitAndLoss);
-        const SnapshotSize window = windowSize();
-        Drive drive(rootView(*shot), QSizeF(window.width, window.height));
-        if (drive.click("reportEarlierColumns")) drive.shot(folder / "pnl-ytd-by-month-earlier.png");
+    const Edit payables = base([](ReportOptions& o) { o.aging = DocumentKind::bill; });
+    if (narrow) {
+        // A narrow window: a few states whose layout changes most with the width.
+        shot("pnl-ytd-by-month", demo, K::profitAndLoss, ytdByMonth);
+        const Workspace noted = withNote(demo, K::profitAndLoss, false);
+        shot("pnl-analysis", noted, K::profitAndLoss, none, true);
+        shot("aging-payables", demo, K::receivablesAging, payables);
+        shot("bs-analysis-empty", demo, K::balanceSheet, none, true);
+        return;
     }
-    // A pick in the view menu redraws the report behind the menu, which stays open.
+
+    // The profit and loss under periods, layouts, comparisons, scales and ranges.
+    const auto pnl = [&](const std::string& name, const Edit& edit) { shot(name, demo, K::profitAndLoss, edit); };
+    pnl("pnl-no-comparison", base({}));
+    pnl("pnl-same-period-last-year", base([](ReportOptions& o) { o.comparison = ReportComparison::previousYear; }));
+    pnl("pnl-ytd", base([](ReportOptions& o) { o.preset = DatePreset::yearToDate; }));
+    pnl("pnl-ytd-by-month", ytdByMonth);
+    pnl("pnl-ytd-by-quarter", base([](ReportOptions& o) {
+            o.preset = DatePreset::yearToDate;
+            o.layout = ReportLayout::byQuarter;
+        }));
+    pnl("pnl-last-fiscal-year", base([](ReportOptions& o) { o.preset = DatePreset::lastYear; }));
+    pnl("pnl-last-quarter", base([](ReportOptions& o) { o.preset = DatePreset::lastQuarter; }));
+    pnl("pnl-closed-month", base([](ReportOptions& o) { o.month = LocalDate(2026, 10, 1); }));
+    pnl("pnl-ytd-thousands", base([](ReportOptions& o) {
+            o.preset = DatePreset::yearToDate;
+            o.amounts = ReportScale::thousands;
+        }));
+    pnl("pnl-ytd-millions", base([](ReportOptions& o) {
+            o.preset = DatePreset::yearToDate;
+            o.amounts = ReportScale::millions;
+        }));
+    pnl("pnl-before-books", base([](ReportOptions& o) {
+            o.customFrom = LocalDate(2019, 1, 1);
+            o.customTo = LocalDate(2019, 12, 31);
+        }));
+    pnl("pnl-custom-range", base([](ReportOptions& o) {
+            o.customFrom = LocalDate(2026, 7, 10);
+            o.customTo = LocalDate(2026, 11, 20);
+        }));
+
+    // The analysis pane: first run, a note, a note quoting a figure no report holds, a failure,
+    // then beside the chat.
+    shot("pnl-analysis-empty", demo, K::profitAndLoss, none, true);
     {
-        const std::unique_ptr<AppStore> shot = store(books);
-        shot->setScreen(Screen::balanceSheet);
-        const SnapshotSize window = windowSize();
-        Drive drive(rootView(*shot), QSizeF(window.width, window.height));
-        if (drive.click("reportView")) {
-            ReportOptions options = ReportOptionsStore::options(*shot, ReportKind::balanceSheet);
-            options.showsCodes = false;
-            ReportOptionsStore::setOptions(*shot, options, ReportKind::balanceSheet);
-            drive.settle(8);
-            drive.shot(folder / "bs-view-menu-codes-off.png");
-        }
+        const Workspace noted = withNote(demo, K::profitAndLoss, false);
+        shot("pnl-analysis-note", noted, K::profitAndLoss, none, true);
     }
+    {
+        const Workspace noted = withNote(demo, K::profitAndLoss, true);
+        shot("pnl-analysis-unknown-figure", noted, K::profitAndLoss, none, true);
+    }
+    shot("pnl-analysis-failed", demo, K::profitAndLoss, none, true, false, true);
+    {
+        const Workspace noted = withNote(demo, K::profitAndLoss, false, ytdByMonth);
+        shot("pnl-analysis-by-month", noted, K::profitAndLoss, ytdByMonth, true);
+    }
+    shot("pnl-chat", demo, K::profitAndLoss, none, false, true);
+    {
+        const Workspace noted = withNote(demo, K::profitAndLoss, false);
+        shot("pnl-analysis-and-chat", noted, K::profitAndLoss, none, true, true);
+    }
+
+    // The balance sheet on its as-of dates, compared, scaled and with its analysis pane.
+    const auto bs = [&](const std::string& name, const Edit& edit) { shot(name, demo, K::balanceSheet, edit); };
+    bs("bs-no-comparison", base({}));
+    bs("bs-last-year-end", base([](ReportOptions& o) {
+           o.asOf = AsOfPreset::endOfLastYear;
+           o.comparison = ReportComparison::previousYear;
+       }));
+    bs("bs-last-fiscal-year-compare", base([](ReportOptions& o) { o.comparison = ReportComparison::previousYear; }));
+    bs("bs-closed-month", base([](ReportOptions& o) { o.month = LocalDate(2026, 10, 1); }));
+    bs("bs-end-last-quarter", base([](ReportOptions& o) { o.asOf = AsOfPreset::endOfLastQuarter; }));
+    bs("bs-millions", base([](ReportOptions& o) { o.amounts = ReportScale::millions; }));
+    bs("bs-before-books", base([](ReportOptions& o) { o.month = LocalDate(2019, 1, 1); }));
+    shot("bs-analysis-empty", demo, K::balanceSheet, none, true);
+    {
+        const Workspace noted = withNote(demo, K::balanceSheet, false);
+        shot("bs-analysis-note", noted, K::balanceSheet, none, true);
+    }
+
+    // The cash flow over its periods.
+    const auto cf = [&](const std::string& name, const Edit& edit) { shot(name, demo, K::cashFlow, edit); };
+    cf("cf-no-comparison", base({}));
+    cf("cf-ytd", base([](ReportOptions& o) { o.preset = DatePreset::yearToDate; }));
+    cf("cf-ytd-by-month", ytdByMonth);
+    cf("cf-closed-month", base([](ReportOptions& o) { o.month = LocalDate(2026, 10, 1); }));
+    cf("cf-before-books", base([](ReportOptions& o) {
+           o.customFrom = LocalDate(2019, 1, 1);
+           o.customTo = LocalDate(2019, 12, 31);
+       }));
+    {
+        const Workspace noted = withNote(demo, K::cashFlow, false);
+        shot("cf-analysis-note", noted, K::cashFlow, none, true);
+    }
+
+    // The trial balance on earlier dates and scaled.
+    const auto tb = [&](const std::string& name, const Edit& edit) { shot(name, demo, K::trialBalance, edit); };
+    tb("tb-end-last-month", base([](ReportOptions& o) { o.asOf = AsOfPreset::endOfLastMonth; }));
+    tb("tb-last-year-end", base([](ReportOptions& o) { o.asOf = AsOfPreset::endOfLastYear; }));
+    tb("tb-thousands", base([](ReportOptions& o) { o.amounts = ReportScale::thousands; }));
+    tb("tb-before-books", base([](ReportOptions& o) { o.month = LocalDate(2019, 1, 1); }));
+
+    // Both sides of the aging on earlier dates, out of step with its control account, and empty.
+    const auto aging = [&](const std::string& name, const Edit& edit) {
+        shot(name, demo, K::receivablesAging, edit);
+    };
+    aging("aging-payables", payables);
+    aging("aging-receivables-last-month", base([](ReportOptions& o) { o.asOf = AsOfPreset::endOfLastMonth; }));
+    aging("aging-payables-last-month", base([](ReportOptions& o) {
+              o.asOf = AsOfPreset::endOfLastMonth;
+              o.aging = DocumentKind::bill;
+          }));
+    aging("aging-receivables-last-year-end", base([](ReportOptions& o) { o.asOf = AsOfPreset::endOfLastYear; }));
+    {
+        const Workspace gap = reportsControlGapBooks();
+        shot("aging-control-gap", gap, K::receivablesAging, none);
+    }
+    aging("aging-empty", base([](ReportOptions& o) { o.month = LocalDate(2019, 1, 1); }));
+    aging("aging-payables-empty", base([](ReportOptions& o) {
+              o.month = LocalDate(2019, 1, 1);
+              o.aging = DocumentKind::bill;
+          }));
+
+    // Realized gains over the demo books, then over books with trades, under each period and
+    // with the first-in-first-out cost method.
+    shot("gains-demo-ytd", demo, K::realizedGains, none);
+    const auto gains = [&](const std::string& name, const Edit& edit) {
+        const Workspace investments = investmentsFixture().w;
+        shot(name, investments, K::realizedGains, edit);
+    };
+    gains("gains-month", base({}));
+    gains("gains-last-quarter", base([](ReportOptions& o) { o.preset = DatePreset::lastQuarter; }));
+    gains("gains-last-fiscal-year", base([](ReportOptions& o) { o.preset = DatePreset::lastYear; }));
+    gains("gains-closed-month", base([](ReportOptions& o) { o.month = LocalDate(2026, 10, 1); }));
+    {
+        Workspace fifo = investmentsFixture().w;
+        fifo.investmentSettings.costMethod = CostMethod::fifo;
+        shot("gains-fifo", fifo, K::realizedGains, none);
+    }
+
+    // Every report over new books with nothing posted.
+    {
+        Workspace empty = starter("Dental Care", CurrencyCode::idr(), ChartTemplate::services, TaxStyle::none, Decimal());
+        empty.closedThrough.reset();
+        const std::pair<const char*, ReportKind> reports[] = {
+            {"pnl", K::profitAndLoss}, {"bs", K::balanceSheet},         {"cf", K::cashFlow},
+            {"tb", K::trialBalance},   {"aging", K::receivablesAging}, {"gains", K::realizedGains}};
+        for (const auto& [name, kind] : reports) shot(std::string(name) + "-empty-books", empty, kind, none);
+    }
+
     // The export sheet of each report.
-    exportSheet("export-pnl", books, ReportKind::profitAndLoss, false, {}, folder);
-    exportSheet("export-pnl-note", withNote(books, ReportKind::profitAndLoss, false), ReportKind::profitAndLoss, false,
-                {}, folder);
-    exportSheet("export-pnl-unknown-figure", withNote(books, ReportKind::profitAndLoss, true),
-                ReportKind::profitAndLoss, false, {}, folder);
-    exportSheet("export-pnl-by-month", books, ReportKind::profitAndLoss, false, [](ReportOptions& o) {
-        o.preset = DatePreset::yearToDate;
-        o.layout = ReportLayout::byMonth;
-    }, folder);
-    exportSheet("export-pack", books, ReportKind::profitAndLoss, true, {}, folder);
-    exportSheet("export-bs", books, ReportKind::balanceSheet, false, {}, folder);
-    exportSheet("export-cf", books, ReportKind::cashFlow, false, {}, folder);
-    exportSheet("export-tb", books, ReportKind::trialBalance, false, {}, folder);
-    exportSheet("export-aging", books, ReportKind::receivablesAging, false, {}, folder);
-    exportSheet("export-aging-payables", books, ReportKind::receivablesAging, false,
-                [](ReportOptions& o) { o.aging = DocumentKind::bill; }, folder);
-    exportSheet("export-gains", books, ReportKind::realizedGains, false, {}, folder);
-    screen(books, folder, prefix, "pnl-ledger-panel", ReportKind::profitAndLoss,
-           [](ReportOptions& o) { o.preset = DatePreset::yearToDate; }, "4000");
-    screen(books, folder, prefix, "pnl-ytd-by-month-ledger-panel", ReportKind::profitAndLoss,
-           [](ReportOptions& o) {
-               o.preset = DatePreset::yearToDate;
-               o.layout = ReportLayout::byMonth;
-           },
-           "6000");
-    renderReportsDriven(folder, books, false);
+    exportSheet("export-pnl", demo, K::profitAndLoss, false, none, folder);
+    exportSheet("export-pnl-note", withNote(demo, K::profitAndLoss, false), K::profitAndLoss, false, none, folder);
+    exportSheet("export-pnl-unknown-figure", withNote(demo, K::profitAndLoss, true), K::profitAndLoss, false, none,
+                folder);
+    exportSheet("export-pnl-by-month", demo, K::profitAndLoss, false, ytdByMonth, folder);
+    exportSheet("export-pack", demo, K::profitAndLoss, true, none, folder);
+    exportSheet("export-bs", demo, K::balanceSheet, false, none, folder);
+    exportSheet("export-cf", demo, K::cashFlow, false, none, folder);
+    exportSheet("export-tb", demo, K::trialBalance, false, none, folder);
+    exportSheet("export-aging", demo, K::receivablesAging, false, none, folder);
+    exportSheet("export-aging-payables", demo, K::receivablesAging, false, payables, folder);
+    exportSheet("export-gains", investmentsFixture().w, K::realizedGains, false, none, folder);
+
+    renderReportsDriven(folder, demo, false);
     say("done in " + secondsSince(started) + " s");
 }
 

@@ -17,9 +17,15 @@ class AppStore;
 
 namespace Snapshot {
 
-/// The report screens in known states over the demo books: each kind once, then the profit
-/// and loss under periods, layouts, comparisons, scales and ranges (the narrow run makes a few).
+/// The report screens in known states, mostly over the demo books: each kind once, then (in a
+/// narrow window) four states whose layout changes most with the width, or (in a wide one) every
+/// report under its periods, layouts, comparisons, scales and analysis states, over empty books,
+/// the export sheet of each report and the driven stage, with one timing line per shot.
 void renderReportsStates(const std::filesystem::path& folder);
+
+/// The run's first line: "reports: ", the entries of every status and the accounts of `books`,
+/// where they start and how far they are closed, each date "Optional(<date>)" or "nil".
+[[nodiscard]] std::string reportsHeader(const Workspace& books);
 
 /// `books` with one analyst note on the report of `kind` as a fresh store builds it with the
 /// kind's options changed by `edit` (none: the defaults), to go into its exports and analysis
@@ -28,8 +34,8 @@ void renderReportsStates(const std::filesystem::path& folder);
 [[nodiscard]] Workspace withNote(const Workspace& books, ReportKind kind, bool unknown,
                                  const std::function<void(ReportOptions&)>& edit = {}, bool french = false);
 
-/// A store over a copy of `books` on the screen of `kind`, with the kind's options changed by
-/// `edit` (none: the defaults).
+/// A store over a copy of `books` on the screen of `kind` with no entry selected, with the
+/// kind's options changed by `edit` (none: the options the store works out itself).
 [[nodiscard]] std::unique_ptr<AppStore> reportStore(const Workspace& books, ReportKind kind,
                                                     const std::function<void(ReportOptions&)>& edit);
 
@@ -47,6 +53,9 @@ struct ReportShotState {
     std::string drill;
     /// Runs on the shot's store before the screen is built (the analyst's state, say).
     std::function<void(AppStore&)> prepare;
+    /// The analyst fails on the shown report before drawing (the API with no model chosen);
+    /// its back end and model are put back afterwards.
+    bool failed = false;
     /// The window the shot is drawn in; none: the run's window size.
     std::optional<SnapshotSize> size;
 };

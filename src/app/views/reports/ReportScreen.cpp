@@ -191,7 +191,10 @@ void ReportScreen::refresh() {
         for (const Account& candidate : store_.workspace().accounts)
             if (candidate.id == *drill_) account = &candidate;
     if (!account) drill_.reset();
-    const bool analysing = store_.state<ReportsState>().isAnalysisOpen && ready;
+    // The panel stays open while the user moves between reports, but the agings and realized
+    // gains have no analysis to show.
+    const bool analysing =
+        store_.state<ReportsState>().isAnalysisOpen && ready && ReportSettings::canAnalyse(kind_);
     const bool drilled = !analysing && account && !report.columns.empty() && ready;
     const double panel = ReportPage::panelWidth(analysing, drilled);
     const double contentWidth = this->context().contentWidth();

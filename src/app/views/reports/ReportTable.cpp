@@ -146,7 +146,7 @@ public:
         const QFont label = Theme::system(row.look.labelPixels, weight(row.look.labelWeight));
         double content = reportLineHeight(label);
         if (row.second) content += 2 + reportLineHeight(Theme::uiSmall());
-        return std::max(28.0, row.look.above + content + row.look.below);
+        return ReportLines::height(row.look, content);
     }
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {

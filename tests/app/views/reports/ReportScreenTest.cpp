@@ -70,6 +70,32 @@ TEST_F(ReportScreenTest, OpeningTheLedgerPanelClosesTheAnalysis) {
     EXPECT_FALSE(store.state<ReportsState>().isAnalysisOpen);
 }
 
+// The open analysis panel takes its room beside the four reports it can read, and none beside
+// the agings or the realized gains.
+TEST_F(ReportScreenTest, TheAnalysisPanelShowsOnlyBesideReportsItCanRead) {
+    const struct {
+        Screen screen;
+        ReportKind kind;
+        double room;
+    } cases[] = {
+        {Screen::profitAndLoss, ReportKind::profitAndLoss, 1140},
+        {Screen::balanceSheet, ReportKind::balanceSheet, 1140},
+        {Screen::cashFlow, ReportKind::cashFlow, 1140},
+        {Screen::trialBalance, ReportKind::trialBalance, 1140},
+        {Screen::aging, ReportKind::receivablesAging, 760},
+        {Screen::investmentGains, ReportKind::realizedGains, 760},
+    };
+    for (const auto& c : cases) {
+        report_test::StoreFixture books;
+        AppStore& store = books.over(SampleData::demo(), day("2026-12-15"), true);
+        store.setScreen(c.screen);
+        store.editState<ReportsState>([](ReportsState& state) { state.isAnalysisOpen = true; });
+        ReportScreen page(store, context, c.kind);
+        QApplication::processEvents();
+        EXPECT_EQ(store.pageRoom(), (PageRoom{560, c.room})) << screenTitle(c.screen);
+    }
+}
+
 TEST_F(ReportScreenTest, LeavingForAnotherScreenForgetsTheOptionsButNotForTheLedger) {
     AppStore& store = open(Screen::profitAndLoss);
     ReportOptions options = ReportOptionsStore::options(store, ReportKind::profitAndLoss);

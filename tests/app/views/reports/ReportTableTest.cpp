@@ -299,6 +299,35 @@ TEST_F(ReportTableTest, LineLooksSpaceSectionsAndIndentItems) {
     EXPECT_EQ(look.labelPixels, 14);
 }
 
+// A band's space above its background comes on top of the line's own space around the label,
+// so the label never reaches the band's top edge.
+TEST_F(ReportTableTest, BandLinesAddTheirSpaceAboveTheBackground) {
+    Report pnl;
+    pnl.kind = ReportKind::profitAndLoss;
+    Report cash;
+    cash.kind = ReportKind::cashFlow;
+    const struct {
+        const char* name;
+        ReportLine line;
+        const Report& report;
+        double content;
+        double height;
+    } cases[] = {
+        {"an item keeps the 28 point floor", ReportLine{row("income.4000", ReportRowStyle::item, {dec("1")})}, pnl, 17,
+         28},
+        {"a tall item grows past the floor", ReportLine{row("income.4000", ReportRowStyle::item, {dec("1")})}, pnl, 30,
+         40},
+        {"the gross profit band", ReportLine{row("gross", ReportRowStyle::subtotal, {dec("1")})}, pnl, 17, 41},
+        {"the net change in cash band", ReportLine{row("change", ReportRowStyle::grand, {dec("1")})}, cash, 17, 45},
+    };
+    for (const auto& c : cases) {
+        const ReportLineLook look = ReportLines::look(c.line, c.report, false);
+        EXPECT_EQ(ReportLines::height(look, c.content), c.height) << c.name;
+        // The label sits on the bottom space; the background starts after the band's space.
+        EXPECT_GE(ReportLines::height(look, c.content) - look.below - c.content, look.bandInset) << c.name;
+    }
+}
+
 TEST_F(ReportTableTest, HeadCellsAndTheStepperCaption) {
     const Report report = months(4);
     const std::vector<QString> titles{QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"),

@@ -1,5 +1,7 @@
 #include "app/views/reports/model/ReportLines.h"
 
+#include <algorithm>
+
 #include "app/l10n/Tr.h"
 #include "core/base/TextKey.h"
 #include "app/views/reports/model/ReportCaptions.h"
@@ -168,6 +170,10 @@ ReportLineLook look(const ReportLine& line, const Report& report, bool first) {
         look.rule = row.style == ReportRowStyle::subtotal || row.style == ReportRowStyle::total;
     }
     return look;
+}
+
+double height(const ReportLineLook& look, double content) {
+    return std::max(28.0, look.above + content + look.below) + look.bandInset;
 }
 
 ReportLabelParts labelParts(const ReportLine& line, const Report& report, const Workspace& books, bool showsCodes) {

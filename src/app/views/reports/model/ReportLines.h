@@ -87,6 +87,10 @@ namespace ReportLines {
 [[nodiscard]] bool interactive(const ReportLine& line, const std::set<std::string>& opened);
 /// How the line is drawn; `first` for the table's first line.
 [[nodiscard]] ReportLineLook look(const ReportLine& line, const Report& report, bool first);
+/// The height of a line whose label and second line take `content`: its space above and below
+/// around them, at least 28, and a band's space above its background on top of that, so the
+/// background keeps the band's own space around the label.
+[[nodiscard]] double height(const ReportLineLook& look, double content);
 /// The code and name of the line's label.
 [[nodiscard]] ReportLabelParts labelParts(const ReportLine& line, const Report& report, const Workspace& books,
                                           bool showsCodes);
