@@ -261,6 +261,11 @@ TEST(ProposalReviewSheetTest, AProposalThatDoesNotApplySaysWhyAndReturnDoesNothi
     EXPECT_TRUE(banner->text().startsWith(QStringLiteral("This can’t be applied as it is: No account with code 9999")));
     EXPECT_FALSE(child<QWidget>(sheet, "proposalTabStrip")->isVisible()); // no rows at all
     EXPECT_EQ(sheet.shownTab(), "");
+    // Nothing to scroll: the sheet is as high as its header, the problem and the footer.
+    EXPECT_FALSE(child<QWidget>(sheet, "proposalContent")->isVisible());
+    EXPECT_LT(sheet.sizeHint().height(), 420);
+    EXPECT_GE(sheet.sizeHint().height(), child<QWidget>(sheet, "proposalPinned")->sizeHint().height() +
+                                             child<QWidget>(sheet, "proposalTitle")->sizeHint().height());
     QTest::keyClick(&sheet, Qt::Key_Return);
     EXPECT_EQ(review.closed, 0);
     EXPECT_EQ(review.store->workspace().history.size(), before.history.size());
