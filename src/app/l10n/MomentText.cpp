@@ -28,7 +28,8 @@ QString timeOfDay(double moment) {
         language = now;
         locale = QLocale(QString::fromStdString(now));
     }
-    return locale.toString(local(moment).time(), QLocale::ShortFormat);
+    // One unit in running text: a prompt's wrapping never parts "5:48" from its "PM".
+    return locale.toString(local(moment).time(), QLocale::ShortFormat).replace(QLatin1Char(' '), QChar(0x00A0));
 }
 
 QString dayAndTime(double moment, const char* dayTemplate) {

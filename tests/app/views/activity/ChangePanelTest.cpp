@@ -103,8 +103,9 @@ TEST(ChangePanelTest, TheRowThePanelAndTheUndoPromptWriteTheTimeAlike) {
         const std::vector<ActivityItem> items = activityItems(ActivityPage::shownSets(basis, {}));
         ASSERT_EQ(items.size(), 1U);
         const QString row = ActivityRows::row(basis, items[0], std::nullopt, {}, false).time;
-        // Newer locale data puts a narrow no-break space before the day period.
-        EXPECT_EQ(QString(row).replace(QChar(0x202F), QLatin1Char(' ')), time) << row.toStdString();
+        // The day period stays with the time: a no-break space (a narrow one in newer locale data).
+        EXPECT_EQ(QString(row).replace(QChar(0x202F), QChar(0x00A0)), QString(time).replace(QLatin1Char(' '), QChar(0x00A0)))
+            << row.toStdString();
         EXPECT_TRUE(ChangePanelModel::panel(*books.store, {&set}, false).headerLine.endsWith(row));
         books.store->confirmUndo(set.id, false);
         ASSERT_TRUE(books.store->confirmation());
