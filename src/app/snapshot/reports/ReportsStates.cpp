@@ -20,6 +20,7 @@
 #include "app/snapshot/reports/ReportFixtures.h"
 #include "app/snapshot/reports/ReportsDriven.h"
 #include "app/store/AppStore.h"
+#include "app/store/ReportScreens.h"
 #include "app/store/state/ReportsState.h"
 #include "app/views/reports/ExportSheet.h"
 #include "app/views/reports/ReportScreen.h"
@@ -194,7 +195,7 @@ void exportSheet(const std::string& name, const Workspace& books, ReportKind kin
 std::unique_ptr<AppStore> reportStore(const Workspace& books, ReportKind kind,
                                       const std::function<void(ReportOptions&)>& edit) {
     std::unique_ptr<AppStore> shot = store(books);
-    shot->setScreen(ReportPage::screen(kind));
+    shot->setScreen(reportScreen(kind));
     if (edit) {
         ReportOptions options = ReportOptionsStore::options(*shot, kind);
         edit(options);
