@@ -15,6 +15,7 @@
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/SheetScaffold.h"
+#include "app/views/kit/TextBlock.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/Scroll.h"
@@ -37,6 +38,44 @@ protected:
 
 private:
     Painting::LineEdge edge_;
+};
+
+// A wrapping text of at most `maxLines` lines whose last shown line ends in an ellipsis when
+// the text is longer, never a line cut through: a long agent name in the footer's note.
+class LimitedText : public QWidget {
+public:
+    LimitedText(QString text, QFont font, ColorRole role, int maxLines, QWidget* parent)
+        : QWidget(parent), text_(std::move(text)), font_(std::move(font)), role_(role), maxLines_(maxLines) {
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+        Painting::followTheme(this);
+    }
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int width) const override {
+        return TextBlock::height(font_, TextBlock::lines(font_, text_, std::max(width, 1), maxLines_).size());
+    }
+    [[nodiscard]] QSize sizeHint() const override {
+        const int wide = std::min(Painting::textWidth(font_, text_), 360);
+        return {wide, heightForWidth(wide)};
+    }
+    [[nodiscard]] QSize minimumSizeHint() const override { return {80, heightForWidth(80)}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QStringList lines = TextBlock::lines(font_, text_, width(), maxLines_);
+        // Centred in the room the row gives it, as the label beside it is.
+        const int high = TextBlock::height(font_, lines.size());
+        const QRect box(0, std::max(0, (height() - high) / 2), width(), high);
+        TextBlock::draw(painter, box, rect(), layoutDirection(), lines, font_, role_, Qt::AlignLeading);
+    }
+
+private:
+    QString text_;
+    QFont font_;
+    ColorRole role_;
+    int maxLines_;
 };
 
 int heightOf(const QWidget* widget, int width) {
@@ -117,11 +156,9 @@ ProposalReviewSheet::ProposalReviewSheet(AppStore& store, ViewContext& context, 
     footerRow->setContentsMargins(20, 14, 20, 14);
     footerRow->setSpacing(8);
     footerRow->addWidget(new SymbolMark(QStringLiteral("eye"), 11, ColorRole::textTertiary, std::nullopt, footer_));
-    auto* footnote = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, footer_);
-    footnote->setWraps(true);
-    footnote->keepLeading();
-    footnote->setText(ProposalReview::footerNote(proposal_.agent));
-    footnote->setMaximumHeight(3 * QFontMetrics(Theme::uiSmall()).lineSpacing());
+    auto* footnote = new LimitedText(ProposalReview::footerNote(proposal_.agent), Theme::uiSmall(),
+                                     ColorRole::textTertiary, 3, footer_);
+    footnote->setObjectName(QStringLiteral("proposalFootnote"));
     footerRow->addWidget(footnote, 1);
     footerRow->addSpacing(12);
     problemLabel_ = new QWidget(footer_);

@@ -12,6 +12,8 @@
 #include "app/views/agents/PendingList.h"
 #include "app/views/agents/ProposalReviewSheet.h"
 #include "app/views/agents/SheetParts.h"
+#include "app/views/kit/TextBlock.h"
+#include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "core/preferences/Preferences.h"
@@ -270,6 +272,20 @@ TEST(ProposalReviewSheetTest, AProposalThatDoesNotApplySaysWhyAndReturnDoesNothi
     EXPECT_EQ(review.closed, 0);
     EXPECT_EQ(review.store->workspace().history.size(), before.history.size());
     EXPECT_EQ(review.store->workspace().proposals.size(), 1U);
+}
+
+TEST(ProposalReviewSheetTest, ALongAgentNameKeepsTheFootnoteToThreeWholeLines) {
+    AgentProposal made = SnapshotData::kopiProposal();
+    made.agent = "International closing, consolidation and reconciliation assistant for every branch office";
+    KopiReview review(made);
+    ProposalReviewSheet sheet(*review.store, review.context, review.proposal, review.close());
+    review.show(sheet);
+    auto* note = child<QWidget>(sheet, "proposalFootnote");
+    ASSERT_NE(note, nullptr);
+    const int needed = note->heightForWidth(note->width());
+    EXPECT_LE(needed, TextBlock::height(Theme::uiSmall(), 3));
+    EXPECT_GT(needed, TextBlock::height(Theme::uiSmall(), 1));
+    EXPECT_GE(note->height(), needed); // whole lines: none is cut through
 }
 
 TEST(ProposalReviewSheetTest, OneTabShowsNoStripAndABooksChangeShowsAtOnce) {
