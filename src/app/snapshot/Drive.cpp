@@ -72,10 +72,17 @@ void Drive::click(double x, double y, QWidget* target, bool textField) {
 bool Drive::click(std::string_view objectName, bool textField) {
     const QString name = QString::fromUtf8(objectName.data(), static_cast<qsizetype>(objectName.size()));
     QWidget* found = nullptr;
+    QWidget* clipped = nullptr;
     // Children are listed depth first in the order they were made; the overlay layer comes
-    // after the page, so the last visible match is the one on top.
-    for (QWidget* widget : frame_->findChildren<QWidget*>(name))
-        if (widget->isVisible()) found = widget;
+    // after the page, so the last visible match is the one on top. A match whose middle is
+    // scrolled out of its view counts only when no match is in sight: a click there would land
+    // on whatever covers that point, never on the control.
+    for (QWidget* widget : frame_->findChildren<QWidget*>(name)) {
+        if (!widget->isVisible()) continue;
+        if (widget->visibleRegion().contains(widget->rect().center())) found = widget;
+        else clipped = widget;
+    }
+    if (!found) found = clipped;
     if (!found) {
         Snapshot::say("no control named " + std::string(objectName));
         return false;

@@ -2,9 +2,7 @@
 // Each builder is pure apart from setting `confirmation`; the texts are made in the interface
 // language when the prompt is built, and the actions hold the store weakly.
 
-#include <QDateTime>
-#include <QLocale>
-
+#include "app/l10n/MomentText.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "core/books/EntryEditing.h"
@@ -12,18 +10,6 @@
 
 namespace kelvo {
 namespace {
-
-constexpr double referenceDateInUnixSeconds = 978307200.0; // 2001-01-01 00:00 UTC
-
-// A moment of the history as this computer shows it: the abbreviated date and the short time.
-QString momentText(double date) {
-    const QDateTime moment = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(date + referenceDateInUnixSeconds));
-    const QDate day = moment.date();
-    const std::string dayText =
-        Format::formatted(LocalDate(day.year(), day.month(), day.day()), "yMMMd", false, Format::state().language);
-    return QString::fromStdString(dayText) + QStringLiteral(", ") +
-           QLocale::system().toString(moment.time(), QLocale::ShortFormat);
-}
 
 const JournalEntry* entryWithID(const Workspace& books, const Uuid& id) {
     for (const JournalEntry& entry : books.entries) {
@@ -101,7 +87,7 @@ void AppStore::confirmUndo(const Uuid& id, bool force) {
         found->author.kind == ChangeAuthor::Kind::agent ? QString::fromStdString(found->author.name) : kelvo::tr("You");
     QString message = kelvo::tr(
         "%@ made this change on %@. Undoing puts every record back the way it was before, as one new change you can redo.",
-        who, momentText(found->date));
+        who, MomentText::dayAndTime(found->date, "yMMMd"));
     if (found->changes.size() >= 2) {
         message += QLatin1Char(' ') + kelvo::tr("Records it touches: %ld.", static_cast<long>(found->changes.size()));
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/store/AppStore.h"
+#include "app/store/ReportScreens.h"
 #include "app/store/state/InvestmentsState.h"
 #include "core/preferences/Preferences.h"
 #include "support/EditingBooks.h"
@@ -30,6 +31,16 @@ TEST(ScreenTest, RawValuesTitlesAndSections) {
         inSidebar += section.screens.size();
     }
     EXPECT_EQ(inSidebar, 23u); // all but the journal and the activity log
+}
+
+TEST(ScreenTest, EachReportKindOpensOnItsScreenAndBothAgingsShareOne) {
+    const std::pair<ReportKind, Screen> cases[] = {
+        {ReportKind::profitAndLoss, Screen::profitAndLoss}, {ReportKind::balanceSheet, Screen::balanceSheet},
+        {ReportKind::cashFlow, Screen::cashFlow},           {ReportKind::trialBalance, Screen::trialBalance},
+        {ReportKind::receivablesAging, Screen::aging},      {ReportKind::payablesAging, Screen::aging},
+        {ReportKind::realizedGains, Screen::investmentGains}};
+    static_assert(std::size(cases) == enumCases(ReportKind{}).size());
+    for (const auto& [kind, screen] : cases) EXPECT_EQ(reportScreen(kind), screen) << enumName(kind);
 }
 
 TEST(NavigationTest, TheBackStackKeepsTheFiftyMostRecentScreens) {

@@ -71,6 +71,7 @@ public:
         : store_(activityStore(books)),
           drive_(activityPage(*store_, tab, key.empty() ? std::nullopt : activityItemID(fixture, key)), windowPoints()) {}
     [[nodiscard]] Drive& drive() { return drive_; }
+    [[nodiscard]] AppStore& store() { return *store_; }
 
 private:
     std::unique_ptr<AppStore> store_;
@@ -224,7 +225,21 @@ void renderActivityDriven(const std::filesystem::path& folder, const ActivityFix
     after("alert-undo-group", "All", "group-1", "undoChange", true);
     after("alert-undo-one-record", "All", "import", "undoRecord", true);
     after("alert-undo-anyway", "All", "changedSince", "undoChange", true);
-    after("alert-undo-reconciled-row", "All", "reconciled", "problemAction", true);
+    if (const auto reconciled = fixture.ids.find("reconciled"); reconciled != fixture.ids.end()) {
+        // The activity log offers no undo of a change that touches a finished reconciliation:
+        // its row shows the lock and the panel's undo is off. Asked for where an undo is still
+        // offered (the entry's own history), the undo is confirmed and then refused; the shot
+        // shows that refusal over the row.
+        ActivityWindow window(fixture, books, "All", "reconciled");
+        AppStore& shown = window.store();
+        shown.confirmUndo(reconciled->second, false);
+        if (const std::optional<Confirmation> asked = shown.confirmation()) {
+            shown.setConfirmation(std::nullopt);
+            if (asked->action) asked->action();
+        }
+        window.drive().settle(8);
+        window.drive().shotSheet(file("alert-undo-reconciled-row"));
+    }
     sheetAlert("alert-decline-all", books, sheets::Pending{}, "declineAll", folder);
     sheetAlert("alert-approve-failed", books, sheets::Pending{}, "approveAll", folder);
     if (fixture.proposalID)

@@ -23,6 +23,7 @@
 #include "app/services/ReportAnalyst.h"
 #include "app/store/AppStore.h"
 #include "app/store/StoreAnalysis.h"
+#include "app/store/ReportScreens.h"
 #include "app/store/state/ReportsState.h"
 #include "app/views/reports/ExportSheet.h"
 #include "app/views/reports/ReportScreen.h"
@@ -210,7 +211,7 @@ void exportSheet(const std::string& name, const Workspace& books, ReportKind kin
 std::unique_ptr<AppStore> reportStore(const Workspace& books, ReportKind kind,
                                       const std::function<void(ReportOptions&)>& edit) {
     std::unique_ptr<AppStore> shot = store(books);
-    shot->setScreen(ReportPage::screen(kind));
+    shot->setScreen(reportScreen(kind));
     // No entry picked: the chat and the panels read nothing from one.
     shot->setSelectedEntryID(std::nullopt);
     if (edit) {

@@ -15,6 +15,7 @@
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/SheetScaffold.h"
+#include "app/views/kit/TextBlock.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/Scroll.h"
@@ -207,6 +208,9 @@ void ProposalReviewSheet::showTab() {
     padding->addStretch(1);
     scroll_->setWidget(content); // deletes the content shown before
     scroll_->verticalScrollBar()->setValue(kept);
+    // A preview without parts (a proposal that does not apply builds none) has nothing to
+    // scroll: the sheet closes up around its header, the problem and the footer.
+    scroll_->setVisible(!shown_.empty());
 
     const bool totals = shown_ == ProposalReview::openingTab && preview_.opening.has_value();
     totals_->setVisible(totals);
@@ -243,13 +247,15 @@ QSize ProposalReviewSheet::sizeHint() const {
     for (int i = 0; i < layout()->count(); ++i) {
         const QWidget* section = layout()->itemAt(i)->widget();
         if (section == scroll_) {
-            natural += scroll_->widget() ? heightOf(scroll_->widget(), inner) : 0;
+            if (scroll_->isVisibleTo(this) && scroll_->widget()) natural += heightOf(scroll_->widget(), inner);
         } else {
             natural += heightOf(section, inner);
         }
     }
     const ProposalReview::Height bounds = ProposalReview::height(SheetScaffold::windowHeight());
-    return {sheetWidth, std::clamp(natural, qRound(bounds.minimum), qRound(bounds.maximum))};
+    // The least height keeps room for scrolling parts; without parts the sheet fits its content.
+    const int least = scroll_->isVisibleTo(this) ? qRound(bounds.minimum) : 0;
+    return {sheetWidth, std::clamp(natural, std::min(least, qRound(bounds.maximum)), qRound(bounds.maximum))};
 }
 
 void ProposalReviewSheet::paintEvent(QPaintEvent*) {

@@ -6,6 +6,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
+#include "app/store/ReportScreens.h"
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/ReportsState.h"
 #include "app/views/analytics/CashBurnCard.h"
@@ -303,7 +304,7 @@ void AnalyticsView::openReport(ReportKind kind, LocalDate from, LocalDate to) {
         const ReportKind key = kind == ReportKind::payablesAging ? ReportKind::receivablesAging : kind;
         store_.editState<ReportsState>([&](ReportsState& state) { state.reportOptions[key] = std::move(options); });
     }
-    store_.setScreen(AnalyticsReports::screenFor(kind));
+    store_.setScreen(reportScreen(kind));
 }
 
 void AnalyticsView::explain() {

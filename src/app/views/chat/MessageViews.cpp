@@ -27,6 +27,7 @@
 #include "app/views/chat/model/LimitModel.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/SelectableText.h"
 #include "app/views/kit/controls/Spinner.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "core/platform/Clock.h"
@@ -78,7 +79,7 @@ UserMessage::UserMessage(const ChatMessage& message, bool canEdit, std::function
     setObjectName(QStringLiteral("userMessage"));
     setAttribute(Qt::WA_Hover);
     bubble_ = new ChatParts::Box({ColorRole::bgActive, 1, std::nullopt, 1, 10, false}, this);
-    text_ = new RichTextView(bubble_);
+    text_ = chatText(bubble_);
     text_->setDocument(plainDocument(message.text, Theme::ui(), ColorRole::textPrimary));
     actions_ = new QWidget(this);
     auto* row = ChatParts::row(actions_, 12);
@@ -289,7 +290,7 @@ QWidget* AgentReply::workBlock() {
             if (showThinking_) {
                 QFont italic = Theme::system(11);
                 italic.setItalic(true);
-                auto* text = new RichTextView(box);
+                auto* text = chatText(box);
                 text->setDocument(plainDocument(message_.thinking.value_or(""), italic, ColorRole::textTertiary));
                 auto* indented = new QWidget(box);
                 auto* indentRow = ChatParts::row(indented, 0);

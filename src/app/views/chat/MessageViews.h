@@ -15,7 +15,7 @@ namespace kelvo {
 class ChatEnvironment;
 class ReplyCardsView;
 class ReplyText;
-class RichTextView;
+class SelectableText;
 
 /// The user's question: a bubble at the trailing edge with its text as typed (selectable), and
 /// Copy and, for the last question while nothing runs, Edit, shown while the pointer is over it.
@@ -41,7 +41,7 @@ private:
     bool canEdit_;
     std::function<void()> edit_;
     QWidget* bubble_;
-    RichTextView* text_;
+    SelectableText* text_;
     QWidget* actions_;
     QWidget* editButton_;
 };

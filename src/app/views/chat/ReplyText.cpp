@@ -3,14 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -18,6 +14,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
@@ -26,6 +23,7 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/SelectableText.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/Scroll.h"
 
@@ -379,152 +377,13 @@ private:
 
 } // namespace
 
-// MARK: - RichTextView
-
-RichTextView::RichTextView(QWidget* parent) : QWidget(parent) {
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    setFocusPolicy(Qt::ClickFocus);
-    setMouseTracking(true);
-    setCursor(Qt::IBeamCursor);
-}
-
-RichTextView::~RichTextView() = default;
-
-void RichTextView::setDocument(std::unique_ptr<QTextDocument> document) {
-    document_ = std::move(document);
-    anchor_ = cursor_ = -1;
-    updateGeometry();
-    update();
-}
-
-void RichTextView::setWidthOf(int width) const {
-    if (document_ && document_->textWidth() != width) document_->setTextWidth(width);
-}
-
-int RichTextView::heightForWidth(int width) const {
-    if (!document_) return 0;
-    setWidthOf(width);
-    return static_cast<int>(std::ceil(document_->size().height()));
-}
-
-QSize RichTextView::sizeHint() const {
-    if (!document_) return {0, 0};
-    const int width = this->width() > 0 ? this->width() : 320;
-    return {static_cast<int>(std::ceil(document_->idealWidth())), heightForWidth(width)};
-}
-
-QSize RichTextView::minimumSizeHint() const { return {0, 0}; }
-
-void RichTextView::resizeEvent(QResizeEvent*) { setWidthOf(width()); }
-
-void RichTextView::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LayoutDirectionChange && document_) {
-        QTextOption option = document_->defaultTextOption();
-        option.setTextDirection(layoutDirection());
-        document_->setDefaultTextOption(option);
-    }
-    QWidget::changeEvent(event);
-}
-
-void RichTextView::paintEvent(QPaintEvent* event) {
-    if (!document_) return;
-    setWidthOf(width());
-    QPainter painter(this);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = QRectF(event->rect());
-    context.palette.setColor(QPalette::Text, Theme::color(ColorRole::textPrimary));
-    if (anchor_ >= 0 && cursor_ >= 0 && anchor_ != cursor_) {
-        QTextCursor selection(document_.get());
-        selection.setPosition(anchor_);
-        selection.setPosition(cursor_, QTextCursor::KeepAnchor);
-        QAbstractTextDocumentLayout::Selection shown;
-        shown.cursor = selection;
-        shown.format.setBackground(Painting::tinted(ColorRole::accent, 0.3));
-        context.selections.push_back(shown);
-    }
-    document_->documentLayout()->draw(&painter, context);
-}
-
-int RichTextView::position(const QPoint& point) const {
-    return document_ ? document_->documentLayout()->hitTest(QPointF(point), Qt::FuzzyHit) : -1;
-}
-
-QString RichTextView::linkAt(const QPoint& point) const {
-    return document_ ? document_->documentLayout()->anchorAt(QPointF(point)) : QString();
-}
-
-QString RichTextView::selectedText() const {
-    if (!document_ || anchor_ < 0 || cursor_ < 0 || anchor_ == cursor_) return {};
-    QTextCursor selection(document_.get());
-    selection.setPosition(anchor_);
-    selection.setPosition(cursor_, QTextCursor::KeepAnchor);
-    QString text = selection.selectedText();
-    text.replace(QChar::ParagraphSeparator, u'\n');
+SelectableText* chatText(QWidget* parent) {
+    auto* text = new SelectableText(parent);
+    text->onLink = [](const QUrl& url) {
+        if (ReplyTextModel::opensLink(url)) QDesktopServices::openUrl(url);
+    };
     return text;
 }
-
-void RichTextView::copySelection() const {
-    const QString text = selectedText();
-    if (text.isEmpty()) return;
-    QGuiApplication::clipboard()->setText(text);
-}
-
-void RichTextView::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
-    pressedLink_ = linkAt(event->position().toPoint());
-    anchor_ = cursor_ = position(event->position().toPoint());
-    dragged_ = false;
-    update();
-}
-
-void RichTextView::mouseMoveEvent(QMouseEvent* event) {
-    const QString link = linkAt(event->position().toPoint());
-    setCursor(link.isEmpty() ? Qt::IBeamCursor : Qt::PointingHandCursor);
-    if (!(event->buttons() & Qt::LeftButton) || anchor_ < 0) return;
-    const int at = position(event->position().toPoint());
-    if (at != cursor_) {
-        cursor_ = at;
-        dragged_ = true;
-        update();
-    }
-}
-
-void RichTextView::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
-    // A link opens on a click, not on a drag that selects, and only for a web address.
-    const QString link = linkAt(event->position().toPoint());
-    if (!dragged_ && !link.isEmpty() && link == pressedLink_) {
-        const QUrl url(link);
-        if (ReplyTextModel::opensLink(url)) QDesktopServices::openUrl(url);
-    }
-    pressedLink_.clear();
-}
-
-void RichTextView::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (!document_) return;
-    QTextCursor word(document_.get());
-    word.setPosition(std::max(0, position(event->position().toPoint())));
-    word.select(QTextCursor::WordUnderCursor);
-    anchor_ = word.anchor();
-    cursor_ = word.position();
-    update();
-}
-
-void RichTextView::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Copy)) {
-        copySelection();
-        return;
-    }
-    if (event->matches(QKeySequence::SelectAll) && document_) {
-        anchor_ = 0;
-        cursor_ = document_->characterCount() - 1;
-        update();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void RichTextView::contextMenuEvent(QContextMenuEvent* event) { event->ignore(); }
 
 // MARK: - ReplyText
 
@@ -592,7 +451,7 @@ void ReplyText::rebuild(const std::vector<ChatBlock>& blocks, bool writing) {
         QWidget* widget = nullptr;
         switch (wanted[i]->kind) {
         case Piece::Kind::text: {
-            auto* text = new RichTextView(this);
+            auto* text = chatText(this);
             text->setDocument(textDocument(wanted[i]->blocks, wanted[i]->caret));
             widget = text;
             break;
@@ -601,7 +460,7 @@ void ReplyText::rebuild(const std::vector<ChatBlock>& blocks, bool writing) {
             auto* box = new ChatParts::Box({ColorRole::bgActive, 0.6, std::nullopt, 1, 6, false}, this);
             auto* inner = ChatParts::column(box, 0);
             inner->setContentsMargins(8, 8, 8, 8);
-            auto* code = new RichTextView(box);
+            auto* code = chatText(box);
             code->setDocument(codeDocument(wanted[i]->blocks.front().text));
             inner->addWidget(code);
             widget = box;

@@ -14,49 +14,12 @@ class QVBoxLayout;
 
 namespace kelvo {
 
+class SelectableText;
 class ViewContext;
 
-/// Styled text of an agent's reply that the user can select and copy: a document built run by
-/// run from the reply's own inline rules (never from markup of the platform's rich text).
-/// Links open, after a click, only when they are http or https addresses. Owns its document.
-class RichTextView : public QWidget {
-    Q_OBJECT
-public:
-    explicit RichTextView(QWidget* parent = nullptr);
-    ~RichTextView() override;
-    /// Shows `document` (taken over).
-    void setDocument(std::unique_ptr<QTextDocument> document);
-    [[nodiscard]] QTextDocument* document() const { return document_.get(); }
-    /// The selected text, empty when nothing is selected.
-    [[nodiscard]] QString selectedText() const;
-    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
-    [[nodiscard]] int heightForWidth(int width) const override;
-    [[nodiscard]] QSize sizeHint() const override;
-    [[nodiscard]] QSize minimumSizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private:
-    [[nodiscard]] int position(const QPoint& point) const;
-    [[nodiscard]] QString linkAt(const QPoint& point) const;
-    void copySelection() const;
-    void setWidthOf(int width) const;
-
-    std::unique_ptr<QTextDocument> document_;
-    int anchor_ = -1;
-    int cursor_ = -1;
-    QString pressedLink_;
-    bool dragged_ = false;
-};
+/// Selectable text of the chat (a question, a reply's paragraphs, code, the thinking) whose
+/// links open after a click, and only when they are web addresses.
+[[nodiscard]] SelectableText* chatText(QWidget* parent);
 
 /// A reply's text as its blocks: paragraphs and lists as selectable styled text, code in a
 /// box of its own, tables as `ReplyTable`, and the writing caret. Laying out again after a

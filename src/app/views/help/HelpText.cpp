@@ -1,17 +1,13 @@
 #include "app/views/help/HelpText.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QApplication>
-#include <QClipboard>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
+#include <QEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
 #include <cmath>
+#include <memory>
 
 #include "app/l10n/L10n.h"
 #include "app/views/kit/Theme.h"
@@ -19,14 +15,15 @@
 namespace kelvo {
 
 HelpText::HelpText(std::vector<HelpRun> runs, Style style, QWidget* parent)
-    : QWidget(parent), runs_(std::move(runs)), style_(style), document_(std::make_unique<QTextDocument>()) {
-    document_->setDocumentMargin(0);
-    document_->setUndoRedoEnabled(false);
+    : SelectableText(parent), runs_(std::move(runs)), style_(style) {
+    auto document = std::make_unique<QTextDocument>();
+    document->setDocumentMargin(0);
+    document->setUndoRedoEnabled(false);
+    setDocument(std::move(document));
+    setTextRole(style_.primary ? ColorRole::textPrimary : ColorRole::textSecondary);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
-    setFocusPolicy(Qt::ClickFocus);
-    setCursor(Qt::IBeamCursor);
     setAccessibleName(plainText());
     rebuild();
     connect(&ThemeNotifier::instance(), &ThemeNotifier::changed, this, [this] {
@@ -35,8 +32,6 @@ HelpText::HelpText(std::vector<HelpRun> runs, Style style, QWidget* parent)
     });
 }
 
-HelpText::~HelpText() = default;
-
 QString HelpText::plainText() const {
     QString text;
     for (const HelpRun& run : runs_) text += run.text;
@@ -44,10 +39,12 @@ QString HelpText::plainText() const {
 }
 
 void HelpText::rebuild() {
-    document_->clear();
+    // The document is filled again in place, so a selection made before a theme change stays.
+    QTextDocument* document = this->document();
+    document->clear();
     pieces_.clear();
     const QString plain = plainText();
-    QTextCursor cursor(document_.get());
+    QTextCursor cursor(document);
     QTextBlockFormat block;
     // The text keeps its own writing direction, set at the interface's leading edge: an English
     // page in a right-to-left interface still reads left to right, its lines on the right.
@@ -56,7 +53,7 @@ void HelpText::rebuild() {
     if (style_.lineSpacing > 0) block.setLineHeight(style_.lineSpacing, QTextBlockFormat::LineDistanceHeight);
     cursor.setBlockFormat(block);
     const ColorRole base = style_.primary ? ColorRole::textPrimary : ColorRole::textSecondary;
-    document_->setDefaultFont(Theme::system(style_.size, style_.weight));
+    document->setDefaultFont(Theme::system(style_.size, style_.weight));
     int at = 0;
     for (const HelpRun& run : runs_) {
         QFont font = Theme::system(style_.size, style_.weight);
@@ -98,17 +95,9 @@ ColorRole HelpText::roleAt(int position) const {
     return style_.primary ? ColorRole::textPrimary : ColorRole::textSecondary;
 }
 
-QString HelpText::selectedText() const {
-    if (anchor_ < 0 || anchor_ == cursor_) return {};
-    QTextCursor selection(document_.get());
-    selection.setPosition(anchor_);
-    selection.setPosition(cursor_, QTextCursor::KeepAnchor);
-    return selection.selectedText();
-}
-
 int HelpText::firstBaseline() const {
     layOut(width() > 0 ? width() : 10000);
-    const QTextLayout* layout = document_->firstBlock().layout();
+    const QTextLayout* layout = document()->firstBlock().layout();
     if (layout && layout->lineCount() > 0) {
         const QTextLine line = layout->lineAt(0);
         return static_cast<int>(std::lround(layout->position().y() + line.y() + line.ascent()));
@@ -116,18 +105,9 @@ int HelpText::firstBaseline() const {
     return QFontMetrics(Theme::system(style_.size, style_.weight)).ascent();
 }
 
-void HelpText::layOut(int width) const {
-    if (document_->textWidth() != width) document_->setTextWidth(width);
-}
-
-int HelpText::heightForWidth(int width) const {
-    layOut(std::max(width, 1));
-    return static_cast<int>(std::ceil(document_->size().height()));
-}
-
 QSize HelpText::sizeHint() const {
     layOut(10000);
-    const int ideal = static_cast<int>(std::ceil(document_->idealWidth()));
+    const int ideal = static_cast<int>(std::ceil(document()->idealWidth()));
     const int wide = std::max(ideal, 1);
     const int high = heightForWidth(wide);
     layOut(width() > 0 ? width() : wide);
@@ -138,80 +118,13 @@ QSize HelpText::minimumSizeHint() const {
     return {std::min(sizeHint().width(), 40), QFontMetrics(Theme::system(style_.size, style_.weight)).height()};
 }
 
-void HelpText::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    layOut(width());
-}
-
-void HelpText::paintEvent(QPaintEvent*) {
-    layOut(width());
-    QPainter painter(this);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette.setColor(QPalette::Text, Theme::color(style_.primary ? ColorRole::textPrimary : ColorRole::textSecondary));
-    if (anchor_ >= 0 && anchor_ != cursor_) {
-        QAbstractTextDocumentLayout::Selection selection;
-        selection.cursor = QTextCursor(document_.get());
-        selection.cursor.setPosition(anchor_);
-        selection.cursor.setPosition(cursor_, QTextCursor::KeepAnchor);
-        QColor mark = Theme::color(ColorRole::accentMark);
-        mark.setAlphaF(0.35);
-        selection.format.setBackground(mark);
-        context.selections.append(selection);
-    }
-    document_->documentLayout()->draw(&painter, context);
-}
-
-int HelpText::position(const QPoint& point) const {
-    layOut(width());
-    const int found = document_->documentLayout()->hitTest(QPointF(point), Qt::FuzzyHit);
-    return found < 0 ? 0 : found;
-}
-
-void HelpText::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
-    anchor_ = cursor_ = position(event->position().toPoint());
-    update();
-}
-
-void HelpText::mouseMoveEvent(QMouseEvent* event) {
-    if (!(event->buttons() & Qt::LeftButton) || anchor_ < 0) return;
-    cursor_ = position(event->position().toPoint());
-    update();
-}
-
-void HelpText::mouseDoubleClickEvent(QMouseEvent* event) {
-    QTextCursor word(document_.get());
-    word.setPosition(position(event->position().toPoint()));
-    word.select(QTextCursor::WordUnderCursor);
-    anchor_ = word.anchor();
-    cursor_ = word.position();
-    update();
-}
-
-void HelpText::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Copy)) {
-        if (const QString text = selectedText(); !text.isEmpty()) QApplication::clipboard()->setText(text);
-        return;
-    }
-    if (event->matches(QKeySequence::SelectAll)) {
-        anchor_ = 0;
-        cursor_ = static_cast<int>(plainText().size());
-        update();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
 void HelpText::focusOutEvent(QFocusEvent* event) {
-    QWidget::focusOutEvent(event);
-    if (anchor_ != cursor_) {
-        anchor_ = cursor_ = -1;
-        update();
-    }
+    SelectableText::focusOutEvent(event);
+    clearSelection();
 }
 
 void HelpText::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
+    SelectableText::changeEvent(event);
     if (event->type() == QEvent::LayoutDirectionChange) rebuild();
 }
 

@@ -1,23 +1,19 @@
 #pragma once
 
 #include <QFont>
-#include <QWidget>
 
-#include <memory>
 #include <vector>
 
 #include "app/views/help/model/HelpInline.h"
-#include "app/views/kit/model/Colors.h"
-
-class QTextDocument;
+#include "app/views/kit/controls/SelectableText.h"
 
 namespace kelvo {
 
 /// A help text with its inline styles, wrapping to its width, that the user can select and
 /// copy. Its document is built run by run from the help page's own inline rules, never from
 /// the platform's rich text, so nothing in a page is taken as markup, loaded or opened. Colours
-/// are roles, so the text follows the theme. Owns its document.
-class HelpText : public QWidget {
+/// are roles, so the text follows the theme; the selection goes when the text loses focus.
+class HelpText : public SelectableText {
     Q_OBJECT
 public:
     struct Style {
@@ -33,7 +29,6 @@ public:
 
     /// Shows `runs` (`helpRuns` of a page's text, or one plain run for a title).
     HelpText(std::vector<HelpRun> runs, Style style, QWidget* parent = nullptr);
-    ~HelpText() override;
 
     /// The runs shown.
     [[nodiscard]] const std::vector<HelpRun>& runs() const noexcept { return runs_; }
@@ -42,23 +37,14 @@ public:
     /// The font and colour of the run at character `position` of the plain text (tests).
     [[nodiscard]] QFont fontAt(int position) const;
     [[nodiscard]] ColorRole roleAt(int position) const;
-    /// The selected text, empty when nothing is selected.
-    [[nodiscard]] QString selectedText() const;
     /// The distance from the top to the first line's baseline.
     [[nodiscard]] int firstBaseline() const;
 
-    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
-    [[nodiscard]] int heightForWidth(int width) const override;
+    /// As wide as the text on one line, as high as it is at that width.
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -70,15 +56,10 @@ private:
         ColorRole role;
     };
     void rebuild();
-    [[nodiscard]] int position(const QPoint& point) const;
-    void layOut(int width) const;
 
     std::vector<HelpRun> runs_;
     Style style_;
     std::vector<Piece> pieces_;
-    std::unique_ptr<QTextDocument> document_;
-    int anchor_ = -1;
-    int cursor_ = -1;
 };
 
 } // namespace kelvo

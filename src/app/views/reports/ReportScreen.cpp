@@ -6,6 +6,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "app/store/EditorSheet.h"
+#include "app/store/ReportScreens.h"
 #include "app/store/state/InvestmentsState.h"
 #include "app/store/state/ReportsState.h"
 #include "app/views/kit/ScreenHeader.h"
@@ -127,7 +128,7 @@ ReportScreen::ReportScreen(AppStore& store, ViewContext& context, ReportKind kin
 }
 
 ReportScreen::~ReportScreen() {
-    if (store_.screen() != ReportPage::screen(kind_) && store_.screen() != Screen::generalLedger) {
+    if (store_.screen() != reportScreen(kind_) && store_.screen() != Screen::generalLedger) {
         ReportOptionsStore::forget(store_, kind_);
         if (store_.state<ReportsState>().isAnalysisOpen)
             store_.editState<ReportsState>([](ReportsState& state) { state.isAnalysisOpen = false; });
@@ -199,7 +200,7 @@ void ReportScreen::refresh() {
     const double panel = ReportPage::panelWidth(analysing, drilled);
     const double contentWidth = this->context().contentWidth();
 
-    header()->setProps({textKey(screenTitle(ReportPage::screen(kind_)).data()), ReportPage::showsTitle(contentWidth),
+    header()->setProps({textKey(screenTitle(reportScreen(kind_)).data()), ReportPage::showsTitle(contentWidth),
                         !store_.backStack().empty(), !store_.forwardStack().empty(), store_.isChatOpen()});
     if (tabs_)
         tabs_->setProps({{QStringLiteral("Receivables"), QStringLiteral("Payables")},

@@ -1,10 +1,15 @@
 // The change panel and its record cards without a display, the opening of a changed record and
 // the undo of one record through the store, on the fixture books and on small ones.
 
+#include <QDateTime>
+#include <QTimeZone>
+
 #include <gtest/gtest.h>
 
 #include "app/snapshot/activity/ActivityFixture.h"
 #include "app/store/AppStore.h"
+#include "app/views/activity/model/ActivityPage.h"
+#include "app/views/activity/model/ActivityRows.h"
 #include "app/store/state/DocumentsState.h"
 #include "app/store/state/PlannerState.h"
 #include "app/store/state/SettingsState.h"
@@ -73,6 +78,42 @@ TEST(ChangePanelTest, OneChangeOfOneRecordNamesItAndOffersItsUndo) {
     EXPECT_EQ(view.undoTitle, QStringLiteral("Undo this change"));
     EXPECT_TRUE(view.undoEnabled);
     EXPECT_EQ(view.toReview.size(), 1U);
+}
+
+TEST(ChangePanelTest, TheRowThePanelAndTheUndoPromptWriteTheTimeAlike) {
+    // A change made today at 17:48 on this computer's clock.
+    const QDateTime at(QDate::currentDate(), QTime(17, 48), QTimeZone::systemTimeZone());
+    const double moment = static_cast<double>(at.toSecsSinceEpoch()) - 978307200.0;
+    Workspace small;
+    small.history.append(ChangeSet::make(test::id(1), moment, ChangeAuthor::agent("Codex", "mcp"),
+                                         ChangeSummary{A::added, "Café Nero", 1, "contacts"},
+                                         {change("contacts", test::idText(2), std::nullopt, "{}")}));
+    const std::string language = Format::state().language;
+    const struct {
+        const char* language;
+        const char* time;
+    } cases[] = {{"en", "5:48 PM"}, {"de", "17:48"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Format::setLanguage(c.language);
+        const QString time = QString::fromUtf8(c.time);
+        const Books books(small);
+        const ChangeSet& set = books.store->workspace().history[0];
+        const ActivityBasis basis(books.store->workspace());
+        const std::vector<ActivityItem> items = activityItems(ActivityPage::shownSets(basis, {}));
+        ASSERT_EQ(items.size(), 1U);
+        const QString row = ActivityRows::row(basis, items[0], std::nullopt, {}, false).time;
+        // The day period stays with the time: a no-break space (a narrow one in newer locale data).
+        EXPECT_EQ(QString(row).replace(QChar(0x202F), QChar(0x00A0)), QString(time).replace(QLatin1Char(' '), QChar(0x00A0)))
+            << row.toStdString();
+        EXPECT_TRUE(ChangePanelModel::panel(*books.store, {&set}, false).headerLine.endsWith(row));
+        books.store->confirmUndo(set.id, false);
+        ASSERT_TRUE(books.store->confirmation());
+        const QString message = books.store->confirmation()->message;
+        EXPECT_TRUE(message.contains(QStringLiteral(", ") + row + QStringLiteral(". "))) << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("17:48:00")));
+    }
+    Format::setLanguage(language);
 }
 
 TEST(ChangePanelTest, EachUndoProblemChangesTheNoteAndTheFooter) {

@@ -12,6 +12,8 @@
 #include "app/views/agents/PendingList.h"
 #include "app/views/agents/ProposalReviewSheet.h"
 #include "app/views/agents/SheetParts.h"
+#include "app/views/kit/TextBlock.h"
+#include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "core/preferences/Preferences.h"
@@ -267,10 +269,28 @@ TEST(ProposalReviewSheetTest, AProposalThatDoesNotApplySaysWhyAndReturnDoesNothi
     const auto* footnote = child<QWidget>(sheet, "proposalFootnote");
     ASSERT_NE(footnote, nullptr);
     EXPECT_GE(footnote->height(), footnote->heightForWidth(footnote->width()));
+    // Nothing to scroll: the sheet is as high as its header, the problem and the footer.
+    EXPECT_FALSE(child<QWidget>(sheet, "proposalContent")->isVisible());
+    EXPECT_LT(sheet.sizeHint().height(), 420);
+    EXPECT_GE(sheet.sizeHint().height(), child<QWidget>(sheet, "proposalPinned")->sizeHint().height() +
+                                             child<QWidget>(sheet, "proposalTitle")->sizeHint().height());
     QTest::keyClick(&sheet, Qt::Key_Return);
     EXPECT_EQ(review.closed, 0);
     EXPECT_EQ(review.store->workspace().history.size(), before.history.size());
     EXPECT_EQ(review.store->workspace().proposals.size(), 1U);
+}
+
+TEST(ProposalReviewSheetTest, ALongAgentNameShowsTheWholeFootnoteInWholeLines) {
+    AgentProposal made = SnapshotData::kopiProposal();
+    made.agent = "International closing, consolidation and reconciliation assistant for every branch office";
+    KopiReview review(made);
+    ProposalReviewSheet sheet(*review.store, review.context, review.proposal, review.close());
+    review.show(sheet);
+    auto* note = child<QWidget>(sheet, "proposalFootnote");
+    ASSERT_NE(note, nullptr);
+    const int needed = note->heightForWidth(note->width());
+    EXPECT_GT(needed, TextBlock::height(Theme::uiSmall(), 1));
+    EXPECT_GE(note->height(), needed); // every line, none cut through
 }
 
 TEST(ProposalReviewSheetTest, OneTabShowsNoStripAndABooksChangeShowsAtOnce) {

@@ -160,10 +160,6 @@ TEST(AnalyticsReportsTest, OneMonthOpensSingleElseTheRangeByMonthOrQuarter) {
         EXPECT_EQ(options.comparison, ReportComparison::previousYear);
         EXPECT_EQ(options.preset, DatePreset::lastMonth);
     }
-    EXPECT_EQ(AnalyticsReports::screenFor(ReportKind::payablesAging), Screen::aging);
-    EXPECT_EQ(AnalyticsReports::screenFor(ReportKind::receivablesAging), Screen::aging);
-    EXPECT_EQ(AnalyticsReports::screenFor(ReportKind::realizedGains), Screen::investmentGains);
-    EXPECT_EQ(AnalyticsReports::screenFor(ReportKind::cashFlow), Screen::cashFlow);
 }
 
 TEST(AnalyticsModelTest, TheQuestionNamesTheMonthBeforeAndTheMonth) {

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include <QDateTime>
-#include <QLocale>
-#include <QTimeZone>
-
+#include "app/l10n/MomentText.h"
 #include "app/l10n/Tr.h"
 #include "app/store/ChangeTexts.h"
 #include "core/books/Workspace.h"
@@ -15,8 +12,6 @@
 namespace kelvo::ActivityRows {
 
 namespace {
-
-constexpr double referenceDateInUnixSeconds = 978307200.0; // 2001-01-01 00:00 UTC
 
 // The text folded for matching, with the position in the original of each folded character.
 struct Folded {
@@ -59,19 +54,6 @@ std::optional<TextMark> highlighted(const QString& text, const QString& search) 
     return TextMark{start, end - start};
 }
 
-QString timeText(double moment) {
-    const QDateTime at = QDateTime::fromMSecsSinceEpoch(
-        static_cast<qint64>((moment + referenceDateInUnixSeconds) * 1000), Qt::LocalTime);
-    // A locale is costly to make and a list writes thousands of times: one per language.
-    static thread_local std::string language;
-    static thread_local QLocale locale;
-    if (const std::string now = Format::state().language; now != language) {
-        language = now;
-        locale = QLocale(QString::fromStdString(now));
-    }
-    return locale.toString(at.time(), QLocale::ShortFormat);
-}
-
 QString title(const ActivityBasis& basis, const ActivityItem& item) {
     const ChangeSet& lead = item.first();
     if (item.sets.size() > 1 && lead.prompt)
@@ -83,7 +65,7 @@ QString detailText(const ActivityBasis& basis, const ActivityItem& item) {
     const ChangeSet& lead = item.first();
     if (lead.undoneBy) {
         if (const ChangeSet* undoing = setWithID(basis.books(), *lead.undoneBy)) {
-            const QString time = timeText(undoing->date);
+            const QString time = MomentText::timeOfDay(undoing->date);
             if (undoing->author.isAgent()) return kelvo::tr("Undone by %@ at %@", undoing->author.name, time);
             return kelvo::tr("Undone by you at %@", time);
         }
@@ -107,7 +89,7 @@ ActivityLine row(const ActivityBasis& basis, const ActivityItem& item, const std
     line.mark = highlighted(line.title, search);
     line.undone = lead.isUndone();
     line.selected = selected == line.id;
-    line.time = timeText(lead.date);
+    line.time = MomentText::timeOfDay(lead.date);
     line.byAgent = lead.author.isAgent();
     if (line.byAgent) line.agentName = QString::fromStdString(lead.author.name);
     line.detail = detailText(basis, item);

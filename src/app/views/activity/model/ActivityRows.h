@@ -59,8 +59,6 @@ namespace ActivityRows {
 /// The first occurrence of `search` in `text`, ignoring case and diacritics; none for an empty
 /// search or no match.
 [[nodiscard]] std::optional<TextMark> highlighted(const QString& text, const QString& search);
-/// A history moment (seconds since 2001) as a time of day in the interface language.
-[[nodiscard]] QString timeText(double moment);
 /// The title of a row: a group's prompt in quotes, else the lead set's change title.
 [[nodiscard]] QString title(const ActivityBasis& basis, const ActivityItem& item);
 /// The detail text of a row's lead set: who undid it and when, a group's count, or its

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <set>
 
-#include <QDateTime>
 #include <QLocale>
-#include <QTimeZone>
 
+#include "app/l10n/MomentText.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "app/store/ChangeTexts.h"
@@ -23,7 +22,6 @@ namespace kelvo::ChangePanelModel {
 
 namespace {
 
-constexpr double referenceDateInUnixSeconds = 978307200.0; // 2001-01-01 00:00 UTC
 const QString dash = QStringLiteral("—");
 
 template <typename T>
@@ -242,16 +240,6 @@ QString groupClosedText(const Workspace& books) {
                      Format::formatted(closed, "yMMMd", false, Format::state().language));
 }
 
-QString momentText(double moment) {
-    const QDateTime at = QDateTime::fromMSecsSinceEpoch(
-        static_cast<qint64>((moment + referenceDateInUnixSeconds) * 1000), QTimeZone::systemTimeZone());
-    const QLocale locale(QString::fromStdString(Format::state().language));
-    const QDate day = at.date();
-    const QString date = QString::fromStdString(
-        Format::formatted(LocalDate(day.year(), day.month(), day.day()), "MMMd", false, Format::state().language));
-    return date + QStringLiteral(", ") + locale.toString(at.time(), QLocale::ShortFormat);
-}
-
 RecordCardView card(const AppStore& store, const RecordChange& change, const ChangeSet& set, bool alone) {
     UndoChecks checks(store.workspace());
     return card(store, checks, change, set, alone);
@@ -291,7 +279,7 @@ ChangePanelView panel(const AppStore& store, const std::vector<const ChangeSet*>
     view.author = view.byAgent ? QString::fromStdString(first.author.name) : authorName(first.author);
     view.headerLine = (first.author.via == std::optional<std::string>("chat") ? kelvo::tr("in the chat") + QStringLiteral(" · ")
                                                                                : QString()) +
-                      momentText(first.date);
+                      MomentText::dayAndTime(first.date, "MMMd");
     if (first.prompt) view.prompt = quoted(*first.prompt);
     if (sets.size() == 1) view.title = ChangeTexts::changeTitle(books, first);
 

@@ -131,19 +131,6 @@ ReportOptions periodOptions(ReportOptions options, LocalDate from, LocalDate to)
     return options;
 }
 
-Screen screenFor(ReportKind kind) noexcept {
-    switch (kind) {
-    case ReportKind::profitAndLoss: return Screen::profitAndLoss;
-    case ReportKind::balanceSheet: return Screen::balanceSheet;
-    case ReportKind::cashFlow: return Screen::cashFlow;
-    case ReportKind::trialBalance: return Screen::trialBalance;
-    case ReportKind::receivablesAging:
-    case ReportKind::payablesAging: return Screen::aging;
-    case ReportKind::realizedGains: return Screen::investmentGains;
-    }
-    return Screen::profitAndLoss;
-}
-
 } // namespace AnalyticsReports
 
 QString explainQuestion(const AnalyticsModel& model) {

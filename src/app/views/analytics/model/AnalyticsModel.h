@@ -97,8 +97,6 @@ namespace AnalyticsReports {
 /// `options` showing `from` through `to`: the whole month when both fall in one month, else the
 /// custom range by month, by quarter from 13 calendar months on; every other option kept.
 [[nodiscard]] ReportOptions periodOptions(ReportOptions options, LocalDate from, LocalDate to);
-/// The screen that shows a report of `kind`.
-[[nodiscard]] Screen screenFor(ReportKind kind) noexcept;
 
 } // namespace AnalyticsReports
 

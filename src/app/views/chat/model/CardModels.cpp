@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include <QDateTime>
-#include <QLocale>
-
+#include "app/l10n/MomentText.h"
 #include "app/l10n/Tr.h"
 #include "app/services/BooksLanguage.h"
 #include "app/store/AppStore.h"
@@ -25,8 +23,6 @@
 namespace kelvo::Cards {
 
 namespace {
-
-constexpr qint64 epoch2001 = 978'307'200;
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -90,11 +86,11 @@ void goneNotes(Card& card, const Context& context, const ChatMessage& message, c
     if (declined) {
         const ChatDecision* decision = message.decision(id);
         card.pieces.emplace_back(note(tr("Declined by you at %@ · the draft was deleted",
-                                         timeOfDay(decision ? decision->date : context.now))));
+                                         MomentText::timeOfDay(decision ? decision->date : context.now))));
         return;
     }
     if (const std::optional<ChangeSet> undone = context.store.undoSetOf(id))
-        card.pieces.emplace_back(note(tr("Undone by you at %@ · still in Activity", timeOfDay(undone->date))));
+        card.pieces.emplace_back(note(tr("Undone by you at %@ · still in Activity", MomentText::timeOfDay(undone->date))));
     card.buttons.push_back(button(textKey("See Activity"), "clock.arrow.circlepath", Action::seeActivity));
     card.screen = Screen::agents;
 }
@@ -284,11 +280,6 @@ const std::vector<const JournalEntry*>& BooksIndex::voided() const {
 }
 
 // MARK: - Shared texts
-
-QString timeOfDay(double moment) {
-    const QDateTime at = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>((moment + epoch2001) * 1000.0));
-    return QLocale(QString::fromStdString(Format::state().language)).toString(at.time(), QLocale::ShortFormat);
-}
 
 QString waitNote(const Context& context, AgentArea area, const ChatMessage& message) {
     const std::string agent = message.agent.value_or(context.agentName);
@@ -633,7 +624,7 @@ Card pendingCard(const Context& context, const ChatMessage& message, const Uuid&
         card.tone = CardTone::done;
         card.pieces.emplace_back(titlePiece);
         const double when = decision ? decision->date : outcome ? outcome->date : context.now;
-        card.pieces.emplace_back(note(tr("Approved by you at %@", timeOfDay(when))));
+        card.pieces.emplace_back(note(tr("Approved by you at %@", MomentText::timeOfDay(when))));
         std::optional<ChangeSet> set;
         if (decision && decision->changeID) {
             for (const ChangeSet& candidate : books.history) {
@@ -661,7 +652,7 @@ Card pendingCard(const Context& context, const ChatMessage& message, const Uuid&
         card.tone = CardTone::quiet;
         card.pieces.emplace_back(titlePiece);
         const double when = decision ? decision->date : outcome ? outcome->date : context.now;
-        card.pieces.emplace_back(note(tr("Declined by you at %@ · the AI is told", timeOfDay(when))));
+        card.pieces.emplace_back(note(tr("Declined by you at %@ · the AI is told", MomentText::timeOfDay(when))));
         break;
     }
     case PendingState::gone:

@@ -234,9 +234,6 @@ struct Context {
 [[nodiscard]] QString pendingAction(const std::string& tool);
 [[nodiscard]] QString pendingDone(const std::string& tool);
 
-/// The time of day of a moment (seconds since 2001) in the short style of the interface language.
-[[nodiscard]] QString timeOfDay(double moment);
-
 /// The pending card's state, which its buttons check again before they act.
 enum class PendingState { waiting, failed, approved, declined, gone };
 [[nodiscard]] PendingState pendingState(const Workspace& books, const ChatMessage& message, const Uuid& id);

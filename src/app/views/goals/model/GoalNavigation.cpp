@@ -2,6 +2,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
+#include "app/store/ReportScreens.h"
 #include "app/store/state/DocumentsState.h"
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/PlannerState.h"
@@ -10,19 +11,6 @@
 namespace kelvo::GoalNavigation {
 
 namespace {
-
-Screen reportScreen(ReportKind kind) {
-    switch (kind) {
-    case ReportKind::profitAndLoss: return Screen::profitAndLoss;
-    case ReportKind::balanceSheet: return Screen::balanceSheet;
-    case ReportKind::cashFlow: return Screen::cashFlow;
-    case ReportKind::trialBalance: return Screen::trialBalance;
-    case ReportKind::receivablesAging:
-    case ReportKind::payablesAging: return Screen::aging;
-    case ReportKind::realizedGains: return Screen::investmentGains;
-    }
-    return Screen::profitAndLoss;
-}
 
 void planner(AppStore& store, const char* tab) {
     store.editState<PlannerState>([&](PlannerState& state) { state.plannerTab = tab; });

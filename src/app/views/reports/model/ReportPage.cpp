@@ -13,31 +13,6 @@
 
 namespace kelvo::ReportPage {
 
-Screen screen(ReportKind kind) noexcept {
-    switch (kind) {
-    case ReportKind::profitAndLoss: return Screen::profitAndLoss;
-    case ReportKind::balanceSheet: return Screen::balanceSheet;
-    case ReportKind::cashFlow: return Screen::cashFlow;
-    case ReportKind::trialBalance: return Screen::trialBalance;
-    case ReportKind::receivablesAging:
-    case ReportKind::payablesAging: return Screen::aging;
-    case ReportKind::realizedGains: return Screen::investmentGains;
-    }
-    return Screen::profitAndLoss;
-}
-
-std::optional<ReportKind> kind(Screen screen) noexcept {
-    switch (screen) {
-    case Screen::profitAndLoss: return ReportKind::profitAndLoss;
-    case Screen::balanceSheet: return ReportKind::balanceSheet;
-    case Screen::cashFlow: return ReportKind::cashFlow;
-    case Screen::trialBalance: return ReportKind::trialBalance;
-    case Screen::aging: return ReportKind::receivablesAging;
-    case Screen::investmentGains: return ReportKind::realizedGains;
-    default: return std::nullopt;
-    }
-}
-
 ReportKind shownKind(ReportKind kind, const ReportOptions& options) noexcept {
     if (ReportSettings::isAging(kind))
         return options.aging == DocumentKind::bill ? ReportKind::payablesAging : ReportKind::receivablesAging;

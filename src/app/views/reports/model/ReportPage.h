@@ -25,15 +25,11 @@ struct ReportScreenState {
     friend bool operator==(const ReportScreenState&, const ReportScreenState&) = default;
 };
 
-/// What the report screen and its body decide: the screen of a kind, its state, the panel's
+/// What the report screen and its body decide: its state, the panel's
 /// width, the room it asks of the window, the table's width, the closed-books notice, the
 /// empty states and what a click on a row does.
 namespace ReportPage {
 
-/// The window screen of a report kind (both agings share the aging screen).
-[[nodiscard]] Screen screen(ReportKind kind) noexcept;
-/// The report kind a screen shows; none for other screens.
-[[nodiscard]] std::optional<ReportKind> kind(Screen screen) noexcept;
 /// The kind shown on the screen of `kind`: the payables aging when the aging options age bills.
 [[nodiscard]] ReportKind shownKind(ReportKind kind, const ReportOptions& options) noexcept;
 /// The screen's state: empty books when nothing is posted or issued, before the books when the

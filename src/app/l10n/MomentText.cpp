@@ -1,0 +1,42 @@
+#include "app/l10n/MomentText.h"
+
+#include <QLocale>
+#include <QTimeZone>
+
+#include <string>
+
+#include "core/dates/LocalDate.h"
+#include "core/money/Format.h"
+
+namespace kelvo::MomentText {
+
+namespace {
+
+constexpr double referenceDateInUnixSeconds = 978307200.0; // 2001-01-01 00:00 UTC
+
+} // namespace
+
+QDateTime local(double moment) {
+    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>((moment + referenceDateInUnixSeconds) * 1000),
+                                          QTimeZone::systemTimeZone());
+}
+
+QString timeOfDay(double moment) {
+    static thread_local std::string language;
+    static thread_local QLocale locale;
+    if (const std::string now = Format::state().language; now != language) {
+        language = now;
+        locale = QLocale(QString::fromStdString(now));
+    }
+    // One unit in running text: a prompt's wrapping never parts "5:48" from its "PM".
+    return locale.toString(local(moment).time(), QLocale::ShortFormat).replace(QLatin1Char(' '), QChar(0x00A0));
+}
+
+QString dayAndTime(double moment, const char* dayTemplate) {
+    const QDate day = local(moment).date();
+    const std::string date =
+        Format::formatted(LocalDate(day.year(), day.month(), day.day()), dayTemplate, false, Format::state().language);
+    return QString::fromStdString(date) + QStringLiteral(", ") + timeOfDay(moment);
+}
+
+} // namespace kelvo::MomentText

@@ -1,0 +1,69 @@
+// The selectable text of help pages and chat replies: a click on a link hands it to the owner,
+// a drag over it selects instead, and a text without a link handler never calls one.
+#include <QApplication>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include "app/views/kit/controls/SelectableText.h"
+
+namespace kelvo {
+namespace {
+
+// "see example.com" with the last two words a link to https://example.com.
+std::unique_ptr<QTextDocument> linked() {
+    auto document = std::make_unique<QTextDocument>();
+    QTextCursor cursor(document.get());
+    cursor.insertText(QStringLiteral("see "));
+    QTextCharFormat link;
+    link.setAnchor(true);
+    link.setAnchorHref(QStringLiteral("https://example.com"));
+    cursor.insertText(QStringLiteral("example.com"), link);
+    return document;
+}
+
+TEST(SelectableTextTest, AClickOnALinkHandsItOverAndADragSelectsInstead) {
+    const struct {
+        const char* name;
+        bool handler;
+        bool drag;
+        int calls;
+        const char* selected;
+    } cases[] = {
+        {"click", true, false, 1, ""},
+        {"drag", true, true, 0, "see example.com"},
+        {"no handler", false, false, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SelectableText text;
+        text.setDocument(linked());
+        std::vector<QUrl> opened;
+        if (c.handler) text.onLink = [&opened](const QUrl& url) { opened.push_back(url); };
+        text.resize(400, text.heightForWidth(400));
+        text.show();
+        QApplication::processEvents();
+        const int middle = text.height() / 2;
+        const QPoint onLink(text.fontMetrics().horizontalAdvance(QStringLiteral("see exa")), middle);
+        if (c.drag) {
+            QTest::mousePress(&text, Qt::LeftButton, Qt::NoModifier, QPoint(1, middle));
+            QMouseEvent move(QEvent::MouseMove, QPointF(399, middle), QPointF(399, middle), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(&text, &move);
+            QTest::mouseRelease(&text, Qt::LeftButton, Qt::NoModifier, QPoint(399, middle));
+        } else {
+            QTest::mouseClick(&text, Qt::LeftButton, Qt::NoModifier, onLink);
+        }
+        ASSERT_EQ(static_cast<int>(opened.size()), c.calls);
+        if (c.calls > 0) {
+            EXPECT_EQ(opened.front(), QUrl(QStringLiteral("https://example.com")));
+        }
+        EXPECT_EQ(text.selectedText(), QString::fromUtf8(c.selected));
+    }
+}
+
+} // namespace
+} // namespace kelvo
