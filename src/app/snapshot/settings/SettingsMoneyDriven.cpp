@@ -93,8 +93,8 @@ private:
 
     // Clicks the field `name` and types `text` where the click left the caret, in the field's
     // own editor: the one the click focused, else (an off-screen window is never active, so
-    // it may hold no focus) the editor the field is made of. A control that has no editor
-    // takes nothing.
+    // it may hold no focus) the editor the field is made of. A control that has no editor,
+    // or whose editor is switched off or read-only, takes nothing, as it would from a person.
     static void type(Page& page, const char* name, const QString& text, int index = 0) {
         QWidget* field = control(*page.drive, QString::fromLatin1(name), index);
         if (!field) {
@@ -105,7 +105,7 @@ private:
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         if (!editor || (editor != field && !field->isAncestorOf(editor))) editor = qobject_cast<QLineEdit*>(field);
         if (!editor) editor = field->findChild<QLineEdit*>();
-        if (editor) editor->insert(text);
+        if (editor && editor->isEnabled() && !editor->isReadOnly()) editor->insert(text);
         page.drive->settle(8);
     }
 

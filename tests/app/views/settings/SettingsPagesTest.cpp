@@ -17,6 +17,7 @@
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/settings/AgentsSettings.h"
 #include "app/views/settings/AppearanceSettings.h"
+#include "app/store/EditorSheet.h"
 #include "app/views/settings/BackupSettings.h"
 #include "app/views/settings/model/BackupPage.h"
 #include "core/books/WorkspaceFile.h"
@@ -498,6 +499,30 @@ TEST_F(SettingsPages, ABackupIsRestoredAsOneStepAndABrokenOneChangesNothing) {
     // Books without a file cannot be backed up; the page says nothing then.
     page.backUpNow();
     EXPECT_FALSE(page.backedUp());
+}
+
+// An export card answers a click anywhere on it, not only on its title: the pack opens its
+// sheet, the ledger its screen.
+TEST_F(SettingsPages, ExportCardsTakeAClickAnywhere) {
+    WorkspaceBooks b;
+    AppStore& store = over(b.books);
+    store.openSettings(SettingsSection::backup);
+    ViewContext context;
+    BackupSettings page(store, context);
+    page.resize(900, 900);
+    page.show();
+    settle();
+    auto* pack = page.findChild<QWidget*>(QStringLiteral("month-end-pack"));
+    auto* ledger = page.findChild<QWidget*>(QStringLiteral("ledger"));
+    ASSERT_TRUE(pack && ledger);
+    // Low in the card, on its description and away from the title's button.
+    const auto lowMiddle = [](QWidget* card) { return QPoint(card->width() / 2, card->height() - 12); };
+    QTest::mouseClick(pack, Qt::LeftButton, {}, lowMiddle(pack));
+    ASSERT_TRUE(store.sheet());
+    EXPECT_EQ(sheetID(*store.sheet()), "export-pack");
+    store.setSheet(std::nullopt);
+    QTest::mouseClick(ledger, Qt::LeftButton, {}, lowMiddle(ledger));
+    EXPECT_EQ(store.screen(), Screen::generalLedger);
 }
 
 TEST(BackupPageModel, RowsNewestFirstWithTheirSizes) {
