@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "SnapshotTestSupport.h"
@@ -40,6 +42,9 @@ TEST(SettingsMoneyRunsTest, TheDrivenStageReachesEveryClickedState) {
     }
     EXPECT_EQ(Preferences::standard().value("agentLanguage"), JSONValue("de"));
     Preferences::standard().remove("agentLanguage");
+    // The stage leaves its scratch books for the run to remove; this test is the run.
+    std::error_code ignored;
+    std::filesystem::remove_all(std::filesystem::temp_directory_path() / "kelvo-settings-money", ignored);
     ASSERT_FALSE(lines.empty());
     EXPECT_TRUE(lines.front().starts_with("settings-money: reporting USD")) << lines.front();
     for (const std::string& line : lines) {

@@ -128,6 +128,14 @@ private:
         shown->drive->shotPopover(file("popover-" + shot));
     }
 
+    // Clicks `opener` and shoots the question it asks, which stands over the page as a sheet.
+    void question(SettingsSection section, const char* opener, const std::string& shot,
+                  std::optional<WorkspaceFile> books = std::nullopt) const {
+        const auto shown = page(section, nullptr, std::move(books));
+        press(*shown, opener);
+        shown->drive->shotSheet(file(shot));
+    }
+
     void language() const {
         using S = SettingsSection;
         // The number style follows the region's own format until a fixed style is chosen, so
@@ -212,23 +220,22 @@ private:
         using S = SettingsSection;
         popover(S::fiscal, "fiscalStartMonth", "fiscal-start-month");
         popover(S::fiscal, "closingDate", "fiscal-close-date");
-        {
-            const auto shown = page(S::fiscal);
-            press(*shown, "closingReopen");
-            shown->drive->shotSheet(file("alert-fiscal-reopen"));
-        }
-        {
-            const auto shown = page(S::fiscal);
-            press(*shown, "closingClose");
-            shown->drive->shot(file("fiscal-after-close"));
-            say("closed through after Close books: " + optionalDay(shown->store->workspace().closedThrough));
-        }
-        {
-            const Workspace holdings = investmentsFixture().w;
-            const auto shown = page(S::fiscal, &holdings);
-            press(*shown, "closingRevalueButton");
-            shown->drive->shot(file("fiscal-after-revalue"));
-            say("closed through after revalue: " + optionalDay(shown->store->workspace().closedThrough));
+        question(S::fiscal, "closingReopen", "alert-fiscal-reopen");
+        // Revaluing needs holdings, which the investments fixture has.
+        const Workspace holdings = investmentsFixture().w;
+        const struct {
+            const Workspace* books;
+            const char* button;
+            const char* shot;
+            const char* after;
+        } locks[] = {{nullptr, "closingClose", "fiscal-after-close", "Close books"},
+                     {&holdings, "closingRevalueButton", "fiscal-after-revalue", "revalue"}};
+        for (const auto& lock : locks) {
+            const auto shown = page(S::fiscal, lock.books);
+            press(*shown, lock.button);
+            shown->drive->shot(file(lock.shot));
+            say(std::string("closed through after ") + lock.after + ": " +
+                optionalDay(shown->store->workspace().closedThrough));
         }
     }
 
@@ -260,22 +267,14 @@ private:
             }
             shown->drive->shot(file("bank-rule-typed"));
         }
-        {
-            const auto shown = page(S::bankImport);
-            press(*shown, "ruleDelete");
-            shown->drive->shotSheet(file("alert-bank-delete-rule"));
-        }
+        question(S::bankImport, "ruleDelete", "alert-bank-delete-rule");
     }
 
     void backup() const {
         using S = SettingsSection;
         const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "kelvo-settings-money";
         const std::optional<WorkspaceFile> books = settingsBackupFile(books_, 8, scratch);
-        {
-            const auto shown = page(S::backup, nullptr, books);
-            press(*shown, "restoreBackup");
-            shown->drive->shotSheet(file("alert-backup-restore"));
-        }
+        question(S::backup, "restoreBackup", "alert-backup-restore", books);
         {
             const auto shown = page(S::backup, nullptr, books);
             press(*shown, "backUpNow");
