@@ -29,6 +29,7 @@
 #include "app/views/settings/LanguageSettings.h"
 #include "app/views/settings/NotificationSettings.h"
 #include "app/views/settings/model/LanguagePage.h"
+#include "app/views/kit/controls/TextLabel.h"
 #include "app/views/settings/NumberingSettingsView.h"
 #include "app/views/settings/model/NotificationsPage.h"
 #include "app/views/settings/PrivacySettings.h"
@@ -113,6 +114,28 @@ TEST_F(SettingsPages, ARateIsAddedOnceTypedRightAndARefusalKeepsTheForm) {
     // Picking a currency again goes back to the automatic direction.
     page.setRateCurrency(CurrencyCode::usd());
     EXPECT_TRUE(page.perForeign());
+}
+
+// The column captions of the numbering table stand on one line: each in the middle of the
+// header's height, the preview's at the trailing edge.
+TEST_F(SettingsPages, NumberingCaptionsShareTheirLine) {
+    AppStore& store = over(WorkspaceBooks().books);
+    ViewContext context;
+    NumberingSettingsView page(store, context);
+    page.resize(1100, 800);
+    page.show();
+    settle();
+    std::vector<TextLabel*> captions;
+    for (TextLabel* label : page.findChildren<TextLabel*>())
+        for (const char* caption : {"Document", "Prefix", "Digits", "Next number", "Preview"})
+            if (label->text() == QString::fromUtf8(caption)) captions.push_back(label);
+    ASSERT_EQ(captions.size(), 5U);
+    for (TextLabel* label : captions) {
+        EXPECT_TRUE(label->alignment() & Qt::AlignVCenter) << label->text().toStdString();
+        EXPECT_EQ(label->mapTo(&page, label->rect().center()).y(),
+                  captions.front()->mapTo(&page, captions.front()->rect().center()).y())
+            << label->text().toStdString();
+    }
 }
 
 TEST_F(SettingsPages, SeriesFieldsSaveOnCommitAndShowRefusalsUntilTyping) {
