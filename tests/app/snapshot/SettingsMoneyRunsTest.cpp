@@ -46,7 +46,13 @@ TEST(SettingsMoneyRunsTest, TheDrivenStageReachesEveryClickedState) {
     std::error_code ignored;
     std::filesystem::remove_all(std::filesystem::temp_directory_path() / "kelvo-settings-money", ignored);
     ASSERT_FALSE(lines.empty());
-    EXPECT_TRUE(lines.front().starts_with("settings-money: reporting USD")) << lines.front();
+    ASSERT_GE(lines.size(), 4U);
+    EXPECT_TRUE(lines[0].starts_with("settings-money: reporting USD")) << lines[0];
+    const Workspace demo = SampleData::demo();
+    EXPECT_TRUE(lines[2].ends_with(" · import rules " + std::to_string(demo.importRules.size()) +
+                                   " · statement mappings " + std::to_string(demo.statementMappings.size())))
+        << lines[2];
+    EXPECT_EQ(lines[3], "  language en · numbers en_US · number style region");
     for (const std::string& line : lines) {
         EXPECT_FALSE(line.starts_with("no ")) << line;
         EXPECT_FALSE(line.starts_with("done in ")) << line;

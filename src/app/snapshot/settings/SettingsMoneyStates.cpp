@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "app/l10n/L10n.h"
+#include "app/l10n/RegionPreferences.h"
 #include "app/snapshot/SettingsScreenParts.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
@@ -23,6 +25,8 @@
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/books/WorkspaceFile.h"
+#include "core/money/Format.h"
+#include "core/preferences/Preferences.h"
 #include "core/records/Contact.h"
 #include "core/records/ImportRule.h"
 #include "core/samples/SampleData.h"
@@ -209,7 +213,12 @@ void printSettingsMoneyFacts(const Workspace& books) {
     say("  numbering NumberingSettings(invoices: " + seriesText(numbering.invoices) +
         ", bills: " + seriesText(numbering.bills) + ", entries: " + seriesText(numbering.entries) +
         ", yearly: " + (numbering.yearly ? "true" : "false") + ", yearlyFrom: " +
-        (numbering.yearlyFrom ? "Optional(" + std::to_string(*numbering.yearlyFrom) + ")" : "nil") + ")");
+        (numbering.yearlyFrom ? "Optional(" + std::to_string(*numbering.yearlyFrom) + ")" : "nil") + ")" +
+        " · import rules " + std::to_string(books.importRules.size()) + " · statement mappings " +
+        std::to_string(books.statementMappings.size()));
+    say("  language " + std::string(enumName(L10n::language())) + " · numbers " +
+        Format::state().locale.identifier() + " · number style " +
+        std::string(enumName(RegionPreferences::numberStyle(Preferences::standard(), true))));
 }
 
 void renderSettingsMoneyStates(const std::filesystem::path& folder) {
