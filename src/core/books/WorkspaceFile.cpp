@@ -74,21 +74,32 @@ std::optional<FileStatus> currentStatus(const fs::path& file) {
 
 constexpr std::string_view backupDateExample = " 0000-00-00.kelvo";
 
-// The date a backup's file name holds, when `fileName` is `<prefix>YYYY-MM-DD.kelvo` with a
-// real date.
+// The date a backup's file name holds, when `fileName` is `<prefix>YYYY-MM-DD.kelvo` (the
+// daily copy) or `<prefix>YYYY-MM-DDTHH-MM-SSZ.kelvo` (a copy made on demand, its moment in UTC)
+// with a real date. Both are this program's own copies, listed and pruned alike.
 std::optional<LocalDate> backupDate(std::string_view fileName, std::string_view prefix) {
     const std::size_t dateLength = 10;
     const std::string_view suffix = backupDateExample.substr(1 + dateLength);
-    if (fileName.size() != prefix.size() + dateLength + suffix.size() || !fileName.starts_with(prefix) ||
-        !fileName.ends_with(suffix)) {
+    if (!fileName.starts_with(prefix) || !fileName.ends_with(suffix) ||
+        fileName.size() < prefix.size() + dateLength + suffix.size()) {
         return std::nullopt;
     }
-    const std::string_view text = fileName.substr(prefix.size(), dateLength);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool dash = i == 4 || i == 7;
-        if (dash ? text[i] != '-' : (text[i] < '0' || text[i] > '9')) {
-            return std::nullopt;
+    const std::string_view stamp =
+        fileName.substr(prefix.size(), fileName.size() - prefix.size() - suffix.size());
+    // The moment of an on-demand copy: "THH-MM-SSZ" after the date.
+    constexpr std::string_view momentPattern = "T00-00-00Z";
+    const auto matches = [](std::string_view text, std::string_view pattern) {
+        if (text.size() != pattern.size()) return false;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const bool digit = pattern[i] == '0';
+            if (digit ? (text[i] < '0' || text[i] > '9') : text[i] != pattern[i]) return false;
         }
+        return true;
+    };
+    const std::string_view text = stamp.substr(0, dateLength);
+    if (!matches(text, "0000-00-00") ||
+        (stamp.size() != dateLength && !matches(stamp.substr(dateLength), momentPattern))) {
+        return std::nullopt;
     }
     const auto date = LocalDate::parse(text);
     if (!date || date->year() < 1) {

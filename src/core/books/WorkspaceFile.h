@@ -161,8 +161,8 @@ public:
     /// The path of the backup of `day`: `<name> YYYY-MM-DD.kelvo` in the backups folder.
     [[nodiscard]] std::filesystem::path backupPath(LocalDate day) const;
     /// The backups of this books file: regular files (no links, no folders) named `<name>
-    /// YYYY-MM-DD.kelvo` with a real date; other entries of the folder are not backups. Oldest
-    /// date first. Empty when the folder is missing or unreadable.
+    /// YYYY-MM-DD.kelvo` with a real date, or with "THH-MM-SSZ" after the date for a copy made
+    /// on demand (after the day's own copy); no other entries. Oldest first; empty when unread.
     [[nodiscard]] std::vector<std::filesystem::path> backups() const;
     /// Copies the file as saved on disk to today's backup, unless there is no file or today's
     /// copy exists; then removes the oldest backups so that `keep` remain (only backups dated no

@@ -644,24 +644,27 @@ TEST(WorkspaceFileTest, PruningCountsOnlyRegularFilesNamedWithARealDateUpToToday
     fs::create_directories(file.backupDirectory());
     const fs::path backups = file.backupDirectory();
     for (const char* name : {"Acme 0000-00-00.kelvo", "Acme 1999-99-99.kelvo", "Acme 2025-02-30.kelvo",
-                             "Acme 9999-12-31.kelvo", "Acme 2024-1-01.kelvo"}) {
+                             "Acme 9999-12-31.kelvo", "Acme 2024-1-01.kelvo", "Acme 2025-03-01T9-30-00Z.kelvo",
+                             "Acme 2025-03-01T09-30-00.kelvo", "Acme 2025-03-01 09-30-00Z.kelvo"}) {
         writeText(backups / name, "not a backup");
     }
     fs::create_directory(backups / "Acme 2024-06-01.kelvo");
     writeText(folder / "precious.txt", "kept");
     fs::create_symlink(folder / "precious.txt", backups / "Acme 2024-06-02.kelvo");
-    for (const char* day : {"2025-03-01", "2025-01-15", "2025-02-01"}) {
+    // A copy made on demand carries its moment after the day's date.
+    for (const char* day : {"2025-03-01T09-30-00Z", "2025-03-01", "2025-01-15", "2025-02-01"}) {
         writeText(backups / ("Acme " + std::string(day) + ".kelvo"), "backup");
     }
 
     const LocalDate today(2025, 3, 4);
     EXPECT_EQ(file.backups(),
               (std::vector<fs::path>{backups / "Acme 2025-01-15.kelvo", backups / "Acme 2025-02-01.kelvo",
-                                     backups / "Acme 2025-03-01.kelvo", backups / "Acme 9999-12-31.kelvo"}))
+                                     backups / "Acme 2025-03-01.kelvo", backups / "Acme 2025-03-01T09-30-00Z.kelvo",
+                                     backups / "Acme 9999-12-31.kelvo"}))
         << "by date, real dates only, no folder, no link";
     EXPECT_EQ(file.backUpIfNeeded(today, 3), file.backupPath(today));
     EXPECT_EQ(file.backups(),
-              (std::vector<fs::path>{backups / "Acme 2025-02-01.kelvo", backups / "Acme 2025-03-01.kelvo",
+              (std::vector<fs::path>{backups / "Acme 2025-03-01.kelvo", backups / "Acme 2025-03-01T09-30-00Z.kelvo",
                                      file.backupPath(today), backups / "Acme 9999-12-31.kelvo"}));
     EXPECT_EQ(readFile(folder / "precious.txt"), "kept");
     EXPECT_TRUE(fs::is_directory(backups / "Acme 2024-06-01.kelvo"));

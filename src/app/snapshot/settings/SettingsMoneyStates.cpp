@@ -11,17 +11,22 @@
 #include <string>
 #include <vector>
 
+#include "app/l10n/L10n.h"
+#include "app/l10n/RegionPreferences.h"
 #include "app/snapshot/SettingsScreenParts.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
+#include "app/snapshot/settings/SettingsMoneyDriven.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/SettingsSection.h"
 #include "core/books/Closing.h"
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/books/WorkspaceFile.h"
+#include "core/money/Format.h"
+#include "core/preferences/Preferences.h"
 #include "core/records/Contact.h"
 #include "core/records/ImportRule.h"
 #include "core/samples/SampleData.h"
@@ -135,7 +140,30 @@ std::optional<WorkspaceFile> settingsBackupFile(const Workspace& books, int coun
     return backupFile(books, count, folder);
 }
 
-Workspace settingsMoneyBooks() { return SampleData::demo(); }
+Workspace settingsMoneyBooks(bool rules) {
+    Workspace books = SampleData::demo();
+    if (!rules) return books;
+    const Account* fallback = nullptr;
+    for (const Account& account : books.accounts)
+        if (account.type == AccountType::expense && !account.isArchived) {
+            fallback = &account;
+            break;
+        }
+    struct Rule {
+        const char* text;
+        const char* account;
+        std::int64_t uses;
+    };
+    // Appended after the rules the books hold; an unknown code falls back to the first active
+    // expense account, and a rule with neither is left out.
+    for (const Rule& rule : {Rule{"GOJEK", "6300", 3}, Rule{"WEWORK MONTHLY MEMBERSHIP", "6200", 9}}) {
+        const Account* account = accountCoded(books, rule.account);
+        if (!account) account = fallback;
+        if (!account) continue;
+        books.importRules.append(ImportRule{Uuid::random(), rule.text, account->id, std::nullopt, rule.uses});
+    }
+    return books;
+}
 
 Workspace settingsRuleBooks() {
     Workspace books = SampleData::demo();
@@ -185,7 +213,12 @@ void printSettingsMoneyFacts(const Workspace& books) {
     say("  numbering NumberingSettings(invoices: " + seriesText(numbering.invoices) +
         ", bills: " + seriesText(numbering.bills) + ", entries: " + seriesText(numbering.entries) +
         ", yearly: " + (numbering.yearly ? "true" : "false") + ", yearlyFrom: " +
-        (numbering.yearlyFrom ? "Optional(" + std::to_string(*numbering.yearlyFrom) + ")" : "nil") + ")");
+        (numbering.yearlyFrom ? "Optional(" + std::to_string(*numbering.yearlyFrom) + ")" : "nil") + ")" +
+        " · import rules " + std::to_string(books.importRules.size()) + " · statement mappings " +
+        std::to_string(books.statementMappings.size()));
+    say("  language " + std::string(enumName(L10n::language())) + " · numbers " +
+        Format::state().locale.identifier() + " · number style " +
+        std::string(enumName(RegionPreferences::numberStyle(Preferences::standard(), true))));
 }
 
 void renderSettingsMoneyStates(const std::filesystem::path& folder) {
@@ -195,6 +228,10 @@ void renderSettingsMoneyStates(const std::filesystem::path& folder) {
     const std::string prefix = narrow ? "narrow-" : "";
     const Workspace money = settingsMoneyBooks();
     printSettingsMoneyFacts(money);
+    if (arguments().has("--driven-only")) {
+        renderSettingsMoneyDriven(folder, settingsMoneyBooks(true), false);
+        return;
+    }
     using S = SettingsSection;
     const auto take = [&](const std::string& name, const Workspace& books, SettingsSection section, bool folded = false,
                           bool chat = false) { shot(folder, prefix, name, books, section, folded, chat); };
@@ -292,6 +329,7 @@ void renderSettingsMoneyStates(const std::filesystem::path& folder) {
     withBackups("backup-many-backups", 30);
     withBackups("backup-no-backups-yet", 0);
     settingsMoneyMoreStates(folder, rules);
+    renderSettingsMoneyDriven(folder, settingsMoneyBooks(true), false);
     say("done in " + secondsSince(started) + " s");
 }
 

@@ -6,8 +6,10 @@
 
 namespace kelvo::Snapshot {
 
-/// The demo books the money settings are shown over.
-[[nodiscard]] Workspace settingsMoneyBooks();
+/// The demo books the money settings are shown over; with `rules`, two bank rules added after
+/// theirs ("GOJEK" on 6300, "WEWORK MONTHLY MEMBERSHIP" on 6200, or on the first active expense
+/// account when a code is missing).
+[[nodiscard]] Workspace settingsMoneyBooks(bool rules = false);
 /// The demo books with five import rules, some naming a contact, their uses from none to
 /// thousands.
 [[nodiscard]] Workspace settingsRuleBooks();

@@ -10,6 +10,7 @@
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/ledger/LedgerFixture.h"
+#include "app/snapshot/settings/SettingsMoneyDriven.h"
 #include "app/snapshot/settings/SettingsMoneyMoreStates.h"
 #include "app/snapshot/settings/SettingsMoneyStates.h"
 #include "core/samples/SampleData.h"
@@ -71,7 +72,10 @@ void renderSettingsMoneyStress(const std::filesystem::path& folder) {
         std::string(enumName(L10n::language())));
     printStressSummary(books);
     printSettingsMoneyFacts(books);
-    if (arguments().has("--driven-only")) return;
+    if (arguments().has("--driven-only")) {
+        renderSettingsMoneyDriven(folder, books, true);
+        return;
+    }
     using S = SettingsSection;
     settingsMoneyShot(folder, prefix, "language-main", books, S::language);
     settingsMoneyShot(folder, prefix, "currencies-main", books, S::currencies);
@@ -82,8 +86,12 @@ void renderSettingsMoneyStress(const std::filesystem::path& folder) {
     settingsMoneyShot(folder, prefix, "backup-main", books, S::backup, false, false,
                       settingsBackupFile(books, 8, scratch));
     std::error_code ignored;
+    if (narrow) {
+        std::filesystem::remove_all(scratch, ignored);
+        return;
+    }
+    renderSettingsMoneyDriven(folder, books, true);
     std::filesystem::remove_all(scratch, ignored);
-    if (narrow) return;
     say("done in " + secondsSince(started) + " s");
 }
 

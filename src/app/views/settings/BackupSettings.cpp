@@ -1,6 +1,7 @@
 #include "app/views/settings/BackupSettings.h"
 
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
@@ -23,10 +24,38 @@ using SettingsLayout::column;
 using SettingsLayout::row;
 using SettingsLayout::text;
 
-// A card that takes a click anywhere: its title with a symbol over a line of description.
-QWidget* exportCard(const QString& title, const QString& description, const QString& symbol,
+// A card that takes a click anywhere on it: its title with a symbol over a line of
+// description. The title is a button of its own, so it also answers the keyboard.
+class ExportCard : public SettingsCard {
+public:
+    ExportCard(std::function<void()> action, QWidget* parent) : SettingsCard(Look{}, parent), action_(std::move(action)) {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) event->accept();
+        else SettingsCard::mousePressEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) {
+            SettingsCard::mouseReleaseEvent(event);
+            return;
+        }
+        event->accept();
+        // The action may rebuild the page and take this card with it.
+        const std::function<void()> action = action_;
+        if (action) action();
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+QWidget* exportCard(const QString& name, const QString& title, const QString& description, const QString& symbol,
                     std::function<void()> action, QWidget* parent) {
-    auto* card = new SettingsCard(SettingsCard::Look{}, parent);
+    auto* card = new ExportCard(action, parent);
+    card->setObjectName(name);
     card->setMinimumHeight(70);
     auto* cardColumn = column(card, 6);
     cardColumn->setContentsMargins(14, 14, 14, 14);
@@ -80,12 +109,12 @@ BackupSettings::BackupSettings(AppStore& store, ViewContext& context, QWidget* p
 
     auto* exports = new QWidget(this);
     auto* exportsRow = row(exports, 12);
-    exportsRow->addWidget(exportCard(kelvo::tr("Month-end pack"),
+    exportsRow->addWidget(exportCard(QStringLiteral("month-end-pack"), kelvo::tr("Month-end pack"),
                                      kelvo::tr("Branded PDF: cover, commentary and the main reports"),
                                      QStringLiteral("doc.richtext"),
                                      [this] { store_.setSheet(EditorSheet{sheets::Export{"pack", {}}}); }, exports),
                           1);
-    exportsRow->addWidget(exportCard(kelvo::tr("General ledger"),
+    exportsRow->addWidget(exportCard(QStringLiteral("ledger"), kelvo::tr("General ledger"),
                                      kelvo::tr("CSV of every line, for spreadsheets or another accounting app"),
                                      QStringLiteral("tablecells"), [this] { store_.setScreen(Screen::generalLedger); },
                                      exports),
@@ -166,6 +195,7 @@ void BackupSettings::refresh() {
             auto* restoreButton = SettingsControls::secondary(kelvo::tr("Restore…"),
                                                               QStringLiteral("arrow.counterclockwise"),
                                                               [this, backup] { confirmRestore(backup); });
+            restoreButton->setObjectName(QStringLiteral("restoreBackup"));
             box->addRow(new SettingRow(rows[at].name, rows[at].size, restoreButton, at + 1 == rows.size()));
         }
         blockColumn->addWidget(box);

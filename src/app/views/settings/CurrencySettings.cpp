@@ -253,9 +253,10 @@ void CurrencySettings::refresh() {
         boxRow->addWidget(texts, 1);
         const CurrencyCode code = warning.code;
         const LocalDate monthEnd = shown.monthEnd;
-        boxRow->addWidget(SettingsControls::secondary(warning.button, QStringLiteral("plus"),
-                                                      [this, code, monthEnd] { prepare(code, monthEnd); }, box),
-                          0, Qt::AlignVCenter);
+        QWidget* prepareButton = SettingsControls::secondary(warning.button, QStringLiteral("plus"),
+                                                             [this, code, monthEnd] { prepare(code, monthEnd); }, box);
+        prepareButton->setObjectName(QStringLiteral("prepareRate-") + QString::fromStdString(code.rawValue()));
+        boxRow->addWidget(prepareButton, 0, Qt::AlignVCenter);
         warningColumn->addWidget(box);
     }
     replace(warnings_, warnings);
@@ -306,6 +307,7 @@ void CurrencySettings::refresh() {
             historyLayout->addWidget(text(RateText::rateText(past.unitsPerReporting, past.currency, books.reporting),
                                           Theme::amount(12), ColorRole::textPrimary, false, historyLine));
             auto* trash = new SymbolButton(QStringLiteral("trash"), 22, 11, Icons::Weight::regular, historyLine);
+            trash->setObjectName(QStringLiteral("removeRate-") + QString::fromStdString(code.rawValue()));
             trash->setRole(ColorRole::textTertiary);
             iconHelp(trash, kelvo::tr("Remove this rate"));
             const LocalDate day = past.date;

@@ -80,8 +80,11 @@ NumberingSettingsView::NumberingSettingsView(AppStore& store, ViewContext& conte
     header->setFixedHeight(32);
     auto* headerRow = row(header, 12);
     headerRow->setContentsMargins(16, 0, 16, 0);
+    // Every caption sits in the middle of the header's height, as the preview's does.
     const auto caption = [header](const char* key) {
-        return text(trKit(key), Theme::caption(), ColorRole::textTertiary, false, header);
+        TextLabel* label = text(trKit(key), Theme::caption(), ColorRole::textTertiary, false, header);
+        label->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+        return label;
     };
     headerRow->addWidget(caption(textKey("Document")), 1);
     for (auto [key, cells] : {std::pair{textKey("Prefix"), &prefixColumn_}, std::pair{textKey("Digits"), &digitsColumn_},

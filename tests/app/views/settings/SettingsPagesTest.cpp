@@ -17,6 +17,7 @@
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/settings/AgentsSettings.h"
 #include "app/views/settings/AppearanceSettings.h"
+#include "app/store/EditorSheet.h"
 #include "app/views/settings/BackupSettings.h"
 #include "app/views/settings/model/BackupPage.h"
 #include "core/books/WorkspaceFile.h"
@@ -28,6 +29,7 @@
 #include "app/views/settings/LanguageSettings.h"
 #include "app/views/settings/NotificationSettings.h"
 #include "app/views/settings/model/LanguagePage.h"
+#include "app/views/kit/controls/TextLabel.h"
 #include "app/views/settings/NumberingSettingsView.h"
 #include "app/views/settings/model/NotificationsPage.h"
 #include "app/views/settings/PrivacySettings.h"
@@ -112,6 +114,28 @@ TEST_F(SettingsPages, ARateIsAddedOnceTypedRightAndARefusalKeepsTheForm) {
     // Picking a currency again goes back to the automatic direction.
     page.setRateCurrency(CurrencyCode::usd());
     EXPECT_TRUE(page.perForeign());
+}
+
+// The column captions of the numbering table stand on one line: each in the middle of the
+// header's height, the preview's at the trailing edge.
+TEST_F(SettingsPages, NumberingCaptionsShareTheirLine) {
+    AppStore& store = over(WorkspaceBooks().books);
+    ViewContext context;
+    NumberingSettingsView page(store, context);
+    page.resize(1100, 800);
+    page.show();
+    settle();
+    std::vector<TextLabel*> captions;
+    for (TextLabel* label : page.findChildren<TextLabel*>())
+        for (const char* caption : {"Document", "Prefix", "Digits", "Next number", "Preview"})
+            if (label->text() == QString::fromUtf8(caption)) captions.push_back(label);
+    ASSERT_EQ(captions.size(), 5U);
+    for (TextLabel* label : captions) {
+        EXPECT_TRUE(label->alignment() & Qt::AlignVCenter) << label->text().toStdString();
+        EXPECT_EQ(label->mapTo(&page, label->rect().center()).y(),
+                  captions.front()->mapTo(&page, captions.front()->rect().center()).y())
+            << label->text().toStdString();
+    }
 }
 
 TEST_F(SettingsPages, SeriesFieldsSaveOnCommitAndShowRefusalsUntilTyping) {
@@ -498,6 +522,30 @@ TEST_F(SettingsPages, ABackupIsRestoredAsOneStepAndABrokenOneChangesNothing) {
     // Books without a file cannot be backed up; the page says nothing then.
     page.backUpNow();
     EXPECT_FALSE(page.backedUp());
+}
+
+// An export card answers a click anywhere on it, not only on its title: the pack opens its
+// sheet, the ledger its screen.
+TEST_F(SettingsPages, ExportCardsTakeAClickAnywhere) {
+    WorkspaceBooks b;
+    AppStore& store = over(b.books);
+    store.openSettings(SettingsSection::backup);
+    ViewContext context;
+    BackupSettings page(store, context);
+    page.resize(900, 900);
+    page.show();
+    settle();
+    auto* pack = page.findChild<QWidget*>(QStringLiteral("month-end-pack"));
+    auto* ledger = page.findChild<QWidget*>(QStringLiteral("ledger"));
+    ASSERT_TRUE(pack && ledger);
+    // Low in the card, on its description and away from the title's button.
+    const auto lowMiddle = [](QWidget* card) { return QPoint(card->width() / 2, card->height() - 12); };
+    QTest::mouseClick(pack, Qt::LeftButton, {}, lowMiddle(pack));
+    ASSERT_TRUE(store.sheet());
+    EXPECT_EQ(sheetID(*store.sheet()), "export-pack");
+    store.setSheet(std::nullopt);
+    QTest::mouseClick(ledger, Qt::LeftButton, {}, lowMiddle(ledger));
+    EXPECT_EQ(store.screen(), Screen::generalLedger);
 }
 
 TEST(BackupPageModel, RowsNewestFirstWithTheirSizes) {

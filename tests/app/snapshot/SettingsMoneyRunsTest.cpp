@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "SnapshotTestSupport.h"
+#include "app/snapshot/SnapshotRun.h"
+#include "app/snapshot/settings/SettingsMoneyDriven.h"
+#include "app/snapshot/settings/SettingsMoneyStates.h"
+#include "core/preferences/Preferences.h"
+#include "core/samples/SampleData.h"
+#include "support/TempFolder.h"
+
+namespace kelvo {
+namespace {
+
+using test::CapturedLines;
+using test::SnapshotCommandLine;
+using test::TempFolder;
+
+bool has(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// "--driven-only": the facts lines, then every clicked state of the money settings found its
+// control and wrote its file; the clicks' facts follow, the user's reply language is as it was
+// and the run ends without a closing line.
+TEST(SettingsMoneyRunsTest, TheDrivenStageReachesEveryClickedState) {
+    Preferences::standard().set("agentLanguage", JSONValue("de"));
+    const TempFolder out;
+    std::vector<std::string> lines;
+    {
+        const SnapshotCommandLine commandLine(
+            {"--snapshot", out.path().string(), "--states", "settings-money", "--driven-only"});
+        const CapturedLines output;
+        EXPECT_EQ(Snapshot::run(out.path()), 0);
+        lines = output.lines();
+    }
+    EXPECT_EQ(Preferences::standard().value("agentLanguage"), JSONValue("de"));
+    Preferences::standard().remove("agentLanguage");
+    // The stage leaves its scratch books for the run to remove; this test is the run.
+    std::error_code ignored;
+    std::filesystem::remove_all(std::filesystem::temp_directory_path() / "kelvo-settings-money", ignored);
+    ASSERT_FALSE(lines.empty());
+    ASSERT_GE(lines.size(), 4U);
+    EXPECT_TRUE(lines[0].starts_with("settings-money: reporting USD")) << lines[0];
+    const Workspace demo = SampleData::demo();
+    EXPECT_TRUE(lines[2].ends_with(" · import rules " + std::to_string(demo.importRules.size()) +
+                                   " · statement mappings " + std::to_string(demo.statementMappings.size())))
+        << lines[2];
+    EXPECT_EQ(lines[3], "  language en · numbers en_US · number style region");
+    for (const std::string& line : lines) {
+        EXPECT_FALSE(line.starts_with("no ")) << line;
+        EXPECT_FALSE(line.starts_with("done in ")) << line;
+    }
+    const std::set<std::string> written = test::filesIn(out.path());
+    std::set<std::string> expected;
+    for (const char* name : {"region", "numbers", "week", "doc-language", "ai-replies"})
+        expected.insert(std::string("popover-language-") + name + ".png");
+    for (const char* name :
+         {"language-doc-language-chosen", "language-ai-replies-chosen", "popover-currencies-currency",
+          "popover-currencies-date", "currencies-history-open", "currencies-rate-removed",
+          "currencies-add-rate-prefilled", "currencies-rate-typed", "currencies-rate-added",
+          "currencies-rate-not-a-number", "popover-fiscal-start-month", "popover-fiscal-close-date",
+          "alert-fiscal-reopen", "fiscal-after-close", "fiscal-after-revalue", "popover-numbering-digits",
+          "numbering-next-typed", "numbering-yearly-on", "popover-bank-category", "popover-bank-contact",
+          "bank-rule-added", "bank-rule-typed", "alert-bank-delete-rule", "alert-backup-restore",
+          "backup-after-back-up-now"})
+        expected.insert(std::string(name) + ".png");
+    EXPECT_EQ(written, expected);
+    // The prefilled month-end rate was typed and added; Back up now made a ninth copy beside
+    // the eight of the fixture; the export cards opened the pack's sheet and the ledger.
+    const auto added = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.starts_with("rate added: [");
+    });
+    ASSERT_NE(added, lines.end());
+    EXPECT_TRUE(added->ends_with(", \"IDR 2026-12-31 16420\"]")) << *added;
+    EXPECT_TRUE(has(lines, "backups after Back up now: 9"));
+    EXPECT_TRUE(has(lines, "backup card month-end-pack: screen settings, sheet Optional(export-pack)"));
+    EXPECT_TRUE(has(lines, "backup card ledger: screen generalLedger, sheet nil"));
+    // Distinct states, not one picture repeated.
+    EXPECT_NE(test::readPicture(out / "currencies-rate-typed.png"), test::readPicture(out / "currencies-rate-added.png"));
+    EXPECT_NE(test::readPicture(out / "bank-rule-added.png"), test::readPicture(out / "bank-rule-typed.png"));
+}
+
+TEST(SettingsMoneyRunsTest, TheLastTwoRatesAreListed) {
+    const LocalDate day(2026, 12, 31);
+    const struct {
+        std::vector<ExchangeRate> rates;
+        std::string text;
+    } cases[] = {
+        {{}, "[]"},
+        {{{CurrencyCode::idr(), day, Decimal(16420)}}, "[\"IDR 2026-12-31 16420\"]"},
+        {{{CurrencyCode::eur(), day.addingDays(-30), Decimal::parse("0.94").value()},
+          {CurrencyCode::idr(), day, Decimal(16420)},
+          {CurrencyCode::sgd(), day.addingDays(-60), Decimal::parse("1.2930").value()}},
+         "[\"EUR 2026-12-01 0.94\", \"IDR 2026-12-31 16420\"]"},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(Snapshot::lastRatesText(RateTable(CurrencyCode::usd(), row.rates)), row.text) << row.text;
+}
+
+TEST(SettingsMoneyRunsTest, TheMoneyBooksTakeTwoRulesAtTheEnd) {
+    const Workspace demo = SampleData::demo();
+    EXPECT_EQ(Snapshot::settingsMoneyBooks(false).importRules.size(), demo.importRules.size());
+    const Workspace books = Snapshot::settingsMoneyBooks(true);
+    ASSERT_EQ(books.importRules.size(), demo.importRules.size() + 2);
+    const auto code = [&](const ImportRule& rule) {
+        for (const Account& account : books.accounts)
+            if (account.id == rule.accountID) return account.code;
+        return std::string();
+    };
+    const ImportRule& gojek = books.importRules[books.importRules.size() - 2];
+    const ImportRule& wework = books.importRules[books.importRules.size() - 1];
+    EXPECT_EQ(gojek.text, "GOJEK");
+    EXPECT_EQ(gojek.uses, 3);
+    EXPECT_EQ(code(gojek), "6300");
+    EXPECT_EQ(wework.text, "WEWORK MONTHLY MEMBERSHIP");
+    EXPECT_EQ(wework.uses, 9);
+    EXPECT_EQ(code(wework), "6200");
+    EXPECT_FALSE(gojek.contactID || wework.contactID);
+}
+
+} // namespace
+} // namespace kelvo
