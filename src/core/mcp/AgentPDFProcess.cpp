@@ -56,7 +56,8 @@ JSONValue reply(std::string_view output) {
     }
     if (const JSONValue* made = (*answered)["reply"]) return *made;
     if (const JSONValue* refused = (*answered)["refused"]) {
-        if (const std::optional<std::string> sentence = refused->string()) throw ToolError(*sentence);
+        if (const std::optional<std::string_view> sentence = refused->stringView())
+            throw ToolError(std::string(*sentence));
     }
     throw ToolError(couldNotMake);
 }
