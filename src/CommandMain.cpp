@@ -11,7 +11,7 @@
 #include <system_error>
 #include <vector>
 
-#include "app/services/AgentNoticeBus.h"
+#include "app/services/AgentNoticeModule.h"
 #include "app/services/BooksLanguage.h"
 #include "app/services/ProcessEntry.h"
 #include "core/mcp/AgentPDFProcess.h"
@@ -51,5 +51,6 @@ int main(int argc, char* argv[]) {
     // Agents export printed documents, statements, reports and insights as PDF: the window
     // program paints them, one process per export.
     AgentToolbox::setPDFExporter(AgentPDFProcess::exporter(window));
-    return MCPMode::run(arguments, KELVO_VERSION, sessionBusNotices());
+    // Notices to the window app go on the session bus through a module loaded on the first one.
+    return MCPMode::run(arguments, KELVO_VERSION, moduleNotices(ProgramFiles::noticeModule(command)));
 }

@@ -11,6 +11,13 @@ bool isFile(const std::filesystem::path& path) {
     return std::filesystem::is_regular_file(path, error);
 }
 
+// A file of the program's own beside the command, else in the installed libexec folder.
+std::filesystem::path ownFile(const std::filesystem::path& command, std::string_view name) {
+    const std::filesystem::path beside = command.parent_path() / name;
+    if (isFile(beside)) return beside;
+    return command.parent_path().parent_path() / "libexec" / "kelvo" / name;
+}
+
 } // namespace
 
 std::filesystem::path command(const std::filesystem::path& self) {
@@ -20,10 +27,8 @@ std::filesystem::path command(const std::filesystem::path& self) {
     return self.parent_path().parent_path().parent_path() / "bin" / "kelvo";
 }
 
-std::filesystem::path windowProgram(const std::filesystem::path& command) {
-    const std::filesystem::path beside = command.parent_path() / windowProgramName;
-    if (isFile(beside)) return beside;
-    return command.parent_path().parent_path() / "libexec" / "kelvo" / windowProgramName;
-}
+std::filesystem::path windowProgram(const std::filesystem::path& command) { return ownFile(command, windowProgramName); }
+
+std::filesystem::path noticeModule(const std::filesystem::path& command) { return ownFile(command, noticeModuleName); }
 
 } // namespace kelvo::ProgramFiles
