@@ -58,7 +58,7 @@ for program in "$BENCH_TB" "$KELVO" "$WINDOW"; do
     [ "$program" = "$BENCH_TB" ] && arguments=("$books")
     libraries=$(ldd "$program" | grep -c '=>')
     stats=$(LD_DEBUG=statistics "$program" "${arguments[@]}" <"$INIT" 2>&1 >/dev/null |
-        awk '/total startup time/{cycles=$(NF-1)} /^ *[0-9]+: *number of relocations:/{relocations=$NF}
+        awk '/total startup time/{cycles=$(NF-1)} /[0-9]+:[ \t]+number of relocations:/{relocations=$NF}
              END{printf "%.1f M cycles, %d symbol relocations", cycles / 1e6, relocations}')
     printf '  %-16s %3d libraries, %s\n' "$(basename "$program")" "$libraries" "$stats"
 done
