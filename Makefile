@@ -57,6 +57,7 @@ bench: build
 	@cmake --build $(BUILD_DIR) --target kelvo_benchmarks -j $(JOBS)
 	@for b in $(BUILD_DIR)/bench/*Bench; do [ -x "$$b" ] && "$$b"; done; true
 	@if [ -x bench/peers.sh ]; then bench/peers.sh $(BUILD_DIR); fi
+	@if [ -x bench/startup.sh ]; then bench/startup.sh $(BUILD_DIR); fi
 
 # The fuzz build, apart from CI and from the build above: clang with libFuzzer and the
 # sanitizers, every library instrumented for coverage. Builds every fuzz target, then runs

@@ -66,6 +66,7 @@
 #include "app/views/taxes/TaxReturnPaper.h"
 #include "app/views/taxes/model/TaxTexts.h"
 #include "core/documents/DocumentIndex.h"
+#include "core/mcp/AgentPDFProcess.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/AppFolders.h"
 #include "core/platform/FileIO.h"
@@ -89,6 +90,7 @@ int main(int argc, char* argv[]) {
     // A save past the file-size limit then fails with a sentence instead of ending the program.
     kelvo::ignoreFileSizeSignal();
     // "--mcp" anywhere makes this process a headless MCP server: no display, no QApplication.
+    // (The `kelvo` command runs the server without this program; this one still answers.)
     const std::vector<std::string> arguments(argv, argv + argc);
     const ProcessEntry::Mode mode = ProcessEntry::mode(arguments);
     if (mode == ProcessEntry::Mode::mcpServer) {
@@ -99,6 +101,14 @@ int main(int argc, char* argv[]) {
         // painted without a display.
         AgentPDF::install({.report = ReportsAgentPDF::make, .statement = StatementPaper::pdfBytes});
         return kelvo::MCPMode::run(arguments, KELVO_VERSION, kelvo::sessionBusNotices());
+    }
+    // "--agent-pdf": one PDF the `kelvo` command's server asked for, painted without a display.
+    if (mode == ProcessEntry::Mode::agentPDF) {
+        BooksLanguage::install();
+        AgentPDF::install({.report = ReportsAgentPDF::make, .statement = StatementPaper::pdfBytes});
+        return AgentPDFProcess::serve([](const JSONValue& request, const Workspace& books, LocalDate today) {
+            return AgentPDF::exportPDF(request, books, today);
+        });
     }
     // "--snapshot" and a folder: render the screens off-screen into that folder, and end.
     Snapshot::setArguments(arguments);

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "core/mcp/ChatKeys.h"
+#include "core/platform/ProgramFiles.h"
 #include "core/provider/AIError.h"
 
 namespace kelvo {
@@ -26,7 +27,8 @@ void MCPChatClient::setStartTimeout(int milliseconds) { startTimeoutMs = millise
 std::filesystem::path MCPChatClient::programPath() {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) return self;
+    // The window program runs the command beside it, the server that starts without the toolkit.
+    if (!error) return ProgramFiles::command(self);
     return QCoreApplication::applicationFilePath().toStdString();
 }
 

@@ -75,7 +75,8 @@ public:
     /// How long `initialize` and `tools/list` may take before the client gives up, in milliseconds.
     static void setStartTimeout(int milliseconds);
 
-    /// The path of this running program (symbolic links resolved).
+    /// The command that runs the MCP server: this running program (symbolic links resolved),
+    /// or from the window program the command beside it.
     [[nodiscard]] static std::filesystem::path programPath();
 
 private:

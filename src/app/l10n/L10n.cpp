@@ -8,10 +8,10 @@
 #include <vector>
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <QVariant>
 
 #include "core/base/BidiText.h"
 #include "core/base/SentenceEnd.h"
@@ -131,8 +131,11 @@ void L10n::use(AppLanguage language) {
         QCoreApplication::installTranslator(&s.current->translator);
         s.installed = &s.current->translator;
     }
-    if (qobject_cast<QGuiApplication*>(application) != nullptr)
-        QGuiApplication::setLayoutDirection(isRightToLeft(chosen) ? Qt::RightToLeft : Qt::LeftToRight);
+    // A graphical application's direction follows; set through its property, so this library
+    // needs Qt Core only and the MCP server's program never loads the window toolkit.
+    if (application->metaObject()->indexOfProperty("layoutDirection") >= 0)
+        application->setProperty("layoutDirection",
+                                 QVariant::fromValue(isRightToLeft(chosen) ? Qt::RightToLeft : Qt::LeftToRight));
 }
 
 std::string L10n::string(std::string_view key, AppLanguage language) {

@@ -8,17 +8,13 @@
 #include "core/books/LocalizedName.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
-#include "core/provider/AIClient.h"
 #include "core/records/AgentProposal.h"
 #include "core/records/PendingChange.h"
 #include "core/setup/ProposalError.h"
 
 namespace kelvo {
 
-void BooksLanguage::install() {
-    AIClient::setLocalize(&BooksLanguage::localize);
-    setLocalizedName(&BooksLanguage::localizedName);
-}
+void BooksLanguage::installNames() { setLocalizedName(&BooksLanguage::localizedName); }
 
 std::string BooksLanguage::localize(std::string_view format, std::string_view argument) {
     const FormatArgument filled[] = {FormatArgument(argument)};

@@ -28,6 +28,9 @@ public:
     /// one text argument then pass through the interface language's tables, and the names the
     /// core writes into books (accounts it creates) through the books' own language.
     static void install();
+    /// Installs only the names hook: for the MCP server, which runs no provider client (and so
+    /// does not link the network library the client needs).
+    static void installNames();
 
     /// `format` translated into the interface language, `argument` filled into its placeholder
     /// by the checked formatter (so a stray "%n" in either stays text).

@@ -1,5 +1,6 @@
 #include "core/import/Spreadsheet.h"
 
+#include <dlfcn.h>
 #include <expat.h>
 #include <zip.h>
 
@@ -13,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 
 #include "core/base/Decimal.h"
@@ -121,21 +123,60 @@ bool builtInDate(std::int64_t id) {
            (id >= 50 && id <= 58);
 }
 
+// libzip's functions, looked up when the first workbook is read: the library (and the crypto
+// library under it, the largest the programs load) then loads only in a process that reads a
+// workbook, not at the start of every program that could. Kept for the life of the process;
+// all null when the library cannot be loaded, and every workbook then reads as no archive.
+struct ZipLibrary {
+    decltype(&zip_error_init) errorInit = nullptr;
+    decltype(&zip_error_fini) errorFini = nullptr;
+    decltype(&zip_source_buffer_create) sourceBufferCreate = nullptr;
+    decltype(&zip_source_free) sourceFree = nullptr;
+    decltype(&zip_open_from_source) openFromSource = nullptr;
+    decltype(&zip_discard) discard = nullptr;
+    decltype(&zip_fopen) fopen = nullptr;
+    decltype(&zip_fread) fread = nullptr;
+    decltype(&zip_fclose) fclose = nullptr;
+
+    [[nodiscard]] bool loaded() const noexcept { return fclose != nullptr; }
+
+    static const ZipLibrary& get() {
+        static const ZipLibrary library = [] {
+            ZipLibrary found;
+            void* handle = ::dlopen(KELVO_LIBZIP_SONAME, RTLD_NOW | RTLD_LOCAL);
+            if (handle == nullptr) return found;
+            const auto look = [handle](auto& function, const char* name) {
+                function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(::dlsym(handle, name));
+                return function != nullptr;
+            };
+            ZipLibrary all;
+            if (look(all.errorInit, "zip_error_init") && look(all.errorFini, "zip_error_fini") &&
+                look(all.sourceBufferCreate, "zip_source_buffer_create") && look(all.sourceFree, "zip_source_free") &&
+                look(all.openFromSource, "zip_open_from_source") && look(all.discard, "zip_discard") &&
+                look(all.fopen, "zip_fopen") && look(all.fread, "zip_fread") && look(all.fclose, "zip_fclose"))
+                return all;
+            return found;
+        }();
+        return library;
+    }
+};
+
 // An opened zip archive in memory.
 class Archive {
 public:
-    explicit Archive(std::string_view bytes) {
+    explicit Archive(std::string_view bytes) : zip_(ZipLibrary::get()) {
+        if (!zip_.loaded()) return;
         zip_error_t error;
-        zip_error_init(&error);
-        zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+        zip_.errorInit(&error);
+        zip_source_t* source = zip_.sourceBufferCreate(bytes.data(), bytes.size(), 0, &error);
         if (source != nullptr) {
-            archive_ = zip_open_from_source(source, ZIP_RDONLY, &error);
-            if (archive_ == nullptr) zip_source_free(source);
+            archive_ = zip_.openFromSource(source, ZIP_RDONLY, &error);
+            if (archive_ == nullptr) zip_.sourceFree(source);
         }
-        zip_error_fini(&error);
+        zip_.errorFini(&error);
     }
     ~Archive() {
-        if (archive_ != nullptr) zip_discard(archive_);
+        if (archive_ != nullptr) zip_.discard(archive_);
     }
     Archive(const Archive&) = delete;
     Archive& operator=(const Archive&) = delete;
@@ -144,13 +185,13 @@ public:
     // past `memberLimit`.
     [[nodiscard]] std::optional<std::string> member(const std::string& path) const {
         if (archive_ == nullptr) return std::nullopt;
-        zip_file_t* file = zip_fopen(archive_, path.c_str(), 0);
+        zip_file_t* file = zip_.fopen(archive_, path.c_str(), 0);
         if (file == nullptr) return std::nullopt;
         std::string bytes;
         std::array<char, 65536> buffer{};
         bool ok = true;
         for (;;) {
-            const zip_int64_t read = zip_fread(file, buffer.data(), buffer.size());
+            const zip_int64_t read = zip_.fread(file, buffer.data(), buffer.size());
             if (read < 0) {
                 ok = false;
                 break;
@@ -162,12 +203,13 @@ public:
             }
             bytes.append(buffer.data(), static_cast<std::size_t>(read));
         }
-        zip_fclose(file);
+        zip_.fclose(file);
         if (!ok || bytes.empty()) return std::nullopt;
         return bytes;
     }
 
 private:
+    const ZipLibrary& zip_;
     zip_t* archive_ = nullptr;
 };
 

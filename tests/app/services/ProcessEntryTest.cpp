@@ -5,6 +5,7 @@
 
 #include "app/services/ProcessEntry.h"
 #include "app/snapshot/SnapshotOptions.h"
+#include "core/platform/ProgramFiles.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
@@ -23,6 +24,9 @@ TEST(ProcessEntryTest, TheCommandLineChoosesTheServerTheRendererOrTheWindowApp) 
         {{"kelvo", "--mcp"}, Mode::mcpServer},
         {{"kelvo", "--file", "Shop.kelvo", "--mcp"}, Mode::mcpServer},
         {{"kelvo", "--snapshot", "/tmp/shots", "--mcp"}, Mode::mcpServer},
+        {{"kelvo-window", "--agent-pdf"}, Mode::agentPDF},
+        {{"kelvo-window", "--agent-pdf", "--mcp"}, Mode::mcpServer},
+        {{"kelvo-window", "--snapshot", "out", "--agent-pdf"}, Mode::agentPDF},
         {{"kelvo", "--snapshot", "/tmp/shots"}, Mode::snapshot},
         {{"kelvo", "--light", "--snapshot", "out", "--states", "workspaces"}, Mode::snapshot},
         // Without a folder after it the flag names nothing to render into.
@@ -40,7 +44,7 @@ TEST(ProcessEntryTest, TheCommandLineChoosesTheServerTheRendererOrTheWindowApp) 
         EXPECT_EQ(ProcessEntry::mode(row.arguments), row.mode);
         // The renderer finds a folder exactly where the entry hands over to it (unless the
         // server mode came first).
-        if (row.mode != Mode::mcpServer) {
+        if (row.mode != Mode::mcpServer && row.mode != Mode::agentPDF) {
             EXPECT_EQ(SnapshotArguments(row.arguments).outputDirectory().has_value(), row.mode == Mode::snapshot);
         }
     }
@@ -59,6 +63,28 @@ TEST(ProcessEntryTest, TheExecutablePathResolvesLinksElseKeepsTheProgramName) {
     EXPECT_EQ(ProcessEntry::executablePath({}, folder / "missing"), "");
     // This process's own link names this test program.
     EXPECT_EQ(std::filesystem::path(ProcessEntry::executablePath(arguments)).filename(), "kelvo_app_tests");
+}
+
+// Agents and setup texts are given the `kelvo` command, never the window program it starts,
+// both in the build tree (side by side) and installed (bin/ and libexec/kelvo/).
+TEST(ProcessEntryTest, TheWindowProgramNamesTheCommandAndTheCommandFindsTheWindowProgram) {
+    test::TempFolder folder;
+    const auto touch = [](const std::filesystem::path& path) {
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << "#!/bin/sh\n";
+        return std::filesystem::canonical(path);
+    };
+    const std::filesystem::path buildCommand = touch(folder / "build" / "kelvo");
+    const std::filesystem::path buildWindow = touch(folder / "build" / "kelvo-window");
+    const std::filesystem::path installedCommand = touch(folder / "usr" / "bin" / "kelvo");
+    const std::filesystem::path installedWindow = touch(folder / "usr" / "libexec" / "kelvo" / "kelvo-window");
+    const std::vector<std::string> arguments{"kelvo"};
+
+    EXPECT_EQ(ProcessEntry::executablePath(arguments, buildWindow), buildCommand.string());
+    EXPECT_EQ(ProcessEntry::executablePath(arguments, installedWindow), installedCommand.string());
+    EXPECT_EQ(ProcessEntry::executablePath(arguments, buildCommand), buildCommand.string());
+    EXPECT_EQ(ProgramFiles::windowProgram(buildCommand), buildWindow);
+    EXPECT_EQ(ProgramFiles::windowProgram(installedCommand).lexically_normal(), installedWindow);
 }
 
 } // namespace

@@ -298,7 +298,8 @@ TEST(AgentPDFTest, AStatementCoversTheQuarterUnlessAPeriodIsGiven) {
     EXPECT_EQ(std::filesystem::path(month["path"]->string().value()).filename(), "Statement Acme 2026-02-28.pdf");
 }
 
-// The MCP server process has no display: it paints on its own offscreen application.
+// The MCP server runs without the window toolkit: the window program paints each PDF in a
+// process of its own, on an offscreen application.
 TEST(AgentPDFTest, AnAgentExportsThroughTheMCPServer) {
     ExportBooks f;
     const std::filesystem::path books = f.folder / "Shop.kelvo";
@@ -324,11 +325,13 @@ TEST(AgentPDFTest, AnAgentExportsThroughTheMCPServer) {
                  R"({"jsonrpc":"2.0","id":3,"method":"tools/call","params":{"name":"export_pdf","arguments":{"kind":"profit_and_loss"}}})"
                  "\n"
                  R"({"jsonrpc":"2.0","id":4,"method":"tools/call","params":{"name":"export_pdf","arguments":{"kind":"statement","contact_name":"Acme","from":"2026-03-01","to":"2026-03-31"}}})"
+                 "\n"
+                 R"({"jsonrpc":"2.0","id":5,"method":"tools/call","params":{"name":"export_pdf","arguments":{"kind":"invoice","number":"INV-9999"}}})"
                  "\n");
     server.closeWriteChannel();
     ASSERT_TRUE(server.waitForFinished(60000));
     const QList<QByteArray> lines = server.readAllStandardOutput().split('\n');
-    ASSERT_GE(lines.size(), 4);
+    ASSERT_GE(lines.size(), 5);
     const JSONValue reply = JSONValue::parse(lines[1].toStdString());
     const JSONValue* result = reply["result"];
     ASSERT_NE(result, nullptr) << lines[1].toStdString();
@@ -368,6 +371,12 @@ TEST(AgentPDFTest, AnAgentExportsThroughTheMCPServer) {
     if (const std::optional<std::string> text = pdfText(statementPath)) {
         EXPECT_NE(text->find("INV-0042"), std::string::npos);
     }
+    // A refusal reaches the agent with the painter's own sentence.
+    const JSONValue refused = JSONValue::parse(lines[4].toStdString());
+    ASSERT_NE(refused["result"], nullptr) << lines[4].toStdString();
+    EXPECT_EQ((*refused["result"])["isError"]->flag(), true) << lines[4].toStdString();
+    const std::string sentence = (*(*refused["result"])["content"]->array())[0]["text"]->string().value_or("");
+    EXPECT_EQ(sentence.rfind("No invoice numbered INV-9999", 0), 0u) << sentence;
 }
 
 } // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace kelvo {
+
+/// Where the program's two executables lie. `kelvo` is the command users and agents run: the
+/// MCP server itself, on the core and Qt Core only, so it starts in a few milliseconds; it
+/// hands every other start to the window program, `kelvo-window`, which loads the window
+/// toolkit. In the build tree the two lie side by side; installed, the window program (and the
+/// command's one module) lie in `libexec/kelvo/` beside the `bin/` of the command.
+namespace ProgramFiles {
+
+/// The window program's file name.
+inline constexpr std::string_view windowProgramName = "kelvo-window";
+
+/// The command for the running program at `self` (links resolved): `self`, unless it is the
+/// window program, whose command is the `kelvo` beside it when there is one, else the
+/// installed `../../bin/kelvo`.
+[[nodiscard]] std::filesystem::path command(const std::filesystem::path& self);
+
+/// The window program for the command at `command`: the one beside it when there is one, else
+/// the installed `../libexec/kelvo/kelvo-window`.
+[[nodiscard]] std::filesystem::path windowProgram(const std::filesystem::path& command);
+
+/// The file name of the module that posts the server's notices on the session bus, loaded on
+/// the first notice so the command starts without the bus libraries.
+inline constexpr std::string_view noticeModuleName = "kelvo-agent-bus.so";
+
+/// The notice module for the command at `command`, found as the window program is.
+[[nodiscard]] std::filesystem::path noticeModule(const std::filesystem::path& command);
+
+} // namespace ProgramFiles
+
+} // namespace kelvo
