@@ -259,6 +259,12 @@ private:
         if (found == cache.end()) found = cache.insert(key, std::make_shared<QFontMetricsF>(f, measureDevice()));
         return **found;
     }
+    /// `parts` joined on lines `width` wide in `f`, breaking only between parts. Half a point
+    /// is kept spare so that the layout never breaks a line the measure let through.
+    std::string joined(const std::vector<std::string>& parts, const QFont& f, double width) const {
+        return page_.joined(parts, width - 0.5, [&](const std::string& line) { return natural(line, f); });
+    }
+
     double natural(const std::string& s, const QFont& f) const {
         static thread_local QHash<QString, double> cache;
         const QString key = qs(s) + QChar(0) + f.toString();
@@ -453,7 +459,7 @@ double Painter::seller(double x, double y, double w, bool onBand) {
         const QFont f = first && withCompany ? font(8, QFont::DemiBold) : font(7.5, QFont::Normal);
         QColor color = onBand ? bandText_ : (first ? ink(Ink::primary) : ink(Ink::secondary));
         if (onBand && !first) color.setAlphaF(0.85f);
-        top += text(lines[at], f, color, x, top, w, Align::leading, 2) + 1.5;
+        top += text(joined({lines[at]}, f, w), f, color, x, top, w, Align::leading, 2) + 1.5;
     }
     return lines.empty() ? 0 : top - y - 1.5;
 }
@@ -524,11 +530,12 @@ double Painter::header(double y) {
         const double columnW = inner - (columnX - pad_);
         const std::string name = page_.brand() ? page_.brand()->name : page_.legalName();
         const Laid nameLaid = lay(name, font(9, QFont::Bold), columnW, Align::trailing);
+        const QFont detailsFont = font(7.5, QFont::Normal);
         std::string detailsLine;
         if (page_.detailsBeside()) {
-            detailsLine = page_.joined(page_.brand() ? page_.fromLines() : page_.letterheadLines());
+            detailsLine = joined(page_.brand() ? page_.fromLines() : page_.letterheadLines(), detailsFont, columnW);
         }
-        const Laid detailsLaid = detailsLine.empty() ? Laid{} : lay(detailsLine, font(7.5, QFont::Normal), columnW, Align::trailing);
+        const Laid detailsLaid = detailsLine.empty() ? Laid{} : lay(detailsLine, detailsFont, columnW, Align::trailing);
         const double columnH = nameLaid.height + (detailsLine.empty() ? 0 : 2 + detailsLaid.height);
         const double rowH = std::max(markHeight, columnH);
         brandMark(pad_, top + (rowH - markHeight) / 2, 40, 36, false, &markWidth);
@@ -1289,7 +1296,7 @@ double Painter::footer(double y) {
         at += text(notes[i], f, creditLine ? ink(Ink::primary) : ink(Ink::secondary), pad_, at, inner) + 4;
     }
     if (!notes.empty()) at += 2; // 6 apart from the bottom line
-    const std::optional<std::string> business = page_.businessLine();
+    const std::optional<std::vector<std::string>> business = page_.businessLine();
     const std::optional<std::string> number = page_.pageNumber(part_);
     if (business || number) {
         hrule(pad_, at, inner, 0.5, ink(Ink::rule));
@@ -1299,7 +1306,11 @@ double Painter::footer(double y) {
         const QFont lineFont = font(7, QFont::Normal);
         double h = number ? lineHeight(numberFont) : 0;
         if (number) text(*number, numberFont, ink(Ink::tertiary), pad_ + inner - numberW, at, numberW, Align::trailing, 1);
-        if (business) h = std::max(h, text(*business, lineFont, ink(Ink::tertiary), pad_, at + (ascent(numberFont) - ascent(lineFont)), inner - numberW - 12));
+        const double lineW = inner - numberW - 12;
+        if (business) {
+            h = std::max(h, text(joined(*business, lineFont, lineW), lineFont, ink(Ink::tertiary), pad_,
+                                 at + (ascent(numberFont) - ascent(lineFont)), lineW));
+        }
         at += h;
     } else if (!notes.empty()) {
         at -= 6;
