@@ -328,6 +328,8 @@ private:
     double noteBlock(const std::string& title, const std::vector<std::string>& lines, double x, double y, double w);
     double stamp(double x, double y);
     double totals(double x, double y, double w);
+    /// The width each totals row needs to set its label and amount on one line.
+    std::vector<double> totalsNeeds() const;
     double wordsAndSignature(double y);
     double schedule(double y);
     double payTo(double y);
@@ -872,6 +874,25 @@ double Painter::table(double y) {
     return at;
 }
 
+std::vector<double> Painter::totalsNeeds() const {
+    const bool voided = page_.printed().featured.kind == DocumentPrint::Featured::Case::voided;
+    const bool accented = design_ == InvoiceTemplate::bold && !voided;
+    const Face face = page_.serif() ? Face::serif : Face::sans;
+    std::vector<double> needs;
+    for (const TotalRow& row : page_.totalRows()) {
+        const QFont labelFont = row.isFinal ? font(9.5, QFont::Bold, face)
+                                            : font(8.5, row.strong ? QFont::Bold : QFont::Normal, face);
+        const QFont valueFont = row.isFinal ? font(12, QFont::Bold, Face::mono)
+                                            : font(9, row.strong ? QFont::Bold : QFont::Normal, Face::mono);
+        // The laid-out width, as the label is set in its own script's font.
+        const double label = lay(row.label, labelFont, 10000, Align::leading, 1).width;
+        const double sides = row.isFinal && accented ? 15 + 10 : 0;
+        // 8 between them as drawn, and as much again so that two figures never run together.
+        needs.push_back(sides + label + 16 + natural(row.value, valueFont) + 1 + 1);
+    }
+    return needs;
+}
+
 double Painter::totals(double x, double y, double w) {
     double at = y;
     const bool voided = page_.printed().featured.kind == DocumentPrint::Featured::Case::voided;
@@ -883,9 +904,14 @@ double Painter::totals(double x, double y, double w) {
             const QFont valueFont = font(9, row.strong ? QFont::Bold : QFont::Normal, Face::mono);
             const QColor color = row.muted ? ink(Ink::secondary) : ink(Ink::primary);
             const double valueW = natural(row.value, valueFont) + 1;
-            const double base = std::max(ascent(labelFont), ascent(valueFont));
+            const double labelW = std::max(10.0, w - valueW - 8);
+            // Label and amount share a baseline: the label's is its laid line's, whose script
+            // may take a taller font than the label font's own.
+            const Laid label = lay(row.label, labelFont, labelW, Align::leading);
+            const double base = std::max(label.ascent, ascent(valueFont));
             const double top = at + 3.5;
-            const double l = text(row.label, labelFont, color, x, top + base - ascent(labelFont), std::max(10.0, w - valueW - 8));
+            draw(label, x, top + base - label.ascent, labelW, color);
+            const double l = label.height + (base - label.ascent);
             text(row.value, valueFont, color, x + w - valueW, top + base - ascent(valueFont), valueW, Align::trailing, 1);
             if (row.strong) hrule(x, at, w, 0.75, ink(Ink::primary));
             at = top + std::max(l, lineHeight(valueFont)) + 3.5;
@@ -1132,7 +1158,8 @@ double Painter::closing(double y) {
     const double inner = content();
     double at = y;
     if (page_.request().request) at += dueNow(pad_, at, inner) + page_.sectionGap();
-    const double totalsW = print_ ? 236 : 200;
+    // The note beside the totals keeps room for its stamp (150 wide) and a margin.
+    const double totalsW = totalsWidth(totalsNeeds(), print_ ? 236 : 200, inner - 28 - 170);
     const double noteW = inner - totalsW - 28;
     const double left = note(pad_, at, noteW);
     const double right = totals(pad_ + noteW + 28, at, totalsW);
@@ -1233,8 +1260,9 @@ double Painter::payTo(double y) {
                 double h = text(page_.text(fields[i].first), font(7.5, QFont::Normal), ink(Ink::secondary), cx, at, columnW,
                                 Align::leading, 1) +
                            2;
-                h += text(fields[i].second, font(8.5, fields[i].first == "Account number" ? QFont::DemiBold : QFont::Normal),
-                          ink(Ink::primary), cx, at + h, columnW);
+                // A value typed with its own separators ("Bank · Branch") breaks at them.
+                const QFont valueFont = font(8.5, fields[i].first == "Account number" ? QFont::DemiBold : QFont::Normal);
+                h += text(joined({fields[i].second}, valueFont, columnW), valueFont, ink(Ink::primary), cx, at + h, columnW);
                 rowH = std::max(rowH, h);
             }
             at += rowH + 3;

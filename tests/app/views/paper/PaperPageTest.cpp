@@ -326,6 +326,23 @@ TEST(PaperPageTest, LetterheadsAndBankDetailsComeFromTheBrandOrTheBusiness) {
     EXPECT_EQ(paymentBlock(shop.books, &brand, CurrencyCode::eur())->accountNumber, "2");
 }
 
+TEST(PaperPageTest, TheTotalsColumnWidensForARowThatWouldWrapWithinTheRoomBesideIt) {
+    struct Case {
+        std::vector<double> needed;
+        double width;
+    };
+    // A standard of 236 points and at most 317 beside the closing note.
+    const Case cases[] = {
+        {{120, 180.2}, 236},      // every row fits: the standard width
+        {{120, 260.3, 250}, 261}, // the widest row's need, to the next point
+        {{400}, 317},             // no wider than the room; that row wraps
+        {{}, 236},
+    };
+    for (const Case& c : cases) EXPECT_EQ(totalsWidth(c.needed, 236, 317), c.width);
+    // A note column that leaves less than the standard takes the room.
+    EXPECT_EQ(totalsWidth({100}, 236, 200), 200);
+}
+
 TEST(PaperPageTest, JoinedPartsBreakOnlyBetweenPartsAndNeverLeaveASeparatorAtALinesEnd) {
     // One point a byte: " · " is four bytes wide.
     const auto bytes = [](const std::string& text) { return static_cast<double>(text.size()); };

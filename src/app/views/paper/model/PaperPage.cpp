@@ -499,6 +499,12 @@ void PaperPage::resolveLead() {
                                                               : Tone::normal;
 }
 
+double totalsWidth(const std::vector<double>& needed, double standard, double most) {
+    double width = standard;
+    for (const double row : needed) width = std::max(width, std::ceil(row));
+    return std::max(std::min(width, most), std::min(standard, most));
+}
+
 std::string PaperPage::totalLabel(const DocumentPrint::TotalKind& kind) const {
     switch (kind.kind) {
     case TotalCase::subtotal:

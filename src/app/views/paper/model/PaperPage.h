@@ -86,6 +86,11 @@ struct TotalRow {
     friend bool operator==(const TotalRow&, const TotalRow&) = default;
 };
 
+/// The width of the totals column: the `standard` width, wider when a row needs more to set
+/// its label and amount on one line (`needed`, each row's natural width), but never past `most`,
+/// the room the closing note beside it leaves.
+[[nodiscard]] double totalsWidth(const std::vector<double>& needed, double standard, double most);
+
 /// The tone of a featured figure.
 enum class Tone : std::uint8_t { normal, red, green, grey };
 
