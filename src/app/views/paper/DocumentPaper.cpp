@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/views/kit/PaperText.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/model/ColorContrast.h"
 #include "core/documents/DocumentPrint.h"
@@ -25,7 +26,9 @@ namespace kelvo::DocumentPaper {
 namespace {
 
 enum class Face : std::uint8_t { sans, serif, mono };
-enum class Align : std::uint8_t { leading, trailing, center };
+using Align = PaperText::Align;
+using Laid = PaperText::Laid;
+using PaperText::measureDevice;
 
 QColor srgb(double r, double g, double b) { return QColor::fromRgbF(static_cast<float>(r), static_cast<float>(g), static_cast<float>(b)); }
 
@@ -38,17 +41,6 @@ const QColor fallbackAccent = srgb(0.15, 0.15, 0.15);
 const QColor signatureGrey = srgb(0.75, 0.75, 0.75);
 const QColor overdueRed = srgb(0.706, 0.137, 0.094);
 const QColor voidStripe = srgb(0.604, 0.627, 0.667);
-
-/// The device every page is measured on: 72 dots per inch, so a point is a pixel.
-QPaintDevice* measureDevice() {
-    static QImage device = [] {
-        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
-        image.setDotsPerMeterX(2835);
-        image.setDotsPerMeterY(2835);
-        return image;
-    }();
-    return &device;
-}
 
 QColor colorOf(const std::optional<std::string>& hex) {
     if (!hex || !ColorContrast::luminance(*hex)) return QColor();
@@ -66,14 +58,6 @@ bool readsRightToLeft(const QString& text) {
     }
     return false;
 }
-
-/// A laid-out block of text.
-struct Laid {
-    std::shared_ptr<QTextLayout> layout;
-    double height = 0;
-    double width = 0;   ///< the widest line
-    double ascent = 0;  ///< of the first line
-};
 
 class Painter {
 public:
@@ -172,58 +156,13 @@ private:
     }
 
     Laid layOut(const std::string& text, const QFont& font, double width, Align align, int maxLines) const {
-        Laid laid;
-        // Line breaks of a stored text (an address) are line breaks on the page too.
+        // Line breaks of a stored text (an address) are line breaks on the page too. Each text
+        // runs in its own direction (an e-mail address stays left to right on an Arabic page);
+        // its place in the box follows the page's direction.
         QString source = qs(text);
         source.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        source.replace(u'\n', QChar::LineSeparator);
-        auto layout = std::make_shared<QTextLayout>(source, font, measureDevice());
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        // Each text runs in its own direction (an e-mail address stays left to right on an
-        // Arabic page); its place in the box follows the page's direction.
-        option.setTextDirection(readsRightToLeft(source) ? Qt::RightToLeft : Qt::LeftToRight);
-        const bool left = (align == Align::leading) != rtl_;
-        option.setAlignment(Qt::AlignAbsolute | (align == Align::center ? Qt::AlignHCenter
-                                                 : left                 ? Qt::AlignLeft
-                                                                        : Qt::AlignRight));
-        layout->setTextOption(option);
-        layout->setCacheEnabled(true);
-        const auto build = [&] {
-            layout->beginLayout();
-            double y = 0;
-            int count = 0;
-            bool more = false;
-            while (true) {
-                QTextLine line = layout->createLine();
-                if (!line.isValid()) break;
-                if (maxLines > 0 && count == maxLines) {
-                    more = true;
-                    break;
-                }
-                line.setLineWidth(std::max(1.0, width));
-                line.setPosition(QPointF(0, y));
-                y += line.height();
-                if (count == 0) laid.ascent = line.ascent();
-                laid.width = std::max(laid.width, line.naturalTextWidth());
-                ++count;
-            }
-            layout->endLayout();
-            laid.height = y;
-            return more;
-        };
-        if (build() && maxLines > 0) {
-            // Cut after the last allowed line and end it with an ellipsis.
-            const QTextLine last = layout->lineAt(maxLines - 1);
-            const QString head = source.left(last.textStart());
-            const QString tail = QFontMetricsF(font, measureDevice())
-                                     .elidedText(source.mid(last.textStart()).replace(QChar::LineSeparator, u' '), Qt::ElideRight, width);
-            layout->setText(head + tail);
-            laid = Laid{};
-            build();
-        }
-        laid.layout = std::move(layout);
-        return laid;
+        const Qt::LayoutDirection direction = readsRightToLeft(source) ? Qt::RightToLeft : Qt::LeftToRight;
+        return PaperText::lay(source, font, width, align, rtl_, direction, maxLines);
     }
 
     void draw(const Laid& laid, double x, double y, double width, const QColor& color, bool strike = false) {
