@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/views/kit/PaperText.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/model/ColorContrast.h"
 #include "core/documents/DocumentPrint.h"
@@ -25,7 +26,9 @@ namespace kelvo::DocumentPaper {
 namespace {
 
 enum class Face : std::uint8_t { sans, serif, mono };
-enum class Align : std::uint8_t { leading, trailing, center };
+using Align = PaperText::Align;
+using Laid = PaperText::Laid;
+using PaperText::measureDevice;
 
 QColor srgb(double r, double g, double b) { return QColor::fromRgbF(static_cast<float>(r), static_cast<float>(g), static_cast<float>(b)); }
 
@@ -38,17 +41,6 @@ const QColor fallbackAccent = srgb(0.15, 0.15, 0.15);
 const QColor signatureGrey = srgb(0.75, 0.75, 0.75);
 const QColor overdueRed = srgb(0.706, 0.137, 0.094);
 const QColor voidStripe = srgb(0.604, 0.627, 0.667);
-
-/// The device every page is measured on: 72 dots per inch, so a point is a pixel.
-QPaintDevice* measureDevice() {
-    static QImage device = [] {
-        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
-        image.setDotsPerMeterX(2835);
-        image.setDotsPerMeterY(2835);
-        return image;
-    }();
-    return &device;
-}
 
 QColor colorOf(const std::optional<std::string>& hex) {
     if (!hex || !ColorContrast::luminance(*hex)) return QColor();
@@ -66,14 +58,6 @@ bool readsRightToLeft(const QString& text) {
     }
     return false;
 }
-
-/// A laid-out block of text.
-struct Laid {
-    std::shared_ptr<QTextLayout> layout;
-    double height = 0;
-    double width = 0;   ///< the widest line
-    double ascent = 0;  ///< of the first line
-};
 
 class Painter {
 public:
@@ -172,58 +156,13 @@ private:
     }
 
     Laid layOut(const std::string& text, const QFont& font, double width, Align align, int maxLines) const {
-        Laid laid;
-        // Line breaks of a stored text (an address) are line breaks on the page too.
+        // Line breaks of a stored text (an address) are line breaks on the page too. Each text
+        // runs in its own direction (an e-mail address stays left to right on an Arabic page);
+        // its place in the box follows the page's direction.
         QString source = qs(text);
         source.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        source.replace(u'\n', QChar::LineSeparator);
-        auto layout = std::make_shared<QTextLayout>(source, font, measureDevice());
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        // Each text runs in its own direction (an e-mail address stays left to right on an
-        // Arabic page); its place in the box follows the page's direction.
-        option.setTextDirection(readsRightToLeft(source) ? Qt::RightToLeft : Qt::LeftToRight);
-        const bool left = (align == Align::leading) != rtl_;
-        option.setAlignment(Qt::AlignAbsolute | (align == Align::center ? Qt::AlignHCenter
-                                                 : left                 ? Qt::AlignLeft
-                                                                        : Qt::AlignRight));
-        layout->setTextOption(option);
-        layout->setCacheEnabled(true);
-        const auto build = [&] {
-            layout->beginLayout();
-            double y = 0;
-            int count = 0;
-            bool more = false;
-            while (true) {
-                QTextLine line = layout->createLine();
-                if (!line.isValid()) break;
-                if (maxLines > 0 && count == maxLines) {
-                    more = true;
-                    break;
-                }
-                line.setLineWidth(std::max(1.0, width));
-                line.setPosition(QPointF(0, y));
-                y += line.height();
-                if (count == 0) laid.ascent = line.ascent();
-                laid.width = std::max(laid.width, line.naturalTextWidth());
-                ++count;
-            }
-            layout->endLayout();
-            laid.height = y;
-            return more;
-        };
-        if (build() && maxLines > 0) {
-            // Cut after the last allowed line and end it with an ellipsis.
-            const QTextLine last = layout->lineAt(maxLines - 1);
-            const QString head = source.left(last.textStart());
-            const QString tail = QFontMetricsF(font, measureDevice())
-                                     .elidedText(source.mid(last.textStart()).replace(QChar::LineSeparator, u' '), Qt::ElideRight, width);
-            layout->setText(head + tail);
-            laid = Laid{};
-            build();
-        }
-        laid.layout = std::move(layout);
-        return laid;
+        const Qt::LayoutDirection direction = readsRightToLeft(source) ? Qt::RightToLeft : Qt::LeftToRight;
+        return PaperText::lay(source, font, width, align, rtl_, direction, maxLines);
     }
 
     void draw(const Laid& laid, double x, double y, double width, const QColor& color, bool strike = false) {
@@ -259,6 +198,12 @@ private:
         if (found == cache.end()) found = cache.insert(key, std::make_shared<QFontMetricsF>(f, measureDevice()));
         return **found;
     }
+    /// `parts` joined on lines `width` wide in `f`, breaking only between parts. Half a point
+    /// is kept spare so that the layout never breaks a line the measure let through.
+    std::string joined(const std::vector<std::string>& parts, const QFont& f, double width) const {
+        return page_.joined(parts, width - 0.5, [&](const std::string& line) { return natural(line, f); });
+    }
+
     double natural(const std::string& s, const QFont& f) const {
         static thread_local QHash<QString, double> cache;
         const QString key = qs(s) + QChar(0) + f.toString();
@@ -322,6 +267,8 @@ private:
     double noteBlock(const std::string& title, const std::vector<std::string>& lines, double x, double y, double w);
     double stamp(double x, double y);
     double totals(double x, double y, double w);
+    /// The width each totals row needs to set its label and amount on one line.
+    std::vector<double> totalsNeeds() const;
     double wordsAndSignature(double y);
     double schedule(double y);
     double payTo(double y);
@@ -453,7 +400,7 @@ double Painter::seller(double x, double y, double w, bool onBand) {
         const QFont f = first && withCompany ? font(8, QFont::DemiBold) : font(7.5, QFont::Normal);
         QColor color = onBand ? bandText_ : (first ? ink(Ink::primary) : ink(Ink::secondary));
         if (onBand && !first) color.setAlphaF(0.85f);
-        top += text(lines[at], f, color, x, top, w, Align::leading, 2) + 1.5;
+        top += text(joined({lines[at]}, f, w), f, color, x, top, w, Align::leading, 2) + 1.5;
     }
     return lines.empty() ? 0 : top - y - 1.5;
 }
@@ -524,11 +471,12 @@ double Painter::header(double y) {
         const double columnW = inner - (columnX - pad_);
         const std::string name = page_.brand() ? page_.brand()->name : page_.legalName();
         const Laid nameLaid = lay(name, font(9, QFont::Bold), columnW, Align::trailing);
+        const QFont detailsFont = font(7.5, QFont::Normal);
         std::string detailsLine;
         if (page_.detailsBeside()) {
-            detailsLine = page_.joined(page_.brand() ? page_.fromLines() : page_.letterheadLines());
+            detailsLine = joined(page_.brand() ? page_.fromLines() : page_.letterheadLines(), detailsFont, columnW);
         }
-        const Laid detailsLaid = detailsLine.empty() ? Laid{} : lay(detailsLine, font(7.5, QFont::Normal), columnW, Align::trailing);
+        const Laid detailsLaid = detailsLine.empty() ? Laid{} : lay(detailsLine, detailsFont, columnW, Align::trailing);
         const double columnH = nameLaid.height + (detailsLine.empty() ? 0 : 2 + detailsLaid.height);
         const double rowH = std::max(markHeight, columnH);
         brandMark(pad_, top + (rowH - markHeight) / 2, 40, 36, false, &markWidth);
@@ -865,6 +813,25 @@ double Painter::table(double y) {
     return at;
 }
 
+std::vector<double> Painter::totalsNeeds() const {
+    const bool voided = page_.printed().featured.kind == DocumentPrint::Featured::Case::voided;
+    const bool accented = design_ == InvoiceTemplate::bold && !voided;
+    const Face face = page_.serif() ? Face::serif : Face::sans;
+    std::vector<double> needs;
+    for (const TotalRow& row : page_.totalRows()) {
+        const QFont labelFont = row.isFinal ? font(9.5, QFont::Bold, face)
+                                            : font(8.5, row.strong ? QFont::Bold : QFont::Normal, face);
+        const QFont valueFont = row.isFinal ? font(12, QFont::Bold, Face::mono)
+                                            : font(9, row.strong ? QFont::Bold : QFont::Normal, Face::mono);
+        // The laid-out width, as the label is set in its own script's font.
+        const double label = lay(row.label, labelFont, 10000, Align::leading, 1).width;
+        const double sides = row.isFinal && accented ? 15 + 10 : 0;
+        // 8 between them as drawn, and as much again so that two figures never run together.
+        needs.push_back(sides + label + 16 + natural(row.value, valueFont) + 1 + 1);
+    }
+    return needs;
+}
+
 double Painter::totals(double x, double y, double w) {
     double at = y;
     const bool voided = page_.printed().featured.kind == DocumentPrint::Featured::Case::voided;
@@ -876,9 +843,14 @@ double Painter::totals(double x, double y, double w) {
             const QFont valueFont = font(9, row.strong ? QFont::Bold : QFont::Normal, Face::mono);
             const QColor color = row.muted ? ink(Ink::secondary) : ink(Ink::primary);
             const double valueW = natural(row.value, valueFont) + 1;
-            const double base = std::max(ascent(labelFont), ascent(valueFont));
+            const double labelW = std::max(10.0, w - valueW - 8);
+            // Label and amount share a baseline: the label's is its laid line's, whose script
+            // may take a taller font than the label font's own.
+            const Laid label = lay(row.label, labelFont, labelW, Align::leading);
+            const double base = std::max(label.ascent, ascent(valueFont));
             const double top = at + 3.5;
-            const double l = text(row.label, labelFont, color, x, top + base - ascent(labelFont), std::max(10.0, w - valueW - 8));
+            draw(label, x, top + base - label.ascent, labelW, color);
+            const double l = label.height + (base - label.ascent);
             text(row.value, valueFont, color, x + w - valueW, top + base - ascent(valueFont), valueW, Align::trailing, 1);
             if (row.strong) hrule(x, at, w, 0.75, ink(Ink::primary));
             at = top + std::max(l, lineHeight(valueFont)) + 3.5;
@@ -1125,7 +1097,8 @@ double Painter::closing(double y) {
     const double inner = content();
     double at = y;
     if (page_.request().request) at += dueNow(pad_, at, inner) + page_.sectionGap();
-    const double totalsW = print_ ? 236 : 200;
+    // The note beside the totals keeps room for its stamp (150 wide) and a margin.
+    const double totalsW = totalsWidth(totalsNeeds(), print_ ? 236 : 200, inner - 28 - 170);
     const double noteW = inner - totalsW - 28;
     const double left = note(pad_, at, noteW);
     const double right = totals(pad_ + noteW + 28, at, totalsW);
@@ -1226,8 +1199,9 @@ double Painter::payTo(double y) {
                 double h = text(page_.text(fields[i].first), font(7.5, QFont::Normal), ink(Ink::secondary), cx, at, columnW,
                                 Align::leading, 1) +
                            2;
-                h += text(fields[i].second, font(8.5, fields[i].first == "Account number" ? QFont::DemiBold : QFont::Normal),
-                          ink(Ink::primary), cx, at + h, columnW);
+                // A value typed with its own separators ("Bank · Branch") breaks at them.
+                const QFont valueFont = font(8.5, fields[i].first == "Account number" ? QFont::DemiBold : QFont::Normal);
+                h += text(joined({fields[i].second}, valueFont, columnW), valueFont, ink(Ink::primary), cx, at + h, columnW);
                 rowH = std::max(rowH, h);
             }
             at += rowH + 3;
@@ -1289,7 +1263,7 @@ double Painter::footer(double y) {
         at += text(notes[i], f, creditLine ? ink(Ink::primary) : ink(Ink::secondary), pad_, at, inner) + 4;
     }
     if (!notes.empty()) at += 2; // 6 apart from the bottom line
-    const std::optional<std::string> business = page_.businessLine();
+    const std::optional<std::vector<std::string>> business = page_.businessLine();
     const std::optional<std::string> number = page_.pageNumber(part_);
     if (business || number) {
         hrule(pad_, at, inner, 0.5, ink(Ink::rule));
@@ -1299,7 +1273,11 @@ double Painter::footer(double y) {
         const QFont lineFont = font(7, QFont::Normal);
         double h = number ? lineHeight(numberFont) : 0;
         if (number) text(*number, numberFont, ink(Ink::tertiary), pad_ + inner - numberW, at, numberW, Align::trailing, 1);
-        if (business) h = std::max(h, text(*business, lineFont, ink(Ink::tertiary), pad_, at + (ascent(numberFont) - ascent(lineFont)), inner - numberW - 12));
+        const double lineW = inner - numberW - 12;
+        if (business) {
+            h = std::max(h, text(joined(*business, lineFont, lineW), lineFont, ink(Ink::tertiary), pad_,
+                                 at + (ascent(numberFont) - ascent(lineFont)), lineW));
+        }
         at += h;
     } else if (!notes.empty()) {
         at -= 6;

@@ -114,6 +114,21 @@ void ReportBody::rebuild() {
     const std::vector<QString> titles = ReportCaptions::columnTitles(context, report_);
     const ReportFontMeasurer measurer;
     fit_ = ReportTableFit::make(report_, options_.amounts, titles, tableWidth - 24, shift_, measurer);
+    // The labels do not depend on the fit: measured once, they ask for a wider label column,
+    // and the fit is made again when they need more than its least width.
+    std::vector<ReportRowView> rows = ReportRowViews::rows(context, report_, fit_, opened_, options_.showsCodes, drilled_);
+    std::optional<ReportRowView> result = ReportRowViews::result(context, report_, fit_, options_.showsCodes);
+    std::vector<ReportRowView> labelled = rows;
+    if (result) labelled.push_back(*result);
+    if (const double need = ReportRowViews::labelNeed(labelled, measurer); need > fit_.labelMin) {
+        const ReportTableFit wider =
+            ReportTableFit::make(report_, options_.amounts, titles, tableWidth - 24, shift_, measurer, need);
+        if (!(wider == fit_)) {
+            fit_ = wider;
+            rows = ReportRowViews::rows(context, report_, fit_, opened_, options_.showsCodes, drilled_);
+            result = ReportRowViews::result(context, report_, fit_, options_.showsCodes);
+        }
+    }
     if (shift_ > 0 && !fit_.slides()) shift_ = 0;
     const ReportTableFit& fit = fit_;
 
@@ -134,9 +149,8 @@ void ReportBody::rebuild() {
     } else {
         header_->hide();
     }
-    table_->setRows(ReportRowViews::rows(context, report_, fit, opened_, options_.showsCodes, drilled_), fit);
-    result_->setView(ReportRowViews::result(context, report_, fit, options_.showsCodes),
-                     ReportRowViews::check(context, report_), fit);
+    table_->setRows(std::move(rows), fit);
+    result_->setView(std::move(result), ReportRowViews::check(context, report_), fit);
     footnote_->setText(ReportFootnote::line(context, report_, options_));
     footnote_->setToolTip(ReportFootnote::help(report_));
     QLayout* list = warnings_->layout();

@@ -19,6 +19,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/Icons.h"
+#include "app/views/kit/PaperText.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
 #include "core/platform/FileIO.h"
@@ -28,29 +29,13 @@ namespace kelvo::ReportPaper {
 
 namespace {
 
-// Text is measured at 72 dots an inch, the PDF writer's resolution, so a point is a dot.
-QPaintDevice* measureDevice() {
-    static QImage device = [] {
-        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
-        image.setDotsPerMeterX(2835);
-        image.setDotsPerMeterY(2835);
-        return image;
-    }();
-    return &device;
-}
+using PaperText::measureDevice;
+using Align = PaperText::Align;
+using Laid = PaperText::Laid;
 
 QColor color(const PrintColor& c) { return QColor::fromRgbF(float(c.red), float(c.green), float(c.blue)); }
 
 bool rightToLeft() { return Format::isRightToLeft(Format::state().language); }
-
-enum class Align { leading, trailing, center };
-
-/// A text laid out in a box: its lines, height and widest line.
-struct Laid {
-    std::shared_ptr<QTextLayout> layout;
-    double height = 0;
-    double width = 0;
-};
 
 class QtMeasurer final : public PrintMeasurer {
 public:
@@ -78,56 +63,10 @@ public:
 
     [[nodiscard]] Laid lay(const QString& text, const QFont& f, double w, Align align, int maxLines = 0,
                            double lineSpacing = 0) const {
-        Laid laid;
-        QString source = text;
-        source.replace(u'\n', QChar::LineSeparator);
-        auto layout = std::make_shared<QTextLayout>(source, f, measureDevice());
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         // Each text runs in its own direction (a figure in brackets stays as typed on an Arabic
         // page); its place in the box follows the page's direction.
-        option.setTextDirection(source.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-        const bool left = (align == Align::leading) != rtl_;
-        option.setAlignment(Qt::AlignAbsolute |
-                            (align == Align::center ? Qt::AlignHCenter : left ? Qt::AlignLeft : Qt::AlignRight));
-        layout->setTextOption(option);
-        const auto build = [&] {
-            layout->beginLayout();
-            double y = 0;
-            int count = 0;
-            bool more = false;
-            while (true) {
-                QTextLine line = layout->createLine();
-                if (!line.isValid()) break;
-                if (maxLines > 0 && count == maxLines) {
-                    more = true;
-                    break;
-                }
-                line.setLineWidth(std::max(1.0, w));
-                if (count > 0) y += lineSpacing;
-                line.setPosition(QPointF(0, y));
-                y += line.height();
-                laid.width = std::max(laid.width, line.naturalTextWidth());
-                ++count;
-            }
-            layout->endLayout();
-            laid.height = y;
-            return more;
-        };
-        laid.width = 0;
-        if (build() && maxLines > 0) {
-            // Cut after the last allowed line and end it with an ellipsis.
-            const QTextLine last = layout->lineAt(maxLines - 1);
-            const QString head = source.left(last.textStart());
-            const QString tail = QFontMetricsF(f, measureDevice())
-                                     .elidedText(source.mid(last.textStart()).replace(QChar::LineSeparator, u' '),
-                                                 Qt::ElideRight, w);
-            layout->setText(head + tail);
-            laid.width = 0;
-            build();
-        }
-        laid.layout = std::move(layout);
-        return laid;
+        return PaperText::lay(text, f, w, align, rtl_, text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight,
+                              maxLines, lineSpacing);
     }
 
     void draw(const Laid& laid, double x, double y, double w, const QColor& ink) {

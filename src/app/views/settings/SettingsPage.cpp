@@ -24,7 +24,7 @@ void SettingsPage::requestRefresh() {
     });
 }
 
-double SettingsPage::pageWidth() const { return SettingsSections::pageWidth(context_.contentWidth()); }
+double SettingsPage::pageWidth() const { return KitLayout::settingsPageWidth(context_.contentWidth()); }
 
 void SettingsPage::followBooks() {
     connect(&store_, &AppStore::workspaceChanged, this, &SettingsPage::requestRefresh);

@@ -133,6 +133,13 @@ TEST(AgentPDFTest, RefusesWithASentenceAndWritesNothing) {
         {JSONValue::makeObject({{"kind", "profit_and_loss"}, {"from", "2026-03-10"}, {"to", "2026-03-01"}}),
          "from must be on or before to"},
         {JSONValue::makeObject({{"kind", "month_end_pack"}, {"from", "2026-03-12"}}), "from must be on or before to"},
+        // A working month after today's is refused as such, whatever the kind.
+        {JSONValue::makeObject({{"kind", "profit_and_loss"}, {"month", "2026-04-01"}}),
+         "month must not be after the current month (2026-03)"},
+        {JSONValue::makeObject({{"kind", "month_end_pack"}, {"month", "2027-01-31"}}),
+         "month must not be after the current month (2026-03)"},
+        {JSONValue::makeObject({{"kind", "cash_flow"}, {"month", "2026-05-01"}, {"to", "2026-04-30"}}),
+         "month must not be after the current month (2026-03)"},
         {JSONValue::makeObject({{"kind", "aging"}, {"to", "March 1"}}), "to must be a date as YYYY-MM-DD"},
         {JSONValue::makeObject({{"kind", "balance_sheet"}, {"period", "All time"}}),
          "All time isn't a report period. Pass from and to, or another period."},

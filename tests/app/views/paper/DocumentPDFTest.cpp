@@ -199,6 +199,48 @@ TEST(DocumentPDFTest, TheHostsPainterMeasuresWhatItPaints) {
               paperHeight(regionalPaper()));
 }
 
+TEST(DocumentPDFTest, NoPrintedLineStartsOrEndsWithASeparator) {
+    // A business whose details fill more than a line, with one of them typed with its own
+    // separator and one left blank, printed in every template and with its details in the footer.
+    if (!pdfText(std::filesystem::path())) GTEST_SKIP() << "pdftotext is not installed";
+    TempFolder folder;
+    Books books;
+    BusinessProfile& profile = books.shop.books.profile;
+    profile.legalName = "Harbor Studio Kreatif Nusantara";
+    profile.address = "2150 Folsom Street, Suite 310 \u00B7 Mission District\nSan Francisco, CA 94110";
+    profile.phone = "+1 415 555 0136 ext. 2043";
+    profile.email = "billing@harborstudio.example";
+    profile.website = "harborstudio.example/studio";
+    profile.taxID = "";
+    profile.registrationNumber = "47-3816205";
+    for (const bool footer : {false, true}) {
+        InvoiceStyle style;
+        if (footer) style.details = Details::footer;
+        profile.invoiceStyle = style;
+        for (const InvoiceTemplate design : {InvoiceTemplate::classic, InvoiceTemplate::bold, InvoiceTemplate::minimal,
+                                             InvoiceTemplate::modern, InvoiceTemplate::formal}) {
+            PaperRequest request = books.request();
+            request.templateDesign = design;
+            const std::filesystem::path path = folder / (std::string(enumName(design)) + ".pdf");
+            (void)DocumentPDF::writeDocument(books.shop.books, request, day("2026-03-10"), path);
+            const std::string text = pdfText(path).value_or("");
+            std::size_t start = 0;
+            while (start < text.size()) {
+                const std::size_t end = std::min(text.find('\n', start), text.size());
+                std::string line = text.substr(start, end - start);
+                start = end + 1;
+                while (!line.empty() && (line.back() == ' ' || line.back() == '\f')) line.pop_back();
+                while (!line.empty() && line.front() == ' ') line.erase(0, 1);
+                const std::string dot = "\u00B7";
+                const bool dangles = line.starts_with(dot) || line.ends_with(dot) ||
+                                     line.find(dot + "  " + dot) != std::string::npos ||
+                                     line.find(dot + " " + dot) != std::string::npos;
+                EXPECT_FALSE(dangles) << enumName(design) << (footer ? " footer: " : ": ") << line;
+            }
+        }
+    }
+}
+
 TEST(DocumentPDFTest, WrittenPDFsReadBackWithTheirNumberTotalAndCustomer) {
     TempFolder folder;
     Books books(300);

@@ -132,8 +132,6 @@ TEST(InvoiceDesignLayout, ControlsStandBesideThePreviewFrom696) {
         double scale;
     } cases[] = {{820, (820.0 - 364 - 32) / 595}, {696, 0.5042}, {695, 0.72}, {500, 0.72}, {300, 0.4504}, {200, 0.3}};
     for (const auto& row : cases) EXPECT_NEAR(InvoiceDesign::previewScale(row.width), row.scale, 0.001) << row.width;
-    EXPECT_EQ(InvoiceDesign::pageWidth(1440), 820);
-    EXPECT_EQ(InvoiceDesign::pageWidth(900), 600);
 }
 
 TEST(InvoiceDesignLogo, TheHintReadsTheLogosShapeAndTheIcon) {

@@ -2,6 +2,7 @@
 
 #include "app/l10n/L10n.h"
 #include "app/views/kit/model/ColorContrast.h"
+#include "app/views/paper/model/JoinedLines.h"
 #include "app/views/paper/model/PaperPage.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/worktools/DocumentBrand.h"
@@ -323,6 +324,52 @@ TEST(PaperPageTest, LetterheadsAndBankDetailsComeFromTheBrandOrTheBusiness) {
     EXPECT_EQ(paymentBlock(shop.books, nullptr, CurrencyCode::usd())->accountNumber, "1");
     brand.paymentDetails = std::vector<PaymentDetails>{usd};
     EXPECT_EQ(paymentBlock(shop.books, &brand, CurrencyCode::eur())->accountNumber, "2");
+}
+
+TEST(PaperPageTest, TheTotalsColumnWidensForARowThatWouldWrapWithinTheRoomBesideIt) {
+    struct Case {
+        std::vector<double> needed;
+        double width;
+    };
+    // A standard of 236 points and at most 317 beside the closing note.
+    const Case cases[] = {
+        {{120, 180.2}, 236},      // every row fits: the standard width
+        {{120, 260.3, 250}, 261}, // the widest row's need, to the next point
+        {{400}, 317},             // no wider than the room; that row wraps
+        {{}, 236},
+    };
+    for (const Case& c : cases) EXPECT_EQ(totalsWidth(c.needed, 236, 317), c.width);
+    // A note column that leaves less than the standard takes the room.
+    EXPECT_EQ(totalsWidth({100}, 236, 200), 200);
+}
+
+TEST(PaperPageTest, JoinedPartsBreakOnlyBetweenPartsAndNeverLeaveASeparatorAtALinesEnd) {
+    // One point a byte: " · " is four bytes wide.
+    const auto bytes = [](const std::string& text) { return static_cast<double>(text.size()); };
+    const std::string dot = partSeparator;
+    struct Case {
+        std::vector<std::string> parts;
+        double width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {{"Harbor", "Main St 1", "555 0100"}, 80, {"Harbor" + dot + "Main St 1" + dot + "555 0100"}},
+        // The third part would pass the width: it starts the next line, the separator dropped.
+        {{"Harbor", "Main St 1", "555 0100"}, 20, {"Harbor" + dot + "Main St 1", "555 0100"}},
+        // Empty and blank parts add no separator.
+        {{"", "Harbor", " ", "", "555 0100"}, 80, {"Harbor" + dot + "555 0100"}},
+        // A part wider than the line stands alone; the one after it still starts a line.
+        {{"A", "Harbor Studio of the North", "B"}, 10, {"A", "Harbor Studio of the North", "B"}},
+        {{}, 80, {}},
+        {{" "}, 80, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(joinedLines(c.parts, c.width, bytes), c.lines) << c.width;
+
+    // The page also breaks a letterhead line that is itself joined at its own separators.
+    Shop shop;
+    const PaperPage page(shop.books, PaperRequest{shop.draft({{"Work", "1", "10"}})}, day("2026-03-10"));
+    EXPECT_EQ(page.joined({"Main St 1", "555 0100" + dot + "shop.example", ""}, 24, bytes),
+              "Main St 1" + dot + "555 0100\nshop.example");
 }
 
 } // namespace

@@ -215,6 +215,79 @@ TEST_F(ReportPrintTest, RowsSplitOverPagesByTheirHeights) {
     EXPECT_EQ(ReportPagination::splitHeight(layout, row("g", "G", ReportRowStyle::grand, {dec("1")})), 34);
 }
 
+TEST_F(ReportPrintTest, AHeadingKeepsWithTheRowUnderIt) {
+    // 548 less the 20-point header row leaves 528: 33 rows of 16 points.
+    const auto sixteen = [](const ReportRow&) { return 16.0; };
+    const auto rowsOf = [](const std::string& styles) {
+        std::vector<ReportRow> rows;
+        for (std::size_t i = 0; i < styles.size(); ++i) {
+            const std::string id = std::to_string(i);
+            rows.push_back(styles[i] == 's'   ? row(id, "S", ReportRowStyle::section)
+                           : styles[i] == 'g' ? row(id, "G", ReportRowStyle::group)
+                           : styles[i] == 't' ? row(id, "T", ReportRowStyle::total, {dec("1")})
+                                              : row(id, "R", ReportRowStyle::item, {dec("1")}));
+        }
+        return rows;
+    };
+    struct Case {
+        std::string rows;
+        std::vector<std::size_t> pages;
+    };
+    const Case cases[] = {
+        // The 33rd row is a section: it goes over with the row it heads.
+        {std::string(32, 'r') + "sr", {32, 2}},
+        // A section and the group under it go over together.
+        {std::string(31, 'r') + "sgr", {31, 3}},
+        // A heading that fits with its row stays; one with no row after it stays too.
+        {std::string(31, 'r') + "srr", {33, 1}},
+        {std::string(32, 'r') + "s", {33}},
+        // A total is no heading: it ends a page like any row.
+        {std::string(32, 'r') + "tr", {33, 1}},
+        // A page of headings alone keeps them rather than leaving an empty page.
+        {std::string(33, 's') + "r", {33, 1}},
+    };
+    for (const Case& c : cases) {
+        const auto pages = ReportPagination::split(rowsOf(c.rows), sixteen, 548);
+        std::vector<std::size_t> sizes;
+        for (const auto& page : pages) sizes.push_back(page.size());
+        EXPECT_EQ(sizes, c.pages) << c.rows;
+    }
+
+    // With the footnotes (three of them) under the last rows, no page of a profit and loss ends
+    // with a heading, and every row prints once, in order, whatever the count of rows before the
+    // heading: the split and the rows the footnotes push on both keep a heading with its row.
+    const FixedPrintMeasurer measurer;
+    ReportWriterOptions options;
+    options.paper = PaperSize::letter;
+    for (int before = 14; before <= 36; ++before) {
+        Report report;
+        report.kind = ReportKind::profitAndLoss;
+        report.columns = {month("2026-12-01", "2026-12-31"), month("2026-11-01", "2026-11-30")};
+        report.showsChange = true;
+        report.check = ReportCheck{"Gross less costs equals net", true, dec("0")};
+        const ReportValues values{dec("1"), dec("1")};
+        report.rows.push_back(row("income", "Income", ReportRowStyle::section));
+        for (int i = 0; i < before; ++i)
+            report.rows.push_back(row("i" + std::to_string(i), "R", ReportRowStyle::item, values, 1));
+        report.rows.push_back(row("costs", "Costs", ReportRowStyle::section));
+        report.rows.push_back(row("office", "Office", ReportRowStyle::group));
+        report.rows.push_back(row("rent", "Rent", ReportRowStyle::item, values, 2));
+        report.rows.push_back(row("net", "Net", ReportRowStyle::grand, values));
+        const PrintedReport printed = PrintedReport::prepare(context(), report, std::nullopt, ReportScale::full);
+        const auto bodies = ReportPagination::bodies(printed, context(), options, measurer);
+        std::vector<std::string> order;
+        for (const ReportPageBody& body : bodies) {
+            ASSERT_FALSE(body.rows.empty()) << before;
+            EXPECT_FALSE(PrintTableLayout::isHeading(body.rows.back())) << before << " rows before the heading";
+            for (const ReportRow& shown : body.rows) order.push_back(shown.id);
+        }
+        std::vector<std::string> expected;
+        for (const ReportRow& shown : report.rows) expected.push_back(shown.id);
+        EXPECT_EQ(order, expected) << before;
+        EXPECT_TRUE(bodies.back().footnotes) << before;
+    }
+}
+
 TEST_F(ReportPrintTest, FootnotesComeInTheirOrder) {
     books.profile.openingDate = day("2025-12-31");
     Report report;

@@ -67,6 +67,35 @@ TEST_F(ReportRowViewsTest, EachLineHoldsOneCellPerVisibleColumnAndMarksTheDrille
     EXPECT_FALSE(result->interactive);
 }
 
+TEST_F(ReportRowViewsTest, TheLabelNeedIsTheWidestLineWithFiguresAndAllThatStandsBesideItsName) {
+    // Seven points a character, each text 2 more, and 12 before the first figure.
+    const auto line = [](double leading, std::optional<QString> code, QString name, bool figures) {
+        ReportRowView shown;
+        shown.look.leading = leading;
+        shown.look.showsFigures = figures;
+        shown.label = {std::move(code), std::move(name)};
+        return shown;
+    };
+    ReportRowView late = line(16, std::nullopt, QStringLiteral("INV-0042"), true);
+    late.late = QStringLiteral("9 days late");
+    ReportRowView folded = line(0, std::nullopt, QStringLiteral("Office"), true);
+    folded.chevron = QStringLiteral("chevron.right");
+    folded.foldedCaption = QStringLiteral("3 accounts");
+    struct Case {
+        std::vector<ReportRowView> lines;
+        double need;
+    };
+    const Case cases[] = {
+        {{}, 0},
+        // A heading without figures has the whole row.
+        {{line(0, std::nullopt, QString(60, u'x'), false)}, 0},
+        {{line(16, QStringLiteral("4000"), QStringLiteral("Design Services"), true)}, 16 + 30 + 8 + 107 + 12},
+        {{late, folded}, 16 + 58 + 8 + 14 + 79 + 12},
+        {{folded}, 18 + 44 + 8 + 72 + 12},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ReportRowViews::labelNeed(c.lines, measurer), c.need);
+}
+
 TEST_F(ReportRowViewsTest, TheTrialBalanceCheckLineSaysWhetherDebitsEqualCredits) {
     const Workspace books = SampleData::demo();
     const ReportContext context{books, day("2026-06-30")};

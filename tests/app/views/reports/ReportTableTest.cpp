@@ -77,6 +77,32 @@ TEST_F(ReportTableTest, ChangeAndPercentColumnsNeedTheirWidthInclusively) {
     EXPECT_FALSE(fit(2000).showsPercent);
 }
 
+TEST_F(ReportTableTest, ALongLabelTakesRoomFromSlidingColumnsUpToTwoFifthsOfTheRow) {
+    // 702 points: 220 for the label leaves room for three periods and the total, pitch 108.
+    const double available = 220 + 108 * 4 + 50;
+    Report sheet;
+    sheet.kind = ReportKind::balanceSheet;
+    sheet.columns = {column(ReportColumnKind::asOf), column(ReportColumnKind::asOf)};
+    struct Case {
+        Report report;
+        double need;
+        double labelMin;
+        std::size_t visible;
+    };
+    const Case cases[] = {
+        {months(12), 0, 220, 4},
+        {months(12), 150, 220, 4},  // a short label keeps the least width
+        {months(12), 270.2, 271, 3}, // the label's need, to the next point
+        {months(12), 600, 280, 3},   // never past 40% of the row
+        {sheet, 600, 220, 2},        // columns that do not slide leave the label the rest
+    };
+    for (const Case& c : cases) {
+        const ReportTableFit fit = ReportTableFit::make(c.report, ReportScale::full, {}, available, 0, measurer, c.need);
+        EXPECT_EQ(fit.labelMin, c.labelMin) << c.need;
+        EXPECT_EQ(fit.visible.size(), c.visible) << c.need;
+    }
+}
+
 TEST_F(ReportTableTest, SlidingReportsHideTheEarliestPeriodsAndStepWithinThem) {
     const Report report = months(12); // 13 columns, pitch 108
     const ReportTableFit all = ReportTableFit::make(report, ReportScale::full, {}, 3000, 0, measurer);

@@ -40,8 +40,10 @@ TEST(SettingsSectionsModel, FifteenSectionsInThreeGroupsInTheTableOrder) {
 }
 
 TEST(SettingsSectionsModel, PageWidthRoomIdentityAndVersionLine) {
-    EXPECT_EQ(SettingsSections::pageWidth(1200), 820);
-    EXPECT_EQ(SettingsSections::pageWidth(810), 510);
+    // The settings pages and the invoice design page share one width.
+    EXPECT_EQ(KitLayout::settingsPageWidth(1200), 820);
+    EXPECT_EQ(KitLayout::settingsPageWidth(810), 510);
+    EXPECT_EQ(KitLayout::settingsPageWidth(1440), 820);
     EXPECT_EQ(SettingsSections::room(SettingsSection::invoiceDesign).wants, 1124);
     EXPECT_EQ(SettingsSections::room(SettingsSection::invoiceDesign).minWidth, 810);
     EXPECT_EQ(SettingsSections::room(SettingsSection::numbering).wants, 810);

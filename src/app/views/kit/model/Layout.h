@@ -61,6 +61,17 @@ struct SheetBounds {
     return width + share * extra;
 }
 
+/// The width of the settings screen's section column.
+inline constexpr double settingsColumnWidth = 220;
+
+/// The width a settings page gets inside its paddings for the screen's content width:
+/// min(contentWidth − 220, 900) − 80. The settings screen's own pages and the invoice design
+/// page that the paper area lends it lay out to this one width.
+[[nodiscard]] constexpr double settingsPageWidth(double contentWidth) noexcept {
+    const double beside = contentWidth - settingsColumnWidth;
+    return (beside < 900 ? beside : 900) - 80;
+}
+
 /// The least width of a record row's date column.
 inline constexpr double dateColumnMinimum = 74;
 

@@ -16,6 +16,7 @@
 #include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
+#include "app/views/kit/model/Layout.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/SymbolCaption.h"
@@ -117,7 +118,7 @@ void InvoiceDesignSettings::setPage(int page) {
     requestRefresh();
 }
 
-double InvoiceDesignSettings::width() const { return InvoiceDesign::pageWidth(context_.contentWidth()); }
+double InvoiceDesignSettings::width() const { return KitLayout::settingsPageWidth(context_.contentWidth()); }
 
 bool InvoiceDesignSettings::hintFits() const {
     const double row = InvoiceDesign::previewScale(width()) * sheetWidth;

@@ -73,8 +73,6 @@ std::string defaultLanguage(const Workspace& books) {
     return std::string(enumName(languageOf(books.profile.documentLanguage.value_or(std::string()))));
 }
 
-double pageWidth(double contentWidth) noexcept { return std::min(contentWidth - 220, 900.0) - 80; }
-
 bool sideBySide(double pageWidth) noexcept { return pageWidth >= 696; }
 
 double previewScale(double pageWidth) noexcept {

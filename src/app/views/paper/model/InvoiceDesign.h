@@ -103,8 +103,6 @@ template <typename T>
 /// The concrete language of `code`; the app's language for a code that names none.
 [[nodiscard]] AppLanguage languageOf(std::string_view code);
 
-/// The width a settings page has for a window content width: min(content − 220, 900) − 80.
-[[nodiscard]] double pageWidth(double contentWidth) noexcept;
 /// The controls column and the preview card stand side by side from a page width of 696.
 [[nodiscard]] bool sideBySide(double pageWidth) noexcept;
 /// The zoom of the sample pages in the preview card: the room beside (or under) the controls

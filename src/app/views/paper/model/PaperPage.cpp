@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "app/l10n/L10n.h"
+#include "app/views/paper/model/JoinedLines.h"
 #include "core/base/BidiText.h"
 #include "core/base/UnicodeText.h"
 #include "core/money/AmountInWords.h"
@@ -246,13 +247,28 @@ std::string PaperPage::signedText(std::string_view sign, std::string_view number
     return BidiText::signedNumber(sign, number, resolved(L10n::language()) == AppLanguage::ar);
 }
 
-std::string PaperPage::joined(const std::vector<std::string>& parts) const {
-    std::string line;
+std::string PaperPage::joined(const std::vector<std::string>& parts, double width,
+                              const std::function<double(const std::string&)>& measure) const {
+    // A part that is itself joined (a phone and a website on one letterhead line) breaks at its
+    // own separators too.
+    std::vector<std::string> isolated;
+    const std::string_view separator = partSeparator;
     for (const std::string& part : parts) {
-        if (!line.empty()) line += " \u00B7 ";
-        line += rightToLeft() ? "\u2068" + part + "\u2069" : part;
+        std::size_t start = 0;
+        while (start <= part.size()) {
+            const std::size_t cut = std::min(part.find(separator, start), part.size());
+            const std::string piece = part.substr(start, cut - start);
+            if (!UnicodeText::trimmingBlanks(piece).empty())
+                isolated.push_back(rightToLeft() ? "\u2068" + piece + "\u2069" : piece);
+            start = cut + separator.size();
+        }
     }
-    return line;
+    std::string text;
+    for (const std::string& line : joinedLines(isolated, width, measure)) {
+        if (!text.empty()) text += '\n';
+        text += line;
+    }
+    return text;
 }
 
 void PaperPage::resolveHeader() {
@@ -481,6 +497,12 @@ void PaperPage::resolveLead() {
     lead_.tone = printed_.status.kind == StatusCase::paid    ? Tone::green
                  : printed_.status.kind == StatusCase::voided ? Tone::grey
                                                               : Tone::normal;
+}
+
+double totalsWidth(const std::vector<double>& needed, double standard, double most) {
+    double width = standard;
+    for (const double row : needed) width = std::max(width, std::ceil(row));
+    return std::max(std::min(width, most), std::min(standard, most));
 }
 
 std::string PaperPage::totalLabel(const DocumentPrint::TotalKind& kind) const {
@@ -742,10 +764,10 @@ std::vector<std::string> PaperPage::footerNotes(const std::optional<PagePart>& p
     return notes;
 }
 
-std::optional<std::string> PaperPage::businessLine() const {
+std::optional<std::vector<std::string>> PaperPage::businessLine() const {
     if (document().kind != DocumentKind::invoice || style_.businessDetails() != Details::footer) return std::nullopt;
     if (fromLines_.empty()) return std::nullopt;
-    return joined(fromLines_);
+    return fromLines_;
 }
 
 std::optional<std::string> PaperPage::pageNumber(const std::optional<PagePart>& part) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -85,6 +86,11 @@ struct TotalRow {
     friend bool operator==(const TotalRow&, const TotalRow&) = default;
 };
 
+/// The width of the totals column: the `standard` width, wider when a row needs more to set
+/// its label and amount on one line (`needed`, each row's natural width), but never past `most`,
+/// the room the closing note beside it leaves.
+[[nodiscard]] double totalsWidth(const std::vector<double>& needed, double standard, double most);
+
 /// The tone of a featured figure.
 enum class Tone : std::uint8_t { normal, red, green, grey };
 
@@ -167,9 +173,11 @@ public:
     [[nodiscard]] std::string money(const Decimal& value) const;
     /// A sign joined to a number, isolated for a right-to-left interface.
     [[nodiscard]] std::string signedText(std::string_view sign, std::string_view number) const;
-    /// `parts` joined with " · "; on a right-to-left page each part keeps its own direction, so
-    /// an address or a number is never reordered around its neighbours.
-    [[nodiscard]] std::string joined(const std::vector<std::string>& parts) const;
+    /// `parts` joined with " · " into lines `width` wide as `measure` tells (`joinedLines`), one
+    /// text with a line break between lines; on a right-to-left page each part keeps its own
+    /// direction, so an address or a number is never reordered around its neighbours.
+    [[nodiscard]] std::string joined(const std::vector<std::string>& parts, double width,
+                                     const std::function<double(const std::string&)>& measure) const;
 
     // Header.
     [[nodiscard]] const std::string& docTitle() const noexcept { return docTitle_; }
@@ -228,7 +236,9 @@ public:
 
     // The footer.
     [[nodiscard]] std::vector<std::string> footerNotes(const std::optional<PagePart>& part) const;
-    [[nodiscard]] std::optional<std::string> businessLine() const;
+    /// The business's details the footer of an invoice joins on its line; none when they print
+    /// elsewhere.
+    [[nodiscard]] std::optional<std::vector<std::string>> businessLine() const;
     [[nodiscard]] std::optional<std::string> pageNumber(const std::optional<PagePart>& part) const;
 
 private:

@@ -19,6 +19,12 @@ constexpr double headerRow = 20;
 
 double tableRoom(double pageHeight) noexcept { return pageHeight - 40 - 26 - 96 - 52 - 30; }
 
+std::size_t trailingHeadings(const std::vector<ReportRow>& page) {
+    std::size_t count = 0;
+    while (count < page.size() && PrintTableLayout::isHeading(page[page.size() - 1 - count])) ++count;
+    return count;
+}
+
 std::vector<std::vector<ReportRow>> split(const std::vector<ReportRow>& rows,
                                           const std::function<double(const ReportRow&)>& height, double available) {
     std::vector<std::vector<ReportRow>> pages(1);
@@ -26,8 +32,18 @@ std::vector<std::vector<ReportRow>> split(const std::vector<ReportRow>& rows,
     for (const ReportRow& row : rows) {
         const double h = height(row);
         if (used + h > available && !pages.back().empty()) {
-            pages.emplace_back();
+            // The headings that end the full page go over with the row they head, unless they
+            // are all the page holds.
+            std::vector<ReportRow>& full = pages.back();
+            const std::size_t headings = trailingHeadings(full);
+            std::vector<ReportRow> carried;
+            if (headings < full.size()) {
+                carried.assign(full.end() - static_cast<std::ptrdiff_t>(headings), full.end());
+                full.resize(full.size() - headings);
+            }
+            pages.push_back(std::move(carried));
             used = headerRow;
+            for (const ReportRow& heading : pages.back()) used += height(heading);
         }
         pages.back().push_back(row);
         used += h;
@@ -132,6 +148,20 @@ std::vector<ReportPageBody> bodies(const PrintedReport& printed, const ReportCon
         while (last.size() > 1 && usedBy(last) + notesHeight > available) {
             moved.insert(moved.begin(), last.back());
             last.pop_back();
+        }
+        // Headings left at the foot of the page go with the rows they head; a page left with
+        // headings alone keeps the first row under them instead.
+        if (!moved.empty()) {
+            const std::size_t headings = trailingHeadings(last);
+            if (headings < last.size()) {
+                moved.insert(moved.begin(), last.end() - static_cast<std::ptrdiff_t>(headings), last.end());
+                last.resize(last.size() - headings);
+            } else {
+                while (!moved.empty() && trailingHeadings(last) == last.size()) {
+                    last.push_back(moved.front());
+                    moved.erase(moved.begin());
+                }
+            }
         }
         if (!moved.empty()) pages.push_back(std::move(moved));
         if (static_cast<int>(pages.size()) == count) break;

@@ -90,6 +90,22 @@ std::optional<ReportHeaderView> header(const ReportContext& context, const Repor
     return header;
 }
 
+double labelNeed(const std::vector<ReportRowView>& lines, const ReportMeasurer& measurer) {
+    double need = 0;
+    for (const ReportRowView& line : lines) {
+        if (!line.look.showsFigures) continue;
+        double width = line.look.leading + (line.chevron ? 18 : 0);
+        if (line.label.code) width += measured(measurer, *line.label.code, 13, true) + 8;
+        width += measured(measurer, line.label.name, line.look.labelPixels, false);
+        if (line.foldedCaption) width += 8 + measured(measurer, *line.foldedCaption, 12, false);
+        // A badge is its caption and 14 of padding.
+        if (line.late) width += 8 + 14 + measured(measurer, *line.late, 11, false);
+        if (line.credit) width += 8 + 14 + measured(measurer, tr("credit"), 11, false);
+        need = std::max(need, width + 12);
+    }
+    return need;
+}
+
 std::optional<ReportCheckView> check(const ReportContext& context, const Report& report) {
     if (report.kind != ReportKind::trialBalance) return std::nullopt;
     const std::optional<ReportRow> row = finalRow(report);

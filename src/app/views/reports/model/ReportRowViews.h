@@ -79,6 +79,11 @@ namespace ReportRowViews {
 /// The header line; none when fewer than two figure columns show.
 [[nodiscard]] std::optional<ReportHeaderView> header(const ReportContext& context, const Report& report,
                                                      const ReportTableFit& fit);
+/// The width the label column needs to set the label of every line with figures whole: its
+/// indent, chevron and account code, the name in its size (measured semibold, the widest
+/// weight), the folded caption and badges after it, and the 12 before the first figure. Lines
+/// without figures have the whole row and need nothing.
+[[nodiscard]] double labelNeed(const std::vector<ReportRowView>& lines, const ReportMeasurer& measurer);
 /// The check line of a trial balance under its result row; none for other kinds.
 [[nodiscard]] std::optional<ReportCheckView> check(const ReportContext& context, const Report& report);
 

@@ -27,7 +27,7 @@ std::optional<Decimal> change(const ReportRow& row) {
 } // namespace
 
 ReportTableFit ReportTableFit::make(const Report& report, ReportScale asked, const std::vector<QString>& titles,
-                                    double available, int shift, const ReportMeasurer& measurer) {
+                                    double available, int shift, const ReportMeasurer& measurer, double labelNeed) {
     ReportTableFit fit;
     fit.scale = shownScale(asked, report.largestFigure());
     const bool aging = isAgingKind(report.kind);
@@ -62,6 +62,9 @@ ReportTableFit ReportTableFit::make(const Report& report, ReportScale asked, con
 
     fit.width = std::max(aging ? 84.0 : 96.0, std::ceil(std::max({body, heading, result})) + 8);
     fit.labelMin = aging ? 240 : 220;
+    const bool sliding = report.hasPeriodColumns() || report.isByYear() || aging || report.kind == ReportKind::realizedGains;
+    // Columns that slide give way to a long label; the others leave it the rest of the row.
+    if (sliding) fit.labelMin = std::max(fit.labelMin, std::min(std::ceil(labelNeed), std::floor(available * 0.4)));
     const double pitch = fit.pitch();
     const int n = static_cast<int>(report.columns.size());
     const double all = pitch * n;
@@ -71,7 +74,6 @@ ReportTableFit ReportTableFit::make(const Report& report, ReportScale asked, con
                        available >= fit.labelMin + 76 + allWithChange;
     const double percent = fit.showsPercent ? 76 : 0;
 
-    const bool sliding = report.hasPeriodColumns() || report.isByYear() || aging || report.kind == ReportKind::realizedGains;
     fit.visible.clear();
     if (sliding) fit.frozenLast = true;
     const double needed = fit.labelMin + percent + (fit.showsChange ? allWithChange : all);

@@ -49,9 +49,13 @@ struct ReportTableFit {
 
     /// The fit of `report` in `available` points (the label and every figure cell), with the
     /// scale asked for, the column headings as the screen writes them, and `shift` columns
-    /// stepped toward earlier periods (0: the latest).
+    /// stepped toward earlier periods (0: the latest). When the columns slide, the label column
+    /// takes `labelNeed` (the widest label line) rather than its least width, and fewer columns
+    /// show; it never takes more than 40% of `available`, so that at the narrowest window a
+    /// period column and the total still show beside it.
     [[nodiscard]] static ReportTableFit make(const Report& report, ReportScale asked, const std::vector<QString>& titles,
-                                             double available, int shift, const ReportMeasurer& measurer);
+                                             double available, int shift, const ReportMeasurer& measurer,
+                                             double labelNeed = 0);
 
     /// The columns that stay in place while the others slide: the last visible one when any
     /// column is hidden, else none.

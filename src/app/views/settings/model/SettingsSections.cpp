@@ -72,8 +72,6 @@ const char* symbol(SettingsSection section) noexcept {
     return "";
 }
 
-double pageWidth(double contentWidth) noexcept { return std::min(contentWidth - columnWidth, 900.0) - 80; }
-
 PageRoom room(SettingsSection section) noexcept {
     return PageRoom{810, section == SettingsSection::invoiceDesign ? 1124.0 : 810.0};
 }

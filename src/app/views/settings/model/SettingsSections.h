@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/store/ShellLayout.h"
+#include "app/views/kit/model/Layout.h"
 #include "app/store/state/SettingsSection.h"
 
 namespace kelvo {
@@ -20,7 +21,7 @@ struct Workspace;
 namespace SettingsSections {
 
 /// The width of the section column.
-inline constexpr double columnWidth = 220;
+inline constexpr double columnWidth = KitLayout::settingsColumnWidth;
 
 /// One group of the section column: its heading (an English key) and its sections in order.
 struct Group {
@@ -35,9 +36,6 @@ struct Group {
 /// The section's symbol name.
 [[nodiscard]] const char* symbol(SettingsSection section) noexcept;
 
-/// The width a page gets inside its paddings for the screen's content width:
-/// min(contentWidth − 220, 900) − 80.
-[[nodiscard]] double pageWidth(double contentWidth) noexcept;
 /// The room the screen asks of the window for `section`: 810 wide at least, and 1124 wanted for
 /// the invoice design, else 810.
 [[nodiscard]] PageRoom room(SettingsSection section) noexcept;

@@ -1,0 +1,37 @@
+#include "app/views/paper/model/JoinedLines.h"
+
+#include <algorithm>
+
+namespace kelvo {
+
+namespace {
+
+bool blank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+}
+
+} // namespace
+
+std::vector<std::string> joinedLines(const std::vector<std::string>& parts, double width,
+                                     const std::function<double(const std::string&)>& measure) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (const std::string& part : parts) {
+        if (blank(part)) continue;
+        if (line.empty()) {
+            line = part;
+            continue;
+        }
+        std::string longer = line + partSeparator + part;
+        if (measure(longer) <= width) {
+            line = std::move(longer);
+        } else {
+            lines.push_back(std::move(line));
+            line = part;
+        }
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
+}
+
+} // namespace kelvo
