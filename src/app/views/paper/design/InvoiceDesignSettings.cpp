@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
@@ -117,7 +118,9 @@ void InvoiceDesignSettings::setPage(int page) {
     requestRefresh();
 }
 
-double InvoiceDesignSettings::width() const { return InvoiceDesign::pageWidth(context_.contentWidth()); }
+double InvoiceDesignSettings::width() const {
+    return InvoiceDesign::visiblePageWidth(context_.contentWidth(), context_.chatOverlap());
+}
 
 bool InvoiceDesignSettings::hintFits() const {
     const double row = InvoiceDesign::previewScale(width()) * sheetWidth;
@@ -143,6 +146,7 @@ std::string InvoiceDesignSettings::structure() const {
     key += parts_.size() >= 2 ? "p" : "1";
     key += hintFits() ? "h" : "-";
     key += '|' + std::to_string(static_cast<int>(InvoiceDesign::previewScale(width()) * 1000));
+    key += '|' + std::to_string(static_cast<int>(width()));
     key += '|' + language_;
     return key;
 }
@@ -221,7 +225,13 @@ void InvoiceDesignSettings::rebuild() {
     }
     layout->addWidget(preview(body), wide ? 1 : 0, Qt::AlignTop);
     column->addWidget(body);
-    column_->addWidget(content_);
+    // Beside a chat panel lying over the page, the page keeps to the room left in sight.
+    if (context_.chatOverlap() > 0) {
+        content_->setMaximumWidth(static_cast<int>(std::ceil(width())));
+        column_->addWidget(content_, 0, Qt::AlignLeading);
+    } else {
+        column_->addWidget(content_);
+    }
 }
 
 QWidget* InvoiceDesignSettings::header(QWidget* parent) {

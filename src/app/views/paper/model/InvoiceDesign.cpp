@@ -75,6 +75,11 @@ std::string defaultLanguage(const Workspace& books) {
 
 double pageWidth(double contentWidth) noexcept { return std::min(contentWidth - 220, 900.0) - 80; }
 
+double visiblePageWidth(double contentWidth, double chatOverlap) noexcept {
+    if (chatOverlap <= 0) return pageWidth(contentWidth);
+    return std::max(pageWidth(contentWidth - chatOverlap), 340.0);
+}
+
 bool sideBySide(double pageWidth) noexcept { return pageWidth >= 696; }
 
 double previewScale(double pageWidth) noexcept {

@@ -105,6 +105,10 @@ template <typename T>
 
 /// The width a settings page has for a window content width: min(content − 220, 900) − 80.
 [[nodiscard]] double pageWidth(double contentWidth) noexcept;
+/// The page width left in sight when an open chat panel lies `chatOverlap` over the trailing
+/// side of the content: `pageWidth` of what it leaves, never narrower than the 340 of the
+/// controls column; `pageWidth(contentWidth)` when nothing lies over it.
+[[nodiscard]] double visiblePageWidth(double contentWidth, double chatOverlap) noexcept;
 /// The controls column and the preview card stand side by side from a page width of 696.
 [[nodiscard]] bool sideBySide(double pageWidth) noexcept;
 /// The zoom of the sample pages in the preview card: the room beside (or under) the controls

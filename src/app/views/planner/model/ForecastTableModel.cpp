@@ -23,11 +23,15 @@ int measure(const QString& text) {
 }
 
 QString Unit::text(const Decimal& amount, bool showPlus) const {
-    const Decimal shown = (amount / divisor).magnitude();
-    const std::string number = localeNumber(shown, divisor == Decimal(1) ? 0 : 1);
+    const int decimals = divisor == Decimal(1) ? 0 : 1;
+    // The sign is the shown figure's: -40 in thousands reads "0.0", never "−0.0" or "+0.0".
+    const Decimal shown = (amount / divisor).rounded(decimals, RoundingMode::bankers);
+    const std::string number = localeNumber(shown.magnitude(), decimals);
     std::string sign;
-    if (amount.signum() < 0) sign = std::string(Format::minusSign);
-    else if (showPlus && amount.signum() > 0) sign = "+";
+    if (shown.signum() < 0)
+        sign = std::string(Format::minusSign);
+    else if (showPlus && shown.signum() > 0)
+        sign = "+";
     return QString::fromStdString(BidiText::signedNumber(sign, number, PlannerText::rightToLeft()));
 }
 
