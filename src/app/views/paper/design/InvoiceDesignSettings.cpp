@@ -35,6 +35,7 @@ namespace kelvo {
 namespace {
 
 constexpr int controlsWidth = 340;
+constexpr int brandPickerWidth = 240;
 constexpr double sheetWidth = 595;
 constexpr double sheetHeight = 842;
 // The tool row's fixed parts: the kind select, the full-size button and the gaps between.
@@ -238,22 +239,31 @@ QWidget* InvoiceDesignSettings::header(QWidget* parent) {
     auto* block = new QWidget(parent);
     auto* column = SettingsLayout::column(block, 4);
     auto* top = new QWidget(block);
-    auto* row = SettingsLayout::row(top, 12);
     QFont titleFont = Theme::system(20, QFont::DemiBold);
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
-    row->addWidget(TextLabel::made(titleFont, ColorRole::textPrimary, kelvo::tr("Invoice design"), top));
-    row->addStretch(1);
-    if (!store_.workspace().brands.empty()) {
+    const QString title = kelvo::tr("Invoice design");
+    const bool hasBrands = !store_.workspace().brands.empty();
+    // In a narrow room the brand picker goes under the title rather than cut it short.
+    const bool stacked = hasBrands && Painting::textWidth(titleFont, title) + 12 + brandPickerWidth > width();
+    QBoxLayout* row = nullptr;
+    if (stacked) {
+        row = SettingsLayout::column(top, 8);
+    } else {
+        row = SettingsLayout::row(top, 12);
+    }
+    row->addWidget(TextLabel::made(titleFont, ColorRole::textPrimary, title, top), 0, Qt::AlignLeading);
+    if (!stacked) row->addStretch(1);
+    if (hasBrands) {
         auto* select = new ASelect(top);
         select->setObjectName(QStringLiteral("designBrand"));
-        select->setFixedWidth(240);
+        select->setFixedWidth(brandPickerWidth);
         select->onPick = selectPick<QString>([this](const QString& value) {
             const std::optional<Uuid> id = value.isEmpty() ? std::nullopt : Uuid::parse(value.toStdString());
             page_ = 0;
             store_.editState<SettingsState>([&](SettingsState& state) { state.invoiceDesignBrand = id; });
             requestRefresh();
         });
-        row->addWidget(select, 0, Qt::AlignVCenter);
+        row->addWidget(select, 0, stacked ? Qt::AlignLeading : Qt::AlignVCenter);
         updaters_.push_back([this, select] {
             const Workspace& books = store_.workspace();
             std::vector<SelectOption<QString>> options;
