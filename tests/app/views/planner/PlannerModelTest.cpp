@@ -149,6 +149,12 @@ TEST(ForecastTableModelTest, FiguresThatRoundToZeroShowNoSign) {
         {Unit{}, *Decimal::parse("-0.6"), QStringLiteral("\u22121")},
     };
     for (const auto& row : cases) EXPECT_EQ(row.unit.text(row.amount, true), row.shown) << row.amount.toString();
+    // The tone is the shown figure's too: a net of −40 in thousands is "0.0" in the quiet tone.
+    ForecastTableModel::Line net;
+    net.style = ForecastTableModel::Style::net;
+    EXPECT_EQ(ForecastTableModel::cell(net, Decimal(-40), thousands, CurrencyCode::usd()).color,
+              ColorRole::textTertiary);
+    EXPECT_EQ(ForecastTableModel::cell(net, Decimal(-60), thousands, CurrencyCode::usd()).color, ColorRole::negative);
 }
 
 TEST(ForecastTableModelTest, EmptySourceLinesHideAndPagesShowSixMonths) {

@@ -63,7 +63,7 @@ QString money(const Decimal& amount, const CurrencyCode& currency) {
     return QString::fromStdString(Format::money(amount, currency));
 }
 
-QString year(int value) { return QString::number(value); }
+QString year(int value) { return QString::fromStdString(L10n::number(value)); }
 
 QString kindName(TaxCode::Kind kind) {
     switch (kind) {
