@@ -753,7 +753,7 @@
     </message>
     <message>
         <source>Last 12 months</source>
-        <translation>آخر 12 شهرًا</translation>
+        <translation>آخر ١٢ شهرًا</translation>
     </message>
     <message>
         <source>End of last month</source>
@@ -2765,11 +2765,11 @@
     </message>
     <message>
         <source>Use at least 6 characters.</source>
-        <translation>استخدم 6 أحرف على الأقل.</translation>
+        <translation>استخدم ٦ أحرف على الأقل.</translation>
     </message>
     <message>
         <source>Use at least 6 characters for the password, or untick Password-protect the PDF.</source>
-        <translation>استخدم 6 أحرف على الأقل لكلمة المرور، أو ألغِ تحديد حماية ملف PDF بكلمة مرور.</translation>
+        <translation>استخدم ٦ أحرف على الأقل لكلمة المرور، أو ألغِ تحديد حماية ملف PDF بكلمة مرور.</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -3005,7 +3005,7 @@
     </message>
     <message>
         <source>New fiscal year · %@ · the balance starts again at 0</source>
-        <translation>سنة مالية جديدة · %@ · يبدأ الرصيد من 0 مجددًا</translation>
+        <translation>سنة مالية جديدة · %@ · يبدأ الرصيد من ٠ مجددًا</translation>
     </message>
     <message>
         <source>No lines in %@. The balance didn’t move.</source>
@@ -3785,7 +3785,7 @@
     </message>
     <message>
         <source>1 voided</source>
-        <translation>1 ملغى</translation>
+        <translation>١ ملغى</translation>
     </message>
     <message>
         <source>1 voided entry</source>
@@ -4601,11 +4601,11 @@
     </message>
     <message>
         <source>Due in 7 days</source>
-        <translation>مستحقة خلال 7 أيام</translation>
+        <translation>مستحقة خلال ٧ أيام</translation>
     </message>
     <message>
         <source>Due in 7, 15, 30 or 45 days</source>
-        <translation>مستحقة خلال 7 أو 15 أو 30 أو 45 يومًا</translation>
+        <translation>مستحقة خلال ٧ أو ١٥ أو ٣٠ أو ٤٥ يومًا</translation>
     </message>
     <message>
         <source>Due today</source>
@@ -4961,7 +4961,7 @@
     </message>
     <message>
         <source>Paid last 30 days</source>
-        <translation>المدفوع آخر 30 يومًا</translation>
+        <translation>المدفوع آخر ٣٠ يومًا</translation>
     </message>
     <message>
         <source>Paid on</source>
@@ -6601,7 +6601,7 @@
     </message>
     <message>
         <source>No answer after 60 seconds</source>
-        <translation>لا رد بعد 60 ثانية</translation>
+        <translation>لا رد بعد ٦٠ ثانية</translation>
     </message>
     <message>
         <source>No key saved</source>
@@ -6761,7 +6761,7 @@
     </message>
     <message>
         <source>Suggest 3 goals for my business</source>
-        <translation>اقترح 3 أهداف لعملي</translation>
+        <translation>اقترح ٣ أهداف لعملي</translation>
     </message>
     <message>
         <source>Suggest budgets from my spending</source>
@@ -7589,7 +7589,7 @@
     </message>
     <message>
         <source>Out · 7 d</source>
-        <translation>الصادر · 7 أيام</translation>
+        <translation>الصادر · ٧ أيام</translation>
     </message>
     <message>
         <source>Paid from (credit)</source>
@@ -8789,7 +8789,7 @@
     </message>
     <message>
         <source>Next 14 days</source>
-        <translation>الأيام الـ 14 القادمة</translation>
+        <translation>الأيام الـ ١٤ القادمة</translation>
     </message>
     <message>
         <source>Nothing booked or scheduled this month.</source>
@@ -8957,15 +8957,15 @@
     </message>
     <message>
         <source>1–30 days</source>
-        <translation>1–30 يومًا</translation>
+        <translation>١–٣٠ يومًا</translation>
     </message>
     <message>
         <source>31–60 days</source>
-        <translation>31–60 يومًا</translation>
+        <translation>٣١–٦٠ يومًا</translation>
     </message>
     <message>
         <source>61–90 days</source>
-        <translation>61–90 يومًا</translation>
+        <translation>٦١–٩٠ يومًا</translation>
     </message>
     <message>
         <source>Add customers and vendors to tag entries, invoices and bills.</source>
@@ -9141,7 +9141,7 @@
     </message>
     <message>
         <source>Over 90 days</source>
-        <translation>أكثر من 90 يومًا</translation>
+        <translation>أكثر من ٩٠ يومًا</translation>
     </message>
     <message>
         <source>Owes you</source>
@@ -9577,7 +9577,7 @@
     </message>
     <message>
         <source>%@ vs the 12 months before</source>
-        <translation>%@ مقابل الأشهر الـ 12 السابقة</translation>
+        <translation>%@ مقابل الأشهر الـ ١٢ السابقة</translation>
     </message>
     <message>
         <source>%@ · %@ vs %@</source>
@@ -9681,11 +9681,11 @@
     </message>
     <message>
         <source>Income over the past 12 months</source>
-        <translation>الدخل خلال الأشهر الـ 12 الماضية</translation>
+        <translation>الدخل خلال الأشهر الـ ١٢ الماضية</translation>
     </message>
     <message>
         <source>Last 12 months: %@</source>
-        <translation>آخر 12 شهرًا: %@</translation>
+        <translation>آخر ١٢ شهرًا: %@</translation>
     </message>
     <message>
         <source>MRR</source>
@@ -9741,11 +9741,11 @@
     </message>
     <message>
         <source>Profit (12 mo)</source>
-        <translation>الربح (12 شهرًا)</translation>
+        <translation>الربح (١٢ شهرًا)</translation>
     </message>
     <message>
         <source>Profit · last 12 months</source>
-        <translation>الربح · آخر 12 شهرًا</translation>
+        <translation>الربح · آخر ١٢ شهرًا</translation>
     </message>
     <message>
         <source>Reporting in %@</source>
@@ -9761,11 +9761,11 @@
     </message>
     <message>
         <source>Revenue (12 mo)</source>
-        <translation>الإيرادات (12 شهرًا)</translation>
+        <translation>الإيرادات (١٢ شهرًا)</translation>
     </message>
     <message>
         <source>Revenue less costs, past 12 months</source>
-        <translation>الإيرادات ناقص التكاليف، آخر 12 شهرًا</translation>
+        <translation>الإيرادات ناقص التكاليف، آخر ١٢ شهرًا</translation>
     </message>
     <message>
         <source>Revenue this month against the same month last year</source>
@@ -9773,7 +9773,7 @@
     </message>
     <message>
         <source>Revenue · last 12 months</source>
-        <translation>الإيرادات · آخر 12 شهرًا</translation>
+        <translation>الإيرادات · آخر ١٢ شهرًا</translation>
     </message>
     <message>
         <source>Runway</source>
@@ -10565,7 +10565,7 @@
     </message>
     <message>
         <source>1 failed</source>
-        <translation>فشل 1</translation>
+        <translation>فشل ١</translation>
     </message>
     <message>
         <source>Acts within Settings → AI agents · undo in Activity</source>
@@ -12045,7 +12045,7 @@
     </message>
     <message>
         <source>These choices read 0 of %ld rows</source>
-        <translation>تقرأ هذه الاختيارات 0 من %ld صفوف</translation>
+        <translation>تقرأ هذه الاختيارات ٠ من %ld صفوف</translation>
     </message>
     <message>
         <source>They can be imported again; the rows already added are recognised.</source>
@@ -12129,7 +12129,7 @@
     </message>
     <message>
         <source>Your saved choices for %@ read 0 of %ld rows</source>
-        <translation>تقرأ اختياراتك المحفوظة لـ %@ 0 من %ld صفوف</translation>
+        <translation>تقرأ اختياراتك المحفوظة لـ %@ ٠ من %ld صفوف</translation>
     </message>
     <message>
         <source>at %@ rates</source>
@@ -12249,7 +12249,7 @@
     </message>
     <message>
         <source>1 left</source>
-        <translation>متبقٍّ 1</translation>
+        <translation>متبقٍّ ١</translation>
     </message>
     <message>
         <source>1 statement</source>
@@ -12889,7 +12889,7 @@
     </message>
     <message>
         <source>Every change to these books, yours and your AI apps’, is listed here for 90 days, and each can be undone.</source>
-        <translation>كل تغيير على هذه الدفاتر، منك ومن تطبيقات الذكاء الاصطناعي، يظهر هنا لمدة 90 يومًا، ويمكن التراجع عن كل منها.</translation>
+        <translation>كل تغيير على هذه الدفاتر، منك ومن تطبيقات الذكاء الاصطناعي، يظهر هنا لمدة ٩٠ يومًا، ويمكن التراجع عن كل منها.</translation>
     </message>
     <message>
         <source>Exchange rates</source>
@@ -12933,11 +12933,11 @@
     </message>
     <message>
         <source>Kept 90 days</source>
-        <translation>يُحفظ 90 يومًا</translation>
+        <translation>يُحفظ ٩٠ يومًا</translation>
     </message>
     <message>
         <source>Kept for 90 days in your books file. Changes in a closed period can’t be undone: reverse them with a journal entry, or reopen the period.</source>
-        <translation>يُحفظ لمدة 90 يومًا في ملف دفاترك. لا يمكن التراجع عن التغييرات في فترة مُقفلة: اعكسها بقيد يومية أو أعد فتح الفترة.</translation>
+        <translation>يُحفظ لمدة ٩٠ يومًا في ملف دفاترك. لا يمكن التراجع عن التغييرات في فترة مُقفلة: اعكسها بقيد يومية أو أعد فتح الفترة.</translation>
     </message>
     <message>
         <source>Logo</source>
@@ -13177,7 +13177,7 @@
     </message>
     <message>
         <source>Adds the year, e.g. INV-2027-0001, and restarts at 1 every year.</source>
-        <translation>يضيف السنة، مثل INV-2027-0001، ويبدأ من 1 كل سنة.</translation>
+        <translation>يضيف السنة، مثل INV-2027-0001، ويبدأ من ١ كل سنة.</translation>
     </message>
     <message>
         <source>Closing the books</source>
@@ -13849,7 +13849,7 @@
     </message>
     <message>
         <source>One a day, in “%@”. The newest 30 are kept.</source>
-        <translation>واحدة يوميًا في «%@». تُحفظ أحدث 30.</translation>
+        <translation>واحدة يوميًا في «%@». تُحفظ أحدث ٣٠.</translation>
     </message>
     <message>
         <source>Restore from a backup</source>
@@ -14525,11 +14525,11 @@
     </message>
     <message>
         <source>24 months groups the bars by quarter so each stays readable. Click a quarter to open its months; hover for the figures.</source>
-        <translation>في 24 شهرًا تُجمع الأعمدة حسب الربع لتبقى مقروءة. انقر على ربع لفتح أشهره، ومرّر المؤشر لرؤية الأرقام.</translation>
+        <translation>في ٢٤ شهرًا تُجمع الأعمدة حسب الربع لتبقى مقروءة. انقر على ربع لفتح أشهره، ومرّر المؤشر لرؤية الأرقام.</translation>
     </message>
     <message>
         <source>3-month average</source>
-        <translation>متوسط 3 أشهر</translation>
+        <translation>متوسط ٣ أشهر</translation>
     </message>
     <message>
         <source>Across %ld bank accounts</source>
@@ -14565,7 +14565,7 @@
     </message>
     <message>
         <source>At the 3-month average</source>
-        <translation>بمتوسط 3 أشهر</translation>
+        <translation>بمتوسط ٣ أشهر</translation>
     </message>
     <message>
         <source>Back to %@</source>
@@ -14985,7 +14985,7 @@
     </message>
     <message>
         <source>6-month average</source>
-        <translation>متوسط 6 أشهر</translation>
+        <translation>متوسط ٦ أشهر</translation>
     </message>
     <message>
         <source>A line you don’t want to cross</source>
@@ -14993,7 +14993,7 @@
     </message>
     <message>
         <source>A target is a number to reach by a date, like $25K MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
-        <translation>الهدف رقم تصل إليه بحلول تاريخ، مثل 25 ألف دولار إيرادات متكررة شهرية بحلول يونيو. الحد الآمن خط لا تريد تجاوزه، مثل نقد يغطي 6 أشهر من التكاليف. يتحقق Kelvo من كليهما مقابل دفاترك كل يوم.</translation>
+        <translation>الهدف رقم تصل إليه بحلول تاريخ، مثل 25 ألف دولار إيرادات متكررة شهرية بحلول يونيو. الحد الآمن خط لا تريد تجاوزه، مثل نقد يغطي ٦ أشهر من التكاليف. يتحقق Kelvo من كليهما مقابل دفاترك كل يوم.</translation>
     </message>
     <message>
         <source>Above by</source>
@@ -15285,11 +15285,11 @@
     </message>
     <message>
         <source>Net cash flow (3-month average)</source>
-        <translation>صافي التدفق النقدي (متوسط 3 أشهر)</translation>
+        <translation>صافي التدفق النقدي (متوسط ٣ أشهر)</translation>
     </message>
     <message>
         <source>Net cash flow, 3-month average</source>
-        <translation>صافي التدفق النقدي، متوسط 3 أشهر</translation>
+        <translation>صافي التدفق النقدي، متوسط ٣ أشهر</translation>
     </message>
     <message>
         <source>Net income this month</source>
@@ -15573,11 +15573,11 @@
     </message>
     <message>
         <source>%@ in 12 mo</source>
-        <translation>%@ خلال 12 شهرًا</translation>
+        <translation>%@ خلال ١٢ شهرًا</translation>
     </message>
     <message>
         <source>%@ in 6 mo</source>
-        <translation>%@ خلال 6 أشهر</translation>
+        <translation>%@ خلال ٦ أشهر</translation>
     </message>
     <message>
         <source>%@ → ongoing</source>
@@ -15633,7 +15633,7 @@
     </message>
     <message>
         <source>12-month view</source>
-        <translation>عرض 12 شهرًا</translation>
+        <translation>عرض ١٢ شهرًا</translation>
     </message>
     <message>
         <source>A client leaves</source>
@@ -15713,7 +15713,7 @@
     </message>
     <message>
         <source>Click a dot to show that scenario on the chart. Up to 3.</source>
-        <translation>انقر نقطة لإظهار ذلك السيناريو على المخطط. حتى 3.</translation>
+        <translation>انقر نقطة لإظهار ذلك السيناريو على المخطط. حتى ٣.</translation>
     </message>
     <message>
         <source>Compare</source>
@@ -15845,7 +15845,7 @@
     </message>
     <message>
         <source>Last 6 months</source>
-        <translation>آخر 6 أشهر</translation>
+        <translation>آخر ٦ أشهر</translation>
     </message>
     <message>
         <source>Last month’s accuracy</source>
@@ -15989,7 +15989,7 @@
     </message>
     <message>
         <source>Over in %ld of 6 months</source>
-        <translation>تجاوز في %ld من 6 أشهر</translation>
+        <translation>تجاوز في %ld من ٦ أشهر</translation>
     </message>
     <message>
         <source>Overview stops warning about this account. You can undo this from Activity.</source>
@@ -16101,7 +16101,7 @@
     </message>
     <message>
         <source>Up to 3 scenarios, each in its own colour.</source>
-        <translation>حتى 3 سيناريوهات، لكلٍّ لونه.</translation>
+        <translation>حتى ٣ سيناريوهات، لكلٍّ لونه.</translation>
     </message>
     <message>
         <source>Updated %@</source>
@@ -16113,7 +16113,7 @@
     </message>
     <message>
         <source>We looked at the last 3 months of each expense account and rounded up. Pick the ones to watch; Overview warns you at 80% and 100%.</source>
-        <translation>اطّلعنا على آخر 3 أشهر لكل حساب مصروفات وقرّبنا للأعلى. اختر ما تريد مراقبته؛ تحذّرك النظرة العامة عند 80% و100%.</translation>
+        <translation>اطّلعنا على آخر ٣ أشهر لكل حساب مصروفات وقرّبنا للأعلى. اختر ما تريد مراقبته؛ تحذّرك النظرة العامة عند 80% و100%.</translation>
     </message>
     <message>
         <source>With %@</source>
@@ -16237,7 +16237,7 @@
     </message>
     <message>
         <source>3-mo avg %@</source>
-        <translation>متوسط 3 أشهر %@</translation>
+        <translation>متوسط ٣ أشهر %@</translation>
     </message>
     <message>
         <source>A monthly limit for one expense account.</source>
@@ -16485,7 +16485,7 @@
     </message>
     <message>
         <source>At least 6 characters</source>
-        <translation>6 أحرف على الأقل</translation>
+        <translation>٦ أحرف على الأقل</translation>
     </message>
     <message>
         <source>Books are closed through %@; figures after that date can still change.</source>
@@ -16669,7 +16669,7 @@
     </message>
     <message>
         <source>%@ of 3 statements have one · the others go without</source>
-        <translation>لدى %@ من 3 قوائم تعليق · والبقية بدونه</translation>
+        <translation>لدى %@ من ٣ قوائم تعليق · والبقية بدونه</translation>
     </message>
     <message>
         <source>%@ of income</source>
@@ -16741,7 +16741,7 @@
     </message>
     <message>
         <source>One page, the next 12 months from Planner</source>
-        <translation>صفحة واحدة، الأشهر الـ 12 القادمة من المخطِّط</translation>
+        <translation>صفحة واحدة، الأشهر الـ ١٢ القادمة من المخطِّط</translation>
     </message>
     <message>
         <source>The pack’s statements show %@ beside %@, with Change</source>
@@ -16777,7 +16777,7 @@
     </message>
     <message>
         <source>%@ in 6 months</source>
-        <translation>%@ خلال 6 أشهر</translation>
+        <translation>%@ خلال ٦ أشهر</translation>
     </message>
     <message>
         <source>A forecast from the books as they are today, not a promise. Not audited.</source>
@@ -16789,7 +16789,7 @@
     </message>
     <message>
         <source>Everything else at the recent 3-month average.</source>
-        <translation>كل ما عدا ذلك بمتوسط آخر 3 أشهر.</translation>
+        <translation>كل ما عدا ذلك بمتوسط آخر ٣ أشهر.</translation>
     </message>
     <message>
         <source>How it’s built</source>
@@ -16797,7 +16797,7 @@
     </message>
     <message>
         <source>Net cash flow · next 6 mo</source>
-        <translation>صافي التدفق النقدي · الأشهر الـ 6 القادمة</translation>
+        <translation>صافي التدفق النقدي · الأشهر الـ ٦ القادمة</translation>
     </message>
     <message>
         <source>Open invoices and bills on their due dates; overdue ones in the first month.</source>
@@ -16865,7 +16865,7 @@
     </message>
     <message>
         <source>Ending cash for the next 12 months, and how it’s built.</source>
-        <translation>النقد الختامي للأشهر الـ 12 القادمة، وكيف يُبنى.</translation>
+        <translation>النقد الختامي للأشهر الـ ١٢ القادمة، وكيف يُبنى.</translation>
     </message>
     <message>
         <source>Month by month, for spreadsheets</source>
@@ -16881,11 +16881,11 @@
     </message>
     <message>
         <source>30 days</source>
-        <translation>30 يومًا</translation>
+        <translation>٣٠ يومًا</translation>
     </message>
     <message>
         <source>90 days</source>
-        <translation>90 يومًا</translation>
+        <translation>٩٠ يومًا</translation>
     </message>
     <message>
         <source>Add payment details</source>
@@ -18201,11 +18201,11 @@
     </message>
     <message>
         <source>Profit, last 12 months</source>
-        <translation>الربح، آخر 12 شهرًا</translation>
+        <translation>الربح، آخر ١٢ شهرًا</translation>
     </message>
     <message>
         <source>Revenue, last 12 months</source>
-        <translation>الإيرادات، آخر 12 شهرًا</translation>
+        <translation>الإيرادات، آخر ١٢ شهرًا</translation>
     </message>
     <message>
         <source>%@ next</source>
@@ -18645,7 +18645,7 @@
     </message>
     <message>
         <source>This picture is too large. Choose a file under 25 MB and 12,000 pixels on each side.</source>
-        <translation>هذه الصورة كبيرة جدًا. اختر ملفًا أصغر من 25 ميغابايت ولا يتجاوز 12,000 بكسل في كل ضلع.</translation>
+        <translation>هذه الصورة كبيرة جدًا. اختر ملفًا أصغر من ٢٥ ميغابايت ولا يتجاوز ١٢٬٠٠٠ بكسل في كل ضلع.</translation>
     </message>
     <message>
         <source>Tile background</source>

@@ -1,6 +1,7 @@
 #include "app/l10n/L10n.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -184,14 +185,19 @@ std::string L10n::filledText(std::string_view key, std::string_view looked,
             }
         }
     }
-    // Numbers in texts are written as the number style writes them.
-    std::string text = Placeholders::fill(translation ? *translation : key, arguments, Format::state().locale);
+    // Numbers in texts take the number style's marks and the interface language's digits.
+    std::string text = Placeholders::fill(translation ? *translation : key, arguments, Format::state().textLocale);
     std::vector<std::string> inserted;
     for (const FormatArgument& argument : arguments)
         if (argument.kind() == FormatArgument::Kind::text) inserted.push_back(argument.text());
     if (!inserted.empty()) text = collapsingRepeatedPeriod(text, inserted);
     if (takesRightToLeft(language, translation, translated)) return BidiText::withBaseDirection(text, true);
     return text;
+}
+
+std::string L10n::number(std::int64_t value) {
+    const std::array<FormatArgument, 1> argument{FormatArgument(value)};
+    return Placeholders::fill("%lld", argument, Format::state().textLocale);
 }
 
 std::string L10n::text(std::string_view key, std::span<const FormatArgument> arguments) {

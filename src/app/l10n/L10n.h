@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -54,11 +55,17 @@ public:
     [[nodiscard]] static std::string baseDirection(std::string_view text, std::string_view key);
 
     /// The interface text of `key` with `arguments` filled in: the translation (or the key),
-    /// its placeholders filled by `Placeholders::fill` under the number style's locale, a
+    /// its placeholders filled by `Placeholders::fill` under `Format::State::textLocale` (the
+    /// number style's marks in the interface language's digits, Arabic-Indic in Arabic), a
     /// doubled period after an inserted text that ends in one collapsed, then `baseDirection`.
     /// Every key passes the formatter, so "%%" always shows as one percent sign. `tr` is this
     /// as a `QString`; this form serves callers with a key known only at run time.
     [[nodiscard]] static std::string text(std::string_view key, std::span<const FormatArgument> arguments = {});
+
+    /// A whole number as interface texts write one beside their words: no grouping, the
+    /// interface language's digits ("12", in Arabic "١٢"). For counts shown on their own
+    /// (a group's count, a step's number); amounts and dates have their own formats.
+    [[nodiscard]] static std::string number(std::int64_t value);
 
     /// The interface text of `key` in the place `context` names: the table's entry for
     /// "key [context]" where it has one of its own (an entry equal to that key counts as none),

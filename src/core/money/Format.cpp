@@ -5,6 +5,7 @@
 #include <unicode/dtptngen.h>
 #include <unicode/gregocal.h>
 #include <unicode/numberformatter.h>
+#include <unicode/numsys.h>
 #include <unicode/reldatefmt.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
@@ -61,11 +62,23 @@ std::optional<std::string> formatDecimal(const number::LocalizedNumberFormatter&
     return toUtf8(text);
 }
 
+// A value that rounds to zero at the shown precision is written without a minus ("0.0", never
+// "-0.0"): the sign belongs to the number shown, not to the digits dropped.
 number::LocalizedNumberFormatter fixedNumber(const Locale& locale, int scale, UNumberGroupingStrategy grouping) {
     return number::NumberFormatter::withLocale(toIcu(locale))
         .precision(number::Precision::fixedFraction(std::max(0, scale)))
         .roundingMode(UNUM_ROUND_HALFUP)
+        .sign(UNUM_SIGN_NEGATIVE)
         .grouping(grouping);
+}
+
+// The name of the decimal digits `locale` writes numbers in ("latn", "arab"); "latn" for a
+// numbering system that is not plain decimal digits.
+std::string digitsOf(const icu::Locale& locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::NumberingSystem> digits(icu::NumberingSystem::createInstance(locale, status));
+    if (U_FAILURE(status) || !digits || digits->isAlgorithmic() || digits->getRadix() != 10) return "latn";
+    return digits->getName();
 }
 
 // Midnight UTC of the date, in ICU's milliseconds since 1970.
@@ -139,6 +152,7 @@ void setNumberLocale(const Locale& locale, bool fixedNumberStyle) {
     std::unique_lock lock(shared().mutex);
     shared().state.locale = locale;
     shared().state.fixedNumberStyle = fixedNumberStyle;
+    shared().state.textLocale = withDigitsOf(locale, shared().state.language);
 }
 
 void setReportingCurrency(const CurrencyCode& currency) {
@@ -150,6 +164,17 @@ void setReportingCurrency(const CurrencyCode& currency) {
 void setLanguage(std::string code) {
     std::unique_lock lock(shared().mutex);
     shared().state.language = std::move(code);
+    shared().state.textLocale = withDigitsOf(shared().state.locale, shared().state.language);
+}
+
+Locale withDigitsOf(const Locale& locale, std::string_view language) {
+    const std::string wanted = digitsOf(icuLocaleOf(language));
+    icu::Locale written = toIcu(locale);
+    if (digitsOf(written) == wanted) return locale;
+    UErrorCode status = U_ZERO_ERROR;
+    written.setKeywordValue("numbers", wanted.c_str(), status);
+    if (U_FAILURE(status) || written.isBogus()) return locale;
+    return Locale(written.getName());
 }
 
 Locale numberStyleLocale(int style) {
@@ -247,7 +272,7 @@ std::string accounting(const Decimal& value, int scale) {
     const State now = state();
     const std::string text = formatDecimal(fixedNumber(now.locale, scale, UNUM_GROUPING_AUTO), value.magnitude())
                                  .value_or(value.magnitude().toString());
-    return value.isNegative() ? "(" + text + ")" : text;
+    return value.rounded(std::max(0, scale), RoundingMode::plain).isNegative() ? "(" + text + ")" : text;
 }
 
 std::string compact(const Decimal& amount, const std::optional<CurrencyCode>& currency, bool showPlus) {
@@ -321,7 +346,8 @@ std::string percent(const Decimal& fraction) {
                                .unit(icu::MeasureUnit::getPercent())
                                .scale(number::Scale::powerOfTen(2))
                                .precision(number::Precision::integer())
-                               .roundingMode(UNUM_ROUND_HALFEVEN);
+                               .roundingMode(UNUM_ROUND_HALFEVEN)
+                               .sign(UNUM_SIGN_NEGATIVE);
     return formatDecimal(formatter, fraction).value_or(std::string());
 }
 
@@ -330,7 +356,8 @@ std::string exactRate(const Decimal& fraction, int maxFractionDigits) {
     const auto formatter = number::NumberFormatter::withLocale(toIcu(now.locale))
                                .unit(icu::MeasureUnit::getPercent())
                                .scale(number::Scale::powerOfTen(2))
-                               .precision(number::Precision::minMaxFraction(0, std::max(0, maxFractionDigits)));
+                               .precision(number::Precision::minMaxFraction(0, std::max(0, maxFractionDigits)))
+                               .sign(UNUM_SIGN_NEGATIVE);
     return formatDecimal(formatter, fraction).value_or(std::string());
 }
 

@@ -38,6 +38,9 @@ struct State {
     int reportingScale = 2;
     /// The code of the interface language in use ("en", "de", "zh-Hans", "ar"); never "system".
     std::string language = "en";
+    /// The locale of numbers filled into interface texts: `locale` with the digits of
+    /// `language` (`withDigitsOf`), kept in step with both.
+    Locale textLocale{"en_US"};
 };
 
 /// The current state.
@@ -56,6 +59,11 @@ void setLanguage(std::string code);
 
 /// Sets the number locale from a number style: fixed for every style but the automatic one.
 void applyNumberStyle(int style);
+
+/// `locale` writing the digits that `language` (a language code) writes its dates in, so a count
+/// beside a date never mixes two sets of digits: "en_US" under "ar" gives "en_US@numbers=arab"
+/// (Arabic-Indic digits), "ar_EG" under "en" Latin digits; unchanged where both write the same.
+[[nodiscard]] Locale withDigitsOf(const Locale& locale, std::string_view language);
 
 /// True when `language` (a language code) lays text out right to left (Arabic).
 [[nodiscard]] bool isRightToLeft(std::string_view language) noexcept;
@@ -78,7 +86,8 @@ void applyNumberStyle(int style);
 /// The range from `from` to `to` in the interface language, shared parts written once.
 [[nodiscard]] std::string range(LocalDate from, LocalDate to, RangeStyle style = RangeStyle::medium);
 
-/// The number with exactly `scale` decimals and grouping; negatives in parentheses.
+/// The number with exactly `scale` decimals and grouping; negatives in parentheses, except one
+/// that rounds to zero at `scale`, which shows as zero.
 [[nodiscard]] std::string accounting(const Decimal& value, int scale);
 
 /// The short text of an amount ("$1.5K", "950"), with the currency's sign when given.
@@ -89,7 +98,8 @@ void applyNumberStyle(int style);
 /// language; both are seconds since 2001-01-01 00:00 UTC.
 [[nodiscard]] std::string relative(double date, double reference);
 
-/// Editable number text: `scale` decimals, no grouping, the locale's own minus.
+/// Editable number text: `scale` decimals, no grouping, the locale's own minus (none on a value
+/// that rounds to zero).
 [[nodiscard]] std::string plain(const Decimal& value, int scale);
 
 /// Number text for CSV files: point, hyphen-minus, `scale` decimals, no grouping.

@@ -117,6 +117,7 @@ const number::LocalizedNumberFormatter& formatterFor(const Locale& locale, int p
         number::NumberFormatter::withLocale(toIcu(locale))
             .grouping(UNUM_GROUPING_OFF)
             .roundingMode(UNUM_ROUND_HALFUP)
+            .sign(UNUM_SIGN_NEGATIVE) // "-0.0" never shows: the sign goes with the digits shown
             .precision(precision < 0 ? number::Precision::unlimited() : number::Precision::fixedFraction(precision));
     return formatters.emplace(std::move(key), std::move(formatter)).first->second;
 }

@@ -19,7 +19,8 @@ namespace kelvo {
 /// - `%d`, `%ld`, `%lld`, `%u`, `%lu`: an integer argument, in the locale's digits without
 ///   grouping (a negative one keeps its minus, also under `u`);
 /// - `%f`, `%.Nf` (N from 0 to 38): an integer or decimal argument with N decimals (6 for `%f`),
-///   rounded half away from zero, in the locale's marks without grouping;
+///   rounded half away from zero, in the locale's marks without grouping (a value that rounds
+///   to zero has no minus);
 /// - any of these with a position, `%1$@`, `%2$.2f`: the argument at that position (from 1),
 ///   in place of the next one in turn (which positional placeholders do not move);
 /// - `%%`: one percent sign.

@@ -11,6 +11,8 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "core/base/BidiText.h"
+#include "core/dates/LocalDate.h"
+#include "core/money/Format.h"
 #include "support/Values.h"
 
 namespace kelvo {
@@ -169,6 +171,33 @@ TEST_F(L10nTest, TrFillsArgumentsCollapsesPeriodsAndUndoublesPercent) {
     }
     std::vector<FormatArgument> runtime{"Ann"};
     EXPECT_EQ(L10n::text("%@ approved %@", runtime), "Ann approved %@");
+}
+
+// Counts in interface texts are written in the digits of the interface language, whether filled
+// into a text or shown alone; amounts keep the number style and dates their own digits.
+TEST_F(L10nTest, NumbersInTextsTakeTheInterfaceLanguagesDigits) {
+    const struct {
+        AppLanguage language;
+        const char* code;
+        const char* twelve;
+        const char* tenths;
+    } cases[] = {
+        {AppLanguage::en, "en", "12", "2.5"}, {AppLanguage::de, "de", "12", "2.5"},
+        {AppLanguage::ja, "ja", "12", "2.5"}, {AppLanguage::zh, "zh-Hans", "12", "2.5"},
+        {AppLanguage::ar, "ar", "١٢", "٢٫٥"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        L10n::use(c.language);
+        Format::setLanguage(c.code);
+        EXPECT_EQ(L10n::number(12), c.twelve);
+        EXPECT_EQ(L10n::text(untranslatedKey + std::string(" %ld"), std::vector<FormatArgument>{12}),
+                  untranslatedKey + std::string(" ") + c.twelve);
+        EXPECT_EQ(L10n::text("%.1f", std::vector<FormatArgument>{dec("2.5")}), c.tenths);
+        EXPECT_EQ(Format::money(dec("12"), CurrencyCode::usd()), "$12.00");
+    }
+    EXPECT_EQ(Format::formatted(LocalDate(2026, 3, 12), "d", false, "ar"), "١٢");
+    Format::setLanguage("en");
 }
 
 TEST_F(L10nTest, UseSwitchesQtTextsAndLayoutDirection) {

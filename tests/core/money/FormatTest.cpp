@@ -95,6 +95,57 @@ TEST_F(FormatTest, NumberTextsFollowTheirOwnRules) {
     EXPECT_EQ(Format::exactRate(dec("0.0725")), "7,25\u00A0%");
 }
 
+// The sign belongs to the figure shown: a value that rounds to zero is written as zero. Money
+// is the exception, as a debt too small to show is still a debt.
+TEST_F(FormatTest, NumbersThatRoundToZeroShowNoMinus) {
+    const struct {
+        const char* name;
+        std::string actual;
+        std::string expected;
+    } cases[] = {
+        {"accounting", Format::accounting(dec("-0.004"), 2), "0.00"},
+        {"accounting shown", Format::accounting(dec("-0.005"), 2), "(0.01)"},
+        {"accounting whole", Format::accounting(dec("-0.4"), 0), "0"},
+        {"plain", Format::plain(dec("-0.04"), 1), "0.0"},
+        {"plain shown", Format::plain(dec("-0.05"), 1), "-0.1"},
+        {"csv", Format::csv(dec("-0.001"), 2), "0.00"},
+        {"percent", Format::percent(dec("-0.004")), "0%"},
+        {"exact rate", Format::exactRate(dec("-0.00000000001")), "0%"},
+        {"money keeps its minus", Format::money(dec("-0.001"), CurrencyCode::usd()), minus + "$0.00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.actual, c.expected) << c.name;
+}
+
+// Numbers inside interface texts take the interface language's digits, as its dates do, and
+// keep the number style's grouping-free marks where the digits are the same.
+TEST_F(FormatTest, TextLocaleWritesTheInterfaceLanguagesDigits) {
+    const struct {
+        const char* numberLocale;
+        const char* language;
+        const char* textLocale;
+    } cases[] = {
+        {"en_US", "en", "en_US"},
+        {"de_DE", "de", "de_DE"},
+        {"en_US", "ja", "en_US"},
+        {"fr_FR", "zh-Hans", "fr_FR"},
+        {"en_US", "ar", "en_US@numbers=arab"},
+        {"de_CH", "ar", "de_CH@numbers=arab"},
+        {"ar_EG", "en", "ar_EG@numbers=latn"},
+        {"ar_EG", "ar", "ar_EG"},
+    };
+    for (const auto& c : cases) {
+        Format::setLanguage(c.language);
+        Format::setNumberLocale(Locale(c.numberLocale), true);
+        EXPECT_EQ(Format::state().textLocale.identifier(), c.textLocale) << c.numberLocale << " " << c.language;
+        EXPECT_EQ(Format::withDigitsOf(Locale(c.numberLocale), c.language).identifier(), c.textLocale);
+    }
+    // The number locale itself, and with it every amount, stays as chosen.
+    Format::setNumberLocale(Locale("en_US"), false);
+    Format::setLanguage("ar");
+    EXPECT_EQ(Format::state().locale.identifier(), "en_US");
+    EXPECT_EQ(Format::money(dec("1234.5"), CurrencyCode::usd()), "$1,234.50");
+}
+
 TEST_F(FormatTest, AmountsKeepEveryDigitBeyondADouble) {
     // 17 significant digits: a double would lose the last cent.
     EXPECT_EQ(Format::money(dec("123456789012345.67"), CurrencyCode::usd()), "$123,456,789,012,345.67");

@@ -107,6 +107,11 @@ void renderSettingsBooksStates(const std::filesystem::path& folder) {
     const bool narrow = windowSize().width < 1200;
     const std::string prefix = narrow ? "narrow-" : "";
     const SettingsBooksFixture fixture = settingsBooksBooks();
+    // The chat states at any width: below 1200 the panel lies over the page.
+    if (arguments().has("--chat-only")) {
+        settingsBooksChat(fixture, folder);
+        return;
+    }
     if (!narrow) {
         const SnapshotArguments& given = arguments();
         if (given.has("--parts-check")) {
@@ -115,10 +120,6 @@ void renderSettingsBooksStates(const std::filesystem::path& folder) {
         }
         if (given.has("--driven-only")) {
             settingsBooksDriven(fixture, folder);
-            return;
-        }
-        if (given.has("--chat-only")) {
-            settingsBooksChat(fixture, folder);
             return;
         }
     }

@@ -128,7 +128,7 @@ protected:
         const int titleWidth = CalendarPaint::width(titleFont, title);
         CalendarPaint::text(painter, rect(), QRect(16, 0, titleWidth, height()), Qt::AlignLeading | Qt::AlignVCenter,
                             title, titleFont, Theme::color(ColorRole::textPrimary), direction);
-        const QString count = QString::number(count_);
+        const QString count = QString::fromStdString(L10n::number(count_));
         CalendarPaint::text(painter, rect(), QRect(16 + titleWidth + 8, 0, 60, height()),
                             Qt::AlignLeading | Qt::AlignVCenter, count, Theme::system(11, QFont::Medium),
                             Theme::color(ColorRole::textTertiary), direction);

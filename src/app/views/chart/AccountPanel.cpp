@@ -492,7 +492,8 @@ QWidget* AccountPanel::recentActivity(const PanelCards::Recent& recent, QWidget*
     column->setSpacing(4);
     auto* head = new QHBoxLayout;
     auto* title = new PanelSectionTitle(section);
-    title->setProps({QString::fromUtf8(textKey("Recent activity")), QString::number(recent.count)});
+    title->setProps(
+        {QString::fromUtf8(textKey("Recent activity")), QString::fromStdString(L10n::number(recent.count))});
     head->addWidget(title, 1);
     auto* open = new LinkButton(section);
     open->setObjectName(QStringLiteral("recentOpenLedger"));

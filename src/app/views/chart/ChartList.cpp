@@ -203,7 +203,8 @@ int ChartList::groupNameWidth(const Item& item, const QRect& rect) const {
     // The name takes what the row leaves after the folder, the count, the badge, the menu
     // button and the total; a longer name is cut with an ellipsis.
     const ChartTree::Group& group = *item.group;
-    int others = 40 + 14 + 8 + 8 + Painting::textWidth(Theme::uiSmall(), QString::number(group.count)) + 8 + 22 + 8 +
+    int others = 40 + 14 + 8 + 8 +
+                 Painting::textWidth(Theme::uiSmall(), QString::fromStdString(L10n::number(group.count))) + 8 + 22 + 8 +
                  Painting::textWidth(Theme::amount(12), money(group.total, props_.currency)) + inset;
     if (group.nameMatches) {
         const QString badge = kelvo::tr("group name matches");
@@ -215,7 +216,7 @@ int ChartList::groupNameWidth(const Item& item, const QRect& rect) const {
 
 QRect ChartList::menuButtonRect(const Item& item, const QRect& rect) const {
     const Mirror m{rect, layoutDirection() == Qt::RightToLeft};
-    const QString count = QString::number(item.group->count);
+    const QString count = QString::fromStdString(L10n::number(item.group->count));
     int x = 40 + 14 + 8 + groupNameWidth(item, rect) + 8 + Painting::textWidth(Theme::uiSmall(), count) + 8;
     if (item.group->nameMatches) {
         const QString badge = kelvo::tr("group name matches");
@@ -263,7 +264,7 @@ void ChartList::paintType(QPainter& painter, const Item& item, const QRect& rect
         x += w + 8;
     };
     text(Theme::system(13, QFont::DemiBold), ColorRole::textPrimary, trKit(PickerOptions::sectionTitle(section.type)));
-    text(Theme::uiSmall(), ColorRole::textTertiary, QString::number(section.count));
+    text(Theme::uiSmall(), ColorRole::textTertiary, QString::fromStdString(L10n::number(section.count)));
     const QString shown = ChartRows::shownNote(section);
     if (!shown.isEmpty()) text(Theme::uiSmall(), ColorRole::textTertiary, shown);
     const QFont totalFont = Theme::amount(12, QFont::DemiBold);
@@ -448,7 +449,7 @@ void ChartList::paintGroup(QPainter& painter, const Item& item, const QRect& rec
     Painting::drawText(painter, m.at(x, rect.top(), nameWidth, rect.height()), Qt::AlignVCenter | Qt::AlignLeading,
                        QFontMetricsF(Theme::uiMedium()).elidedText(name, Qt::ElideRight, nameWidth));
     x += nameWidth + 8;
-    const QString count = QString::number(group.count);
+    const QString count = QString::fromStdString(L10n::number(group.count));
     painter.setFont(Theme::uiSmall());
     painter.setPen(Theme::color(ColorRole::textTertiary));
     const int countWidth = Painting::textWidth(Theme::uiSmall(), count);

@@ -166,7 +166,7 @@ void GoalCard::paintEvent(QPaintEvent*) {
     RowPaint::line(painter, mirror.at(x, 0, titleWidth + 1, headerHeight), title_, titleFont, ColorRole::textPrimary);
     x += titleWidth + 8;
     const QFont countFont = Theme::system(11, QFont::Medium);
-    const QString count = QString::number(count_);
+    const QString count = QString::fromStdString(L10n::number(count_));
     const double pill = std::max(18.0, RowPaint::width(countFont, count) + 12);
     const QRectF pillRect = mirror.at(x, (headerHeight - 18) / 2, pill, 18);
     painter.setPen(Qt::NoPen);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "app/l10n/L10n.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 
@@ -35,7 +36,7 @@ void BulletDot::paintEvent(QPaintEvent*) {
 
 StepBadge::StepBadge(int number, QWidget* parent) : QWidget(parent), number_(number) {
     setFixedSize(20, 20);
-    setAccessibleName(QString::number(number));
+    setAccessibleName(QString::fromStdString(L10n::number(number)));
     Painting::followTheme(this);
 }
 
@@ -47,7 +48,7 @@ void StepBadge::paintEvent(QPaintEvent*) {
     painter.drawEllipse(QRectF(rect()));
     painter.setPen(Theme::color(ColorRole::textPrimary));
     painter.setFont(Theme::amount(11));
-    painter.drawText(rect(), Qt::AlignCenter, QString::number(number_));
+    painter.drawText(rect(), Qt::AlignCenter, QString::fromStdString(L10n::number(number_)));
 }
 
 HelpRule::HelpRule(QWidget* parent) : QWidget(parent) {

@@ -132,7 +132,7 @@ QRect nameMenuRect(const HoldingsTableItem& line, const QRect& whole, const Hold
     if (line.group->code)
         x += Painting::textWidth(Theme::amount(10, QFont::Medium), QString::fromStdString(*line.group->code)) + 8 + 8;
     x += Painting::textWidth(Theme::uiMedium(), line.group->title) + 8;
-    x += Painting::textWidth(Theme::uiSmall(), QString::number(line.count)) + 8;
+    x += Painting::textWidth(Theme::uiSmall(), QString::fromStdString(L10n::number(line.count))) + 8;
     x += Painting::textWidth(Theme::uiSmall(), InvestmentTexts::percent(Decimal::fromDouble(line.group->share))) + 8;
     return QRect(x, whole.top() + (whole.height() - 18) / 2, 18, 18);
 }
@@ -233,7 +233,7 @@ private:
         // The note sits at the block's trailing end; the title gives way to it.
         int noteWidth = 0;
         if (group.note) noteWidth = std::min(Painting::textWidth(Theme::uiSmall(), *group.note), (blockRight - x) / 2);
-        const QString count = QString::number(line.count);
+        const QString count = QString::fromStdString(L10n::number(line.count));
         const QString share = InvestmentTexts::percent(Decimal::fromDouble(group.share));
         const int tail = Painting::textWidth(Theme::uiSmall(), count) + 8 + Painting::textWidth(Theme::uiSmall(), share) +
                          8 + (group.name ? 18 + 8 : 0);

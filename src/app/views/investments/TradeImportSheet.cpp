@@ -38,7 +38,11 @@ constexpr int meansColumn = 220;
 class CategoryChip : public KitButton {
 public:
     CategoryChip(QString name, int count, ColorRole tone, bool selected, QWidget* parent)
-        : KitButton(parent), name_(std::move(name)), count_(QString::number(count)), tone_(tone), selected_(selected) {
+        : KitButton(parent),
+          name_(std::move(name)),
+          count_(QString::fromStdString(L10n::number(count))),
+          tone_(tone),
+          selected_(selected) {
         setAccessibleName(name_);
         Painting::followTheme(this);
         setCursor(Qt::PointingHandCursor);

@@ -16,6 +16,10 @@ public:
     [[nodiscard]] bool isSnapshot() const { return isSnapshot_; }
     /// Width of the screen area beside the sidebar.
     [[nodiscard]] double contentWidth() const { return contentWidth_; }
+    /// Width of the screen area's trailing side that an open chat panel lies over when the
+    /// window has no room for it beside the page; 0 when it stands beside or is closed. A page
+    /// that must stay wholly in sight lays itself out in `contentWidth` less this.
+    [[nodiscard]] double chatOverlap() const { return chatOverlap_; }
     /// True while the sidebar is folded to a rail.
     [[nodiscard]] bool sidebarRail() const { return sidebarRail_; }
     /// True when that rail was forced by a narrow window.
@@ -25,6 +29,7 @@ public:
 
     void setSnapshot(bool value) { assign(isSnapshot_, value); }
     void setContentWidth(double value) { assign(contentWidth_, value); }
+    void setChatOverlap(double value) { assign(chatOverlap_, value); }
     void setSidebarRail(bool value) { assign(sidebarRail_, value); }
     void setSidebarAutoRail(bool value) { assign(sidebarAutoRail_, value); }
     void setAmountExtra(double value) { assign(amountExtra_, value); }
@@ -43,6 +48,7 @@ private:
 
     bool isSnapshot_ = false;
     double contentWidth_ = 1200;
+    double chatOverlap_ = 0;
     bool sidebarRail_ = false;
     bool sidebarAutoRail_ = false;
     double amountExtra_ = 0;

@@ -66,6 +66,8 @@ public:
         auto* lines = column(this, 2);
         lines->setContentsMargins(12, 8, 12, 8);
         title_ = SettingsLayout::text(QString(), Theme::system(12.5, QFont::Medium), ColorRole::textPrimary, false, this);
+        // A long business name is cut to the card rather than widening the sheet.
+        title_->setElide(Qt::ElideRight);
         title_->keepLeading();
         detail_ = SettingsLayout::text(QString(), Theme::system(11), ColorRole::textTertiary, false, this);
         detail_->setElide(Qt::ElideRight);

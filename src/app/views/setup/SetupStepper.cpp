@@ -67,7 +67,7 @@ protected:
             }
             painter.setFont(Theme::system(11, QFont::DemiBold));
             painter.setPen(Theme::color(n_ == current ? ColorRole::onAccent : ColorRole::textTertiary));
-            painter.drawText(circle, Qt::AlignCenter, QString::number(n_));
+            painter.drawText(circle, Qt::AlignCenter, QString::fromStdString(L10n::number(n_)));
         }
         painter.setFont(stepper_->titleFont(n_));
         painter.setPen(Theme::color(stepper_->titleRole(n_)));

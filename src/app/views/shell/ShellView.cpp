@@ -83,6 +83,7 @@ void ShellView::relayout() {
     const int pageWidth = std::max(0, width() - sidebar - chatBeside);
     page_->setGeometry(place(sidebar, pageWidth));
     context_.setContentWidth(pageWidth);
+    context_.setChatOverlap(store_.isChatOpen() && frame_.chatFloats ? frame_.chatWidth : 0);
 
     if (!store_.isChatOpen()) {
         if (chat_) chat_->hide();

@@ -95,7 +95,7 @@ protected:
         ShellPaint::text(painter, this, QRect(8, 0, titleWidth, height()), title_, font, role);
         if (folded_) {
             const QFont small = Theme::system(11, QFont::Medium);
-            const QString count = QString::number(count_);
+            const QString count = QString::fromStdString(L10n::number(count_));
             ShellPaint::text(painter, this, QRect(8 + titleWidth + 6, 0, Painting::textWidth(small, count), height()),
                              count, small, ColorRole::textDisabled);
         }

@@ -134,6 +134,25 @@ TEST(InvoiceDesignLayout, ControlsStandBesideThePreviewFrom696) {
     for (const auto& row : cases) EXPECT_NEAR(InvoiceDesign::previewScale(row.width), row.scale, 0.001) << row.width;
 }
 
+// A chat panel lying over the page's trailing side leaves the page the room beside it: a
+// 1100-point window with the sidebar folded to its rail and the chat open stacks the page.
+TEST(InvoiceDesignLayout, APageUnderAFloatingChatKeepsToTheRoomBesideIt) {
+    const struct {
+        double content;
+        double overlap;
+        double page;
+        bool sideBySide;
+    } cases[] = {
+        {1048, 0, 748, true},   {1048, 400, 348, false}, {1360, 400, 660, false},
+        {1460, 400, 760, true}, {860, 400, 340, false}, // never narrower than the controls
+    };
+    for (const auto& row : cases) {
+        const double page = InvoiceDesign::visiblePageWidth(row.content, row.overlap);
+        EXPECT_EQ(page, row.page) << row.content << " " << row.overlap;
+        EXPECT_EQ(InvoiceDesign::sideBySide(page), row.sideBySide) << row.content << " " << row.overlap;
+    }
+}
+
 TEST(InvoiceDesignLogo, TheHintReadsTheLogosShapeAndTheIcon) {
     Books shop;
     EXPECT_EQ(InvoiceDesign::logoHint(DesignRecord::of(shop.books, std::nullopt)),

@@ -132,6 +132,31 @@ TEST(ForecastTableModelTest, UnitFitsMonthsAndTotals) {
     EXPECT_EQ(Unit{}.text(Decimal(20), true), QStringLiteral("+20"));
 }
 
+TEST(ForecastTableModelTest, FiguresThatRoundToZeroShowNoSign) {
+    using Unit = ForecastTableModel::Unit;
+    const Unit thousands{Decimal(1000), QStringLiteral("thousands")};
+    const struct {
+        Unit unit;
+        Decimal amount;
+        QString shown;
+    } cases[] = {
+        {thousands, Decimal(-40), QStringLiteral("0.0")},
+        {thousands, Decimal(40), QStringLiteral("0.0")},
+        {thousands, Decimal(-50), QStringLiteral("0.0")}, // a half goes to the even 0.0
+        {thousands, Decimal(-51), QStringLiteral("\u22120.1")},
+        {thousands, Decimal(60), QStringLiteral("+0.1")},
+        {Unit{}, *Decimal::parse("-0.4"), QStringLiteral("0")},
+        {Unit{}, *Decimal::parse("-0.6"), QStringLiteral("\u22121")},
+    };
+    for (const auto& row : cases) EXPECT_EQ(row.unit.text(row.amount, true), row.shown) << row.amount.toString();
+    // The tone is the shown figure's too: a net of −40 in thousands is "0.0" in the quiet tone.
+    ForecastTableModel::Line net;
+    net.style = ForecastTableModel::Style::net;
+    EXPECT_EQ(ForecastTableModel::cell(net, Decimal(-40), thousands, CurrencyCode::usd()).color,
+              ColorRole::textTertiary);
+    EXPECT_EQ(ForecastTableModel::cell(net, Decimal(-60), thousands, CurrencyCode::usd()).color, ColorRole::negative);
+}
+
 TEST(ForecastTableModelTest, EmptySourceLinesHideAndPagesShowSixMonths) {
     using namespace ForecastTableModel;
     std::vector<ForecastMonth> months(12);

@@ -288,6 +288,26 @@ TEST_F(BrandPages, ANewBrandIsSavedInOneStepAndARefusedOneKeepsTheSheet) {
     EXPECT_EQ(page->shownRows().size(), 3u);
 }
 
+// Long names are cut or wrapped inside the editor: the bank choice cards name the business and
+// must not widen the sheet past its width.
+TEST_F(BrandPages, LongNamesKeepTheEditorInsideItsSheet) {
+    WorkspaceBooks b;
+    b.books.name = "PT Kelvo Studio Kreatif Nusantara · Pembukuan Uji Beban dan Kasus Terburuk";
+    const Brand wide = brandNamed(
+        "Studio Satu Rupa untuk Identitas Visual, Kemasan, dan Film Pendek bagi Usaha Kecil dan Menengah", "SS-");
+    b.books.brands.append(wide);
+    AppStore& store = over(b.books);
+    BrandsSettings* page = shown(store);
+    page->edit(wide);
+    BrandSheet* sheet = page->sheet();
+    ASSERT_TRUE(sheet);
+    for (const char* name : {"brandSameBank", "brandOwnBank"}) {
+        const QWidget* card = sheet->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_TRUE(card) << name;
+        EXPECT_LT(card->minimumSizeHint().width(), 300) << name;
+    }
+}
+
 TEST_F(BrandPages, DeletingAsksFirstAndMovesTheInvoicesToTheBusiness) {
     WorkspaceBooks b;
     b.books.name = "Acme";

@@ -81,7 +81,8 @@ CashStrip cashStrip(const CalendarBooks& books, const std::vector<CalendarEvent>
     return {CalendarText::money(books.cashOn(today), books.reporting()),
             CalendarText::projectedMark + tr("%@ by %@", CalendarText::money(projected.cash, books.reporting()),
                                              CalendarText::date(horizon, "MMMd")),
-            tr("Coming up") + QStringLiteral(" · ") + QString::number(comingUpCount(comingUpEvents, today))};
+            tr("Coming up") + QStringLiteral(" · ") +
+                QString::fromStdString(L10n::number(comingUpCount(comingUpEvents, today)))};
 }
 
 QString todayNote(LocalDate today) { return tr("Today is %@", CalendarText::date(today, "MMMd")); }

@@ -7,6 +7,7 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/documents/model/ModelSupport.h"
+#include "app/views/kit/model/TemplateName.h"
 #include "core/books/Workspace.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIndex.h"
@@ -194,17 +195,6 @@ std::vector<SelectOption<std::optional<Uuid>>> contactOptions(const EditorForm& 
         options.push_back(std::move(option));
     }
     return options;
-}
-
-QString templateName(InvoiceTemplate design) {
-    switch (design) {
-    case InvoiceTemplate::classic: return tr("Classic");
-    case InvoiceTemplate::bold: return tr("Bold");
-    case InvoiceTemplate::minimal: return tr("Minimal");
-    case InvoiceTemplate::modern: return tr("Modern");
-    case InvoiceTemplate::formal: return tr("Formal");
-    }
-    return tr("Classic");
 }
 
 std::vector<SelectOption<std::optional<Uuid>>> brandOptions(const Workspace& books) {

@@ -94,8 +94,6 @@ using LookOf = std::function<PaperLook(const std::optional<Uuid>& contactID, con
                                                                            const Workspace& books, const LookOf& look);
 /// The brand picker: the business itself, then each brand, each with its template's name.
 [[nodiscard]] std::vector<SelectOption<std::optional<Uuid>>> brandOptions(const Workspace& books);
-/// The template's name, translated.
-[[nodiscard]] QString templateName(InvoiceTemplate design);
 /// The accounts a line card offers: income (invoice) or expense (bill) accounts not archived,
 /// and the line's own account when it is archived.
 [[nodiscard]] std::vector<SelectOption<std::optional<Uuid>>> accountOptions(const Workspace& books, DocumentKind kind,

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/l10n/L10n.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 
@@ -178,7 +179,7 @@ void CardHeader::paintEvent(QPaintEvent*) {
                        Qt::AlignLeading | Qt::AlignVCenter, shown);
     if (!count_) return;
     const QFont badgeFont = Theme::system(11, QFont::Medium);
-    const QString number = QString::number(*count_);
+    const QString number = QString::fromStdString(L10n::number(*count_));
     const double badgeWidth = std::max<double>(18, Painting::textWidth(badgeFont, number) + 12);
     const QRectF badge = CardPaint::visual(this, bounds, QRectF(titleWidth + 8, 1, badgeWidth, 18));
     painter.setPen(Qt::NoPen);

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QStyle>
 
+#include "app/l10n/L10n.h"
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
@@ -27,7 +28,7 @@ public:
 
     QSize sizeHint() const override {
         int width = Painting::textWidth(font(), title) + 20;
-        if (count) width += 5 + Painting::textWidth(font(), QString::number(*count));
+        if (count) width += 5 + Painting::textWidth(font(), QString::fromStdString(L10n::number(*count)));
         return QSize(width, 26);
     }
 
@@ -48,7 +49,8 @@ protected:
         if (count) {
             painter.setPen(Theme::color(ColorRole::textTertiary));
             const QRect countBox = text.adjusted(titleWidth + 5, 0, 0, 0);
-            Painting::drawText(painter, visual(countBox), Qt::AlignLeading | Qt::AlignVCenter, QString::number(*count));
+            Painting::drawText(painter, visual(countBox), Qt::AlignLeading | Qt::AlignVCenter,
+                               QString::fromStdString(L10n::number(*count)));
         }
     }
 };

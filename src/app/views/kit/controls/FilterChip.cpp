@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "app/l10n/L10n.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 
@@ -43,7 +44,7 @@ void FilterChip::setProps(const Props& props) {
 }
 
 QString FilterChip::countText(const std::optional<int>& count) {
-    return count && *count > 0 ? QString::number(*count) : QString();
+    return count && *count > 0 ? QString::fromStdString(L10n::number(*count)) : QString();
 }
 
 QSize FilterChip::sizeHint() const {

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "app/l10n/L10n.h"
+
 namespace kelvo::GroupHeaderModel {
 
 std::optional<std::string> countText(int count) {
     if (count < 1) return std::nullopt;
-    return std::to_string(count);
+    return L10n::number(count);
 }
 
 Placement place(double rowWidth, const Widths& widths) {

@@ -91,7 +91,9 @@ std::vector<StatFigure> figures(const LedgerSection& section, const StripInputs&
                           QString::fromStdString(PeriodText::range(fiscalYearStart(in.start, in.fiscalStartMonth), in.end)));
     }
     result.push_back(closing);
-    if (!in.filtering) result.push_back({tr("Lines"), QString::number(section.lines), std::nullopt, ColorRole::textPrimary});
+    if (!in.filtering)
+        result.push_back(
+            {tr("Lines"), QString::fromStdString(L10n::number(section.lines)), std::nullopt, ColorRole::textPrimary});
     return result;
 }
 

@@ -20,7 +20,7 @@ std::vector<SummaryFigure> figures(const std::vector<TransactionsList::Entry>& s
         }
         SummaryFigure count;
         count.label = textKey("Journals");
-        count.text = std::to_string(shown.size());
+        count.text = L10n::number(static_cast<std::int64_t>(shown.size()));
         result.push_back(count);
         SummaryFigure debit;
         debit.label = textKey("Total debits");
@@ -64,7 +64,7 @@ std::vector<SummaryFigure> figures(const std::vector<TransactionsList::Entry>& s
 QString countLine(std::size_t shown, std::size_t base, bool allVoidListed, bool compact) {
     const int n = static_cast<int>(shown);
     if (n > 0 && allVoidListed) return n == 1 ? tr("1 voided entry") : tr("%ld voided entries", n);
-    if (compact) return QString::number(n);
+    if (compact) return QString::fromStdString(L10n::number(n));
     if (base == shown) return n == 1 ? tr("1 entry") : tr("%ld entries", n);
     return tr("%ld of %ld entries", n, static_cast<int>(base));
 }

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
@@ -35,6 +36,7 @@ namespace kelvo {
 namespace {
 
 constexpr int controlsWidth = 340;
+constexpr int brandPickerWidth = 240;
 constexpr double sheetWidth = 595;
 constexpr double sheetHeight = 842;
 // The tool row's fixed parts: the kind select, the full-size button and the gaps between.
@@ -118,7 +120,9 @@ void InvoiceDesignSettings::setPage(int page) {
     requestRefresh();
 }
 
-double InvoiceDesignSettings::width() const { return KitLayout::settingsPageWidth(context_.contentWidth()); }
+double InvoiceDesignSettings::width() const {
+    return InvoiceDesign::visiblePageWidth(context_.contentWidth(), context_.chatOverlap());
+}
 
 bool InvoiceDesignSettings::hintFits() const {
     const double row = InvoiceDesign::previewScale(width()) * sheetWidth;
@@ -144,6 +148,7 @@ std::string InvoiceDesignSettings::structure() const {
     key += parts_.size() >= 2 ? "p" : "1";
     key += hintFits() ? "h" : "-";
     key += '|' + std::to_string(static_cast<int>(InvoiceDesign::previewScale(width()) * 1000));
+    key += '|' + std::to_string(static_cast<int>(width()));
     key += '|' + language_;
     return key;
 }
@@ -222,29 +227,44 @@ void InvoiceDesignSettings::rebuild() {
     }
     layout->addWidget(preview(body), wide ? 1 : 0, Qt::AlignTop);
     column->addWidget(body);
-    column_->addWidget(content_);
+    // Beside a chat panel lying over the page, the page keeps to the room left in sight.
+    if (context_.chatOverlap() > 0) {
+        content_->setMaximumWidth(static_cast<int>(std::ceil(width())));
+        column_->addWidget(content_, 0, Qt::AlignLeading);
+    } else {
+        column_->addWidget(content_);
+    }
 }
 
 QWidget* InvoiceDesignSettings::header(QWidget* parent) {
     auto* block = new QWidget(parent);
     auto* column = SettingsLayout::column(block, 4);
     auto* top = new QWidget(block);
-    auto* row = SettingsLayout::row(top, 12);
     QFont titleFont = Theme::system(20, QFont::DemiBold);
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
-    row->addWidget(TextLabel::made(titleFont, ColorRole::textPrimary, kelvo::tr("Invoice design"), top));
-    row->addStretch(1);
-    if (!store_.workspace().brands.empty()) {
+    const QString title = kelvo::tr("Invoice design");
+    const bool hasBrands = !store_.workspace().brands.empty();
+    // In a narrow room the brand picker goes under the title rather than cut it short.
+    const bool stacked = hasBrands && Painting::textWidth(titleFont, title) + 12 + brandPickerWidth > width();
+    QBoxLayout* row = nullptr;
+    if (stacked) {
+        row = SettingsLayout::column(top, 8);
+    } else {
+        row = SettingsLayout::row(top, 12);
+    }
+    row->addWidget(TextLabel::made(titleFont, ColorRole::textPrimary, title, top), 0, Qt::AlignLeading);
+    if (!stacked) row->addStretch(1);
+    if (hasBrands) {
         auto* select = new ASelect(top);
         select->setObjectName(QStringLiteral("designBrand"));
-        select->setFixedWidth(240);
+        select->setFixedWidth(brandPickerWidth);
         select->onPick = selectPick<QString>([this](const QString& value) {
             const std::optional<Uuid> id = value.isEmpty() ? std::nullopt : Uuid::parse(value.toStdString());
             page_ = 0;
             store_.editState<SettingsState>([&](SettingsState& state) { state.invoiceDesignBrand = id; });
             requestRefresh();
         });
-        row->addWidget(select, 0, Qt::AlignVCenter);
+        row->addWidget(select, 0, stacked ? Qt::AlignLeading : Qt::AlignVCenter);
         updaters_.push_back([this, select] {
             const Workspace& books = store_.workspace();
             std::vector<SelectOption<QString>> options;

@@ -17,6 +17,7 @@
 #include "app/views/kit/model/BrandPalette.h"
 #include "app/views/kit/model/ColorPanel.h"
 #include "app/views/kit/model/PaperSize.h"
+#include "app/views/kit/model/TemplateName.h"
 #include "app/views/paper/design/SamplePaperView.h"
 #include "app/views/paper/model/DesignSample.h"
 #include "app/views/paper/model/TemplateCards.h"
@@ -185,7 +186,7 @@ void TemplatePicker::build(bool compact, bool showsAccent) {
         auto* button = new CardButton(cards);
         button->setObjectName(QStringLiteral("templateCard"));
         button->setCheckable(true);
-        button->setAccessibleName(kelvo::tr(TemplateCards::title(design)));
+        button->setAccessibleName(templateName(design));
         auto* inside = new QVBoxLayout(button);
         const int margin = compact ? 4 : 6;
         inside->setContentsMargins(margin, margin, margin, margin);
@@ -195,8 +196,7 @@ void TemplatePicker::build(bool compact, bool showsAccent) {
         inside->addWidget(thumbnail, 0, Qt::AlignLeading);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(1);
-        auto* title = TextLabel::made(Theme::uiMedium(), ColorRole::textPrimary,
-                                      kelvo::tr(TemplateCards::title(design)), button);
+        auto* title = TextLabel::made(Theme::uiMedium(), ColorRole::textPrimary, templateName(design), button);
         title->setElide(Qt::ElideRight);
         title->setAttribute(Qt::WA_TransparentForMouseEvents);
         texts->addWidget(title->keepLeading());
@@ -230,15 +230,25 @@ void TemplatePicker::build(bool compact, bool showsAccent) {
 }
 
 void TemplatePicker::setProps(const Props& props, const Workspace& books, LocalDate today) {
+    const bool fresh = built_ != std::pair{props.compactCards, props.showsAccent};
     build(props.compactCards, props.showsAccent);
     cardsRow_->setSpacing(TemplateCards::spacing(props.compactCards, props.cardWidth));
     const std::optional<std::string> accent = TemplateCards::shownAccent(props.accent, props.logoColor);
     if (accentRow_) accentRow_->setShown(accent);
-    const BusinessDocument* latest = DesignSample::latestInvoice(books);
-    const bool sample = latest == nullptr;
-    const BusinessDocument document = sample ? DesignSample::cardSample(books, today) : *latest;
-    const double scale = props.cardWidth / 612;
     const int width = static_cast<int>(std::round(props.cardWidth));
+    for (const Card& card : cards_) {
+        static_cast<CardButton*>(card.button)->setOn(card.design == props.selected);
+        card.title->setFont(fittedTitle(props.compactCards, card.title->text(), width));
+        card.title->setFixedWidth(width);
+        if (card.description) card.description->setFixedWidth(width);
+    }
+    TemplateCards::Thumbnails shown =
+        TemplateCards::thumbnails(books, accent, props.previewBrand, regionalPaper(), props.cardWidth, today);
+    if (!fresh && shown == thumbnails_) return;
+    thumbnails_ = std::move(shown);
+    const bool sample = !thumbnails_.latest;
+    const BusinessDocument document = sample ? DesignSample::cardSample(books, today) : *thumbnails_.latest;
+    const double scale = props.cardWidth / 612;
     for (const Card& card : cards_) {
         PaperRequest request;
         request.document = document;
@@ -247,14 +257,10 @@ void TemplatePicker::setProps(const Props& props, const Workspace& books, LocalD
         request.accentHex = accent;
         request.previewBrand = props.previewBrand;
         if (sample) request.sampleCustomer = kelvo::tr("Sample customer").toStdString();
-        request.paper = regionalPaper();
+        request.paper = thumbnails_.paper;
         request.fillsPage = true;
         card.thumbnail->setPaper(HeldPaper::make(books, request, today), std::nullopt, scale, 4, false,
                                  shownShare * 612);
-        static_cast<CardButton*>(card.button)->setOn(card.design == props.selected);
-        card.title->setFont(fittedTitle(props.compactCards, card.title->text(), width));
-        card.title->setFixedWidth(width);
-        if (card.description) card.description->setFixedWidth(width);
         card.badge->setVisible(sample);
         // The badge sits 5 in from the top trailing corner.
         const bool rtl = layoutDirection() == Qt::RightToLeft;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/views/paper/model/TemplateCards.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/records/Brand.h"
 
@@ -37,7 +38,8 @@ public:
         bool compactCards = true;
     };
     explicit TemplatePicker(QWidget* parent = nullptr);
-    /// Shows the props over `books` on `today`; the thumbnails are drawn again.
+    /// Shows the props over `books` on `today`; the thumbnails are drawn again only when what
+    /// they print changes (`TemplateCards::Thumbnails`) or the cards are made anew.
     void setProps(const Props& props, const Workspace& books, LocalDate today);
     std::function<void(InvoiceTemplate)> onPick;
     /// A colour dot was clicked: its "#RRGGBB" text.
@@ -62,6 +64,8 @@ private:
     class AccentRow* accentRow_ = nullptr;
     std::vector<Card> cards_;
     std::optional<std::pair<bool, bool>> built_;
+    /// What the thumbnails were last drawn from.
+    TemplateCards::Thumbnails thumbnails_;
 };
 
 } // namespace kelvo

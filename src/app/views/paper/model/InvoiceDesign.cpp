@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/l10n/L10n.h"
+#include "app/views/kit/model/Layout.h"
 #include "core/base/EnumCases.h"
 #include "core/base/TextKey.h"
 #include "core/worktools/DocumentBrand.h"
@@ -71,6 +72,11 @@ AppLanguage languageOf(std::string_view code) {
 
 std::string defaultLanguage(const Workspace& books) {
     return std::string(enumName(languageOf(books.profile.documentLanguage.value_or(std::string()))));
+}
+
+double visiblePageWidth(double contentWidth, double chatOverlap) noexcept {
+    if (chatOverlap <= 0) return KitLayout::settingsPageWidth(contentWidth);
+    return std::max(KitLayout::settingsPageWidth(contentWidth - chatOverlap), 340.0);
 }
 
 bool sideBySide(double pageWidth) noexcept { return pageWidth >= 696; }

@@ -103,6 +103,10 @@ template <typename T>
 /// The concrete language of `code`; the app's language for a code that names none.
 [[nodiscard]] AppLanguage languageOf(std::string_view code);
 
+/// The page width left in sight when an open chat panel lies `chatOverlap` over the trailing
+/// side of the content: the settings page width of what it leaves, never narrower than the
+/// 340 of the controls column; the settings page width when nothing lies over it.
+[[nodiscard]] double visiblePageWidth(double contentWidth, double chatOverlap) noexcept;
 /// The controls column and the preview card stand side by side from a page width of 696.
 [[nodiscard]] bool sideBySide(double pageWidth) noexcept;
 /// The zoom of the sample pages in the preview card: the room beside (or under) the controls

@@ -23,12 +23,19 @@ int measure(const QString& text) {
 }
 
 QString Unit::text(const Decimal& amount, bool showPlus) const {
-    const Decimal shown = (amount / divisor).magnitude();
-    const std::string number = localeNumber(shown, divisor == Decimal(1) ? 0 : 1);
+    // The sign is the shown figure's: -40 in thousands reads "0.0", never "−0.0" or "+0.0".
+    const Decimal figure = shown(amount);
+    const std::string number = localeNumber(figure.magnitude(), divisor == Decimal(1) ? 0 : 1);
     std::string sign;
-    if (amount.signum() < 0) sign = std::string(Format::minusSign);
-    else if (showPlus && amount.signum() > 0) sign = "+";
+    if (figure.signum() < 0)
+        sign = std::string(Format::minusSign);
+    else if (showPlus && figure.signum() > 0)
+        sign = "+";
     return QString::fromStdString(BidiText::signedNumber(sign, number, PlannerText::rightToLeft()));
+}
+
+Decimal Unit::shown(const Decimal& amount) const {
+    return (amount / divisor).rounded(divisor == Decimal(1) ? 0 : 1, RoundingMode::bankers);
 }
 
 Unit Unit::choose(const std::vector<std::vector<Decimal>>& months, const std::vector<Decimal>& totals, int monthChars,
@@ -186,15 +193,17 @@ Cell cell(const Line& line, const Decimal& amount, const Unit& unit, const Curre
         result.text = unit.text(amount, false);
         return result;
     }
+    // The tone follows the figure shown, so a "0.0" is never red.
+    const Decimal figure = unit.shown(amount);
     if (net) {
-        result.color = amount.signum() > 0 ? ColorRole::positive
-                       : amount.signum() < 0 ? ColorRole::negative
+        result.color = figure.signum() > 0   ? ColorRole::positive
+                       : figure.signum() < 0 ? ColorRole::negative
                                              : ColorRole::textTertiary;
         result.text = unit.text(amount, true);
         return result;
     }
-    result.color = amount.isZero() ? ColorRole::textDisabled
-                   : amount.signum() < 0 ? ColorRole::negative
+    result.color = figure.isZero()       ? ColorRole::textDisabled
+                   : figure.signum() < 0 ? ColorRole::negative
                                          : ColorRole::textPrimary;
     result.text = unit.text(amount, false);
     return result;

@@ -26,8 +26,11 @@ struct Unit {
     [[nodiscard]] static Unit choose(const std::vector<std::vector<Decimal>>& months, const std::vector<Decimal>& totals,
                                      int monthChars = 8, int totalChars = 11);
     /// The amount in this unit: no decimals in whole units, one otherwise, "−" before a
-    /// negative amount and "+" before a positive one when `showPlus`.
+    /// negative amount and "+" before a positive one when `showPlus`; an amount that rounds to
+    /// zero in this unit shows no sign.
     [[nodiscard]] QString text(const Decimal& amount, bool showPlus) const;
+    /// The amount as this unit shows it: divided and rounded (halves to even) to its decimals.
+    [[nodiscard]] Decimal shown(const Decimal& amount) const;
     friend bool operator==(const Unit&, const Unit&) = default;
 };
 

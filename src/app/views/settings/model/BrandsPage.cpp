@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/TemplateName.h"
 #include "core/books/Workspace.h"
 #include "core/documents/DocumentNumbering.h"
 #include "core/worktools/BrandBook.h"
@@ -14,17 +15,6 @@ namespace {
 const char* const partSeparator = " · ";
 
 } // namespace
-
-QString templateName(InvoiceTemplate design) {
-    switch (design) {
-    case InvoiceTemplate::classic: return tr("Classic");
-    case InvoiceTemplate::bold: return tr("Bold");
-    case InvoiceTemplate::minimal: return tr("Minimal");
-    case InvoiceTemplate::modern: return tr("Modern");
-    case InvoiceTemplate::formal: return tr("Formal");
-    }
-    return tr("Classic");
-}
 
 QString paymentSummary(const std::optional<std::vector<PaymentDetails>>& details) {
     QStringList parts;

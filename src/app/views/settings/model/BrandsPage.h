@@ -38,8 +38,6 @@ struct Row {
 /// The business's row first, then one per brand in stored order.
 [[nodiscard]] std::vector<Row> rows(const Workspace& books, LocalDate today);
 
-/// The display name of a page design ("Classic", "Bold", …), translated.
-[[nodiscard]] QString templateName(InvoiceTemplate design);
 /// Bank names with their currency codes in parentheses, of the blocks that are not blank,
 /// joined with ", "; empty when no block gives anything.
 [[nodiscard]] QString paymentSummary(const std::optional<std::vector<PaymentDetails>>& details);

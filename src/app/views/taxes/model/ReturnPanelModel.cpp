@@ -305,12 +305,10 @@ MatchBlock matchBlock(const TaxReturn& taxReturn, const Workspace& books,
 
 HowSection how(const TaxReturn& taxReturn, int taggedLines) {
     HowSection section;
-    const QString codes =
-        taxReturn.codes.size() == 1
-            ? QString::fromStdString(taxReturn.codes.front().code)
-            : TaxTexts::interfaceDigits(tr("%ld codes", static_cast<std::int64_t>(taxReturn.codes.size())));
-    section.counts =
-        dotted(codes, taggedLines == 1 ? tr("1 line") : TaxTexts::interfaceDigits(tr("%ld lines", taggedLines)));
+    const QString codes = taxReturn.codes.size() == 1
+                              ? QString::fromStdString(taxReturn.codes.front().code)
+                              : tr("%ld codes", static_cast<std::int64_t>(taxReturn.codes.size()));
+    section.counts = dotted(codes, taggedLines == 1 ? tr("1 line") : tr("%ld lines", taggedLines));
     QString names;
     for (const TaxCode& code : taxReturn.codes) {
         if (!names.isEmpty()) names += QStringLiteral(", ");

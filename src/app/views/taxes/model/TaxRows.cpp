@@ -52,10 +52,10 @@ std::vector<TaxChip> taxReturnChips(const TaxReturn& taxReturn, LocalDate today,
     if (const std::optional<std::int64_t> late = daysLate(taxReturn, today)) {
         TaxChip chip{{}, ColorRole::negative, ColorRole::negativeSubtle, 1, std::nullopt};
         if (compact) {
-            chip.text = TaxTexts::interfaceDigits(tr("%ld d", *late));
+            chip.text = tr("%ld d", *late);
             chip.symbol = QStringLiteral("exclamationmark");
         } else {
-            chip.text = *late == 1 ? tr("1 day late") : TaxTexts::interfaceDigits(tr("%ld days late", *late));
+            chip.text = *late == 1 ? tr("1 day late") : tr("%ld days late", *late);
         }
         chips.push_back(std::move(chip));
     } else if (open && status != TaxReturn::Status::collecting && taxReturn.remaining().signum() > 0 &&
@@ -67,7 +67,7 @@ std::vector<TaxChip> taxReturnChips(const TaxReturn& taxReturn, LocalDate today,
                 chip.text = tr("Due today");
                 chip.symbol.reset();
             } else {
-                chip.text = days == 1 ? tr("Due in 1 day") : TaxTexts::interfaceDigits(tr("Due in %ld days", days));
+                chip.text = days == 1 ? tr("Due in 1 day") : tr("Due in %ld days", days);
             }
             chips.push_back(std::move(chip));
         }

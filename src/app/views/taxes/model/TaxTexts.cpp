@@ -1,10 +1,5 @@
 #include "app/views/taxes/model/TaxTexts.h"
 
-#include <unicode/locid.h>
-#include <unicode/numsys.h>
-#include <unicode/unistr.h>
-
-#include <memory>
 #include <string>
 
 #include "app/l10n/Tr.h"
@@ -27,9 +22,7 @@ QString periodTitle(const TaxPeriod& period) {
                                 period.end.month() - period.start.month() + 1;
     if (months == 1)
         return QString::fromStdString(Format::formatted(period.start, "yMMMM", true, Format::state().language));
-    // The quarter's number too: the number style may write Latin digits where the dates do not.
-    if (months == 3)
-        return interfaceDigits(tr("Q%ld %@", (period.start.month() - 1) / 3 + 1, year(period.start.year())));
+    if (months == 3) return tr("Q%ld %@", (period.start.month() - 1) / 3 + 1, year(period.start.year()));
     return tr("FY %@", year(period.end.year()));
 }
 
@@ -70,28 +63,7 @@ QString money(const Decimal& amount, const CurrencyCode& currency) {
     return QString::fromStdString(Format::money(amount, currency));
 }
 
-QString interfaceDigits(const QString& text) {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale = icu::Locale::forLanguageTag(Format::state().language, status);
-    if (U_FAILURE(status)) return text;
-    // The language's own digits, as its dates write them (Arabic-Indic in Arabic).
-    const std::unique_ptr<icu::NumberingSystem> numbers(icu::NumberingSystem::createInstance(locale, status));
-    if (U_FAILURE(status) || !numbers || numbers->isAlgorithmic() || numbers->getRadix() != 10) return text;
-    const icu::UnicodeString zeroToNine = numbers->getDescription();
-    if (zeroToNine.countChar32() != 10 || zeroToNine.char32At(0) == U'0') return text;
-    const icu::UnicodeString source(reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()));
-    icu::UnicodeString shown;
-    for (int32_t at = 0; at < source.length(); ++at) {
-        const UChar c = source.charAt(at);
-        if (c >= u'0' && c <= u'9')
-            shown.append(zeroToNine.char32At(zeroToNine.moveIndex32(0, c - u'0')));
-        else
-            shown.append(c);
-    }
-    return QString(reinterpret_cast<const QChar*>(shown.getBuffer()), shown.length());
-}
-
-QString year(int value) { return interfaceDigits(QString::number(value)); }
+QString year(int value) { return QString::fromStdString(L10n::number(value)); }
 
 QString kindName(TaxCode::Kind kind) {
     switch (kind) {
@@ -113,20 +85,20 @@ QString kindSymbol(TaxCode::Kind kind) {
 
 QString dueWhen(LocalDate due, LocalDate today) {
     const std::int64_t days = today.daysUntil(due);
-    if (days <= -2) return interfaceDigits(tr("%ld days late", -days));
+    if (days <= -2) return tr("%ld days late", -days);
     if (days == -1) return tr("1 day late");
     if (days == 0) return tr("today");
     if (days == 1) return tr("in 1 day");
-    return interfaceDigits(tr("in %ld days", days));
+    return tr("in %ld days", days);
 }
 
 QString paymentTiming(LocalDate paid, LocalDate due) {
     const std::int64_t days = paid.daysUntil(due);
-    if (days >= 2) return interfaceDigits(tr("%ld days before it was due", days));
+    if (days >= 2) return tr("%ld days before it was due", days);
     if (days == 1) return tr("1 day before it was due");
     if (days == 0) return tr("on the day it was due");
     if (days == -1) return tr("1 day late");
-    return interfaceDigits(tr("%ld days late", -days));
+    return tr("%ld days late", -days);
 }
 
 int fiscalStartMonth(int storedMonth) noexcept { return storedMonth >= 1 && storedMonth <= 12 ? storedMonth : 1; }

@@ -58,9 +58,7 @@ SummaryFigure nextDue(const TaxSummaryFigures& summary, bool hasReturns, LocalDa
     const TaxReturn& next = *summary.next;
     const LocalDate due = *next.period.due;
     const std::int64_t days = today.daysUntil(due);
-    const QString when = days == 0   ? tr("today")
-                         : days == 1 ? tr("in 1 day")
-                                     : TaxTexts::interfaceDigits(tr("in %ld days", days));
+    const QString when = days == 0 ? tr("today") : days == 1 ? tr("in 1 day") : tr("in %ld days", days);
     QString name = TaxTexts::returnTitle(next);
     if (name.size() > 28) {
         const qsizetype cut = name.indexOf(QString::fromUtf8(TaxTexts::dot.data()));
@@ -87,7 +85,7 @@ SummaryBar summaryBar(const Figures& figures, LocalDate today) {
     overdue.amount = summary.overdueCount >= 1 ? summary.overdue : Decimal();
     if (summary.overdueCount == 1) overdue.prefix = tr("1 return · ").toStdString();
     else if (summary.overdueCount > 1)
-        overdue.prefix = TaxTexts::interfaceDigits(tr("%ld returns · ", summary.overdueCount)).toStdString();
+        overdue.prefix = tr("%ld returns · ", summary.overdueCount).toStdString();
     overdue.tone = ListTone::warning;
     bar.figures.push_back(std::move(overdue));
     bar.figures.push_back(nextDue(summary, figures.hasReturns(), today));
