@@ -444,12 +444,9 @@ double AppStore::storedChatWidth(const Preferences& preferences, bool snapshotRu
     return std::clamp(stored, 340.0, 640.0);
 }
 
-bool AppStore::isSampleBooks() const {
-    if (!file_) {
-        return true;
-    }
-    return hooks_.isSample && hooks_.isSample(workspace_);
-}
+bool AppStore::isSampleBooks() const { return !file_ || isDemoBooks(); }
+
+bool AppStore::isDemoBooks() const { return hooks_.isSample && hooks_.isSample(workspace_); }
 
 const Contact* AppStore::contact(const std::optional<Uuid>& id) const {
     if (!id) {
