@@ -238,27 +238,30 @@ TEST(AppStoreStateTest, InitialValuesFollowTheBooks) {
 }
 
 TEST(AppStoreStateTest, OnlyTheDemoBooksAreTheSampleBooksOfTheNotice) {
-    // Books are the demo books exactly when their id is the demo id, whether saved or not;
-    // unsaved books of any other id still count as sample books for what skips real files.
+    // Books are sample books exactly when their id is the demo or the stress id, whether saved
+    // or not; unsaved books of any other id still count as sample books for what skips real
+    // files.
     struct Row {
         const char* name;
-        bool demo;
+        std::optional<Uuid> id;
         bool withFile;
         bool wantSample;
         bool wantDemo;
     };
     const Row rows[] = {
-        {"demo books in memory", true, false, true, true},
-        {"demo books with a file", true, true, true, true},
-        {"new books not yet saved", false, false, true, false},
-        {"saved books", false, true, false, false},
+        {"demo books in memory", SampleData::demoID(), false, true, true},
+        {"demo books with a file", SampleData::demoID(), true, true, true},
+        {"stress books in memory", SampleData::stressID(), false, true, true},
+        {"new books not yet saved", std::nullopt, false, true, false},
+        {"saved books", std::nullopt, true, false, false},
     };
     for (const Row& row : rows) {
         StoreFixture fixture;
         Workspace books = fixture.shop.books;
-        if (row.demo) books.id = SampleData::demoID();
+        if (row.id) books.id = *row.id;
         AppStoreOptions options = fixture.options();
         options.hooks.isSample = &SampleData::isSample;
+        options.hooks.pinnedToday = &SampleData::pinnedToday;
         std::optional<WorkspaceFile> file;
         if (row.withFile) {
             writeBooksFile(books, fixture.booksPath);
