@@ -237,7 +237,7 @@ TEST(AppStoreStateTest, InitialValuesFollowTheBooks) {
     EXPECT_EQ(empty->selectedEntryID(), std::nullopt);
 }
 
-TEST(AppStoreStateTest, OnlyTheDemoBooksAreTheSampleBooksOfTheNotice) {
+TEST(AppStoreStateTest, OnlyBooksMadeFromTheSamplesAreTheSampleBooksOfTheNotice) {
     // Books are sample books exactly when their id is the demo or the stress id, whether saved
     // or not; unsaved books of any other id still count as sample books for what skips real
     // files.
