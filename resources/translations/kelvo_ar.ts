@@ -19055,5 +19055,173 @@
         <source>Don’t import</source>
         <translation>لا تُستورد</translation>
     </message>
+    <message>
+        <source>Accounts Payable</source>
+        <translation>الذمم الدائنة</translation>
+    </message>
+    <message>
+        <source>Accounts Receivable</source>
+        <translation>الذمم المدينة</translation>
+    </message>
+    <message>
+        <source>Accrued expenses</source>
+        <translation>المصروفات المستحقة</translation>
+    </message>
+    <message>
+        <source>Accumulated depreciation</source>
+        <translation>مجمع الإهلاك</translation>
+    </message>
+    <message>
+        <source>Bank fees</source>
+        <translation>الرسوم المصرفية</translation>
+    </message>
+    <message>
+        <source>Cash on hand</source>
+        <translation>النقد في الصندوق</translation>
+    </message>
+    <message>
+        <source>Client work</source>
+        <translation>أعمال العملاء</translation>
+    </message>
+    <message>
+        <source>Contractors</source>
+        <translation>المقاولون</translation>
+    </message>
+    <message>
+        <source>Cost of goods sold</source>
+        <translation>تكلفة البضاعة المباعة</translation>
+    </message>
+    <message>
+        <source>Credit card</source>
+        <translation>بطاقة الائتمان</translation>
+    </message>
+    <message>
+        <source>Current assets</source>
+        <translation>الأصول المتداولة</translation>
+    </message>
+    <message>
+        <source>Current liabilities</source>
+        <translation>الخصوم المتداولة</translation>
+    </message>
+    <message>
+        <source>Customer deposits</source>
+        <translation>دفعات العملاء المقدمة</translation>
+    </message>
+    <message>
+        <source>Depreciation</source>
+        <translation>الإهلاك</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>المعدات</translation>
+    </message>
+    <message>
+        <source>Exempt</source>
+        <translation>معفى</translation>
+    </message>
+    <message>
+        <source>Exempt or zero-rated</source>
+        <translation>معفى أو بنسبة صفرية</translation>
+    </message>
+    <message>
+        <source>Fixed assets</source>
+        <translation>الأصول الثابتة</translation>
+    </message>
+    <message>
+        <source>Foreign exchange gain/loss</source>
+        <translation>أرباح/خسائر صرف العملات</translation>
+    </message>
+    <message>
+        <source>Home office</source>
+        <translation>المكتب المنزلي</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>المخزون</translation>
+    </message>
+    <message>
+        <source>Learning &amp; books</source>
+        <translation>التعلم والكتب</translation>
+    </message>
+    <message>
+        <source>Marketing</source>
+        <translation>التسويق</translation>
+    </message>
+    <message>
+        <source>Other expenses</source>
+        <translation>مصروفات أخرى</translation>
+    </message>
+    <message>
+        <source>Owner’s Equity</source>
+        <translation>حقوق الملكية</translation>
+    </message>
+    <message>
+        <source>Owner’s drawings</source>
+        <translation>مسحوبات المالك</translation>
+    </message>
+    <message>
+        <source>Payment processing fees</source>
+        <translation>رسوم معالجة المدفوعات</translation>
+    </message>
+    <message>
+        <source>Payroll</source>
+        <translation>الرواتب والأجور</translation>
+    </message>
+    <message>
+        <source>Prepaid expenses</source>
+        <translation>المصروفات المدفوعة مقدمًا</translation>
+    </message>
+    <message>
+        <source>Product sales</source>
+        <translation>مبيعات المنتجات</translation>
+    </message>
+    <message>
+        <source>Professional fees</source>
+        <translation>الأتعاب المهنية</translation>
+    </message>
+    <message>
+        <source>Rent &amp; office</source>
+        <translation>الإيجار والمكتب</translation>
+    </message>
+    <message>
+        <source>Rent &amp; storage</source>
+        <translation>الإيجار والتخزين</translation>
+    </message>
+    <message>
+        <source>Retained Earnings</source>
+        <translation>الأرباح المحتجزة</translation>
+    </message>
+    <message>
+        <source>Sales tax payable</source>
+        <translation>ضريبة المبيعات المستحقة</translation>
+    </message>
+    <message>
+        <source>Shipping &amp; fulfilment</source>
+        <translation>الشحن والتوصيل</translation>
+    </message>
+    <message>
+        <source>Shipping charged</source>
+        <translation>رسوم الشحن المحصلة</translation>
+    </message>
+    <message>
+        <source>Software &amp; subscriptions</source>
+        <translation>البرمجيات والاشتراكات</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>السفر</translation>
+    </message>
+    <message>
+        <source>VAT on purchases</source>
+        <translation>ضريبة القيمة المضافة على المشتريات</translation>
+    </message>
+    <message>
+        <source>VAT on sales</source>
+        <translation>ضريبة القيمة المضافة على المبيعات</translation>
+    </message>
+    <message>
+        <source>VAT payable</source>
+        <translation>ضريبة القيمة المضافة المستحقة</translation>
+    </message>
 </context>
 </TS>

@@ -19055,5 +19055,173 @@
         <source>Don’t import</source>
         <translation>Nicht importieren</translation>
     </message>
+    <message>
+        <source>Accounts Payable</source>
+        <translation>Verbindlichkeiten aus Lieferungen und Leistungen</translation>
+    </message>
+    <message>
+        <source>Accounts Receivable</source>
+        <translation>Forderungen aus Lieferungen und Leistungen</translation>
+    </message>
+    <message>
+        <source>Accrued expenses</source>
+        <translation>Aufgelaufene Aufwendungen</translation>
+    </message>
+    <message>
+        <source>Accumulated depreciation</source>
+        <translation>Kumulierte Abschreibungen</translation>
+    </message>
+    <message>
+        <source>Bank fees</source>
+        <translation>Bankgebühren</translation>
+    </message>
+    <message>
+        <source>Cash on hand</source>
+        <translation>Kasse</translation>
+    </message>
+    <message>
+        <source>Client work</source>
+        <translation>Kundenaufträge</translation>
+    </message>
+    <message>
+        <source>Contractors</source>
+        <translation>Fremdleistungen</translation>
+    </message>
+    <message>
+        <source>Cost of goods sold</source>
+        <translation>Wareneinsatz</translation>
+    </message>
+    <message>
+        <source>Credit card</source>
+        <translation>Kreditkarte</translation>
+    </message>
+    <message>
+        <source>Current assets</source>
+        <translation>Umlaufvermögen</translation>
+    </message>
+    <message>
+        <source>Current liabilities</source>
+        <translation>Kurzfristige Verbindlichkeiten</translation>
+    </message>
+    <message>
+        <source>Customer deposits</source>
+        <translation>Erhaltene Anzahlungen</translation>
+    </message>
+    <message>
+        <source>Depreciation</source>
+        <translation>Abschreibungen</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>Betriebs- und Geschäftsausstattung</translation>
+    </message>
+    <message>
+        <source>Exempt</source>
+        <translation>Steuerfrei</translation>
+    </message>
+    <message>
+        <source>Exempt or zero-rated</source>
+        <translation>Steuerfrei oder Nullsatz</translation>
+    </message>
+    <message>
+        <source>Fixed assets</source>
+        <translation>Anlagevermögen</translation>
+    </message>
+    <message>
+        <source>Foreign exchange gain/loss</source>
+        <translation>Kursgewinne/-verluste</translation>
+    </message>
+    <message>
+        <source>Home office</source>
+        <translation>Arbeitszimmer</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Vorräte</translation>
+    </message>
+    <message>
+        <source>Learning &amp; books</source>
+        <translation>Fortbildung &amp; Fachliteratur</translation>
+    </message>
+    <message>
+        <source>Marketing</source>
+        <translation>Marketing</translation>
+    </message>
+    <message>
+        <source>Other expenses</source>
+        <translation>Sonstige Aufwendungen</translation>
+    </message>
+    <message>
+        <source>Owner’s Equity</source>
+        <translation>Eigenkapital</translation>
+    </message>
+    <message>
+        <source>Owner’s drawings</source>
+        <translation>Privatentnahmen</translation>
+    </message>
+    <message>
+        <source>Payment processing fees</source>
+        <translation>Zahlungsgebühren</translation>
+    </message>
+    <message>
+        <source>Payroll</source>
+        <translation>Löhne &amp; Gehälter</translation>
+    </message>
+    <message>
+        <source>Prepaid expenses</source>
+        <translation>Vorausbezahlte Aufwendungen</translation>
+    </message>
+    <message>
+        <source>Product sales</source>
+        <translation>Produktumsätze</translation>
+    </message>
+    <message>
+        <source>Professional fees</source>
+        <translation>Rechts- &amp; Beratungskosten</translation>
+    </message>
+    <message>
+        <source>Rent &amp; office</source>
+        <translation>Miete &amp; Büro</translation>
+    </message>
+    <message>
+        <source>Rent &amp; storage</source>
+        <translation>Miete &amp; Lager</translation>
+    </message>
+    <message>
+        <source>Retained Earnings</source>
+        <translation>Gewinnvortrag</translation>
+    </message>
+    <message>
+        <source>Sales tax payable</source>
+        <translation>Umsatzsteuer-Verbindlichkeit</translation>
+    </message>
+    <message>
+        <source>Shipping &amp; fulfilment</source>
+        <translation>Versand &amp; Logistik</translation>
+    </message>
+    <message>
+        <source>Shipping charged</source>
+        <translation>Berechnete Versandkosten</translation>
+    </message>
+    <message>
+        <source>Software &amp; subscriptions</source>
+        <translation>Software &amp; Abonnements</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Reisekosten</translation>
+    </message>
+    <message>
+        <source>VAT on purchases</source>
+        <translation>Vorsteuer</translation>
+    </message>
+    <message>
+        <source>VAT on sales</source>
+        <translation>MwSt. auf Verkäufe</translation>
+    </message>
+    <message>
+        <source>VAT payable</source>
+        <translation>Mehrwertsteuer-Verbindlichkeit</translation>
+    </message>
 </context>
 </TS>

@@ -19055,5 +19055,173 @@
         <source>Don’t import</source>
         <translation>No importar</translation>
     </message>
+    <message>
+        <source>Accounts Payable</source>
+        <translation>Cuentas por pagar</translation>
+    </message>
+    <message>
+        <source>Accounts Receivable</source>
+        <translation>Cuentas por cobrar</translation>
+    </message>
+    <message>
+        <source>Accrued expenses</source>
+        <translation>Gastos devengados</translation>
+    </message>
+    <message>
+        <source>Accumulated depreciation</source>
+        <translation>Depreciación acumulada</translation>
+    </message>
+    <message>
+        <source>Bank fees</source>
+        <translation>Comisiones bancarias</translation>
+    </message>
+    <message>
+        <source>Cash on hand</source>
+        <translation>Efectivo en caja</translation>
+    </message>
+    <message>
+        <source>Client work</source>
+        <translation>Trabajos para clientes</translation>
+    </message>
+    <message>
+        <source>Contractors</source>
+        <translation>Contratistas</translation>
+    </message>
+    <message>
+        <source>Cost of goods sold</source>
+        <translation>Costo de ventas</translation>
+    </message>
+    <message>
+        <source>Credit card</source>
+        <translation>Tarjeta de crédito</translation>
+    </message>
+    <message>
+        <source>Current assets</source>
+        <translation>Activo corriente</translation>
+    </message>
+    <message>
+        <source>Current liabilities</source>
+        <translation>Pasivo corriente</translation>
+    </message>
+    <message>
+        <source>Customer deposits</source>
+        <translation>Anticipos de clientes</translation>
+    </message>
+    <message>
+        <source>Depreciation</source>
+        <translation>Depreciación</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>Equipos</translation>
+    </message>
+    <message>
+        <source>Exempt</source>
+        <translation>Exento</translation>
+    </message>
+    <message>
+        <source>Exempt or zero-rated</source>
+        <translation>Exento o tipo cero</translation>
+    </message>
+    <message>
+        <source>Fixed assets</source>
+        <translation>Activo fijo</translation>
+    </message>
+    <message>
+        <source>Foreign exchange gain/loss</source>
+        <translation>Diferencias de cambio</translation>
+    </message>
+    <message>
+        <source>Home office</source>
+        <translation>Oficina en casa</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>Learning &amp; books</source>
+        <translation>Formación y libros</translation>
+    </message>
+    <message>
+        <source>Marketing</source>
+        <translation>Marketing</translation>
+    </message>
+    <message>
+        <source>Other expenses</source>
+        <translation>Otros gastos</translation>
+    </message>
+    <message>
+        <source>Owner’s Equity</source>
+        <translation>Patrimonio neto</translation>
+    </message>
+    <message>
+        <source>Owner’s drawings</source>
+        <translation>Retiros del propietario</translation>
+    </message>
+    <message>
+        <source>Payment processing fees</source>
+        <translation>Comisiones por procesamiento de pagos</translation>
+    </message>
+    <message>
+        <source>Payroll</source>
+        <translation>Nómina</translation>
+    </message>
+    <message>
+        <source>Prepaid expenses</source>
+        <translation>Gastos pagados por anticipado</translation>
+    </message>
+    <message>
+        <source>Product sales</source>
+        <translation>Venta de productos</translation>
+    </message>
+    <message>
+        <source>Professional fees</source>
+        <translation>Honorarios profesionales</translation>
+    </message>
+    <message>
+        <source>Rent &amp; office</source>
+        <translation>Alquiler y oficina</translation>
+    </message>
+    <message>
+        <source>Rent &amp; storage</source>
+        <translation>Alquiler y almacenaje</translation>
+    </message>
+    <message>
+        <source>Retained Earnings</source>
+        <translation>Resultados acumulados</translation>
+    </message>
+    <message>
+        <source>Sales tax payable</source>
+        <translation>Impuesto sobre ventas por pagar</translation>
+    </message>
+    <message>
+        <source>Shipping &amp; fulfilment</source>
+        <translation>Envíos y logística</translation>
+    </message>
+    <message>
+        <source>Shipping charged</source>
+        <translation>Envíos cobrados</translation>
+    </message>
+    <message>
+        <source>Software &amp; subscriptions</source>
+        <translation>Software y suscripciones</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Viajes</translation>
+    </message>
+    <message>
+        <source>VAT on purchases</source>
+        <translation>IVA soportado</translation>
+    </message>
+    <message>
+        <source>VAT on sales</source>
+        <translation>IVA repercutido</translation>
+    </message>
+    <message>
+        <source>VAT payable</source>
+        <translation>IVA por pagar</translation>
+    </message>
 </context>
 </TS>

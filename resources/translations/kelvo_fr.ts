@@ -19055,5 +19055,173 @@
         <source>Don’t import</source>
         <translation>Ne pas importer</translation>
     </message>
+    <message>
+        <source>Accounts Payable</source>
+        <translation>Dettes fournisseurs</translation>
+    </message>
+    <message>
+        <source>Accounts Receivable</source>
+        <translation>Créances clients</translation>
+    </message>
+    <message>
+        <source>Accrued expenses</source>
+        <translation>Charges à payer</translation>
+    </message>
+    <message>
+        <source>Accumulated depreciation</source>
+        <translation>Amortissements cumulés</translation>
+    </message>
+    <message>
+        <source>Bank fees</source>
+        <translation>Frais bancaires</translation>
+    </message>
+    <message>
+        <source>Cash on hand</source>
+        <translation>Caisse</translation>
+    </message>
+    <message>
+        <source>Client work</source>
+        <translation>Prestations clients</translation>
+    </message>
+    <message>
+        <source>Contractors</source>
+        <translation>Sous-traitance</translation>
+    </message>
+    <message>
+        <source>Cost of goods sold</source>
+        <translation>Coût des marchandises vendues</translation>
+    </message>
+    <message>
+        <source>Credit card</source>
+        <translation>Carte de crédit</translation>
+    </message>
+    <message>
+        <source>Current assets</source>
+        <translation>Actif circulant</translation>
+    </message>
+    <message>
+        <source>Current liabilities</source>
+        <translation>Dettes à court terme</translation>
+    </message>
+    <message>
+        <source>Customer deposits</source>
+        <translation>Acomptes clients</translation>
+    </message>
+    <message>
+        <source>Depreciation</source>
+        <translation>Dotations aux amortissements</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>Matériel</translation>
+    </message>
+    <message>
+        <source>Exempt</source>
+        <translation>Exonéré</translation>
+    </message>
+    <message>
+        <source>Exempt or zero-rated</source>
+        <translation>Exonéré ou taux zéro</translation>
+    </message>
+    <message>
+        <source>Fixed assets</source>
+        <translation>Immobilisations</translation>
+    </message>
+    <message>
+        <source>Foreign exchange gain/loss</source>
+        <translation>Gains et pertes de change</translation>
+    </message>
+    <message>
+        <source>Home office</source>
+        <translation>Bureau à domicile</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Stocks</translation>
+    </message>
+    <message>
+        <source>Learning &amp; books</source>
+        <translation>Formation et documentation</translation>
+    </message>
+    <message>
+        <source>Marketing</source>
+        <translation>Marketing</translation>
+    </message>
+    <message>
+        <source>Other expenses</source>
+        <translation>Autres charges</translation>
+    </message>
+    <message>
+        <source>Owner’s Equity</source>
+        <translation>Capitaux propres</translation>
+    </message>
+    <message>
+        <source>Owner’s drawings</source>
+        <translation>Prélèvements de l’exploitant</translation>
+    </message>
+    <message>
+        <source>Payment processing fees</source>
+        <translation>Frais de paiement</translation>
+    </message>
+    <message>
+        <source>Payroll</source>
+        <translation>Salaires</translation>
+    </message>
+    <message>
+        <source>Prepaid expenses</source>
+        <translation>Charges constatées d’avance</translation>
+    </message>
+    <message>
+        <source>Product sales</source>
+        <translation>Ventes de produits</translation>
+    </message>
+    <message>
+        <source>Professional fees</source>
+        <translation>Honoraires</translation>
+    </message>
+    <message>
+        <source>Rent &amp; office</source>
+        <translation>Loyer et bureau</translation>
+    </message>
+    <message>
+        <source>Rent &amp; storage</source>
+        <translation>Loyer et stockage</translation>
+    </message>
+    <message>
+        <source>Retained Earnings</source>
+        <translation>Report à nouveau</translation>
+    </message>
+    <message>
+        <source>Sales tax payable</source>
+        <translation>Taxe sur les ventes à payer</translation>
+    </message>
+    <message>
+        <source>Shipping &amp; fulfilment</source>
+        <translation>Expédition et logistique</translation>
+    </message>
+    <message>
+        <source>Shipping charged</source>
+        <translation>Frais de port facturés</translation>
+    </message>
+    <message>
+        <source>Software &amp; subscriptions</source>
+        <translation>Logiciels et abonnements</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Déplacements</translation>
+    </message>
+    <message>
+        <source>VAT on purchases</source>
+        <translation>TVA déductible</translation>
+    </message>
+    <message>
+        <source>VAT on sales</source>
+        <translation>TVA collectée</translation>
+    </message>
+    <message>
+        <source>VAT payable</source>
+        <translation>TVA à payer</translation>
+    </message>
 </context>
 </TS>

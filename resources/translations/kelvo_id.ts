@@ -19055,5 +19055,173 @@
         <source>Don’t import</source>
         <translation>Jangan impor</translation>
     </message>
+    <message>
+        <source>Accounts Payable</source>
+        <translation>Utang usaha</translation>
+    </message>
+    <message>
+        <source>Accounts Receivable</source>
+        <translation>Piutang usaha</translation>
+    </message>
+    <message>
+        <source>Accrued expenses</source>
+        <translation>Biaya yang masih harus dibayar</translation>
+    </message>
+    <message>
+        <source>Accumulated depreciation</source>
+        <translation>Akumulasi penyusutan</translation>
+    </message>
+    <message>
+        <source>Bank fees</source>
+        <translation>Biaya bank</translation>
+    </message>
+    <message>
+        <source>Cash on hand</source>
+        <translation>Kas tunai</translation>
+    </message>
+    <message>
+        <source>Client work</source>
+        <translation>Pekerjaan klien</translation>
+    </message>
+    <message>
+        <source>Contractors</source>
+        <translation>Kontraktor</translation>
+    </message>
+    <message>
+        <source>Cost of goods sold</source>
+        <translation>Harga pokok penjualan</translation>
+    </message>
+    <message>
+        <source>Credit card</source>
+        <translation>Kartu kredit</translation>
+    </message>
+    <message>
+        <source>Current assets</source>
+        <translation>Aset lancar</translation>
+    </message>
+    <message>
+        <source>Current liabilities</source>
+        <translation>Liabilitas jangka pendek</translation>
+    </message>
+    <message>
+        <source>Customer deposits</source>
+        <translation>Uang muka pelanggan</translation>
+    </message>
+    <message>
+        <source>Depreciation</source>
+        <translation>Penyusutan</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>Peralatan</translation>
+    </message>
+    <message>
+        <source>Exempt</source>
+        <translation>Bebas pajak</translation>
+    </message>
+    <message>
+        <source>Exempt or zero-rated</source>
+        <translation>Bebas pajak atau tarif nol</translation>
+    </message>
+    <message>
+        <source>Fixed assets</source>
+        <translation>Aset tetap</translation>
+    </message>
+    <message>
+        <source>Foreign exchange gain/loss</source>
+        <translation>Laba/rugi selisih kurs</translation>
+    </message>
+    <message>
+        <source>Home office</source>
+        <translation>Kantor di rumah</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Persediaan</translation>
+    </message>
+    <message>
+        <source>Learning &amp; books</source>
+        <translation>Pelatihan &amp; buku</translation>
+    </message>
+    <message>
+        <source>Marketing</source>
+        <translation>Pemasaran</translation>
+    </message>
+    <message>
+        <source>Other expenses</source>
+        <translation>Beban lain-lain</translation>
+    </message>
+    <message>
+        <source>Owner’s Equity</source>
+        <translation>Modal pemilik</translation>
+    </message>
+    <message>
+        <source>Owner’s drawings</source>
+        <translation>Prive pemilik</translation>
+    </message>
+    <message>
+        <source>Payment processing fees</source>
+        <translation>Biaya pemrosesan pembayaran</translation>
+    </message>
+    <message>
+        <source>Payroll</source>
+        <translation>Gaji karyawan</translation>
+    </message>
+    <message>
+        <source>Prepaid expenses</source>
+        <translation>Biaya dibayar di muka</translation>
+    </message>
+    <message>
+        <source>Product sales</source>
+        <translation>Penjualan produk</translation>
+    </message>
+    <message>
+        <source>Professional fees</source>
+        <translation>Jasa profesional</translation>
+    </message>
+    <message>
+        <source>Rent &amp; office</source>
+        <translation>Sewa &amp; kantor</translation>
+    </message>
+    <message>
+        <source>Rent &amp; storage</source>
+        <translation>Sewa &amp; gudang</translation>
+    </message>
+    <message>
+        <source>Retained Earnings</source>
+        <translation>Laba ditahan</translation>
+    </message>
+    <message>
+        <source>Sales tax payable</source>
+        <translation>Pajak penjualan terutang</translation>
+    </message>
+    <message>
+        <source>Shipping &amp; fulfilment</source>
+        <translation>Pengiriman &amp; pemenuhan pesanan</translation>
+    </message>
+    <message>
+        <source>Shipping charged</source>
+        <translation>Ongkos kirim yang ditagihkan</translation>
+    </message>
+    <message>
+        <source>Software &amp; subscriptions</source>
+        <translation>Perangkat lunak &amp; langganan</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Perjalanan dinas</translation>
+    </message>
+    <message>
+        <source>VAT on purchases</source>
+        <translation>PPN masukan</translation>
+    </message>
+    <message>
+        <source>VAT on sales</source>
+        <translation>PPN keluaran</translation>
+    </message>
+    <message>
+        <source>VAT payable</source>
+        <translation>PPN terutang</translation>
+    </message>
 </context>
 </TS>

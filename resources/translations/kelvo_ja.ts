@@ -19055,5 +19055,173 @@
         <source>Don’t import</source>
         <translation>読み込まない</translation>
     </message>
+    <message>
+        <source>Accounts Payable</source>
+        <translation>買掛金</translation>
+    </message>
+    <message>
+        <source>Accounts Receivable</source>
+        <translation>売掛金</translation>
+    </message>
+    <message>
+        <source>Accrued expenses</source>
+        <translation>未払費用</translation>
+    </message>
+    <message>
+        <source>Accumulated depreciation</source>
+        <translation>減価償却累計額</translation>
+    </message>
+    <message>
+        <source>Bank fees</source>
+        <translation>銀行手数料</translation>
+    </message>
+    <message>
+        <source>Cash on hand</source>
+        <translation>現金</translation>
+    </message>
+    <message>
+        <source>Client work</source>
+        <translation>受託業務売上</translation>
+    </message>
+    <message>
+        <source>Contractors</source>
+        <translation>外注費</translation>
+    </message>
+    <message>
+        <source>Cost of goods sold</source>
+        <translation>売上原価</translation>
+    </message>
+    <message>
+        <source>Credit card</source>
+        <translation>クレジットカード</translation>
+    </message>
+    <message>
+        <source>Current assets</source>
+        <translation>流動資産</translation>
+    </message>
+    <message>
+        <source>Current liabilities</source>
+        <translation>流動負債</translation>
+    </message>
+    <message>
+        <source>Customer deposits</source>
+        <translation>前受金</translation>
+    </message>
+    <message>
+        <source>Depreciation</source>
+        <translation>減価償却費</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>工具器具備品</translation>
+    </message>
+    <message>
+        <source>Exempt</source>
+        <translation>非課税</translation>
+    </message>
+    <message>
+        <source>Exempt or zero-rated</source>
+        <translation>非課税・ゼロ税率</translation>
+    </message>
+    <message>
+        <source>Fixed assets</source>
+        <translation>固定資産</translation>
+    </message>
+    <message>
+        <source>Foreign exchange gain/loss</source>
+        <translation>為替差損益</translation>
+    </message>
+    <message>
+        <source>Home office</source>
+        <translation>自宅事務所費</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>棚卸資産</translation>
+    </message>
+    <message>
+        <source>Learning &amp; books</source>
+        <translation>研修・図書費</translation>
+    </message>
+    <message>
+        <source>Marketing</source>
+        <translation>広告宣伝費</translation>
+    </message>
+    <message>
+        <source>Other expenses</source>
+        <translation>雑費</translation>
+    </message>
+    <message>
+        <source>Owner’s Equity</source>
+        <translation>資本金</translation>
+    </message>
+    <message>
+        <source>Owner’s drawings</source>
+        <translation>事業主貸</translation>
+    </message>
+    <message>
+        <source>Payment processing fees</source>
+        <translation>決済手数料</translation>
+    </message>
+    <message>
+        <source>Payroll</source>
+        <translation>給与手当</translation>
+    </message>
+    <message>
+        <source>Prepaid expenses</source>
+        <translation>前払費用</translation>
+    </message>
+    <message>
+        <source>Product sales</source>
+        <translation>商品売上</translation>
+    </message>
+    <message>
+        <source>Professional fees</source>
+        <translation>支払報酬</translation>
+    </message>
+    <message>
+        <source>Rent &amp; office</source>
+        <translation>地代家賃・事務所費</translation>
+    </message>
+    <message>
+        <source>Rent &amp; storage</source>
+        <translation>地代家賃・倉庫料</translation>
+    </message>
+    <message>
+        <source>Retained Earnings</source>
+        <translation>繰越利益剰余金</translation>
+    </message>
+    <message>
+        <source>Sales tax payable</source>
+        <translation>未払売上税</translation>
+    </message>
+    <message>
+        <source>Shipping &amp; fulfilment</source>
+        <translation>荷造運賃</translation>
+    </message>
+    <message>
+        <source>Shipping charged</source>
+        <translation>送料収入</translation>
+    </message>
+    <message>
+        <source>Software &amp; subscriptions</source>
+        <translation>ソフトウェア・サブスクリプション</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>旅費交通費</translation>
+    </message>
+    <message>
+        <source>VAT on purchases</source>
+        <translation>仕入の消費税</translation>
+    </message>
+    <message>
+        <source>VAT on sales</source>
+        <translation>売上の消費税</translation>
+    </message>
+    <message>
+        <source>VAT payable</source>
+        <translation>未払消費税</translation>
+    </message>
 </context>
 </TS>

@@ -19055,5 +19055,173 @@
         <source>Don’t import</source>
         <translation>Não importar</translation>
     </message>
+    <message>
+        <source>Accounts Payable</source>
+        <translation>Contas a pagar</translation>
+    </message>
+    <message>
+        <source>Accounts Receivable</source>
+        <translation>Contas a receber</translation>
+    </message>
+    <message>
+        <source>Accrued expenses</source>
+        <translation>Despesas a pagar</translation>
+    </message>
+    <message>
+        <source>Accumulated depreciation</source>
+        <translation>Depreciação acumulada</translation>
+    </message>
+    <message>
+        <source>Bank fees</source>
+        <translation>Tarifas bancárias</translation>
+    </message>
+    <message>
+        <source>Cash on hand</source>
+        <translation>Caixa</translation>
+    </message>
+    <message>
+        <source>Client work</source>
+        <translation>Serviços a clientes</translation>
+    </message>
+    <message>
+        <source>Contractors</source>
+        <translation>Prestadores de serviço</translation>
+    </message>
+    <message>
+        <source>Cost of goods sold</source>
+        <translation>Custo das mercadorias vendidas</translation>
+    </message>
+    <message>
+        <source>Credit card</source>
+        <translation>Cartão de crédito</translation>
+    </message>
+    <message>
+        <source>Current assets</source>
+        <translation>Ativo circulante</translation>
+    </message>
+    <message>
+        <source>Current liabilities</source>
+        <translation>Passivo circulante</translation>
+    </message>
+    <message>
+        <source>Customer deposits</source>
+        <translation>Adiantamentos de clientes</translation>
+    </message>
+    <message>
+        <source>Depreciation</source>
+        <translation>Depreciação</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>Equipamentos</translation>
+    </message>
+    <message>
+        <source>Exempt</source>
+        <translation>Isento</translation>
+    </message>
+    <message>
+        <source>Exempt or zero-rated</source>
+        <translation>Isento ou taxa zero</translation>
+    </message>
+    <message>
+        <source>Fixed assets</source>
+        <translation>Ativo imobilizado</translation>
+    </message>
+    <message>
+        <source>Foreign exchange gain/loss</source>
+        <translation>Ganhos/perdas cambiais</translation>
+    </message>
+    <message>
+        <source>Home office</source>
+        <translation>Escritório em casa</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Estoque</translation>
+    </message>
+    <message>
+        <source>Learning &amp; books</source>
+        <translation>Cursos e livros</translation>
+    </message>
+    <message>
+        <source>Marketing</source>
+        <translation>Marketing</translation>
+    </message>
+    <message>
+        <source>Other expenses</source>
+        <translation>Outras despesas</translation>
+    </message>
+    <message>
+        <source>Owner’s Equity</source>
+        <translation>Patrimônio líquido</translation>
+    </message>
+    <message>
+        <source>Owner’s drawings</source>
+        <translation>Retiradas do proprietário</translation>
+    </message>
+    <message>
+        <source>Payment processing fees</source>
+        <translation>Taxas de processamento de pagamentos</translation>
+    </message>
+    <message>
+        <source>Payroll</source>
+        <translation>Folha de pagamento</translation>
+    </message>
+    <message>
+        <source>Prepaid expenses</source>
+        <translation>Despesas antecipadas</translation>
+    </message>
+    <message>
+        <source>Product sales</source>
+        <translation>Venda de produtos</translation>
+    </message>
+    <message>
+        <source>Professional fees</source>
+        <translation>Honorários profissionais</translation>
+    </message>
+    <message>
+        <source>Rent &amp; office</source>
+        <translation>Aluguel e escritório</translation>
+    </message>
+    <message>
+        <source>Rent &amp; storage</source>
+        <translation>Aluguel e armazenagem</translation>
+    </message>
+    <message>
+        <source>Retained Earnings</source>
+        <translation>Lucros acumulados</translation>
+    </message>
+    <message>
+        <source>Sales tax payable</source>
+        <translation>Imposto sobre vendas a pagar</translation>
+    </message>
+    <message>
+        <source>Shipping &amp; fulfilment</source>
+        <translation>Envio e logística</translation>
+    </message>
+    <message>
+        <source>Shipping charged</source>
+        <translation>Frete cobrado</translation>
+    </message>
+    <message>
+        <source>Software &amp; subscriptions</source>
+        <translation>Software e assinaturas</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Viagens</translation>
+    </message>
+    <message>
+        <source>VAT on purchases</source>
+        <translation>IVA sobre compras</translation>
+    </message>
+    <message>
+        <source>VAT on sales</source>
+        <translation>IVA sobre vendas</translation>
+    </message>
+    <message>
+        <source>VAT payable</source>
+        <translation>IVA a pagar</translation>
+    </message>
 </context>
 </TS>

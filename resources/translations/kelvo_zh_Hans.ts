@@ -19055,5 +19055,173 @@
         <source>Don’t import</source>
         <translation>不导入</translation>
     </message>
+    <message>
+        <source>Accounts Payable</source>
+        <translation>应付账款</translation>
+    </message>
+    <message>
+        <source>Accounts Receivable</source>
+        <translation>应收账款</translation>
+    </message>
+    <message>
+        <source>Accrued expenses</source>
+        <translation>应计费用</translation>
+    </message>
+    <message>
+        <source>Accumulated depreciation</source>
+        <translation>累计折旧</translation>
+    </message>
+    <message>
+        <source>Bank fees</source>
+        <translation>银行手续费</translation>
+    </message>
+    <message>
+        <source>Cash on hand</source>
+        <translation>库存现金</translation>
+    </message>
+    <message>
+        <source>Client work</source>
+        <translation>客户项目收入</translation>
+    </message>
+    <message>
+        <source>Contractors</source>
+        <translation>外包费用</translation>
+    </message>
+    <message>
+        <source>Cost of goods sold</source>
+        <translation>销售成本</translation>
+    </message>
+    <message>
+        <source>Credit card</source>
+        <translation>信用卡</translation>
+    </message>
+    <message>
+        <source>Current assets</source>
+        <translation>流动资产</translation>
+    </message>
+    <message>
+        <source>Current liabilities</source>
+        <translation>流动负债</translation>
+    </message>
+    <message>
+        <source>Customer deposits</source>
+        <translation>预收账款</translation>
+    </message>
+    <message>
+        <source>Depreciation</source>
+        <translation>折旧费用</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Exempt</source>
+        <translation>免税</translation>
+    </message>
+    <message>
+        <source>Exempt or zero-rated</source>
+        <translation>免税或零税率</translation>
+    </message>
+    <message>
+        <source>Fixed assets</source>
+        <translation>固定资产</translation>
+    </message>
+    <message>
+        <source>Foreign exchange gain/loss</source>
+        <translation>汇兑损益</translation>
+    </message>
+    <message>
+        <source>Home office</source>
+        <translation>家庭办公</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>存货</translation>
+    </message>
+    <message>
+        <source>Learning &amp; books</source>
+        <translation>培训与图书</translation>
+    </message>
+    <message>
+        <source>Marketing</source>
+        <translation>市场营销</translation>
+    </message>
+    <message>
+        <source>Other expenses</source>
+        <translation>其他费用</translation>
+    </message>
+    <message>
+        <source>Owner’s Equity</source>
+        <translation>所有者权益</translation>
+    </message>
+    <message>
+        <source>Owner’s drawings</source>
+        <translation>业主提款</translation>
+    </message>
+    <message>
+        <source>Payment processing fees</source>
+        <translation>支付手续费</translation>
+    </message>
+    <message>
+        <source>Payroll</source>
+        <translation>工资薪金</translation>
+    </message>
+    <message>
+        <source>Prepaid expenses</source>
+        <translation>预付费用</translation>
+    </message>
+    <message>
+        <source>Product sales</source>
+        <translation>产品销售收入</translation>
+    </message>
+    <message>
+        <source>Professional fees</source>
+        <translation>专业服务费</translation>
+    </message>
+    <message>
+        <source>Rent &amp; office</source>
+        <translation>租金与办公</translation>
+    </message>
+    <message>
+        <source>Rent &amp; storage</source>
+        <translation>租金与仓储</translation>
+    </message>
+    <message>
+        <source>Retained Earnings</source>
+        <translation>留存收益</translation>
+    </message>
+    <message>
+        <source>Sales tax payable</source>
+        <translation>应交销售税</translation>
+    </message>
+    <message>
+        <source>Shipping &amp; fulfilment</source>
+        <translation>物流与履约</translation>
+    </message>
+    <message>
+        <source>Shipping charged</source>
+        <translation>运费收入</translation>
+    </message>
+    <message>
+        <source>Software &amp; subscriptions</source>
+        <translation>软件与订阅</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>差旅费</translation>
+    </message>
+    <message>
+        <source>VAT on purchases</source>
+        <translation>进项税</translation>
+    </message>
+    <message>
+        <source>VAT on sales</source>
+        <translation>销项税</translation>
+    </message>
+    <message>
+        <source>VAT payable</source>
+        <translation>应交增值税</translation>
+    </message>
 </context>
 </TS>

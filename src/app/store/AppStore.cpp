@@ -444,11 +444,13 @@ double AppStore::storedChatWidth(const Preferences& preferences, bool snapshotRu
     return std::clamp(stored, 340.0, 640.0);
 }
 
-bool AppStore::isSampleBooks() const {
-    if (!file_) {
-        return true;
-    }
-    return hooks_.isSample && hooks_.isSample(workspace_);
+bool AppStore::isSampleBooks() const { return !file_ || isDemoBooks(); }
+
+bool AppStore::isDemoBooks() const {
+    if (hooks_.isSample && hooks_.isSample(workspace_)) return true;
+    // The stress books stand in for the demo books in stress runs and keep their fixed day:
+    // they are sample books too. Any other books, saved or not, are the user's own.
+    return hooks_.pinnedToday && hooks_.pinnedToday(workspace_).has_value();
 }
 
 const Contact* AppStore::contact(const std::optional<Uuid>& id) const {

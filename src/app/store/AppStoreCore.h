@@ -249,6 +249,9 @@ public:
     void setToday(LocalDate day);
     /// True for books without a file, else for the demo sample books.
     [[nodiscard]] bool isSampleBooks() const;
+    /// Whether the open books are the demo sample books themselves, with or without a file:
+    /// what the sidebar's "Sample books" notice stands for. New books not yet saved are not.
+    [[nodiscard]] bool isDemoBooks() const;
     /// The change set of an agent that last touched the record, none when the last change in
     /// force was the user's. Answered from an index of the history built once per history.
     [[nodiscard]] const ChangeSet* agentMark(const Uuid& recordID) const;

@@ -4,12 +4,16 @@
 #include <array>
 #include <vector>
 
+#include "core/base/TextKey.h"
+
 namespace kelvo {
 
 namespace {
 
 /// One account of the starter chart; `name` is the source text for every template but where
-/// the template or tax style names it (4000, 6200, 2100).
+/// the template or tax style names it (4000, 6200, 2100). Every name the starter books store
+/// is marked as a key of the translation tables, so books made in another language get it in
+/// that language.
 struct StarterAccount {
     std::string_view code;
     std::string_view name;
@@ -18,44 +22,44 @@ struct StarterAccount {
     bool isBank;
 };
 
-constexpr std::string_view currentAssets = "Current assets";
-constexpr std::string_view fixedAssets = "Fixed assets";
-constexpr std::string_view currentLiabilities = "Current liabilities";
+constexpr std::string_view currentAssets = textKey("Current assets");
+constexpr std::string_view fixedAssets = textKey("Fixed assets");
+constexpr std::string_view currentLiabilities = textKey("Current liabilities");
 
 constexpr std::array<StarterAccount, 33> starterChart{{
-    {"1010", "Bank account", AccountType::asset, currentAssets, true},
-    {"1100", "Cash on hand", AccountType::asset, currentAssets, true},
-    {"1200", "Accounts Receivable", AccountType::asset, currentAssets, false},
-    {"1300", "Inventory", AccountType::asset, currentAssets, false},
-    {"1400", "Prepaid expenses", AccountType::asset, currentAssets, false},
-    {"1500", "Equipment", AccountType::asset, fixedAssets, false},
-    {"1510", "Accumulated depreciation", AccountType::asset, fixedAssets, false},
-    {"2000", "Accounts Payable", AccountType::liability, currentLiabilities, false},
+    {"1010", textKey("Bank account"), AccountType::asset, currentAssets, true},
+    {"1100", textKey("Cash on hand"), AccountType::asset, currentAssets, true},
+    {"1200", textKey("Accounts Receivable"), AccountType::asset, currentAssets, false},
+    {"1300", textKey("Inventory"), AccountType::asset, currentAssets, false},
+    {"1400", textKey("Prepaid expenses"), AccountType::asset, currentAssets, false},
+    {"1500", textKey("Equipment"), AccountType::asset, fixedAssets, false},
+    {"1510", textKey("Accumulated depreciation"), AccountType::asset, fixedAssets, false},
+    {"2000", textKey("Accounts Payable"), AccountType::liability, currentLiabilities, false},
     {"2100", "", AccountType::liability, currentLiabilities, false},
-    {"2200", "Credit card", AccountType::liability, currentLiabilities, true},
-    {"2300", "Accrued expenses", AccountType::liability, currentLiabilities, false},
-    {"2400", "Customer deposits", AccountType::liability, currentLiabilities, false},
-    {"3000", "Owner\u2019s Equity", AccountType::equity, "", false},
-    {"3100", "Retained Earnings", AccountType::equity, "", false},
-    {"3200", "Owner\u2019s drawings", AccountType::equity, "", false},
+    {"2200", textKey("Credit card"), AccountType::liability, currentLiabilities, true},
+    {"2300", textKey("Accrued expenses"), AccountType::liability, currentLiabilities, false},
+    {"2400", textKey("Customer deposits"), AccountType::liability, currentLiabilities, false},
+    {"3000", textKey("Owner’s Equity"), AccountType::equity, "", false},
+    {"3100", textKey("Retained Earnings"), AccountType::equity, "", false},
+    {"3200", textKey("Owner’s drawings"), AccountType::equity, "", false},
     {"4000", "", AccountType::income, "", false},
-    {"4100", "Other income", AccountType::income, "", false},
-    {"4200", "Shipping charged", AccountType::income, "", false},
-    {"5000", "Cost of goods sold", AccountType::expense, "", false},
-    {"5100", "Contractors", AccountType::expense, "", false},
-    {"5200", "Shipping & fulfilment", AccountType::expense, "", false},
-    {"5300", "Payment processing fees", AccountType::expense, "", false},
-    {"6000", "Payroll", AccountType::expense, "", false},
-    {"6100", "Software & subscriptions", AccountType::expense, "", false},
+    {"4100", textKey("Other income"), AccountType::income, "", false},
+    {"4200", textKey("Shipping charged"), AccountType::income, "", false},
+    {"5000", textKey("Cost of goods sold"), AccountType::expense, "", false},
+    {"5100", textKey("Contractors"), AccountType::expense, "", false},
+    {"5200", textKey("Shipping & fulfilment"), AccountType::expense, "", false},
+    {"5300", textKey("Payment processing fees"), AccountType::expense, "", false},
+    {"6000", textKey("Payroll"), AccountType::expense, "", false},
+    {"6100", textKey("Software & subscriptions"), AccountType::expense, "", false},
     {"6200", "", AccountType::expense, "", false},
-    {"6300", "Marketing", AccountType::expense, "", false},
-    {"6400", "Travel", AccountType::expense, "", false},
-    {"6500", "Professional fees", AccountType::expense, "", false},
-    {"6600", "Depreciation", AccountType::expense, "", false},
-    {"6700", "Learning & books", AccountType::expense, "", false},
-    {"6800", "Bank fees", AccountType::expense, "", false},
-    {"6900", "Other expenses", AccountType::expense, "", false},
-    {"7900", "Foreign exchange gain/loss", AccountType::income, "", false},
+    {"6300", textKey("Marketing"), AccountType::expense, "", false},
+    {"6400", textKey("Travel"), AccountType::expense, "", false},
+    {"6500", textKey("Professional fees"), AccountType::expense, "", false},
+    {"6600", textKey("Depreciation"), AccountType::expense, "", false},
+    {"6700", textKey("Learning & books"), AccountType::expense, "", false},
+    {"6800", textKey("Bank fees"), AccountType::expense, "", false},
+    {"6900", textKey("Other expenses"), AccountType::expense, "", false},
+    {"7900", textKey("Foreign exchange gain/loss"), AccountType::income, "", false},
 }};
 
 constexpr std::array<std::string_view, 10> baseCodes{"1010", "1200", "2000", "3000", "3100",
@@ -126,19 +130,19 @@ const StarterAccount& row(std::string_view code) {
 
 /// The source text of an account's name, for the accounts the template or tax style names.
 std::string_view sourceName(const StarterAccount& account, ChartTemplate chartTemplate, TaxStyle tax) {
-    if (account.code == "2100") return tax == TaxStyle::vat ? "VAT payable" : "Sales tax payable";
+    if (account.code == "2100") return tax == TaxStyle::vat ? textKey("VAT payable") : textKey("Sales tax payable");
     if (account.code == "4000") {
         switch (chartTemplate) {
-        case ChartTemplate::products: return "Product sales";
-        case ChartTemplate::freelancer: return "Client work";
-        default: return "Sales";
+        case ChartTemplate::products: return textKey("Product sales");
+        case ChartTemplate::freelancer: return textKey("Client work");
+        default: return textKey("Sales");
         }
     }
     if (account.code == "6200") {
         switch (chartTemplate) {
-        case ChartTemplate::products: return "Rent & storage";
-        case ChartTemplate::freelancer: return "Home office";
-        default: return "Rent & office";
+        case ChartTemplate::products: return textKey("Rent & storage");
+        case ChartTemplate::freelancer: return textKey("Home office");
+        default: return textKey("Rent & office");
         }
     }
     return account.name;
@@ -199,18 +203,19 @@ Workspace starter(std::string name, CurrencyCode reporting, ChartTemplate chartT
     const Decimal exemptRate;
     if (tax == TaxStyle::salesTax) {
         const Uuid payable = accounts.back().id;
-        taxCodes.push_back(taxCode("SALES", stored("Sales tax"), taxRate, TaxCode::Kind::sales, payable,
+        taxCodes.push_back(taxCode("SALES", stored(textKey("Sales tax")), taxRate, TaxCode::Kind::sales, payable,
                                    FilingSchedule{FilingSchedule::Every::quarterly, 31, 4}));
-        taxCodes.push_back(
-            taxCode("EXEMPT", stored("Exempt"), exemptRate, TaxCode::Kind::exempt, std::nullopt, std::nullopt));
+        taxCodes.push_back(taxCode("EXEMPT", stored(textKey("Exempt")), exemptRate, TaxCode::Kind::exempt,
+                                   std::nullopt, std::nullopt));
     } else if (tax == TaxStyle::vat) {
         const Uuid payable = accounts.back().id;
         const FilingSchedule monthly{FilingSchedule::Every::monthly, 31, 4};
-        taxCodes.push_back(taxCode("VAT", stored("VAT on sales"), taxRate, TaxCode::Kind::sales, payable, monthly));
         taxCodes.push_back(
-            taxCode("VAT-IN", stored("VAT on purchases"), taxRate, TaxCode::Kind::purchase, payable, monthly));
-        taxCodes.push_back(taxCode("EXEMPT", stored("Exempt or zero-rated"), exemptRate, TaxCode::Kind::exempt,
-                                   std::nullopt, std::nullopt));
+            taxCode("VAT", stored(textKey("VAT on sales")), taxRate, TaxCode::Kind::sales, payable, monthly));
+        taxCodes.push_back(
+            taxCode("VAT-IN", stored(textKey("VAT on purchases")), taxRate, TaxCode::Kind::purchase, payable, monthly));
+        taxCodes.push_back(taxCode("EXEMPT", stored(textKey("Exempt or zero-rated")), exemptRate,
+                                   TaxCode::Kind::exempt, std::nullopt, std::nullopt));
     }
 
     std::stable_sort(accounts.begin(), accounts.end(),

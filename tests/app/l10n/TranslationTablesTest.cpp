@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/books/StarterBooks.h"
 #include "core/money/Placeholders.h"
 
 namespace kelvo {
@@ -230,6 +231,29 @@ TEST(TranslationTablesTest, EveryTableTranslatesEveryKeyWithItsPlaceholders) {
         for (const auto& [source, entry] : table) {
             EXPECT_EQ(Placeholders::of(entry.translation), Placeholders::of(source))
                 << "placeholders differ: " << source << " -> " << entry.translation;
+        }
+    }
+}
+
+TEST(TranslationTablesTest, EveryTableTranslatesEveryNameOfEveryStarterChart) {
+    // New books in another language store their chart, group and tax code names through the
+    // tables: a name missing from one would stay English in books made in that language.
+    std::set<std::string> names;
+    const StoredNames record = [&names](std::string_view text) {
+        names.emplace(text);
+        return std::string(text);
+    };
+    for (const auto& chart : enumCases(ChartTemplate{}))
+        for (const auto& tax : enumCases(TaxStyle{}))
+            (void)starter("Books", CurrencyCode::usd(), chart.value, tax.value, Decimal(20), record);
+    ASSERT_FALSE(names.empty());
+    for (std::string_view language : tableLanguages) {
+        SCOPED_TRACE(std::string(language));
+        const auto table = readTable(fs::path(KELVO_SOURCE_DIR) / "resources" / "translations" /
+                                     ("kelvo_" + std::string(language) + ".ts"));
+        for (const std::string& name : names) {
+            const auto found = table.find(name);
+            EXPECT_TRUE(found != table.end() && found->second.finished) << "untranslated starter name: " << name;
         }
     }
 }

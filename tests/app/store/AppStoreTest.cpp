@@ -17,6 +17,7 @@
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
 #include "core/records/LedgerError.h"
+#include "core/samples/SampleData.h"
 #include "support/EditingBooks.h"
 #include "support/TempFolder.h"
 
@@ -234,6 +235,42 @@ TEST(AppStoreStateTest, InitialValuesFollowTheBooks) {
 
     auto empty = fixture.memoryStore(EditingBooks().books);
     EXPECT_EQ(empty->selectedEntryID(), std::nullopt);
+}
+
+TEST(AppStoreStateTest, OnlyBooksMadeFromTheSamplesAreTheSampleBooksOfTheNotice) {
+    // Books are sample books exactly when their id is the demo or the stress id, whether saved
+    // or not; unsaved books of any other id still count as sample books for what skips real
+    // files.
+    struct Row {
+        const char* name;
+        std::optional<Uuid> id;
+        bool withFile;
+        bool wantSample;
+        bool wantDemo;
+    };
+    const Row rows[] = {
+        {"demo books in memory", SampleData::demoID(), false, true, true},
+        {"demo books with a file", SampleData::demoID(), true, true, true},
+        {"stress books in memory", SampleData::stressID(), false, true, true},
+        {"new books not yet saved", std::nullopt, false, true, false},
+        {"saved books", std::nullopt, true, false, false},
+    };
+    for (const Row& row : rows) {
+        StoreFixture fixture;
+        Workspace books = fixture.shop.books;
+        if (row.id) books.id = *row.id;
+        AppStoreOptions options = fixture.options();
+        options.hooks.isSample = &SampleData::isSample;
+        options.hooks.pinnedToday = &SampleData::pinnedToday;
+        std::optional<WorkspaceFile> file;
+        if (row.withFile) {
+            writeBooksFile(books, fixture.booksPath);
+            file.emplace(fixture.booksPath);
+        }
+        const AppStore store(std::move(books), std::move(file), options);
+        EXPECT_EQ(store.isSampleBooks(), row.wantSample) << row.name;
+        EXPECT_EQ(store.isDemoBooks(), row.wantDemo) << row.name;
+    }
 }
 
 TEST(AppStoreStateTest, AgentMarksAndEditedEntriesFollowTheHistory) {

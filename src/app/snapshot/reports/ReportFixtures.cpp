@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/snapshot/Snapshot.h"
+#include "app/snapshot/investments/InvestmentsStates.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/samples/SampleData.h"
@@ -35,6 +36,13 @@ Workspace reportsControlGapBooks() {
     } catch (const std::exception& error) {
         say(std::string("couldn't post the adjustment: ") + error.what());
     }
+    return books;
+}
+
+const Workspace& reportsInvestmentBooks() {
+    // Built on first use, on the snapshot run's one thread; every shot copies the books into
+    // its own store.
+    static const Workspace books = investmentsFixture().w;
     return books;
 }
 

@@ -11,4 +11,9 @@ namespace kelvo::Snapshot {
 /// adjustment: " and leaves the books without it.
 [[nodiscard]] Workspace reportsControlGapBooks();
 
+/// The investments area's fixture books (ten trades, one sale on 2026-11-20), built the first
+/// time a report shot asks for them, which prints their check lines once, and shared by every
+/// later shot of the process. The books are never changed after they are built.
+[[nodiscard]] const Workspace& reportsInvestmentBooks();
+
 } // namespace kelvo::Snapshot

@@ -13,7 +13,7 @@
 
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
-#include "app/snapshot/investments/InvestmentsStates.h"
+#include "app/snapshot/reports/ReportFixtures.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/reports/ReportsStates.h"
@@ -275,10 +275,10 @@ void page(const fs::path& folder, const std::string& name, const Workspace& book
     }, state);
 }
 
-// The realized gains screen over the investments books, built afresh for the shot.
+// The realized gains screen over the investments books, built once for the run.
 void gainsPage(const fs::path& folder, const std::string& name, const Edit& edit = {}) {
     if (!wanted(name)) return;
-    page(folder, name, investmentsFixture().w, ReportKind::realizedGains, edit);
+    page(folder, name, reportsInvestmentBooks(), ReportKind::realizedGains, edit);
 }
 
 void yearToDate(ReportOptions& options) { options.preset = DatePreset::yearToDate; }

@@ -16,9 +16,9 @@
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
-#include "app/snapshot/investments/InvestmentsStates.h"
 #include "app/snapshot/reports/ReportChecks.h"
 #include "app/snapshot/reports/ReportFixtures.h"
+#include "app/snapshot/reports/ReportsAnalysisStates.h"
 #include "app/snapshot/reports/ReportsDriven.h"
 #include "app/services/ReportAnalyst.h"
 #include "app/store/AppStore.h"
@@ -281,7 +281,11 @@ void renderReportsStates(const std::filesystem::path& folder) {
     shot("cf-month", demo, K::cashFlow, none);
     shot("tb-today", demo, K::trialBalance, none);
     shot("aging-receivables", demo, K::receivablesAging, none);
-    shot("gains-ytd", investmentsFixture().w, K::realizedGains, none);
+    // The investments books' one sale falls on 2026-11-20: the gains shots pick periods that
+    // hold it, unless the period itself is what the shot shows.
+    const Workspace& investments = reportsInvestmentBooks();
+    const Edit gainsYearToDate = base([](ReportOptions& o) { o.preset = DatePreset::yearToDate; });
+    shot("gains-ytd", investments, K::realizedGains, gainsYearToDate);
 
     const Edit ytdByMonth = base([](ReportOptions& o) {
         o.preset = DatePreset::yearToDate;
@@ -415,17 +419,17 @@ void renderReportsStates(const std::filesystem::path& folder) {
     // with the first-in-first-out cost method.
     shot("gains-demo-ytd", demo, K::realizedGains, none);
     const auto gains = [&](const std::string& name, const Edit& edit) {
-        const Workspace investments = investmentsFixture().w;
         shot(name, investments, K::realizedGains, edit);
     };
-    gains("gains-month", base({}));
+    // The month of the sale.
+    gains("gains-month", base([](ReportOptions& o) { o.month = LocalDate(2026, 11, 1); }));
     gains("gains-last-quarter", base([](ReportOptions& o) { o.preset = DatePreset::lastQuarter; }));
     gains("gains-last-fiscal-year", base([](ReportOptions& o) { o.preset = DatePreset::lastYear; }));
     gains("gains-closed-month", base([](ReportOptions& o) { o.month = LocalDate(2026, 10, 1); }));
     {
-        Workspace fifo = investmentsFixture().w;
+        Workspace fifo = investments;
         fifo.investmentSettings.costMethod = CostMethod::fifo;
-        shot("gains-fifo", fifo, K::realizedGains, none);
+        shot("gains-fifo", fifo, K::realizedGains, gainsYearToDate);
     }
 
     // Every report over new books with nothing posted.
@@ -450,9 +454,11 @@ void renderReportsStates(const std::filesystem::path& folder) {
     exportSheet("export-tb", demo, K::trialBalance, false, none, folder);
     exportSheet("export-aging", demo, K::receivablesAging, false, none, folder);
     exportSheet("export-aging-payables", demo, K::receivablesAging, false, payables, folder);
-    exportSheet("export-gains", investmentsFixture().w, K::realizedGains, false, none, folder);
+    exportSheet("export-gains", investments, K::realizedGains, false, gainsYearToDate, folder);
 
     renderReportsDriven(folder, demo, false);
+    // The analysis pane's states the list above leaves out.
+    renderAnalysisStates(demo, folder, prefix);
     say("done in " + secondsSince(started) + " s");
 }
 

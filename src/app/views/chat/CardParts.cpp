@@ -255,9 +255,11 @@ QSize LinesLabel::sizeHint() const {
 
 QSize LinesLabel::minimumSizeHint() const { return {20, TextBlock::height(font_, 1)}; }
 
+QStringList LinesLabel::shownLines() const { return TextBlock::lines(font_, text_, width(), lines_); }
+
 void LinesLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QStringList lines = TextBlock::lines(font_, text_, width(), lines_);
+    const QStringList lines = shownLines();
     TextBlock::draw(painter, rect(), rect(), layoutDirection(), lines, font_, role_, Qt::AlignLeading);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QLayout>
+#include <QStringList>
 #include <QWidget>
 
 #include "app/views/chat/model/CardModels.h"
@@ -12,8 +13,8 @@
 
 namespace kelvo {
 
-/// Text of one font and role broken into at most `lines` lines at the width it is given, the
-/// last line ending in an ellipsis when cut; optionally struck through.
+/// Text of one font and role broken into at most `lines` lines (0: all) at the width it is
+/// given, the last line ending in an ellipsis when cut; optionally struck through.
 class LinesLabel : public QWidget {
 public:
     LinesLabel(QString text, QFont font, ColorRole role, int lines, QWidget* parent = nullptr);
@@ -23,6 +24,8 @@ public:
     [[nodiscard]] QSize minimumSizeHint() const override;
     [[nodiscard]] const QString& text() const { return text_; }
     void setText(const QString& text);
+    /// The lines drawn at the label's width, the last ending in an ellipsis when the text is cut.
+    [[nodiscard]] QStringList shownLines() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -226,7 +226,9 @@ ChatModeLine::ChatModeLine(ChatEnvironment& environment, QWidget* parent)
     pill->setToolTip(kelvo::tr("Chat mode"));
     pill_ = pill;
     row->addWidget(pill, 0, Qt::AlignVCenter);
-    hint_ = new LinesLabel(QString(), Theme::system(11), ColorRole::textTertiary, 2, this);
+    // The hint wraps onto as many lines as the room beside the pill needs, never cut: a long
+    // translation in a narrow panel still reads whole.
+    hint_ = new LinesLabel(QString(), Theme::system(11), ColorRole::textTertiary, 0, this);
     hint_->setObjectName(QStringLiteral("modeHint"));
     row->addWidget(hint_, 1, Qt::AlignVCenter);
     pill->onClick = [this] { toggle(); };

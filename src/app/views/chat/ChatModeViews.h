@@ -27,8 +27,8 @@ public:
     [[nodiscard]] bool hasHeightForWidth() const override { return false; }
 };
 
-/// The one-line mode indicator under the question field: a pill with the mode in force that
-/// opens the menu, and a hint beside it. Locked to Ask only when the settings allow only
+/// The mode indicator under the question field: a pill with the mode in force that opens the
+/// menu, and a hint beside it that wraps to the room it has. Locked to Ask only when the settings allow only
 /// reading; dimmed while a reply runs.
 class ChatModeLine : public QWidget {
     Q_OBJECT

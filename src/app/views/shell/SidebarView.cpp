@@ -461,7 +461,7 @@ void SidebarView::rebuild() {
 }
 
 void SidebarView::refresh() {
-    const bool sample = store_.isSampleBooks();
+    const bool sample = store_.isDemoBooks();
     notice_->setVisible(sample && !compact_);
     marker_->setVisible(sample && compact_);
     static_cast<WorkspaceButton*>(workspaceButton_)->refresh();

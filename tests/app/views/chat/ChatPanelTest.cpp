@@ -10,6 +10,7 @@
 #include "app/ai/AIKeyring.h"
 #include "app/ai/AIProviderStore.h"
 #include "app/chat/AgentChat.h"
+#include "app/l10n/L10n.h"
 #include "app/snapshot/chat/ChatFixture.h"
 #include "app/snapshot/chat/ChatStates.h"
 #include "app/store/AppStore.h"
@@ -285,6 +286,36 @@ TEST(ChatModeMenu, ShowsEveryNoteWhole) {
         if (!label->wordWrap() || !label->isVisibleTo(&menu)) continue;
         EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
     }
+}
+
+// The hint beside the mode pill wraps inside the panel in every language and direction, at
+// every width the panel takes: all of it shows, none of it past the panel's edges.
+TEST(ChatModeLine, ItsHintShowsWholeInsideThePanelAtEveryWidth) {
+    PendingChat f;
+    for (const AppLanguage language : {AppLanguage::en, AppLanguage::de, AppLanguage::ja, AppLanguage::ar}) {
+        L10n::use(language);
+        for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            ChatPanel panel(*f.store, *f.chat, f.providers, f.context);
+            panel.setLayoutDirection(direction);
+            for (int width = 340; width <= 640; width += 20) {
+                panel.resize(width, 900);
+                panel.show();
+                QApplication::processEvents();
+                QApplication::processEvents();
+                auto* hint = panel.findChild<LinesLabel*>(QStringLiteral("modeHint"));
+                ASSERT_NE(hint, nullptr);
+                const std::string where = std::string(enumName(language)) + " at width " + std::to_string(width) +
+                                          (direction == Qt::RightToLeft ? " right to left" : "");
+                const QRect at(hint->mapTo(&panel, QPoint(0, 0)), hint->size());
+                EXPECT_GE(at.left(), 0) << where;
+                EXPECT_LE(at.right(), width) << where;
+                EXPECT_LE(at.bottom(), panel.height()) << where;
+                EXPECT_GE(hint->height(), hint->heightForWidth(hint->width())) << where;
+                EXPECT_FALSE(hint->shownLines().join(QString()).contains(QChar(0x2026))) << where;
+            }
+        }
+    }
+    L10n::use(AppLanguage::en);
 }
 
 } // namespace

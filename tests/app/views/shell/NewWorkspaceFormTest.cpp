@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
 #include "app/store/NewWorkspace.h"
 #include "app/views/shell/model/NewWorkspaceForm.h"
+#include "core/records/Account.h"
 
 namespace kelvo {
 namespace {
@@ -90,7 +95,14 @@ TEST(NewWorkspaceFormTest, NewBooksCarryTheProfileFiscalYearAndDocumentLanguage)
     EXPECT_EQ(same.profile.logoSymbol, "leaf");
     EXPECT_FALSE(same.profile.documentLanguage);
     choice.language = AppLanguage::de;
-    EXPECT_EQ(newWorkspaceBooks(choice, AppLanguage::en).profile.documentLanguage, "de");
+    const Workspace german = newWorkspaceBooks(choice, AppLanguage::en);
+    EXPECT_EQ(german.profile.documentLanguage, "de");
+    // The chart is kept in the books' language, groups included.
+    const auto cash = std::find_if(german.accounts.begin(), german.accounts.end(),
+                                   [](const Account& account) { return account.code == "1100"; });
+    ASSERT_NE(cash, german.accounts.end());
+    EXPECT_EQ(cash->name, "Kasse");
+    EXPECT_EQ(cash->group, std::optional<std::string>("Umlaufvermögen"));
 }
 
 } // namespace
