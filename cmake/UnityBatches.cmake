@@ -1,5 +1,5 @@
 # kelvo_unity_batches(<target> SIZE <n> [SIZES <folder>=<n>...] [ALONE <file names...>]
-#                     SOURCES <files...>)
+#                     [SPLIT <file names...>] SOURCES <files...>)
 #
 # Compiles the target's .cpp files in unity batches, one translation unit per batch, so the
 # headers they share are read and their templates instantiated once per batch. A batch holds
@@ -13,12 +13,15 @@
 # were; a fixed count of batches per folder would deal every file out anew.
 #
 # ALONE names files that cost too much to share a batch (their own compile is near the limit):
-# they compile on their own. Files in a batch share one translation unit: file-local helpers
-# need names of their own within their folder.
+# they compile on their own. SPLIT names files that start a batch: each cuts the batch that
+# holds it in two there (a batch whose files together pass the budget, cut where its cost
+# halves; or before and after one dear file) and leaves every other batch as it was. Files in
+# a batch share one translation unit: file-local helpers need names of their own within their
+# folder.
 option(KELVO_UNITY_BUILD "Compile the core and the tests in unity batches" ON)
 
 function(kelvo_unity_batches target)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "SIZE" "SIZES;ALONE;SOURCES")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "SIZE" "SIZES;ALONE;SPLIT;SOURCES")
   if(NOT KELVO_UNITY_BUILD)
     return()
   endif()
@@ -66,8 +69,9 @@ function(kelvo_unity_batches target)
       if(count EQUAL size OR (count GREATER_EQUAL half AND boundary EQUAL 0))
         set(count 0)
       endif()
-      # Batches are named after their first file, so a new batch renames no other.
-      if(count EQUAL 0)
+      # Batches are named after their first file, so a new batch renames no other. A split
+      # cuts its batch in two and leaves the cuts after it where they were.
+      if(count EQUAL 0 OR base IN_LIST ARG_SPLIT)
         string(REGEX REPLACE "\\.cpp$" "" first "${base}")
       endif()
       set_property(SOURCE "${file}" TARGET_DIRECTORY ${target} PROPERTY UNITY_GROUP "${group}_${first}")

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "BooksScreens.h"
 #include "app/l10n/Tr.h"
 #include "app/services/AgentNoticeBus.h"
 #include "app/services/AppNotifications.h"
@@ -24,47 +25,28 @@
 #include "app/snapshot/SnapshotRun.h"
 #include "app/store/AppLaunch.h"
 #include "app/store/ProgramSetting.h"
-#include "app/views/agents/AgentSheets.h"
 #include "app/views/attention/AttentionBell.h"
 #include "app/views/kit/StyleSheet.h"
 #include "app/views/paper/AgentPDF.h"
-#include "app/views/paper/DocumentPreview.h"
-#include "app/views/paper/PDFPassword.h"
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/ShellServices.h"
 #include "app/chat/AgentChat.h"
-#include "app/views/activity/ActivityScreens.h"
 #include "app/views/analytics/AnalyticsScreens.h"
 #include "app/views/attention/AttentionParts.h"
-#include "app/views/banking/BankingScreens.h"
-#include "app/views/calendar/CalendarScreens.h"
-#include "app/views/chart/ChartScreens.h"
 #include "app/views/chat/ChatScreens.h"
-#include "app/views/contacts/ContactsScreens.h"
 #include "app/views/contacts/StatementPaper.h"
 #include "app/snapshot/PaperParts.h"
-#include "app/views/documents/DocumentScreens.h"
 #include "app/views/documents/model/DocumentActions.h"
 #include "app/views/entry/EntryScreens.h"
 #include "app/views/goals/GoalsScreens.h"
-#include "app/views/investments/InvestmentsScreens.h"
-#include "app/views/ledger/LedgerScreens.h"
-#include "app/views/ledger/model/LedgerExport.h"
-#include "app/views/ledger/model/LedgerModel.h"
-#include "app/views/reports/ReportScreens.h"
 #include "app/views/reports/ReportsAgentPDF.h"
 #include "app/views/reports/model/ReportOptionsStore.h"
 #include "app/views/overview/OverviewScreens.h"
 #include "app/views/planner/PlannerScreens.h"
-#include "app/views/reconciliation/ReconciliationScreens.h"
-#include "app/views/recurring/RecurringScreens.h"
 #include "app/views/providers/ProviderScreens.h"
 #include "app/views/settings/SettingsScreens.h"
 #include "app/views/setup/SetupScreens.h"
 #include "app/snapshot/SettingsScreenParts.h"
-#include "app/views/taxes/TaxesScreens.h"
-#include "app/views/taxes/TaxReturnPaper.h"
-#include "app/views/taxes/model/TaxTexts.h"
 #include "core/documents/DocumentIndex.h"
 #include "core/mcp/AgentPDFProcess.h"
 #include "core/mcp/MCPMode.h"
@@ -153,63 +135,13 @@ int main(int argc, char* argv[]) {
     // The screen areas register their pages and editors here as they are built; until then
     // the shell shows each screen's placeholder.
     ShellServices services;
-    registerActivityScreens(services.pages[Screen::agents]);
-    registerCalendarScreens(services.pages[Screen::calendar]);
-    registerChartScreens(services.pages[Screen::chartOfAccounts], services.editors[EditorKind::account],
-                         services.editors[EditorKind::renameGroup]);
-    registerBankingScreens(services.pages[Screen::banking], services.editors[EditorKind::bankAccount],
-                           services.editors[EditorKind::importStatement]);
-    registerReconciliationScreens(services.pages[Screen::reconciliation]);
-    registerAgentSheets(services.editors[EditorKind::pendingChanges], services.editors[EditorKind::proposal]);
-    registerEntryEditors(services.editors[EditorKind::entry], services.editors[EditorKind::voidEntry]);
     // The parts of an entry's detail panel that the entry editor's area builds; kept for the
     // whole run, as the pages that show entries read them. Invoices and bills take its
     // attachments section too.
     const EntryPanelParts entryParts = entryPanelParts();
     DocumentPaperParts paperParts = documentPaperParts();
     paperParts.attachments = entryParts.attachments;
-    registerDocumentScreens(services.pages[Screen::invoices], services.pages[Screen::bills],
-                            services.editors[EditorKind::document], services.editors[EditorKind::payment],
-                            paperParts);
-    registerLedgerScreens(services.pages[Screen::generalLedger], services.pages[Screen::transactions],
-                          services.pages[Screen::journal], entryParts);
-    registerRecurringScreens(services.pages[Screen::recurring], services.editors[EditorKind::recurring]);
-    registerReportScreens(services.pages);
-    // The export sheet of reports, the ledger, taxes and the pack; its files are locked with
-    // the paper area's PDF protection.
-    ExportParts exportParts;
-    exportParts.protect = [](const std::filesystem::path& path, const std::string& password) {
-        PDFPassword::protect(path, password);
-    };
-    exportParts.ledgerLines = [](const Workspace& books, const std::optional<Uuid>& account, LocalDate from,
-                                 LocalDate to, const std::string& query, LocalDate today) {
-        const LedgerNames names(books);
-        std::optional<Account> shown;
-        for (const Account& candidate : books.accounts)
-            if (account && candidate.id == *account) shown = candidate;
-        const LedgerModel model(books, names, LedgerModel::Inputs{shown, from, to, query, today});
-        return LedgerExport::rows(books, names, model, from, to);
-    };
-    exportParts.taxReturnPaper = taxReturnPaperParts();
-    exportParts.taxReturnTitles = [](const TaxReturn& taxReturn) {
-        return std::pair{TaxTexts::returnTitle(taxReturn), TaxTexts::periodTitle(taxReturn.period)};
-    };
-    registerExportSheet(services.editors[EditorKind::exportSheet], std::move(exportParts));
-    // The investments page with its holding panel.
-    registerInvestmentsScreens(services.pages[Screen::investments], services.editors[EditorKind::trade],
-                               services.editors[EditorKind::holding], services.editors[EditorKind::prices],
-                               services.editors[EditorKind::investmentSettings],
-                               services.editors[EditorKind::renameHoldingName],
-                               services.editors[EditorKind::companyValue],
-                               services.editors[EditorKind::importTrades]);
-    registerTaxesScreens(services.pages[Screen::taxes], services.editors[EditorKind::taxPayment],
-                         services.editors[EditorKind::taxFiling]);
-    registerContactsScreens(services.pages[Screen::contacts], services.editors[EditorKind::contact],
-                            services.editors[EditorKind::taxCode], services.editors[EditorKind::customerStatement],
-                            paperParts);
-    services.previewWindow = [](AppStore& books, const PreviewRequest& request) -> QWidget* {
-        return new DocumentPreviewWindow(books, DocumentPreviewRequest{request.documentID, request.term});
-    };
+    registerBooksScreens(services, entryParts, paperParts);
     // The bell in every screen's corner, which also puts its count on the launcher icon.
     LauncherBadge launcher(QDBusConnection::sessionBus());
     services.attentionBell = [&launcher](AppStore& books, ViewContext& context) -> QWidget* {

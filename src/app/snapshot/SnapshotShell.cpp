@@ -1,42 +1,32 @@
 #include "app/snapshot/SnapshotShell.h"
+#include "app/snapshot/SnapshotBooksScreens.h"
 
 #include "app/l10n/Tr.h"
 #include "app/snapshot/PaperParts.h"
 #include "app/snapshot/chat/ChatShots.h"
 #include "app/snapshot/providers/ProviderStates.h"
 #include "app/store/state/EntryState.h"
-#include "app/views/agents/AgentSheets.h"
 #include "app/views/analytics/AnalyticsScreens.h"
 #include "app/views/attention/AttentionBell.h"
 #include "app/views/activity/ActivityScreens.h"
 #include "app/views/attention/AttentionParts.h"
-#include "app/views/banking/BankingScreens.h"
 #include "app/views/calendar/CalendarScreens.h"
-#include "app/views/chart/ChartScreens.h"
 #include "app/views/chat/ChatScreens.h"
-#include "app/views/contacts/ContactsScreens.h"
-#include "app/views/documents/DocumentScreens.h"
 #include "app/views/entry/EntryScreens.h"
 #include "app/views/goals/GoalsScreens.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/TextLabel.h"
-#include "app/views/investments/InvestmentsScreens.h"
-#include "app/views/ledger/LedgerScreens.h"
 #include "app/views/overview/OverviewScreens.h"
 #include "app/views/providers/ProviderScreens.h"
 #include "app/views/settings/SettingsScreens.h"
 #include "app/views/setup/SetupScreens.h"
 #include "app/snapshot/SettingsScreenParts.h"
 #include "app/views/kit/ViewContext.h"
-#include "app/views/reconciliation/ReconciliationScreens.h"
-#include "app/views/recurring/RecurringScreens.h"
-#include "app/views/reports/ReportScreens.h"
 #include "app/views/reports/model/ReportOptionsStore.h"
 #include "app/views/shell/RootView.h"
 #include "app/views/planner/PlannerScreens.h"
 #include "app/views/shell/ShellServices.h"
-#include "app/views/taxes/TaxesScreens.h"
 
 namespace kelvo::Snapshot {
 
@@ -58,36 +48,9 @@ const ShellServices& programServices() {
         analyticsParts.reportOptions = &ReportOptionsStore::options;
         analyticsParts.setReportOptions = &ReportOptionsStore::setOptions;
         registerAnalyticsScreens(filled.pages[Screen::analytics], analyticsParts);
-        registerChartScreens(filled.pages[Screen::chartOfAccounts], filled.editors[EditorKind::account],
-                             filled.editors[EditorKind::renameGroup]);
-        registerAgentSheets(filled.editors[EditorKind::pendingChanges], filled.editors[EditorKind::proposal]);
         DocumentPaperParts paperParts = documentPaperParts();
         paperParts.attachments = entryParts.attachments;
-        registerDocumentScreens(filled.pages[Screen::invoices], filled.pages[Screen::bills],
-                                filled.editors[EditorKind::document], filled.editors[EditorKind::payment],
-                                paperParts);
-        registerEntryEditors(filled.editors[EditorKind::entry], filled.editors[EditorKind::voidEntry]);
-        registerLedgerScreens(filled.pages[Screen::generalLedger], filled.pages[Screen::transactions],
-                              filled.pages[Screen::journal], entryParts);
-        registerContactsScreens(filled.pages[Screen::contacts], filled.editors[EditorKind::contact],
-                                filled.editors[EditorKind::taxCode], filled.editors[EditorKind::customerStatement],
-                                paperParts);
-        registerRecurringScreens(filled.pages[Screen::recurring], filled.editors[EditorKind::recurring]);
-        registerReportScreens(filled.pages);
-        // The export sheet without the printed parts the program adds: shots show the sheet,
-        // they never write an export.
-        registerExportSheet(filled.editors[EditorKind::exportSheet], ExportParts{});
-        registerInvestmentsScreens(filled.pages[Screen::investments], filled.editors[EditorKind::trade],
-                               filled.editors[EditorKind::holding], filled.editors[EditorKind::prices],
-                               filled.editors[EditorKind::investmentSettings],
-                               filled.editors[EditorKind::renameHoldingName],
-                               filled.editors[EditorKind::companyValue],
-                               filled.editors[EditorKind::importTrades]);
-        registerTaxesScreens(filled.pages[Screen::taxes], filled.editors[EditorKind::taxPayment],
-                             filled.editors[EditorKind::taxFiling]);
-        registerBankingScreens(filled.pages[Screen::banking], filled.editors[EditorKind::bankAccount],
-                               filled.editors[EditorKind::importStatement]);
-        registerReconciliationScreens(filled.pages[Screen::reconciliation]);
+        registerBooksScreens(filled, entryParts, paperParts);
         // Shots ask no chat and open no mail.
         registerGoalsScreens(filled.pages[Screen::goals], filled.editors[EditorKind::goal], GoalsServices{});
         registerPlannerScreens(filled.pages[Screen::planner], filled.editors[EditorKind::budget],

@@ -14,6 +14,7 @@
 #include "core/platform/FileIO.h"
 #include "core/preferences/Preferences.h"
 #include "core/provider/AICatalog.h"
+#include "support/ProgramPaths.h"
 #include "support/ChildRun.h"
 #include "support/TempFolder.h"
 
@@ -175,7 +176,7 @@ TEST(AIProviderStoreTest, LimitsResetAtTheNextMonth) {
 
 // The desktop keyring itself, GNOME Keyring on a private session bus started for the child test.
 TEST(SecretServiceKeyringTest, KeysRoundTripThroughARealSecretService) {
-    const QString runner = QStringLiteral(KELVO_TEST_SCRIPTS "/with-keyring.sh");
+    const QString runner = QString::fromUtf8(test::sourceFolder()) + QStringLiteral("/tests/app/ai/with-keyring.sh");
     if (QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon")).isEmpty() ||
         QStandardPaths::findExecutable(QStringLiteral("dbus-run-session")).isEmpty())
         GTEST_SKIP() << "gnome-keyring-daemon or dbus-run-session is not installed (scripts/bootstrap installs both)";
@@ -186,7 +187,7 @@ TEST(SecretServiceKeyringTest, KeysRoundTripThroughARealSecretService) {
 }
 
 TEST(SecretServiceKeyringTest, WithoutASecretServiceNothingIsStored) {
-    const QString config = QStringLiteral(KELVO_TEST_SCRIPTS "/bus-without-services.conf");
+    const QString config = QString::fromUtf8(test::sourceFolder()) + QStringLiteral("/tests/app/ai/bus-without-services.conf");
     if (QStandardPaths::findExecutable(QStringLiteral("dbus-run-session")).isEmpty())
         GTEST_SKIP() << "dbus-run-session is not installed (scripts/bootstrap installs it)";
     test::expectChildPasses(QStringLiteral("SecretServiceKeyringChild.NoServiceRefusesWithASentence"),

@@ -11,6 +11,7 @@
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/provider/AIError.h"
+#include "support/ProgramPaths.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
@@ -49,7 +50,7 @@ MCPChatClient::CallResult callOf(MCPChatClient& client, const std::string& name,
 
 TEST(MCPChatClientTest, ListsAndCallsTheToolsOfTheRealServer) {
     ChildFixture f;
-    MCPChatClient client(f.books, "Claude Sonnet", ChatMode::approve, std::filesystem::path(KELVO_EXECUTABLE));
+    MCPChatClient client(f.books, "Claude Sonnet", ChatMode::approve, std::filesystem::path(test::programPath()));
     EXPECT_EQ(client.arguments(), (QStringList{"--mcp", "--chat", "--file", QString::fromStdString(f.books.string()),
                                                "--mode", "approve"}));
     const MCPChatClient::ToolList list = toolsOf(client);
@@ -77,7 +78,7 @@ TEST(MCPChatClientTest, ListsAndCallsTheToolsOfTheRealServer) {
 
 TEST(MCPChatClientTest, AChildKilledMidCallFailsTheCallAndEveryLaterOne) {
     ChildFixture f;
-    MCPChatClient client(f.books, "Claude Sonnet", ChatMode::ask, std::filesystem::path(KELVO_EXECUTABLE));
+    MCPChatClient client(f.books, "Claude Sonnet", ChatMode::ask, std::filesystem::path(test::programPath()));
     ASSERT_FALSE(toolsOf(client).error);
     // Held still, the child cannot answer before it is killed.
     const qint64 pid = client.processID();
@@ -122,7 +123,7 @@ TEST(MCPChatClientTest, AChildThatAnswersGarbageOrDiesGivesASentence) {
 
 TEST(MCPChatClientTest, ClosingFailsWhatWaitsAtOnce) {
     ChildFixture f;
-    MCPChatClient client(f.books, "Agent", ChatMode::ask, std::filesystem::path(KELVO_EXECUTABLE));
+    MCPChatClient client(f.books, "Agent", ChatMode::ask, std::filesystem::path(test::programPath()));
     ASSERT_FALSE(toolsOf(client).error);
     ::kill(static_cast<pid_t>(client.processID()), SIGSTOP);
     std::optional<MCPChatClient::CallResult> result;

@@ -14,6 +14,7 @@
 #include "core/platform/FileIO.h"
 #include "core/provider/AICatalog.h"
 #include "core/provider/AIProvider.h"
+#include "support/ProgramPaths.h"
 #include "support/ChildRun.h"
 #include "support/TempFolder.h"
 
@@ -27,7 +28,7 @@ Uuid firstFixtureID() { return *Uuid::parse("00000000-0000-4000-8000-00000000000
 // A snapshot run of the provider screens, with a user's keyring unlocked on the session bus and
 // a user's provider list and usage log in place, touches none of them.
 TEST(SnapshotKeyringTest, TheProviderSnapshotsLeaveTheUsersKeyringAndListAlone) {
-    const QString runner = QStringLiteral(KELVO_TEST_SCRIPTS "/with-keyring.sh");
+    const QString runner = QString::fromUtf8(test::sourceFolder()) + QStringLiteral("/tests/app/ai/with-keyring.sh");
     if (QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon")).isEmpty() ||
         QStandardPaths::findExecutable(QStringLiteral("dbus-run-session")).isEmpty())
         GTEST_SKIP() << "gnome-keyring-daemon or dbus-run-session is not installed (scripts/bootstrap installs both)";
@@ -56,7 +57,7 @@ TEST(SnapshotKeyringChild, RunsTheSnapshotAndFindsEverythingAsItWas) {
     test::TempFolder shots;
     QProcess snapshot;
     snapshot.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    snapshot.start(QStringLiteral(KELVO_EXECUTABLE),
+    snapshot.start(QString::fromUtf8(test::programPath()),
                    {QStringLiteral("--snapshot"), QString::fromStdString(shots.path().string()),
                     QStringLiteral("--states"), QStringLiteral("settings-app"), QStringLiteral("--only"), QStringLiteral("sheets"),
                     QStringLiteral("--1x")});

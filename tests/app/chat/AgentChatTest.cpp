@@ -13,6 +13,7 @@
 #include "core/chat/ChatTexts.h"
 #include "core/json/JsonCoding.h"
 #include "core/platform/Clock.h"
+#include "support/ProgramPaths.h"
 
 namespace kelvo {
 namespace {
@@ -22,7 +23,7 @@ using test::ChatFixture;
 bool holds(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 std::vector<std::string> recorded(const std::string& name) {
-    std::ifstream in(std::filesystem::path(KELVO_TEST_DATA) / name);
+    std::ifstream in(std::filesystem::path(test::sourceFolder()) / "tests/app/chat/data" / name);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
@@ -415,7 +416,7 @@ TEST(AgentRunTest, ClaudeCodeGetsThePromptOnItsInputAndOnlyKelvoAsToolServer) {
     const JSONValue config = JSONValue::parse(after(arguments, "--mcp-config").value_or("{}"));
     const JSONValue* server = (*config["mcpServers"])["kelvo"];
     ASSERT_NE(server, nullptr);
-    EXPECT_EQ((*server)["command"]->stringView(), std::optional<std::string_view>(KELVO_EXECUTABLE));
+    EXPECT_EQ((*server)["command"]->stringView(), std::optional<std::string_view>(test::programPath()));
     const JSONValue::Array& serverArguments = *(*server)["args"]->array();
     ASSERT_EQ(serverArguments.size(), 6u);
     EXPECT_EQ(serverArguments[3].stringView(), std::optional<std::string_view>(f.books.string()));
@@ -598,7 +599,7 @@ TEST(AgentRunTest, AChangeTheAgentMadeBeforeTheStopIsTold) {
         R"('{"jsonrpc":"2.0","id":1,"method":"initialize","params":{"protocolVersion":"2025-06-18","clientInfo":{"name":"claude-code"}}}' )"
         R"('{"jsonrpc":"2.0","method":"notifications/initialized"}' )"
         R"('{"jsonrpc":"2.0","id":2,"method":"tools/call","params":{"name":"save_contact","arguments":{"name":"Made Before Stop"}}}')";
-    f.claude = f.script("claude", "cat > /dev/null\nprintf '%s\\n' " + requests + " | '" KELVO_EXECUTABLE "' --mcp --chat --file '" +
+    f.claude = f.script("claude", "cat > /dev/null\nprintf '%s\\n' " + requests + " | '" + test::programPath() + "' --mcp --chat --file '" +
                                       f.books.string() + "' --mode auto > /dev/null 2>&1\ntouch '" + done.string() +
                                       "'\nwhile :; do sleep 1; done\n");
     f.chat->send(QStringLiteral("Add a contact"), *f.store);

@@ -23,6 +23,7 @@
 #include "app/store/AppStore.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
+#include "support/ProgramPaths.h"
 #include "support/EditingBooks.h"
 #include "support/TempFolder.h"
 
@@ -61,7 +62,7 @@ struct ChatFixture {
         options.dataFolder = data;
         options.home = folder / "home";
         options.providers = &providers;
-        options.mcpExecutable = std::filesystem::path(KELVO_EXECUTABLE);
+        options.mcpExecutable = std::filesystem::path(test::programPath());
         options.findProgram = [this](AgentBackend backend) -> std::optional<std::filesystem::path> {
             if (backend == AgentBackend::claudeCode) return claude;
             if (backend == AgentBackend::codex) return codex;

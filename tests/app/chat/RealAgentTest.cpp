@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "core/json/JSONValue.h"
+#include "support/ProgramPaths.h"
 #include "support/FakeHttpServer.h"
 #include "support/ScopedEnvironment.h"
 #include "ChatFixture.h"
@@ -21,7 +22,7 @@ using test::FakeHttpServer;
 
 // The program npm linked, or none when the install step could not run here.
 std::optional<std::filesystem::path> installed(const char* name) {
-    const std::filesystem::path program = std::filesystem::path(KELVO_AGENT_PROGRAMS) / "node_modules/.bin" / name;
+    const std::filesystem::path program = std::filesystem::path(test::buildFolder()) / "tests/agent-programs/node_modules/.bin" / name;
     if (!std::filesystem::exists(program)) return std::nullopt;
     return program;
 }

@@ -17,6 +17,7 @@
 
 #include "core/books/StarterBooks.h"
 #include "core/money/Placeholders.h"
+#include "support/ProgramPaths.h"
 
 namespace kelvo {
 namespace {
@@ -139,7 +140,7 @@ void collectContextKeys(std::string_view text, std::set<std::string>& keys) {
 
 std::set<std::string> keysInSources() {
     std::set<std::string> keys;
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(KELVO_SOURCE_DIR) / "src")) {
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(test::sourceFolder()) / "src")) {
         const auto extension = entry.path().extension();
         if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
         std::ifstream in(entry.path(), std::ios::binary);
@@ -218,7 +219,7 @@ TEST(TranslationTablesTest, EveryTableTranslatesEveryKeyWithItsPlaceholders) {
     ASSERT_FALSE(keys.empty());
     for (std::string_view language : tableLanguages) {
         SCOPED_TRACE(std::string(language));
-        const auto table = readTable(fs::path(KELVO_SOURCE_DIR) / "resources" / "translations" /
+        const auto table = readTable(fs::path(test::sourceFolder()) / "resources" / "translations" /
                                      ("kelvo_" + std::string(language) + ".ts"));
         for (const std::string& key : keys) {
             const auto found = table.find(key);

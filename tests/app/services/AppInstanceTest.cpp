@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/services/AppInstance.h"
+#include "support/ProgramPaths.h"
 #include "support/ChildRun.h"
 #include "support/TempFolder.h"
 
@@ -37,7 +38,7 @@ KelvoRun runKelvo(const std::filesystem::path& folder, const QStringList& argume
     if (!withBus) environment.remove("DBUS_SESSION_BUS_ADDRESS");
     kelvo.setProcessEnvironment(environment);
     kelvo.setWorkingDirectory(home);
-    kelvo.start(KELVO_EXECUTABLE, arguments);
+    kelvo.start(QString::fromUtf8(test::programPath()), arguments);
     if (!kelvo.waitForStarted(10000)) return {};
     QElapsedTimer timer;
     timer.start();

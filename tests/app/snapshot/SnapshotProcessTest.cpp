@@ -12,6 +12,7 @@
 
 #include "SnapshotTestSupport.h"
 #include "app/store/Screen.h"
+#include "support/ProgramPaths.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
@@ -287,7 +288,7 @@ TEST(SnapshotProcessTest, TheDefaultRunWritesEveryScreenAndLeavesTheUsersFolders
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     kelvo.setProcessEnvironment(environment);
     const std::filesystem::path out = folder / "shots";
-    kelvo.start(QStringLiteral(KELVO_EXECUTABLE), {QStringLiteral("--snapshot"), QString::fromStdString(out.string())});
+    kelvo.start(QString::fromUtf8(test::programPath()), {QStringLiteral("--snapshot"), QString::fromStdString(out.string())});
     // The whole default run with its series takes one and a half minutes on an idle machine.
     ASSERT_TRUE(kelvo.waitForFinished(280'000));
     EXPECT_EQ(kelvo.exitStatus(), QProcess::NormalExit);

@@ -7,6 +7,7 @@
 #include "app/store/AppStore.h"
 #include "core/json/JSONValue.h"
 #include "core/preferences/Preferences.h"
+#include "support/ProgramPaths.h"
 #include "support/EditingBooks.h"
 #include "support/TempFolder.h"
 
@@ -25,7 +26,7 @@ public:
         environment.insert("XDG_RUNTIME_DIR", folder + "/run");
         environment.remove("DBUS_SESSION_BUS_ADDRESS");
         process_.setProcessEnvironment(environment);
-        process_.start(KELVO_EXECUTABLE, {"--mcp", "--file", QString::fromStdString(books.string())});
+        process_.start(QString::fromUtf8(test::programPath()), {"--mcp", "--file", QString::fromStdString(books.string())});
     }
     ~McpServer() {
         process_.closeWriteChannel();

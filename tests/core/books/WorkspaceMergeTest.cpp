@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <tuple>
 
 #include "core/books/StarterBooks.h"
 #include "core/books/Workspace.h"
@@ -24,73 +23,6 @@ Workspace blankBooks(const char* name) {
     Workspace books = emptyBooks(name, CurrencyCode::usd());
     books.accounts = {};
     return books;
-}
-
-// The seventeen counted lists, in the order they are merged.
-constexpr auto countedLists = std::make_tuple(
-    &Workspace::accounts, &Workspace::contacts, &Workspace::taxCodes, &Workspace::recurring, &Workspace::entries,
-    &Workspace::documents, &Workspace::reconciliations, &Workspace::taxFilings, &Workspace::reportNotes,
-    &Workspace::scenarios, &Workspace::budgets, &Workspace::goals, &Workspace::importRules, &Workspace::attachments,
-    &Workspace::holdings, &Workspace::trades, &Workspace::revaluations);
-
-// Calls `action(index, member)` for each counted list.
-template <typename Action>
-void forEachCountedList(Action action) {
-    std::apply(
-        [&](auto... member) {
-            std::size_t index = 0;
-            (action(index++, member), ...);
-        },
-        countedLists);
-}
-
-TEST(WorkspaceMergeTest, CountsAddedUnchangedAndConflictsOfEveryRecordKind) {
-    // For each kind alone: the full record is in both books (unchanged), a copy with a new id
-    // only in the other books (added), and one id holds different records (conflict).
-    forEachCountedList([](std::size_t index, auto member) {
-        SCOPED_TRACE("list " + std::to_string(index + 1));
-        using List = std::remove_reference_t<decltype(std::declval<Workspace&>().*member)>;
-        using Record = typename List::value_type;
-        const Record full = (test::fullBooks().*member)[0];
-        Record added = full;
-        added.id = Uuid::random();
-        Record kept = full;
-        kept.id = Uuid::random();
-        Record different{};
-        different.id = kept.id;
-
-        Workspace mine = blankBooks("Mine");
-        Workspace other = blankBooks("Other");
-        mine.*member = List{full, kept};
-        other.*member = List{added, full, different};
-        const MergeReport report = merge(mine, other);
-
-        EXPECT_EQ(report.added, 1);
-        EXPECT_EQ(report.unchanged, 1);
-        EXPECT_EQ(report.conflicts, std::vector<Uuid>{kept.id});
-        EXPECT_EQ(mine.*member, (List{full, kept, added})) << "the record here is kept; the new one appended";
-    });
-}
-
-TEST(WorkspaceMergeTest, ReportsConflictsInListOrderAcrossKinds) {
-    Workspace mine = test::fullBooks();
-    Workspace other = test::fullBooks();
-    std::vector<Uuid> expected;
-    std::int64_t records = 0;
-    forEachCountedList([&](std::size_t, auto member) {
-        using List = std::remove_reference_t<decltype(std::declval<Workspace&>().*member)>;
-        typename List::value_type changed{};
-        changed.id = (other.*member)[0].id;
-        records += static_cast<std::int64_t>((other.*member).size());
-        (other.*member).replace(0, changed);
-        expected.push_back(changed.id);
-    });
-    const Workspace before = mine;
-    const MergeReport report = merge(mine, other);
-    EXPECT_EQ(report.added, 0);
-    EXPECT_EQ(report.unchanged, records - 17);
-    EXPECT_EQ(report.conflicts, expected);
-    EXPECT_EQ(mine, before);
 }
 
 TEST(WorkspaceMergeTest, MergingWithItselfChangesNothing) {

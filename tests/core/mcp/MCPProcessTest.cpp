@@ -18,6 +18,7 @@
 #include "core/mcp/ChatKeys.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
+#include "support/ProgramPaths.h"
 #include "support/TempFolder.h"
 
 namespace kelvo::test {
@@ -34,8 +35,8 @@ struct ProcessFixture {
 
     ProcessFixture() {
         // The test binary does not depend on the program at build time; `make test` builds both.
-        if (!std::filesystem::is_regular_file(KELVO_EXECUTABLE))
-            ADD_FAILURE() << "The program " KELVO_EXECUTABLE " is not built: build the kelvo target first.";
+        if (!std::filesystem::is_regular_file(test::programPath()))
+            ADD_FAILURE() << "The program " << test::programPath() << " is not built: build the kelvo target first.";
         WorkspaceFile(books).save(emptyBooks("Shop", CurrencyCode::usd()));
     }
 
@@ -43,7 +44,7 @@ struct ProcessFixture {
     /// output pipe is closed before anything is read. The user's folders all lie in `home`.
     ProcessRun run(std::vector<std::string> arguments, const std::string& input, const std::string& chatKey = "",
                    bool readOutput = true) {
-        arguments.insert(arguments.begin(), KELVO_EXECUTABLE);
+        arguments.insert(arguments.begin(), test::programPath());
         std::vector<std::string> environment = {
             "HOME=" + home.path().string(), "XDG_CONFIG_HOME=" + (home / "config").string(),
             "XDG_DATA_HOME=" + (home / "data").string(), "XDG_RUNTIME_DIR=" + (home / "run").string()};

@@ -15,6 +15,7 @@
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/shell/AgentRequestSheets.h"
 #include "app/views/shell/model/AgentRequestRows.h"
+#include "support/ProgramPaths.h"
 #include "support/ChildRun.h"
 #include "core/json/JSONValue.h"
 #include "core/platform/FileIO.h"
@@ -36,7 +37,7 @@ public:
         process_.setProcessEnvironment(environment);
         QStringList arguments{"--mcp"};
         if (books) arguments << "--file" << QString::fromStdString(books->string());
-        process_.start(KELVO_EXECUTABLE, arguments);
+        process_.start(QString::fromUtf8(test::programPath()), arguments);
     }
     ~McpServer() {
         process_.closeWriteChannel();

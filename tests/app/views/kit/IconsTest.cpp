@@ -7,6 +7,7 @@
 
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/Theme.h"
+#include "support/ProgramPaths.h"
 
 namespace kelvo {
 namespace {
@@ -115,7 +116,7 @@ TEST(IconsTest, PixmapsTakeTheRolesColourInEachAppearance) {
 TEST(IconsTest, SymbolNamesWrittenInTheSourcesAreInTheTable) {
     const QRegularExpression literal(QStringLiteral(
         R"re((?:Icons::pixmap\(|Painting::symbol\(\w+, |SymbolButton\(|symbol = )QStringLiteral\("([^"]+)"\))re"));
-    QDirIterator files(QStringLiteral(KELVO_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+    QDirIterator files(QString::fromUtf8(test::sourceFolder()) + QStringLiteral("/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                        QDir::Files, QDirIterator::Subdirectories);
     int seen = 0;
     while (files.hasNext()) {

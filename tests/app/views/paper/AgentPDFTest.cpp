@@ -11,6 +11,7 @@
 #include "core/books/WorkspaceFile.h"
 #include "core/mcp/ChatKeys.h"
 #include "core/samples/SampleData.h"
+#include "support/ProgramPaths.h"
 #include "support/DocumentShop.h"
 #include "support/TempFolder.h"
 #include "views/paper/PaperTestSupport.h"
@@ -322,7 +323,7 @@ TEST(AgentPDFTest, AnAgentExportsThroughTheMCPServer) {
     environment.insert(QStringLiteral("KELVO_EXPORT_DIR"), QString::fromStdString(exports.string()));
     QProcess server;
     server.setProcessEnvironment(environment);
-    server.start(QStringLiteral(KELVO_EXECUTABLE),
+    server.start(QString::fromUtf8(test::programPath()),
                  {QStringLiteral("--mcp"), QStringLiteral("--chat"), QStringLiteral("--file"), QString::fromStdString(books.string())});
     ASSERT_TRUE(server.waitForStarted(10000));
     server.write(R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{"protocolVersion":"2025-06-18","clientInfo":{"name":"Probe"}}})"

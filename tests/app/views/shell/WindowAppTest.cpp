@@ -28,6 +28,7 @@
 #include "app/views/shell/model/WindowFit.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
+#include "support/ProgramPaths.h"
 #include "support/SampleBooks.h"
 #include "support/TempFolder.h"
 
@@ -449,7 +450,7 @@ std::string fileText(const std::filesystem::path& path) {
 // The desktop entry hands books files to the program and names the type the file-type package
 // declares, whose globs are the books extensions the program opens.
 TEST(DesktopEntryTest, BooksFilesOpenWithTheProgram) {
-    const std::filesystem::path folder = std::filesystem::path(KELVO_SOURCE_DIR) / "resources" / "desktop";
+    const std::filesystem::path folder = std::filesystem::path(test::sourceFolder()) / "resources" / "desktop";
     const std::string entry = fileText(folder / "kelvo.desktop");
     const std::string types = fileText(folder / "kelvo-books.xml");
     ASSERT_FALSE(entry.empty());
