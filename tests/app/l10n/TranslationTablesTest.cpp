@@ -250,7 +250,7 @@ TEST(TranslationTablesTest, EveryTableTranslatesEveryNameOfEveryStarterChart) {
     ASSERT_FALSE(names.empty());
     for (std::string_view language : tableLanguages) {
         SCOPED_TRACE(std::string(language));
-        const auto table = readTable(fs::path(KELVO_SOURCE_DIR) / "resources" / "translations" /
+        const auto table = readTable(fs::path(kelvo::test::sourceFolder()) / "resources" / "translations" /
                                      ("kelvo_" + std::string(language) + ".ts"));
         for (const std::string& name : names) {
             const auto found = table.find(name);
