@@ -129,14 +129,13 @@ void renderActivityStress(const std::filesystem::path& folder) {
                           {"stress-capital", "All", capital, std::nullopt},
                           {"stress-to-review", "To review", std::nullopt, std::nullopt},
                           {"stress-empty-undone", "Undone", std::nullopt, std::nullopt}};
-    for (const Shot& shot : shots) {
-        const SnapshotSize window = windowSize();
-        render(activityPage(*one, shot.tab, shot.selected), shot.size.value_or(QSizeF(window.width, window.height)),
+    const SnapshotSize window = windowSize();
+    const QSizeF full(window.width, window.height);
+    for (const Shot& shot : shots)
+        render(activityPage(*one, shot.tab, shot.selected), shot.size.value_or(full),
                folder / (std::string(shot.name) + ".png"));
-    }
     {
-        const SnapshotSize window = windowSize();
-        Drive drive(activityPage(*one, "All", std::nullopt), QSizeF(window.width, window.height));
+        Drive drive(activityPage(*one, "All", std::nullopt), full);
         drive.click("attentionBell");
         drive.shotPopover(folder / "stress-bell-needs-you.png");
         drive.close();
