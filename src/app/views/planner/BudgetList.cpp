@@ -269,7 +269,7 @@ void BudgetList::paintEvent(QPaintEvent*) {
             Painting::hairline(painter, band, Painting::LineEdge::top, ColorRole::border, direction);
             const double tw = RowPaint::width(Theme::uiMedium(), group.title);
             RowPaint::line(painter, m.at(0, y, tw, groupHead), group.title, Theme::uiMedium(), ColorRole::textSecondary);
-            RowPaint::line(painter, m.at(tw + 8, y, 40, groupHead), QString::number(group.statuses.size()), Theme::uiSmall(),
+            RowPaint::line(painter, m.at(tw + 8, y, 40, groupHead), QString::fromStdString(L10n::number(static_cast<std::int64_t>(group.statuses.size()))), Theme::uiSmall(),
                            ColorRole::textTertiary);
             RowPaint::line(painter, m.at(tw + 48, y, inner - tw - 48, groupHead), group.totals, Theme::amount(11),
                            ColorRole::textTertiary, Qt::AlignTrailing);

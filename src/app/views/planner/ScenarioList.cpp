@@ -97,7 +97,7 @@ void ScenarioList::paintEvent(QPaintEvent*) {
     const QString heading = kelvo::tr("Scenarios");
     const double w = RowPaint::width(title, heading);
     RowPaint::line(painter, m.at(listPad + 4, listPad, w, listHeaderHeight - 6), heading, title, ColorRole::textPrimary);
-    RowPaint::line(painter, m.at(listPad + 4 + w + 6, listPad, 40, listHeaderHeight - 6), QString::number(tab_->rows.size()),
+    RowPaint::line(painter, m.at(listPad + 4 + w + 6, listPad, 40, listHeaderHeight - 6), QString::fromStdString(L10n::number(static_cast<std::int64_t>(tab_->rows.size()))),
                    Theme::uiSmall(), ColorRole::textTertiary);
     for (std::size_t i = 0; i < tab_->rows.size(); ++i) {
         const ScenarioModel::Row& row = tab_->rows[i];

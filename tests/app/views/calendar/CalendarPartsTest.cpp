@@ -7,6 +7,7 @@
 #include "app/views/calendar/model/CalendarSummary.h"
 #include "app/views/calendar/model/ComingUpModel.h"
 #include "app/views/calendar/model/EmptyMonthModel.h"
+#include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 #include "support/TempFolder.h"
 #include "support/Values.h"
@@ -169,6 +170,22 @@ TEST(CalendarGridTest, CellsShowTheirFirstChipsAndHowManyMore) {
     EXPECT_EQ(grid.days[9].newHelp, "New transaction on Jun 10");
     grid = CalendarGrid::grid(calendar, start, start, events, 1);
     EXPECT_EQ(grid.days[10].more, "+1 more");
+}
+
+// The month's title writes its year in the interface language's digits; the day numbers below it
+// must use the same digits, never a mix of two sets.
+TEST(CalendarGridTest, DayNumbersWriteTheInterfaceLanguagesDigits) {
+    CalendarTestBooks b;
+    const CalendarBooks calendar = b.calendar();
+    const LocalDate start(2026, 6, 1);
+    const std::vector<CalendarEvent> events = calendarEvents(calendar, start, start.addingDays(41));
+    Format::setLanguage("ar");
+    const CalendarGrid::Grid arabic = CalendarGrid::grid(calendar, start, start, events, 2);
+    Format::setLanguage("en");
+    const CalendarGrid::Grid english = CalendarGrid::grid(calendar, start, start, events, 2);
+    EXPECT_EQ(arabic.days[2].number, QString::fromUtf8("\u0663"));
+    EXPECT_EQ(arabic.days[11].number, QString::fromUtf8("\u0661\u0662"));
+    EXPECT_EQ(english.days[11].number, "12");
 }
 
 TEST(CalendarGridTest, ChipsAreColouredByWhatTheyAre) {

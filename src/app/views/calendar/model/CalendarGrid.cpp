@@ -112,7 +112,7 @@ Grid grid(const CalendarBooks& books, LocalDate first, LocalDate gridStart, std:
             Day day;
             day.day = gridStart.addingDays(row * 7 + column);
             days.push_back(day.day);
-            day.number = QString::number(day.day.day());
+            day.number = QString::fromStdString(L10n::number(day.day.day()));
             day.isToday = day.day == today;
             day.inMonth = day.day.month() == first.month();
             day.numberRole = day.isToday ? ColorRole::bgApp

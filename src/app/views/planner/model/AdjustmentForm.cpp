@@ -242,7 +242,7 @@ QString frequencyShort(const RecurringItem& item) {
     const std::int64_t every = item.interval.value_or(1);
     if (std::holds_alternative<frequency::Weekly>(item.frequency)) return every == 2 ? kelvo::tr("2 wk") : kelvo::tr("wk");
     if (std::holds_alternative<frequency::Monthly>(item.frequency))
-        return every >= 2 ? QString::number(every) + QLatin1Char(' ') + kelvo::tr("mo") : kelvo::tr("mo");
+        return every >= 2 ? QString::fromStdString(L10n::number(every)) + QLatin1Char(' ') + kelvo::tr("mo") : kelvo::tr("mo");
     if (std::holds_alternative<frequency::Quarterly>(item.frequency)) return kelvo::tr("qtr");
     if (std::holds_alternative<frequency::Yearly>(item.frequency)) return kelvo::tr("yr");
     return kelvo::tr("day");

@@ -75,13 +75,13 @@ std::array<Card, 4> cards(const std::vector<BudgetStatus>& statuses, LocalDate m
                  CardChip{kelvo::tr("%@ of %@", PlannerText::percent(totalShare), PlannerText::money(limit, currency)),
                           CardChip::Tone::neutral, QString()},
                  closed ? kelvo::tr("month closed") : kelvo::tr("so far"), std::nullopt, 0};
-    result[1] = {kelvo::tr("Over the limit"), QString::number(over.size()),
+    result[1] = {kelvo::tr("Over the limit"), QString::fromStdString(L10n::number(static_cast<std::int64_t>(over.size()))),
                  over.empty() ? std::nullopt
                               : std::optional<CardChip>({PlannerText::money(excess, currency, true),
                                                          CardChip::Tone::negative, QString()}),
                  over.empty() ? kelvo::tr("None") : QString::fromStdString(over.front()->account.displayName()),
                  std::string(overFilter), static_cast<std::int64_t>(over.size())};
-    result[2] = {kelvo::tr("Near the limit · 80%+"), QString::number(near.size()),
+    result[2] = {kelvo::tr("Near the limit · 80%+"), QString::fromStdString(L10n::number(static_cast<std::int64_t>(near.size()))),
                  near.empty() ? std::nullopt
                               : std::optional<CardChip>({PlannerText::percent(share(*near.front())),
                                                          CardChip::Tone::warning, QString()}),

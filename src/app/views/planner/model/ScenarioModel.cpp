@@ -152,11 +152,11 @@ Tab tab(const PlannerBooks& books, const Scenario& shown, const std::vector<Uuid
                                         : kelvo::tr("%@, today", monthText(books.today()))};
     const std::int64_t losing = mine.monthsLosingCash - base.monthsLosingCash;
     CardChip losingChip{kelvo::tr("same"), CardChip::Tone::neutral, QString()};
-    if (losing > 0) losingChip = {QStringLiteral("+%1").arg(losing), CardChip::Tone::negative, QString()};
+    if (losing > 0) losingChip = {QStringLiteral("+") + QString::fromStdString(L10n::number(losing)), CardChip::Tone::negative, QString()};
     if (losing < 0)
-        losingChip = {QString::fromStdString(std::string(Format::minusSign)) + QString::number(-losing),
+        losingChip = {QString::fromStdString(std::string(Format::minusSign)) + QString::fromStdString(L10n::number(-losing)),
                       CardChip::Tone::positive, QString()};
-    result.tiles[2] = {kelvo::tr("Months losing cash"), QString::number(mine.monthsLosingCash), losingChip,
+    result.tiles[2] = {kelvo::tr("Months losing cash"), QString::fromStdString(L10n::number(mine.monthsLosingCash)), losingChip,
                        kelvo::tr("forecast %ld", base.monthsLosingCash)};
     result.tiles[3] = {kelvo::tr("Net cash flow · %ld mo", static_cast<std::int64_t>(result.base.size())),
                        PlannerText::compact(mine.totalNet, currency, true), delta(mine.totalNet - base.totalNet, currency),

@@ -45,9 +45,6 @@ inline constexpr std::string_view dot = " \u00B7 ";
 [[nodiscard]] QString range(LocalDate from, LocalDate to);
 /// The amount as money in `currency`, a minus on negatives, no plus.
 [[nodiscard]] QString money(const Decimal& amount, const CurrencyCode& currency);
-/// `text` with its ASCII digits written in the interface language's digits, as its dates write
-/// them (Arabic-Indic in Arabic), so a title beside a month's never mixes two sets of digits.
-[[nodiscard]] QString interfaceDigits(const QString& text);
 /// A year as plain digits, never grouped, in the interface language's digits ("2026").
 [[nodiscard]] QString year(int value);
 
