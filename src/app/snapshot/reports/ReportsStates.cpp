@@ -75,15 +75,17 @@ struct NoteTexts {
 
 NoteTexts noteTexts(const Report& report, ReportKind kind, const CurrencyCode& currency, bool unknown, bool french) {
     // A figure the report lacks reads as zero.
+    // A sliced report reads from its summing column, as the pane beside it does.
+    const int whole = report.summaryColumn();
     const auto figure = [&](std::string_view row, int column) {
         return Format::money(report.value(row, column).value_or(Decimal()), currency);
     };
     NoteTexts texts;
     switch (kind) {
     case ReportKind::profitAndLoss: {
-        const std::string net = figure("net", 0);
-        const std::string income = figure("income.total", 0);
-        const std::optional<Decimal> before = report.value("net", 1);
+        const std::string net = figure("net", whole);
+        const std::string income = figure("income.total", whole);
+        const std::optional<Decimal> before = report.showsChange ? report.value("net", 1) : std::nullopt;
         if (french) {
             texts.summary = "Le résultat net de la période est de " + net + " pour " + income + " de produits.";
             texts.changes = {"Les produits atteignent " + income + ".",

@@ -22,6 +22,7 @@
 #include "app/views/reports/AnalysisPanel.h"
 #include "app/views/reports/NoteEditor.h"
 #include "app/views/reports/ReportScreen.h"
+#include "app/views/reports/model/AnalysisPanelModel.h"
 #include "app/views/reports/model/ReportOptionsStore.h"
 #include "core/reports/ReportNotes.h"
 #include "core/samples/SampleData.h"
@@ -121,6 +122,19 @@ TEST_F(AnalysisPanelTest, EachStateFollowsTheAnalystAndTheBooks) {
     EXPECT_EQ(store.analyst().backend(), AgentBackend::codex);
     EXPECT_FALSE(store.analyst().runningKey());
     EXPECT_EQ(part<QAbstractButton>(page, "analysisAnalyse")->accessibleName(), QStringLiteral("Analyse with Codex"));
+}
+
+// A report sliced into months is read as a whole: the header names its whole range, never the
+// first month alone.
+TEST_F(AnalysisPanelTest, TheHeaderOfASlicedReportNamesItsWholeRange) {
+    AppStore& store = open(false);
+    ReportOptions options = ReportOptionsStore::options(store, ReportKind::profitAndLoss);
+    options.preset = DatePreset::thisYear;
+    options.layout = ReportLayout::byMonth;
+    const Report byMonth = ReportOptionsStore::report(store, ReportKind::profitAndLoss, options);
+    const QString header = AnalysisPanelModel::coverage(ReportOptionsStore::context(store), byMonth);
+    EXPECT_TRUE(header.startsWith(QStringLiteral("Jan 1"))) << header.toStdString();
+    EXPECT_TRUE(header.contains(QStringLiteral("Dec 31, 2026"))) << header.toStdString();
 }
 
 TEST_F(AnalysisPanelTest, AnotherReportsAnalysisOrFailureStaysOffThisPanel) {

@@ -15,6 +15,9 @@ State state(const Report& report, const std::optional<std::string>& runningKey, 
 QString coverage(const ReportContext& context, const Report& report) {
     if (report.columns.empty()) return {};
     const ReportColumn& first = report.columns.front();
+    // A report sliced into months, quarters or years is read as a whole, so its pane names the
+    // whole range rather than the first slice.
+    if (report.hasPeriodColumns() || report.isByYear()) return ReportCaptions::periodText(context, report);
     if (ReportSettings::isPeriod(report.kind)) return ReportCaptions::columnTitle(context, first);
     return ReportCaptions::date(first.to, "yMMMd");
 }

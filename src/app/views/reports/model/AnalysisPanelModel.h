@@ -28,7 +28,8 @@ enum class State : std::uint8_t {
 /// The state from the key the analyst is running and the note the books hold.
 [[nodiscard]] State state(const Report& report, const std::optional<std::string>& runningKey, bool hasNote);
 
-/// The header's line: the first column's title for a period kind, else its date.
+/// The header's line: the whole range of a sliced report; else the first column's title for a
+/// period kind, else its date.
 [[nodiscard]] QString coverage(const ReportContext& context, const Report& report);
 /// "Drafted by %@ from this report’s figures · %@" with "edited by you" after an edit.
 [[nodiscard]] QString meta(const ReportNote& note);
