@@ -3,24 +3,16 @@
 #include <fstream>
 
 #include "app/chat/AgentChat.h"
-#include "app/l10n/Tr.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/chat/ChatShots.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/SetupState.h"
+#include "app/views/setup/model/SetupFilesFolder.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/SetupChecklist.h"
 #include "core/books/StarterBooks.h"
 
 namespace kelvo::Snapshot {
-
-namespace {
-
-std::filesystem::path setupFolder(const std::filesystem::path& documents, const std::string& name) {
-    return documents / kelvo::tr("%@ Setup files", QString::fromStdString(name)).toStdString();
-}
-
-} // namespace
 
 const std::filesystem::path& onboardingScratch() {
     static const std::filesystem::path scratch =
@@ -34,7 +26,7 @@ WorkspaceFile onboardingFile(const std::string& name, const std::vector<std::pai
     std::error_code error;
     std::filesystem::create_directories(documents, error);
     if (files.empty()) return file;
-    const std::filesystem::path folder = setupFolder(documents, name);
+    const std::filesystem::path folder = SetupFilesFolder::folder(std::nullopt, documents, name);
     std::filesystem::remove_all(folder, error);
     std::filesystem::create_directories(folder, error);
     for (const auto& [fileName, kilobytes] : files)
@@ -43,7 +35,7 @@ WorkspaceFile onboardingFile(const std::string& name, const std::vector<std::pai
 }
 
 std::vector<std::string> onboardingPaths(const WorkspaceFile& file, const std::vector<std::string>& names) {
-    const std::filesystem::path folder = setupFolder(file.path().parent_path(), file.path().stem().string());
+    const std::filesystem::path folder = SetupFilesFolder::folder(file.path(), {}, file.path().stem().string());
     std::vector<std::string> paths;
     for (const std::string& name : names) paths.push_back((folder / name).string());
     return paths;
