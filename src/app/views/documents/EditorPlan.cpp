@@ -231,7 +231,6 @@ PaperStripView::PaperStripView(QWidget* parent) : QWidget(parent) {
     caption(textKey("Language"));
     language_ = new ASelect(box_);
     language_->setObjectName(QStringLiteral("paperLanguage"));
-    language_->setFixedWidth(190);
     language_->onPick = selectPick<std::optional<std::string>>([this](const std::optional<std::string>& code) {
         if (onLanguage) onLanguage(code);
     });
@@ -292,7 +291,7 @@ void PaperStripView::setProps(const Props& props) {
     const bool tinted = strip.tint != Tint::none;
     const ColorRole tint = strip.tint == Tint::warning ? ColorRole::warning : ColorRole::info;
     language_->setProps({props.languages, QVariant::fromValue(props.language), QString::fromUtf8(textKey("Choose…")),
-                         std::nullopt, false, 260, 1, std::nullopt});
+                         std::nullopt, false, 260, 1, 280});
     currency_->setProps({props.books, props.currency, false, std::nullopt});
     currency_->setEnabled(!props.locked);
     sample_->setText(strip.sample);

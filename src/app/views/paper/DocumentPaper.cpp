@@ -12,6 +12,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/views/kit/PaperText.h"
@@ -269,6 +270,10 @@ private:
     double totals(double x, double y, double w);
     /// The width each totals row needs to set its label and amount on one line.
     std::vector<double> totalsNeeds() const;
+    /// The label and amount fonts of a totals row, shared by the measure and the drawing.
+    std::pair<QFont, QFont> totalsFonts(const TotalRow& row) const;
+    /// Whether the final total sits on an accent band (the bold template, unless voided).
+    bool accentedTotal() const;
     double wordsAndSignature(double y);
     double schedule(double y);
     double payTo(double y);
@@ -813,16 +818,22 @@ double Painter::table(double y) {
     return at;
 }
 
-std::vector<double> Painter::totalsNeeds() const {
-    const bool voided = page_.printed().featured.kind == DocumentPrint::Featured::Case::voided;
-    const bool accented = design_ == InvoiceTemplate::bold && !voided;
+bool Painter::accentedTotal() const {
+    return design_ == InvoiceTemplate::bold && page_.printed().featured.kind != DocumentPrint::Featured::Case::voided;
+}
+
+std::pair<QFont, QFont> Painter::totalsFonts(const TotalRow& row) const {
     const Face face = page_.serif() ? Face::serif : Face::sans;
+    if (row.isFinal) return {font(9.5, QFont::Bold, face), font(12, QFont::Bold, Face::mono)};
+    const QFont::Weight weight = row.strong ? QFont::Bold : QFont::Normal;
+    return {font(8.5, weight, face), font(9, weight, Face::mono)};
+}
+
+std::vector<double> Painter::totalsNeeds() const {
+    const bool accented = accentedTotal();
     std::vector<double> needs;
     for (const TotalRow& row : page_.totalRows()) {
-        const QFont labelFont = row.isFinal ? font(9.5, QFont::Bold, face)
-                                            : font(8.5, row.strong ? QFont::Bold : QFont::Normal, face);
-        const QFont valueFont = row.isFinal ? font(12, QFont::Bold, Face::mono)
-                                            : font(9, row.strong ? QFont::Bold : QFont::Normal, Face::mono);
+        const auto [labelFont, valueFont] = totalsFonts(row);
         // The laid-out width, as the label is set in its own script's font.
         const double label = lay(row.label, labelFont, 10000, Align::leading, 1).width;
         const double sides = row.isFinal && accented ? 15 + 10 : 0;
@@ -835,12 +846,10 @@ std::vector<double> Painter::totalsNeeds() const {
 double Painter::totals(double x, double y, double w) {
     double at = y;
     const bool voided = page_.printed().featured.kind == DocumentPrint::Featured::Case::voided;
-    const bool accented = design_ == InvoiceTemplate::bold && !voided;
-    const Face face = page_.serif() ? Face::serif : Face::sans;
+    const bool accented = accentedTotal();
     for (const TotalRow& row : page_.totalRows()) {
+        const auto [labelFont, valueFont] = totalsFonts(row);
         if (!row.isFinal) {
-            const QFont labelFont = font(8.5, row.strong ? QFont::Bold : QFont::Normal, face);
-            const QFont valueFont = font(9, row.strong ? QFont::Bold : QFont::Normal, Face::mono);
             const QColor color = row.muted ? ink(Ink::secondary) : ink(Ink::primary);
             const double valueW = natural(row.value, valueFont) + 1;
             const double labelW = std::max(10.0, w - valueW - 8);
@@ -858,8 +867,6 @@ double Painter::totals(double x, double y, double w) {
         }
         at += 4;
         const QColor color = voided ? ink(Ink::tertiary) : ink(Ink::primary);
-        const QFont labelFont = font(9.5, QFont::Bold, face);
-        const QFont valueFont = font(12, QFont::Bold, Face::mono);
         const double leading = accented ? 15 : 0;
         const double trailing = accented ? 10 : 0;
         const double valueW = natural(row.value, valueFont) + 1;

@@ -1,23 +1,15 @@
 #include "app/views/paper/model/JoinedLines.h"
 
-#include <algorithm>
+#include "core/base/UnicodeText.h"
 
 namespace kelvo {
-
-namespace {
-
-bool blank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
-}
-
-} // namespace
 
 std::vector<std::string> joinedLines(const std::vector<std::string>& parts, double width,
                                      const std::function<double(const std::string&)>& measure) {
     std::vector<std::string> lines;
     std::string line;
     for (const std::string& part : parts) {
-        if (blank(part)) continue;
+        if (UnicodeText::trimmingWhitespace(part).empty()) continue;
         if (line.empty()) {
             line = part;
             continue;
