@@ -452,7 +452,7 @@ QWidget* TradeImportSheet::reviewStep() {
         totalsRow->addLayout(box, wraps ? 1 : 0);
     };
     const CurrencyCode& reporting = books.reporting;
-    fact(kelvo::tr("Trades"), QString::number(form_.chosen().size()), ColorRole::textPrimary, false);
+    fact(kelvo::tr("Trades"), QString::fromStdString(L10n::number(static_cast<std::int64_t>(form_.chosen().size()))), ColorRole::textPrimary, false);
     fact(kelvo::tr("Bought"), InvestmentTexts::money(form_.total(TradeKind::buy), reporting), ColorRole::textPrimary, false);
     fact(kelvo::tr("Sold"), InvestmentTexts::money(form_.total(TradeKind::sell), reporting), ColorRole::textPrimary, false);
     fact(kelvo::tr("Income"), InvestmentTexts::money(form_.total(TradeKind::income), reporting), ColorRole::positive, false);
