@@ -103,6 +103,18 @@ QWidget* formRow(const QString& title, QWidget* control, QWidget* parent) {
     return row;
 }
 
+// Takes every item out of `layout` and deletes its widget later. Hidden at once: a widget
+// waiting to be deleted must not show through the new ones.
+void emptyLayout(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+}
+
 // A blank column of a table's line.
 QWidget* blank(int width, QWidget* parent) {
     auto* spacer = new QWidget(parent);
@@ -179,14 +191,7 @@ void TradeImportSheet::queueRebuild() {
 }
 
 void TradeImportSheet::rebuild() {
-    while (QLayoutItem* item = content_->takeAt(0)) {
-        // Hidden at once: a widget waiting to be deleted must not show through the new ones.
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    emptyLayout(content_);
     if (form_.reviewing) {
         scaffold_->setProps({QString::fromUtf8(textKey("Review trades")),
                              QString::fromUtf8(textKey("Each row becomes a trade with its own entry, in date order. "
@@ -447,7 +452,7 @@ QWidget* TradeImportSheet::reviewStep() {
         totalsRow->addLayout(box, wraps ? 1 : 0);
     };
     const CurrencyCode& reporting = books.reporting;
-    fact(kelvo::tr("Trades"), QString::number(form_.chosen().size()), ColorRole::textPrimary, false);
+    fact(kelvo::tr("Trades"), QString::fromStdString(L10n::number(static_cast<std::int64_t>(form_.chosen().size()))), ColorRole::textPrimary, false);
     fact(kelvo::tr("Bought"), InvestmentTexts::money(form_.total(TradeKind::buy), reporting), ColorRole::textPrimary, false);
     fact(kelvo::tr("Sold"), InvestmentTexts::money(form_.total(TradeKind::sell), reporting), ColorRole::textPrimary, false);
     fact(kelvo::tr("Income"), InvestmentTexts::money(form_.total(TradeKind::income), reporting), ColorRole::positive, false);
@@ -470,14 +475,7 @@ QWidget* TradeImportSheet::reviewStep() {
 
 void TradeImportSheet::fillFooter(const TradeRows* read) {
     auto* row = static_cast<QHBoxLayout*>(footer_->layout());
-    while (QLayoutItem* item = row->takeAt(0)) {
-        // Hidden at once: a widget waiting to be deleted must not show through the new ones.
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    emptyLayout(row);
     if (form_.reviewing) {
         auto* back = new StyledButton(footer_);
         back->setObjectName(QStringLiteral("tradeImportBack"));
