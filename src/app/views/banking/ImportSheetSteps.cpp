@@ -425,7 +425,7 @@ QWidget* ImportStatementSheet::columnsStep(QWidget* parent) {
         values->setSpacing(2);
         for (const std::string& sample : samples(mapping_, i, table, 3)) {
             values->addWidget(bankingLabel(Theme::amount(11), role == ColumnRole::ignore ? ColorRole::textTertiary : ColorRole::textSecondary,
-                                   QString::fromStdString(sample), line));
+                                   ImportColumns::sampleText(sample), line));
         }
         values->addStretch(1);
         lineRow->addLayout(values, 1);

@@ -6,6 +6,7 @@
 #include "app/views/banking/model/ImportRulesModel.h"
 #include "app/views/banking/model/ImportSheetModel.h"
 #include "core/import/ImportCandidates.h"
+#include "core/money/Format.h"
 #include "core/records/Contact.h"
 #include "support/WorkspaceBooks.h"
 #include "views/banking/BankingTestSupport.h"
@@ -99,6 +100,19 @@ TEST(ImportColumnsTest, AMappingThatReadsNoDateExplainsAndOffersTheOtherOrder) {
     EXPECT_EQ(ImportColumns::dateOrderLabel(DateOrder::ymd, mapping, true, true, reading.dateSample, QStringLiteral("March")),
               QString::fromUtf8("YYYY-MM-DD · saved from March"));
     EXPECT_EQ(ImportColumns::footerNote(true, QString(), true), QStringLiteral("Nothing to review until dates can be read."));
+}
+
+// A file's cell is shown as written; right to left it is isolated in its own direction, or a
+// negative amount would show its minus after the number ("96.00-").
+TEST(ImportColumnsTest, SamplesKeepTheirOwnDirectionRightToLeft) {
+    EXPECT_EQ(ImportColumns::sampleText("-96.00"), QStringLiteral("-96.00"));
+    Format::setLanguage("ar");
+    const QString fsi(QChar(0x2068));
+    const QString pdi(QChar(0x2069));
+    EXPECT_EQ(ImportColumns::sampleText("-96.00"), fsi + QStringLiteral("-96.00") + pdi);
+    EXPECT_EQ(ImportColumns::sampleText("STRIPE PAYOUT 9104"), fsi + QStringLiteral("STRIPE PAYOUT 9104") + pdi);
+    EXPECT_EQ(ImportColumns::sampleText(""), QString());
+    Format::setLanguage("en");
 }
 
 TEST(ImportColumnsTest, SkippedRowsAreNamedUpToEight) {

@@ -7,6 +7,7 @@
 #include "app/views/planner/model/ForecastTableModel.h"
 #include "app/views/planner/model/PlannerBooks.h"
 #include "app/views/planner/model/PlannerShell.h"
+#include "app/views/planner/model/PlannerText.h"
 #include "app/views/planner/model/ScenarioModel.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
@@ -341,6 +342,16 @@ TEST(ScenarioModelTest, AskRequestTrimsBlanksOnly) {
               QStringLiteral("Build me a planner scenario: ask me what I’m considering, then add it with its changes."));
     EXPECT_EQ(ScenarioModel::askRequest(QStringLiteral("  hire a designer\t")),
               QStringLiteral("Build a planner scenario for this, with its changes: hire a designer"));
+}
+
+// The charts' month labels write their year in the digits of the dates around them.
+TEST(PlannerTextTest, MonthLabelsWriteTheYearInTheInterfaceDigits) {
+    EXPECT_EQ(PlannerText::monthLabel(LocalDate(2026, 3, 1)), QStringLiteral("Mar 26"));
+    EXPECT_EQ(PlannerText::monthLabel(LocalDate(2105, 1, 1)), QStringLiteral("Jan 05"));
+    Format::setLanguage("ar");
+    EXPECT_EQ(PlannerText::monthLabel(LocalDate(2026, 3, 1)), QString::fromUtf8("مارس ٢٦"));
+    EXPECT_EQ(PlannerText::monthLabel(LocalDate(2105, 1, 1)), QString::fromUtf8("يناير ٠٥"));
+    Format::setLanguage("en");
 }
 
 TEST(ScenarioModelTest, EndNoteCutsLongNames) {

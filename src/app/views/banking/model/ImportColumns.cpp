@@ -8,9 +8,18 @@
 #include "app/views/banking/model/BankingText.h"
 #include "app/views/banking/model/ImportSheetModel.h"
 #include "core/banking/BankAccounts.h"
+#include "core/base/BidiText.h"
 #include "core/import/StatementCell.h"
+#include "core/money/Format.h"
 
 namespace kelvo::ImportColumns {
+
+QString sampleText(const std::string& cell) {
+    // A first-strong isolate: a figure has no letter and reads left to right, a text takes the
+    // direction of its first letter, and the right-to-left line around it cannot move either.
+    if (cell.empty() || !Format::isRightToLeft(Format::state().language)) return QString::fromStdString(cell);
+    return QString::fromStdString(std::string(BidiText::firstStrongIsolate) + cell + std::string(BidiText::popIsolate));
+}
 
 std::span<const ColumnRole> roles() {
     static constexpr ColumnRole all[] = {ColumnRole::ignore,  ColumnRole::date,     ColumnRole::description,

@@ -18,6 +18,11 @@ namespace kelvo {
 /// options with their labels, and the footer.
 namespace ImportColumns {
 
+/// A cell of the file as the columns step lists it: as written, but in a right-to-left
+/// interface set apart in its own direction, so a figure keeps its order ("-96.00" with its
+/// minus in front, as amounts read everywhere) and a word its own.
+[[nodiscard]] QString sampleText(const std::string& cell);
+
 /// The roles in the role picker's order, with their labels.
 [[nodiscard]] std::span<const ColumnRole> roles();
 [[nodiscard]] QString roleLabel(ColumnRole role);

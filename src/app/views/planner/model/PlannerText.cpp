@@ -1,5 +1,6 @@
 #include "app/views/planner/model/PlannerText.h"
 
+#include "app/l10n/L10n.h"
 #include "core/money/Format.h"
 
 namespace kelvo::PlannerText {
@@ -23,7 +24,10 @@ QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {
 }
 
 QString monthLabel(LocalDate month) {
-    return date(month, "LLL", true) + QStringLiteral(" %1").arg(month.year() % 100, 2, 10, QLatin1Char('0'));
+    // The two digits of the year in the interface language's digits, as the dates around the
+    // chart write them ("ديسمبر ٢٧" in Arabic).
+    const int year = month.year() % 100;
+    return date(month, "LLL", true) + QLatin1Char(' ') + QString::fromStdString(L10n::number(year / 10) + L10n::number(year % 10));
 }
 
 bool rightToLeft() { return Format::isRightToLeft(Format::state().language); }

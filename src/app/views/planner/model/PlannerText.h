@@ -22,8 +22,9 @@ namespace kelvo::PlannerText {
 [[nodiscard]] QString percent(const Decimal& fraction);
 /// The date written with a date template in the interface language.
 [[nodiscard]] QString date(LocalDate day, std::string_view dateTemplate, bool standalone);
-/// The short stand-alone month name, a blank and the two-digit year ("Mar 26"): the identity of
-/// a month on the planner's charts, unique within any run of months shorter than a century.
+/// The short stand-alone month name, a blank and the two-digit year in the interface language's
+/// digits ("Mar 26", in Arabic "مارس ٢٦"): the identity of a month on the planner's charts,
+/// unique within any run of months shorter than a century.
 [[nodiscard]] QString monthLabel(LocalDate month);
 /// True while the interface reads right to left.
 [[nodiscard]] bool rightToLeft();
