@@ -18,7 +18,9 @@
 #include "app/views/investments/RenameNameSheet.h"
 #include "app/views/investments/TradeEditor.h"
 #include "app/views/investments/TradeImportSheet.h"
+#include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/model/Layout.h"
 #include "core/books/StarterBooks.h"
 #include "core/investments/Holdings.h"
 #include "core/money/ShortDateOrder.h"
@@ -156,7 +158,14 @@ void renderInvestmentsStates(const std::filesystem::path& folder) {
     form(editorView(*formStore, sheets::CompanyValue{}), file("form-company-value"));
 
     form(importView(*formStore, brokerFile(), false), file("form-import-columns"));
-    form(importView(*formStore, brokerFile(), true), file("form-import-review"));
+    {
+        // The review lists every row of the file, taller in Arabic than the window: shot at
+        // full height so the closing note and the sheet's bottom padding show.
+        const std::optional<double> kept = SheetScaffold::windowHeight();
+        SheetScaffold::setSnapshotWindowHeight(KitLayout::snapshotWindowHeight);
+        form(importView(*formStore, brokerFile(), true), file("form-import-review"));
+        SheetScaffold::setSnapshotWindowHeight(kept);
+    }
     Workspace rememberedBooks = w;
     const CSVTable broker = brokerFile().table;
     rememberedBooks.tradeMappings[tradeSignature(broker)] = detectTradeMapping(broker, Format::shortDatesMonthFirst());

@@ -47,19 +47,47 @@ void PartTable::setModel(PartTableModel model) {
     if (model == model_) return;
     model_ = std::move(model);
     laidOutWidth_ = -1;
+    oneLineWidths_.clear();
     updateGeometry();
     update();
 }
 
+int PartTable::lineWidth(const PartCell& cell) const {
+    // What a one-line cell draws on its line: its text, then its pill and its aside, a gap apart.
+    int w = cell.text.isEmpty() ? 0 : Painting::textWidth(themed(fontOf(cell.font)), cell.text);
+    const auto after = [&w](int part) { w += (w > 0 ? inlineGap : 0) + part; };
+    if (cell.pill) after(Badge::widthFor(badgeOf(*cell.pill), trKit(cell.pill->text.toStdString())));
+    if (!cell.aside.isEmpty()) after(Painting::textWidth(themed(Theme::uiSmall()), cell.aside));
+    return w;
+}
+
+const std::vector<int>& PartTable::oneLineWidths() const {
+    if (!oneLineWidths_.empty() || model_.columns.empty()) return oneLineWidths_;
+    oneLineWidths_.assign(model_.columns.size(), 0);
+    for (const PartRow& row : model_.rows)
+        for (std::size_t i = 0; i < row.cells.size() && i < oneLineWidths_.size(); ++i)
+            if (model_.columns[i].fitsCells && !row.cells[i].wraps)
+                oneLineWidths_[i] = std::max(oneLineWidths_[i], lineWidth(row.cells[i]));
+    return oneLineWidths_;
+}
+
 std::vector<PartTable::Span> PartTable::spans(int width) const {
+    // A fixed column that fits its cells is widened to the widest one-line one: a longer word of
+    // another language ("Capitaux propres") shows whole, and the flexible column gives the room.
+    const std::vector<int>& needed = oneLineWidths();
+    std::vector<int> widths(model_.columns.size(), -1);
     int fixed = 0;
-    for (const PartColumn& column : model_.columns) fixed += column.width.value_or(0);
+    for (std::size_t i = 0; i < model_.columns.size(); ++i) {
+        if (!model_.columns[i].width) continue;
+        widths[i] = std::max(*model_.columns[i].width, i < needed.size() ? needed[i] : 0);
+        fixed += widths[i];
+    }
     const int gaps = model_.columns.empty() ? 0 : gap * static_cast<int>(model_.columns.size() - 1);
     const int flexible = std::max(40, width - 2 * padding - fixed - gaps);
     std::vector<Span> result;
     int x = padding;
-    for (const PartColumn& column : model_.columns) {
-        const int w = column.width.value_or(flexible);
+    for (const int fixedWidth : widths) {
+        const int w = fixedWidth < 0 ? flexible : fixedWidth;
         result.push_back(Span{x, w});
         x += w + gap;
     }
@@ -130,6 +158,7 @@ void PartTable::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LayoutDirectionChange || event->type() == QEvent::FontChange ||
         event->type() == QEvent::LanguageChange) {
         laidOutWidth_ = -1;
+        oneLineWidths_.clear();
         updateGeometry();
         update();
     }

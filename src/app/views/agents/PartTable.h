@@ -46,6 +46,8 @@ private:
     // `font` as a painter on this table draws it, so measuring and drawing break lines alike.
     [[nodiscard]] QFont themed(const QFont& font) const { return font.resolve(this->font()); }
     [[nodiscard]] std::vector<Span> spans(int width) const;
+    [[nodiscard]] int lineWidth(const PartCell& cell) const;
+    [[nodiscard]] const std::vector<int>& oneLineWidths() const;
     void layOut(int width) const;
     [[nodiscard]] int rowHeight(const PartRow& row, const std::vector<Span>& spans) const;
     [[nodiscard]] int cellHeight(const PartCell& cell, int width) const;
@@ -55,6 +57,9 @@ private:
     // The tops of the rows (and the end of the last) for `laidOutWidth_`.
     mutable std::vector<int> tops_;
     mutable int laidOutWidth_ = -1;
+    // Per column, the widest of its one-line cells in the fonts of the moment when the column
+    // fits its cells (else 0); empty until measured.
+    mutable std::vector<int> oneLineWidths_;
 };
 
 } // namespace kelvo

@@ -9,9 +9,11 @@
 #include "app/snapshot/agents/AgentsStates.h"
 #include "app/store/AppStore.h"
 #include "app/views/agents/PendingChangesSheet.h"
+#include "app/views/agents/PartTable.h"
 #include "app/views/agents/PendingList.h"
 #include "app/views/agents/ProposalReviewSheet.h"
 #include "app/views/agents/SheetParts.h"
+#include "app/views/kit/Painting.h"
 #include "app/views/kit/TextBlock.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
@@ -291,6 +293,34 @@ TEST(ProposalReviewSheetTest, ALongAgentNameShowsTheWholeFootnoteInWholeLines) {
     const int needed = note->heightForWidth(note->width());
     EXPECT_GT(needed, TextBlock::height(Theme::uiSmall(), 1));
     EXPECT_GE(note->height(), needed); // every line, none cut through
+}
+
+// A column of the program's words takes the width its longest word needs in the language
+// shown ("Capitaux propres" was cut at 90 points); the others keep their widths.
+TEST(PartTableTest, AColumnThatFitsItsCellsShowsItsLongestWordWhole) {
+    PartTableModel model;
+    model.columns = {{QStringLiteral("NAME"), std::nullopt, false},
+                     {QStringLiteral("TYPE"), 90, false, true},
+                     {QStringLiteral("GROUP"), 90, false}};
+    const QString longWord = QStringLiteral("Capitaux propres de l’entreprise");
+    for (const QString& text : {QStringLiteral("Actif"), longWord}) {
+        PartCell name;
+        name.text = QStringLiteral("Owner’s Equity");
+        name.wraps = true;
+        PartCell type;
+        type.text = text;
+        type.font = PartCell::Font::uiSmall;
+        PartCell group = type;
+        model.rows.push_back(PartRow{text.toStdString(), {name, type, group}});
+    }
+    PartTable table;
+    table.setModel(model);
+    table.resize(700, table.heightForWidth(700));
+    const int needed = Painting::textWidth(Theme::uiSmall().resolve(table.font()), longWord);
+    ASSERT_GT(needed, 90);
+    EXPECT_GE(table.columnSpan(1).width(), needed);
+    EXPECT_EQ(table.columnSpan(2).width(), 90);
+    EXPECT_GT(table.columnSpan(0).width(), 40);
 }
 
 TEST(ProposalReviewSheetTest, OneTabShowsNoStripAndABooksChangeShowsAtOnce) {

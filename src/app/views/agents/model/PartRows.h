@@ -22,12 +22,14 @@ struct PartPill {
 };
 
 /// One column of a part table: its title (translated and upper-cased; empty for none), its
-/// width in points (none: it takes the room the others leave), and whether its cells sit at the
-/// trailing edge.
+/// width in points (none: it takes the room the others leave), whether its cells sit at the
+/// trailing edge, and whether a fixed width grows to its widest one-line cell (a column of the
+/// program's own words, whose length depends on the language shown).
 struct PartColumn {
     QString title;
     std::optional<int> width;
     bool trailing = false;
+    bool fitsCells = false;
     friend bool operator==(const PartColumn&, const PartColumn&) = default;
 };
 

@@ -107,7 +107,7 @@ PartTableModel accounts(const ProposalPreview& preview, const CurrencyCode& repo
     PartTableModel table;
     table.columns = {{partColumnTitle(textKey("Code")), 56, false},
                      {partColumnTitle(textKey("Name")), std::nullopt, false},
-                     {partColumnTitle(textKey("Type")), 90, false},
+                     {partColumnTitle(textKey("Type")), 90, false, true},
                      {partColumnTitle(textKey("Group")), 150, false},
                      {QString(), 84, true}};
     table.rows.reserve(preview.accounts.size());
@@ -136,7 +136,7 @@ std::optional<QString> untouchedNote(const ProposalPreview& preview) {
 PartTableModel contacts(const std::vector<ProposalPreview::Row<Contact>>& rows) {
     PartTableModel table;
     table.columns = {{partColumnTitle(textKey("Name")), std::nullopt, false},
-                     {partColumnTitle(textKey("Kind")), 90, false},
+                     {partColumnTitle(textKey("Kind")), 90, false, true},
                      {partColumnTitle(textKey("Email")), 180, false},
                      {partColumnTitle(textKey("Tax ID")), 160, false},
                      {QString(), 84, true}};
