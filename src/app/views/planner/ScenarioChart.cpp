@@ -285,7 +285,7 @@ void ScenarioChart::paintChart(QPainter& painter) {
         const double y = yOf(ScenarioModel::value(series.months.back(), net_).toDouble());
         RowPaint::line(painter, vis(QRectF(x - w - 4, y + 4, w + 8, 14)), note, noteFont, series.color, Qt::AlignTrailing);
     }
-    const QString end = kelvo::tr("Forecast %@", PlannerText::compact(ScenarioModel::value(base.back(), net_), currency));
+    const QString end = ScenarioModel::forecastNote(ScenarioModel::value(base.back(), net_), currency);
     const double ew = RowPaint::width(Theme::system(10), end);
     RowPaint::line(painter, vis(QRectF(slotCentre(base.size() - 1) - ew, yOf(ScenarioModel::value(base.back(), net_).toDouble()) - 18, ew, 14)),
                    end, Theme::system(10), ColorRole::textTertiary, Qt::AlignTrailing);

@@ -354,6 +354,15 @@ TEST(PlannerTextTest, MonthLabelsWriteTheYearInTheInterfaceDigits) {
     Format::setLanguage("en");
 }
 
+// Inside an Arabic sentence an unsigned amount is set apart, or its "$" lands after the digits.
+TEST(ScenarioModelTest, TheForecastNoteKeepsItsAmountInOnePiece) {
+    EXPECT_EQ(ScenarioModel::forecastNote(dec("274700"), CurrencyCode::usd()), QStringLiteral("Forecast $274.7K"));
+    Format::setLanguage("ar");
+    EXPECT_TRUE(ScenarioModel::forecastNote(dec("274700"), CurrencyCode::usd())
+                    .contains(QChar(0x2066) + QStringLiteral("$274.7K") + QChar(0x2069)));
+    Format::setLanguage("en");
+}
+
 TEST(ScenarioModelTest, EndNoteCutsLongNames) {
     const QString twentyTwo = QString(22, QLatin1Char('n'));
     const QString twentyThree = QString(23, QLatin1Char('n'));

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/GoalTexts.h"
 #include "app/views/planner/model/PlannerBooks.h"
 #include "app/views/planner/model/PlannerText.h"
@@ -195,9 +196,13 @@ Tooltip tooltip(const Tab& tab, std::size_t index, bool net) {
     return tip;
 }
 
+QString forecastNote(const Decimal& value, const CurrencyCode& currency) {
+    return kelvo::tr("Forecast %@", FigureText::isolated(PlannerText::compact(value, currency)));
+}
+
 QString endNote(const QString& name, const Decimal& value, const CurrencyCode& currency) {
     const QString shown = name.size() >= 23 ? name.left(20) + QStringLiteral("…") : name;
-    return shown + QLatin1Char(' ') + PlannerText::compact(value, currency);
+    return shown + QLatin1Char(' ') + FigureText::isolated(PlannerText::compact(value, currency));
 }
 
 Quarters quarters(const Tab& tab) {

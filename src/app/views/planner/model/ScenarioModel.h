@@ -128,8 +128,12 @@ struct Tooltip {
     bool flip = false;
 };
 [[nodiscard]] Tooltip tooltip(const Tab& tab, std::size_t index, bool net);
-/// The end annotation of a series: its name (cut past 22 characters) and its last value.
+/// The end annotation of a series: its name (cut past 22 characters) and its last value, set
+/// apart as the forecast note's.
 [[nodiscard]] QString endNote(const QString& name, const Decimal& value, const CurrencyCode& currency);
+/// The annotation of the forecast line's end: "Forecast $274.7K", the amount set apart left to
+/// right in an Arabic interface so its currency sign stays in front of the digits.
+[[nodiscard]] QString forecastNote(const Decimal& value, const CurrencyCode& currency);
 
 /// The quarter table: groups of three months of the main series against the forecast.
 struct QuarterRow {
