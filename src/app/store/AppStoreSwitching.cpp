@@ -160,7 +160,9 @@ void AppStore::startOnOverview() {
         state.brandToEdit.reset();
     });
     editState<ActivityState>([](ActivityState& state) { state.activityFocusID.reset(); });
-    editState<PlannerState>([](PlannerState& state) { state.plannerTab.reset(); });
+    // The planner's one field, its tab, goes. A fresh state rather than an edited copy: GCC 12
+    // takes the emptied text of a copy moved into `setState` for uninitialized.
+    setState(PlannerState{});
     // Other books start on their overview with no way back into the books left.
     showWithoutHistory(Screen::overview);
     if (!backStack_.empty()) {

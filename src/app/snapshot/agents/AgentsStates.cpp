@@ -105,11 +105,6 @@ Workspace outgrownPending() {
     return books;
 }
 
-QSizeF windowOf() {
-    const SnapshotSize size = windowSize();
-    return QSizeF(size.width, size.height);
-}
-
 // Opens `sheet` over the window of `books`, runs `then` on the live window, and shoots the sheet
 // alone, or the whole window with `whole`.
 void sheetShot(const Workspace& books, EditorSheet sheet, const fs::path& file, bool whole = false,
@@ -117,7 +112,7 @@ void sheetShot(const Workspace& books, EditorSheet sheet, const fs::path& file, 
     const std::unique_ptr<AppStore> shown = store(books);
     shown->setToday(agentsToday);
     shown->setScreen(Screen::overview);
-    Drive drive(rootView(*shown), windowOf());
+    Drive drive(rootView(*shown), windowPoints());
     shown->setSheet(std::move(sheet));
     drive.settle(8);
     if (then) then(*shown, drive);

@@ -28,11 +28,6 @@ namespace fs = std::filesystem;
 using ChartDrive::click;
 using ChartDrive::control;
 
-QSizeF windowSizeF() {
-    const SnapshotSize size = windowSize();
-    return {size.width, size.height};
-}
-
 // The page window of one step: a fresh store over `books` (the base books when none) on the
 // "All" tab, `code`'s account selected when given.
 struct PageWindow {
@@ -47,7 +42,7 @@ PageWindow pageWindow(const ChartFixture& fixture, const Workspace* books, std::
         if (const auto found = fixture.ids.find(std::string(*code)); found != fixture.ids.end())
             state.selectedID = found->second;
     }
-    made.drive = std::make_unique<Drive>(ChartDrive::page(*made.store, state), windowSizeF());
+    made.drive = std::make_unique<Drive>(ChartDrive::page(*made.store, state), windowPoints());
     return made;
 }
 
@@ -215,7 +210,7 @@ FormWindow formWindow(const Workspace& books, ChartDrive::FormMaker make) {
     FormWindow made;
     made.store = chartStore(books, false, false);
     made.drive = std::make_unique<Drive>(
-        ChartDrive::form(*made.store, std::move(make), ChartAlertHost::Placement::topLeading), windowSizeF());
+        ChartDrive::form(*made.store, std::move(make), ChartAlertHost::Placement::topLeading), windowPoints());
     return made;
 }
 

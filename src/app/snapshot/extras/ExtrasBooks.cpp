@@ -6,6 +6,7 @@
 
 #include "app/l10n/L10n.h"
 #include "app/snapshot/Drive.h"
+#include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotData.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
@@ -106,7 +107,7 @@ void proposalTab(const Workspace& books, const std::string& tab, const fs::path&
     if (books.proposals.empty()) return;
     const std::unique_ptr<AppStore> shown = Snapshot::store(books);
     shown->setScreen(Screen::overview);
-    Drive drive(rootView(*shown), window());
+    Drive drive(rootView(*shown), windowPoints());
     shown->setSheet(sheets::Proposal{books.proposals.front().id});
     drive.settle(8);
     if (tab != "Accounts") drive.click("tab:" + tab);
@@ -182,7 +183,7 @@ void booksShots(Run& run) {
         }
     }
 
-    aloneShot([&store](ViewContext&) -> QWidget* { return new WelcomeView(store); }, run.file("welcome"), window());
+    aloneShot([&store](ViewContext&) -> QWidget* { return new WelcomeView(store); }, run.file("welcome"), windowPoints());
     store.setScreen(Screen::settings);
     run.sheet("switcher", [&store](ViewContext&) -> QWidget* { return new WorkspaceSwitcher(store); });
     run.sheet("invoice-design", [&store, accent = start.profile.invoiceAccent](ViewContext&) -> QWidget* {

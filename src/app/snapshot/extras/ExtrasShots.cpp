@@ -67,17 +67,12 @@ CompanyValuation companyValueRule() {
     return rule;
 }
 
-QSizeF window() {
-    const SnapshotSize size = windowSize();
-    return {size.width, size.height};
-}
-
 void windowShot(AppStore& store, const fs::path& file, std::optional<QSizeF> size) {
-    render(rootView(store), size.value_or(window()), file);
+    render(rootView(store), size.value_or(windowPoints()), file);
 }
 
 void windowShot(AppStore& store, Screen screen, PageFactory page, const fs::path& file, std::optional<QSizeF> size) {
-    render(rootView(store, screen, std::move(page)), size.value_or(window()), file);
+    render(rootView(store, screen, std::move(page)), size.value_or(windowPoints()), file);
 }
 
 void sheetShot(AppStore& store, const EditorSheet& sheet, const fs::path& file) {
@@ -169,7 +164,7 @@ void commandMenuShot(AppStore& store, const QString& query, const fs::path& file
 }
 
 void commandMenuShot(AppStore& store, const QString& query, const fs::path& file, PageFactory page) {
-    Drive drive(page ? rootView(store, store.screen(), std::move(page)) : rootView(store), window());
+    Drive drive(page ? rootView(store, store.screen(), std::move(page)) : rootView(store), windowPoints());
     store.setCommandMenuOpen(true);
     drive.settle(8);
     if (auto* root = qobject_cast<RootView*>(drive.host()); root && root->palette()) root->palette()->setQuery(query);

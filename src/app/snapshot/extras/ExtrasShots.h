@@ -67,8 +67,6 @@ namespace Extras {
 
 namespace fs = std::filesystem;
 
-/// The window size of the run ("--size", else 1440 × 900).
-[[nodiscard]] QSizeF window();
 /// The whole window over `store` as it stands, at `size` (the run's window when none).
 void windowShot(AppStore& store, const fs::path& file, std::optional<QSizeF> size = std::nullopt);
 /// The whole window over `store` on `screen`, its page made by `page`.

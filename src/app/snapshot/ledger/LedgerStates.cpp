@@ -41,11 +41,6 @@ std::string finerSecondsSince(Clock::time_point since) {
 
 std::string plain(const Decimal& value) { return value.toString(); }
 
-QSizeF window() {
-    const SnapshotSize size = windowSize();
-    return {size.width, size.height};
-}
-
 bool narrow() { return windowSize().width < 1200; }
 
 DateRange range(const char* from, const char* to) { return {LocalDate::fromISO(from), LocalDate::fromISO(to)}; }
@@ -78,7 +73,7 @@ void ledgerScreen(const Shot& shot, const Workspace& books, const std::filesyste
         state.ledgerRange = shot.range;
         state.ledgerMonth = shot.month;
     });
-    render(rootView(*shotStore), shot.size.value_or(window()), folder / (prefix + std::string(shot.name) + ".png"));
+    render(rootView(*shotStore), shot.size.value_or(windowPoints()), folder / (prefix + std::string(shot.name) + ".png"));
     say("  " + std::string(shot.name) + ": " + secondsSince(start) + " s");
 }
 
@@ -90,7 +85,7 @@ std::unique_ptr<Drive> ledgerPage(AppStore& shotStore, const Workspace& books, s
         state.ledgerAccountID = account;
         state.ledgerRange = dates;
     });
-    return std::make_unique<Drive>(rootView(shotStore), window());
+    return std::make_unique<Drive>(rootView(shotStore), windowPoints());
 }
 
 // Clicks the row of the open period menu whose position among its preset rows is `index`
@@ -358,7 +353,7 @@ void renderGeneralLedgerLive(const std::filesystem::path& folder) {
         });
         const std::string label = std::string(live.file).substr(5, live.file.size() - 9);
         if (live.click) {
-            Drive drive(rootView(*shotStore), window());
+            Drive drive(rootView(*shotStore), windowPoints());
             drive.click(*live.click);
             if (!drive.popover()) drive.click(*live.click);
             drive.shotPopover(folder / std::string(live.file));
@@ -366,7 +361,7 @@ void renderGeneralLedgerLive(const std::filesystem::path& folder) {
             say("  " + label);
             return;
         }
-        render(rootView(*shotStore), window(), folder / std::string(live.file));
+        render(rootView(*shotStore), windowPoints(), folder / std::string(live.file));
         say("  " + label + ": " + finerSecondsSince(shotStart) + " s");
     };
     if (arguments().has("--perf")) {

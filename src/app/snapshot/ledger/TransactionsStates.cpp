@@ -26,11 +26,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-QSizeF window() {
-    const SnapshotSize size = windowSize();
-    return {size.width, size.height};
-}
-
 bool narrow() { return windowSize().width < 1200; }
 
 // One shot of the transactions or journal screen.
@@ -87,9 +82,9 @@ void transactionsScreen(const Shot& shot, const std::filesystem::path& folder, c
     const VoidedSetting voided(shotStore->preferences(), shot.voided);
     const std::filesystem::path file = folder / (prefix + std::string(shot.name) + ".png");
     if (shot.query.isEmpty()) {
-        render(rootView(*shotStore), shot.size.value_or(window()), file);
+        render(rootView(*shotStore), shot.size.value_or(windowPoints()), file);
     } else {
-        Drive drive(rootView(*shotStore), shot.size.value_or(window()));
+        Drive drive(rootView(*shotStore), shot.size.value_or(windowPoints()));
         drive.click("transactionsSearch", true);
         typeInto(drive, "transactionsSearch", shot.query);
         drive.shot(file);
@@ -114,7 +109,7 @@ void periodMenu(const Workspace& books, const std::filesystem::path& folder, std
     std::unique_ptr<AppStore> shotStore = store(books);
     shotStore->setScreen(Screen::transactions);
     shotStore->setSelectedEntryID(std::nullopt);
-    Drive drive(rootView(*shotStore), window());
+    Drive drive(rootView(*shotStore), windowPoints());
     drive.click("transactionsPeriod");
     if (!drive.popover()) drive.click("transactionsPeriod");
     drive.shotPopover(folder / ("live-" + std::string(name) + ".png"));

@@ -50,11 +50,6 @@ void renderAddMissing(AppStore& store, const Suggestions::MissingRequest& reques
 using Clock = std::chrono::steady_clock;
 const CurrencyCode usd = CurrencyCode::usd();
 
-QSizeF window() {
-    const SnapshotSize size = windowSize();
-    return {size.width, size.height};
-}
-
 bool narrow() { return windowSize().width < 1200; }
 
 // One page shot: the page over a copy of `books` as a store makes it, timed.
@@ -72,7 +67,7 @@ void pageShot(const Workspace& books, std::optional<Uuid> account, std::string_v
               const ReconciliationState* state = nullptr, bool timed = true) {
     const Clock::time_point start = Clock::now();
     const std::unique_ptr<AppStore> shotStore = reconciliationStore(books, account, chat, folded, state);
-    render(rootView(*shotStore), size.value_or(window()), folder / (std::string(prefix) + std::string(name) + ".png"));
+    render(rootView(*shotStore), size.value_or(windowPoints()), folder / (std::string(prefix) + std::string(name) + ".png"));
     if (timed) say("  " + std::string(name) + ": " + secondsSince(start) + " s");
 }
 
@@ -173,7 +168,7 @@ void confirm(Drive& drive) {
 std::unique_ptr<Drive> drivePage(const Workspace& books, std::optional<Uuid> account,
                                  std::vector<std::unique_ptr<AppStore>>& stores) {
     stores.push_back(reconciliationStore(books, account));
-    return std::make_unique<Drive>(rootView(*stores.back()), window());
+    return std::make_unique<Drive>(rootView(*stores.back()), windowPoints());
 }
 
 } // namespace
@@ -646,7 +641,7 @@ void renderReconciliationLive(const std::filesystem::path& folder) {
     }
     {
         const std::unique_ptr<AppStore> shotStore = reconciliationStore(fixture.at("fresh"));
-        Drive drive(rootView(*shotStore), window());
+        Drive drive(rootView(*shotStore), windowPoints());
         drive.click("accountPicker");
         drive.shotPopover(folder / "live-popover-account.png");
         drive.close();

@@ -24,11 +24,6 @@ namespace fs = std::filesystem;
 using ChartDrive::click;
 using ChartDrive::control;
 
-QSizeF windowSizeF() {
-    const SnapshotSize size = windowSize();
-    return {size.width, size.height};
-}
-
 void clickNamed(Drive& drive, std::string_view name) { click(drive, control(drive, name)); }
 
 // The editor widens for an invoice or a bill: the window follows its new size, as a sheet does.
@@ -74,7 +69,7 @@ struct PageWindow {
 PageWindow pageWindow(const Workspace& books, std::optional<Uuid> selected) {
     PageWindow made;
     made.store = recurringStore(books, false, false);
-    made.drive = std::make_unique<Drive>(recurringHost(*made.store, selected), windowSizeF());
+    made.drive = std::make_unique<Drive>(recurringHost(*made.store, selected), windowPoints());
     return made;
 }
 

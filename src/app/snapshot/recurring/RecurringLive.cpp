@@ -36,11 +36,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-QSizeF windowSizeF() {
-    const SnapshotSize size = windowSize();
-    return {size.width, size.height};
-}
-
 // Panels of items side by side, each 400 by 760 in a square outline, over the books it keeps.
 class PanelsRow : public QWidget {
 public:
@@ -82,7 +77,7 @@ void pageShot(const std::string& name, const Workspace& books, std::optional<Uui
               const std::function<void(RecurringPageState&)>& preset, const fs::path& folder, bool timed = true) {
     const Clock::time_point start = Clock::now();
     const std::unique_ptr<AppStore> store = recurringStore(books, chat, false);
-    render(recurringHost(*store, selected, preset), windowSizeF(), folder / ("live-" + name + ".png"));
+    render(recurringHost(*store, selected, preset), windowPoints(), folder / ("live-" + name + ".png"));
     say("  " + name + (timed ? ": " + secondsSince(start) + " s" : ""));
 }
 
@@ -108,7 +103,7 @@ void panelsShot(const std::string& name, const Workspace& books, const std::vect
 void previewShot(const std::string& name, const Workspace& books, const fs::path& folder) {
     const std::unique_ptr<AppStore> store = recurringStore(books, false, false);
     render(recurringHost(*store, std::nullopt, [](RecurringPageState& state) { state.showsDuePreview = true; }),
-           windowSizeF(), folder / ("live-" + name + ".png"));
+           windowPoints(), folder / ("live-" + name + ".png"));
     say("  " + name);
 }
 
@@ -235,7 +230,7 @@ void renderRecurringLive(const fs::path& folder) {
     panelsShot("panels-ended-invoice", books, second, folder);
     if (const auto payroll = recurringItem(fixture, "us-payroll")) {
         const std::unique_ptr<AppStore> store = recurringStore(books, false, false);
-        Drive drive(recurringHost(*store, payroll->id), windowSizeF());
+        Drive drive(recurringHost(*store, payroll->id), windowPoints());
         RecurringActions(*store, *payroll).endNow();
         drive.settle(20);
         drive.shotSheet(folder / "live-alert-end-now.png");

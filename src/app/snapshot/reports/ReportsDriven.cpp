@@ -24,11 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QSizeF driveWindow() {
-    const SnapshotSize size = windowSize();
-    return {size.width, size.height};
-}
-
 // Clicks the middle of the first line of the report table that opens an account's
 // drill-down; false when the table shows none.
 bool clickDrillRow(Drive& drive, const Workspace& books) {
@@ -58,7 +53,7 @@ void drill(const fs::path& folder, const Workspace& books, const std::string& na
     });
     const Screen before = shot->screen();
     {
-        Drive drive(rootView(*shot), driveWindow());
+        Drive drive(rootView(*shot), windowPoints());
         if (clickDrillRow(drive, shot->workspace())) drive.click("reportLedgerOpen");
         drive.close();
     }
@@ -79,7 +74,7 @@ void drill(const fs::path& folder, const Workspace& books, const std::string& na
     outcome.range = range ? "Optional(" + range->from.toString() + "..." + range->to.toString() + ")" : std::string("nil");
     say(drillLine(name, outcome));
     if (shot->screen() == Screen::generalLedger)
-        render(rootView(*shot), driveWindow(), folder / ("drill-" + name + "-ledger.png"));
+        render(rootView(*shot), windowPoints(), folder / ("drill-" + name + "-ledger.png"));
 }
 
 // The profit and loss export sheet in a live window at its own size with one control worked.

@@ -134,11 +134,6 @@ void reportPages(const std::string& name, const Workspace& books, ReportKind kin
           QSizeF(print.pageWidth(), print.pageHeight()), folder);
 }
 
-QSizeF window() {
-    const SnapshotSize size = windowSize();
-    return {size.width, size.height};
-}
-
 std::optional<Uuid> accountByCode(const Workspace& books, std::string_view code) {
     for (const Account& account : books.accounts)
         if (account.code == code) return account.id;
@@ -165,7 +160,7 @@ void taxExport(const fs::path& folder) {
     shown->editState<TaxesState>([&](TaxesState& state) {
         state = taxesState(fixture, "Summary", found->id(), "All", std::nullopt);
     });
-    render(rootView(*shown), window(), live(folder, "taxes-export-entry"));
+    render(rootView(*shown), windowPoints(), live(folder, "taxes-export-entry"));
 }
 
 // What leaves the report screens, after them in the wide run over the demo books.
@@ -201,7 +196,7 @@ void exportStage(const Workspace& demo, const Workspace& noted, const fs::path& 
         shown->setScreen(Screen::generalLedger);
         shown->setSelectedEntryID(std::nullopt);
         shown->editState<LedgerState>([&bank](LedgerState& state) { state.ledgerAccountID = bank; });
-        render(rootView(*shown), window(), live(folder, "gl-export-entry"));
+        render(rootView(*shown), windowPoints(), live(folder, "gl-export-entry"));
     }
 
     const PaperSize a4 = PaperSize::a4;

@@ -7,6 +7,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
+#include "app/store/HeaderActions.h"
 #include "app/store/state/ActivityState.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/views/activity/ActivityList.h"
@@ -172,10 +173,7 @@ void ActivityView::updateRoom() {
 
 void ActivityView::buildHeader() {
     ScreenHeader* bar = header();
-    bar->onToggleSidebar = [this](bool autoRail) { store_.toggleSidebar(autoRail); };
-    bar->onBack = [this] { store_.goBack(); };
-    bar->onForward = [this] { store_.goForward(); };
-    bar->onOpenChat = [this] { store_.setChatOpen(!store_.isChatOpen()); };
+    connectHeaderActions(*bar, store_);
     tabs_ = new Tabs;
     tabs_->setObjectName(QStringLiteral("activityTabs"));
     tabs_->onSelect = [this](const QString& tab) { edit([&](ActivityPageState& s) { s.tab = tab.toStdString(); }); };

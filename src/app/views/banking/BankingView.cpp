@@ -7,6 +7,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "app/store/EditorSheet.h"
+#include "app/store/HeaderActions.h"
 #include "app/store/state/BankingState.h"
 #include "app/store/state/EntryState.h"
 #include "app/store/state/LedgerState.h"
@@ -159,10 +160,7 @@ void BankingView::onAppear() { store_.setPageRoom(BankingPage::room(store_.state
 
 void BankingView::buildHeader() {
     ScreenHeader* bar = header();
-    bar->onToggleSidebar = [this](bool autoRail) { store_.toggleSidebar(autoRail); };
-    bar->onBack = [this] { store_.goBack(); };
-    bar->onForward = [this] { store_.goForward(); };
-    bar->onOpenChat = [this] { store_.setChatOpen(!store_.isChatOpen()); };
+    connectHeaderActions(*bar, store_);
 
     auto* trailing = new QWidget;
     auto* row = new QHBoxLayout(trailing);

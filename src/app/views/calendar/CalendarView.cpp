@@ -7,6 +7,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
+#include "app/store/HeaderActions.h"
 #include "app/views/calendar/CalendarBars.h"
 #include "app/views/calendar/CalendarList.h"
 #include "app/views/calendar/ComingUpPanel.h"
@@ -172,10 +173,7 @@ CalendarView::~CalendarView() = default;
 
 void CalendarView::buildHeader() {
     ScreenHeader* bar = header();
-    bar->onToggleSidebar = [this](bool autoRail) { store_.toggleSidebar(autoRail); };
-    bar->onBack = [this] { store_.goBack(); };
-    bar->onForward = [this] { store_.goForward(); };
-    bar->onOpenChat = [this] { store_.setChatOpen(!store_.isChatOpen()); };
+    connectHeaderActions(*bar, store_);
 
     auto* trailing = new QWidget;
     auto* row = new QHBoxLayout(trailing);

@@ -9,6 +9,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
+#include "app/store/HeaderActions.h"
 #include "app/store/state/ChartState.h"
 #include "app/views/chart/AccountPanel.h"
 #include "app/views/chart/ChartList.h"
@@ -318,10 +319,7 @@ bool ChartOfAccountsView::starterDismissed() const {
 
 void ChartOfAccountsView::buildHeader() {
     ScreenHeader* bar = header();
-    bar->onToggleSidebar = [this](bool autoRail) { store_.toggleSidebar(autoRail); };
-    bar->onBack = [this] { store_.goBack(); };
-    bar->onForward = [this] { store_.goForward(); };
-    bar->onOpenChat = [this] { store_.setChatOpen(!store_.isChatOpen()); };
+    connectHeaderActions(*bar, store_);
 
     auto* tabs = new Tabs;
     tabs->setObjectName(QStringLiteral("chartTabs"));

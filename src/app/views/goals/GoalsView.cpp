@@ -6,6 +6,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
+#include "app/store/HeaderActions.h"
 #include "app/views/goals/GoalPanel.h"
 #include "app/views/goals/GoalParts.h"
 #include "app/views/goals/GoalRowList.h"
@@ -105,10 +106,7 @@ GoalPanel* GoalsView::panel() const { return panel_.data(); }
 
 void GoalsView::buildHeader() {
     ScreenHeader* bar = header();
-    bar->onToggleSidebar = [this](bool autoRail) { store_.toggleSidebar(autoRail); };
-    bar->onBack = [this] { store_.goBack(); };
-    bar->onForward = [this] { store_.goForward(); };
-    bar->onOpenChat = [this] { store_.setChatOpen(!store_.isChatOpen()); };
+    connectHeaderActions(*bar, store_);
     tabs_ = new Tabs;
     tabs_->setObjectName(QStringLiteral("goalsTabs"));
     tabs_->onSelect = [this](const QString& tab) { setTab(tab.toStdString()); };

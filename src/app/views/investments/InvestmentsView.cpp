@@ -9,6 +9,7 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
+#include "app/store/HeaderActions.h"
 #include "app/store/state/InvestmentsState.h"
 #include "app/views/investments/GroupBar.h"
 #include "app/views/investments/HoldingPanel.h"
@@ -136,10 +137,7 @@ void InvestmentsView::updateRoom() {
 
 void InvestmentsView::buildHeader() {
     ScreenHeader* bar = header();
-    bar->onToggleSidebar = [this](bool autoRail) { store_.toggleSidebar(autoRail); };
-    bar->onBack = [this] { store_.goBack(); };
-    bar->onForward = [this] { store_.goForward(); };
-    bar->onOpenChat = [this] { store_.setChatOpen(!store_.isChatOpen()); };
+    connectHeaderActions(*bar, store_);
     prices_ = new HeaderButton(HeaderButton::Kind::secondary);
     prices_->setObjectName(QStringLiteral("investmentsUpdatePrices"));
     prices_->onClick = [this] { store_.setSheet(EditorSheet{sheets::Prices{}}); };

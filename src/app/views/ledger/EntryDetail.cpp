@@ -1,12 +1,11 @@
 #include "app/views/ledger/EntryDetail.h"
 
-#include <QDateTime>
 #include <QHBoxLayout>
-#include <QLocale>
 #include <QPainter>
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "app/l10n/MomentText.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AccountIndex.h"
 #include "app/store/AppStore.h"
@@ -25,7 +24,6 @@
 #include "app/views/ledger/model/LedgerModel.h"
 #include "core/base/TextKey.h"
 #include "core/books/Workspace.h"
-#include "core/money/Format.h"
 
 namespace kelvo {
 
@@ -394,8 +392,8 @@ QWidget* EntryDetail::provenance(QWidget* parent) {
     line->addWidget(label);
     line->addWidget(new AIBadge(QString::fromStdString(set->author.name), false, row));
     auto* when = new TextLabel(Theme::uiSmall(), ColorRole::textSecondary, row);
-    const QDateTime moment = QDateTime::fromSecsSinceEpoch(978307200 + static_cast<qint64>(set->date));
-    when->setText(QLocale(QString::fromStdString(Format::state().language)).toString(moment, QLocale::ShortFormat));
+    // Written as the undo prompt behind the button below writes the same change's moment.
+    when->setText(MomentText::dayAndTime(set->date, "yMMMd"));
     line->addWidget(when);
     line->addStretch(1);
     auto* undo = new PlainButton(QStringLiteral("arrow.uturn.backward"), kelvo::tr("Undo"), Theme::uiSmall(),

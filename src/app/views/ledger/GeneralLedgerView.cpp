@@ -10,6 +10,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "app/store/EditorSheet.h"
+#include "app/store/HeaderActions.h"
 #include "app/store/StoreBooksDates.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/Theme.h"
@@ -172,10 +173,7 @@ void GeneralLedgerView::firstScroll() {
 
 void GeneralLedgerView::buildHeader() {
     ScreenHeader* bar = header();
-    bar->onToggleSidebar = [this](bool autoRail) { store_.toggleSidebar(autoRail); };
-    bar->onBack = [this] { store_.goBack(); };
-    bar->onForward = [this] { store_.goForward(); };
-    bar->onOpenChat = [this] { store_.setChatOpen(!store_.isChatOpen()); };
+    connectHeaderActions(*bar, store_);
     auto* trailing = new QWidget;
     auto* row = new QHBoxLayout(trailing);
     row->setContentsMargins(0, 0, 0, 0);

@@ -6,6 +6,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
+#include "app/store/HeaderActions.h"
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/SetupState.h"
 #include "app/views/kit/ScreenHeader.h"
@@ -182,10 +183,7 @@ void OverviewView::resetFigures() {
 
 void OverviewView::buildHeader() {
     ScreenHeader* bar = header();
-    bar->onToggleSidebar = [this](bool autoRail) { store_.toggleSidebar(autoRail); };
-    bar->onBack = [this] { store_.goBack(); };
-    bar->onForward = [this] { store_.goForward(); };
-    bar->onOpenChat = [this] { store_.setChatOpen(!store_.isChatOpen()); };
+    connectHeaderActions(*bar, store_);
 
     auto* trailing = new QWidget;
     auto* row = new QHBoxLayout(trailing);

@@ -5,6 +5,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
+#include "app/store/HeaderActions.h"
 #include "app/store/state/PlannerState.h"
 #include "app/store/state/ReportsState.h"
 #include "app/views/kit/ScreenHeader.h"
@@ -166,10 +167,7 @@ void PlannerView::open(const ForecastFigures::Click& click) {
 
 void PlannerView::buildHeader() {
     ScreenHeader* bar = header();
-    bar->onToggleSidebar = [this](bool autoRail) { store_.toggleSidebar(autoRail); };
-    bar->onBack = [this] { store_.goBack(); };
-    bar->onForward = [this] { store_.goForward(); };
-    bar->onOpenChat = [this] { store_.setChatOpen(!store_.isChatOpen()); };
+    connectHeaderActions(*bar, store_);
 
     auto* trailing = new QWidget;
     auto* row = new QHBoxLayout(trailing);

@@ -8,6 +8,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "app/store/EditorSheet.h"
+#include "app/store/HeaderActions.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/Text.h"
@@ -198,10 +199,7 @@ void RecurringView::updateRoom() {
 
 void RecurringView::buildHeader() {
     ScreenHeader* bar = header();
-    bar->onToggleSidebar = [this](bool autoRail) { store_.toggleSidebar(autoRail); };
-    bar->onBack = [this] { store_.goBack(); };
-    bar->onForward = [this] { store_.goForward(); };
-    bar->onOpenChat = [this] { store_.setChatOpen(!store_.isChatOpen()); };
+    connectHeaderActions(*bar, store_);
     tabs_ = new Tabs;
     tabs_->setObjectName(QStringLiteral("recurringTabs"));
     plainTabs_ = new Tabs;

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/store/AppStore.h"
+#include "app/store/HeaderActions.h"
 #include "app/store/SettingsParts.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/ScreenHeader.h"
@@ -20,10 +21,7 @@ SettingsScreen::SettingsScreen(AppStore& store, ViewContext& context, const Sett
     : ScreenBase(context, parent), store_(store), parts_(parts) {
     setObjectName(QStringLiteral("settingsScreen"));
     ScreenHeader* bar = header();
-    bar->onToggleSidebar = [this](bool autoRail) { store_.toggleSidebar(autoRail); };
-    bar->onBack = [this] { store_.goBack(); };
-    bar->onForward = [this] { store_.goForward(); };
-    bar->onOpenChat = [this] { store_.setChatOpen(!store_.isChatOpen()); };
+    connectHeaderActions(*bar, store_);
 
     auto* body = new QWidget;
     auto* row = new QHBoxLayout(body);

@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "app/store/AppStoreCore.h"
+#include "app/store/HeaderActions.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/Theme.h"
@@ -13,10 +14,7 @@ namespace kelvo {
 
 void connectHeader(ScreenBase& screen, AppStore& store, std::string_view title) {
     ScreenHeader* header = screen.header();
-    header->onToggleSidebar = [&store](bool autoRail) { store.toggleSidebar(autoRail); };
-    header->onBack = [&store] { store.goBack(); };
-    header->onForward = [&store] { store.goForward(); };
-    header->onOpenChat = [&store] { store.setChatOpen(!store.isChatOpen()); };
+    connectHeaderActions(*header, store);
     const std::string key(title);
     const auto update = [header, &store, key] {
         header->setProps({QString::fromStdString(key), true, !store.backStack().empty(), !store.forwardStack().empty(),

@@ -7,6 +7,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "app/store/EditorSheet.h"
+#include "app/store/HeaderActions.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -145,10 +146,7 @@ void TaxesView::onAppear() { store_.setPageRoom(P::room(store_.state<TaxesState>
 
 void TaxesView::buildHeader() {
     ScreenHeader* bar = header();
-    bar->onToggleSidebar = [this](bool autoRail) { store_.toggleSidebar(autoRail); };
-    bar->onBack = [this] { store_.goBack(); };
-    bar->onForward = [this] { store_.goForward(); };
-    bar->onOpenChat = [this] { store_.setChatOpen(!store_.isChatOpen()); };
+    connectHeaderActions(*bar, store_);
     auto* trailing = new QWidget;
     auto* row = new QHBoxLayout(trailing);
     row->setContentsMargins(0, 0, 0, 0);

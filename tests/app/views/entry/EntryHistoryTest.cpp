@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QTimeZone>
+
 #include "EntryStoreFixture.h"
+#include "app/l10n/L10n.h"
 #include "app/store/EntryHistory.h"
 #include "app/store/ErrorTexts.h"
 #include "app/views/entry/model/EntryFooter.h"
@@ -10,6 +14,7 @@
 #include "core/books/EntryEditing.h"
 #include "core/books/SimpleTransaction.h"
 #include "core/history/HistoryRecording.h"
+#include "core/money/Format.h"
 #include "core/platform/Clock.h"
 
 namespace kelvo::test {
@@ -223,12 +228,37 @@ TEST(EntryNotesTest, AVoidingStillInTheHistoryNamesItsDay) {
     EXPECT_TRUE(note->text.contains(QStringLiteral("2026")));
 }
 
-TEST(EntryNotesTest, TodaysChangesShowTheirTimeAndOlderOnesTheirDay) {
-    const double now = monday;
-    EXPECT_TRUE(EntryNotes::when(now - 60, now).startsWith(QStringLiteral("today ")));
-    const QString older = EntryNotes::when(now - 3 * 86400, now);
-    EXPECT_FALSE(older.startsWith(QStringLiteral("today")));
-    EXPECT_FALSE(older.contains(QStringLiteral("2026")));
+// A moment of history (seconds since 2001-01-01 UTC) at `time` on `date` on this computer's clock.
+double localMoment(QDate date, QTime time) {
+    return static_cast<double>(QDateTime(date, time, QTimeZone::systemTimeZone()).toSecsSinceEpoch()) - 978307200.0;
+}
+
+TEST(EntryNotesTest, TodaysChangesShowTheirTimeAndOlderOnesTheirDayInTheInterfaceLanguage) {
+    const QDate today(2026, 3, 15);
+    const double now = localMoment(today, QTime(23, 0));
+    const struct {
+        AppLanguage language;
+        double moment;
+        const char* text;
+    } cases[] = {
+        {AppLanguage::en, localMoment(today, QTime(17, 48)), "today 5:48\u00A0PM"},
+        {AppLanguage::en, localMoment(today, QTime(0, 5)), "today 12:05\u00A0AM"},
+        {AppLanguage::en, localMoment(today.addDays(-1), QTime(17, 48)), "Mar 14"},
+        {AppLanguage::en, localMoment(today.addDays(-40), QTime(9, 5)), "Feb 3"},
+        {AppLanguage::ar, localMoment(today, QTime(17, 48)), "\u0627\u0644\u064A\u0648\u0645 \u0665:\u0664\u0668\u00A0\u0645"},
+        {AppLanguage::ar, localMoment(today.addDays(-1), QTime(17, 48)), "\u0661\u0664 \u0645\u0627\u0631\u0633"},
+        {AppLanguage::ar, localMoment(today.addDays(-40), QTime(9, 5)), "\u0663 \u0641\u0628\u0631\u0627\u064A\u0631"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(enumName(c.language)) + " " + c.text);
+        L10n::use(c.language);
+        Format::setLanguage(std::string(enumName(L10n::language())));
+        const QString text = EntryNotes::when(c.moment, now);
+        L10n::use(AppLanguage::en);
+        Format::setLanguage("en");
+        // Newer locale data parts the time from its day period with a narrow no-break space.
+        EXPECT_EQ(QString(text).replace(QChar(0x202F), QChar(0x00A0)), QString::fromUtf8(c.text)) << text.toStdString();
+    }
 }
 
 // MARK: - Refusal sentences

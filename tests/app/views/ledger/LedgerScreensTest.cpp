@@ -4,11 +4,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "app/l10n/L10n.h"
 #include "app/store/AppStore.h"
 #include "app/store/EditorSheet.h"
 #include "app/store/state/EntryState.h"
 #include "app/store/state/LedgerState.h"
 #include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/TextLabel.h"
 #include "app/views/ledger/EntryDetail.h"
 #include "app/views/ledger/GeneralLedgerView.h"
 #include "app/views/ledger/JournalLinesTable.h"
@@ -17,6 +19,8 @@
 #include "app/views/ledger/TransactionListView.h"
 #include "app/views/ledger/TransactionsView.h"
 #include "app/views/ledger/model/LedgerModel.h"
+#include "core/history/HistoryRecording.h"
+#include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 #include "support/TempFolder.h"
 #include "support/WorkspaceBooks.h"
@@ -295,6 +299,45 @@ TEST(EntryDetailTest, StepsThroughTheListAndOpensTheLedgerFromALine) {
     EXPECT_EQ(state.ledgerAccountID, s.rent.id);
     EXPECT_EQ(state.ledgerMonth, day("2025-03-01"));
     EXPECT_EQ(state.ledgerFocusEntryID, s.paid.id);
+}
+
+TEST(EntryDetailTest, TheAgentsRowWritesItsMomentAsTheUndoPromptDoesInTheInterfaceLanguage) {
+    constexpr double moment = 8.0e8; // 2026-05-09, the hour depending on this computer's zone
+    const struct {
+        AppLanguage language;
+        const char* year;
+    } cases[] = {{AppLanguage::en, "2026"}, {AppLanguage::ar, "\u0662\u0660\u0662\u0666"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(enumName(c.language));
+        Screens s;
+        const Workspace before = s.b.books;
+        const JournalEntry added = s.b.post("2025-03-05", {{s.rent, "12", "0"}, {s.bank, "0", "12"}});
+        ASSERT_TRUE(recordChange(s.b.books, before, ChangeAuthor::agent("Codex", "mcp"), moment));
+        s.open();
+        L10n::use(c.language);
+        Format::setLanguage(std::string(enumName(L10n::language())));
+        QString when;
+        QString prompt;
+        {
+            EntryDetail detail(*s.store, s.context, s.parts);
+            detail.setProps({added, {added.id}, false, std::nullopt, false});
+            detail.resize(400, 800);
+            detail.show();
+            Screens::settle();
+            auto* row = detail.findChild<QWidget*>(QStringLiteral("entryProvenance"));
+            ASSERT_NE(row, nullptr);
+            const QList<TextLabel*> labels = row->findChildren<TextLabel*>(Qt::FindDirectChildrenOnly);
+            ASSERT_EQ(labels.size(), 2); // "Added by" and the moment
+            when = labels[1]->text();
+            s.store->confirmUndo(s.store->agentMark(added.id)->id, false);
+            ASSERT_TRUE(s.store->confirmation());
+            prompt = s.store->confirmation()->message;
+        }
+        L10n::use(AppLanguage::en);
+        Format::setLanguage("en");
+        EXPECT_TRUE(when.contains(QString::fromUtf8(c.year))) << when.toStdString();
+        EXPECT_TRUE(prompt.contains(when)) << prompt.toStdString();
+    }
 }
 
 } // namespace

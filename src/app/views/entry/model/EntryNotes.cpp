@@ -1,9 +1,6 @@
 #include "app/views/entry/model/EntryNotes.h"
 
-#include <QDateTime>
-#include <QLocale>
-#include <QTimeZone>
-
+#include "app/l10n/MomentText.h"
 #include "app/l10n/Tr.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/Workspace.h"
@@ -12,8 +9,6 @@
 namespace kelvo::EntryNotes {
 
 namespace {
-
-constexpr double referenceDateInUnixSeconds = 978307200.0; // 2001-01-01 00:00 UTC
 
 QString monthDay(LocalDate date) {
     return QString::fromStdString(Format::formatted(date, "MMMd", false, Format::state().language));
@@ -116,15 +111,8 @@ std::optional<Note> stateNote(const JournalEntry& entry, const Workspace& books,
 }
 
 QString when(double date, double now) {
-    const auto local = [](double moment) {
-        return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>((moment + referenceDateInUnixSeconds) * 1000),
-                                              QTimeZone::systemTimeZone());
-    };
-    const QDateTime moment = local(date);
-    const QLocale locale(QString::fromStdString(Format::state().language));
-    if (moment.date() == local(now).date())
-        return kelvo::tr("today %@", locale.toString(moment.time(), QLocale::ShortFormat));
-    const QDate day = moment.date();
+    const QDate day = MomentText::local(date).date();
+    if (day == MomentText::local(now).date()) return kelvo::tr("today %@", MomentText::timeOfDay(date));
     return QString::fromStdString(
         Format::formatted(LocalDate(day.year(), day.month(), day.day()), "dMMM", false, Format::state().language));
 }

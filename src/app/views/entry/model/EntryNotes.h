@@ -33,8 +33,9 @@ struct Note {
 /// `history` is the entry's history, newest first.
 [[nodiscard]] std::optional<Note> stateNote(const JournalEntry& entry, const Workspace& books,
                                             const std::vector<EntryEvent>& history);
-/// A change's short time stamp: "today 9:41 AM" for a moment of today, else day and month.
-/// Both moments are seconds since 2001-01-01 00:00 UTC, taken in this computer's time zone.
+/// A change's short time stamp: "today 9:41 AM" for a moment of today, else day and month, in
+/// the interface language; the time is the one time-of-day text of every list and panel. Both
+/// moments are seconds since 2001-01-01 00:00 UTC, taken in this computer's time zone.
 [[nodiscard]] QString when(double date, double now);
 
 } // namespace EntryNotes
