@@ -94,6 +94,13 @@ RowGeometry rowGeometry(const ActivityLine& line, const QRect& whole) {
     return g;
 }
 
+// The part of a line's rectangle `whole` left of the `covered` trailing width, in the
+// left-to-right coordinates the parts are laid out in (`mirrored` then turns them round about
+// the whole line, so in a right-to-left window the covered part is on the left).
+QRect laidRect(const QRect& whole, int covered) {
+    return whole.adjusted(0, 0, -std::clamp(covered, 0, whole.width()), 0);
+}
+
 QRect mirrored(const QRect& rect, const QRect& row, Qt::LayoutDirection direction) {
     if (direction == Qt::LeftToRight || rect.isNull()) return rect;
     return QRect(row.left() + row.right() - rect.right(), rect.top(), rect.width(), rect.height());
@@ -174,16 +181,18 @@ namespace {
 
 class ActivityDelegate : public QStyledItemDelegate {
 public:
-    ActivityDelegate(ActivityListModel& lines, QObject* parent) : QStyledItemDelegate(parent), lines_(lines) {}
+    /// `covered` is the list's covered width, read at each paint; the list owns it and the delegate.
+    ActivityDelegate(ActivityListModel& lines, const int& covered, QObject* parent)
+        : QStyledItemDelegate(parent), lines_(lines), covered_(covered) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const ActivityLine& line = lines_.line(index.row());
         painter->save();
         painter->setLayoutDirection(option.direction);
         switch (line.kind) {
-        case ActivityLine::Kind::day: paintDay(*painter, option, line); break;
-        case ActivityLine::Kind::row: paintRow(*painter, option, line); break;
-        case ActivityLine::Kind::member: paintMember(*painter, option, line); break;
+        case ActivityLine::Kind::day: paintDay(*painter, option, line, covered_); break;
+        case ActivityLine::Kind::row: paintRow(*painter, option, line, covered_); break;
+        case ActivityLine::Kind::member: paintMember(*painter, option, line, covered_); break;
         }
         painter->restore();
     }
@@ -193,21 +202,21 @@ public:
     }
 
 private:
-    static void paintDay(QPainter& painter, const QStyleOptionViewItem& option, const ActivityLine& line) {
+    static void paintDay(QPainter& painter, const QStyleOptionViewItem& option, const ActivityLine& line, int covered) {
         const QRect whole = option.rect;
         painter.fillRect(whole, Theme::color(ColorRole::bgSurface));
         Painting::hairline(painter, QRectF(whole), Painting::LineEdge::bottom, ColorRole::borderSubtle, option.direction);
-        drawPlain(painter, whole.adjusted(inset, 0, -inset, 0), line.title, Theme::system(12, QFont::DemiBold),
-                  ColorRole::textSecondary, Qt::AlignLeading);
+        drawPlain(painter, mirrored(laidRect(whole, covered).adjusted(inset, 0, -inset, 0), whole, option.direction),
+                  line.title, Theme::system(12, QFont::DemiBold), ColorRole::textSecondary, Qt::AlignLeading);
     }
 
-    static void paintRow(QPainter& painter, const QStyleOptionViewItem& option, const ActivityLine& line) {
+    static void paintRow(QPainter& painter, const QStyleOptionViewItem& option, const ActivityLine& line, int covered) {
         const QRect whole = option.rect;
         const Qt::LayoutDirection direction = option.direction;
         const QWidget* widget = option.widget;
         Painting::selectedRow(painter, QRectF(whole), line.selected, direction);
         Painting::hairline(painter, QRectF(whole), Painting::LineEdge::bottom, ColorRole::borderSubtle, direction);
-        const RowGeometry g = rowGeometry(line, whole);
+        const RowGeometry g = rowGeometry(line, laidRect(whole, covered));
         const auto place = [&](const QRect& r) { return mirrored(r, whole, direction); };
 
         drawPlain(painter, place(g.time), line.time, Theme::amount(11), ColorRole::textTertiary, Qt::AlignLeading);
@@ -291,7 +300,7 @@ private:
         }
     }
 
-    static void paintMember(QPainter& painter, const QStyleOptionViewItem& option, const ActivityLine& line) {
+    static void paintMember(QPainter& painter, const QStyleOptionViewItem& option, const ActivityLine& line, int covered) {
         const QRect whole = option.rect;
         const Qt::LayoutDirection direction = option.direction;
         Painting::selectedRow(painter, QRectF(whole), line.selected, direction);
@@ -304,7 +313,7 @@ private:
         painter.setBrush(Theme::color(ColorRole::accentSubtle));
         painter.drawRoundedRect(QRectF(place(QRect(left, mid - 15, 2, 30))), 1, 1);
         const int textLeft = left + 12;
-        const int width = std::max(0, whole.right() + 1 - inset - textLeft);
+        const int width = std::max(0, laidRect(whole, covered).right() + 1 - inset - textLeft);
         const bool hasDetail = !line.detail.isEmpty();
         const QRect title(textLeft, hasDetail ? mid - 17 : mid - 9, width, 17);
         drawMarked(painter, place(title), line.title, Theme::system(12.5, QFont::Medium),
@@ -315,6 +324,7 @@ private:
     }
 
     ActivityListModel& lines_;
+    const int& covered_;
 };
 
 } // namespace
@@ -323,7 +333,7 @@ ActivityList::ActivityList(ViewContext& context, QWidget* parent) : QListView(pa
     setObjectName(QStringLiteral("activityRows"));
     model_->setParent(this);
     setModel(model_);
-    setItemDelegate(new ActivityDelegate(*model_, this));
+    setItemDelegate(new ActivityDelegate(*model_, covered_, this));
     setSelectionMode(QAbstractItemView::NoSelection);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -345,6 +355,15 @@ void ActivityList::setLines(std::vector<ActivityLine> lines) {
 }
 
 const std::vector<ActivityLine>& ActivityList::lines() const { return model_->lines(); }
+
+void ActivityList::setCoveredWidth(int width) {
+    width = std::max(0, width);
+    if (width == covered_) return;
+    covered_ = width;
+    viewport()->update();
+}
+
+QRect ActivityList::laidOut(const QRect& whole) const { return laidRect(whole, covered_); }
 
 QRect ActivityList::lineRect(const Uuid& id) const {
     const std::vector<ActivityLine>& lines = model_->lines();
@@ -369,7 +388,7 @@ QRect ActivityList::controlRect(const Uuid& id, const QString& control) const {
         const ActivityLine& line = lines[i];
         if (line.kind != ActivityLine::Kind::row || line.id != id) continue;
         const QRect whole = visualRect(model_->index(static_cast<int>(i)));
-        const RowGeometry g = rowGeometry(line, whole);
+        const RowGeometry g = rowGeometry(line, laidOut(whole));
         const bool undo = line.action == ActivityLine::Action::undo || line.action == ActivityLine::Action::undoAll;
         const QRect found = control == QStringLiteral("undo") && undo ? g.undo
                             : control == QStringLiteral("redo")       ? g.redo
@@ -396,7 +415,7 @@ void ActivityList::mouseReleaseEvent(QMouseEvent* event) {
     if (line.kind == ActivityLine::Kind::day) return;
     if (line.kind == ActivityLine::Kind::row) {
         const QRect whole = visualRect(index);
-        const RowGeometry g = rowGeometry(line, whole);
+        const RowGeometry g = rowGeometry(line, laidOut(whole));
         const auto hit = [&](const QRect& r) { return !r.isNull() && mirrored(r, whole, layoutDirection()).contains(at); };
         const bool undo = line.action == ActivityLine::Action::undo || line.action == ActivityLine::Action::undoAll;
         // Each callback may rebuild the list; the line is a copy.
@@ -423,7 +442,7 @@ bool ActivityList::viewportEvent(QEvent* event) {
         if (index.isValid()) {
             const ActivityLine& line = model_->line(index.row());
             const QRect whole = visualRect(index);
-            const RowGeometry g = rowGeometry(line, whole);
+            const RowGeometry g = rowGeometry(line, laidOut(whole));
             const auto hit = [&](const QRect& r) { return !r.isNull() && mirrored(r, whole, layoutDirection()).contains(help->pos()); };
             if (line.kind == ActivityLine::Kind::row && line.action == ActivityLine::Action::lock && hit(g.undo)) {
                 QToolTip::showText(help->globalPos(), line.lockHelp, viewport());

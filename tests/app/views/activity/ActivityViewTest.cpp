@@ -122,6 +122,39 @@ TEST_F(ActivityViewTest, AGroupFoldsAndTheSelectionFollowsTheListWhenItsRowLeave
     EXPECT_NE(*page.pageState().selectedID, voided);
 }
 
+// In a window too narrow for the panel beside the list, the panel floats over the list's
+// trailing part; the rows then lay out in what is left, so the selected row's undo stays in
+// sight beside the panel instead of under it, either way the interface runs.
+TEST_F(ActivityViewTest, RowsLayOutBesideTheFloatingPanel) {
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::LeftToRight ? "left to right" : "right to left");
+        context.setContentWidth(998);
+        const std::optional<Uuid> contact = Snapshot::activityItemID(fixture(), "contact");
+        ASSERT_TRUE(contact);
+        ActivityView page(*store, context, "All", contact);
+        page.setLayoutDirection(direction);
+        page.resize(998, 800);
+        page.show();
+        settle();
+        ASSERT_TRUE(page.panel());
+        QWidget* viewport = page.list()->viewport();
+        const QWidget* frame = page.findChild<QWidget*>(QStringLiteral("detailPanel"));
+        ASSERT_TRUE(frame);
+        const QRect panel(viewport->mapFrom(frame->parentWidget(), frame->pos()), frame->size());
+        ASSERT_TRUE(panel.intersects(viewport->rect())); // it floats over the list
+        EXPECT_EQ(page.list()->coveredWidth(), panel.intersected(viewport->rect()).width());
+        const QRect undo = page.list()->controlRect(*contact, QStringLiteral("undo"));
+        ASSERT_FALSE(undo.isEmpty());
+        EXPECT_FALSE(undo.intersects(panel));
+        EXPECT_TRUE(viewport->rect().contains(undo));
+
+        // Closed, the panel leaves the whole width to the rows again.
+        page.panel()->close();
+        settle();
+        EXPECT_EQ(page.list()->coveredWidth(), 0);
+    }
+}
+
 // The fixture keeps two proposals waiting: the coffee company's setup, then the accountant's,
 // which a different agent sends and so does not merge into the first.
 TEST_F(ActivityViewTest, TheFixtureHoldsTheSetupAndTheAccountantsProposal) {

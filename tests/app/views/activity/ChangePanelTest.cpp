@@ -175,6 +175,42 @@ TEST(ChangePanelTest, AGroupCountsRecordsOldestSetFirstAndHoldsBackCardsPastTwel
     EXPECT_FALSE(all.showAll);
 }
 
+// The history holds a set's records by id, and ids are random: the cards go by kind as the set
+// holds them, then by date, label and id, so any copy of the same change shows the same order.
+TEST(ChangePanelTest, CardsGoByKindThenDateThenLabelWhateverTheIds) {
+    const auto added = [](const JournalEntry& entry) {
+        return change("entries", entry.id.toString(), std::nullopt, recordImage(entry));
+    };
+    JournalEntry late = test::entry(1, "JE-0001", "Late", EntryStatus::posted);
+    late.date = test::day("2024-03-09");
+    JournalEntry second = test::entry(2, "JE-0003", "Second", EntryStatus::posted);
+    JournalEntry first = test::entry(3, "JE-0002", "First", EntryStatus::posted);
+    const RecordChange acme = change("contacts", test::id(4).toString(), std::nullopt, recordImage(test::contact(4, "Acme")));
+    ChangeSet set;
+    set.changes = {added(late), added(second), added(first), acme};
+    const auto labels = [](const ChangeSet& of) {
+        std::vector<std::string> found;
+        for (const RecordChange* made : ChangePanelModel::cardOrder(of)) found.push_back(made->id);
+        return found;
+    };
+    const std::vector<std::string> expected{first.id.toString(), second.id.toString(), late.id.toString(),
+                                            test::id(4).toString()};
+    EXPECT_EQ(labels(set), expected);
+    std::reverse(set.changes.begin(), set.changes.begin() + 3);
+    EXPECT_EQ(labels(set), expected);
+
+    // The fixture's import of thirty card purchases: by date, then number.
+    const Books books(fixture().w);
+    const ChangePanelView all = ChangePanelModel::panel(*books.store, {&books.set(fixture().ids.at("import"))}, true);
+    ASSERT_EQ(all.cards.size(), 30U);
+    for (std::size_t i = 1; i < all.cards.size(); ++i) {
+        const std::optional<JournalEntry> before = readRecordImage<JournalEntry>(*all.cards[i - 1].change->after);
+        const std::optional<JournalEntry> after = readRecordImage<JournalEntry>(*all.cards[i].change->after);
+        ASSERT_TRUE(before && after);
+        EXPECT_LT(std::tie(before->date, before->number), std::tie(after->date, after->number));
+    }
+}
+
 TEST(ChangePanelTest, ScalarsAndFieldsShowShortTextsAndNameTheRest) {
     Format::setReportingCurrency(CurrencyCode::usd());
     const auto scalar = [](const char* json) {
