@@ -118,9 +118,18 @@ void bellTab(const std::string& name, const Workspace& books, const QString& tab
         std::nullopt, folder / (name + ".png"));
 }
 
-void bellBadge(const std::string& label, const Workspace& books, const std::filesystem::path& folder) {
+// The bell alone over `books`, which must hold `count` attention items: the file is named after
+// the count the badge shows ("99plus" from 100 on), and a fixture that gives another count is
+// reported rather than shot under a name it does not show.
+void bellBadge(std::size_t count, const Workspace& books, const std::filesystem::path& folder) {
     const std::unique_ptr<AppStore> shown = activityStore(books);
     AppStore& bell = *shown;
+    const std::string label = count >= 100 ? "99plus" : std::to_string(count);
+    const std::size_t held = attentionItems(bell).size();
+    if (held != count && (count < 100 || held < 100)) {
+        say("!! bell-badge-" + label + ": the books hold " + std::to_string(held) + " attention items");
+        return;
+    }
     render(
         [&bell](ViewContext& context) -> QWidget* {
             return Extras::onBackground(new AttentionBell(bell, context), ColorRole::bgApp, QMargins(10, 10, 10, 10));
@@ -184,10 +193,10 @@ void renderActivityDriven(const std::filesystem::path& folder, const ActivityFix
             break;
         }
     }
-    bellBadge("0", empty, folder);
-    bellBadge("2", few, folder);
-    bellBadge("19", books, folder);
-    bellBadge("99plus", starterWithDrafts(105), folder);
+    bellBadge(0, empty, folder);
+    bellBadge(2, few, folder);
+    bellBadge(19, starterWithDrafts(19), folder);
+    bellBadge(105, starterWithDrafts(105), folder);
 
     for (const auto& [name, text] : {std::pair{"screen-search-stripe", "stripe"}, std::pair{"screen-search-no-match", "zzzz"}}) {
         ActivityWindow window(fixture, books);

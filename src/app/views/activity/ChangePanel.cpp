@@ -1,7 +1,6 @@
 #include "app/views/activity/ChangePanel.h"
 
 #include <QGraphicsOpacityEffect>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -10,6 +9,7 @@
 #include "app/store/AppStore.h"
 #include "app/store/EntryHistory.h"
 #include "app/store/state/SettingsState.h"
+#include "app/views/activity/DiffBox.h"
 #include "app/views/activity/model/RecordActions.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
@@ -153,33 +153,6 @@ QLabel* symbolLabel(const QString& symbol, double points, ColorRole role, QWidge
     made->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     made->setFixedWidth(14);
     return made;
-}
-
-QWidget* diffBox(const std::vector<DiffRow>& rows, QWidget* parent) {
-    auto* box = new Box(parent);
-    auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(10, 8, 10, 8);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(4);
-    int row = 0;
-    for (const DiffRow& diff : rows) {
-        auto* name = label(diff.label, Theme::uiSmall(), ColorRole::textTertiary, box);
-        name->setFixedWidth(84);
-        grid->addWidget(name, row, 0);
-        QFont beforeFont = diff.isAmount ? Theme::amount(12) : Theme::uiSmall();
-        beforeFont.setStrikeOut(true);
-        grid->addWidget(label(diff.before, beforeFont, ColorRole::textTertiary, box), row, 1);
-        grid->addWidget(symbolLabel(QStringLiteral("arrow.forward"), 9, ColorRole::textTertiary, box), row, 2,
-                        Qt::AlignVCenter);
-        auto* after = label(diff.after, diff.isAmount ? Theme::amount(12, QFont::DemiBold) : Theme::system(12, QFont::DemiBold),
-                            ColorRole::textPrimary, box);
-        after->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        grid->addWidget(after, row, 3);
-        ++row;
-    }
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
-    return box;
 }
 
 } // namespace
@@ -437,7 +410,7 @@ QWidget* ChangePanel::card(const RecordCardView& made, QWidget* parent) {
         else line->addStretch(1);
         inner->addLayout(line);
     }
-    if (!made.diffs.empty()) inner->addWidget(diffBox(made.diffs, content));
+    if (!made.diffs.empty()) inner->addWidget(new DiffBox(made.diffs, content));
     if (made.changedLine) inner->addWidget(label(*made.changedLine, Theme::uiSmall(), ColorRole::textSecondary, content, true));
     if (made.showsLines) {
         inner->addWidget(label(kelvo::tr("Now posts"), Theme::uiSmall(), ColorRole::textTertiary, content));

@@ -2,6 +2,7 @@
 // that follows the selection, the review banner, and the row's controls reaching the store.
 
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "app/views/activity/ActivityList.h"
 #include "app/views/activity/ActivityView.h"
 #include "app/views/activity/ChangePanel.h"
+#include "app/views/activity/DiffBox.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/AIBadge.h"
@@ -153,6 +155,55 @@ TEST_F(ActivityViewTest, RowsLayOutBesideTheFloatingPanel) {
         settle();
         EXPECT_EQ(page.list()->coveredWidth(), 0);
     }
+}
+
+// A row's text cut short ends after a whole word, with no separator or comma left dangling;
+// a single word too long, or a script without spaces, is cut between characters.
+TEST(ActivityListTest, TextsCutShortEndAfterAWholeWord) {
+    const QFontMetrics metrics(Theme::uiMedium());
+    const QString title = QStringLiteral("Edited JE-0119 · Invoice INV-0018 · design retainer, December");
+    const auto room = [&](const QString& prefix) { return metrics.horizontalAdvance(prefix + QStringLiteral("…")); };
+    EXPECT_EQ(ActivityList::elidedAtWord(metrics, title, metrics.horizontalAdvance(title)), title);
+    EXPECT_EQ(ActivityList::elidedAtWord(metrics, title, room(QStringLiteral("Edited JE-0119 · Invoice INV-0018 · design retainer, Dec"))),
+              QStringLiteral("Edited JE-0119 · Invoice INV-0018 · design retainer…"));
+    EXPECT_EQ(ActivityList::elidedAtWord(metrics, title, room(QStringLiteral("Edited JE-0119 · Invoice INV-0018 · des"))),
+              QStringLiteral("Edited JE-0119 · Invoice INV-0018…"));
+    for (const QString& text : {QStringLiteral("Supercalifragilisticexpialidocious"), QStringLiteral("請求書の説明を変更しました")}) {
+        const QString cut = ActivityList::elidedAtWord(metrics, text, metrics.horizontalAdvance(text) / 2);
+        EXPECT_TRUE(cut.endsWith(QStringLiteral("…"))) << cut.toStdString();
+        EXPECT_GT(cut.size(), 2);
+        EXPECT_TRUE(text.startsWith(cut.chopped(1))) << cut.toStdString();
+    }
+}
+
+// The memo edit of the tidy-up: the new value, the longer one, wraps in its share of the row
+// instead of being cut while the old one keeps its full width.
+TEST(DiffBoxTest, TheNewValueWrapsInItsShareRatherThanBeingCut) {
+    Theme::setSnapshot(true);
+    const DiffRow memo{QStringLiteral("Description"), QStringLiteral("Payroll · Nov 2026"),
+                       QStringLiteral("Payroll · November 2026 · with the bonus"), false};
+    DiffBox box({memo, {QStringLiteral("Date"), QStringLiteral("Oct 6"), QStringLiteral("Oct 7"), false}});
+    const int width = 340;
+    box.resize(width, box.heightForWidth(width));
+    box.show();
+    settle();
+    const QRect before = box.beforeRect(0);
+    const QRect after = box.afterRect(0);
+    EXPECT_EQ(before.top(), after.top());
+    EXPECT_LT(before.right(), after.left());
+    EXPECT_LE(after.right(), width);
+    auto* label = qobject_cast<QLabel*>(box.childAt(after.center()));
+    ASSERT_TRUE(label);
+    EXPECT_TRUE(label->wordWrap());
+    EXPECT_EQ(label->text(), memo.after);
+    const int line = QFontMetrics(label->font()).height();
+    EXPECT_GT(after.height(), line); // wrapped onto a second line, nothing elided
+    EXPECT_GE(after.width(), before.width());
+    EXPECT_EQ(box.height(), box.heightForWidth(width));
+    // The second row's arrows line up with the first's: the same columns.
+    EXPECT_EQ(box.beforeRect(1).left(), before.left());
+    EXPECT_EQ(box.afterRect(1).left(), after.left());
+    EXPECT_GE(box.afterRect(1).top(), after.bottom());
 }
 
 // The fixture keeps two proposals waiting: the coffee company's setup, then the accountant's,

@@ -14,6 +14,7 @@
 #include "app/store/state/PlannerState.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/activity/model/ChangePanelModel.h"
+#include "app/views/activity/model/DiffColumns.h"
 #include "app/views/activity/model/RecordActions.h"
 #include "core/history/RecordImage.h"
 #include "core/json/JSONValue.h"
@@ -208,6 +209,30 @@ TEST(ChangePanelTest, CardsGoByKindThenDateThenLabelWhateverTheIds) {
         const std::optional<JournalEntry> after = readRecordImage<JournalEntry>(*all.cards[i].change->after);
         ASSERT_TRUE(before && after);
         EXPECT_LT(std::tie(before->date, before->number), std::tie(after->date, after->number));
+    }
+}
+
+// The old and the new value of a "from → to" row share the room fairly: neither is cut short
+// while the other keeps more than half.
+TEST(ChangePanelTest, OldAndNewValuesShareTheRoomFairly) {
+    struct Case {
+        int room, before, after;
+        DiffColumns expected;
+    };
+    const Case cases[] = {
+        {200, 60, 80, {60, 140}},   // both fit: the new value takes what is left
+        {200, 60, 180, {60, 140}},  // a short old value keeps its width
+        {200, 150, 70, {130, 70}},  // a short new value keeps its width
+        {200, 130, 150, {100, 100}}, // both too wide: half each
+        {201, 130, 150, {100, 101}},
+        {0, 30, 40, {0, 0}},
+        {-5, 30, 40, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.room) + " " + std::to_string(c.before) + " " + std::to_string(c.after));
+        const DiffColumns shared = DiffColumns::share(c.room, c.before, c.after);
+        EXPECT_EQ(shared, c.expected);
+        EXPECT_EQ(shared.before + shared.after, std::max(0, c.room));
     }
 }
 
