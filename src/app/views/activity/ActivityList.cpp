@@ -46,7 +46,10 @@ QString undoText(const ActivityLine& line) {
     return line.action == ActivityLine::Action::undoAll ? kelvo::tr("Undo all") : kelvo::tr("Undo");
 }
 
-// Where a row's parts lie, laid out left to right inside `whole`.
+// The narrowest the title and detail may get before a row leaves parts out.
+constexpr int minTextWidth = 120;
+
+// Where a row's parts lie, laid out left to right inside `whole`; a part left out is empty.
 struct RowGeometry {
     QRect time;
     QRect mark;
@@ -57,14 +60,31 @@ struct RowGeometry {
     QRect toggle;
 };
 
-RowGeometry rowGeometry(const ActivityLine& line, const QRect& whole) {
+// Which parts a row too narrow for all of them leaves out, in the order it gives them up: the
+// status, then the action column, then the time and the agent mark. The change panel beside
+// the row shows all of them.
+struct RowParts {
+    bool status = true;
+    bool action = true;
+    bool time = true;
+};
+
+RowGeometry rowGeometry(const ActivityLine& line, const QRect& whole, RowParts parts) {
     RowGeometry g;
     const int mid = whole.top() + whole.height() / 2;
     const int left = whole.left() + inset;
     const int right = whole.right() + 1 - inset;
-    const int timeWidth = std::max(58, Painting::textWidth(Theme::amount(11), line.time));
-    g.time = QRect(left, mid - 8, timeWidth, 16);
-    g.mark = QRect(g.time.right() + 1 + 6, mid - 11, 22, 22);
+    int textLeft = left;
+    if (parts.time) {
+        const int timeWidth = std::max(58, Painting::textWidth(Theme::amount(11), line.time));
+        g.time = QRect(left, mid - 8, timeWidth, 16);
+        g.mark = QRect(g.time.right() + 1 + 6, mid - 11, 22, 22);
+        textLeft = g.mark.right() + 1 + 12;
+    }
+    if (!parts.action) {
+        g.text = QRect(textLeft, whole.top(), std::max(0, right - textLeft), whole.height());
+        return g;
+    }
 
     // The action column at the trailing end: the undo button, then a group's chevron.
     int actionWidth = 0;
@@ -80,18 +100,29 @@ RowGeometry rowGeometry(const ActivityLine& line, const QRect& whole) {
     if (actionWidth) g.undo = QRect(actionRight - actionWidth, mid - 12, actionWidth, 24);
 
     int statusRight = columnLeft - 12;
-    if (line.status == ActivityLine::Status::undone) {
+    if (parts.status && line.status == ActivityLine::Status::undone) {
         const int redo = Painting::textWidth(redoFont(), kelvo::tr("Redo"));
         g.redo = QRect(statusRight - redo, mid - 10, redo, 20);
         statusRight = g.redo.left() - 8;
     }
-    if (line.status != ActivityLine::Status::none) {
+    if (parts.status && line.status != ActivityLine::Status::none) {
         const int pill = Painting::textWidth(pillFont(), pillText(line.status)) + 16;
         g.pill = QRect(statusRight - pill, mid - 10, pill, 20);
         statusRight = g.pill.left() - 12;
     }
-    const int textLeft = g.mark.right() + 1 + 12;
     g.text = QRect(textLeft, whole.top(), std::max(0, statusRight - textLeft), whole.height());
+    return g;
+}
+
+// The row's parts in `whole`, leaving out what leaves the text too little room.
+RowGeometry rowGeometry(const ActivityLine& line, const QRect& whole) {
+    RowParts parts;
+    RowGeometry g = rowGeometry(line, whole, parts);
+    for (bool* part : {&parts.status, &parts.action, &parts.time}) {
+        if (g.text.width() >= minTextWidth) break;
+        *part = false;
+        g = rowGeometry(line, whole, parts);
+    }
     return g;
 }
 
@@ -220,8 +251,9 @@ private:
         const RowGeometry g = rowGeometry(line, laidRect(whole, covered));
         const auto place = [&](const QRect& r) { return mirrored(r, whole, direction); };
 
-        drawPlain(painter, place(g.time), line.time, Theme::amount(11), ColorRole::textTertiary, Qt::AlignLeading);
-        if (line.byAgent) {
+        if (!g.time.isNull())
+            drawPlain(painter, place(g.time), line.time, Theme::amount(11), ColorRole::textTertiary, Qt::AlignLeading);
+        if (line.byAgent && !g.mark.isNull()) {
             const QRect mark = place(g.mark);
             painter.setRenderHint(QPainter::Antialiasing);
             painter.setPen(Qt::NoPen);
@@ -260,7 +292,7 @@ private:
             drawPlain(painter, place(detail), line.detail, small,
                       line.undone ? ColorRole::textTertiary : ColorRole::textSecondary, Qt::AlignLeading);
 
-        if (line.status != ActivityLine::Status::none) {
+        if (!g.pill.isNull()) {
             const bool undone = line.status == ActivityLine::Status::undone;
             const QRect pill = place(g.pill);
             Painting::roundedBox(painter, QRectF(pill), 10,
@@ -272,7 +304,7 @@ private:
                 drawPlain(painter, place(g.redo), kelvo::tr("Redo"), redoFont(), ColorRole::accentText, Qt::AlignLeading);
         }
 
-        if (line.action == ActivityLine::Action::lock) {
+        if (line.action == ActivityLine::Action::lock && !g.undo.isNull()) {
             const QPixmap lock = Painting::symbol(widget, QStringLiteral("lock"), 11, Icons::Weight::regular, ColorRole::textTertiary);
             const QRect box = place(g.undo);
             const QSizeF size = lock.deviceIndependentSize();
@@ -290,7 +322,7 @@ private:
             const QRect label = place(QRect(g.undo.left() + 27, g.undo.top(), g.undo.width() - 37, g.undo.height()));
             drawPlain(painter, label, undoText(line), Theme::uiSmall(), ColorRole::textPrimary, Qt::AlignLeading);
         }
-        if (line.group) {
+        if (!g.toggle.isNull()) {
             const QPixmap chevron = Painting::symbol(
                 widget, line.expanded ? QStringLiteral("chevron.down") : QStringLiteral("chevron.forward"), 10,
                 Icons::Weight::semibold, ColorRole::textSecondary);
@@ -308,13 +340,16 @@ private:
         Painting::hairline(painter, QRectF(whole), Painting::LineEdge::bottom, ColorRole::borderSubtle, direction);
         const auto place = [&](const QRect& r) { return mirrored(r, whole, direction); };
         const int mid = whole.top() + whole.height() / 2;
-        const int left = whole.left() + 118;
+        const int right = laidRect(whole, covered).right() + 1 - inset;
+        // Indented under the group's title, unless that leaves its text too little room.
+        const int indented = whole.left() + 118;
+        const int left = right - (indented + 12) >= minTextWidth ? indented : whole.left() + inset;
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(Theme::color(ColorRole::accentSubtle));
         painter.drawRoundedRect(QRectF(place(QRect(left, mid - 15, 2, 30))), 1, 1);
         const int textLeft = left + 12;
-        const int width = std::max(0, laidRect(whole, covered).right() + 1 - inset - textLeft);
+        const int width = std::max(0, right - textLeft);
         const bool hasDetail = !line.detail.isEmpty();
         const QRect title(textLeft, hasDetail ? mid - 17 : mid - 9, width, 17);
         drawMarked(painter, place(title), line.title, Theme::system(12.5, QFont::Medium),

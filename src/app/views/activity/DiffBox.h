@@ -15,7 +15,7 @@ class TextLabel;
 /// A record card's "from → to" rows on the elevated surface: each row's field name, its old
 /// value struck through, an arrow and its new value. The old and the new values share the room
 /// as `DiffColumns` says, the same columns in every row so the arrows line up, and each wraps
-/// in its column rather than being cut. Made for one card and owned by it.
+/// in its column (within a word too long for it) rather than being cut. Made for one card and owned by it.
 class DiffBox : public QWidget {
 public:
     DiffBox(const std::vector<DiffRow>& rows, QWidget* parent = nullptr);
@@ -36,9 +36,9 @@ protected:
 private:
     struct Row {
         TextLabel* name;
-        TextLabel* before;
+        QWidget* before;
         QLabel* arrow;
-        TextLabel* after;
+        QWidget* after;
     };
     /// Lays the rows out in `width`, placing the labels when `place`; gives the height used.
     int arrange(int width, bool place) const;

@@ -150,6 +150,11 @@ TEST_F(ActivityViewTest, RowsLayOutBesideTheFloatingPanel) {
         EXPECT_FALSE(undo.intersects(panel));
         EXPECT_TRUE(viewport->rect().contains(undo));
 
+        // Left a sliver (the chat open beside it too), a row gives up its controls before its
+        // title: the panel holds them.
+        page.list()->setCoveredWidth(viewport->width() - 200);
+        EXPECT_TRUE(page.list()->controlRect(*contact, QStringLiteral("undo")).isEmpty());
+
         // Closed, the panel leaves the whole width to the rows again.
         page.panel()->close();
         settle();
@@ -192,14 +197,20 @@ TEST(DiffBoxTest, TheNewValueWrapsInItsShareRatherThanBeingCut) {
     EXPECT_EQ(before.top(), after.top());
     EXPECT_LT(before.right(), after.left());
     EXPECT_LE(after.right(), width);
-    auto* label = qobject_cast<QLabel*>(box.childAt(after.center()));
-    ASSERT_TRUE(label);
-    EXPECT_TRUE(label->wordWrap());
-    EXPECT_EQ(label->text(), memo.after);
-    const int line = QFontMetrics(label->font()).height();
+    const QWidget* value = box.childAt(after.center());
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->accessibleName(), memo.after);
+    const int line = QFontMetrics(Theme::system(12, QFont::DemiBold)).height();
     EXPECT_GT(after.height(), line); // wrapped onto a second line, nothing elided
     EXPECT_GE(after.width(), before.width());
     EXPECT_EQ(box.height(), box.heightForWidth(width));
+    // A web address with no space wraps within itself rather than running out of its column.
+    DiffBox site({{QStringLiteral("Value"), QStringLiteral("kelvostudio.example"), QStringLiteral("https://rovovidav.studio"), false}});
+    site.resize(300, site.heightForWidth(300));
+    site.show();
+    settle();
+    EXPECT_GT(site.beforeRect(0).height(), line);
+    EXPECT_LT(site.beforeRect(0).right(), site.afterRect(0).left());
     // The second row's arrows line up with the first's: the same columns.
     EXPECT_EQ(box.beforeRect(1).left(), before.left());
     EXPECT_EQ(box.afterRect(1).left(), after.left());
