@@ -273,22 +273,33 @@ private:
         // The detail line: the agent's name, the separator, the detail text.
         QRect detail(g.text.left(), mid + 2, g.text.width(), 16);
         const QFont small = Theme::uiSmall();
+        bool showsDetail = !line.detail.isEmpty();
         if (line.byAgent) {
             QFont medium = small;
             medium.setWeight(QFont::Medium);
-            const int nameWidth = std::min(detail.width(), Painting::textWidth(medium, line.agentName));
+            const QString separator = QStringLiteral(" · ");
+            const int separatorWidth = Painting::textWidth(small, separator);
+            const int full = Painting::textWidth(medium, line.agentName);
+            const int room = detail.width();
+            // A long agent name leaves the detail at least two fifths of a short line; a line
+            // with no room left for the detail shows the name alone, without a dangling " · ".
+            int nameWidth = std::min(full, room);
+            if (showsDetail && full + separatorWidth + Painting::textWidth(small, line.detail) > room)
+                nameWidth = std::min(full, std::max(room * 3 / 5, room - separatorWidth - Painting::textWidth(small, line.detail)));
+            if (room - nameWidth - separatorWidth < 24) {
+                showsDetail = false;
+                nameWidth = std::min(full, room);
+            }
             drawPlain(painter, place(QRect(detail.left(), detail.top(), nameWidth, 16)), line.agentName, medium,
                       ColorRole::info, Qt::AlignLeading);
             detail.setLeft(detail.left() + nameWidth);
-            if (!line.detail.isEmpty()) {
-                const QString separator = QStringLiteral(" · ");
-                const int width = Painting::textWidth(small, separator);
-                drawPlain(painter, place(QRect(detail.left(), detail.top(), width, 16)), separator, small,
+            if (showsDetail) {
+                drawPlain(painter, place(QRect(detail.left(), detail.top(), separatorWidth, 16)), separator, small,
                           ColorRole::textTertiary, Qt::AlignLeading);
-                detail.setLeft(detail.left() + width);
+                detail.setLeft(detail.left() + separatorWidth);
             }
         }
-        if (!line.detail.isEmpty() && detail.width() > 0)
+        if (showsDetail && detail.width() > 0)
             drawPlain(painter, place(detail), line.detail, small,
                       line.undone ? ColorRole::textTertiary : ColorRole::textSecondary, Qt::AlignLeading);
 
