@@ -195,7 +195,7 @@ void renderActivityDriven(const std::filesystem::path& folder, const ActivityFix
     }
     bellBadge(0, empty, folder);
     bellBadge(2, few, folder);
-    bellBadge(19, starterWithDrafts(19), folder);
+    bellBadge(19, books, folder);
     bellBadge(105, starterWithDrafts(105), folder);
 
     for (const auto& [name, text] : {std::pair{"screen-search-stripe", "stripe"}, std::pair{"screen-search-no-match", "zzzz"}}) {

@@ -14,10 +14,12 @@
 #include "app/views/activity/ActivityView.h"
 #include "app/views/activity/ChangePanel.h"
 #include "app/views/activity/DiffBox.h"
+#include "app/views/attention/model/AttentionItems.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/AIBadge.h"
 #include "core/preferences/Preferences.h"
+#include "core/samples/SampleData.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
@@ -231,6 +233,18 @@ TEST_F(ActivityViewTest, TheFixtureHoldsTheSetupAndTheAccountantsProposal) {
     EXPECT_EQ(accountant.contacts.size(), 2u);
     EXPECT_FALSE(accountant.openingBalances);
     EXPECT_TRUE(accountant.profile && accountant.settings);
+}
+
+// The bell over the fixture books, on the snapshot run's day, shows the 19 its shot is named
+// after.
+TEST_F(ActivityViewTest, TheFixtureGivesTheBellNineteenItems) {
+    AppStoreOptions options;
+    options.preferences = &preferences;
+    options.snapshotRun = true;
+    options.hooks.isSample = &SampleData::isSample;
+    options.hooks.pinnedToday = [](const Workspace& books) { return SampleData::pinnedToday(books); };
+    AppStore shown(fixture().w, std::nullopt, options);
+    EXPECT_EQ(attentionItems(shown).size(), 19U);
 }
 
 TEST(AIBadgeTest, ShowsTheShortNameAndSaysTheWholeOne) {
