@@ -232,7 +232,20 @@ void renderActivityDriven(const std::filesystem::path& folder, const ActivityFix
     after("alert-undo-user-edit", "All", "edit", "undoChange", true);
     after("alert-undo-user-recording", "All", "recorded", "undoChange", true);
     after("alert-undo-group", "All", "group-1", "undoChange", true);
-    after("alert-undo-one-record", "All", "import", "undoRecord", true);
+    {
+        // The undo of the import's first card, at the top of the panel: children are listed in
+        // the order they were made, and so are the cards.
+        ActivityWindow window(fixture, books, "All", "import");
+        SnapshotFrame& frame = window.drive().window();
+        const QList<QWidget*> undos = frame.findChildren<QWidget*>(QStringLiteral("undoRecord"));
+        if (QWidget* undo = undos.isEmpty() ? nullptr : undos.front()) {
+            const QPoint middle = undo->mapTo(&frame, undo->rect().center());
+            window.drive().click(middle.x(), middle.y());
+        } else {
+            say("no control named undoRecord");
+        }
+        window.drive().shotSheet(file("alert-undo-one-record"));
+    }
     after("alert-undo-anyway", "All", "changedSince", "undoChange", true);
     if (const auto reconciled = fixture.ids.find("reconciled"); reconciled != fixture.ids.end()) {
         // The activity log offers no undo of a change that touches a finished reconciliation:

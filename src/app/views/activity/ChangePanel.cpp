@@ -10,6 +10,7 @@
 #include "app/store/EntryHistory.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/activity/DiffBox.h"
+#include "app/views/activity/WrappedText.h"
 #include "app/views/activity/model/RecordActions.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
@@ -194,13 +195,16 @@ void ChangePanel::rebuild() {
         inner->setContentsMargins(12, 10, 12, 12);
         inner->setSpacing(4);
         inner->addWidget(label(kelvo::tr("You asked"), Theme::system(11), ColorRole::textTertiary, box));
-        auto* prompt = label(*view_.prompt, Theme::system(14, QFont::DemiBold), ColorRole::textPrimary, box, true);
+        auto* prompt = new WrappedText(*view_.prompt, Theme::system(14, QFont::DemiBold), ColorRole::textPrimary,
+                                       layoutDirection(), box);
         prompt->setObjectName(QStringLiteral("changePrompt"));
         inner->addWidget(prompt);
         column->addWidget(box);
     }
     if (view_.title) {
-        auto* title = label(*view_.title, Theme::system(16, QFont::DemiBold), ColorRole::textPrimary, body, true);
+        // Measured and painted alike, so a title of mixed directions keeps inside the panel.
+        auto* title = new WrappedText(*view_.title, Theme::system(16, QFont::DemiBold), ColorRole::textPrimary,
+                                      layoutDirection(), body);
         title->setObjectName(QStringLiteral("changeTitle"));
         column->addWidget(title);
     }

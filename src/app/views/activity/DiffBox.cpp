@@ -2,9 +2,8 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QTextLayout>
-#include <QtMath>
 
+#include "app/views/activity/WrappedText.h"
 #include "app/views/activity/model/DiffColumns.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
@@ -20,58 +19,6 @@ constexpr int spacingX = 8;
 constexpr int spacingY = 4;
 constexpr int nameWidth = 84;
 constexpr int arrowWidth = 14;
-
-// A value wrapping onto as many lines as its column needs: at spaces where it can, anywhere in
-// a word too long for the column (a web address, an e-mail), so nothing is ever cut. Laid out
-// in its own direction at the interface's leading edge.
-class WrappedValue : public QWidget {
-public:
-    WrappedValue(QString text, QFont font, ColorRole role, QWidget* parent)
-        : QWidget(parent), text_(std::move(text)), font_(std::move(font)), role_(role) {
-        setAccessibleName(text_);
-        Painting::followTheme(this);
-    }
-    [[nodiscard]] int heightForWidth(int width) const override {
-        QTextLayout layout(text_, font_);
-        return qCeil(laidOut(layout, width));
-    }
-    [[nodiscard]] const QFont& valueFont() const { return font_; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setPen(Theme::color(role_));
-        QTextLayout layout(text_, font_);
-        (void)laidOut(layout, width());
-        layout.draw(&painter, QPointF(0, 0));
-    }
-
-private:
-    // Lays `layout` out in lines `width` wide; gives the height they take.
-    double laidOut(QTextLayout& layout, int width) const {
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        const Qt::LayoutDirection direction = layoutDirection();
-        // A value with no letters (a phone number, an amount, a date) runs left to right in
-        // either interface, so its digit groups keep their order.
-        option.setTextDirection(Painting::textDirection(text_, Qt::LeftToRight));
-        option.setAlignment((direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute);
-        layout.setTextOption(option);
-        double height = 0;
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(std::max(1, width));
-            line.setPosition(QPointF(0, height));
-            height += line.height();
-        }
-        layout.endLayout();
-        return std::max(height, double(QFontMetrics(font_).height()));
-    }
-
-    QString text_;
-    QFont font_;
-    ColorRole role_;
-};
 
 } // namespace
 
@@ -92,8 +39,10 @@ DiffBox::DiffBox(const std::vector<DiffRow>& rows, QWidget* parent) : QWidget(pa
         auto* arrow = new QLabel(this);
         arrow->setPixmap(Painting::symbol(this, QStringLiteral("arrow.forward"), 9, Icons::Weight::regular, ColorRole::textTertiary));
         arrow->setAlignment(Qt::AlignCenter);
-        Row row{name, new WrappedValue(diff.before, beforeFont, ColorRole::textTertiary, this), arrow,
-                new WrappedValue(diff.after, afterFont, ColorRole::textPrimary, this)};
+        // A value with no letters (a phone number, an amount, a date) runs left to right in
+        // either interface, so its digit groups keep their order.
+        Row row{name, new WrappedText(diff.before, beforeFont, ColorRole::textTertiary, Qt::LeftToRight, this), arrow,
+                new WrappedText(diff.after, afterFont, ColorRole::textPrimary, Qt::LeftToRight, this)};
         row.before->setObjectName(QStringLiteral("diffBefore"));
         row.after->setObjectName(QStringLiteral("diffAfter"));
         // One point over the measured width, so a value given its own width stays on one line.
@@ -125,7 +74,7 @@ int DiffBox::arrange(int width, bool place) const {
             put(row.name, marginX, y, nameWidth, nameHeight);
             put(row.before, beforeX, y, columns.before, beforeHeight);
             // Beside the values' first line.
-            put(row.arrow, arrowX, y, arrowWidth, QFontMetrics(static_cast<const WrappedValue*>(row.after)->valueFont()).height());
+            put(row.arrow, arrowX, y, arrowWidth, QFontMetrics(row.after->textFont()).height());
             put(row.after, afterX, y, columns.after, afterHeight);
         }
         y += height;

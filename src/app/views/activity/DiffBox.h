@@ -11,6 +11,7 @@ class QLabel;
 namespace kelvo {
 
 class TextLabel;
+class WrappedText;
 
 /// A record card's "from → to" rows on the elevated surface: each row's field name, its old
 /// value struck through, an arrow and its new value. The old and the new values share the room
@@ -36,9 +37,9 @@ protected:
 private:
     struct Row {
         TextLabel* name;
-        QWidget* before;
+        WrappedText* before;
         QLabel* arrow;
-        QWidget* after;
+        WrappedText* after;
     };
     /// Lays the rows out in `width`, placing the labels when `place`; gives the height used.
     int arrange(int width, bool place) const;
