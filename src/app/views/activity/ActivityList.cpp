@@ -174,6 +174,12 @@ void drawMarked(QPainter& painter, const QRect& box, const QString& text, const 
 }
 
 void drawPlain(QPainter& painter, const QRect& box, const QString& text, const QFont& font, ColorRole role, int align) {
+    if (align == Qt::AlignLeading) {
+        // Laid out by a text layout as the titles are: a painter text of mixed directions can
+        // come out wider than its measured cut and run under whatever lies beside the row.
+        drawMarked(painter, box, text, font, role, std::nullopt, false, painter.layoutDirection());
+        return;
+    }
     painter.setFont(font);
     painter.setPen(Theme::color(role));
     Painting::drawText(painter, QRectF(box), align | Qt::AlignVCenter,
