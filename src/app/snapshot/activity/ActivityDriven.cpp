@@ -118,9 +118,18 @@ void bellTab(const std::string& name, const Workspace& books, const QString& tab
         std::nullopt, folder / (name + ".png"));
 }
 
-void bellBadge(const std::string& label, const Workspace& books, const std::filesystem::path& folder) {
+// The bell alone over `books`, which must hold `count` attention items: the file is named after
+// the count the badge shows ("99plus" from 100 on), and a fixture that gives another count is
+// reported rather than shot under a name it does not show.
+void bellBadge(std::size_t count, const Workspace& books, const std::filesystem::path& folder) {
     const std::unique_ptr<AppStore> shown = activityStore(books);
     AppStore& bell = *shown;
+    const std::string label = count >= 100 ? "99plus" : std::to_string(count);
+    const std::size_t held = attentionItems(bell).size();
+    if (held != count && (count < 100 || held < 100)) {
+        say("!! bell-badge-" + label + ": the books hold " + std::to_string(held) + " attention items");
+        return;
+    }
     render(
         [&bell](ViewContext& context) -> QWidget* {
             return Extras::onBackground(new AttentionBell(bell, context), ColorRole::bgApp, QMargins(10, 10, 10, 10));
@@ -184,10 +193,10 @@ void renderActivityDriven(const std::filesystem::path& folder, const ActivityFix
             break;
         }
     }
-    bellBadge("0", empty, folder);
-    bellBadge("2", few, folder);
-    bellBadge("19", books, folder);
-    bellBadge("99plus", starterWithDrafts(105), folder);
+    bellBadge(0, empty, folder);
+    bellBadge(2, few, folder);
+    bellBadge(19, books, folder);
+    bellBadge(105, starterWithDrafts(105), folder);
 
     for (const auto& [name, text] : {std::pair{"screen-search-stripe", "stripe"}, std::pair{"screen-search-no-match", "zzzz"}}) {
         ActivityWindow window(fixture, books);
@@ -223,7 +232,20 @@ void renderActivityDriven(const std::filesystem::path& folder, const ActivityFix
     after("alert-undo-user-edit", "All", "edit", "undoChange", true);
     after("alert-undo-user-recording", "All", "recorded", "undoChange", true);
     after("alert-undo-group", "All", "group-1", "undoChange", true);
-    after("alert-undo-one-record", "All", "import", "undoRecord", true);
+    {
+        // The undo of the import's first card, at the top of the panel: children are listed in
+        // the order they were made, and so are the cards.
+        ActivityWindow window(fixture, books, "All", "import");
+        SnapshotFrame& frame = window.drive().window();
+        const QList<QWidget*> undos = frame.findChildren<QWidget*>(QStringLiteral("undoRecord"));
+        if (QWidget* undo = undos.isEmpty() ? nullptr : undos.front()) {
+            const QPoint middle = undo->mapTo(&frame, undo->rect().center());
+            window.drive().click(middle.x(), middle.y());
+        } else {
+            say("no control named undoRecord");
+        }
+        window.drive().shotSheet(file("alert-undo-one-record"));
+    }
     after("alert-undo-anyway", "All", "changedSince", "undoChange", true);
     if (const auto reconciled = fixture.ids.find("reconciled"); reconciled != fixture.ids.end()) {
         // The activity log offers no undo of a change that touches a finished reconciliation:

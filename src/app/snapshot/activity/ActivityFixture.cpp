@@ -8,6 +8,7 @@
 
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotData.h"
+#include "app/snapshot/investments/InvestmentsStates.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/documents/DocumentFigures.h"
@@ -153,7 +154,9 @@ double activityClock(int daysBack, double hours) {
 }
 
 ActivityFixture activityBooks() {
-    ActivityFixture fixture{SampleData::demo(), {}};
+    // The demo books with the investments area's holdings and trades, so the attention centre
+    // also lists investment chores.
+    ActivityFixture fixture{investmentsFixture().w, {}};
     Workspace& w = fixture.w;
     const Account* bankFound = coded(w, "1010");
     const Account* expenseFound = coded(w, "6100");
@@ -263,6 +266,23 @@ ActivityFixture activityBooks() {
         }
     }
     if (const auto found = fixture.ids.find("locked"); found != fixture.ids.end()) markReviewed(w, {found->second});
+
+    // Recorded in no change set: a bill falling due early in January and a draft waiting, both
+    // for the attention centre.
+    for (std::size_t i = 0; i < w.documents.size(); ++i) {
+        if (w.documents[i].number != "BILL-0002") continue;
+        BusinessDocument bill = w.documents[i];
+        bill.dueDate = LocalDate(2027, 1, 4);
+        w.documents.replace(i, std::move(bill));
+        break;
+    }
+    try {
+        JournalEntry lunch = newEntry(w, LocalDate(2026, 12, 30), "Team lunch · Dec 29", expense, bank, 86, EntrySource::manual());
+        lunch.status = EntryStatus::draft;
+        record(w, std::move(lunch));
+    } catch (const std::exception& error) {
+        say(std::string("activity: the draft was refused: ") + error.what());
+    }
 
     // Recorded in no change set: what agents leave waiting, and the setup proposal.
     w.pending.append(pending("Codex", "void_document", R"({"number":"INV-0016"})", "Void %@", {"INV-0016"},

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QToolTip>
 
@@ -45,7 +46,10 @@ QString undoText(const ActivityLine& line) {
     return line.action == ActivityLine::Action::undoAll ? kelvo::tr("Undo all") : kelvo::tr("Undo");
 }
 
-// Where a row's parts lie, laid out left to right inside `whole`.
+// The narrowest the title and detail may get before a row leaves parts out.
+constexpr int minTextWidth = 120;
+
+// Where a row's parts lie, laid out left to right inside `whole`; a part left out is empty.
 struct RowGeometry {
     QRect time;
     QRect mark;
@@ -56,14 +60,31 @@ struct RowGeometry {
     QRect toggle;
 };
 
-RowGeometry rowGeometry(const ActivityLine& line, const QRect& whole) {
+// Which parts a row too narrow for all of them leaves out, in the order it gives them up: the
+// status, then the action column, then the time and the agent mark. The change panel beside
+// the row shows all of them.
+struct RowParts {
+    bool status = true;
+    bool action = true;
+    bool time = true;
+};
+
+RowGeometry rowGeometry(const ActivityLine& line, const QRect& whole, RowParts parts) {
     RowGeometry g;
     const int mid = whole.top() + whole.height() / 2;
     const int left = whole.left() + inset;
     const int right = whole.right() + 1 - inset;
-    const int timeWidth = std::max(58, Painting::textWidth(Theme::amount(11), line.time));
-    g.time = QRect(left, mid - 8, timeWidth, 16);
-    g.mark = QRect(g.time.right() + 1 + 6, mid - 11, 22, 22);
+    int textLeft = left;
+    if (parts.time) {
+        const int timeWidth = std::max(58, Painting::textWidth(Theme::amount(11), line.time));
+        g.time = QRect(left, mid - 8, timeWidth, 16);
+        g.mark = QRect(g.time.right() + 1 + 6, mid - 11, 22, 22);
+        textLeft = g.mark.right() + 1 + 12;
+    }
+    if (!parts.action) {
+        g.text = QRect(textLeft, whole.top(), std::max(0, right - textLeft), whole.height());
+        return g;
+    }
 
     // The action column at the trailing end: the undo button, then a group's chevron.
     int actionWidth = 0;
@@ -79,19 +100,37 @@ RowGeometry rowGeometry(const ActivityLine& line, const QRect& whole) {
     if (actionWidth) g.undo = QRect(actionRight - actionWidth, mid - 12, actionWidth, 24);
 
     int statusRight = columnLeft - 12;
-    if (line.status == ActivityLine::Status::undone) {
+    if (parts.status && line.status == ActivityLine::Status::undone) {
         const int redo = Painting::textWidth(redoFont(), kelvo::tr("Redo"));
         g.redo = QRect(statusRight - redo, mid - 10, redo, 20);
         statusRight = g.redo.left() - 8;
     }
-    if (line.status != ActivityLine::Status::none) {
+    if (parts.status && line.status != ActivityLine::Status::none) {
         const int pill = Painting::textWidth(pillFont(), pillText(line.status)) + 16;
         g.pill = QRect(statusRight - pill, mid - 10, pill, 20);
         statusRight = g.pill.left() - 12;
     }
-    const int textLeft = g.mark.right() + 1 + 12;
     g.text = QRect(textLeft, whole.top(), std::max(0, statusRight - textLeft), whole.height());
     return g;
+}
+
+// The row's parts in `whole`, leaving out what leaves the text too little room.
+RowGeometry rowGeometry(const ActivityLine& line, const QRect& whole) {
+    RowParts parts;
+    RowGeometry g = rowGeometry(line, whole, parts);
+    for (bool* part : {&parts.status, &parts.action, &parts.time}) {
+        if (g.text.width() >= minTextWidth) break;
+        *part = false;
+        g = rowGeometry(line, whole, parts);
+    }
+    return g;
+}
+
+// The part of a line's rectangle `whole` left of the `covered` trailing width, in the
+// left-to-right coordinates the parts are laid out in (`mirrored` then turns them round about
+// the whole line, so in a right-to-left window the covered part is on the left).
+QRect laidRect(const QRect& whole, int covered) {
+    return whole.adjusted(0, 0, -std::clamp(covered, 0, whole.width()), 0);
 }
 
 QRect mirrored(const QRect& rect, const QRect& row, Qt::LayoutDirection direction) {
@@ -106,7 +145,7 @@ void drawMarked(QPainter& painter, const QRect& box, const QString& text, const 
     QFont shown = font;
     shown.setStrikeOut(struck);
     const QFontMetrics metrics(shown);
-    const QString elided = metrics.elidedText(text, Qt::ElideRight, box.width());
+    const QString elided = ActivityList::elidedAtWord(metrics, text, box.width());
     QTextLayout layout(elided, shown);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -135,10 +174,16 @@ void drawMarked(QPainter& painter, const QRect& box, const QString& text, const 
 }
 
 void drawPlain(QPainter& painter, const QRect& box, const QString& text, const QFont& font, ColorRole role, int align) {
+    if (align == Qt::AlignLeading) {
+        // Laid out by a text layout as the titles are: a painter text of mixed directions can
+        // come out wider than its measured cut and run under whatever lies beside the row.
+        drawMarked(painter, box, text, font, role, std::nullopt, false, painter.layoutDirection());
+        return;
+    }
     painter.setFont(font);
     painter.setPen(Theme::color(role));
     Painting::drawText(painter, QRectF(box), align | Qt::AlignVCenter,
-                       QFontMetrics(font).elidedText(text, Qt::ElideRight, box.width()));
+                       ActivityList::elidedAtWord(QFontMetrics(font), text, box.width()));
 }
 
 } // namespace
@@ -174,16 +219,18 @@ namespace {
 
 class ActivityDelegate : public QStyledItemDelegate {
 public:
-    ActivityDelegate(ActivityListModel& lines, QObject* parent) : QStyledItemDelegate(parent), lines_(lines) {}
+    /// `covered` is the list's covered width, read at each paint; the list owns it and the delegate.
+    ActivityDelegate(ActivityListModel& lines, const int& covered, QObject* parent)
+        : QStyledItemDelegate(parent), lines_(lines), covered_(covered) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const ActivityLine& line = lines_.line(index.row());
         painter->save();
         painter->setLayoutDirection(option.direction);
         switch (line.kind) {
-        case ActivityLine::Kind::day: paintDay(*painter, option, line); break;
-        case ActivityLine::Kind::row: paintRow(*painter, option, line); break;
-        case ActivityLine::Kind::member: paintMember(*painter, option, line); break;
+        case ActivityLine::Kind::day: paintDay(*painter, option, line, covered_); break;
+        case ActivityLine::Kind::row: paintRow(*painter, option, line, covered_); break;
+        case ActivityLine::Kind::member: paintMember(*painter, option, line, covered_); break;
         }
         painter->restore();
     }
@@ -193,25 +240,26 @@ public:
     }
 
 private:
-    static void paintDay(QPainter& painter, const QStyleOptionViewItem& option, const ActivityLine& line) {
+    static void paintDay(QPainter& painter, const QStyleOptionViewItem& option, const ActivityLine& line, int covered) {
         const QRect whole = option.rect;
         painter.fillRect(whole, Theme::color(ColorRole::bgSurface));
         Painting::hairline(painter, QRectF(whole), Painting::LineEdge::bottom, ColorRole::borderSubtle, option.direction);
-        drawPlain(painter, whole.adjusted(inset, 0, -inset, 0), line.title, Theme::system(12, QFont::DemiBold),
-                  ColorRole::textSecondary, Qt::AlignLeading);
+        drawPlain(painter, mirrored(laidRect(whole, covered).adjusted(inset, 0, -inset, 0), whole, option.direction),
+                  line.title, Theme::system(12, QFont::DemiBold), ColorRole::textSecondary, Qt::AlignLeading);
     }
 
-    static void paintRow(QPainter& painter, const QStyleOptionViewItem& option, const ActivityLine& line) {
+    static void paintRow(QPainter& painter, const QStyleOptionViewItem& option, const ActivityLine& line, int covered) {
         const QRect whole = option.rect;
         const Qt::LayoutDirection direction = option.direction;
         const QWidget* widget = option.widget;
         Painting::selectedRow(painter, QRectF(whole), line.selected, direction);
         Painting::hairline(painter, QRectF(whole), Painting::LineEdge::bottom, ColorRole::borderSubtle, direction);
-        const RowGeometry g = rowGeometry(line, whole);
+        const RowGeometry g = rowGeometry(line, laidRect(whole, covered));
         const auto place = [&](const QRect& r) { return mirrored(r, whole, direction); };
 
-        drawPlain(painter, place(g.time), line.time, Theme::amount(11), ColorRole::textTertiary, Qt::AlignLeading);
-        if (line.byAgent) {
+        if (!g.time.isNull())
+            drawPlain(painter, place(g.time), line.time, Theme::amount(11), ColorRole::textTertiary, Qt::AlignLeading);
+        if (line.byAgent && !g.mark.isNull()) {
             const QRect mark = place(g.mark);
             painter.setRenderHint(QPainter::Antialiasing);
             painter.setPen(Qt::NoPen);
@@ -231,26 +279,37 @@ private:
         // The detail line: the agent's name, the separator, the detail text.
         QRect detail(g.text.left(), mid + 2, g.text.width(), 16);
         const QFont small = Theme::uiSmall();
+        bool showsDetail = !line.detail.isEmpty();
         if (line.byAgent) {
             QFont medium = small;
             medium.setWeight(QFont::Medium);
-            const int nameWidth = std::min(detail.width(), Painting::textWidth(medium, line.agentName));
+            const QString separator = QStringLiteral(" · ");
+            const int separatorWidth = Painting::textWidth(small, separator);
+            const int full = Painting::textWidth(medium, line.agentName);
+            const int room = detail.width();
+            // A long agent name leaves the detail at least two fifths of a short line; a line
+            // with no room left for the detail shows the name alone, without a dangling " · ".
+            int nameWidth = std::min(full, room);
+            if (showsDetail && full + separatorWidth + Painting::textWidth(small, line.detail) > room)
+                nameWidth = std::min(full, std::max(room * 3 / 5, room - separatorWidth - Painting::textWidth(small, line.detail)));
+            if (room - nameWidth - separatorWidth < 24) {
+                showsDetail = false;
+                nameWidth = std::min(full, room);
+            }
             drawPlain(painter, place(QRect(detail.left(), detail.top(), nameWidth, 16)), line.agentName, medium,
                       ColorRole::info, Qt::AlignLeading);
             detail.setLeft(detail.left() + nameWidth);
-            if (!line.detail.isEmpty()) {
-                const QString separator = QStringLiteral(" · ");
-                const int width = Painting::textWidth(small, separator);
-                drawPlain(painter, place(QRect(detail.left(), detail.top(), width, 16)), separator, small,
+            if (showsDetail) {
+                drawPlain(painter, place(QRect(detail.left(), detail.top(), separatorWidth, 16)), separator, small,
                           ColorRole::textTertiary, Qt::AlignLeading);
-                detail.setLeft(detail.left() + width);
+                detail.setLeft(detail.left() + separatorWidth);
             }
         }
-        if (!line.detail.isEmpty() && detail.width() > 0)
+        if (showsDetail && detail.width() > 0)
             drawPlain(painter, place(detail), line.detail, small,
                       line.undone ? ColorRole::textTertiary : ColorRole::textSecondary, Qt::AlignLeading);
 
-        if (line.status != ActivityLine::Status::none) {
+        if (!g.pill.isNull()) {
             const bool undone = line.status == ActivityLine::Status::undone;
             const QRect pill = place(g.pill);
             Painting::roundedBox(painter, QRectF(pill), 10,
@@ -262,7 +321,7 @@ private:
                 drawPlain(painter, place(g.redo), kelvo::tr("Redo"), redoFont(), ColorRole::accentText, Qt::AlignLeading);
         }
 
-        if (line.action == ActivityLine::Action::lock) {
+        if (line.action == ActivityLine::Action::lock && !g.undo.isNull()) {
             const QPixmap lock = Painting::symbol(widget, QStringLiteral("lock"), 11, Icons::Weight::regular, ColorRole::textTertiary);
             const QRect box = place(g.undo);
             const QSizeF size = lock.deviceIndependentSize();
@@ -280,7 +339,7 @@ private:
             const QRect label = place(QRect(g.undo.left() + 27, g.undo.top(), g.undo.width() - 37, g.undo.height()));
             drawPlain(painter, label, undoText(line), Theme::uiSmall(), ColorRole::textPrimary, Qt::AlignLeading);
         }
-        if (line.group) {
+        if (!g.toggle.isNull()) {
             const QPixmap chevron = Painting::symbol(
                 widget, line.expanded ? QStringLiteral("chevron.down") : QStringLiteral("chevron.forward"), 10,
                 Icons::Weight::semibold, ColorRole::textSecondary);
@@ -291,20 +350,23 @@ private:
         }
     }
 
-    static void paintMember(QPainter& painter, const QStyleOptionViewItem& option, const ActivityLine& line) {
+    static void paintMember(QPainter& painter, const QStyleOptionViewItem& option, const ActivityLine& line, int covered) {
         const QRect whole = option.rect;
         const Qt::LayoutDirection direction = option.direction;
         Painting::selectedRow(painter, QRectF(whole), line.selected, direction);
         Painting::hairline(painter, QRectF(whole), Painting::LineEdge::bottom, ColorRole::borderSubtle, direction);
         const auto place = [&](const QRect& r) { return mirrored(r, whole, direction); };
         const int mid = whole.top() + whole.height() / 2;
-        const int left = whole.left() + 118;
+        const int right = laidRect(whole, covered).right() + 1 - inset;
+        // Indented under the group's title, unless that leaves its text too little room.
+        const int indented = whole.left() + 118;
+        const int left = right - (indented + 12) >= minTextWidth ? indented : whole.left() + inset;
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(Theme::color(ColorRole::accentSubtle));
         painter.drawRoundedRect(QRectF(place(QRect(left, mid - 15, 2, 30))), 1, 1);
         const int textLeft = left + 12;
-        const int width = std::max(0, whole.right() + 1 - inset - textLeft);
+        const int width = std::max(0, right - textLeft);
         const bool hasDetail = !line.detail.isEmpty();
         const QRect title(textLeft, hasDetail ? mid - 17 : mid - 9, width, 17);
         drawMarked(painter, place(title), line.title, Theme::system(12.5, QFont::Medium),
@@ -315,15 +377,37 @@ private:
     }
 
     ActivityListModel& lines_;
+    const int& covered_;
 };
 
 } // namespace
+
+QString ActivityList::elidedAtWord(const QFontMetrics& metrics, const QString& text, int width) {
+    if (metrics.horizontalAdvance(text) <= width) return text;
+    const QString ellipsis = QStringLiteral("…");
+    const QString cut = metrics.elidedText(text, Qt::ElideRight, width);
+    qsizetype kept = cut.endsWith(ellipsis) ? cut.size() - ellipsis.size() : cut.size();
+    if (kept <= 0 || kept >= text.size()) return cut;
+    if (!text.at(kept).isSpace()) {
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+        breaks.setPosition(kept);
+        if (!breaks.isAtBoundary()) kept = breaks.toPreviousBoundary();
+        if (kept <= 0) return cut;
+    }
+    // A separator left at the end (" · ", " —") goes with the word after it.
+    QString shown = text.left(kept).trimmed();
+    // So does a comma or a colon the word ended in.
+    while (shown.size() > 1 && !shown.back().isLetterOrNumber() &&
+           (shown.at(shown.size() - 2).isSpace() || QStringLiteral(",;:").contains(shown.back())))
+        shown = shown.chopped(1).trimmed();
+    return shown.isEmpty() ? cut : shown + ellipsis;
+}
 
 ActivityList::ActivityList(ViewContext& context, QWidget* parent) : QListView(parent), model_(new ActivityListModel) {
     setObjectName(QStringLiteral("activityRows"));
     model_->setParent(this);
     setModel(model_);
-    setItemDelegate(new ActivityDelegate(*model_, this));
+    setItemDelegate(new ActivityDelegate(*model_, covered_, this));
     setSelectionMode(QAbstractItemView::NoSelection);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -345,6 +429,15 @@ void ActivityList::setLines(std::vector<ActivityLine> lines) {
 }
 
 const std::vector<ActivityLine>& ActivityList::lines() const { return model_->lines(); }
+
+void ActivityList::setCoveredWidth(int width) {
+    width = std::max(0, width);
+    if (width == covered_) return;
+    covered_ = width;
+    viewport()->update();
+}
+
+QRect ActivityList::laidOut(const QRect& whole) const { return laidRect(whole, covered_); }
 
 QRect ActivityList::lineRect(const Uuid& id) const {
     const std::vector<ActivityLine>& lines = model_->lines();
@@ -369,7 +462,7 @@ QRect ActivityList::controlRect(const Uuid& id, const QString& control) const {
         const ActivityLine& line = lines[i];
         if (line.kind != ActivityLine::Kind::row || line.id != id) continue;
         const QRect whole = visualRect(model_->index(static_cast<int>(i)));
-        const RowGeometry g = rowGeometry(line, whole);
+        const RowGeometry g = rowGeometry(line, laidOut(whole));
         const bool undo = line.action == ActivityLine::Action::undo || line.action == ActivityLine::Action::undoAll;
         const QRect found = control == QStringLiteral("undo") && undo ? g.undo
                             : control == QStringLiteral("redo")       ? g.redo
@@ -396,7 +489,7 @@ void ActivityList::mouseReleaseEvent(QMouseEvent* event) {
     if (line.kind == ActivityLine::Kind::day) return;
     if (line.kind == ActivityLine::Kind::row) {
         const QRect whole = visualRect(index);
-        const RowGeometry g = rowGeometry(line, whole);
+        const RowGeometry g = rowGeometry(line, laidOut(whole));
         const auto hit = [&](const QRect& r) { return !r.isNull() && mirrored(r, whole, layoutDirection()).contains(at); };
         const bool undo = line.action == ActivityLine::Action::undo || line.action == ActivityLine::Action::undoAll;
         // Each callback may rebuild the list; the line is a copy.
@@ -423,7 +516,7 @@ bool ActivityList::viewportEvent(QEvent* event) {
         if (index.isValid()) {
             const ActivityLine& line = model_->line(index.row());
             const QRect whole = visualRect(index);
-            const RowGeometry g = rowGeometry(line, whole);
+            const RowGeometry g = rowGeometry(line, laidOut(whole));
             const auto hit = [&](const QRect& r) { return !r.isNull() && mirrored(r, whole, layoutDirection()).contains(help->pos()); };
             if (line.kind == ActivityLine::Kind::row && line.action == ActivityLine::Action::lock && hit(g.undo)) {
                 QToolTip::showText(help->globalPos(), line.lockHelp, viewport());

@@ -24,11 +24,15 @@ public:
     [[nodiscard]] const std::vector<ActivityLine>& lines() const;
     /// Where the line with `id` lies now, in viewport coordinates; empty when not listed.
     [[nodiscard]] QRect lineRect(const Uuid& id) const;
-    /// Where the named control of the row `id` lies ("undo", "redo", "toggle"), in viewport
-    /// coordinates; empty when the row shows none.
     /// Scrolls the line with `id` into sight, when listed.
     void bringIntoView(const Uuid& id);
+    /// Where the named control of the row `id` lies ("undo", "redo", "toggle"), in viewport
+    /// coordinates; empty when the row shows none.
     [[nodiscard]] QRect controlRect(const Uuid& id, const QString& control) const;
+    /// The width at the list's trailing end that something floating lies over (the change panel
+    /// in a narrow window): the lines lay out in what is left, so no text runs under it.
+    void setCoveredWidth(int width);
+    [[nodiscard]] int coveredWidth() const { return covered_; }
 
     std::function<void(const Uuid&)> onSelect;
     std::function<void(const Uuid&)> onToggle;
@@ -37,12 +41,22 @@ public:
 
     [[nodiscard]] QSize sizeHint() const override;
 
+    /// `text` cut to `width` with an ellipsis after its last whole word that fits (where a line
+    /// could break: at a space, or between the characters of a script written without spaces),
+    /// so a line never ends in half a word; cut within a word only when not even the first word
+    /// fits. A separator or comma left at the end goes too.
+    [[nodiscard]] static QString elidedAtWord(const QFontMetrics& metrics, const QString& text, int width);
+
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
 
 private:
+    /// The part of a line's rectangle its parts are laid out in: all of it less the covered width.
+    [[nodiscard]] QRect laidOut(const QRect& whole) const;
+
     ActivityListModel* model_;
+    int covered_ = 0;
 };
 
 } // namespace kelvo

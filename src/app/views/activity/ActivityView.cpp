@@ -1,5 +1,6 @@
 #include "app/views/activity/ActivityView.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -107,6 +108,10 @@ ActivityView::ActivityView(AppStore& store, ViewContext& context, std::string ta
     auto* hostLayout = new QVBoxLayout(panelHost_);
     hostLayout->setContentsMargins(0, 0, 0, 0);
     split_ = new DetailSplit(context, list_, panelHost_);
+    // In a narrow window the panel floats over the list's trailing part; the list hears of each
+    // move and resize of either, so its rows always lay out in the part left in sight.
+    split_->panel()->installEventFilter(this);
+    list_->viewport()->installEventFilter(this);
     noResults_ = new NoResultsState;
     noResults_->setObjectName(QStringLiteral("activityNoResults"));
     noResults_->onClear = [this] { edit([](ActivityPageState& s) { s.query.clear(); }); };
@@ -162,6 +167,28 @@ void ActivityView::setPageState(ActivityPageState state) {
 }
 
 void ActivityView::onAppear() { updateRoom(); }
+
+bool ActivityView::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide: updateCovered(); break;
+    default: break;
+    }
+    return ScreenBase::eventFilter(watched, event);
+}
+
+void ActivityView::updateCovered() {
+    const QWidget* panel = split_->panel();
+    QWidget* viewport = list_->viewport();
+    int covered = 0;
+    if (panel->isVisibleTo(split_)) {
+        const QRect over(viewport->mapFrom(split_, panel->pos()), panel->size());
+        covered = over.intersected(viewport->rect()).width();
+    }
+    list_->setCoveredWidth(covered);
+}
 
 ChangePanel* ActivityView::panel() const { return panel_.data(); }
 

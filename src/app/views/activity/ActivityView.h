@@ -54,6 +54,7 @@ public:
 protected:
     void refresh() override;
     void onAppear() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildHeader();
@@ -62,6 +63,8 @@ private:
     void takeRequests();
     void refreshPanel(const std::vector<ActivityItem>& items);
     void updateRoom();
+    /// Tells the list how much of it the floating panel lies over.
+    void updateCovered();
 
     AppStore& store_;
     ActivityPageState state_;

@@ -1,7 +1,6 @@
 #include "app/views/activity/ChangePanel.h"
 
 #include <QGraphicsOpacityEffect>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -10,6 +9,8 @@
 #include "app/store/AppStore.h"
 #include "app/store/EntryHistory.h"
 #include "app/store/state/SettingsState.h"
+#include "app/views/activity/DiffBox.h"
+#include "app/views/activity/WrappedText.h"
 #include "app/views/activity/model/RecordActions.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
@@ -155,33 +156,6 @@ QLabel* symbolLabel(const QString& symbol, double points, ColorRole role, QWidge
     return made;
 }
 
-QWidget* diffBox(const std::vector<DiffRow>& rows, QWidget* parent) {
-    auto* box = new Box(parent);
-    auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(10, 8, 10, 8);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(4);
-    int row = 0;
-    for (const DiffRow& diff : rows) {
-        auto* name = label(diff.label, Theme::uiSmall(), ColorRole::textTertiary, box);
-        name->setFixedWidth(84);
-        grid->addWidget(name, row, 0);
-        QFont beforeFont = diff.isAmount ? Theme::amount(12) : Theme::uiSmall();
-        beforeFont.setStrikeOut(true);
-        grid->addWidget(label(diff.before, beforeFont, ColorRole::textTertiary, box), row, 1);
-        grid->addWidget(symbolLabel(QStringLiteral("arrow.forward"), 9, ColorRole::textTertiary, box), row, 2,
-                        Qt::AlignVCenter);
-        auto* after = label(diff.after, diff.isAmount ? Theme::amount(12, QFont::DemiBold) : Theme::system(12, QFont::DemiBold),
-                            ColorRole::textPrimary, box);
-        after->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        grid->addWidget(after, row, 3);
-        ++row;
-    }
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
-    return box;
-}
-
 } // namespace
 
 ChangePanel::ChangePanel(AppStore& store, ViewContext& context, QWidget* parent)
@@ -221,13 +195,16 @@ void ChangePanel::rebuild() {
         inner->setContentsMargins(12, 10, 12, 12);
         inner->setSpacing(4);
         inner->addWidget(label(kelvo::tr("You asked"), Theme::system(11), ColorRole::textTertiary, box));
-        auto* prompt = label(*view_.prompt, Theme::system(14, QFont::DemiBold), ColorRole::textPrimary, box, true);
+        auto* prompt = new WrappedText(*view_.prompt, Theme::system(14, QFont::DemiBold), ColorRole::textPrimary,
+                                       layoutDirection(), box);
         prompt->setObjectName(QStringLiteral("changePrompt"));
         inner->addWidget(prompt);
         column->addWidget(box);
     }
     if (view_.title) {
-        auto* title = label(*view_.title, Theme::system(16, QFont::DemiBold), ColorRole::textPrimary, body, true);
+        // Measured and painted alike, so a title of mixed directions keeps inside the panel.
+        auto* title = new WrappedText(*view_.title, Theme::system(16, QFont::DemiBold), ColorRole::textPrimary,
+                                      layoutDirection(), body);
         title->setObjectName(QStringLiteral("changeTitle"));
         column->addWidget(title);
     }
@@ -437,7 +414,7 @@ QWidget* ChangePanel::card(const RecordCardView& made, QWidget* parent) {
         else line->addStretch(1);
         inner->addLayout(line);
     }
-    if (!made.diffs.empty()) inner->addWidget(diffBox(made.diffs, content));
+    if (!made.diffs.empty()) inner->addWidget(new DiffBox(made.diffs, content));
     if (made.changedLine) inner->addWidget(label(*made.changedLine, Theme::uiSmall(), ColorRole::textSecondary, content, true));
     if (made.showsLines) {
         inner->addWidget(label(kelvo::tr("Now posts"), Theme::uiSmall(), ColorRole::textTertiary, content));

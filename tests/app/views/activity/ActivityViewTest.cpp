@@ -2,6 +2,7 @@
 // that follows the selection, the review banner, and the row's controls reaching the store.
 
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -12,10 +13,13 @@
 #include "app/views/activity/ActivityList.h"
 #include "app/views/activity/ActivityView.h"
 #include "app/views/activity/ChangePanel.h"
+#include "app/views/activity/DiffBox.h"
+#include "app/views/attention/model/AttentionItems.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/AIBadge.h"
 #include "core/preferences/Preferences.h"
+#include "core/samples/SampleData.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
@@ -122,6 +126,99 @@ TEST_F(ActivityViewTest, AGroupFoldsAndTheSelectionFollowsTheListWhenItsRowLeave
     EXPECT_NE(*page.pageState().selectedID, voided);
 }
 
+// In a window too narrow for the panel beside the list, the panel floats over the list's
+// trailing part; the rows then lay out in what is left, so the selected row's undo stays in
+// sight beside the panel instead of under it, either way the interface runs.
+TEST_F(ActivityViewTest, RowsLayOutBesideTheFloatingPanel) {
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::LeftToRight ? "left to right" : "right to left");
+        context.setContentWidth(998);
+        const std::optional<Uuid> contact = Snapshot::activityItemID(fixture(), "contact");
+        ASSERT_TRUE(contact);
+        ActivityView page(*store, context, "All", contact);
+        page.setLayoutDirection(direction);
+        page.resize(998, 800);
+        page.show();
+        settle();
+        ASSERT_TRUE(page.panel());
+        QWidget* viewport = page.list()->viewport();
+        const QWidget* frame = page.findChild<QWidget*>(QStringLiteral("detailPanel"));
+        ASSERT_TRUE(frame);
+        const QRect panel(viewport->mapFrom(frame->parentWidget(), frame->pos()), frame->size());
+        ASSERT_TRUE(panel.intersects(viewport->rect())); // it floats over the list
+        EXPECT_EQ(page.list()->coveredWidth(), panel.intersected(viewport->rect()).width());
+        const QRect undo = page.list()->controlRect(*contact, QStringLiteral("undo"));
+        ASSERT_FALSE(undo.isEmpty());
+        EXPECT_FALSE(undo.intersects(panel));
+        EXPECT_TRUE(viewport->rect().contains(undo));
+
+        // Left a sliver (the chat open beside it too), a row gives up its controls before its
+        // title: the panel holds them.
+        page.list()->setCoveredWidth(viewport->width() - 200);
+        EXPECT_TRUE(page.list()->controlRect(*contact, QStringLiteral("undo")).isEmpty());
+
+        // Closed, the panel leaves the whole width to the rows again.
+        page.panel()->close();
+        settle();
+        EXPECT_EQ(page.list()->coveredWidth(), 0);
+    }
+}
+
+// A row's text cut short ends after a whole word, with no separator or comma left dangling;
+// a single word too long, or a script without spaces, is cut between characters.
+TEST(ActivityListTest, TextsCutShortEndAfterAWholeWord) {
+    const QFontMetrics metrics(Theme::uiMedium());
+    const QString title = QStringLiteral("Edited JE-0119 · Invoice INV-0018 · design retainer, December");
+    const auto room = [&](const QString& prefix) { return metrics.horizontalAdvance(prefix + QStringLiteral("…")); };
+    EXPECT_EQ(ActivityList::elidedAtWord(metrics, title, metrics.horizontalAdvance(title)), title);
+    EXPECT_EQ(ActivityList::elidedAtWord(metrics, title, room(QStringLiteral("Edited JE-0119 · Invoice INV-0018 · design retainer, Dec"))),
+              QStringLiteral("Edited JE-0119 · Invoice INV-0018 · design retainer…"));
+    EXPECT_EQ(ActivityList::elidedAtWord(metrics, title, room(QStringLiteral("Edited JE-0119 · Invoice INV-0018 · des"))),
+              QStringLiteral("Edited JE-0119 · Invoice INV-0018…"));
+    for (const QString& text : {QStringLiteral("Supercalifragilisticexpialidocious"), QStringLiteral("請求書の説明を変更しました")}) {
+        const QString cut = ActivityList::elidedAtWord(metrics, text, metrics.horizontalAdvance(text) / 2);
+        EXPECT_TRUE(cut.endsWith(QStringLiteral("…"))) << cut.toStdString();
+        EXPECT_GT(cut.size(), 2);
+        EXPECT_TRUE(text.startsWith(cut.chopped(1))) << cut.toStdString();
+    }
+}
+
+// The memo edit of the tidy-up: the new value, the longer one, wraps in its share of the row
+// instead of being cut while the old one keeps its full width.
+TEST(DiffBoxTest, TheNewValueWrapsInItsShareRatherThanBeingCut) {
+    Theme::setSnapshot(true);
+    const DiffRow memo{QStringLiteral("Description"), QStringLiteral("Payroll · Nov 2026"),
+                       QStringLiteral("Payroll · November 2026 · with the bonus"), false};
+    DiffBox box({memo, {QStringLiteral("Date"), QStringLiteral("Oct 6"), QStringLiteral("Oct 7"), false}});
+    const int width = 340;
+    box.resize(width, box.heightForWidth(width));
+    box.show();
+    settle();
+    const QRect before = box.beforeRect(0);
+    const QRect after = box.afterRect(0);
+    EXPECT_EQ(before.top(), after.top());
+    EXPECT_LT(before.right(), after.left());
+    EXPECT_LE(after.right(), width);
+    const QWidget* value = box.childAt(after.center());
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->accessibleName(), memo.after);
+    const int line = QFontMetrics(Theme::system(12, QFont::DemiBold)).height();
+    EXPECT_GT(after.height(), line); // wrapped onto a second line, nothing elided
+    EXPECT_GE(after.width(), before.width());
+    EXPECT_EQ(box.height(), box.heightForWidth(width));
+    // A web address with no space wraps within itself rather than running out of its column.
+    DiffBox site({{QStringLiteral("Value"), QStringLiteral("kelvostudio.example"), QStringLiteral("https://rovovidav.studio"), false}});
+    site.resize(300, site.heightForWidth(300));
+    site.show();
+    settle();
+    EXPECT_GT(site.beforeRect(0).height(), line);
+    EXPECT_LT(site.beforeRect(0).right(), site.afterRect(0).left());
+    // The second row's arrows line up with the first's: the same columns.
+    EXPECT_EQ(box.beforeRect(1).left(), before.left());
+    EXPECT_EQ(box.afterRect(1).left(), after.left());
+    EXPECT_GE(box.afterRect(1).top(), after.bottom());
+}
+
 // The fixture keeps two proposals waiting: the coffee company's setup, then the accountant's,
 // which a different agent sends and so does not merge into the first.
 TEST_F(ActivityViewTest, TheFixtureHoldsTheSetupAndTheAccountantsProposal) {
@@ -136,6 +233,18 @@ TEST_F(ActivityViewTest, TheFixtureHoldsTheSetupAndTheAccountantsProposal) {
     EXPECT_EQ(accountant.contacts.size(), 2u);
     EXPECT_FALSE(accountant.openingBalances);
     EXPECT_TRUE(accountant.profile && accountant.settings);
+}
+
+// The bell over the fixture books, on the snapshot run's day, shows the 19 its shot is named
+// after.
+TEST_F(ActivityViewTest, TheFixtureGivesTheBellNineteenItems) {
+    AppStoreOptions options;
+    options.preferences = &preferences;
+    options.snapshotRun = true;
+    options.hooks.isSample = &SampleData::isSample;
+    options.hooks.pinnedToday = [](const Workspace& books) { return SampleData::pinnedToday(books); };
+    AppStore shown(fixture().w, std::nullopt, options);
+    EXPECT_EQ(attentionItems(shown).size(), 19U);
 }
 
 TEST(AIBadgeTest, ShowsTheShortNameAndSaysTheWholeOne) {

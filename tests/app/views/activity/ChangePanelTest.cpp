@@ -14,6 +14,7 @@
 #include "app/store/state/PlannerState.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/activity/model/ChangePanelModel.h"
+#include "app/views/activity/model/DiffColumns.h"
 #include "app/views/activity/model/RecordActions.h"
 #include "core/history/RecordImage.h"
 #include "core/json/JSONValue.h"
@@ -173,6 +174,66 @@ TEST(ChangePanelTest, AGroupCountsRecordsOldestSetFirstAndHoldsBackCardsPastTwel
     const ChangePanelView all = ChangePanelModel::panel(*books.store, {&books.set(fixture().ids.at("import"))}, true);
     EXPECT_EQ(all.cards.size(), 30U);
     EXPECT_FALSE(all.showAll);
+}
+
+// The history holds a set's records by id, and ids are random: the cards go by kind as the set
+// holds them, then by date, label and id, so any copy of the same change shows the same order.
+TEST(ChangePanelTest, CardsGoByKindThenDateThenLabelWhateverTheIds) {
+    const auto added = [](const JournalEntry& entry) {
+        return change("entries", entry.id.toString(), std::nullopt, recordImage(entry));
+    };
+    JournalEntry late = test::entry(1, "JE-0001", "Late", EntryStatus::posted);
+    late.date = test::day("2024-03-09");
+    JournalEntry second = test::entry(2, "JE-0003", "Second", EntryStatus::posted);
+    JournalEntry first = test::entry(3, "JE-0002", "First", EntryStatus::posted);
+    const RecordChange acme = change("contacts", test::id(4).toString(), std::nullopt, recordImage(test::contact(4, "Acme")));
+    ChangeSet set;
+    set.changes = {added(late), added(second), added(first), acme};
+    const auto labels = [](const ChangeSet& of) {
+        std::vector<std::string> found;
+        for (const RecordChange* made : ChangePanelModel::cardOrder(of)) found.push_back(made->id);
+        return found;
+    };
+    const std::vector<std::string> expected{first.id.toString(), second.id.toString(), late.id.toString(),
+                                            test::id(4).toString()};
+    EXPECT_EQ(labels(set), expected);
+    std::reverse(set.changes.begin(), set.changes.begin() + 3);
+    EXPECT_EQ(labels(set), expected);
+
+    // The fixture's import of thirty card purchases: by date, then number.
+    const Books books(fixture().w);
+    const ChangePanelView all = ChangePanelModel::panel(*books.store, {&books.set(fixture().ids.at("import"))}, true);
+    ASSERT_EQ(all.cards.size(), 30U);
+    for (std::size_t i = 1; i < all.cards.size(); ++i) {
+        const std::optional<JournalEntry> before = readRecordImage<JournalEntry>(*all.cards[i - 1].change->after);
+        const std::optional<JournalEntry> after = readRecordImage<JournalEntry>(*all.cards[i].change->after);
+        ASSERT_TRUE(before && after);
+        EXPECT_LT(std::tie(before->date, before->number), std::tie(after->date, after->number));
+    }
+}
+
+// The old and the new value of a "from → to" row share the room fairly: neither is cut short
+// while the other keeps more than half.
+TEST(ChangePanelTest, OldAndNewValuesShareTheRoomFairly) {
+    struct Case {
+        int room, before, after;
+        DiffColumns expected;
+    };
+    const Case cases[] = {
+        {200, 60, 80, {60, 140}},   // both fit: the new value takes what is left
+        {200, 60, 180, {60, 140}},  // a short old value keeps its width
+        {200, 150, 70, {130, 70}},  // a short new value keeps its width
+        {200, 130, 150, {100, 100}}, // both too wide: half each
+        {201, 130, 150, {100, 101}},
+        {0, 30, 40, {0, 0}},
+        {-5, 30, 40, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.room) + " " + std::to_string(c.before) + " " + std::to_string(c.after));
+        const DiffColumns shared = DiffColumns::share(c.room, c.before, c.after);
+        EXPECT_EQ(shared, c.expected);
+        EXPECT_EQ(shared.before + shared.after, std::max(0, c.room));
+    }
 }
 
 TEST(ChangePanelTest, ScalarsAndFieldsShowShortTextsAndNameTheRest) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include <QLocale>
 
@@ -240,6 +241,36 @@ QString groupClosedText(const Workspace& books) {
                      Format::formatted(closed, "yMMMd", false, Format::state().language));
 }
 
+std::vector<const RecordChange*> cardOrder(const ChangeSet& set) {
+    struct Keyed {
+        std::size_t collection;
+        std::string date;
+        std::string label;
+        const RecordChange* change;
+    };
+    std::vector<std::string_view> collections;
+    std::vector<Keyed> keyed;
+    keyed.reserve(set.changes.size());
+    for (const RecordChange& change : set.changes) {
+        auto seen = std::find(collections.begin(), collections.end(), change.collection);
+        if (seen == collections.end()) seen = collections.insert(collections.end(), change.collection);
+        Keyed made{static_cast<std::size_t>(seen - collections.begin()), {}, {}, &change};
+        if (const std::optional<JSONValue> image = parsed(change.after ? change.after : change.before))
+            if (const JSONValue* date = (*image)["date"])
+                made.date = date->stringView().value_or(std::string_view());
+        made.label = recordLabel(change).value_or(std::string());
+        keyed.push_back(std::move(made));
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return std::tie(a.collection, a.date, a.label, a.change->id) <
+               std::tie(b.collection, b.date, b.label, b.change->id);
+    });
+    std::vector<const RecordChange*> ordered;
+    ordered.reserve(keyed.size());
+    for (const Keyed& made : keyed) ordered.push_back(made.change);
+    return ordered;
+}
+
 RecordCardView card(const AppStore& store, const RecordChange& change, const ChangeSet& set, bool alone) {
     UndoChecks checks(store.workspace());
     return card(store, checks, change, set, alone);
@@ -285,7 +316,7 @@ ChangePanelView panel(const AppStore& store, const std::vector<const ChangeSet*>
 
     std::vector<std::pair<const ChangeSet*, const RecordChange*>> records;
     for (auto set = sets.rbegin(); set != sets.rend(); ++set)
-        for (const RecordChange& change : (*set)->changes) records.emplace_back(*set, &change);
+        for (const RecordChange* change : cardOrder(**set)) records.emplace_back(*set, change);
     const std::size_t count = records.size();
     const QString label = count == 1 || sets.size() == 1 ? kelvo::tr("What changed")
                                                          : kelvo::tr("%ld changes", static_cast<long>(count));

@@ -100,6 +100,11 @@ inline constexpr std::size_t cardsBeforeShowAll = 12;
 /// The same with the undo tests answered by `checks`, made over the store's books.
 [[nodiscard]] RecordCardView card(const AppStore& store, UndoChecks& checks, const RecordChange& change,
                                   const ChangeSet& set, bool alone);
+/// The record changes of `set` in the order its cards show them: by collection in the order the
+/// set holds them, then by the record's date, its label and its id. The history keeps a set's
+/// records sorted by id, and ids are random, so that order alone would differ from one copy of
+/// the same books to another; this one reads like the books.
+[[nodiscard]] std::vector<const RecordChange*> cardOrder(const ChangeSet& set);
 /// The panel of `sets` (newest first, never empty) over the store's books.
 [[nodiscard]] ChangePanelView panel(const AppStore& store, const std::vector<const ChangeSet*>& sets, bool showAll);
 
