@@ -1,6 +1,8 @@
 #include "core/json/Utf8.h"
 
-#include <simdjson.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kelvo::Utf8 {
 namespace {
@@ -44,21 +46,36 @@ std::size_t sequenceAt(const unsigned char* bytes, std::size_t n, std::size_t i)
     return length;
 }
 
-} // namespace
-
-bool isValid(std::string_view text) noexcept {
-    // simdjson picks its implementation for this processor on first use; the function
-    // dispatches to it.
-    return simdjson::get_active_implementation()->validate_utf8(text.data(), text.size());
+// The length of the run of ASCII bytes from `i`: sixty-four bytes a step while the run lasts,
+// then sixteen, then byte by byte. Books are mostly ASCII (keys, numbers, dates, identifiers),
+// so this is where the check spends its time; the rest goes sequence by sequence.
+std::size_t asciiRunFrom(const unsigned char* bytes, std::size_t n, std::size_t i) noexcept {
+#if defined(__SSE2__)
+    const auto at = [bytes](std::size_t k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + k)); };
+    while (n - i >= 64) {
+        const __m128i any = _mm_or_si128(_mm_or_si128(at(i), at(i + 16)), _mm_or_si128(at(i + 32), at(i + 48)));
+        if (_mm_movemask_epi8(any) != 0) break;
+        i += 64;
+    }
+    while (n - i >= 16) {
+        const int high = _mm_movemask_epi8(at(i));
+        if (high != 0) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(high)));
+        i += 16;
+    }
+#endif
+    while (i < n && bytes[i] < 0x80) ++i;
+    return i;
 }
 
+} // namespace
+
+bool isValid(std::string_view text) noexcept { return firstInvalid(text) == std::string_view::npos; }
+
 std::size_t firstInvalid(std::string_view text) noexcept {
-    if (isValid(text)) {
-        return std::string_view::npos;
-    }
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = sequenceAt(bytes, text.size(), i);
+    const std::size_t n = text.size();
+    for (std::size_t i = asciiRunFrom(bytes, n, 0); i < n; i = asciiRunFrom(bytes, n, i)) {
+        const std::size_t length = sequenceAt(bytes, n, i);
         if (length == 0) {
             return i;
         }
@@ -84,8 +101,11 @@ std::string repaired(std::string_view text) {
 }
 
 std::string_view kernel() noexcept {
-    const std::string& name = simdjson::get_active_implementation()->name();
-    return name;
+#if defined(__SSE2__)
+    return "sse2";
+#else
+    return "scalar";
+#endif
 }
 
 } // namespace kelvo::Utf8
