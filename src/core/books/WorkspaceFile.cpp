@@ -168,7 +168,7 @@ struct BooksDigest::Later {
     static constexpr std::size_t hashedBeside = 1 << 20;
 
     std::mutex mutex;
-    std::shared_ptr<const FileSnapshot> snapshot; // holds `text` until hashed
+    std::shared_ptr<const FileSnapshot> snapshot; // holds `text` until hashed, unless `beside` does
     std::string_view text;
     std::future<std::string> beside;
     std::optional<std::string> hex;
@@ -181,15 +181,20 @@ struct BooksDigest::Later {
 
 BooksDigest::BooksDigest(std::shared_ptr<const FileSnapshot> snapshot, std::string_view text)
     : later_(std::make_shared<Later>()) {
-    later_->snapshot = std::move(snapshot);
     later_->text = text;
     if (text.size() >= Later::hashedBeside) {
         try {
-            later_->beside = std::async(std::launch::async, [text] { return sha256Hex(text); });
+            // The thread holds the text, and lets it go as soon as it is hashed.
+            later_->beside = std::async(std::launch::async, [held = snapshot, text]() mutable {
+                const auto release = std::move(held);
+                return sha256Hex(text);
+            });
+            return;
         } catch (const std::system_error&) {
             // No thread to be had: the first `hex()` hashes here.
         }
     }
+    later_->snapshot = std::move(snapshot);
 }
 
 const std::string& BooksDigest::hex() const {
