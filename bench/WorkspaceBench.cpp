@@ -152,27 +152,20 @@ void BM_Save(benchmark::State& state) {
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 
+// Arg(0): the load alone; Arg(1): the load, then its digest.
 void BM_Load(benchmark::State& state) {
     WorkspaceFile file(benchFolder() / "Large.kelvo");
     file.save(largeBooks(), WorkspaceFile::SaveMode::overwrite);
     for (auto _ : state) {
         benchmark::DoNotOptimize(file.load());
+        if (state.range(0) == 1) benchmark::DoNotOptimize(file.lastSeen()->sha256.hex());
     }
     report(state, largeText().size());
-}
-BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
-
-void BM_LoadThenDigest(benchmark::State& state) {
-    WorkspaceFile file(benchFolder() / "Digested.kelvo");
-    file.save(largeBooks(), WorkspaceFile::SaveMode::overwrite);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(file.load());
-        benchmark::DoNotOptimize(file.lastSeen()->sha256.hex());
+    if (state.range(0) == 1) {
+        std::error_code ignored;
+        std::filesystem::remove_all(benchFolder(), ignored);
     }
-    report(state, largeText().size());
-    std::error_code ignored;
-    std::filesystem::remove_all(benchFolder(), ignored);
 }
-BENCHMARK(BM_LoadThenDigest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
