@@ -240,12 +240,12 @@ Workspace WorkspaceFile::load() {
     removeAbandonedTemporaryFiles(file);
     auto snapshot = std::make_shared<const FileSnapshot>(file, sizeLimit);
     const std::string_view bytes = booksText(*snapshot);
-    // The digest is of the whole file, a byte order mark included; it is taken when first
-    // needed (on a second thread from now for large books), never waited for here.
-    BooksFileState state{snapshot->status(), BooksDigest(snapshot, snapshot->text()), snapshot->readAt(),
-                         snapshot->links()};
-    Workspace books = Workspace::decode(bytes, booksSavedDay(state.file.modified));
-    lastSeen_ = std::move(state);
+    Workspace books = Workspace::decode(bytes, booksSavedDay(snapshot->status().modified));
+    // The digest is of the whole file, a byte order mark included. It is taken when first
+    // needed, or for large books on a second thread started once the books are decoded (so a
+    // refused file costs no hashing), and never waited for here.
+    lastSeen_ = BooksFileState{snapshot->status(), BooksDigest(snapshot, snapshot->text()), snapshot->readAt(),
+                               snapshot->links()};
     return books;
 }
 
