@@ -6,6 +6,7 @@
 
 #include "core/json/JsonCoding.h"
 #include "core/json/JsonReader.h"
+#include "core/json/Utf8.h"
 
 namespace kelvo {
 namespace {
@@ -130,6 +131,27 @@ void BM_EncodeRecords(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * written));
 }
+
+// The UTF-8 check the reader runs over a whole books file: on the books-sized document (ASCII
+// but for a few memos; keys, numbers, dates and identifiers are) with Arg(0), and on that text
+// with an "é" after every ASCII byte (names and memos in another script) with Arg(1).
+void BM_Utf8Check(benchmark::State& state) {
+    std::string text = document();
+    if (state.range(0) == 1) {
+        std::string mixed;
+        mixed.reserve(text.size() * 3);
+        for (const char c : text) {
+            mixed += c;
+            if (static_cast<unsigned char>(c) < 0x80) mixed += "\u00e9";
+        }
+        text = std::move(mixed);
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Utf8::isValid(text));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_Utf8Check)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_ParseTree)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteTree)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,8 @@
 // The books file of large books: 100,000 posted entries over 200 accounts, 5,000 invoices with
 // their lines and payments, and 3,000 change sets. Times encoding, decoding, a save (guarded,
-// atomic, streamed through a temporary file with the digest of what was written) and a load (read, digest, decode).
+// atomic, streamed through a temporary file with the digest of what was written), a load (read
+// and decode; the digest is left to its first use) and a load whose digest is then asked for, as
+// a save's guard does when the file's status cannot prove it unchanged.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -150,16 +152,20 @@ void BM_Save(benchmark::State& state) {
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 
+// Arg(0): the load alone; Arg(1): the load, then its digest.
 void BM_Load(benchmark::State& state) {
     WorkspaceFile file(benchFolder() / "Large.kelvo");
     file.save(largeBooks(), WorkspaceFile::SaveMode::overwrite);
     for (auto _ : state) {
         benchmark::DoNotOptimize(file.load());
+        if (state.range(0) == 1) benchmark::DoNotOptimize(file.lastSeen()->sha256.hex());
     }
     report(state, largeText().size());
-    std::error_code ignored;
-    std::filesystem::remove_all(benchFolder(), ignored);
+    if (state.range(0) == 1) {
+        std::error_code ignored;
+        std::filesystem::remove_all(benchFolder(), ignored);
+    }
 }
-BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

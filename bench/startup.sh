@@ -56,6 +56,12 @@ books="$WORK/books-1.kelvo"
 for program in "$BENCH_TB" "$KELVO" "$WINDOW"; do
     arguments=(--mcp --file "$books")
     [ "$program" = "$BENCH_TB" ] && arguments=("$books")
+    # A statically linked program (the trial-balance program where the static libraries are
+    # installed) has no dynamic loader to measure.
+    if ! ldd "$program" >/dev/null 2>&1; then
+        printf '  %-16s statically linked\n' "$(basename "$program")"
+        continue
+    fi
     libraries=$(ldd "$program" | grep -c '=>')
     stats=$(LD_DEBUG=statistics "$program" "${arguments[@]}" <"$INIT" 2>&1 >/dev/null |
         awk '/total startup time/{cycles=$(NF-1)} /[0-9]+:[ \t]+number of relocations:/{relocations=$NF}

@@ -1,7 +1,6 @@
 # System libraries, all from Debian packages installed by scripts/bootstrap.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
-find_package(simdjson REQUIRED)
 # Excel workbooks: zip archives read with libzip, their XML with expat.
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 find_package(EXPAT REQUIRED)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <future>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -158,6 +159,61 @@ private:
     int fd_ = -1;
 };
 
+// The text to hash and, for large books, the thread hashing it; then the digest. Shared by the
+// copies of one `BooksDigest`.
+struct BooksDigest::Later {
+    // Books at least this large are hashed on a second thread from the start: a thread costs
+    // less than their hashing, and the text is let go soon rather than held while the books
+    // stay open.
+    static constexpr std::size_t hashedBeside = 1 << 20;
+
+    std::mutex mutex;
+    std::shared_ptr<const FileSnapshot> snapshot; // holds `text` until hashed, unless `beside` does
+    std::string_view text;
+    std::future<std::string> beside;
+    std::optional<std::string> hex;
+
+    // Waits for the second thread, if any, so the text outlives its hashing.
+    ~Later() {
+        if (beside.valid()) beside.wait();
+    }
+};
+
+BooksDigest::BooksDigest(std::shared_ptr<const FileSnapshot> snapshot, std::string_view text)
+    : later_(std::make_shared<Later>()) {
+    later_->text = text;
+    if (text.size() >= Later::hashedBeside) {
+        try {
+            // The thread holds the text, and lets it go as soon as it is hashed.
+            later_->beside = std::async(std::launch::async, [held = snapshot, text]() mutable {
+                const auto release = std::move(held);
+                return sha256Hex(text);
+            });
+            return;
+        } catch (const std::system_error&) {
+            // No thread to be had: the first `hex()` hashes here.
+        }
+    }
+    later_->snapshot = std::move(snapshot);
+}
+
+const std::string& BooksDigest::hex() const {
+    if (!later_) return known_;
+    const std::lock_guard<std::mutex> guard(later_->mutex);
+    if (!later_->hex) {
+        later_->hex = later_->beside.valid() ? later_->beside.get() : sha256Hex(later_->text);
+        later_->text = {};
+        later_->snapshot.reset();
+    }
+    return *later_->hex;
+}
+
+bool BooksDigest::pending() const noexcept {
+    if (!later_) return false;
+    const std::lock_guard<std::mutex> guard(later_->mutex);
+    return !later_->hex;
+}
+
 bool BooksFileState::provesUnchanged(const FileStatus& now) const noexcept {
     return now == file && FileTime{file.changed.seconds + settledSeconds, file.changed.nanoseconds} <= seenAt;
 }
@@ -182,24 +238,14 @@ Workspace WorkspaceFile::load() {
     std::optional<Lock> lock;
     if (!held_) lock.emplace(lockPathFor(file), path_, Lock::Kind::shared, lockTimeout_, false);
     removeAbandonedTemporaryFiles(file);
-    const FileSnapshot snapshot(file, sizeLimit);
-    const std::string_view bytes = booksText(snapshot);
-    BooksFileState state{snapshot.status(), {}, snapshot.readAt(), snapshot.links()};
-    // The digest of large books is taken on a second thread while they are read; the future
-    // waits for it on every way out, so the bytes outlive the hashing. Small books are hashed
-    // here after the reading, in less time than a thread takes to start; so are books where no
-    // thread can be started.
-    constexpr std::size_t hashedBeside = 1 << 20;
-    std::future<std::string> digest;
-    if (bytes.size() >= hashedBeside) {
-        try {
-            digest = std::async(std::launch::async, [&snapshot] { return sha256Hex(snapshot.text()); });
-        } catch (const std::system_error&) {
-        }
-    }
-    Workspace books = Workspace::decode(bytes, booksSavedDay(state.file.modified));
-    state.sha256 = digest.valid() ? digest.get() : sha256Hex(snapshot.text());
-    lastSeen_ = std::move(state);
+    auto snapshot = std::make_shared<const FileSnapshot>(file, sizeLimit);
+    const std::string_view bytes = booksText(*snapshot);
+    Workspace books = Workspace::decode(bytes, booksSavedDay(snapshot->status().modified));
+    // The digest is of the whole file, a byte order mark included. It is taken when first
+    // needed, or for large books on a second thread started once the books are decoded (so a
+    // refused file costs no hashing), and never waited for here.
+    lastSeen_ = BooksFileState{snapshot->status(), BooksDigest(snapshot, snapshot->text()), snapshot->readAt(),
+                               snapshot->links()};
     return books;
 }
 
@@ -217,7 +263,7 @@ bool WorkspaceFile::stillAsSeen(const fs::path& file) const {
         return false;
     }
     const FileTime readAt = systemTimeNow();
-    if (sha256HexOfFile(file) != lastSeen_->sha256 || currentStatus(file) != now) {
+    if (sha256HexOfFile(file) != lastSeen_->sha256.hex() || currentStatus(file) != now) {
         return false;
     }
     lastSeen_ = BooksFileState{*now, lastSeen_->sha256, readAt};

@@ -17,14 +17,51 @@
 
 namespace kelvo {
 
+/// SHA-256 of a books file's content as lower-case hexadecimal, known at once or taken when
+/// first asked for.
+///
+/// A load has no use for the digest: only a later comparison with the file on disk does (a
+/// save's guard, a look for changes when the file's status cannot prove it unchanged), and a
+/// program that reads the books to answer a question never makes one. So `load` hands over the
+/// text it read instead: books under a megabyte are hashed on the first `hex()`, larger ones on
+/// a second thread started once they are decoded, which the load does not wait for. The text is
+/// held until hashed, then released.
+///
+/// Copies share the digest. `hex()` may be called from several threads at once; the first call
+/// takes the digest, the others wait for it.
+class BooksDigest {
+public:
+    /// No content (empty text).
+    BooksDigest() = default;
+    /// A digest already known.
+    BooksDigest(std::string hex) : known_(std::move(hex)) {}        // NOLINT(google-explicit-constructor)
+    BooksDigest(const char* hex) : known_(hex) {}                   // NOLINT(google-explicit-constructor)
+    /// The digest of `text` (the part of `snapshot` that is the books), taken later.
+    BooksDigest(std::shared_ptr<const FileSnapshot> snapshot, std::string_view text);
+
+    /// The digest, hashing the text held now if that has not happened yet (and waiting for the
+    /// second thread when one hashes it).
+    [[nodiscard]] const std::string& hex() const;
+    /// Whether the digest is still to be taken (for tests of when hashing happens).
+    [[nodiscard]] bool pending() const noexcept;
+
+    friend bool operator==(const BooksDigest& a, const BooksDigest& b) { return a.hex() == b.hex(); }
+    friend bool operator==(const BooksDigest& a, const std::string& b) { return a.hex() == b; }
+
+private:
+    struct Later;
+    std::string known_;
+    std::shared_ptr<Later> later_;
+};
+
 /// What a `WorkspaceFile` last read from or wrote to its file: enough to tell whether another
 /// program has written the file since.
 struct BooksFileState {
     /// The file as the system described it when it was read or written: which file, its size
     /// and times.
     FileStatus file;
-    /// SHA-256 of the content, lower-case hexadecimal.
-    std::string sha256;
+    /// SHA-256 of the content.
+    BooksDigest sha256;
     /// The wall-clock time from which the file was known to hold that content.
     FileTime seenAt;
     /// How many names (hard links) the file had when it was read; 1 after a save, which puts a

@@ -10,8 +10,8 @@ namespace kelvo {
 /// surrogates and code points above U+10FFFF are malformed.
 namespace Utf8 {
 
-/// Whether all of `text` is well-formed UTF-8. Runs on the fastest kernel this processor
-/// offers (chosen once, at run time; see `kernel()`).
+/// Whether all of `text` is well-formed UTF-8: sixteen bytes at a time where the processor has
+/// SSSE3, sixty-four for runs of ASCII (see `kernel()`).
 [[nodiscard]] bool isValid(std::string_view text) noexcept;
 
 /// The offset of the first byte of `text` that does not begin a well-formed UTF-8 sequence,
@@ -21,7 +21,7 @@ namespace Utf8 {
 /// `text` with every byte that does not begin a well-formed sequence replaced by U+FFFD.
 [[nodiscard]] std::string repaired(std::string_view text);
 
-/// The name of the kernel `isValid` runs on ("icelake", "haswell", "westmere", "fallback").
+/// The name of the kernel `isValid` runs on ("ssse3", or "scalar" without it).
 [[nodiscard]] std::string_view kernel() noexcept;
 
 } // namespace Utf8

@@ -455,6 +455,44 @@ Workspace largeBooks(std::string name) {
     return books;
 }
 
+// A load takes no digest of small books, and large books' is taken beside the reading; either
+// way the digest asked for later is of the text that was read, even after the file has been
+// rewritten in place, and copies of the file object asked at once agree on it.
+TEST(WorkspaceFileTest, TheDigestOfBooksReadIsTakenWhenFirstNeededAndIsOfTheTextRead) {
+    for (const bool large : {false, true}) {
+        TempFolder folder;
+        const fs::path path = folder / "Acme.kelvo";
+        writeBooksFile(large ? largeBooks("Version A") : emptyBooks("Version A", CurrencyCode::eur()), path);
+        const std::string original = readFile(path);
+        const FileTime modified = modificationTime(path);
+
+        WorkspaceFile file(path);
+        const Workspace books = file.load();
+        ASSERT_TRUE(file.lastSeen());
+        if (!large) {
+            EXPECT_TRUE(file.lastSeen()->sha256.pending()) << "nothing has needed it yet";
+        }
+
+        std::string changed = original;
+        changed.replace(changed.find("Version A"), 9, "Version B");
+        rewriteInPlaceKeepingTheTime(path, changed, modified);
+
+        const WorkspaceFile copy = file;
+        std::string fromCopy;
+        std::thread other([&] { fromCopy = copy.lastSeen()->sha256.hex(); });
+        const std::string fromFile = file.lastSeen()->sha256.hex();
+        other.join();
+        EXPECT_EQ(fromFile, sha256Hex(original)) << "large: " << large;
+        EXPECT_EQ(fromCopy, fromFile) << "large: " << large;
+        EXPECT_FALSE(file.lastSeen()->sha256.pending());
+
+        EXPECT_TRUE(file.changedOnDisk()) << "large: " << large;
+        EXPECT_EQ(workspaceErrorOf([&] { file.save(books); }), WorkspaceError::Case::changedOnDisk)
+            << "large: " << large;
+        EXPECT_EQ(readFile(path), changed);
+    }
+}
+
 TEST(WorkspaceFileTest, StateSeenIsTheFileThatWasReadEvenWhenAnotherIsRenamedInMeanwhile) {
     TempFolder folder;
     const fs::path path = folder / "Acme.kelvo";

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "core/json/JsonError.h"
 #include "core/json/JsonReader.h"
 #include "core/json/JsonWriter.h"
+#include "core/json/Utf8.h"
 
 namespace kelvo {
 namespace {
@@ -165,6 +167,66 @@ TEST(JsonReaderTest, LargeDocumentsUseTheirOwnParser) {
     ASSERT_EQ(document.root().size(), 200000u);
     EXPECT_EQ(document.root().child(199999).find("id")->stringValue(), "199999");
     EXPECT_EQ(document.root().child(5).find("amount")->numberText(), "12.50");
+}
+
+// The offset of the first byte that starts no well-formed sequence, decoded one sequence at a
+// time straight from the rules: the yardstick for the block-wise check.
+std::size_t firstMalformed(const std::string& text) {
+    const auto* b = reinterpret_cast<const unsigned char*>(text.data());
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned lead = b[i];
+        std::size_t length = 1;
+        unsigned low = 0x80, high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : low;
+            high = lead == 0xED ? 0x9F : high;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : low;
+            high = lead == 0xF4 ? 0x8F : high;
+        } else if (lead >= 0x80) {
+            return i;
+        }
+        if (length > 1) {
+            if (i + length > text.size() || b[i + 1] < low || b[i + 1] > high) return i;
+            for (std::size_t k = 2; k < length; ++k) {
+                if (b[i + k] < 0x80 || b[i + k] > 0xBF) return i;
+            }
+        }
+        i += length;
+    }
+    return std::string::npos;
+}
+
+// The check runs sixteen and sixty-four bytes at a time: malformed sequences must be caught
+// wherever they fall against those blocks, at the end of the text too.
+TEST(Utf8Test, TheBlockwiseCheckAgreesWithTheRulesAtEveryPlace) {
+    const std::string pieces[] = {"a", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xED\x9F\xBF",
+                                  "\xF4\x8F\xBF\xBF", "\xE0\xA0\x80", "\xF0\x90\x80\x80"};
+    const std::string malformed[] = {"\x80", "\xC0\xAF", "\xC1\xBF", "\xE0\x9F\xBF", "\xED\xA0\x80", "\xF0\x8F\xBF\xBF",
+                                     "\xF4\x90\x80\x80", "\xF5\x80\x80\x80", "\xFF", "\xC3", "\xE2\x82", "\xF0\x9F\x98",
+                                     "\xC3\xA9\xA9"};
+    for (const std::string& bad : malformed) {
+        for (std::size_t before = 0; before < 70; ++before) {
+            const std::string text = std::string(before, 'x') + bad + (before % 2 == 0 ? "" : "tail");
+            // The extra continuation of the last case is the byte at fault.
+            const std::size_t expected = before + (bad == "\xC3\xA9\xA9" ? 2 : 0);
+            EXPECT_FALSE(Utf8::isValid(text)) << "after " << before << " bytes";
+            EXPECT_EQ(Utf8::firstInvalid(text), expected) << "after " << before << " bytes";
+        }
+    }
+    std::mt19937 random(62);
+    for (int trial = 0; trial < 20000; ++trial) {
+        std::string text(random() % 70, 'x');
+        const std::size_t pieceCount = random() % 120;
+        for (std::size_t k = 0; k < pieceCount; ++k) text += pieces[random() % std::size(pieces)];
+        if (!text.empty() && trial % 2 == 0) text[random() % text.size()] = static_cast<char>(random() % 256);
+        ASSERT_EQ(Utf8::isValid(text), firstMalformed(text) == std::string::npos) << "trial " << trial;
+        ASSERT_EQ(Utf8::firstInvalid(text), firstMalformed(text)) << "trial " << trial;
+    }
 }
 
 } // namespace
