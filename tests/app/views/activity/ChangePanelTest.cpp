@@ -277,6 +277,27 @@ TEST(ChangePanelTest, ScalarsAndFieldsShowShortTextsAndNameTheRest) {
     EXPECT_TRUE(setting.canOpen);
 }
 
+TEST(ChangePanelTest, CardsAreTitledByTheRecordTheirListHoldsNow) {
+    Workspace small;
+    small.entries.append(test::entry(1, "JE-0001", "Lunch", EntryStatus::posted));
+    const Account travel = test::account(4, "6100", "Travel");
+    small.accounts.append(travel);
+    small.contacts.append(test::contact(5, "Acme"));
+    ChangeSet set = ChangeSet::make(test::id(1), 100, ChangeAuthor::user(), ChangeSummary{A::changed, "", 4, "records"},
+                                    {change("entries", test::idText(1), "{}", "{}"),
+                                     change("accounts", test::idText(4), "{}", "{}"),
+                                     change("entries", test::idText(4), "{}", "{}"), // an account's id, not an entry's
+                                     change("contacts", test::idText(5), "{}", "{}")});
+    small.history.append(set);
+    const Books books(small);
+    const ChangeSet& stored = books.set(test::id(1));
+    const auto title = [&](std::size_t i) { return ChangePanelModel::card(*books.store, stored.changes[i], stored, false).title; };
+    EXPECT_EQ(title(0), QStringLiteral("JE-0001 · Lunch"));
+    EXPECT_EQ(title(1), QString::fromStdString(travel.displayName()));
+    EXPECT_NE(title(2), QString::fromStdString(travel.displayName()));
+    EXPECT_EQ(title(3), QStringLiteral("Acme"));
+}
+
 TEST(ChangePanelTest, RemovedRecordsAndStatusChangesOfDocuments) {
     Workspace small;
     BusinessDocument draft = test::document(7, "INV-0007", DocumentStatus::draft);

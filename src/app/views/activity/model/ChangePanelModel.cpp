@@ -14,9 +14,11 @@
 #include "app/views/activity/model/RecordActions.h"
 #include "core/books/Workspace.h"
 #include "core/documents/DocumentFigures.h"
+#include "core/documents/DocumentIndex.h"
 #include "core/history/HistoryUndo.h"
 #include "core/history/RecordImage.h"
 #include "core/json/JSONValue.h"
+#include "core/ledger/JournalIndex.h"
 #include "core/money/Format.h"
 
 namespace kelvo::ChangePanelModel {
@@ -55,7 +57,8 @@ QString symbolOf(const std::string& collection) {
     return QStringLiteral("square.stack");
 }
 
-QString cardTitle(const Workspace& books, const RecordChange& change) {
+QString cardTitle(const AppStore& store, const RecordChange& change) {
+    const Workspace& books = store.workspace();
     if (change.collection == "settings") {
         // A setting recorded in parts ("profile.phone") is named by its setting and the part.
         const std::string_view id = change.id;
@@ -66,15 +69,22 @@ QString cardTitle(const Workspace& books, const RecordChange& change) {
         if (dot == std::string_view::npos) return setting;
         return setting + QStringLiteral(" · ") + ChangeTexts::fieldLabel(id.substr(dot + 1));
     }
+    // The record as the books hold it now, found through the lists' id indexes: a change panel
+    // of many cards costs what its cards name, not a walk of the books per card.
     if (const std::optional<Uuid> id = Uuid::parse(change.id)) {
-        for (const JournalEntry& entry : books.entries)
-            if (entry.id == *id) return QString::fromStdString(entry.number + " · " + entry.memo);
-        for (const BusinessDocument& document : books.documents)
-            if (document.id == *id) return QString::fromStdString(shownNumber(document));
-        for (const Contact& contact : books.contacts)
-            if (contact.id == *id) return QString::fromStdString(contact.name);
-        for (const Account& account : books.accounts)
-            if (account.id == *id) return QString::fromStdString(account.displayName());
+        if (change.collection == "entries") {
+            if (const std::optional<std::size_t> at = JournalIndex::firstPosition(books.entries, *id)) {
+                const JournalEntry& entry = books.entries[*at];
+                return QString::fromStdString(entry.number + " · " + entry.memo);
+            }
+        } else if (change.collection == "documents") {
+            if (const std::optional<std::size_t> at = DocumentIndex::firstPosition(books.documents, *id))
+                return QString::fromStdString(shownNumber(books.documents[*at]));
+        } else if (change.collection == "contacts") {
+            if (const Contact* contact = store.contact(*id)) return QString::fromStdString(contact->name);
+        } else if (change.collection == "accounts") {
+            if (const Account* account = store.account(*id)) return QString::fromStdString(account->displayName());
+        }
     }
     if (const std::optional<std::string> label = recordLabel(change)) return QString::fromStdString(*label);
     return ChangeTexts::humanize(change.collection);
@@ -283,7 +293,7 @@ RecordCardView card(const AppStore& store, UndoChecks& checks, const RecordChang
     card.change = &change;
     card.set = &set;
     card.symbol = symbolOf(change.collection);
-    card.title = cardTitle(books, change);
+    card.title = cardTitle(store, change);
     card.undone = set.isUndone() ||
                   (set.undoneRecords && std::find(set.undoneRecords->begin(), set.undoneRecords->end(), change.id) !=
                                             set.undoneRecords->end());
