@@ -264,9 +264,12 @@ void ReplyCardsView::act(const std::string& key, Action action) {
         // the message as they are now, so a double click approves once.
         if (pendingState(index.books(), message, id) != PendingState::waiting) return;
         const CardOutcome outcome = store.approveFromChat(id);
-        if (outcome.problem)
-            decide(decision(id, ChatDecision::Result::failed, &outcome,
-                            (*outcome.problem + u' ' + kelvo::tr("Remove what changed first, or decline.")).toStdString()));
+        if (outcome.problem) {
+            // The tool's English sentence, when there is one, comes last: it is the secondary text.
+            QString note = *outcome.problem + u' ' + kelvo::tr("Remove what changed first, or decline.");
+            if (outcome.detail) note += u'\n' + *outcome.detail;
+            decide(decision(id, ChatDecision::Result::failed, &outcome, note.toStdString()));
+        }
         else
             decide(decision(id, ChatDecision::Result::approved, &outcome, std::nullopt));
         break;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ai/AIKeyring.h"
+#include "app/l10n/MomentText.h"
 #include "app/views/chat/model/CardLayout.h"
 #include "app/views/chat/model/ComposerModel.h"
 #include "app/views/chat/model/HistoryModel.h"
@@ -237,6 +238,9 @@ TEST(ChatHistoryMenu, GroupsFiltersAndFooter) {
     EXPECT_STREQ(all.groups[2].title, "Earlier");
     EXPECT_TRUE(all.groups[1].rows[0].isCurrent);
     EXPECT_TRUE(all.groups[0].rows[0].subtitle.endsWith(QStringLiteral(" · 2 messages")));
+    // The time is written as every list writes a moment's time of day.
+    EXPECT_TRUE(all.groups[0].rows[0].subtitle.startsWith(MomentText::timeOfDay(threads[0].updated) + QStringLiteral(" · ")));
+    EXPECT_TRUE(all.groups[1].rows[0].subtitle.startsWith(MomentText::timeOfDay(threads[1].updated) + QStringLiteral(" · ")));
     EXPECT_EQ(all.footer, QStringLiteral("Kept 30 days on this computer · change in Settings"));
     EXPECT_TRUE(all.empty.isEmpty());
 
