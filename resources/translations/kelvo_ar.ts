@@ -19352,8 +19352,8 @@
         <translation>عرض مساحات العمل</translation>
     </message>
     <message>
-        <source>Nothing was changed. The tool’s reason, in English:</source>
-        <translation>لم يتغير شيء. السبب كما كتبته الأداة بالإنجليزية:</translation>
+        <source>The tool’s reason, in English:</source>
+        <translation>السبب كما كتبته الأداة بالإنجليزية:</translation>
     </message>
     <message>
         <source>Pay a tax return</source>

@@ -19352,8 +19352,8 @@
         <translation>Arbeitsbereiche auflisten</translation>
     </message>
     <message>
-        <source>Nothing was changed. The tool’s reason, in English:</source>
-        <translation>Es wurde nichts geändert. Der Grund des Werkzeugs, auf Englisch:</translation>
+        <source>The tool’s reason, in English:</source>
+        <translation>Der Grund des Werkzeugs, auf Englisch:</translation>
     </message>
     <message>
         <source>Pay a tax return</source>

@@ -19352,8 +19352,8 @@
         <translation>Listar espacios de trabajo</translation>
     </message>
     <message>
-        <source>Nothing was changed. The tool’s reason, in English:</source>
-        <translation>No se cambió nada. El motivo de la herramienta, en inglés:</translation>
+        <source>The tool’s reason, in English:</source>
+        <translation>El motivo de la herramienta, en inglés:</translation>
     </message>
     <message>
         <source>Pay a tax return</source>

@@ -19352,8 +19352,8 @@
         <translation>Lister les espaces de travail</translation>
     </message>
     <message>
-        <source>Nothing was changed. The tool’s reason, in English:</source>
-        <translation>Rien n’a été modifié. La raison donnée par l’outil, en anglais :</translation>
+        <source>The tool’s reason, in English:</source>
+        <translation>La raison donnée par l’outil, en anglais :</translation>
     </message>
     <message>
         <source>Pay a tax return</source>

@@ -19352,8 +19352,8 @@
         <translation>Daftar ruang kerja</translation>
     </message>
     <message>
-        <source>Nothing was changed. The tool’s reason, in English:</source>
-        <translation>Tidak ada yang diubah. Alasan dari alat, dalam bahasa Inggris:</translation>
+        <source>The tool’s reason, in English:</source>
+        <translation>Alasan dari alat, dalam bahasa Inggris:</translation>
     </message>
     <message>
         <source>Pay a tax return</source>

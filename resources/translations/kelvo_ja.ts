@@ -19352,8 +19352,8 @@
         <translation>ワークスペースの一覧</translation>
     </message>
     <message>
-        <source>Nothing was changed. The tool’s reason, in English:</source>
-        <translation>何も変更されていません。ツールが示した理由（英語）：</translation>
+        <source>The tool’s reason, in English:</source>
+        <translation>ツールが示した理由（英語）：</translation>
     </message>
     <message>
         <source>Pay a tax return</source>

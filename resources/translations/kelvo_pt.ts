@@ -19352,8 +19352,8 @@
         <translation>Listar espaços de trabalho</translation>
     </message>
     <message>
-        <source>Nothing was changed. The tool’s reason, in English:</source>
-        <translation>Nada foi alterado. O motivo da ferramenta, em inglês:</translation>
+        <source>The tool’s reason, in English:</source>
+        <translation>O motivo da ferramenta, em inglês:</translation>
     </message>
     <message>
         <source>Pay a tax return</source>

@@ -19352,8 +19352,8 @@
         <translation>列出工作区</translation>
     </message>
     <message>
-        <source>Nothing was changed. The tool’s reason, in English:</source>
-        <translation>未做任何更改。工具给出的原因（英文）：</translation>
+        <source>The tool’s reason, in English:</source>
+        <translation>工具给出的原因（英文）：</translation>
     </message>
     <message>
         <source>Pay a tax return</source>

@@ -61,11 +61,10 @@ bool AppStore::approvePending(const std::vector<Uuid>& ids) {
             // The approvals before this one stay applied and recorded; they get no undo step.
             setWorkspace(std::move(running));
             scheduleSave();
-            const ToolFailureText text = failureText(error, errorText(error));
-            QString message =
-                text.sentence + QLatin1Char(' ') + kelvo::tr("The books changed since it was asked; decline it and ask again.");
-            if (text.detail) message += QLatin1Char('\n') + *text.detail;
-            setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t approve the change"), message});
+            setAlert(AlertMessage{
+                Uuid::random(), kelvo::tr("Couldn’t approve the change"),
+                failureText(error, errorText(error))
+                    .joined(kelvo::tr("The books changed since it was asked; decline it and ask again."))});
             return false;
         }
     }

@@ -36,12 +36,20 @@ QString refusalText(ToolRefusal::Case refusal, const std::string& subject) {
 ToolFailureText general(std::string_view english) {
     const QString shown = QString::fromStdString(ToolTitles::withTitles(english));
     if (L10n::language() == AppLanguage::en) return {shown, std::nullopt};
-    return {tr("Nothing was changed. The tool’s reason, in English:"), shown};
+    return {tr("The tool’s reason, in English:"), shown};
 }
 
 } // namespace
 
-QString ToolFailureText::joined() const { return detail ? sentence + u'\n' + *detail : sentence; }
+QString ToolFailureText::joined() const {
+    // Marks of left-to-right at both ends, so a closing period stays where English puts it.
+    return detail ? sentence + u'\n' + QChar(0x200E) + *detail + QChar(0x200E) : sentence;
+}
+
+QString ToolFailureText::joined(const QString& advice) const {
+    if (!detail) return sentence + u' ' + advice;
+    return ToolFailureText{advice + u' ' + sentence, detail}.joined();
+}
 
 ToolFailureText ToolFailureText::of(const ToolError& error) {
     if (const auto* refusal = dynamic_cast<const ToolRefusal*>(&error))

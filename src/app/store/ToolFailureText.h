@@ -20,8 +20,12 @@ struct ToolFailureText {
     /// it all.
     std::optional<QString> detail;
 
-    /// The sentence, then the detail after a line feed: for places that show one text.
+    /// The sentence, then the detail after a line feed: for places that show one text. The
+    /// detail keeps its left-to-right order inside a right-to-left text.
     [[nodiscard]] QString joined() const;
+    /// `joined` with `advice` (what the person can do, in the interface language) after the
+    /// sentence, or before it when the sentence introduces the detail.
+    [[nodiscard]] QString joined(const QString& advice) const;
 
     /// The text of an error thrown on this computer (an approval carried out here): a
     /// `ToolRefusal`'s case worded in the interface language, any other error's message as above.

@@ -53,15 +53,17 @@ public:
 
     /// The case of a gate refusal that reached the window only as text (a tool step's error as
     /// an agent program passed it on): the gate's own sentence, found anywhere in `text`, with
-    /// the name before it as the subject. None for any other text.
+    /// the name before it as the subject (after a line break or a prefix such as "Error: " that
+    /// the program may have put first). None for any other text.
     [[nodiscard]] static std::optional<ToolRefusal> gateRefusal(std::string_view text) {
         for (const bool read : {true, false}) {
             const std::string_view tail = gateTail(read);
             const std::size_t at = text.find(tail);
             if (at == std::string_view::npos) continue;
-            // The agent's name is the text's start, or its last line, before the tail.
+            // The agent's name is what stands before the tail on its line, after any "…: ".
             std::string_view name = text.substr(0, at);
             if (const std::size_t line = name.rfind('\n'); line != std::string_view::npos) name = name.substr(line + 1);
+            if (const std::size_t prefix = name.rfind(": "); prefix != std::string_view::npos) name = name.substr(prefix + 2);
             return gate(name, read);
         }
         return std::nullopt;

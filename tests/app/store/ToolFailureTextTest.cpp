@@ -87,9 +87,13 @@ TEST(ToolFailureTextTest, AnotherLanguageGetsItsOwnSentenceAndTheEnglishAsSecond
     const ToolFailureText gate = ToolFailureText::of(ToolRefusal::gate("Codex", true).message());
     L10n::use(AppLanguage::en);
 
-    EXPECT_NE(general.sentence, QStringLiteral("Nothing was changed. The tool’s reason, in English:"));
+    EXPECT_NE(general.sentence, QStringLiteral("The tool’s reason, in English:"));
     EXPECT_EQ(general.detail, QStringLiteral("INV-7 has payments. Credit it instead (“Credit an invoice or bill”)."));
-    EXPECT_EQ(general.joined(), general.sentence + u'\n' + *general.detail);
+    // Advice comes before a sentence that introduces the English, after any other.
+    const QString mark(QChar(0x200E));
+    EXPECT_EQ(general.joined(QStringLiteral("Decline it.")),
+              QStringLiteral("Decline it. ") + general.sentence + u'\n' + mark + *general.detail + mark);
+    EXPECT_EQ(refusal.joined(QStringLiteral("Decline it.")), refusal.sentence + QStringLiteral(" Decline it."));
     for (const ToolFailureText& text : {general, refusal, gate}) {
         SCOPED_TRACE(text.joined().toStdString());
         EXPECT_FALSE(namesATool(text.joined()));

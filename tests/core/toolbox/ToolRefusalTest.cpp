@@ -63,8 +63,13 @@ TEST(ToolRefusalTest, RefusalsCarryTheirCaseAndSubject) {
         const std::optional<ToolRefusal> refusal = refusalOf(row.call);
         ASSERT_TRUE(refusal);
         EXPECT_EQ(refusal->refusalCase(), row.refusal);
-        if (row.refusal != ToolRefusal::Case::notIssued) EXPECT_EQ(refusal->subject(), row.subject);
-        if (!row.message.empty()) EXPECT_EQ(refusal->message(), row.message);
+        // A draft has no number of its own yet: its subject is what the tool calls it.
+        if (row.refusal != ToolRefusal::Case::notIssued) {
+            EXPECT_EQ(refusal->subject(), row.subject);
+        }
+        if (!row.message.empty()) {
+            EXPECT_EQ(refusal->message(), row.message);
+        }
     }
 }
 
@@ -78,6 +83,7 @@ TEST(ToolRefusalTest, AGateRefusalIsFoundInTheTextAnAgentProgramPassesOn) {
     const std::vector<Row> rows{
         {off, ToolRefusal::Case::areaNotAllowed, "Codex"},
         {"Error: tool call failed\n" + off, ToolRefusal::Case::areaNotAllowed, "Codex"},
+        {"MCP error -32000: " + off, ToolRefusal::Case::areaNotAllowed, "Codex"},
         {ToolRefusal::gate("Claude Code", true).message(), ToolRefusal::Case::agentOff, "Claude Code"},
         {"JE-1051 isn't a draft.", std::nullopt, ""},
         {"", std::nullopt, ""},

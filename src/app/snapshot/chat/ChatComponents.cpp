@@ -11,6 +11,7 @@
 #include "app/snapshot/chat/ChatShots.h"
 #include "app/snapshot/chat/ChatStates.h"
 #include "app/store/AppStore.h"
+#include "app/store/ToolFailureText.h"
 #include "app/views/chat/ChatEnvironment.h"
 #include "app/views/chat/ChatModeViews.h"
 #include "app/views/chat/ChatParts.h"
@@ -335,8 +336,8 @@ void renderChatComponents(const std::filesystem::path& folder, const ChatFixture
             const std::unique_ptr<AppStore> approver = store(fixture.workspace);
             const CardOutcome outcome = approver->approveFromChat(*id);
             if (outcome.problem) {
-                QString note = *outcome.problem + u' ' + kelvo::tr("Remove what changed first, or decline.");
-                if (outcome.detail) note += u'\n' + *outcome.detail;
+                const QString note = ToolFailureText{*outcome.problem, outcome.detail}.joined(
+                    kelvo::tr("Remove what changed first, or decline."));
                 failed.decide(decision(*id, ChatDecision::Result::failed, std::nullopt, note.toStdString()));
             }
         }

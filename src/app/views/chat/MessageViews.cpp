@@ -316,7 +316,7 @@ QWidget* AgentReply::workBlock() {
             auto* textColumn = ChatParts::column(texts, 2);
             textColumn->addWidget(ChatParts::label(MessageModel::stepRowTitle(step), Theme::system(11.5),
                                                    step.done ? ColorRole::textTertiary : ColorRole::textSecondary, true, texts));
-            if (const std::optional<ToolFailureText> failure = MessageModel::stepFailure(step)) {
+            if (const std::optional<ToolFailureText> failure = MessageModel::stepFailure(step, environment_.store.workspace().closedThrough)) {
                 auto* error = new LinesLabel(failure->sentence, Theme::system(11), ColorRole::negative, 4, texts);
                 error->setObjectName(QStringLiteral("stepError"));
                 textColumn->addWidget(error);

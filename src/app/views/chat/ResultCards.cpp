@@ -8,6 +8,7 @@
 #include "app/chat/AgentChat.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
+#include "app/store/ToolFailureText.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/views/chat/CardParts.h"
 #include "app/views/chat/ChatEnvironment.h"
@@ -266,8 +267,8 @@ void ReplyCardsView::act(const std::string& key, Action action) {
         const CardOutcome outcome = store.approveFromChat(id);
         if (outcome.problem) {
             // The tool's English sentence, when there is one, comes last: it is the secondary text.
-            QString note = *outcome.problem + u' ' + kelvo::tr("Remove what changed first, or decline.");
-            if (outcome.detail) note += u'\n' + *outcome.detail;
+            const QString note = ToolFailureText{*outcome.problem, outcome.detail}.joined(
+                kelvo::tr("Remove what changed first, or decline."));
             decide(decision(id, ChatDecision::Result::failed, &outcome, note.toStdString()));
         }
         else

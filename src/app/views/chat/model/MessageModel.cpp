@@ -6,6 +6,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/ToolTitles.h"
+#include "app/views/chat/model/CardModels.h"
 #include "app/views/chat/model/PickerModel.h"
 #include "core/base/TextKey.h"
 
@@ -112,9 +113,9 @@ std::optional<QString> meta(const ChatMessage& message) {
     return text;
 }
 
-std::optional<ToolFailureText> stepFailure(const ChatStep& step) {
+std::optional<ToolFailureText> stepFailure(const ChatStep& step, std::optional<LocalDate> closedThrough) {
     if (!step.failed.value_or(false) || !step.error || step.error->empty()) return std::nullopt;
-    return ToolFailureText::of(*step.error);
+    return Cards::readable(*step.error, closedThrough);
 }
 
 QString stepRowTitle(const ChatStep& step) {

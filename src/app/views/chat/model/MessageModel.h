@@ -41,9 +41,10 @@ namespace MessageModel {
 
 /// The title of a step's row: "Couldn’t finish: …" with its running title when it failed.
 [[nodiscard]] QString stepRowTitle(const ChatStep& step);
-/// What a failed step's row says under its title: its error in the interface language; none
-/// for a step that did not fail or gave no error.
-[[nodiscard]] std::optional<ToolFailureText> stepFailure(const ChatStep& step);
+/// What a failed step's row says under its title: its error in the interface language as the
+/// result cards word it, a closed period named with the books' `closedThrough`; none for a step
+/// that did not fail or gave no error.
+[[nodiscard]] std::optional<ToolFailureText> stepFailure(const ChatStep& step, std::optional<LocalDate> closedThrough);
 
 /// Which parts of a reply show, top to bottom, and how.
 struct Reply {
