@@ -19223,5 +19223,301 @@
         <source>VAT payable</source>
         <translation>ضريبة القيمة المضافة المستحقة</translation>
     </message>
+    <message>
+        <source>%@ has credit notes. Void them first.</source>
+        <translation>على %@ إشعارات دائنة. ألغها أولًا.</translation>
+    </message>
+    <message>
+        <source>%@ has payments. Credit it instead, or remove its payments first.</source>
+        <translation>على %@ دفعات. أصدر إشعارًا دائنًا له بدلًا من ذلك، أو أزل دفعاته أولًا.</translation>
+    </message>
+    <message>
+        <source>%@ is issued, so it can’t be changed. Void it and draft a new one.</source>
+        <translation>%@ صادر، لذا لا يمكن تغييره. ألغه وصُغ واحدًا جديدًا.</translation>
+    </message>
+    <message>
+        <source>%@ is posted. Move it to another account or void it and record a new one; you can also edit it in Transactions.</source>
+        <translation>%@ مُرحَّل. انقله إلى حساب آخر أو ألغه وسجّل قيدًا جديدًا؛ ويمكنك أيضًا تعديله في المعاملات.</translation>
+    </message>
+    <message>
+        <source>%@ is turned off for these books. You can turn it on in Settings → AI agents.</source>
+        <translation>%@ متوقف لهذه الدفاتر. يمكنك تشغيله من الإعدادات ← وكلاء الذكاء الاصطناعي.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t allowed to change this part of the books. You can allow it in Settings → AI agents.</source>
+        <translation>لا يُسمح لـ %@ بتغيير هذا الجزء من الدفاتر. يمكنك السماح بذلك من الإعدادات ← وكلاء الذكاء الاصطناعي.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t issued. Delete the draft instead.</source>
+        <translation>%@ لم يصدر بعد. احذف المسودة بدلًا من ذلك.</translation>
+    </message>
+    <message>
+        <source>Attach a file</source>
+        <translation>إرفاق ملف</translation>
+    </message>
+    <message>
+        <source>Create a workspace</source>
+        <translation>إنشاء مساحة عمل</translation>
+    </message>
+    <message>
+        <source>Credit an invoice or bill</source>
+        <translation>إصدار إشعار دائن لفاتورة أو فاتورة مورد</translation>
+    </message>
+    <message>
+        <source>Delete a brand</source>
+        <translation>حذف علامة تجارية</translation>
+    </message>
+    <message>
+        <source>Delete a draft entry</source>
+        <translation>حذف قيد مسودة</translation>
+    </message>
+    <message>
+        <source>Delete a draft invoice or bill</source>
+        <translation>حذف مسودة فاتورة أو فاتورة مورد</translation>
+    </message>
+    <message>
+        <source>Draft a journal entry</source>
+        <translation>صياغة قيد يومية</translation>
+    </message>
+    <message>
+        <source>Draft an invoice or bill</source>
+        <translation>صياغة فاتورة أو فاتورة مورد</translation>
+    </message>
+    <message>
+        <source>Edit a draft entry</source>
+        <translation>تعديل قيد مسودة</translation>
+    </message>
+    <message>
+        <source>Edit a draft invoice or bill</source>
+        <translation>تعديل مسودة فاتورة أو فاتورة مورد</translation>
+    </message>
+    <message>
+        <source>Export a PDF</source>
+        <translation>تصدير ملف PDF</translation>
+    </message>
+    <message>
+        <source>File a tax return</source>
+        <translation>تقديم إقرار ضريبي</translation>
+    </message>
+    <message>
+        <source>Invoice a sale</source>
+        <translation>إصدار فاتورة لعملية بيع</translation>
+    </message>
+    <message>
+        <source>Issue an invoice or bill</source>
+        <translation>إصدار فاتورة أو فاتورة مورد</translation>
+    </message>
+    <message>
+        <source>List accounts</source>
+        <translation>عرض الحسابات</translation>
+    </message>
+    <message>
+        <source>List brands</source>
+        <translation>عرض العلامات التجارية</translation>
+    </message>
+    <message>
+        <source>List contacts</source>
+        <translation>عرض جهات الاتصال</translation>
+    </message>
+    <message>
+        <source>List holdings</source>
+        <translation>عرض الاستثمارات المملوكة</translation>
+    </message>
+    <message>
+        <source>List import rules</source>
+        <translation>عرض قواعد الاستيراد</translation>
+    </message>
+    <message>
+        <source>List invoices and bills</source>
+        <translation>عرض الفواتير وفواتير الموردين</translation>
+    </message>
+    <message>
+        <source>List recent changes</source>
+        <translation>عرض التغييرات الأخيرة</translation>
+    </message>
+    <message>
+        <source>List recurring items</source>
+        <translation>عرض البنود المتكررة</translation>
+    </message>
+    <message>
+        <source>List requests</source>
+        <translation>عرض الطلبات</translation>
+    </message>
+    <message>
+        <source>List what’s coming up</source>
+        <translation>عرض ما هو قادم</translation>
+    </message>
+    <message>
+        <source>List workspaces</source>
+        <translation>عرض مساحات العمل</translation>
+    </message>
+    <message>
+        <source>The tool’s reason, in English:</source>
+        <translation>السبب كما كتبته الأداة بالإنجليزية:</translation>
+    </message>
+    <message>
+        <source>Pay a tax return</source>
+        <translation>سداد إقرار ضريبي</translation>
+    </message>
+    <message>
+        <source>Post an entry</source>
+        <translation>ترحيل قيد</translation>
+    </message>
+    <message>
+        <source>Propose a setup</source>
+        <translation>اقتراح إعداد</translation>
+    </message>
+    <message>
+        <source>Read a reconciliation</source>
+        <translation>قراءة مطابقة</translation>
+    </message>
+    <message>
+        <source>Read an account’s ledger</source>
+        <translation>قراءة دفتر حساب</translation>
+    </message>
+    <message>
+        <source>Read goals and budgets</source>
+        <translation>قراءة الأهداف والميزانيات</translation>
+    </message>
+    <message>
+        <source>Read tax returns</source>
+        <translation>قراءة الإقرارات الضريبية</translation>
+    </message>
+    <message>
+        <source>Read the setup</source>
+        <translation>قراءة الإعداد</translation>
+    </message>
+    <message>
+        <source>Read the tax summary</source>
+        <translation>قراءة ملخص الضريبة</translation>
+    </message>
+    <message>
+        <source>Recategorize an entry</source>
+        <translation>إعادة تصنيف قيد</translation>
+    </message>
+    <message>
+        <source>Reconcile an account</source>
+        <translation>مطابقة حساب</translation>
+    </message>
+    <message>
+        <source>Record a payment</source>
+        <translation>تسجيل دفعة</translation>
+    </message>
+    <message>
+        <source>Record a refund</source>
+        <translation>تسجيل استرداد</translation>
+    </message>
+    <message>
+        <source>Record a trade</source>
+        <translation>تسجيل صفقة</translation>
+    </message>
+    <message>
+        <source>Record journal entries</source>
+        <translation>تسجيل قيود يومية</translation>
+    </message>
+    <message>
+        <source>Record transactions</source>
+        <translation>تسجيل المعاملات</translation>
+    </message>
+    <message>
+        <source>Remove a payment</source>
+        <translation>إزالة دفعة</translation>
+    </message>
+    <message>
+        <source>Rename a holding</source>
+        <translation>إعادة تسمية استثمار مملوك</translation>
+    </message>
+    <message>
+        <source>Rename an account group</source>
+        <translation>إعادة تسمية مجموعة حسابات</translation>
+    </message>
+    <message>
+        <source>Revalue holdings</source>
+        <translation>إعادة تقييم الاستثمارات المملوكة</translation>
+    </message>
+    <message>
+        <source>Run a report</source>
+        <translation>تشغيل تقرير</translation>
+    </message>
+    <message>
+        <source>Save a brand</source>
+        <translation>حفظ علامة تجارية</translation>
+    </message>
+    <message>
+        <source>Save a budget</source>
+        <translation>حفظ ميزانية</translation>
+    </message>
+    <message>
+        <source>Save a contact</source>
+        <translation>حفظ جهة اتصال</translation>
+    </message>
+    <message>
+        <source>Save a goal</source>
+        <translation>حفظ هدف</translation>
+    </message>
+    <message>
+        <source>Save a holding</source>
+        <translation>حفظ استثمار مملوك</translation>
+    </message>
+    <message>
+        <source>Save a recurring item</source>
+        <translation>حفظ بند متكرر</translation>
+    </message>
+    <message>
+        <source>Save a scenario</source>
+        <translation>حفظ سيناريو</translation>
+    </message>
+    <message>
+        <source>Save an account</source>
+        <translation>حفظ حساب</translation>
+    </message>
+    <message>
+        <source>Save an import rule</source>
+        <translation>حفظ قاعدة استيراد</translation>
+    </message>
+    <message>
+        <source>Search entries</source>
+        <translation>البحث في القيود</translation>
+    </message>
+    <message>
+        <source>Set an exchange rate</source>
+        <translation>تعيين سعر صرف</translation>
+    </message>
+    <message>
+        <source>Set prices</source>
+        <translation>تعيين الأسعار</translation>
+    </message>
+    <message>
+        <source>That change is no longer waiting.</source>
+        <translation>لم يعد هذا التغيير في الانتظار.</translation>
+    </message>
+    <message>
+        <source>The chat is in Ask only mode, so it can read the books but not change them. Switch the mode to let it make this change.</source>
+        <translation>المحادثة في وضع السؤال فقط، لذا يمكنها قراءة الدفاتر دون تغييرها. بدّل الوضع لتسمح لها بإجراء هذا التغيير.</translation>
+    </message>
+    <message>
+        <source>The stored request of this change can’t be read, so it wasn’t carried out. Decline it and ask for it again.</source>
+        <translation>تعذّرت قراءة الطلب المحفوظ لهذا التغيير، لذا لم يُنفَّذ. ارفضه واطلبه من جديد.</translation>
+    </message>
+    <message>
+        <source>There’s no %@ exchange rate. Add one in Settings → Currencies.</source>
+        <translation>لا يوجد سعر صرف لـ %@. أضف سعرًا من الإعدادات ← العملات.</translation>
+    </message>
+    <message>
+        <source>Update a quote</source>
+        <translation>تحديث عرض سعر</translation>
+    </message>
+    <message>
+        <source>Update the setup</source>
+        <translation>تحديث الإعداد</translation>
+    </message>
+    <message>
+        <source>Void an entry</source>
+        <translation>إلغاء قيد</translation>
+    </message>
+    <message>
+        <source>Void an invoice or bill</source>
+        <translation>إلغاء فاتورة أو فاتورة مورد</translation>
+    </message>
 </context>
 </TS>

@@ -19223,5 +19223,301 @@
         <source>VAT payable</source>
         <translation>Mehrwertsteuer-Verbindlichkeit</translation>
     </message>
+    <message>
+        <source>%@ has credit notes. Void them first.</source>
+        <translation>%@ hat Gutschriften. Stornieren Sie sie zuerst.</translation>
+    </message>
+    <message>
+        <source>%@ has payments. Credit it instead, or remove its payments first.</source>
+        <translation>%@ hat Zahlungen. Erstellen Sie stattdessen eine Gutschrift oder entfernen Sie zuerst die Zahlungen.</translation>
+    </message>
+    <message>
+        <source>%@ is issued, so it can’t be changed. Void it and draft a new one.</source>
+        <translation>%@ ist ausgestellt und kann daher nicht geändert werden. Stornieren Sie sie und entwerfen Sie eine neue.</translation>
+    </message>
+    <message>
+        <source>%@ is posted. Move it to another account or void it and record a new one; you can also edit it in Transactions.</source>
+        <translation>%@ ist gebucht. Verschieben Sie sie auf ein anderes Konto oder stornieren Sie sie und erfassen Sie eine neue; Sie können sie auch unter Umsätze bearbeiten.</translation>
+    </message>
+    <message>
+        <source>%@ is turned off for these books. You can turn it on in Settings → AI agents.</source>
+        <translation>%@ ist für diese Bücher ausgeschaltet. Sie können es unter Einstellungen → KI-Agenten einschalten.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t allowed to change this part of the books. You can allow it in Settings → AI agents.</source>
+        <translation>%@ darf diesen Teil der Bücher nicht ändern. Sie können es unter Einstellungen → KI-Agenten erlauben.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t issued. Delete the draft instead.</source>
+        <translation>%@ ist nicht ausgestellt. Löschen Sie stattdessen den Entwurf.</translation>
+    </message>
+    <message>
+        <source>Attach a file</source>
+        <translation>Datei anhängen</translation>
+    </message>
+    <message>
+        <source>Create a workspace</source>
+        <translation>Arbeitsbereich anlegen</translation>
+    </message>
+    <message>
+        <source>Credit an invoice or bill</source>
+        <translation>Gutschrift zu einer Rechnung erstellen</translation>
+    </message>
+    <message>
+        <source>Delete a brand</source>
+        <translation>Marke löschen</translation>
+    </message>
+    <message>
+        <source>Delete a draft entry</source>
+        <translation>Buchungsentwurf löschen</translation>
+    </message>
+    <message>
+        <source>Delete a draft invoice or bill</source>
+        <translation>Rechnungsentwurf löschen</translation>
+    </message>
+    <message>
+        <source>Draft a journal entry</source>
+        <translation>Journalbuchung entwerfen</translation>
+    </message>
+    <message>
+        <source>Draft an invoice or bill</source>
+        <translation>Rechnung oder Eingangsrechnung entwerfen</translation>
+    </message>
+    <message>
+        <source>Edit a draft entry</source>
+        <translation>Buchungsentwurf bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit a draft invoice or bill</source>
+        <translation>Rechnungsentwurf bearbeiten</translation>
+    </message>
+    <message>
+        <source>Export a PDF</source>
+        <translation>PDF exportieren</translation>
+    </message>
+    <message>
+        <source>File a tax return</source>
+        <translation>Steuererklärung abgeben</translation>
+    </message>
+    <message>
+        <source>Invoice a sale</source>
+        <translation>Verkauf in Rechnung stellen</translation>
+    </message>
+    <message>
+        <source>Issue an invoice or bill</source>
+        <translation>Rechnung oder Eingangsrechnung ausstellen</translation>
+    </message>
+    <message>
+        <source>List accounts</source>
+        <translation>Konten auflisten</translation>
+    </message>
+    <message>
+        <source>List brands</source>
+        <translation>Marken auflisten</translation>
+    </message>
+    <message>
+        <source>List contacts</source>
+        <translation>Kontakte auflisten</translation>
+    </message>
+    <message>
+        <source>List holdings</source>
+        <translation>Positionen auflisten</translation>
+    </message>
+    <message>
+        <source>List import rules</source>
+        <translation>Importregeln auflisten</translation>
+    </message>
+    <message>
+        <source>List invoices and bills</source>
+        <translation>Rechnungen und Eingangsrechnungen auflisten</translation>
+    </message>
+    <message>
+        <source>List recent changes</source>
+        <translation>Letzte Änderungen auflisten</translation>
+    </message>
+    <message>
+        <source>List recurring items</source>
+        <translation>Wiederkehrende Posten auflisten</translation>
+    </message>
+    <message>
+        <source>List requests</source>
+        <translation>Anfragen auflisten</translation>
+    </message>
+    <message>
+        <source>List what’s coming up</source>
+        <translation>Anstehendes auflisten</translation>
+    </message>
+    <message>
+        <source>List workspaces</source>
+        <translation>Arbeitsbereiche auflisten</translation>
+    </message>
+    <message>
+        <source>The tool’s reason, in English:</source>
+        <translation>Der Grund des Werkzeugs, auf Englisch:</translation>
+    </message>
+    <message>
+        <source>Pay a tax return</source>
+        <translation>Steuererklärung bezahlen</translation>
+    </message>
+    <message>
+        <source>Post an entry</source>
+        <translation>Buchung buchen</translation>
+    </message>
+    <message>
+        <source>Propose a setup</source>
+        <translation>Einrichtung vorschlagen</translation>
+    </message>
+    <message>
+        <source>Read a reconciliation</source>
+        <translation>Abstimmung lesen</translation>
+    </message>
+    <message>
+        <source>Read an account’s ledger</source>
+        <translation>Kontoblatt lesen</translation>
+    </message>
+    <message>
+        <source>Read goals and budgets</source>
+        <translation>Ziele und Budgets lesen</translation>
+    </message>
+    <message>
+        <source>Read tax returns</source>
+        <translation>Steuererklärungen lesen</translation>
+    </message>
+    <message>
+        <source>Read the setup</source>
+        <translation>Einrichtung lesen</translation>
+    </message>
+    <message>
+        <source>Read the tax summary</source>
+        <translation>Steuerübersicht lesen</translation>
+    </message>
+    <message>
+        <source>Recategorize an entry</source>
+        <translation>Buchung umkategorisieren</translation>
+    </message>
+    <message>
+        <source>Reconcile an account</source>
+        <translation>Konto abstimmen</translation>
+    </message>
+    <message>
+        <source>Record a payment</source>
+        <translation>Zahlung erfassen</translation>
+    </message>
+    <message>
+        <source>Record a refund</source>
+        <translation>Erstattung erfassen</translation>
+    </message>
+    <message>
+        <source>Record a trade</source>
+        <translation>Handel erfassen</translation>
+    </message>
+    <message>
+        <source>Record journal entries</source>
+        <translation>Journalbuchungen erfassen</translation>
+    </message>
+    <message>
+        <source>Record transactions</source>
+        <translation>Umsätze erfassen</translation>
+    </message>
+    <message>
+        <source>Remove a payment</source>
+        <translation>Zahlung entfernen</translation>
+    </message>
+    <message>
+        <source>Rename a holding</source>
+        <translation>Position umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename an account group</source>
+        <translation>Kontengruppe umbenennen</translation>
+    </message>
+    <message>
+        <source>Revalue holdings</source>
+        <translation>Positionen neu bewerten</translation>
+    </message>
+    <message>
+        <source>Run a report</source>
+        <translation>Bericht erstellen</translation>
+    </message>
+    <message>
+        <source>Save a brand</source>
+        <translation>Marke sichern</translation>
+    </message>
+    <message>
+        <source>Save a budget</source>
+        <translation>Budget sichern</translation>
+    </message>
+    <message>
+        <source>Save a contact</source>
+        <translation>Kontakt sichern</translation>
+    </message>
+    <message>
+        <source>Save a goal</source>
+        <translation>Ziel sichern</translation>
+    </message>
+    <message>
+        <source>Save a holding</source>
+        <translation>Position sichern</translation>
+    </message>
+    <message>
+        <source>Save a recurring item</source>
+        <translation>Wiederkehrenden Posten sichern</translation>
+    </message>
+    <message>
+        <source>Save a scenario</source>
+        <translation>Szenario sichern</translation>
+    </message>
+    <message>
+        <source>Save an account</source>
+        <translation>Konto sichern</translation>
+    </message>
+    <message>
+        <source>Save an import rule</source>
+        <translation>Importregel sichern</translation>
+    </message>
+    <message>
+        <source>Search entries</source>
+        <translation>Buchungen durchsuchen</translation>
+    </message>
+    <message>
+        <source>Set an exchange rate</source>
+        <translation>Wechselkurs festlegen</translation>
+    </message>
+    <message>
+        <source>Set prices</source>
+        <translation>Kurse festlegen</translation>
+    </message>
+    <message>
+        <source>That change is no longer waiting.</source>
+        <translation>Diese Änderung wartet nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The chat is in Ask only mode, so it can read the books but not change them. Switch the mode to let it make this change.</source>
+        <translation>Der Chat ist im Modus Nur fragen: Er kann die Bücher lesen, aber nicht ändern. Wechseln Sie den Modus, damit er diese Änderung vornehmen kann.</translation>
+    </message>
+    <message>
+        <source>The stored request of this change can’t be read, so it wasn’t carried out. Decline it and ask for it again.</source>
+        <translation>Die gespeicherte Anfrage dieser Änderung lässt sich nicht lesen, daher wurde sie nicht ausgeführt. Lehnen Sie sie ab und fragen Sie erneut danach.</translation>
+    </message>
+    <message>
+        <source>There’s no %@ exchange rate. Add one in Settings → Currencies.</source>
+        <translation>Es gibt keinen Wechselkurs für %@. Fügen Sie einen unter Einstellungen → Währungen hinzu.</translation>
+    </message>
+    <message>
+        <source>Update a quote</source>
+        <translation>Angebot aktualisieren</translation>
+    </message>
+    <message>
+        <source>Update the setup</source>
+        <translation>Einrichtung aktualisieren</translation>
+    </message>
+    <message>
+        <source>Void an entry</source>
+        <translation>Buchung stornieren</translation>
+    </message>
+    <message>
+        <source>Void an invoice or bill</source>
+        <translation>Rechnung oder Eingangsrechnung stornieren</translation>
+    </message>
 </context>
 </TS>

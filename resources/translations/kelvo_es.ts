@@ -19223,5 +19223,301 @@
         <source>VAT payable</source>
         <translation>IVA por pagar</translation>
     </message>
+    <message>
+        <source>%@ has credit notes. Void them first.</source>
+        <translation>%@ tiene notas de crédito. Anúlalas primero.</translation>
+    </message>
+    <message>
+        <source>%@ has payments. Credit it instead, or remove its payments first.</source>
+        <translation>%@ tiene pagos. Abónala en su lugar o quita antes sus pagos.</translation>
+    </message>
+    <message>
+        <source>%@ is issued, so it can’t be changed. Void it and draft a new one.</source>
+        <translation>%@ está emitida, así que no se puede cambiar. Anúlala y redacta una nueva.</translation>
+    </message>
+    <message>
+        <source>%@ is posted. Move it to another account or void it and record a new one; you can also edit it in Transactions.</source>
+        <translation>%@ está contabilizado. Muévelo a otra cuenta o anúlalo y registra uno nuevo; también puedes editarlo en Transacciones.</translation>
+    </message>
+    <message>
+        <source>%@ is turned off for these books. You can turn it on in Settings → AI agents.</source>
+        <translation>%@ está desactivado para estos libros. Puedes activarlo en Ajustes → Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t allowed to change this part of the books. You can allow it in Settings → AI agents.</source>
+        <translation>%@ no puede cambiar esta parte de los libros. Puedes permitirlo en Ajustes → Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t issued. Delete the draft instead.</source>
+        <translation>%@ no está emitida. Elimina el borrador en su lugar.</translation>
+    </message>
+    <message>
+        <source>Attach a file</source>
+        <translation>Adjuntar un archivo</translation>
+    </message>
+    <message>
+        <source>Create a workspace</source>
+        <translation>Crear un espacio de trabajo</translation>
+    </message>
+    <message>
+        <source>Credit an invoice or bill</source>
+        <translation>Abonar una factura</translation>
+    </message>
+    <message>
+        <source>Delete a brand</source>
+        <translation>Eliminar una marca</translation>
+    </message>
+    <message>
+        <source>Delete a draft entry</source>
+        <translation>Eliminar un asiento en borrador</translation>
+    </message>
+    <message>
+        <source>Delete a draft invoice or bill</source>
+        <translation>Eliminar una factura en borrador</translation>
+    </message>
+    <message>
+        <source>Draft a journal entry</source>
+        <translation>Redactar un asiento de diario</translation>
+    </message>
+    <message>
+        <source>Draft an invoice or bill</source>
+        <translation>Redactar una factura</translation>
+    </message>
+    <message>
+        <source>Edit a draft entry</source>
+        <translation>Editar un asiento en borrador</translation>
+    </message>
+    <message>
+        <source>Edit a draft invoice or bill</source>
+        <translation>Editar una factura en borrador</translation>
+    </message>
+    <message>
+        <source>Export a PDF</source>
+        <translation>Exportar un PDF</translation>
+    </message>
+    <message>
+        <source>File a tax return</source>
+        <translation>Presentar una declaración</translation>
+    </message>
+    <message>
+        <source>Invoice a sale</source>
+        <translation>Facturar una venta</translation>
+    </message>
+    <message>
+        <source>Issue an invoice or bill</source>
+        <translation>Emitir una factura</translation>
+    </message>
+    <message>
+        <source>List accounts</source>
+        <translation>Listar cuentas</translation>
+    </message>
+    <message>
+        <source>List brands</source>
+        <translation>Listar marcas</translation>
+    </message>
+    <message>
+        <source>List contacts</source>
+        <translation>Listar contactos</translation>
+    </message>
+    <message>
+        <source>List holdings</source>
+        <translation>Listar inversiones</translation>
+    </message>
+    <message>
+        <source>List import rules</source>
+        <translation>Listar reglas de importación</translation>
+    </message>
+    <message>
+        <source>List invoices and bills</source>
+        <translation>Listar facturas</translation>
+    </message>
+    <message>
+        <source>List recent changes</source>
+        <translation>Listar cambios recientes</translation>
+    </message>
+    <message>
+        <source>List recurring items</source>
+        <translation>Listar elementos recurrentes</translation>
+    </message>
+    <message>
+        <source>List requests</source>
+        <translation>Listar solicitudes</translation>
+    </message>
+    <message>
+        <source>List what’s coming up</source>
+        <translation>Listar lo que viene</translation>
+    </message>
+    <message>
+        <source>List workspaces</source>
+        <translation>Listar espacios de trabajo</translation>
+    </message>
+    <message>
+        <source>The tool’s reason, in English:</source>
+        <translation>El motivo de la herramienta, en inglés:</translation>
+    </message>
+    <message>
+        <source>Pay a tax return</source>
+        <translation>Pagar una declaración</translation>
+    </message>
+    <message>
+        <source>Post an entry</source>
+        <translation>Contabilizar un asiento</translation>
+    </message>
+    <message>
+        <source>Propose a setup</source>
+        <translation>Proponer una configuración</translation>
+    </message>
+    <message>
+        <source>Read a reconciliation</source>
+        <translation>Leer una conciliación</translation>
+    </message>
+    <message>
+        <source>Read an account’s ledger</source>
+        <translation>Leer el mayor de una cuenta</translation>
+    </message>
+    <message>
+        <source>Read goals and budgets</source>
+        <translation>Leer objetivos y presupuestos</translation>
+    </message>
+    <message>
+        <source>Read tax returns</source>
+        <translation>Leer declaraciones de impuestos</translation>
+    </message>
+    <message>
+        <source>Read the setup</source>
+        <translation>Leer la configuración</translation>
+    </message>
+    <message>
+        <source>Read the tax summary</source>
+        <translation>Leer el resumen de impuestos</translation>
+    </message>
+    <message>
+        <source>Recategorize an entry</source>
+        <translation>Recategorizar un asiento</translation>
+    </message>
+    <message>
+        <source>Reconcile an account</source>
+        <translation>Conciliar una cuenta</translation>
+    </message>
+    <message>
+        <source>Record a payment</source>
+        <translation>Registrar un pago</translation>
+    </message>
+    <message>
+        <source>Record a refund</source>
+        <translation>Registrar un reembolso</translation>
+    </message>
+    <message>
+        <source>Record a trade</source>
+        <translation>Registrar una operación</translation>
+    </message>
+    <message>
+        <source>Record journal entries</source>
+        <translation>Registrar asientos de diario</translation>
+    </message>
+    <message>
+        <source>Record transactions</source>
+        <translation>Registrar transacciones</translation>
+    </message>
+    <message>
+        <source>Remove a payment</source>
+        <translation>Quitar un pago</translation>
+    </message>
+    <message>
+        <source>Rename a holding</source>
+        <translation>Renombrar una inversión</translation>
+    </message>
+    <message>
+        <source>Rename an account group</source>
+        <translation>Renombrar un grupo de cuentas</translation>
+    </message>
+    <message>
+        <source>Revalue holdings</source>
+        <translation>Revalorizar inversiones</translation>
+    </message>
+    <message>
+        <source>Run a report</source>
+        <translation>Generar un informe</translation>
+    </message>
+    <message>
+        <source>Save a brand</source>
+        <translation>Guardar una marca</translation>
+    </message>
+    <message>
+        <source>Save a budget</source>
+        <translation>Guardar un presupuesto</translation>
+    </message>
+    <message>
+        <source>Save a contact</source>
+        <translation>Guardar un contacto</translation>
+    </message>
+    <message>
+        <source>Save a goal</source>
+        <translation>Guardar un objetivo</translation>
+    </message>
+    <message>
+        <source>Save a holding</source>
+        <translation>Guardar una inversión</translation>
+    </message>
+    <message>
+        <source>Save a recurring item</source>
+        <translation>Guardar un elemento recurrente</translation>
+    </message>
+    <message>
+        <source>Save a scenario</source>
+        <translation>Guardar un escenario</translation>
+    </message>
+    <message>
+        <source>Save an account</source>
+        <translation>Guardar una cuenta</translation>
+    </message>
+    <message>
+        <source>Save an import rule</source>
+        <translation>Guardar una regla de importación</translation>
+    </message>
+    <message>
+        <source>Search entries</source>
+        <translation>Buscar asientos</translation>
+    </message>
+    <message>
+        <source>Set an exchange rate</source>
+        <translation>Fijar un tipo de cambio</translation>
+    </message>
+    <message>
+        <source>Set prices</source>
+        <translation>Fijar precios</translation>
+    </message>
+    <message>
+        <source>That change is no longer waiting.</source>
+        <translation>Ese cambio ya no está en espera.</translation>
+    </message>
+    <message>
+        <source>The chat is in Ask only mode, so it can read the books but not change them. Switch the mode to let it make this change.</source>
+        <translation>El chat está en modo Solo preguntar, así que puede leer los libros pero no cambiarlos. Cambia el modo para que pueda hacer este cambio.</translation>
+    </message>
+    <message>
+        <source>The stored request of this change can’t be read, so it wasn’t carried out. Decline it and ask for it again.</source>
+        <translation>No se puede leer la solicitud guardada de este cambio, así que no se hizo. Recházalo y vuelve a pedirlo.</translation>
+    </message>
+    <message>
+        <source>There’s no %@ exchange rate. Add one in Settings → Currencies.</source>
+        <translation>No hay tipo de cambio de %@. Añade uno en Ajustes → Monedas.</translation>
+    </message>
+    <message>
+        <source>Update a quote</source>
+        <translation>Actualizar un presupuesto</translation>
+    </message>
+    <message>
+        <source>Update the setup</source>
+        <translation>Actualizar la configuración</translation>
+    </message>
+    <message>
+        <source>Void an entry</source>
+        <translation>Anular un asiento</translation>
+    </message>
+    <message>
+        <source>Void an invoice or bill</source>
+        <translation>Anular una factura</translation>
+    </message>
 </context>
 </TS>

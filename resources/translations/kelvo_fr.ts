@@ -19223,5 +19223,301 @@
         <source>VAT payable</source>
         <translation>TVA à payer</translation>
     </message>
+    <message>
+        <source>%@ has credit notes. Void them first.</source>
+        <translation>%@ a des avoirs. Annulez-les d’abord.</translation>
+    </message>
+    <message>
+        <source>%@ has payments. Credit it instead, or remove its payments first.</source>
+        <translation>%@ a des paiements. Émettez plutôt un avoir, ou retirez d’abord ses paiements.</translation>
+    </message>
+    <message>
+        <source>%@ is issued, so it can’t be changed. Void it and draft a new one.</source>
+        <translation>%@ est émise et ne peut donc pas être modifiée. Annulez-la et rédigez-en une nouvelle.</translation>
+    </message>
+    <message>
+        <source>%@ is posted. Move it to another account or void it and record a new one; you can also edit it in Transactions.</source>
+        <translation>%@ est comptabilisée. Déplacez-la vers un autre compte, ou annulez-la et enregistrez-en une nouvelle ; vous pouvez aussi la modifier dans Opérations.</translation>
+    </message>
+    <message>
+        <source>%@ is turned off for these books. You can turn it on in Settings → AI agents.</source>
+        <translation>%@ est désactivé pour ces livres. Vous pouvez l’activer dans Réglages → Agents IA.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t allowed to change this part of the books. You can allow it in Settings → AI agents.</source>
+        <translation>%@ n’est pas autorisé à modifier cette partie des livres. Vous pouvez l’autoriser dans Réglages → Agents IA.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t issued. Delete the draft instead.</source>
+        <translation>%@ n’est pas émise. Supprimez plutôt le brouillon.</translation>
+    </message>
+    <message>
+        <source>Attach a file</source>
+        <translation>Joindre un fichier</translation>
+    </message>
+    <message>
+        <source>Create a workspace</source>
+        <translation>Créer un espace de travail</translation>
+    </message>
+    <message>
+        <source>Credit an invoice or bill</source>
+        <translation>Émettre un avoir sur une facture</translation>
+    </message>
+    <message>
+        <source>Delete a brand</source>
+        <translation>Supprimer une marque</translation>
+    </message>
+    <message>
+        <source>Delete a draft entry</source>
+        <translation>Supprimer une écriture brouillon</translation>
+    </message>
+    <message>
+        <source>Delete a draft invoice or bill</source>
+        <translation>Supprimer une facture brouillon</translation>
+    </message>
+    <message>
+        <source>Draft a journal entry</source>
+        <translation>Rédiger une écriture de journal</translation>
+    </message>
+    <message>
+        <source>Draft an invoice or bill</source>
+        <translation>Rédiger une facture</translation>
+    </message>
+    <message>
+        <source>Edit a draft entry</source>
+        <translation>Modifier une écriture brouillon</translation>
+    </message>
+    <message>
+        <source>Edit a draft invoice or bill</source>
+        <translation>Modifier une facture brouillon</translation>
+    </message>
+    <message>
+        <source>Export a PDF</source>
+        <translation>Exporter un PDF</translation>
+    </message>
+    <message>
+        <source>File a tax return</source>
+        <translation>Déposer une déclaration</translation>
+    </message>
+    <message>
+        <source>Invoice a sale</source>
+        <translation>Facturer une vente</translation>
+    </message>
+    <message>
+        <source>Issue an invoice or bill</source>
+        <translation>Émettre une facture</translation>
+    </message>
+    <message>
+        <source>List accounts</source>
+        <translation>Lister les comptes</translation>
+    </message>
+    <message>
+        <source>List brands</source>
+        <translation>Lister les marques</translation>
+    </message>
+    <message>
+        <source>List contacts</source>
+        <translation>Lister les contacts</translation>
+    </message>
+    <message>
+        <source>List holdings</source>
+        <translation>Lister les placements</translation>
+    </message>
+    <message>
+        <source>List import rules</source>
+        <translation>Lister les règles d’importation</translation>
+    </message>
+    <message>
+        <source>List invoices and bills</source>
+        <translation>Lister les factures</translation>
+    </message>
+    <message>
+        <source>List recent changes</source>
+        <translation>Lister les modifications récentes</translation>
+    </message>
+    <message>
+        <source>List recurring items</source>
+        <translation>Lister les éléments récurrents</translation>
+    </message>
+    <message>
+        <source>List requests</source>
+        <translation>Lister les demandes</translation>
+    </message>
+    <message>
+        <source>List what’s coming up</source>
+        <translation>Lister ce qui arrive</translation>
+    </message>
+    <message>
+        <source>List workspaces</source>
+        <translation>Lister les espaces de travail</translation>
+    </message>
+    <message>
+        <source>The tool’s reason, in English:</source>
+        <translation>La raison donnée par l’outil, en anglais :</translation>
+    </message>
+    <message>
+        <source>Pay a tax return</source>
+        <translation>Payer une déclaration</translation>
+    </message>
+    <message>
+        <source>Post an entry</source>
+        <translation>Comptabiliser une écriture</translation>
+    </message>
+    <message>
+        <source>Propose a setup</source>
+        <translation>Proposer une configuration</translation>
+    </message>
+    <message>
+        <source>Read a reconciliation</source>
+        <translation>Lire un rapprochement</translation>
+    </message>
+    <message>
+        <source>Read an account’s ledger</source>
+        <translation>Lire le grand livre d’un compte</translation>
+    </message>
+    <message>
+        <source>Read goals and budgets</source>
+        <translation>Lire les objectifs et budgets</translation>
+    </message>
+    <message>
+        <source>Read tax returns</source>
+        <translation>Lire les déclarations fiscales</translation>
+    </message>
+    <message>
+        <source>Read the setup</source>
+        <translation>Lire la configuration</translation>
+    </message>
+    <message>
+        <source>Read the tax summary</source>
+        <translation>Lire le récapitulatif fiscal</translation>
+    </message>
+    <message>
+        <source>Recategorize an entry</source>
+        <translation>Recatégoriser une écriture</translation>
+    </message>
+    <message>
+        <source>Reconcile an account</source>
+        <translation>Rapprocher un compte</translation>
+    </message>
+    <message>
+        <source>Record a payment</source>
+        <translation>Enregistrer un paiement</translation>
+    </message>
+    <message>
+        <source>Record a refund</source>
+        <translation>Enregistrer un remboursement</translation>
+    </message>
+    <message>
+        <source>Record a trade</source>
+        <translation>Enregistrer une opération</translation>
+    </message>
+    <message>
+        <source>Record journal entries</source>
+        <translation>Enregistrer des écritures de journal</translation>
+    </message>
+    <message>
+        <source>Record transactions</source>
+        <translation>Enregistrer des transactions</translation>
+    </message>
+    <message>
+        <source>Remove a payment</source>
+        <translation>Retirer un paiement</translation>
+    </message>
+    <message>
+        <source>Rename a holding</source>
+        <translation>Renommer un placement</translation>
+    </message>
+    <message>
+        <source>Rename an account group</source>
+        <translation>Renommer un groupe de comptes</translation>
+    </message>
+    <message>
+        <source>Revalue holdings</source>
+        <translation>Réévaluer les placements</translation>
+    </message>
+    <message>
+        <source>Run a report</source>
+        <translation>Lancer un rapport</translation>
+    </message>
+    <message>
+        <source>Save a brand</source>
+        <translation>Enregistrer une marque</translation>
+    </message>
+    <message>
+        <source>Save a budget</source>
+        <translation>Enregistrer un budget</translation>
+    </message>
+    <message>
+        <source>Save a contact</source>
+        <translation>Enregistrer un contact</translation>
+    </message>
+    <message>
+        <source>Save a goal</source>
+        <translation>Enregistrer un objectif</translation>
+    </message>
+    <message>
+        <source>Save a holding</source>
+        <translation>Enregistrer un placement</translation>
+    </message>
+    <message>
+        <source>Save a recurring item</source>
+        <translation>Enregistrer un élément récurrent</translation>
+    </message>
+    <message>
+        <source>Save a scenario</source>
+        <translation>Enregistrer un scénario</translation>
+    </message>
+    <message>
+        <source>Save an account</source>
+        <translation>Enregistrer un compte</translation>
+    </message>
+    <message>
+        <source>Save an import rule</source>
+        <translation>Enregistrer une règle d’importation</translation>
+    </message>
+    <message>
+        <source>Search entries</source>
+        <translation>Rechercher des écritures</translation>
+    </message>
+    <message>
+        <source>Set an exchange rate</source>
+        <translation>Définir un taux de change</translation>
+    </message>
+    <message>
+        <source>Set prices</source>
+        <translation>Définir les cours</translation>
+    </message>
+    <message>
+        <source>That change is no longer waiting.</source>
+        <translation>Cette modification n’est plus en attente.</translation>
+    </message>
+    <message>
+        <source>The chat is in Ask only mode, so it can read the books but not change them. Switch the mode to let it make this change.</source>
+        <translation>Le chat est en mode Questions seulement : il peut lire les livres mais pas les modifier. Changez de mode pour qu’il puisse faire cette modification.</translation>
+    </message>
+    <message>
+        <source>The stored request of this change can’t be read, so it wasn’t carried out. Decline it and ask for it again.</source>
+        <translation>La demande enregistrée de cette modification est illisible, elle n’a donc pas été effectuée. Refusez-la et redemandez-la.</translation>
+    </message>
+    <message>
+        <source>There’s no %@ exchange rate. Add one in Settings → Currencies.</source>
+        <translation>Il n’y a pas de taux de change pour %@. Ajoutez-en un dans Réglages → Devises.</translation>
+    </message>
+    <message>
+        <source>Update a quote</source>
+        <translation>Mettre à jour un devis</translation>
+    </message>
+    <message>
+        <source>Update the setup</source>
+        <translation>Mettre à jour la configuration</translation>
+    </message>
+    <message>
+        <source>Void an entry</source>
+        <translation>Annuler une écriture</translation>
+    </message>
+    <message>
+        <source>Void an invoice or bill</source>
+        <translation>Annuler une facture</translation>
+    </message>
 </context>
 </TS>

@@ -19223,5 +19223,301 @@
         <source>VAT payable</source>
         <translation>PPN terutang</translation>
     </message>
+    <message>
+        <source>%@ has credit notes. Void them first.</source>
+        <translation>%@ memiliki nota kredit. Batalkan dulu nota kredit itu.</translation>
+    </message>
+    <message>
+        <source>%@ has payments. Credit it instead, or remove its payments first.</source>
+        <translation>%@ memiliki pembayaran. Buat nota kredit sebagai gantinya, atau hapus dulu pembayarannya.</translation>
+    </message>
+    <message>
+        <source>%@ is issued, so it can’t be changed. Void it and draft a new one.</source>
+        <translation>%@ sudah diterbitkan, jadi tidak dapat diubah. Batalkan dan buat draf baru.</translation>
+    </message>
+    <message>
+        <source>%@ is posted. Move it to another account or void it and record a new one; you can also edit it in Transactions.</source>
+        <translation>%@ sudah diposting. Pindahkan ke akun lain atau batalkan dan catat yang baru; Anda juga dapat mengeditnya di Transaksi.</translation>
+    </message>
+    <message>
+        <source>%@ is turned off for these books. You can turn it on in Settings → AI agents.</source>
+        <translation>%@ dimatikan untuk pembukuan ini. Anda dapat menyalakannya di Pengaturan → Agen AI.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t allowed to change this part of the books. You can allow it in Settings → AI agents.</source>
+        <translation>%@ tidak diizinkan mengubah bagian pembukuan ini. Anda dapat mengizinkannya di Pengaturan → Agen AI.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t issued. Delete the draft instead.</source>
+        <translation>%@ belum diterbitkan. Hapus drafnya saja.</translation>
+    </message>
+    <message>
+        <source>Attach a file</source>
+        <translation>Lampirkan file</translation>
+    </message>
+    <message>
+        <source>Create a workspace</source>
+        <translation>Buat ruang kerja</translation>
+    </message>
+    <message>
+        <source>Credit an invoice or bill</source>
+        <translation>Buat nota kredit faktur atau tagihan</translation>
+    </message>
+    <message>
+        <source>Delete a brand</source>
+        <translation>Hapus merek</translation>
+    </message>
+    <message>
+        <source>Delete a draft entry</source>
+        <translation>Hapus draf entri</translation>
+    </message>
+    <message>
+        <source>Delete a draft invoice or bill</source>
+        <translation>Hapus draf faktur atau tagihan</translation>
+    </message>
+    <message>
+        <source>Draft a journal entry</source>
+        <translation>Buat draf entri jurnal</translation>
+    </message>
+    <message>
+        <source>Draft an invoice or bill</source>
+        <translation>Buat draf faktur atau tagihan</translation>
+    </message>
+    <message>
+        <source>Edit a draft entry</source>
+        <translation>Edit draf entri</translation>
+    </message>
+    <message>
+        <source>Edit a draft invoice or bill</source>
+        <translation>Edit draf faktur atau tagihan</translation>
+    </message>
+    <message>
+        <source>Export a PDF</source>
+        <translation>Ekspor PDF</translation>
+    </message>
+    <message>
+        <source>File a tax return</source>
+        <translation>Laporkan SPT</translation>
+    </message>
+    <message>
+        <source>Invoice a sale</source>
+        <translation>Buat faktur penjualan</translation>
+    </message>
+    <message>
+        <source>Issue an invoice or bill</source>
+        <translation>Terbitkan faktur atau tagihan</translation>
+    </message>
+    <message>
+        <source>List accounts</source>
+        <translation>Daftar akun</translation>
+    </message>
+    <message>
+        <source>List brands</source>
+        <translation>Daftar merek</translation>
+    </message>
+    <message>
+        <source>List contacts</source>
+        <translation>Daftar kontak</translation>
+    </message>
+    <message>
+        <source>List holdings</source>
+        <translation>Daftar aset investasi</translation>
+    </message>
+    <message>
+        <source>List import rules</source>
+        <translation>Daftar aturan impor</translation>
+    </message>
+    <message>
+        <source>List invoices and bills</source>
+        <translation>Daftar faktur dan tagihan</translation>
+    </message>
+    <message>
+        <source>List recent changes</source>
+        <translation>Daftar perubahan terbaru</translation>
+    </message>
+    <message>
+        <source>List recurring items</source>
+        <translation>Daftar item berulang</translation>
+    </message>
+    <message>
+        <source>List requests</source>
+        <translation>Daftar permintaan</translation>
+    </message>
+    <message>
+        <source>List what’s coming up</source>
+        <translation>Daftar yang akan datang</translation>
+    </message>
+    <message>
+        <source>List workspaces</source>
+        <translation>Daftar ruang kerja</translation>
+    </message>
+    <message>
+        <source>The tool’s reason, in English:</source>
+        <translation>Alasan dari alat, dalam bahasa Inggris:</translation>
+    </message>
+    <message>
+        <source>Pay a tax return</source>
+        <translation>Bayar SPT</translation>
+    </message>
+    <message>
+        <source>Post an entry</source>
+        <translation>Posting entri</translation>
+    </message>
+    <message>
+        <source>Propose a setup</source>
+        <translation>Usulkan penyiapan</translation>
+    </message>
+    <message>
+        <source>Read a reconciliation</source>
+        <translation>Baca rekonsiliasi</translation>
+    </message>
+    <message>
+        <source>Read an account’s ledger</source>
+        <translation>Baca buku besar akun</translation>
+    </message>
+    <message>
+        <source>Read goals and budgets</source>
+        <translation>Baca target dan anggaran</translation>
+    </message>
+    <message>
+        <source>Read tax returns</source>
+        <translation>Baca SPT</translation>
+    </message>
+    <message>
+        <source>Read the setup</source>
+        <translation>Baca penyiapan</translation>
+    </message>
+    <message>
+        <source>Read the tax summary</source>
+        <translation>Baca ringkasan pajak</translation>
+    </message>
+    <message>
+        <source>Recategorize an entry</source>
+        <translation>Kategorikan ulang entri</translation>
+    </message>
+    <message>
+        <source>Reconcile an account</source>
+        <translation>Rekonsiliasi akun</translation>
+    </message>
+    <message>
+        <source>Record a payment</source>
+        <translation>Catat pembayaran</translation>
+    </message>
+    <message>
+        <source>Record a refund</source>
+        <translation>Catat pengembalian dana</translation>
+    </message>
+    <message>
+        <source>Record a trade</source>
+        <translation>Catat transaksi efek</translation>
+    </message>
+    <message>
+        <source>Record journal entries</source>
+        <translation>Catat entri jurnal</translation>
+    </message>
+    <message>
+        <source>Record transactions</source>
+        <translation>Catat transaksi</translation>
+    </message>
+    <message>
+        <source>Remove a payment</source>
+        <translation>Hapus pembayaran</translation>
+    </message>
+    <message>
+        <source>Rename a holding</source>
+        <translation>Ganti nama aset investasi</translation>
+    </message>
+    <message>
+        <source>Rename an account group</source>
+        <translation>Ganti nama grup akun</translation>
+    </message>
+    <message>
+        <source>Revalue holdings</source>
+        <translation>Nilai ulang aset investasi</translation>
+    </message>
+    <message>
+        <source>Run a report</source>
+        <translation>Jalankan laporan</translation>
+    </message>
+    <message>
+        <source>Save a brand</source>
+        <translation>Simpan merek</translation>
+    </message>
+    <message>
+        <source>Save a budget</source>
+        <translation>Simpan anggaran</translation>
+    </message>
+    <message>
+        <source>Save a contact</source>
+        <translation>Simpan kontak</translation>
+    </message>
+    <message>
+        <source>Save a goal</source>
+        <translation>Simpan target</translation>
+    </message>
+    <message>
+        <source>Save a holding</source>
+        <translation>Simpan aset investasi</translation>
+    </message>
+    <message>
+        <source>Save a recurring item</source>
+        <translation>Simpan item berulang</translation>
+    </message>
+    <message>
+        <source>Save a scenario</source>
+        <translation>Simpan skenario</translation>
+    </message>
+    <message>
+        <source>Save an account</source>
+        <translation>Simpan akun</translation>
+    </message>
+    <message>
+        <source>Save an import rule</source>
+        <translation>Simpan aturan impor</translation>
+    </message>
+    <message>
+        <source>Search entries</source>
+        <translation>Cari entri</translation>
+    </message>
+    <message>
+        <source>Set an exchange rate</source>
+        <translation>Tetapkan kurs</translation>
+    </message>
+    <message>
+        <source>Set prices</source>
+        <translation>Tetapkan harga</translation>
+    </message>
+    <message>
+        <source>That change is no longer waiting.</source>
+        <translation>Perubahan itu tidak lagi menunggu.</translation>
+    </message>
+    <message>
+        <source>The chat is in Ask only mode, so it can read the books but not change them. Switch the mode to let it make this change.</source>
+        <translation>Obrolan dalam mode Hanya tanya, jadi dapat membaca pembukuan tetapi tidak mengubahnya. Ganti mode agar dapat melakukan perubahan ini.</translation>
+    </message>
+    <message>
+        <source>The stored request of this change can’t be read, so it wasn’t carried out. Decline it and ask for it again.</source>
+        <translation>Permintaan tersimpan untuk perubahan ini tidak dapat dibaca, jadi tidak dijalankan. Tolak dan minta lagi.</translation>
+    </message>
+    <message>
+        <source>There’s no %@ exchange rate. Add one in Settings → Currencies.</source>
+        <translation>Tidak ada kurs %@. Tambahkan di Pengaturan → Mata uang.</translation>
+    </message>
+    <message>
+        <source>Update a quote</source>
+        <translation>Perbarui penawaran</translation>
+    </message>
+    <message>
+        <source>Update the setup</source>
+        <translation>Perbarui penyiapan</translation>
+    </message>
+    <message>
+        <source>Void an entry</source>
+        <translation>Batalkan entri</translation>
+    </message>
+    <message>
+        <source>Void an invoice or bill</source>
+        <translation>Batalkan faktur atau tagihan</translation>
+    </message>
 </context>
 </TS>

@@ -19223,5 +19223,301 @@
         <source>VAT payable</source>
         <translation>未払消費税</translation>
     </message>
+    <message>
+        <source>%@ has credit notes. Void them first.</source>
+        <translation>%@ にはクレジットノートがあります。先にそれらを無効にしてください。</translation>
+    </message>
+    <message>
+        <source>%@ has payments. Credit it instead, or remove its payments first.</source>
+        <translation>%@ には支払があります。代わりにクレジットノートを作成するか、先に支払を取り除いてください。</translation>
+    </message>
+    <message>
+        <source>%@ is issued, so it can’t be changed. Void it and draft a new one.</source>
+        <translation>%@ は発行済みのため変更できません。無効にして新しく下書きしてください。</translation>
+    </message>
+    <message>
+        <source>%@ is posted. Move it to another account or void it and record a new one; you can also edit it in Transactions.</source>
+        <translation>%@ は計上済みです。別の勘定科目に移すか、無効にして新しく記録してください。取引で編集することもできます。</translation>
+    </message>
+    <message>
+        <source>%@ is turned off for these books. You can turn it on in Settings → AI agents.</source>
+        <translation>%@ はこの帳簿ではオフになっています。設定 → AI エージェント でオンにできます。</translation>
+    </message>
+    <message>
+        <source>%@ isn’t allowed to change this part of the books. You can allow it in Settings → AI agents.</source>
+        <translation>%@ は帳簿のこの部分を変更できません。設定 → AI エージェント で許可できます。</translation>
+    </message>
+    <message>
+        <source>%@ isn’t issued. Delete the draft instead.</source>
+        <translation>%@ は発行されていません。代わりに下書きを削除してください。</translation>
+    </message>
+    <message>
+        <source>Attach a file</source>
+        <translation>ファイルを添付</translation>
+    </message>
+    <message>
+        <source>Create a workspace</source>
+        <translation>ワークスペースを作成</translation>
+    </message>
+    <message>
+        <source>Credit an invoice or bill</source>
+        <translation>請求書のクレジットノートを作成</translation>
+    </message>
+    <message>
+        <source>Delete a brand</source>
+        <translation>ブランドを削除</translation>
+    </message>
+    <message>
+        <source>Delete a draft entry</source>
+        <translation>下書きの仕訳を削除</translation>
+    </message>
+    <message>
+        <source>Delete a draft invoice or bill</source>
+        <translation>下書きの請求書を削除</translation>
+    </message>
+    <message>
+        <source>Draft a journal entry</source>
+        <translation>振替仕訳を下書き</translation>
+    </message>
+    <message>
+        <source>Draft an invoice or bill</source>
+        <translation>請求書を下書き</translation>
+    </message>
+    <message>
+        <source>Edit a draft entry</source>
+        <translation>下書きの仕訳を編集</translation>
+    </message>
+    <message>
+        <source>Edit a draft invoice or bill</source>
+        <translation>下書きの請求書を編集</translation>
+    </message>
+    <message>
+        <source>Export a PDF</source>
+        <translation>PDF を書き出す</translation>
+    </message>
+    <message>
+        <source>File a tax return</source>
+        <translation>税務申告を提出</translation>
+    </message>
+    <message>
+        <source>Invoice a sale</source>
+        <translation>売上を請求書にする</translation>
+    </message>
+    <message>
+        <source>Issue an invoice or bill</source>
+        <translation>請求書を発行</translation>
+    </message>
+    <message>
+        <source>List accounts</source>
+        <translation>勘定科目の一覧</translation>
+    </message>
+    <message>
+        <source>List brands</source>
+        <translation>ブランドの一覧</translation>
+    </message>
+    <message>
+        <source>List contacts</source>
+        <translation>連絡先の一覧</translation>
+    </message>
+    <message>
+        <source>List holdings</source>
+        <translation>保有資産の一覧</translation>
+    </message>
+    <message>
+        <source>List import rules</source>
+        <translation>取り込みルールの一覧</translation>
+    </message>
+    <message>
+        <source>List invoices and bills</source>
+        <translation>請求書と支払請求書の一覧</translation>
+    </message>
+    <message>
+        <source>List recent changes</source>
+        <translation>最近の変更の一覧</translation>
+    </message>
+    <message>
+        <source>List recurring items</source>
+        <translation>定期項目の一覧</translation>
+    </message>
+    <message>
+        <source>List requests</source>
+        <translation>依頼の一覧</translation>
+    </message>
+    <message>
+        <source>List what’s coming up</source>
+        <translation>今後の予定の一覧</translation>
+    </message>
+    <message>
+        <source>List workspaces</source>
+        <translation>ワークスペースの一覧</translation>
+    </message>
+    <message>
+        <source>The tool’s reason, in English:</source>
+        <translation>ツールが示した理由（英語）：</translation>
+    </message>
+    <message>
+        <source>Pay a tax return</source>
+        <translation>税務申告を納付</translation>
+    </message>
+    <message>
+        <source>Post an entry</source>
+        <translation>仕訳を計上</translation>
+    </message>
+    <message>
+        <source>Propose a setup</source>
+        <translation>設定を提案</translation>
+    </message>
+    <message>
+        <source>Read a reconciliation</source>
+        <translation>照合を読む</translation>
+    </message>
+    <message>
+        <source>Read an account’s ledger</source>
+        <translation>勘定科目の元帳を読む</translation>
+    </message>
+    <message>
+        <source>Read goals and budgets</source>
+        <translation>目標と予算を読む</translation>
+    </message>
+    <message>
+        <source>Read tax returns</source>
+        <translation>税務申告を読む</translation>
+    </message>
+    <message>
+        <source>Read the setup</source>
+        <translation>設定を読む</translation>
+    </message>
+    <message>
+        <source>Read the tax summary</source>
+        <translation>税の概要を読む</translation>
+    </message>
+    <message>
+        <source>Recategorize an entry</source>
+        <translation>仕訳の科目を変更</translation>
+    </message>
+    <message>
+        <source>Reconcile an account</source>
+        <translation>口座を照合</translation>
+    </message>
+    <message>
+        <source>Record a payment</source>
+        <translation>支払を記録</translation>
+    </message>
+    <message>
+        <source>Record a refund</source>
+        <translation>返金を記録</translation>
+    </message>
+    <message>
+        <source>Record a trade</source>
+        <translation>売買を記録</translation>
+    </message>
+    <message>
+        <source>Record journal entries</source>
+        <translation>振替仕訳を記録</translation>
+    </message>
+    <message>
+        <source>Record transactions</source>
+        <translation>取引を記録</translation>
+    </message>
+    <message>
+        <source>Remove a payment</source>
+        <translation>支払を取り除く</translation>
+    </message>
+    <message>
+        <source>Rename a holding</source>
+        <translation>保有資産の名前を変更</translation>
+    </message>
+    <message>
+        <source>Rename an account group</source>
+        <translation>勘定科目グループの名前を変更</translation>
+    </message>
+    <message>
+        <source>Revalue holdings</source>
+        <translation>保有資産を再評価</translation>
+    </message>
+    <message>
+        <source>Run a report</source>
+        <translation>レポートを実行</translation>
+    </message>
+    <message>
+        <source>Save a brand</source>
+        <translation>ブランドを保存</translation>
+    </message>
+    <message>
+        <source>Save a budget</source>
+        <translation>予算を保存</translation>
+    </message>
+    <message>
+        <source>Save a contact</source>
+        <translation>連絡先を保存</translation>
+    </message>
+    <message>
+        <source>Save a goal</source>
+        <translation>目標を保存</translation>
+    </message>
+    <message>
+        <source>Save a holding</source>
+        <translation>保有資産を保存</translation>
+    </message>
+    <message>
+        <source>Save a recurring item</source>
+        <translation>定期項目を保存</translation>
+    </message>
+    <message>
+        <source>Save a scenario</source>
+        <translation>シナリオを保存</translation>
+    </message>
+    <message>
+        <source>Save an account</source>
+        <translation>勘定科目を保存</translation>
+    </message>
+    <message>
+        <source>Save an import rule</source>
+        <translation>取り込みルールを保存</translation>
+    </message>
+    <message>
+        <source>Search entries</source>
+        <translation>仕訳を検索</translation>
+    </message>
+    <message>
+        <source>Set an exchange rate</source>
+        <translation>為替レートを設定</translation>
+    </message>
+    <message>
+        <source>Set prices</source>
+        <translation>価格を設定</translation>
+    </message>
+    <message>
+        <source>That change is no longer waiting.</source>
+        <translation>その変更はもう承認待ちではありません。</translation>
+    </message>
+    <message>
+        <source>The chat is in Ask only mode, so it can read the books but not change them. Switch the mode to let it make this change.</source>
+        <translation>チャットは質問のみモードのため、帳簿を読めますが変更はできません。この変更をさせるにはモードを切り替えてください。</translation>
+    </message>
+    <message>
+        <source>The stored request of this change can’t be read, so it wasn’t carried out. Decline it and ask for it again.</source>
+        <translation>この変更の保存された依頼を読み取れないため、実行しませんでした。却下して、もう一度依頼してください。</translation>
+    </message>
+    <message>
+        <source>There’s no %@ exchange rate. Add one in Settings → Currencies.</source>
+        <translation>%@ の為替レートがありません。設定 → 通貨 で追加してください。</translation>
+    </message>
+    <message>
+        <source>Update a quote</source>
+        <translation>見積書を更新</translation>
+    </message>
+    <message>
+        <source>Update the setup</source>
+        <translation>設定を更新</translation>
+    </message>
+    <message>
+        <source>Void an entry</source>
+        <translation>仕訳を無効にする</translation>
+    </message>
+    <message>
+        <source>Void an invoice or bill</source>
+        <translation>請求書を無効にする</translation>
+    </message>
 </context>
 </TS>

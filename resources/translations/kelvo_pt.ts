@@ -19223,5 +19223,301 @@
         <source>VAT payable</source>
         <translation>IVA a pagar</translation>
     </message>
+    <message>
+        <source>%@ has credit notes. Void them first.</source>
+        <translation>%@ tem notas de crédito. Anule-as primeiro.</translation>
+    </message>
+    <message>
+        <source>%@ has payments. Credit it instead, or remove its payments first.</source>
+        <translation>%@ tem pagamentos. Credite-a em vez disso ou remova antes os pagamentos.</translation>
+    </message>
+    <message>
+        <source>%@ is issued, so it can’t be changed. Void it and draft a new one.</source>
+        <translation>%@ foi emitida, então não pode ser alterada. Anule-a e redija uma nova.</translation>
+    </message>
+    <message>
+        <source>%@ is posted. Move it to another account or void it and record a new one; you can also edit it in Transactions.</source>
+        <translation>%@ está lançado. Mova-o para outra conta ou anule-o e registre um novo; você também pode editá-lo em Transações.</translation>
+    </message>
+    <message>
+        <source>%@ is turned off for these books. You can turn it on in Settings → AI agents.</source>
+        <translation>%@ está desativado para estes livros. Você pode ativá-lo em Ajustes → Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t allowed to change this part of the books. You can allow it in Settings → AI agents.</source>
+        <translation>%@ não pode alterar esta parte dos livros. Você pode permitir em Ajustes → Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t issued. Delete the draft instead.</source>
+        <translation>%@ não foi emitida. Exclua o rascunho em vez disso.</translation>
+    </message>
+    <message>
+        <source>Attach a file</source>
+        <translation>Anexar um arquivo</translation>
+    </message>
+    <message>
+        <source>Create a workspace</source>
+        <translation>Criar um espaço de trabalho</translation>
+    </message>
+    <message>
+        <source>Credit an invoice or bill</source>
+        <translation>Creditar uma fatura ou conta</translation>
+    </message>
+    <message>
+        <source>Delete a brand</source>
+        <translation>Excluir uma marca</translation>
+    </message>
+    <message>
+        <source>Delete a draft entry</source>
+        <translation>Excluir um lançamento em rascunho</translation>
+    </message>
+    <message>
+        <source>Delete a draft invoice or bill</source>
+        <translation>Excluir uma fatura ou conta em rascunho</translation>
+    </message>
+    <message>
+        <source>Draft a journal entry</source>
+        <translation>Redigir um lançamento de diário</translation>
+    </message>
+    <message>
+        <source>Draft an invoice or bill</source>
+        <translation>Redigir uma fatura ou conta</translation>
+    </message>
+    <message>
+        <source>Edit a draft entry</source>
+        <translation>Editar um lançamento em rascunho</translation>
+    </message>
+    <message>
+        <source>Edit a draft invoice or bill</source>
+        <translation>Editar uma fatura ou conta em rascunho</translation>
+    </message>
+    <message>
+        <source>Export a PDF</source>
+        <translation>Exportar um PDF</translation>
+    </message>
+    <message>
+        <source>File a tax return</source>
+        <translation>Entregar uma declaração</translation>
+    </message>
+    <message>
+        <source>Invoice a sale</source>
+        <translation>Faturar uma venda</translation>
+    </message>
+    <message>
+        <source>Issue an invoice or bill</source>
+        <translation>Emitir uma fatura ou conta</translation>
+    </message>
+    <message>
+        <source>List accounts</source>
+        <translation>Listar contas</translation>
+    </message>
+    <message>
+        <source>List brands</source>
+        <translation>Listar marcas</translation>
+    </message>
+    <message>
+        <source>List contacts</source>
+        <translation>Listar contatos</translation>
+    </message>
+    <message>
+        <source>List holdings</source>
+        <translation>Listar ativos</translation>
+    </message>
+    <message>
+        <source>List import rules</source>
+        <translation>Listar regras de importação</translation>
+    </message>
+    <message>
+        <source>List invoices and bills</source>
+        <translation>Listar faturas e contas</translation>
+    </message>
+    <message>
+        <source>List recent changes</source>
+        <translation>Listar alterações recentes</translation>
+    </message>
+    <message>
+        <source>List recurring items</source>
+        <translation>Listar itens recorrentes</translation>
+    </message>
+    <message>
+        <source>List requests</source>
+        <translation>Listar solicitações</translation>
+    </message>
+    <message>
+        <source>List what’s coming up</source>
+        <translation>Listar o que vem por aí</translation>
+    </message>
+    <message>
+        <source>List workspaces</source>
+        <translation>Listar espaços de trabalho</translation>
+    </message>
+    <message>
+        <source>The tool’s reason, in English:</source>
+        <translation>O motivo da ferramenta, em inglês:</translation>
+    </message>
+    <message>
+        <source>Pay a tax return</source>
+        <translation>Pagar uma declaração</translation>
+    </message>
+    <message>
+        <source>Post an entry</source>
+        <translation>Lançar um lançamento</translation>
+    </message>
+    <message>
+        <source>Propose a setup</source>
+        <translation>Propor uma configuração</translation>
+    </message>
+    <message>
+        <source>Read a reconciliation</source>
+        <translation>Ler uma reconciliação</translation>
+    </message>
+    <message>
+        <source>Read an account’s ledger</source>
+        <translation>Ler o razão de uma conta</translation>
+    </message>
+    <message>
+        <source>Read goals and budgets</source>
+        <translation>Ler metas e orçamentos</translation>
+    </message>
+    <message>
+        <source>Read tax returns</source>
+        <translation>Ler declarações de impostos</translation>
+    </message>
+    <message>
+        <source>Read the setup</source>
+        <translation>Ler a configuração</translation>
+    </message>
+    <message>
+        <source>Read the tax summary</source>
+        <translation>Ler o resumo de impostos</translation>
+    </message>
+    <message>
+        <source>Recategorize an entry</source>
+        <translation>Recategorizar um lançamento</translation>
+    </message>
+    <message>
+        <source>Reconcile an account</source>
+        <translation>Reconciliar uma conta</translation>
+    </message>
+    <message>
+        <source>Record a payment</source>
+        <translation>Registrar um pagamento</translation>
+    </message>
+    <message>
+        <source>Record a refund</source>
+        <translation>Registrar um reembolso</translation>
+    </message>
+    <message>
+        <source>Record a trade</source>
+        <translation>Registrar uma operação</translation>
+    </message>
+    <message>
+        <source>Record journal entries</source>
+        <translation>Registrar lançamentos de diário</translation>
+    </message>
+    <message>
+        <source>Record transactions</source>
+        <translation>Registrar transações</translation>
+    </message>
+    <message>
+        <source>Remove a payment</source>
+        <translation>Remover um pagamento</translation>
+    </message>
+    <message>
+        <source>Rename a holding</source>
+        <translation>Renomear um ativo</translation>
+    </message>
+    <message>
+        <source>Rename an account group</source>
+        <translation>Renomear um grupo de contas</translation>
+    </message>
+    <message>
+        <source>Revalue holdings</source>
+        <translation>Reavaliar ativos</translation>
+    </message>
+    <message>
+        <source>Run a report</source>
+        <translation>Gerar um relatório</translation>
+    </message>
+    <message>
+        <source>Save a brand</source>
+        <translation>Salvar uma marca</translation>
+    </message>
+    <message>
+        <source>Save a budget</source>
+        <translation>Salvar um orçamento</translation>
+    </message>
+    <message>
+        <source>Save a contact</source>
+        <translation>Salvar um contato</translation>
+    </message>
+    <message>
+        <source>Save a goal</source>
+        <translation>Salvar uma meta</translation>
+    </message>
+    <message>
+        <source>Save a holding</source>
+        <translation>Salvar um ativo</translation>
+    </message>
+    <message>
+        <source>Save a recurring item</source>
+        <translation>Salvar um item recorrente</translation>
+    </message>
+    <message>
+        <source>Save a scenario</source>
+        <translation>Salvar um cenário</translation>
+    </message>
+    <message>
+        <source>Save an account</source>
+        <translation>Salvar uma conta</translation>
+    </message>
+    <message>
+        <source>Save an import rule</source>
+        <translation>Salvar uma regra de importação</translation>
+    </message>
+    <message>
+        <source>Search entries</source>
+        <translation>Buscar lançamentos</translation>
+    </message>
+    <message>
+        <source>Set an exchange rate</source>
+        <translation>Definir uma taxa de câmbio</translation>
+    </message>
+    <message>
+        <source>Set prices</source>
+        <translation>Definir preços</translation>
+    </message>
+    <message>
+        <source>That change is no longer waiting.</source>
+        <translation>Essa alteração não está mais aguardando.</translation>
+    </message>
+    <message>
+        <source>The chat is in Ask only mode, so it can read the books but not change them. Switch the mode to let it make this change.</source>
+        <translation>O chat está no modo Só perguntar, então pode ler os livros, mas não alterá-los. Troque o modo para que ele possa fazer esta alteração.</translation>
+    </message>
+    <message>
+        <source>The stored request of this change can’t be read, so it wasn’t carried out. Decline it and ask for it again.</source>
+        <translation>Não é possível ler a solicitação salva desta alteração, então ela não foi feita. Recuse-a e peça de novo.</translation>
+    </message>
+    <message>
+        <source>There’s no %@ exchange rate. Add one in Settings → Currencies.</source>
+        <translation>Não há taxa de câmbio de %@. Adicione uma em Ajustes → Moedas.</translation>
+    </message>
+    <message>
+        <source>Update a quote</source>
+        <translation>Atualizar um orçamento</translation>
+    </message>
+    <message>
+        <source>Update the setup</source>
+        <translation>Atualizar a configuração</translation>
+    </message>
+    <message>
+        <source>Void an entry</source>
+        <translation>Anular um lançamento</translation>
+    </message>
+    <message>
+        <source>Void an invoice or bill</source>
+        <translation>Anular uma fatura ou conta</translation>
+    </message>
 </context>
 </TS>

@@ -19223,5 +19223,301 @@
         <source>VAT payable</source>
         <translation>应交增值税</translation>
     </message>
+    <message>
+        <source>%@ has credit notes. Void them first.</source>
+        <translation>%@ 已有贷项通知单。请先作废它们。</translation>
+    </message>
+    <message>
+        <source>%@ has payments. Credit it instead, or remove its payments first.</source>
+        <translation>%@ 已有付款。请改为开具贷项，或先移除其付款。</translation>
+    </message>
+    <message>
+        <source>%@ is issued, so it can’t be changed. Void it and draft a new one.</source>
+        <translation>%@ 已开具，无法更改。请作废后起草一份新的。</translation>
+    </message>
+    <message>
+        <source>%@ is posted. Move it to another account or void it and record a new one; you can also edit it in Transactions.</source>
+        <translation>%@ 已过账。请将其移到其他科目，或作废后重新记录；也可以在交易中编辑它。</translation>
+    </message>
+    <message>
+        <source>%@ is turned off for these books. You can turn it on in Settings → AI agents.</source>
+        <translation>%@ 已对这套账簿关闭。你可以在设置 → AI 代理中开启。</translation>
+    </message>
+    <message>
+        <source>%@ isn’t allowed to change this part of the books. You can allow it in Settings → AI agents.</source>
+        <translation>%@ 不能更改账簿的这一部分。你可以在设置 → AI 代理中允许。</translation>
+    </message>
+    <message>
+        <source>%@ isn’t issued. Delete the draft instead.</source>
+        <translation>%@ 尚未开具。请改为删除草稿。</translation>
+    </message>
+    <message>
+        <source>Attach a file</source>
+        <translation>附加文件</translation>
+    </message>
+    <message>
+        <source>Create a workspace</source>
+        <translation>创建工作区</translation>
+    </message>
+    <message>
+        <source>Credit an invoice or bill</source>
+        <translation>为发票或账单开具贷项</translation>
+    </message>
+    <message>
+        <source>Delete a brand</source>
+        <translation>删除品牌</translation>
+    </message>
+    <message>
+        <source>Delete a draft entry</source>
+        <translation>删除草稿分录</translation>
+    </message>
+    <message>
+        <source>Delete a draft invoice or bill</source>
+        <translation>删除草稿发票或账单</translation>
+    </message>
+    <message>
+        <source>Draft a journal entry</source>
+        <translation>起草日记账分录</translation>
+    </message>
+    <message>
+        <source>Draft an invoice or bill</source>
+        <translation>起草发票或账单</translation>
+    </message>
+    <message>
+        <source>Edit a draft entry</source>
+        <translation>编辑草稿分录</translation>
+    </message>
+    <message>
+        <source>Edit a draft invoice or bill</source>
+        <translation>编辑草稿发票或账单</translation>
+    </message>
+    <message>
+        <source>Export a PDF</source>
+        <translation>导出 PDF</translation>
+    </message>
+    <message>
+        <source>File a tax return</source>
+        <translation>提交纳税申报</translation>
+    </message>
+    <message>
+        <source>Invoice a sale</source>
+        <translation>为销售开具发票</translation>
+    </message>
+    <message>
+        <source>Issue an invoice or bill</source>
+        <translation>开具发票或账单</translation>
+    </message>
+    <message>
+        <source>List accounts</source>
+        <translation>列出科目</translation>
+    </message>
+    <message>
+        <source>List brands</source>
+        <translation>列出品牌</translation>
+    </message>
+    <message>
+        <source>List contacts</source>
+        <translation>列出联系人</translation>
+    </message>
+    <message>
+        <source>List holdings</source>
+        <translation>列出持仓</translation>
+    </message>
+    <message>
+        <source>List import rules</source>
+        <translation>列出导入规则</translation>
+    </message>
+    <message>
+        <source>List invoices and bills</source>
+        <translation>列出发票和账单</translation>
+    </message>
+    <message>
+        <source>List recent changes</source>
+        <translation>列出最近的更改</translation>
+    </message>
+    <message>
+        <source>List recurring items</source>
+        <translation>列出定期项目</translation>
+    </message>
+    <message>
+        <source>List requests</source>
+        <translation>列出请求</translation>
+    </message>
+    <message>
+        <source>List what’s coming up</source>
+        <translation>列出即将到来的事项</translation>
+    </message>
+    <message>
+        <source>List workspaces</source>
+        <translation>列出工作区</translation>
+    </message>
+    <message>
+        <source>The tool’s reason, in English:</source>
+        <translation>工具给出的原因（英文）：</translation>
+    </message>
+    <message>
+        <source>Pay a tax return</source>
+        <translation>缴纳纳税申报</translation>
+    </message>
+    <message>
+        <source>Post an entry</source>
+        <translation>过账分录</translation>
+    </message>
+    <message>
+        <source>Propose a setup</source>
+        <translation>提议设置</translation>
+    </message>
+    <message>
+        <source>Read a reconciliation</source>
+        <translation>读取对账</translation>
+    </message>
+    <message>
+        <source>Read an account’s ledger</source>
+        <translation>读取科目明细账</translation>
+    </message>
+    <message>
+        <source>Read goals and budgets</source>
+        <translation>读取目标和预算</translation>
+    </message>
+    <message>
+        <source>Read tax returns</source>
+        <translation>读取纳税申报</translation>
+    </message>
+    <message>
+        <source>Read the setup</source>
+        <translation>读取设置</translation>
+    </message>
+    <message>
+        <source>Read the tax summary</source>
+        <translation>读取税务摘要</translation>
+    </message>
+    <message>
+        <source>Recategorize an entry</source>
+        <translation>重新分类分录</translation>
+    </message>
+    <message>
+        <source>Reconcile an account</source>
+        <translation>核对账户</translation>
+    </message>
+    <message>
+        <source>Record a payment</source>
+        <translation>记录付款</translation>
+    </message>
+    <message>
+        <source>Record a refund</source>
+        <translation>记录退款</translation>
+    </message>
+    <message>
+        <source>Record a trade</source>
+        <translation>记录交易</translation>
+    </message>
+    <message>
+        <source>Record journal entries</source>
+        <translation>记录日记账分录</translation>
+    </message>
+    <message>
+        <source>Record transactions</source>
+        <translation>记录交易</translation>
+    </message>
+    <message>
+        <source>Remove a payment</source>
+        <translation>移除付款</translation>
+    </message>
+    <message>
+        <source>Rename a holding</source>
+        <translation>重命名持仓</translation>
+    </message>
+    <message>
+        <source>Rename an account group</source>
+        <translation>重命名科目组</translation>
+    </message>
+    <message>
+        <source>Revalue holdings</source>
+        <translation>重估持仓</translation>
+    </message>
+    <message>
+        <source>Run a report</source>
+        <translation>运行报表</translation>
+    </message>
+    <message>
+        <source>Save a brand</source>
+        <translation>保存品牌</translation>
+    </message>
+    <message>
+        <source>Save a budget</source>
+        <translation>保存预算</translation>
+    </message>
+    <message>
+        <source>Save a contact</source>
+        <translation>保存联系人</translation>
+    </message>
+    <message>
+        <source>Save a goal</source>
+        <translation>保存目标</translation>
+    </message>
+    <message>
+        <source>Save a holding</source>
+        <translation>保存持仓</translation>
+    </message>
+    <message>
+        <source>Save a recurring item</source>
+        <translation>保存定期项目</translation>
+    </message>
+    <message>
+        <source>Save a scenario</source>
+        <translation>保存情景</translation>
+    </message>
+    <message>
+        <source>Save an account</source>
+        <translation>保存科目</translation>
+    </message>
+    <message>
+        <source>Save an import rule</source>
+        <translation>保存导入规则</translation>
+    </message>
+    <message>
+        <source>Search entries</source>
+        <translation>搜索分录</translation>
+    </message>
+    <message>
+        <source>Set an exchange rate</source>
+        <translation>设置汇率</translation>
+    </message>
+    <message>
+        <source>Set prices</source>
+        <translation>设置价格</translation>
+    </message>
+    <message>
+        <source>That change is no longer waiting.</source>
+        <translation>该更改已不再等待。</translation>
+    </message>
+    <message>
+        <source>The chat is in Ask only mode, so it can read the books but not change them. Switch the mode to let it make this change.</source>
+        <translation>聊天处于仅提问模式，只能读取账簿，不能更改。请切换模式以允许它进行此更改。</translation>
+    </message>
+    <message>
+        <source>The stored request of this change can’t be read, so it wasn’t carried out. Decline it and ask for it again.</source>
+        <translation>无法读取此更改保存的请求，因此未执行。请拒绝它并重新请求。</translation>
+    </message>
+    <message>
+        <source>There’s no %@ exchange rate. Add one in Settings → Currencies.</source>
+        <translation>没有 %@ 的汇率。请在设置 → 货币中添加。</translation>
+    </message>
+    <message>
+        <source>Update a quote</source>
+        <translation>更新报价单</translation>
+    </message>
+    <message>
+        <source>Update the setup</source>
+        <translation>更新设置</translation>
+    </message>
+    <message>
+        <source>Void an entry</source>
+        <translation>作废分录</translation>
+    </message>
+    <message>
+        <source>Void an invoice or bill</source>
+        <translation>作废发票或账单</translation>
+    </message>
 </context>
 </TS>

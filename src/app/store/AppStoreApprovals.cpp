@@ -6,6 +6,8 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
+#include "app/store/ToolFailureText.h"
+#include "core/agent/AgentTool.h"
 #include "core/history/HistoryRecording.h"
 #include "core/import/ImportError.h"
 #include "core/records/LedgerError.h"
@@ -15,11 +17,23 @@
 
 namespace kelvo {
 
+namespace {
+
+// A tool's refusal in the interface language; any other error's sentence as `text` gives it.
+ToolFailureText failureText(const std::exception& error, const QString& text) {
+    if (const auto* refusal = dynamic_cast<const ToolError*>(&error)) return ToolFailureText::of(*refusal);
+    return {text, std::nullopt};
+}
+
+} // namespace
+
 QString AppStore::errorText(const std::exception& error) const {
     // The ledger's and the import's errors carry no sentence of their own: `describe` words them.
     if (dynamic_cast<const LedgerError*>(&error) || dynamic_cast<const ImportError*>(&error)) {
         return describe(error);
     }
+    // A tool's sentences are written for agents, in English: the window words them itself.
+    if (const auto* refusal = dynamic_cast<const ToolError*>(&error)) return ToolFailureText::of(*refusal).joined();
     return QString::fromUtf8(error.what());
 }
 
@@ -47,9 +61,10 @@ bool AppStore::approvePending(const std::vector<Uuid>& ids) {
             // The approvals before this one stay applied and recorded; they get no undo step.
             setWorkspace(std::move(running));
             scheduleSave();
-            setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t approve the change"),
-                                  errorText(error) + QLatin1Char(' ') +
-                                      kelvo::tr("The books changed since it was asked; decline it and ask again.")});
+            setAlert(AlertMessage{
+                Uuid::random(), kelvo::tr("Couldn’t approve the change"),
+                failureText(error, errorText(error))
+                    .joined(kelvo::tr("The books changed since it was asked; decline it and ask again."))});
             return false;
         }
     }
@@ -77,7 +92,8 @@ CardOutcome AppStore::approveFromChat(const Uuid& id) {
         const PendingChange approved = approve(working, id, today_);
         set = recordAgentChange(working, before, approved.agent, "chat");
     } catch (const std::exception& error) {
-        return CardOutcome{std::nullopt, errorText(error)};
+        ToolFailureText text = failureText(error, errorText(error));
+        return CardOutcome{std::nullopt, std::move(text.sentence), std::move(text.detail)};
     }
     setWorkspace(std::move(working));
     scheduleSave();

@@ -3,6 +3,7 @@
 #include "core/agent/AgentToolbox.h"
 #include "core/json/JsonError.h"
 #include "core/platform/Clock.h"
+#include "core/worktools/ToolRefusal.h"
 
 namespace kelvo {
 
@@ -26,7 +27,7 @@ void settle(Workspace& books, const PendingChange& change, ProposalOutcome::Resu
 
 PendingChange approve(Workspace& books, const Uuid& id, LocalDate today) {
     const PendingChange* found = waitingChange(books, id);
-    if (found == nullptr) throw ToolError("That change is no longer waiting.");
+    if (found == nullptr) throw ToolRefusal(ToolRefusal::Case::noLongerWaiting, {}, "That change is no longer waiting.");
     const PendingChange change = *found;
 
     // A stored call that no longer reads is refused rather than run without its arguments: a
@@ -36,8 +37,9 @@ PendingChange approve(Workspace& books, const Uuid& id, LocalDate today) {
     try {
         input = JSONValue::parse(change.input);
     } catch (const JsonError&) {
-        throw ToolError("The stored request of this change can't be read, so it wasn't carried out. Decline it and "
-                        "ask for it again.");
+        throw ToolRefusal(ToolRefusal::Case::unreadableRequest, {},
+                          "The stored request of this change can't be read, so it wasn't carried out. Decline it "
+                          "and ask for it again.");
     }
     Workspace copy = books;
     (void)AgentToolbox::perform(change.tool, input, copy, today, change.agent, AgentPermission::allow);

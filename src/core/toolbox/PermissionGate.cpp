@@ -3,6 +3,7 @@
 
 #include "core/agent/AgentToolbox.h"
 #include "core/platform/Clock.h"
+#include "core/worktools/ToolRefusal.h"
 
 namespace kelvo {
 
@@ -156,14 +157,7 @@ const std::unordered_map<std::string_view, AgentArea>& areas() {
 }
 
 /// The refusal of a call whose area the user switched off for this agent.
-ToolError switchedOff(std::string_view agent, AgentArea area) {
-    return ToolError(std::string(agent) +
-                     (area == AgentArea::read
-                          ? " is turned off for these books. The user can turn it on in Kelvo \u2192 Settings \u2192 "
-                            "AI agents."
-                          : " isn't allowed to change this part of the books. The user can allow it in Kelvo \u2192 "
-                            "Settings \u2192 AI agents."));
-}
+ToolRefusal switchedOff(std::string_view agent, AgentArea area) { return ToolRefusal::gate(agent, area == AgentArea::read); }
 
 } // namespace
 

@@ -7,14 +7,16 @@
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/DocumentNumbering.h"
 #include "core/records/LedgerError.h"
+#include "core/worktools/ToolRefusal.h"
 #include "core/worktools/WorkTools.h"
 
 namespace kelvo {
 
 namespace {
 
-ToolError noRate(const std::string& currency) {
-    return ToolError("No " + currency + " rate is entered. Pass rate or set one with set_exchange_rate.");
+ToolRefusal noRate(const std::string& currency) {
+    return ToolRefusal(ToolRefusal::Case::noRate, currency,
+                       "No " + currency + " rate is entered. Pass rate or set one with set_exchange_rate.");
 }
 
 void recordEdited(Workspace& books, JournalEntry entry) {
@@ -40,9 +42,10 @@ ToolOutcome fixEntry(const ToolCall& call) {
     Workspace& books = call.books;
     const JournalEntry& found = AgentToolbox::entry(textOf(call.input["number"]), books);
     if (found.status != EntryStatus::draft) {
-        throw ToolError(found.number + " is posted. Move it to another account with recategorize_entry, or void it "
-                                       "with void_entry and record a new one; the user can also edit it in "
-                                       "Transactions.");
+        throw ToolRefusal(ToolRefusal::Case::entryPosted, found.number,
+                          found.number + " is posted. Move it to another account with recategorize_entry, or void it "
+                                         "with void_entry and record a new one; the user can also edit it in "
+                                         "Transactions.");
     }
     const bool own = found.source == EntrySource::agent(std::string(call.agent)) ||
                      madeByAgent(call.agent, "entries", found.id, books);
@@ -101,8 +104,9 @@ ToolOutcome fixDocument(const ToolCall& call) {
     const JSONValue& input = call.input;
     const BusinessDocument& found = AgentToolbox::document(textOf(input["number"]), books);
     if (found.status != DocumentStatus::draft) {
-        throw ToolError(found.number + " is issued, so it can't be changed. Void it (void_document) and draft a new "
-                                       "one.");
+        throw ToolRefusal(ToolRefusal::Case::documentIssued, found.number,
+                          found.number + " is issued, so it can't be changed. Void it (void_document) and draft a "
+                                         "new one.");
     }
     if (call.permission != AgentPermission::allow && !madeByAgent(call.agent, "documents", found.id, books)) {
         return needsApproval();

@@ -5,6 +5,7 @@
 #include "core/documents/DocumentPayments.h"
 #include "core/documents/QuotesAndCredits.h"
 #include "core/records/LedgerError.h"
+#include "core/worktools/ToolRefusal.h"
 #include "core/worktools/WorkTools.h"
 
 namespace kelvo {
@@ -41,8 +42,9 @@ ToolOutcome recordRefundTool(const ToolCall& call) {
         std::optional<Decimal> given = decimalOf(call.input["rate"]);
         if (!given) given = books.rates.rate(document.currency, day);
         if (!given) {
-            throw ToolError("No " + document.currency.rawValue() + " rate for " + day.toString() +
-                            ". Pass rate or set one with set_exchange_rate.");
+            throw ToolRefusal(ToolRefusal::Case::noRate, document.currency.rawValue(),
+                              "No " + document.currency.rawValue() + " rate for " + day.toString() +
+                                  ". Pass rate or set one with set_exchange_rate.");
         }
         rate = *given;
     }

@@ -7,6 +7,7 @@
 #include "core/documents/DocumentVoiding.h"
 #include "core/documents/QuotesAndCredits.h"
 #include "core/records/LedgerError.h"
+#include "core/worktools/ToolRefusal.h"
 #include "core/worktools/WorkTools.h"
 
 namespace kelvo {
@@ -105,11 +106,14 @@ ToolOutcome voidDocumentTool(const ToolCall& call) {
         voidDocument(call.books, id);
     } catch (const DocumentError& error) {
         switch (error.errorCase()) {
-        case DocumentError::Case::notIssued: throw ToolError(number + " isn't issued; delete the draft instead.");
+        case DocumentError::Case::notIssued:
+            throw ToolRefusal(ToolRefusal::Case::notIssued, number, number + " isn't issued; delete the draft instead.");
         case DocumentError::Case::hasPayments:
-            throw ToolError(number + " has payments. Credit it instead (credit_document), or remove the payments "
-                                     "first (remove_payment).");
-        case DocumentError::Case::hasCredits: throw ToolError(number + " has credit notes. Void them first.");
+            throw ToolRefusal(ToolRefusal::Case::hasPayments, number,
+                              number + " has payments. Credit it instead (credit_document), or remove the payments "
+                                       "first (remove_payment).");
+        case DocumentError::Case::hasCredits:
+            throw ToolRefusal(ToolRefusal::Case::hasCredits, number, number + " has credit notes. Void them first.");
         default: throw;
         }
     } catch (const LedgerError& error) {

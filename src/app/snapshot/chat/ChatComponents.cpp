@@ -11,6 +11,7 @@
 #include "app/snapshot/chat/ChatShots.h"
 #include "app/snapshot/chat/ChatStates.h"
 #include "app/store/AppStore.h"
+#include "app/store/ToolFailureText.h"
 #include "app/views/chat/ChatEnvironment.h"
 #include "app/views/chat/ChatModeViews.h"
 #include "app/views/chat/ChatParts.h"
@@ -313,14 +314,32 @@ void renderChatComponents(const std::filesystem::path& folder, const ChatFixture
         }
         ChatShots::cardSheet("card-pending-declined", fixture.workspace, today, {declined}, folder);
     }
-    // 22: an approval that could not be carried out.
+    // 22: an approval that could not be carried out: the bill was paid while the void waited.
     {
         ChatFixture fixture = demoFixture();
         ChatMessage failed = reply(fixture, "", ChatMode::approve, {{"void_document", voidArguments}});
+        for (const BusinessDocument& document : fixture.workspace.documents) {
+            if (document.number != bill) continue;
+            const Uuid billID = document.id;
+            for (const Account& account : fixture.workspace.accounts) {
+                if (account.code != "1010") continue;
+                try {
+                    (void)recordPayment(fixture.workspace, billID, today, Decimal(50), Decimal(1), account.id);
+                } catch (const std::exception&) {
+                    // The approval below then works and the card shows it approved.
+                }
+                break;
+            }
+            break;
+        }
         if (const std::optional<Uuid> id = firstPending(failed)) {
-            const QString note = kelvo::tr("The books moved on: %@ has a payment now.", bill) + u' ' +
-                                 kelvo::tr("Remove what changed first, or decline.");
-            failed.decide(decision(*id, ChatDecision::Result::failed, std::nullopt, note.toStdString()));
+            const std::unique_ptr<AppStore> approver = store(fixture.workspace);
+            const CardOutcome outcome = approver->approveFromChat(*id);
+            if (outcome.problem) {
+                const QString note = ToolFailureText{*outcome.problem, outcome.detail}.joined(
+                    kelvo::tr("Remove what changed first, or decline."));
+                failed.decide(decision(*id, ChatDecision::Result::failed, std::nullopt, note.toStdString()));
+            }
         }
         ChatShots::cardSheet("card-pending-couldnt-approve", fixture.workspace, today, {failed}, folder);
     }

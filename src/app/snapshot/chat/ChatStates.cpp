@@ -191,7 +191,9 @@ void renderAIChatStates(const std::filesystem::path& folder) {
                                                          {"memo", text("Late receipt")},
                                                          {"amount", text("-80")},
                                                          {"bank_account_code", text("1010")},
-                                                         {"account_code", text("6400")}})})}});
+                                                         {"account_code", text("6400")}})})},
+             // A refusal the window has no wording of its own for, naming another tool.
+             {"void_entry", object({{"number", text("JE-9")}})}});
         ChatShots::panel("component-failed-step", fixture.workspace, fixture.today,
                          {question("Buy 2 VOO and add the October taxi receipt"), answer}, folder, 380, false, "auto");
         ChatShots::panel("component-failed-step-open", fixture.workspace, fixture.today,

@@ -316,10 +316,15 @@ QWidget* AgentReply::workBlock() {
             auto* textColumn = ChatParts::column(texts, 2);
             textColumn->addWidget(ChatParts::label(MessageModel::stepRowTitle(step), Theme::system(11.5),
                                                    step.done ? ColorRole::textTertiary : ColorRole::textSecondary, true, texts));
-            if (step.failed.value_or(false) && step.error && !step.error->empty()) {
-                auto* error = new LinesLabel(QString::fromStdString(*step.error), Theme::system(11), ColorRole::negative, 4, texts);
+            if (const std::optional<ToolFailureText> failure = MessageModel::stepFailure(step, environment_.store.workspace().closedThrough)) {
+                auto* error = new LinesLabel(failure->sentence, Theme::system(11), ColorRole::negative, 4, texts);
                 error->setObjectName(QStringLiteral("stepError"));
                 textColumn->addWidget(error);
+                if (failure->detail) {
+                    auto* detail = new LinesLabel(*failure->detail, Theme::system(11), ColorRole::textTertiary, 4, texts);
+                    detail->setObjectName(QStringLiteral("stepErrorDetail"));
+                    textColumn->addWidget(detail);
+                }
             }
             row->addWidget(texts, 1);
             inner->addWidget(line);

@@ -8,6 +8,7 @@
 #include "app/chat/AgentChat.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
+#include "app/store/ToolFailureText.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/views/chat/CardParts.h"
 #include "app/views/chat/ChatEnvironment.h"
@@ -264,9 +265,12 @@ void ReplyCardsView::act(const std::string& key, Action action) {
         // the message as they are now, so a double click approves once.
         if (pendingState(index.books(), message, id) != PendingState::waiting) return;
         const CardOutcome outcome = store.approveFromChat(id);
-        if (outcome.problem)
-            decide(decision(id, ChatDecision::Result::failed, &outcome,
-                            (*outcome.problem + u' ' + kelvo::tr("Remove what changed first, or decline.")).toStdString()));
+        if (outcome.problem) {
+            // The tool's English sentence, when there is one, comes last: it is the secondary text.
+            const QString note = ToolFailureText{*outcome.problem, outcome.detail}.joined(
+                kelvo::tr("Remove what changed first, or decline."));
+            decide(decision(id, ChatDecision::Result::failed, &outcome, note.toStdString()));
+        }
         else
             decide(decision(id, ChatDecision::Result::approved, &outcome, std::nullopt));
         break;

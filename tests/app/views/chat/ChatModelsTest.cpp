@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ai/AIKeyring.h"
+#include "app/l10n/MomentText.h"
 #include "app/views/chat/model/CardLayout.h"
 #include "app/views/chat/model/ComposerModel.h"
 #include "app/views/chat/model/HistoryModel.h"
@@ -38,7 +39,46 @@ TEST(ChatMessageModel, DurationsAndStepTitles) {
     // Tools this build does not know read as their names.
     EXPECT_EQ(MessageModel::stepTitle("sync_bank_feeds", true), QStringLiteral("Sync bank feeds"));
     EXPECT_EQ(MessageModel::stepTitle("", true), QString());
+    // A tool without step texts shows its title, not its name.
+    EXPECT_EQ(MessageModel::stepTitle("credit_document", false), QStringLiteral("Credit an invoice or bill"));
     EXPECT_EQ(MessageModel::stepRowTitle(step("record_trade", true, true)), QStringLiteral("Couldn’t finish: Recording a trade"));
+}
+
+// A failed step's row says why in the window's words, never naming a tool by its internal name.
+TEST(ChatMessageModel, StepFailuresInTheWindowsWords) {
+    const auto step = [](std::optional<std::string> error, bool failed = true) {
+        ChatStep made;
+        made.tool = "record_transactions";
+        made.done = true;
+        if (failed) made.failed = true;
+        made.error = std::move(error);
+        return made;
+    };
+    struct Row {
+        const char* name;
+        ChatStep step;
+        std::optional<QString> sentence;
+    };
+    const std::vector<Row> rows{
+        {"closed period", step("Transaction 1: 2026-10-30 is in a closed period."),
+         QStringLiteral("Oct 30, 2026 is in a closed period (closed through Oct 31, 2026). Ask for a date after it, or "
+                        "reopen the period in Settings.")},
+        {"gate", step("Codex isn't allowed to change this part of the books. The user can allow it in Kelvo \u2192 "
+                      "Settings \u2192 AI agents."),
+         QStringLiteral("Codex isn’t allowed to change this part of the books. You can allow it in Settings → AI agents.")},
+        {"tool named", step("No entry JE-9 \u2014 use search_entries to find its number."),
+         QStringLiteral("No entry JE-9 — use “Search entries” to find its number.")},
+        {"no error", step(std::nullopt), std::nullopt},
+        {"not failed", step("No entry JE-9.", false), std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::optional<ToolFailureText> failure = MessageModel::stepFailure(row.step, LocalDate(2026, 10, 31));
+        ASSERT_EQ(failure.has_value(), row.sentence.has_value());
+        if (failure) {
+            EXPECT_EQ(failure->sentence, *row.sentence);
+        }
+    }
 }
 
 TEST(ChatMessageModel, SummaryAndFacts) {
@@ -237,6 +277,9 @@ TEST(ChatHistoryMenu, GroupsFiltersAndFooter) {
     EXPECT_STREQ(all.groups[2].title, "Earlier");
     EXPECT_TRUE(all.groups[1].rows[0].isCurrent);
     EXPECT_TRUE(all.groups[0].rows[0].subtitle.endsWith(QStringLiteral(" · 2 messages")));
+    // The time is written as every list writes a moment's time of day.
+    EXPECT_TRUE(all.groups[0].rows[0].subtitle.startsWith(MomentText::timeOfDay(threads[0].updated) + QStringLiteral(" · ")));
+    EXPECT_TRUE(all.groups[1].rows[0].subtitle.startsWith(MomentText::timeOfDay(threads[1].updated) + QStringLiteral(" · ")));
     EXPECT_EQ(all.footer, QStringLiteral("Kept 30 days on this computer · change in Settings"));
     EXPECT_TRUE(all.empty.isEmpty());
 

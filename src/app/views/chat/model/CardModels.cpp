@@ -19,6 +19,7 @@
 #include "core/ledger/Ledger.h"
 #include "core/ledger/LedgerStatements.h"
 #include "core/money/Format.h"
+#include "core/worktools/ToolRefusal.h"
 
 namespace kelvo::Cards {
 
@@ -293,7 +294,7 @@ QString waitNote(const Context& context, AgentArea area, const ChatMessage& mess
     return tr("Waits because this chat is set to Needs permission.");
 }
 
-QString readable(const std::string& error, std::optional<LocalDate> closedThrough) {
+ToolFailureText readable(const std::string& error, std::optional<LocalDate> closedThrough) {
     // The first date written as four, two and two digits that " is in a closed period" follows.
     static constexpr std::string_view tail = " is in a closed period";
     const auto digits = [&](std::size_t from, std::size_t count) {
@@ -311,12 +312,12 @@ QString readable(const std::string& error, std::optional<LocalDate> closedThroug
             break;
         }
     }
-    if (!found) return q(error);
-    const std::optional<LocalDate> date = LocalDate::parse(*found);
-    if (!date) return q(error);
+    const std::optional<LocalDate> date = found ? LocalDate::parse(*found) : std::nullopt;
+    if (!date) return ToolFailureText::of(error);
     const LocalDate through = closedThrough.value_or(*date);
-    return tr("%@ is in a closed period (closed through %@). Ask for a date after it, or reopen the period in Settings.",
-              dateText(*date, "yMMMd"), dateText(through, "yMMMd"));
+    return {tr("%@ is in a closed period (closed through %@). Ask for a date after it, or reopen the period in Settings.",
+               dateText(*date, "yMMMd"), dateText(through, "yMMMd")),
+            std::nullopt};
 }
 
 QString pendingAction(const std::string& tool) {
@@ -611,9 +612,14 @@ Card pendingCard(const Context& context, const ChatMessage& message, const Uuid&
         card.tone = CardTone::failed;
         card.pieces.emplace_back(titlePiece);
         reasonPiece();
-        if (decision && decision->note)
-            card.pieces.emplace_back(note(q(*decision->note), "exclamationmark.triangle", ColorRole::negative));
-        else
+        if (decision && decision->note) {
+            // Why, in the interface language; a tool's English sentence after a line feed is
+            // its secondary text.
+            const QString why = q(*decision->note);
+            const qsizetype line = why.indexOf(u'\n');
+            card.pieces.emplace_back(note(why.left(line), "exclamationmark.triangle", ColorRole::negative));
+            if (line >= 0) card.pieces.emplace_back(note(why.mid(line + 1)));
+        } else
             card.pieces.emplace_back(note(wait, "info.circle"));
         card.buttons = {button(textKey("Decline"), "xmark", Action::declinePending)};
         card.trailingLast = true;
@@ -670,8 +676,8 @@ Card pendingCard(const Context& context, const ChatMessage& message, const Uuid&
 Card failureCard(const Context& context, const ChatStep& step, const std::string& agent) {
     Card card;
     const std::string error = step.error.value_or("");
-    const bool refused =
-        error.find("isn't allowed to change") != std::string::npos || error.find("turned off for these books") != std::string::npos;
+    // The permission gate's own refusal, as the agent program passed it on.
+    const bool refused = ToolRefusal::gateRefusal(error).has_value();
     card.symbol = QString::fromLatin1(refused ? "nosign" : "exclamationmark.octagon");
     card.tone = CardTone::failed;
     card.number.reset();
@@ -693,8 +699,9 @@ Card failureCard(const Context& context, const ChatStep& step, const std::string
                                       "lock", ColorRole::negative));
         card.buttons.push_back(button(textKey("Open AI agents settings"), "gearshape", Action::openAgentSettings));
     } else {
-        card.pieces.emplace_back(
-            note(readable(error, context.index.books().closedThrough), "exclamationmark.triangle", ColorRole::negative));
+        const ToolFailureText text = readable(error, context.index.books().closedThrough);
+        card.pieces.emplace_back(note(text.sentence, "exclamationmark.triangle", ColorRole::negative));
+        if (text.detail) card.pieces.emplace_back(note(*text.detail));
     }
     return card;
 }

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include "app/store/Screen.h"
+#include "app/store/ToolFailureText.h"
 #include "app/views/chat/model/CardLayout.h"
 #include "app/views/kit/model/Colors.h"
 #include "core/books/Workspace.h"
@@ -226,9 +227,9 @@ struct Context {
 /// Why a change of `area` waits, for the card under `message`.
 [[nodiscard]] QString waitNote(const Context& context, AgentArea area, const ChatMessage& message);
 
-/// A tool's error said for the user: a date in a closed period gets the closed-through date
-/// and what to do; anything else stays as written.
-[[nodiscard]] QString readable(const std::string& error, std::optional<LocalDate> closedThrough);
+/// A tool's English error said for the user in the interface language: a date in a closed
+/// period gets the closed-through date and what to do; anything else as `ToolFailureText` words it.
+[[nodiscard]] ToolFailureText readable(const std::string& error, std::optional<LocalDate> closedThrough);
 
 /// The verb of a pending change's waiting line, and the word of its approved line, by tool.
 [[nodiscard]] QString pendingAction(const std::string& tool);

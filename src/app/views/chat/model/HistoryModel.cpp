@@ -3,24 +3,14 @@
 #include <algorithm>
 
 #include <QDateTime>
-#include <QLocale>
 
+#include "app/l10n/MomentText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/chat/model/PickerModel.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
 
 namespace kelvo::HistoryMenu {
-
-namespace {
-
-constexpr qint64 epoch2001 = 978'307'200;
-
-QDateTime moment(double seconds) {
-    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>((seconds + epoch2001) * 1000.0));
-}
-
-} // namespace
 
 std::int64_t questions(const ChatThread& thread) {
     return std::count_if(thread.messages.begin(), thread.messages.end(),
@@ -31,19 +21,18 @@ Menu menu(const std::vector<ChatThread>& threads, const QString& query, const Uu
           std::int64_t historyDays) {
     Menu result;
     result.groups = {Group{textKey("Today"), {}}, Group{textKey("Yesterday"), {}}, Group{textKey("Earlier"), {}}};
-    const QDate today = moment(now).date();
-    const QLocale locale(QString::fromStdString(Format::state().language));
+    const QDate today = MomentText::local(now).date();
     for (const ChatThread& thread : threads) {
         const QString title = QString::fromStdString(thread.title);
         if (!query.isEmpty() && !title.contains(query, Qt::CaseInsensitive)) continue;
-        const QDateTime saved = moment(thread.updated);
-        const qint64 age = saved.date().daysTo(today);
+        // Times and days as every list of the window writes a moment.
+        const QDate day = MomentText::local(thread.updated).date();
+        const qint64 age = day.daysTo(today);
         const std::size_t group = age == 0 ? 0 : age == 1 ? 1 : 2;
         QString when;
         if (group < 2) {
-            when = locale.toString(saved.time(), QLocale::ShortFormat);
+            when = MomentText::timeOfDay(thread.updated);
         } else {
-            const QDate day = saved.date();
             when = QString::fromStdString(
                 Format::formatted(LocalDate(day.year(), day.month(), day.day()), "MMMd", false, Format::state().language));
         }

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "app/l10n/Tr.h"
+#include "app/store/ToolTitles.h"
+#include "app/views/chat/model/CardModels.h"
 #include "app/views/chat/model/PickerModel.h"
 #include "core/base/TextKey.h"
 
@@ -60,10 +62,7 @@ void join(QString& into, const QString& part) {
 QString stepTitle(std::string_view tool, bool done) {
     for (const StepTitle& row : stepTitles)
         if (row.tool == tool) return tr(done ? row.done : row.running);
-    QString name = QString::fromUtf8(tool.data(), static_cast<qsizetype>(tool.size()));
-    name.replace(u'_', u' ');
-    if (!name.isEmpty()) name.replace(0, 1, name.left(1).toUpper());
-    return name;
+    return ToolTitles::title(tool);
 }
 
 std::vector<ChatStep> steps(const ChatMessage& message) {
@@ -112,6 +111,11 @@ std::optional<QString> meta(const ChatMessage& message) {
     if (message.cost && *message.cost > 0) join(text, Pickers::dollars(*message.cost));
     if (text.isEmpty()) return std::nullopt;
     return text;
+}
+
+std::optional<ToolFailureText> stepFailure(const ChatStep& step, std::optional<LocalDate> closedThrough) {
+    if (!step.failed.value_or(false) || !step.error || step.error->empty()) return std::nullopt;
+    return Cards::readable(*step.error, closedThrough);
 }
 
 QString stepRowTitle(const ChatStep& step) {

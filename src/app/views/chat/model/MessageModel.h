@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include "app/store/ToolFailureText.h"
 #include "core/chat/ChatRecords.h"
 
 namespace kelvo {
@@ -17,7 +18,7 @@ namespace kelvo {
 namespace MessageModel {
 
 /// The plain title of a step of `tool`: the running or the done text of the known tools,
-/// translated; for any other tool its name with "_" as blanks and the first letter in capitals.
+/// translated; for any other tool its title (`ToolTitles::title`), never its internal name.
 [[nodiscard]] QString stepTitle(std::string_view tool, bool done);
 
 /// The steps a reply shows: its own, or for an older message one done step per tool name
@@ -40,6 +41,10 @@ namespace MessageModel {
 
 /// The title of a step's row: "Couldn’t finish: …" with its running title when it failed.
 [[nodiscard]] QString stepRowTitle(const ChatStep& step);
+/// What a failed step's row says under its title: its error in the interface language as the
+/// result cards word it, a closed period named with the books' `closedThrough`; none for a step
+/// that did not fail or gave no error.
+[[nodiscard]] std::optional<ToolFailureText> stepFailure(const ChatStep& step, std::optional<LocalDate> closedThrough);
 
 /// Which parts of a reply show, top to bottom, and how.
 struct Reply {

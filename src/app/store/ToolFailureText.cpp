@@ -1,0 +1,69 @@
+#include "app/store/ToolFailureText.h"
+
+#include "app/l10n/Tr.h"
+#include "app/store/ToolTitles.h"
+#include "core/mcp/ChatMode.h"
+#include "core/worktools/ToolRefusal.h"
+
+namespace kelvo {
+
+namespace {
+
+QString refusalText(ToolRefusal::Case refusal, const std::string& subject) {
+    using C = ToolRefusal::Case;
+    switch (refusal) {
+    case C::agentOff: return tr("%@ is turned off for these books. You can turn it on in Settings → AI agents.", subject);
+    case C::areaNotAllowed:
+        return tr("%@ isn’t allowed to change this part of the books. You can allow it in Settings → AI agents.", subject);
+    case C::noLongerWaiting: return tr("That change is no longer waiting.");
+    case C::unreadableRequest:
+        return tr("The stored request of this change can’t be read, so it wasn’t carried out. Decline it and ask for it "
+                  "again.");
+    case C::notIssued: return tr("%@ isn’t issued. Delete the draft instead.", subject);
+    case C::hasPayments: return tr("%@ has payments. Credit it instead, or remove its payments first.", subject);
+    case C::hasCredits: return tr("%@ has credit notes. Void them first.", subject);
+    case C::entryPosted:
+        return tr("%@ is posted. Move it to another account or void it and record a new one; you can also edit it in "
+                  "Transactions.",
+                  subject);
+    case C::documentIssued: return tr("%@ is issued, so it can’t be changed. Void it and draft a new one.", subject);
+    case C::noRate: return tr("There’s no %@ exchange rate. Add one in Settings → Currencies.", subject);
+    }
+    return {};
+}
+
+// A sentence the window has no wording of its own for.
+ToolFailureText general(std::string_view english) {
+    const QString shown = QString::fromStdString(ToolTitles::withTitles(english));
+    if (L10n::language() == AppLanguage::en) return {shown, std::nullopt};
+    return {tr("The tool’s reason, in English:"), shown};
+}
+
+} // namespace
+
+QString ToolFailureText::joined() const {
+    // Marks of left-to-right at both ends, so a closing period stays where English puts it.
+    return detail ? sentence + u'\n' + QChar(0x200E) + *detail + QChar(0x200E) : sentence;
+}
+
+QString ToolFailureText::joined(const QString& advice) const {
+    if (!detail) return sentence + u' ' + advice;
+    return ToolFailureText{advice + u' ' + sentence, detail}.joined();
+}
+
+ToolFailureText ToolFailureText::of(const ToolError& error) {
+    if (const auto* refusal = dynamic_cast<const ToolRefusal*>(&error))
+        return {refusalText(refusal->refusalCase(), refusal->subject()), std::nullopt};
+    return general(error.what());
+}
+
+ToolFailureText ToolFailureText::of(std::string_view english) {
+    if (const std::optional<ToolRefusal> refusal = ToolRefusal::gateRefusal(english)) return of(*refusal);
+    if (english.find(askOnlyRefusal) != std::string_view::npos)
+        return {tr("The chat is in Ask only mode, so it can read the books but not change them. Switch the mode to let "
+                   "it make this change."),
+                std::nullopt};
+    return general(english);
+}
+
+} // namespace kelvo
