@@ -19223,5 +19223,9 @@
         <source>VAT payable</source>
         <translation>ضريبة القيمة المضافة المستحقة</translation>
     </message>
+    <message>
+        <source>Workspace file · %@</source>
+        <translation>ملف مساحة العمل · %@</translation>
+    </message>
 </context>
 </TS>

@@ -19223,5 +19223,9 @@
         <source>VAT payable</source>
         <translation>Mehrwertsteuer-Verbindlichkeit</translation>
     </message>
+    <message>
+        <source>Workspace file · %@</source>
+        <translation>Arbeitsbereich-Datei · %@</translation>
+    </message>
 </context>
 </TS>

@@ -19223,5 +19223,9 @@
         <source>VAT payable</source>
         <translation>IVA por pagar</translation>
     </message>
+    <message>
+        <source>Workspace file · %@</source>
+        <translation>Archivo del espacio de trabajo · %@</translation>
+    </message>
 </context>
 </TS>

@@ -19223,5 +19223,9 @@
         <source>VAT payable</source>
         <translation>TVA à payer</translation>
     </message>
+    <message>
+        <source>Workspace file · %@</source>
+        <translation>Fichier d’espace de travail · %@</translation>
+    </message>
 </context>
 </TS>

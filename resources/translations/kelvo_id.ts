@@ -19223,5 +19223,9 @@
         <source>VAT payable</source>
         <translation>PPN terutang</translation>
     </message>
+    <message>
+        <source>Workspace file · %@</source>
+        <translation>File ruang kerja · %@</translation>
+    </message>
 </context>
 </TS>

@@ -19223,5 +19223,9 @@
         <source>VAT payable</source>
         <translation>未払消費税</translation>
     </message>
+    <message>
+        <source>Workspace file · %@</source>
+        <translation>ワークスペースファイル · %@</translation>
+    </message>
 </context>
 </TS>

@@ -19223,5 +19223,9 @@
         <source>VAT payable</source>
         <translation>IVA a pagar</translation>
     </message>
+    <message>
+        <source>Workspace file · %@</source>
+        <translation>Ficheiro do espaço de trabalho · %@</translation>
+    </message>
 </context>
 </TS>

@@ -19223,5 +19223,9 @@
         <source>VAT payable</source>
         <translation>应交增值税</translation>
     </message>
+    <message>
+        <source>Workspace file · %@</source>
+        <translation>工作区文件 · %@</translation>
+    </message>
 </context>
 </TS>
