@@ -14,6 +14,7 @@
 #include "app/store/SettingsParts.h"
 #include "app/store/state/SettingsState.h"
 #include "app/l10n/L10n.h"
+#include "core/money/Format.h"
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/controls/Select.h"
@@ -432,6 +433,12 @@ TEST(LanguagePageModel, CardsAndChoices) {
     ASSERT_EQ(styles.size(), 5u);
     EXPECT_EQ(styles[0].label, "Same as this computer · 12,345.67");
     EXPECT_EQ(styles[4].label, "1'234.56");
+    // In Arabic the samples stand in left-to-right isolates, so their groups keep their order.
+    Format::setLanguage("ar");
+    const std::vector<LanguagePage::Choice> arabic = LanguagePage::numberStyles(Locale("en_US"));
+    EXPECT_TRUE(arabic[0].label.endsWith(QStringLiteral("\u206612,345.67\u2069")));
+    EXPECT_EQ(arabic[3].label, QStringLiteral("\u20661 234,56\u2069"));
+    Format::setLanguage("en");
     const std::vector<LanguagePage::Choice> week = LanguagePage::weekStarts();
     ASSERT_EQ(week.size(), 3u);
     EXPECT_EQ(week[0].label, "Monday");
