@@ -19519,5 +19519,9 @@
         <source>Void an invoice or bill</source>
         <translation>إلغاء فاتورة أو فاتورة مورد</translation>
     </message>
+    <message>
+        <source>Workspace file · %@</source>
+        <translation>ملف مساحة العمل · %@</translation>
+    </message>
 </context>
 </TS>

@@ -19519,5 +19519,9 @@
         <source>Void an invoice or bill</source>
         <translation>Rechnung oder Eingangsrechnung stornieren</translation>
     </message>
+    <message>
+        <source>Workspace file · %@</source>
+        <translation>Arbeitsbereich-Datei · %@</translation>
+    </message>
 </context>
 </TS>

@@ -19519,5 +19519,9 @@
         <source>Void an invoice or bill</source>
         <translation>Anular una factura</translation>
     </message>
+    <message>
+        <source>Workspace file · %@</source>
+        <translation>Archivo del espacio de trabajo · %@</translation>
+    </message>
 </context>
 </TS>

@@ -19519,5 +19519,9 @@
         <source>Void an invoice or bill</source>
         <translation>Annuler une facture</translation>
     </message>
+    <message>
+        <source>Workspace file · %@</source>
+        <translation>Fichier d’espace de travail · %@</translation>
+    </message>
 </context>
 </TS>

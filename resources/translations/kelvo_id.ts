@@ -19519,5 +19519,9 @@
         <source>Void an invoice or bill</source>
         <translation>Batalkan faktur atau tagihan</translation>
     </message>
+    <message>
+        <source>Workspace file · %@</source>
+        <translation>File ruang kerja · %@</translation>
+    </message>
 </context>
 </TS>

@@ -19519,5 +19519,9 @@
         <source>Void an invoice or bill</source>
         <translation>請求書を無効にする</translation>
     </message>
+    <message>
+        <source>Workspace file · %@</source>
+        <translation>ワークスペースファイル · %@</translation>
+    </message>
 </context>
 </TS>

@@ -19519,5 +19519,9 @@
         <source>Void an invoice or bill</source>
         <translation>Anular uma fatura ou conta</translation>
     </message>
+    <message>
+        <source>Workspace file · %@</source>
+        <translation>Ficheiro do espaço de trabalho · %@</translation>
+    </message>
 </context>
 </TS>

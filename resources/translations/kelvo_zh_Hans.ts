@@ -19519,5 +19519,9 @@
         <source>Void an invoice or bill</source>
         <translation>作废发票或账单</translation>
     </message>
+    <message>
+        <source>Workspace file · %@</source>
+        <translation>工作区文件 · %@</translation>
+    </message>
 </context>
 </TS>

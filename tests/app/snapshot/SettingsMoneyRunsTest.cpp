@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "SnapshotTestSupport.h"
+#include "app/snapshot/SettingsScreenParts.h"
 #include "app/snapshot/SnapshotRun.h"
 #include "app/snapshot/settings/SettingsMoneyDriven.h"
 #include "app/snapshot/settings/SettingsMoneyStates.h"
@@ -24,6 +25,83 @@ using test::TempFolder;
 
 bool has(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+bool startsAny(const std::vector<std::string>& lines, const std::string& start) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(start); });
+}
+
+std::filesystem::path scratchFolder() { return std::filesystem::temp_directory_path() / "kelvo-settings-money"; }
+
+// The lines of one run of the money settings states over `rest` of the command line.
+std::vector<std::string> moneyRun(const TempFolder& out, std::vector<std::string> rest) {
+    rest.insert(rest.begin(), {"--snapshot", out.path().string(), "--states", "settings-money", "--language", "en"});
+    const SnapshotCommandLine commandLine(std::move(rest));
+    const CapturedLines output;
+    EXPECT_EQ(Snapshot::run(out.path()), 0);
+    return output.lines();
+}
+
+const std::vector<std::string> overviews = {"language-main", "currencies-main", "fiscal-main",
+                                            "numbering-main", "bank-main",       "backup-main"};
+
+// Just under 1200 points: the overviews and the three narrow shots, each file named
+// "narrow-…" and timed by its plain name; the scratch books are gone afterwards, no rule draft
+// is left for a later bank import page, and neither the driven stage nor "done in" follows.
+TEST(SettingsMoneyRunsTest, ANarrowPassWritesNineFilesInOrder) {
+    const TempFolder out;
+    const std::vector<std::string> lines = moneyRun(out, {"--size", "1199x800"});
+    std::vector<std::string> shots = overviews;
+    shots.insert(shots.end(), {"bank-rule-draft-typed", "currencies-chat", "fiscal-chat"});
+    std::vector<std::string> files;
+    for (const std::string& shot : shots) files.push_back("narrow-" + shot + ".png");
+    EXPECT_EQ(test::wroteLines(lines), files);
+    EXPECT_EQ(test::filesIn(out.path()).size(), files.size());
+    for (const std::string& shot : shots) EXPECT_TRUE(startsAny(lines, "  " + shot + ": ")) << shot;
+    EXPECT_FALSE(startsAny(lines, "  narrow-"));
+    EXPECT_FALSE(startsAny(lines, "done in "));
+    EXPECT_FALSE(std::filesystem::exists(scratchFolder()));
+    EXPECT_FALSE(Snapshot::bankRuleDraft().has_value());
+}
+
+// 1200 points is wide: the overviews, the named states in their order (the language pair
+// untimed), then the clicked states and "done in" last. The user's own language and reply
+// language are as they were, the scratch books gone and no rule draft left behind.
+TEST(SettingsMoneyRunsTest, AFullPassWritesTheStatesThenTheClickedOnes) {
+    Preferences& preferences = Preferences::standard();
+    preferences.set("language", JSONValue("de"));
+    preferences.set("agentLanguage", JSONValue("fr"));
+    const TempFolder out;
+    const std::vector<std::string> lines = moneyRun(out, {"--size", "1200x800"});
+    EXPECT_EQ(preferences.value("language"), JSONValue("de"));
+    EXPECT_EQ(preferences.value("agentLanguage"), JSONValue("fr"));
+    preferences.remove("language");
+    preferences.remove("agentLanguage");
+    std::vector<std::string> states = overviews;
+    const std::vector<std::string> named = {
+        "language-system-selected", "language-indonesian-chosen", "currencies-reporting-only",
+        "currencies-no-rate", "currencies-all-current", "fiscal-closed-through-today",
+        "fiscal-closed-through-last-month", "fiscal-nothing-locked", "fiscal-opening-date-locked",
+        "fiscal-only-opening-locked", "fiscal-drafts-warning", "fiscal-revalue-pending", "fiscal-revalue-done",
+        "fiscal-new-books", "bank-no-rules", "bank-new-books", "bank-rule-draft", "bank-rule-draft-typed",
+        "numbering-yearly", "backup-no-file", "backup-one-backup", "backup-many-backups", "backup-no-backups-yet"};
+    states.insert(states.end(), named.begin(), named.end());
+    const std::vector<std::string> wrote = test::wroteLines(lines);
+    ASSERT_GT(wrote.size(), states.size());
+    for (std::size_t at = 0; at < states.size(); ++at) EXPECT_EQ(wrote[at], states[at] + ".png") << at;
+    // After the states, the driven stage's files, beginning with the language lists.
+    EXPECT_EQ(wrote[states.size()], "popover-language-region.png");
+    EXPECT_EQ(test::filesIn(out.path()).size(), wrote.size());
+    for (const std::string& shot : states) {
+        const bool timed = !shot.starts_with("language-") || shot == "language-main";
+        EXPECT_EQ(startsAny(lines, "  " + shot + ": "), timed) << shot;
+    }
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(lines.back().starts_with("done in ")) << lines.back();
+    EXPECT_FALSE(std::filesystem::exists(scratchFolder()));
+    EXPECT_FALSE(Snapshot::bankRuleDraft().has_value());
+    // The backup shots show their own counts of copies, so none is the picture of another.
+    EXPECT_NE(test::readPicture(out / "backup-one-backup.png"), test::readPicture(out / "backup-many-backups.png"));
 }
 
 // "--driven-only": the facts lines, then every clicked state of the money settings found its
@@ -49,7 +127,8 @@ TEST(SettingsMoneyRunsTest, TheDrivenStageReachesEveryClickedState) {
     ASSERT_GE(lines.size(), 4U);
     EXPECT_TRUE(lines[0].starts_with("settings-money: reporting USD")) << lines[0];
     const Workspace demo = SampleData::demo();
-    EXPECT_TRUE(lines[2].ends_with(" · import rules " + std::to_string(demo.importRules.size()) +
+    // The facts are of the money books the stage is given: the demo books with two rules more.
+    EXPECT_TRUE(lines[2].ends_with(" · import rules " + std::to_string(demo.importRules.size() + 2) +
                                    " · statement mappings " + std::to_string(demo.statementMappings.size())))
         << lines[2];
     EXPECT_EQ(lines[3], "  language en · numbers en_US · number style region");

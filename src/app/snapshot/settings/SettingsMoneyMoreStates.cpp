@@ -2,18 +2,13 @@
 
 #include <QSizeF>
 
-#include "app/snapshot/SettingsScreenParts.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
-#include "app/snapshot/investments/InvestmentsStates.h"
 #include "app/store/AppStore.h"
 #include "core/books/EntryEditing.h"
-#include "core/books/StarterBooks.h"
-#include "core/investments/Revaluation.h"
 #include "core/preferences/Preferences.h"
-#include "core/samples/SampleData.h"
 
 namespace kelvo::Snapshot {
 
@@ -33,14 +28,6 @@ JournalLine hosting(const Uuid& account, bool debit) {
     line.currency = CurrencyCode::usd();
     line.rate = Decimal(1);
     return line;
-}
-
-// The bank import section with its rule editor open on `draft` while it is built.
-void draftShot(const std::filesystem::path& folder, const std::string& prefix, const std::string& name,
-               const Workspace& books, const ImportRulesModel::Draft& draft) {
-    bankRuleDraft() = draft;
-    settingsMoneyShot(folder, prefix, name, books, SettingsSection::bankImport);
-    bankRuleDraft().reset();
 }
 
 } // namespace
@@ -80,6 +67,10 @@ void settingsMoneyLanguagePair(const std::filesystem::path& folder, const Worksp
     shown->openSettings(SettingsSection::language);
     shown->setChatOpen(false);
     const std::string noted = shown->language();
+    // Choosing a language writes the preference: the value stored before (none in a run of the
+    // program, which keeps to a configuration folder of its own) is put back afterwards.
+    Preferences& preferences = Preferences::standard();
+    const JSONValue stored = preferences.value("language");
     const SnapshotSize window = windowSize();
     const struct {
         const char* name;
@@ -90,31 +81,11 @@ void settingsMoneyLanguagePair(const std::filesystem::path& folder, const Worksp
         render(rootView(*shown), QSizeF(window.width, window.height), folder / (std::string(row.name) + ".png"));
     }
     shown->setLanguage(noted);
-    // The run keeps to its own configuration folder: the key is the run's, not the user's.
-    Preferences::standard().remove("language");
-}
-
-void settingsMoneyTypedDraft(const std::filesystem::path& folder, const std::string& prefix, const Workspace& books) {
-    draftShot(folder, prefix, "bank-rule-draft-typed", books, ImportRulesModel::Draft{"TOKOPEDIA", std::nullopt, std::nullopt});
-}
-
-void settingsMoneyMoreStates(const std::filesystem::path& folder, const Workspace& books) {
-    using S = SettingsSection;
-    settingsMoneyShot(folder, "", "fiscal-drafts-warning", withDraftEntries(books), S::fiscal);
-    Workspace holdings = investmentsFixture().w;
-    settingsMoneyShot(folder, "", "fiscal-revalue-pending", holdings, S::fiscal);
     try {
-        (void)revalueHoldings(holdings, *LocalDate::make(2026, 11, 30), EntrySource::manual());
-    } catch (const std::exception&) {
-        // The shot shows the books as they are.
+        preferences.set("language", stored);
+    } catch (const std::exception& error) {
+        say(std::string("couldn't put the language back: ") + error.what());
     }
-    settingsMoneyShot(folder, "", "fiscal-revalue-done", holdings, S::fiscal);
-    settingsMoneyShot(folder, "", "bank-no-rules", SampleData::demo(), S::bankImport);
-    Workspace fresh = starter("Dental Care", CurrencyCode::idr(), ChartTemplate::services, TaxStyle::none, Decimal(0));
-    fresh.closedThrough.reset();
-    settingsMoneyShot(folder, "", "bank-new-books", fresh, S::bankImport);
-    draftShot(folder, "", "bank-rule-draft", books, ImportRulesModel::Draft{});
-    settingsMoneyTypedDraft(folder, "", books);
 }
 
 } // namespace kelvo::Snapshot

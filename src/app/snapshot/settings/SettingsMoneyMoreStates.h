@@ -27,14 +27,8 @@ void settingsMoneyShot(const std::filesystem::path& folder, const std::string& p
 [[nodiscard]] Workspace withDraftEntries(const Workspace& books);
 
 /// The language section rendered in the system language and in Indonesian from one store, with
-/// no timing lines; the store's language is put back and the language key removed after.
+/// no timing lines; the store's language and the stored language preference (none, in a run of
+/// the program) are put back after.
 void settingsMoneyLanguagePair(const std::filesystem::path& folder, const Workspace& books);
-
-/// The bank import section with its rule editor open on a draft typed "TOKOPEDIA".
-void settingsMoneyTypedDraft(const std::filesystem::path& folder, const std::string& prefix, const Workspace& books);
-
-/// The fiscal states of draft entries and of holdings to revalue, and the bank import section
-/// over books without rules, new books and an empty draft.
-void settingsMoneyMoreStates(const std::filesystem::path& folder, const Workspace& books);
 
 } // namespace kelvo::Snapshot

@@ -18,6 +18,7 @@
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
+#include "app/snapshot/investments/InvestmentsStates.h"
 #include "app/snapshot/settings/SettingsMoneyDriven.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/SettingsSection.h"
@@ -25,9 +26,9 @@
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/books/WorkspaceFile.h"
+#include "core/investments/Revaluation.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
-#include "core/records/Contact.h"
 #include "core/records/ImportRule.h"
 #include "core/samples/SampleData.h"
 
@@ -110,19 +111,17 @@ const Account* accountCoded(const Workspace& books, std::string_view code) {
     return nullptr;
 }
 
-const Contact* contactNamed(const Workspace& books, std::string_view name) {
-    for (const Contact& contact : books.contacts)
-        if (contact.name == name) return &contact;
-    return nullptr;
-}
-
 // The bank import section over `books`, its editor row open on `draft` when given.
 void bankImportShot(const std::filesystem::path& folder, const std::string& prefix, const std::string& name,
                     const Workspace& books, std::optional<ImportRulesModel::Draft> draft = std::nullopt) {
+    // Read when the section is built, so it is set before the shot and cleared right after.
     bankRuleDraft() = std::move(draft);
     shot(folder, prefix, name, books, SettingsSection::bankImport);
     bankRuleDraft().reset();
 }
+
+// The typed rule draft of the bank import shots: a text and no category or contact yet.
+ImportRulesModel::Draft typedRuleDraft() { return ImportRulesModel::Draft{"TOKOPEDIA", std::nullopt, std::nullopt}; }
 
 Workspace dentalCare(CurrencyCode reporting) {
     return starter("Dental Care", reporting, ChartTemplate::services, TaxStyle::none, Decimal(0));
@@ -161,27 +160,6 @@ Workspace settingsMoneyBooks(bool rules) {
         if (!account) account = fallback;
         if (!account) continue;
         books.importRules.append(ImportRule{Uuid::random(), rule.text, account->id, std::nullopt, rule.uses});
-    }
-    return books;
-}
-
-Workspace settingsRuleBooks() {
-    Workspace books = SampleData::demo();
-    books.importRules = {};
-    struct Rule {
-        const char* text;
-        const char* account;
-        const char* contact;
-        std::int64_t uses;
-    };
-    for (const Rule& rule : {Rule{"AWS", "5000", "Amazon Web Services", 24}, Rule{"FIGMA", "6100", "Figma", 12},
-                             Rule{"UBER", "6400", nullptr, 7}, Rule{"PG&E", "6200", "PG&E", 1340},
-                             Rule{"LINKEDIN ADS", "6300", nullptr, 0}}) {
-        const Account* account = accountCoded(books, rule.account);
-        if (!account) continue;
-        const Contact* contact = rule.contact ? contactNamed(books, rule.contact) : nullptr;
-        books.importRules.append(ImportRule{Uuid::random(), rule.text, account->id,
-                                            contact ? std::optional<Uuid>(contact->id) : std::nullopt, rule.uses});
     }
     return books;
 }
@@ -226,48 +204,49 @@ void renderSettingsMoneyStates(const std::filesystem::path& folder) {
     const Clock::time_point started = Clock::now();
     const bool narrow = windowSize().width < 1200;
     const std::string prefix = narrow ? "narrow-" : "";
-    const Workspace money = settingsMoneyBooks();
+    // Made once; every shot works on its own copy, and the driven stage gets these unchanged.
+    const Workspace money = settingsMoneyBooks(true);
     printSettingsMoneyFacts(money);
     if (arguments().has("--driven-only")) {
-        renderSettingsMoneyDriven(folder, settingsMoneyBooks(true), false);
+        renderSettingsMoneyDriven(folder, money, false);
         return;
     }
     using S = SettingsSection;
-    const auto take = [&](const std::string& name, const Workspace& books, SettingsSection section, bool folded = false,
-                          bool chat = false) { shot(folder, prefix, name, books, section, folded, chat); };
-
-    take("language-main", money, S::language);
-    take("currencies-main", money, S::currencies);
-    take("fiscal-main", money, S::fiscal);
-    take("numbering-main", money, S::numbering);
-    const Workspace rules = settingsRuleBooks();
-    take("bank-main", rules, S::bankImport);
-    // The backups live in a scratch folder of their own, removed when the run ends.
+    const auto screen = [&](const std::string& name, SettingsSection section) {
+        shot(folder, prefix, name, money, section);
+    };
+    screen("language-main", S::language);
+    screen("currencies-main", S::currencies);
+    screen("fiscal-main", S::fiscal);
+    screen("numbering-main", S::numbering);
+    screen("bank-main", S::bankImport);
+    // The backups live in a scratch folder of their own, made by the backup fixture and removed
+    // when the pass ends; the run itself never creates it.
     const std::filesystem::path backups = std::filesystem::temp_directory_path() / "kelvo-settings-money";
+    const auto removeBackups = [&backups] {
+        std::error_code ignored;
+        std::filesystem::remove_all(backups, ignored);
+    };
+    // A fixture that could not be written said so; the shot is then of books without a file.
     const auto withBackups = [&](const std::string& name, int count) {
-        if (std::optional<WorkspaceFile> file = backupFile(money, count, backups))
-            shot(folder, prefix, name, money, S::backup, false, false, std::move(file));
+        std::optional<WorkspaceFile> file = backupFile(money, count, backups);
+        shot(folder, prefix, name, money, S::backup, false, false, std::move(file));
     };
     withBackups("backup-main", 8);
-    bankImportShot(folder, prefix, "bank-import-main", rules);
-    bankImportShot(folder, prefix, "bank-import-editor", rules, ImportRulesModel::Draft{});
-    const struct RemoveBackups {
-        std::filesystem::path folder;
-        ~RemoveBackups() {
-            std::error_code ignored;
-            std::filesystem::remove_all(folder, ignored);
-        }
-    } removeBackups{backups};
     if (narrow) {
-        settingsMoneyTypedDraft(folder, prefix, rules);
-        take("currencies-chat", money, S::currencies, true, true);
-        take("fiscal-chat", money, S::fiscal, true, true);
+        bankImportShot(folder, prefix, "bank-rule-draft-typed", money, typedRuleDraft());
+        shot(folder, prefix, "currencies-chat", money, S::currencies, true, true);
+        shot(folder, prefix, "fiscal-chat", money, S::fiscal, true, true);
+        removeBackups();
         return;
     }
 
     settingsMoneyLanguagePair(folder, money);
     const LocalDate yearEnd = *LocalDate::make(2026, 12, 31);
     const LocalDate openingDay = *LocalDate::make(2024, 12, 31);
+    const auto take = [&](const std::string& name, const Workspace& books, SettingsSection section) {
+        shot(folder, prefix, name, books, section);
+    };
     take("currencies-reporting-only", dentalCare(CurrencyCode::usd()), S::currencies);
     take("currencies-no-rate", settingsNoRateBooks(), S::currencies);
     take("currencies-all-current", changed(money, [yearEnd](Workspace& books) {
@@ -291,45 +270,27 @@ void renderSettingsMoneyStates(const std::filesystem::path& folder) {
              books.closedThrough = openingDay;
          }),
          S::fiscal);
-    take("fiscal-new-books",
-         changed(dentalCare(CurrencyCode::idr()), [](Workspace& books) { books.closedThrough.reset(); }), S::fiscal);
-    const Workspace noRules = changed(money, [](Workspace& books) { books.importRules = {}; });
-    bankImportShot(folder, prefix, "bank-import-no-rules", noRules);
-    bankImportShot(folder, prefix, "bank-import-no-rules-editor", noRules, ImportRulesModel::Draft{});
-    {
-        // A draft with its text and contact but no category yet.
-        const Contact* apple = contactNamed(rules, "Apple Store for Business");
-        bankImportShot(folder, prefix, "bank-import-editor-no-category", rules,
-                       ImportRulesModel::Draft{"  APPLE.COM/BILL  ", std::nullopt,
-                                               apple ? std::optional<Uuid>(apple->id) : std::nullopt});
-    }
-    // A rule on a bank account and one whose contact was archived since: both show their
-    // placeholders; one with a blank text.
-    bankImportShot(folder, prefix, "bank-import-stale-choices", changed(rules, [](Workspace& books) {
-                       const Account* bank = nullptr;
-                       for (const Account& account : books.accounts)
-                           if (account.isBank && !bank) bank = &account;
-                       if (bank && !books.importRules.empty()) {
-                           ImportRule first = books.importRules[0];
-                           first.accountID = bank->id;
-                           books.importRules.replace(0, first);
-                       }
-                       for (std::size_t i = 0; i < books.contacts.size(); ++i) {
-                           if (books.contacts[i].name != "Figma") continue;
-                           Contact figma = books.contacts[i];
-                           figma.isArchived = true;
-                           books.contacts.replace(i, figma);
-                       }
-                       books.importRules.append(ImportRule{Uuid::random(), "", books.importRules[1].accountID,
-                                                           std::nullopt, 3});
-                   }));
+    take("fiscal-drafts-warning", withDraftEntries(money), S::fiscal);
+    const Workspace holdings = investmentsFixture().w;
+    take("fiscal-revalue-pending", holdings, S::fiscal);
+    take("fiscal-revalue-done", changed(holdings, [](Workspace& books) {
+             (void)revalueHoldings(books, *LocalDate::make(2026, 11, 30), EntrySource::manual());
+         }),
+         S::fiscal);
+    const Workspace fresh =
+        changed(dentalCare(CurrencyCode::idr()), [](Workspace& books) { books.closedThrough.reset(); });
+    take("fiscal-new-books", fresh, S::fiscal);
+    take("bank-no-rules", SampleData::demo(), S::bankImport);
+    take("bank-new-books", fresh, S::bankImport);
+    bankImportShot(folder, prefix, "bank-rule-draft", money, ImportRulesModel::Draft{});
+    bankImportShot(folder, prefix, "bank-rule-draft-typed", money, typedRuleDraft());
     take("numbering-yearly", changed(money, [](Workspace& books) { books.numbering.yearly = true; }), S::numbering);
     take("backup-no-file", money, S::backup);
     withBackups("backup-one-backup", 1);
     withBackups("backup-many-backups", 30);
     withBackups("backup-no-backups-yet", 0);
-    settingsMoneyMoreStates(folder, rules);
-    renderSettingsMoneyDriven(folder, settingsMoneyBooks(true), false);
+    renderSettingsMoneyDriven(folder, money, false);
+    removeBackups();
     say("done in " + secondsSince(started) + " s");
 }
 

@@ -10,9 +10,6 @@ namespace kelvo::Snapshot {
 /// theirs ("GOJEK" on 6300, "WEWORK MONTHLY MEMBERSHIP" on 6200, or on the first active expense
 /// account when a code is missing).
 [[nodiscard]] Workspace settingsMoneyBooks(bool rules = false);
-/// The demo books with five import rules, some naming a contact, their uses from none to
-/// thousands.
-[[nodiscard]] Workspace settingsRuleBooks();
 /// The demo books without any stored rate of their first foreign currency in use (IDR aside);
 /// says which one it stripped.
 [[nodiscard]] Workspace settingsNoRateBooks();
@@ -20,8 +17,12 @@ namespace kelvo::Snapshot {
 void printSettingsMoneyFacts(const Workspace& books);
 
 /// The "settings-money" states: the settings screen in the window shell on the language,
-/// currencies, fiscal year, numbering, backup and bank import sections over fixture books, one PNG per shot in `folder`, with a
-/// timing line each. Narrower than 1200: the overviews and the narrow shots, named "narrow-…".
+/// currencies, fiscal year, numbering, bank import and backup sections over the money books
+/// (the demo books with two rules more), one PNG per shot in `folder`, with a timing line each.
+/// The overviews come first; narrower than 1200, three shots more named "narrow-…" end the
+/// run; else the named states, the clicked states of the driven stage and "done in". With
+/// "--driven-only", the facts lines and the driven stage alone. The backup books live in
+/// "kelvo-settings-money" of the temporary directory, removed at the end of either pass.
 void renderSettingsMoneyStates(const std::filesystem::path& folder);
 
 } // namespace kelvo::Snapshot

@@ -93,7 +93,12 @@ BackupSettings::BackupSettings(AppStore& store, ViewContext& context, QWidget* p
     fileRow->addWidget(tile, 0, Qt::AlignVCenter);
     auto* texts = new QWidget(fileCard);
     auto* textColumn = column(texts, 3);
-    textColumn->addWidget(text(kelvo::tr("Workspace file · .%@", std::string(WorkspaceFile::fileExtension)),
+    // The extension stands in a left-to-right isolate, so that it reads with its dot in front
+    // also inside an Arabic title (there the dot alone would take the sentence's direction).
+    constexpr std::string_view suffix = WorkspaceFile::fileExtension;
+    const QString extension = QChar(0x2066) + QStringLiteral(".") +
+                              QString::fromUtf8(suffix.data(), static_cast<qsizetype>(suffix.size())) + QChar(0x2069);
+    textColumn->addWidget(text(kelvo::tr("Workspace file · %@", extension.toStdString()),
                                Theme::uiMedium(), ColorRole::textPrimary, false, texts));
     textColumn->addWidget(text(kelvo::tr("Everything: accounts, entries, settings and history. Importing merges by ID, "
                                          "so nothing is duplicated."),

@@ -92,6 +92,14 @@ BrandsSettings::BrandsSettings(AppStore& store, ViewContext& context, QWidget* p
     addItem(explain);
 
     followBooks();
+    // Beside a chat panel lying over the page, the page keeps to the room left in sight: the
+    // brand rows cut their lines shorter and the texts wrap.
+    keepInSight([this] {
+        const bool narrow = visibleWidth() < narrowRows;
+        if (narrow == narrow_) return;
+        narrow_ = narrow;
+        if (list_) replace(list_, list(), static_cast<QBoxLayout*>(listHolder_->layout()));
+    });
     refresh();
     // The request of another screen is taken once the page stands in its window, where the
     // sheet has a layer to open on.
@@ -164,12 +172,23 @@ QWidget* BrandsSettings::rowButton(const BrandsPage::Row& shown, bool main, QWid
     textColumn->addWidget(summary);
     line->addWidget(texts, 1, Qt::AlignVCenter);
 
-    line->addWidget(text(shown.count, Theme::uiSmall(), ColorRole::textTertiary, false, button), 0, Qt::AlignVCenter);
+    // In a narrow room the count and the main brand's link go under the summary, so the name
+    // keeps room to show.
+    QWidget* tail = button;
+    QBoxLayout* tailLine = line;
+    if (narrow_) {
+        tail = new QWidget(texts);
+        tailLine = row(tail, 8);
+        textColumn->addWidget(tail);
+    }
+    tailLine->addWidget(text(shown.count, Theme::uiSmall(), ColorRole::textTertiary, false, tail), 0, Qt::AlignVCenter);
     if (main) {
-        line->addWidget(text(kelvo::tr("Edit in Business"), Theme::uiSmall(), ColorRole::accentText, false, button), 0,
-                        Qt::AlignVCenter);
+        tailLine->addWidget(text(kelvo::tr("Edit in Business"), Theme::uiSmall(), ColorRole::accentText, false, tail), 0,
+                            Qt::AlignVCenter);
+        if (narrow_) tailLine->addStretch(1);
         button->onClick = [this] { store_.openSettings(SettingsSection::business); };
     } else {
+        if (narrow_) tailLine->addStretch(1);
         line->addWidget(new SymbolIcon(QStringLiteral("chevron.forward"), 11, ColorRole::textTertiary,
                                        Icons::Weight::regular, button),
                         0, Qt::AlignVCenter);

@@ -44,6 +44,9 @@ private:
 
     std::vector<BrandsPage::Row> rows_;
     QPointer<QWidget> list_;
+    /// The width in sight below which a brand row puts its count and link under its summary.
+    static constexpr double narrowRows = 520;
+    bool narrow_ = false;
     QWidget* listHolder_ = nullptr;
     TextLabel* mainNote_ = nullptr;
     TextLabel* deleteNote_ = nullptr;

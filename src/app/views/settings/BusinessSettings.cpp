@@ -21,6 +21,7 @@
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/settings/AppIconCard.h"
 #include "app/views/settings/DangerZone.h"
+#include "app/views/settings/IconPicker.h"
 #include "app/views/settings/PaymentDetailsCard.h"
 #include "app/views/settings/model/BusinessPage.h"
 #include "app/views/settings/model/LanguagePage.h"
@@ -39,9 +40,11 @@ const char* const couldNotSave = "Couldn’t save";
 
 QString key(const char* english) { return QString::fromUtf8(english); }
 
-// Two pieces side by side in equal columns `spacing` apart, aligned at their tops.
+// Two pieces side by side in equal columns `spacing` apart, aligned at their tops; the page
+// stands them one above the other when the room is narrow.
 QWidget* columns(QWidget* left, QWidget* right, int spacing, QWidget* parent) {
     auto* pair = new QWidget(parent);
+    pair->setObjectName(QStringLiteral("columnPair"));
     auto* pairRow = row(pair, spacing);
     left->setParent(pair);
     right->setParent(pair);
@@ -100,16 +103,24 @@ BusinessSettings::BusinessSettings(AppStore& store, ViewContext& context, QWidge
     addItem(danger_);
     followBooks();
     connect(&store_, &AppStore::fileChanged, this, &SettingsPage::requestRefresh);
-    connect(&context_, &ViewContext::changed, this, &BusinessSettings::fitLogoPair);
-    fitLogoPair();
+    // Beside a chat panel lying over the page, the page keeps to the room left in sight.
+    keepInSight([this] { fitColumns(); });
     refresh();
 }
 
-void BusinessSettings::fitLogoPair() {
-    // The app icon's swatches need about half of a wide page: on a narrow one the two places
-    // stand one above the other.
-    constexpr double sideBySide = 560;
-    logoPair_->setDirection(pageWidth() < sideBySide ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+void BusinessSettings::fitColumns() {
+    // The app icon's swatches need about half of a wide page: in a narrow room the two places
+    // stand one above the other, and so do the paired fields a little later.
+    constexpr double logosSideBySide = 560;
+    constexpr double fieldsSideBySide = 480;
+    const double room = visibleWidth();
+    logoPair_->setDirection(room < logosSideBySide ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    const QBoxLayout::Direction fields = room < fieldsSideBySide ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+    for (QWidget* pair : findChildren<QWidget*>(QStringLiteral("columnPair")))
+        if (auto* layout = qobject_cast<QBoxLayout*>(pair->layout())) layout->setDirection(fields);
+    // Ten symbol tiles to a row need more than the card has beside a chat panel.
+    constexpr double tenSymbols = 440;
+    for (IconPicker* picker : findChildren<IconPicker*>()) picker->setTilesPerRow(room < tenSymbols ? 5 : 10);
 }
 
 QWidget* BusinessSettings::group(const char* title, const char* hint, QWidget* content) {
@@ -235,6 +246,8 @@ QWidget* BusinessSettings::invoicesGroup() {
                                         key(textKey("Customers can have their own.")), content),
                             new FormRow(key(textKey("Design")), designHolder, std::nullopt, content), 12, content));
     auto* numbers = new QWidget(content);
+    // In a narrow room the link stands under the next number, as the paired fields do.
+    numbers->setObjectName(QStringLiteral("columnPair"));
     auto* numbersRow = row(numbers, 6);
     nextNumber_ = text(QString(), Theme::uiSmall(), ColorRole::textTertiary, false, numbers);
     numbersRow->addWidget(nextNumber_, 0, Qt::AlignVCenter);

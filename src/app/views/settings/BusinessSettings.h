@@ -82,7 +82,7 @@ private:
     QWidget* invoicesGroup();
     QWidget* letterhead();
     void refreshCards();
-    void fitLogoPair();
+    void fitColumns();
 
     TextField* name_ = nullptr;
     std::vector<BoundText> texts_;

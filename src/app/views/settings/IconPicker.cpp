@@ -1,7 +1,10 @@
 #include "app/views/settings/IconPicker.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
@@ -24,19 +27,20 @@ using SettingsLayout::row;
 IconPicker::IconPicker(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("iconPicker"));
     auto* rows = column(this, 6);
-    for (std::size_t r = 0; r < 2; ++r) {
-        auto* line = row(nullptr, 4);
-        for (std::size_t at = r * 10; at < r * 10 + 10; ++at) {
-            const std::string symbol(brandSymbols[at]);
-            auto* tile = new SymbolCell(QString::fromStdString(symbol), 28, 13, this);
-            tile->onClick = [this, symbol] {
-                if (onSymbol) onSymbol(symbol);
-            };
-            symbolTiles_.push_back(tile);
-            line->addWidget(tile, 1);
-        }
-        rows->addLayout(line);
+    symbols_ = new QGridLayout;
+    symbols_->setContentsMargins(0, 0, 0, 0);
+    symbols_->setHorizontalSpacing(4);
+    symbols_->setVerticalSpacing(6);
+    for (const std::string_view listed : brandSymbols) {
+        const std::string symbol(listed);
+        auto* tile = new SymbolCell(QString::fromStdString(symbol), 28, 13, this);
+        tile->onClick = [this, symbol] {
+            if (onSymbol) onSymbol(symbol);
+        };
+        symbolTiles_.push_back(tile);
     }
+    rows->addLayout(symbols_);
+    setTilesPerRow(10);
     auto* colors = row(nullptr, 6);
     for (std::string_view listed : brandPalette) {
         const std::string color(listed);
@@ -56,6 +60,18 @@ IconPicker::IconPicker(QWidget* parent) : QWidget(parent) {
     colors->addStretch(1);
     rows->addLayout(colors);
     setProps(props_);
+}
+
+void IconPicker::setTilesPerRow(int count) {
+    count = std::clamp(count, 1, std::max(1, static_cast<int>(symbolTiles_.size())));
+    if (count == perRow_) return;
+    for (int at = 0; at < perRow_; ++at) symbols_->setColumnStretch(at, 0);
+    perRow_ = count;
+    for (SymbolCell* tile : symbolTiles_) symbols_->removeWidget(tile);
+    for (std::size_t at = 0; at < symbolTiles_.size(); ++at)
+        symbols_->addWidget(symbolTiles_[at], static_cast<int>(at) / count, static_cast<int>(at) % count);
+    // The tiles share the picker's width, as wide as it is.
+    for (int at = 0; at < count; ++at) symbols_->setColumnStretch(at, 1);
 }
 
 void IconPicker::setProps(const Props& props) {

@@ -4,9 +4,13 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
+#include "app/views/kit/Icons.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -81,6 +85,19 @@ std::vector<AnyOption> languageOptions(const std::vector<LanguagePage::Choice>& 
     std::vector<AnyOption> options;
     for (const LanguagePage::Choice& choice : choices) options.push_back({choice.value, choice.label.toStdString()});
     return options;
+}
+
+// The width at which a select over `choices` shows each of them whole: the widest label with
+// the room an open list's row keeps around it (the list's and the row's insets on both sides,
+// the trailing check mark and its gap), which is also more than the closed field's text and
+// chevron need. Never below the pages' usual 260, never wider than `room`.
+double fittingWidth(const std::vector<LanguagePage::Choice>& choices, double room) {
+    constexpr double usual = 260;
+    int widest = 0;
+    for (const LanguagePage::Choice& choice : choices)
+        widest = std::max(widest, Painting::textWidth(Theme::ui(), choice.label));
+    const double around = 2 * 4 + 2 * 8 + Icons::pixelsForPoints(10) + 8 + 2;
+    return std::clamp(std::ceil(widest + around), usual, std::max(usual, std::floor(room)));
 }
 
 } // namespace
@@ -163,10 +180,14 @@ QWidget* LanguageSettings::buildFormats() {
     const bool snapshot = store_.rendersSnapshots();
     auto* box = new SettingsBox;
     const NumberStyle style = RegionPreferences::numberStyle(preferences, snapshot);
+    // "Same as this computer" with the computer's sample runs long in some languages: the
+    // field takes what it needs up to half the page, its list up to the whole page.
+    const std::vector<LanguagePage::Choice> styles =
+        LanguagePage::numberStyles(RegionPreferences::systemNumbers(L10n::language(), snapshot));
     auto* numbers = SettingsControls::select(
-        languageOptions(LanguagePage::numberStyles(RegionPreferences::systemNumbers(L10n::language(), snapshot))),
-        QVariant(static_cast<int>(style)), 260,
-        [this](const QVariant& value) { setNumberStyle(static_cast<NumberStyle>(value.toInt())); });
+        languageOptions(styles), QVariant(static_cast<int>(style)), fittingWidth(styles, pageWidth() / 2),
+        [this](const QVariant& value) { setNumberStyle(static_cast<NumberStyle>(value.toInt())); },
+        fittingWidth(styles, pageWidth()));
     numbers->setObjectName(QStringLiteral("numberStyle"));
     box->addRow(new SettingRow(kelvo::tr("Numbers"), kelvo::tr("How amounts are written"), numbers, false));
     const std::optional<double> week = preferences.value("weekStart").number();

@@ -41,12 +41,17 @@ PaymentDetailsCard::PaymentDetailsCard(const Workspace& books, const PaymentDeta
     setObjectName(QStringLiteral("paymentDetails"));
     auto* parts = column(this, 12);
     parts->setContentsMargins(14, 14, 14, 14);
+    parts_ = parts;
 
     auto* currencyLine = new QHBoxLayout;
+    currencyLine_ = currencyLine;
     currencyLine->setSpacing(10);
     currency_ = new OptionalCurrencyPicker(this);
     currency_->setObjectName(QStringLiteral("paymentCurrency"));
-    currency_->setFixedWidth(240);
+    // 240 wide, and narrower in a narrow room (beside a chat panel) rather than push the card
+    // out of sight.
+    currency_->setMinimumWidth(150);
+    currency_->setMaximumWidth(240);
     currency_->onSelect = [this](const std::optional<CurrencyCode>& code) {
         change([code](PaymentDetails& block) { block.currency = code; });
     };
@@ -97,6 +102,24 @@ QWidget* PaymentDetailsCard::addField(const char* label, const char* placeholder
     };
     fields_.push_back({member, editor, QString::fromUtf8(placeholder)});
     return new FormRow(QString::fromUtf8(label), editor, std::nullopt, this);
+}
+
+void PaymentDetailsCard::resizeEvent(QResizeEvent* event) {
+    SettingsCard::resizeEvent(event);
+    // In a narrow card (beside a chat panel) the currency's hint goes under the picker rather
+    // than wrap word by word in the little room beside it. The card's width comes from the
+    // page, so moving the hint does not move the threshold.
+    constexpr int hintBeside = 420;
+    const bool below = width() < hintBeside;
+    if (below == hintBelow_) return;
+    hintBelow_ = below;
+    if (below) {
+        currencyLine_->removeWidget(hint_);
+        parts_->insertWidget(1, hint_);
+    } else {
+        parts_->removeWidget(hint_);
+        currencyLine_->insertWidget(1, hint_, 1, Qt::AlignVCenter);
+    }
 }
 
 void PaymentDetailsCard::setDetail(const PaymentDetails& detail) {

@@ -6,6 +6,7 @@
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "core/records/BusinessProfile.h"
 
+class QHBoxLayout;
 class QVBoxLayout;
 
 namespace kelvo {
@@ -40,6 +41,9 @@ public:
     [[nodiscard]] GrowingTextField* noteField() const { return note_; }
     [[nodiscard]] QWidget* preview() const { return preview_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     struct Field {
         std::optional<std::string> PaymentDetails::* member;
@@ -55,6 +59,9 @@ private:
     PaymentDetails detail_;
     OptionalCurrencyPicker* currency_ = nullptr;
     TextLabel* hint_ = nullptr;
+    QVBoxLayout* parts_ = nullptr;
+    QHBoxLayout* currencyLine_ = nullptr;
+    bool hintBelow_ = false;
     std::vector<Field> fields_;
     GrowingTextField* note_ = nullptr;
     SettingsCard* preview_ = nullptr;

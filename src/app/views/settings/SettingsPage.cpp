@@ -3,6 +3,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/store/AppStore.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/settings/model/SettingsSections.h"
@@ -25,6 +28,25 @@ void SettingsPage::requestRefresh() {
 }
 
 double SettingsPage::pageWidth() const { return KitLayout::settingsPageWidth(context_.contentWidth()); }
+
+double SettingsPage::visibleWidth() const {
+    const double overlap = context_.chatOverlap();
+    if (overlap <= 0) return pageWidth();
+    return std::min(pageWidth(), std::max(KitLayout::settingsPageWidth(context_.contentWidth() - overlap), 340.0));
+}
+
+void SettingsPage::keepInSight(std::function<void()> fitted) {
+    const auto fit = [this, fitted = std::move(fitted)] {
+        // The covered room is a margin on the trailing side, the side the chat panel lies on
+        // (a layout's margins are not mirrored by its direction).
+        const int covered = static_cast<int>(std::floor(pageWidth() - visibleWidth()));
+        const bool rtl = layoutDirection() == Qt::RightToLeft;
+        column_->setContentsMargins(rtl ? covered : 0, 0, rtl ? 0 : covered, 0);
+        if (fitted) fitted();
+    };
+    connect(&context_, &ViewContext::changed, this, fit);
+    fit();
+}
 
 void SettingsPage::followBooks() {
     connect(&store_, &AppStore::workspaceChanged, this, &SettingsPage::requestRefresh);

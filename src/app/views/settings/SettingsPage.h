@@ -25,6 +25,9 @@ public:
     void requestRefresh();
     /// The width the page has inside its paddings, from the window's content width.
     [[nodiscard]] double pageWidth() const;
+    /// The part of `pageWidth()` left in sight: all of it, or beside a chat panel lying over
+    /// the page's trailing side, the page width of the room the chat leaves (at least 340).
+    [[nodiscard]] double visibleWidth() const;
 
 protected:
     /// Brings the page up to date with the store; called once per turn after changes.
@@ -33,6 +36,10 @@ protected:
     void followBooks();
     /// Adds an item under the items already there.
     void addItem(QWidget* item);
+    /// Lays the page's items out in `visibleWidth()` from now on, leaving the trailing room a
+    /// chat panel covers empty; `fitted` (none: nothing) runs after each change of the room,
+    /// for the page to rearrange what needs more than the room it has.
+    void keepInSight(std::function<void()> fitted = {});
     /// Puts `fresh` where `slot` stands in `layout` (none: the page's column), or at its end
     /// when it stands nowhere yet; the old widget goes once the event loop is back (a click may
     /// still be running in it).

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/settings/AgentUsageSettings.h"
 #include "app/views/settings/AgentsSettings.h"
+#include "app/views/settings/BrandsSettings.h"
 #include "app/views/settings/BusinessSettings.h"
 #include "app/views/settings/DangerZone.h"
 #include "app/views/settings/PaymentDetailsCard.h"
@@ -33,6 +35,7 @@
 #include "core/books/WorkspaceFile.h"
 #include "core/mcp/AgentWorkspaces.h"
 #include "core/preferences/Preferences.h"
+#include "core/samples/SampleData.h"
 #include "support/TempFolder.h"
 #include "support/WorkspaceBooks.h"
 #include "views/settings/SettingsPagesFixture.h"
@@ -467,6 +470,37 @@ TEST_F(BusinessPages, TheSectionsShowTheNewPagesAndBlocks) {
     settle();
     EXPECT_TRUE(screen.page()->findChild<AgentUsageSettings*>());
     EXPECT_FALSE(screen.page()->findChild<WorkspaceAccessSettings*>());
+}
+
+// With a chat panel lying over the trailing 400 of a 1040 wide screen area, the business and
+// brands pages lay out in the 340 it leaves: no card reaches under the panel and the page
+// asks for no more; without the panel they take the whole page.
+TEST_F(SettingsPages, BusinessAndBrandsKeepToTheRoomBesideTheChat) {
+    for (const bool chat : {false, true}) {
+        SCOPED_TRACE(chat ? "chat" : "no chat");
+        ViewContext context;
+        context.setContentWidth(1040);
+        context.setChatOverlap(chat ? 400 : 0);
+        AppStore& store = over(SampleData::demo());
+        const std::unique_ptr<SettingsPage> pages[] = {std::make_unique<BusinessSettings>(store, context),
+                                                       std::make_unique<BrandsSettings>(store, context)};
+        for (const std::unique_ptr<SettingsPage>& page : pages) {
+            SCOPED_TRACE(page->objectName().toStdString());
+            const int width = static_cast<int>(page->pageWidth());
+            EXPECT_EQ(page->visibleWidth(), chat ? 340 : width);
+            page->resize(width, 5000);
+            page->show();
+            settle();
+            EXPECT_LE(page->minimumSizeHint().width(), width);
+            int right = 0;
+            for (QWidget* item : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (item->isVisible()) right = std::max(right, item->geometry().right() + 1);
+            if (chat)
+                EXPECT_LE(right, 340);
+            else
+                EXPECT_EQ(right, width);
+        }
+    }
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -10,7 +13,11 @@
 #include "app/store/AppStore.h"
 #include "app/store/SettingsParts.h"
 #include "app/store/state/SettingsState.h"
+#include "app/l10n/L10n.h"
+#include "core/money/Format.h"
+#include "app/views/kit/Icons.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/controls/Select.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Fields.h"
@@ -387,6 +394,29 @@ TEST_F(SettingsPages, LanguageChoicesGoToThePreferencesAndTheDocumentsLanguageTo
     store.preferences().remove("numberStyle");
 }
 
+// The number styles' first choice carries the computer's sample and runs long in French: the
+// field and its list are wide enough for every choice whole, the list within the page.
+TEST_F(SettingsPages, TheNumberStylesShowEveryChoiceWhole) {
+    L10n::use(AppLanguage::fr);
+    AppStore& store = over(WorkspaceBooks().books);
+    ViewContext context;
+    context.setContentWidth(1200);
+    LanguageSettings page(store, context);
+    settle();
+    auto* numbers = page.findChild<ASelect*>(QStringLiteral("numberStyle"));
+    ASSERT_NE(numbers, nullptr);
+    const QFontMetrics label(Theme::ui());
+    int widest = 0;
+    for (const AnyOption& option : numbers->props().options)
+        widest = std::max(widest, label.horizontalAdvance(QString::fromStdString(option.label)));
+    EXPECT_TRUE(numbers->props().options.front().label.starts_with("Comme sur cet ordinateur"));
+    // The row keeps 8 + 4 on either side and the check mark's column; the field its chevron.
+    EXPECT_GE(numbers->props().listWidth, widest + 2 * 4 + 2 * 8 + 8 + Icons::pixelsForPoints(10));
+    EXPECT_LE(numbers->props().listWidth, page.pageWidth());
+    EXPECT_GE(numbers->width(), widest + 2 * 10 + 4 + Icons::pixelsForPoints(10));
+    L10n::use(AppLanguage::en);
+}
+
 TEST(LanguagePageModel, CardsAndChoices) {
     const std::vector<LanguagePage::Card> cards = LanguagePage::cards("system");
     ASSERT_EQ(cards.size(), 10u);
@@ -403,6 +433,12 @@ TEST(LanguagePageModel, CardsAndChoices) {
     ASSERT_EQ(styles.size(), 5u);
     EXPECT_EQ(styles[0].label, "Same as this computer · 12,345.67");
     EXPECT_EQ(styles[4].label, "1'234.56");
+    // In Arabic the samples stand in left-to-right isolates, so their groups keep their order.
+    Format::setLanguage("ar");
+    const std::vector<LanguagePage::Choice> arabic = LanguagePage::numberStyles(Locale("en_US"));
+    EXPECT_TRUE(arabic[0].label.endsWith(QStringLiteral("\u206612,345.67\u2069")));
+    EXPECT_EQ(arabic[3].label, QStringLiteral("\u20661 234,56\u2069"));
+    Format::setLanguage("en");
     const std::vector<LanguagePage::Choice> week = LanguagePage::weekStarts();
     ASSERT_EQ(week.size(), 3u);
     EXPECT_EQ(week[0].label, "Monday");
@@ -522,6 +558,24 @@ TEST_F(SettingsPages, ABackupIsRestoredAsOneStepAndABrokenOneChangesNothing) {
     // Books without a file cannot be backed up; the page says nothing then.
     page.backUpNow();
     EXPECT_FALSE(page.backedUp());
+}
+
+// The workspace file's extension keeps its dot in front inside an Arabic title: it stands in a
+// left-to-right isolate after the translated words, in English as in Arabic.
+TEST_F(SettingsPages, TheFileExtensionReadsLeftToRight) {
+    WorkspaceBooks b;
+    for (const auto& [language, shown] : {std::pair{AppLanguage::ar, QStringLiteral("\u0627\u0644\u0639\u0645\u0644 · \u2066.kelvo\u2069")},
+                                          std::pair{AppLanguage::en, QStringLiteral("Workspace file · \u2066.kelvo\u2069")}}) {
+        L10n::use(language);
+        AppStore& store = over(b.books);
+        ViewContext context;
+        BackupSettings page(store, context);
+        settle();
+        const QList<QLabel*> labels = page.findChildren<QLabel*>();
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](QLabel* label) { return label->text().endsWith(shown); }))
+            << shown.toStdString();
+    }
+    L10n::use(AppLanguage::en);
 }
 
 // An export card answers a click anywhere on it, not only on its title: the pack opens its

@@ -3,6 +3,7 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/l10n/RegionPreferences.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/base/EnumCases.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
@@ -56,9 +57,14 @@ std::vector<Choice> numberStyles(const Locale& computer) {
     std::vector<Choice> made;
     for (const auto& style : enumCases(NumberStyle{})) {
         const QVariant value(static_cast<int>(style.value));
+        // The samples read left to right also in an Arabic list, where "1 234,56" would
+        // otherwise show its groups the other way round.
         if (style.value == NumberStyle::region)
-            made.push_back({value, tr("Same as this computer") + QStringLiteral(" · ") + sample(computer)});
-        else made.push_back({value, QString::fromUtf8(style.name.data(), static_cast<qsizetype>(style.name.size()))});
+            made.push_back(
+                {value, tr("Same as this computer") + QStringLiteral(" · ") + FigureText::isolated(sample(computer))});
+        else
+            made.push_back({value, FigureText::isolated(QString::fromUtf8(style.name.data(),
+                                                                          static_cast<qsizetype>(style.name.size())))});
     }
     return made;
 }
