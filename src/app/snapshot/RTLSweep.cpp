@@ -167,7 +167,7 @@ public:
     PaddedCalendar() {
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(8, 8, 8, 8);
-        auto* calendar = new MonthCalendar(LocalDate(2026, 10, 15), LocalDate(2026, 10, 1), this);
+        auto* calendar = new MonthCalendar(LocalDate(2026, 10, 15), LocalDate(2026, 10, 1), LocalDate(2026, 10, 31), this);
         calendar->onPick = [](LocalDate) {};
         column->addWidget(calendar);
     }

@@ -197,7 +197,7 @@ void booksShots(Run& run) {
         return onBackground(picker, ColorRole::bgElevated, QMargins(20, 20, 20, 20));
     });
     run.sheet("calendar-popover", [](ViewContext&) -> QWidget* {
-        return new MonthCalendar(LocalDate(2026, 10, 31), LocalDate(2026, 10, 1));
+        return new MonthCalendar(LocalDate(2026, 10, 31), LocalDate(2026, 10, 1), LocalDate(2026, 10, 31));
     });
     run.sheet("logo-icon", [](ViewContext&) -> QWidget* {
         auto* field = new LogoField;
