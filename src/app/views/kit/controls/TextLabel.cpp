@@ -36,7 +36,7 @@ int wrapLines(QTextLayout& layout, const QFont& font, int width) {
     return static_cast<int>(std::ceil(height));
 }
 
-// The label's text as a layout: its line breaks kept, read in its own direction.
+// The label's text for a text layout, which breaks lines at its own separator, not at a newline.
 QString layoutText(const QString& text) {
     QString prepared = text;
     prepared.replace(QLatin1Char('\n'), QChar::LineSeparator);
