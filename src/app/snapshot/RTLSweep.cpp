@@ -161,13 +161,13 @@ void renderEditor(const std::string& name, const Workspace& books, EditorSheet s
 }
 
 // The general ledger's month calendar as its date menu shows it: October 2026 with the 15th
-// picked, inset 8 points on the raised background.
+// picked and the books' `today` outlined, inset 8 points on the raised background.
 class PaddedCalendar : public QWidget {
 public:
-    PaddedCalendar() {
+    explicit PaddedCalendar(LocalDate today) {
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(8, 8, 8, 8);
-        auto* calendar = new MonthCalendar(LocalDate(2026, 10, 15), LocalDate(2026, 10, 1), this);
+        auto* calendar = new MonthCalendar(LocalDate(2026, 10, 15), LocalDate(2026, 10, 1), today, this);
         calendar->onPick = [](LocalDate) {};
         column->addWidget(calendar);
     }
@@ -245,8 +245,8 @@ void renderEditorSheets(const Workspace& books, LocalDate today, const std::file
     renderEditor("sheet-investments", books, sheets::NewHolding{}, folder);
     renderEditor("sheet-contacts", books, sheets::EditContact{}, folder);
     renderEditor("sheet-chart-of-accounts", books, newAccount, folder);
-    renderSheet("sheet-general-ledger-calendar", books, [](AppStore&) -> SnapshotView {
-        return [](ViewContext&) -> QWidget* { return new PaddedCalendar; };
+    renderSheet("sheet-general-ledger-calendar", books, [](AppStore& made) -> SnapshotView {
+        return [today = made.today()](ViewContext&) -> QWidget* { return new PaddedCalendar(today); };
     }, folder);
     const std::vector<TaxReturn> returns = taxReturns(books, today);
     if (!returns.empty())

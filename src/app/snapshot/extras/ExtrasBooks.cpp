@@ -197,8 +197,8 @@ void booksShots(Run& run) {
         picker->setProps(props, store.workspace(), store.today());
         return onBackground(picker, ColorRole::bgElevated, QMargins(20, 20, 20, 20));
     });
-    run.sheet("calendar-popover", [](ViewContext&) -> QWidget* {
-        return new MonthCalendar(LocalDate(2026, 10, 31), LocalDate(2026, 10, 1));
+    run.sheet("calendar-popover", [&store](ViewContext&) -> QWidget* {
+        return new MonthCalendar(LocalDate(2026, 10, 31), LocalDate(2026, 10, 1), store.today());
     });
     run.sheet("logo-icon", [](ViewContext&) -> QWidget* {
         auto* field = new LogoField;

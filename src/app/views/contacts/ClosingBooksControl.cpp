@@ -142,7 +142,7 @@ void ClosingBooksControl::refresh() {
     status_->setText(status.text);
     reopen_->setVisible(status.reopens);
 
-    picker_->setProps({date_});
+    picker_->setProps({date_, today});
     const bool closes = ClosingModel::canClose(books, date_, today);
     close_->setProps({QString::fromUtf8(textKey("Close books")), QStringLiteral("lock"), ColorRole::accent,
                       ColorRole::onAccent, false, closes});

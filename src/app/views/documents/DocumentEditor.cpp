@@ -590,7 +590,7 @@ void DocumentEditor::refresh() {
     number_->setProps({qs(form_.number), number.placeholder, number.inputEnabled, Qt::AlignLeading});
     numberTaken_->setVisible(!number.onIssue && number.takenMessage.has_value());
     if (number.takenMessage) numberTaken_->setText(*number.takenMessage);
-    issueDate_->setProps({form_.issueDate});
+    issueDate_->setProps({form_.issueDate, store_.today()});
     issueDate_->setEnabled(!details);
     dueColumn_->setVisible(EditorTexts::showsDueField(form_));
     const QString caption = EditorTexts::dueCaption(form_);
@@ -600,7 +600,7 @@ void DocumentEditor::refresh() {
     dueMenuLabel_->setText(caption);
     dueMenu_->setVisible(menuShown);
     dueMenu_->updateGeometry();
-    dueDate_->setProps({form_.dueDate});
+    dueDate_->setProps({form_.dueDate, store_.today()});
 
     // Second row.
     const bool brands = !books.brands.empty() && invoice;
@@ -676,6 +676,7 @@ void DocumentEditor::refresh() {
         plan.termCount = form_.termCount;
         plan.interval = form_.interval;
         plan.firstDue = form_.firstDue;
+        plan.today = store_.today();
         plan.currency = form_.currency;
         plan.details = details;
         plan.total = EditorTexts::planTotal(derived);

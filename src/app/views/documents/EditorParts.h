@@ -162,6 +162,7 @@ public:
         std::int64_t termCount = 3;
         PlanInterval interval = PlanInterval::month;
         LocalDate firstDue;
+        LocalDate today; ///< the books' today, outlined in the date calendars
         CurrencyCode currency = CurrencyCode::usd();
         bool details = false;
         std::optional<Decimal> total;

@@ -151,10 +151,11 @@ public:
         slotLayout->addWidget(lock_);
         row->addWidget(slot);
     }
-    void setTerm(const TermRow& term, int position, const CurrencyCode& currency, bool details, bool removable) {
+    void setTerm(const TermRow& term, int position, const CurrencyCode& currency, bool details, bool removable,
+                 LocalDate today) {
         term_ = term;
         number_->setText(QString::number(position));
-        date_->setProps({term.dueDate});
+        date_->setProps({term.dueDate, today});
         date_->setEnabled(!term.billed);
         label_->setProps({QString::fromStdString(term.label),
                           position == 1 ? QString::fromUtf8(textKey("e.g. Deposit")) : QString(), true, Qt::AlignLeading});
@@ -464,7 +465,7 @@ void PlanSectionView::setProps(const Props& props) {
         intervals.push_back({static_cast<int>(interval), EditorTexts::intervalName(interval).toStdString()});
     interval_->setProps({selectOptions(intervals), QVariant::fromValue(static_cast<int>(props.interval)),
                          QString::fromUtf8(textKey("Choose…")), std::nullopt, false, 260, 1, std::nullopt});
-    firstDue_->setProps({props.firstDue});
+    firstDue_->setProps({props.firstDue, props.today});
     for (std::size_t i = 0; i < cards_.size(); ++i) {
         auto* card = static_cast<BillingCard*>(cards_[i]);
         card->setSelected((i == 0) == (props.billing == PlanBilling::eachTerm));
@@ -504,7 +505,7 @@ void PlanSectionView::syncRows() {
         kept[term.id] = row;
         rowsLayout_->insertWidget(static_cast<int>(i), row);
         static_cast<TermRowWidget*>(row)->setTerm(term, static_cast<int>(i) + 1, props_.currency, props_.details,
-                                               props_.terms.size() >= 2);
+                                               props_.terms.size() >= 2, props_.today);
     }
     for (const auto& [id, row] : rowByID_) delete row;
     rowByID_ = std::move(kept);

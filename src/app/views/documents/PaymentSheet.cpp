@@ -245,7 +245,7 @@ void PaymentSheet::refresh() {
 
     scaffold_->setProps({form_.title(books), interfaceDirected(form_.subtitle(books)), 520, false, std::nullopt, false});
     amount_->setProps(form_.amount, form_.document.currency);
-    date_->setProps({form_.date});
+    date_->setProps({form_.date, store_.today()});
     const bool foreign = form_.document.currency != books.reporting;
     rate_->setVisible(foreign);
     if (foreign)

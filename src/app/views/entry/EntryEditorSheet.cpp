@@ -94,6 +94,8 @@ void EntryEditorSheet::hideEvent(QHideEvent* event) {
 
 LocalDate EntryEditorSheet::writtenOn() { return LocalDate::today(); }
 
+LocalDate EntryEditorSheet::booksToday() const { return store_.today(); }
+
 QSize EntryEditorSheet::sizeHint() const { return scaffold_->sizeHint(); }
 
 void EntryEditorSheet::readBooks() {

@@ -96,6 +96,8 @@ public:
     void applyDocument();
     void keepEntry();
 
+    /// The books' today (pinned books keep their own), which the date calendars outline.
+    [[nodiscard]] LocalDate booksToday() const;
     /// The calendar day a new entry is numbered for: the clock's today.
     [[nodiscard]] static LocalDate writtenOn();
 

@@ -251,7 +251,7 @@ void JournalFormView::refresh() {
     const EntrySheet::Model& model = sheet_.model();
     if (!model.journal) return;
     const EntrySheet::JournalModel& journal = *model.journal;
-    date_->setProps({editor.date});
+    date_->setProps({editor.date, sheet_.booksToday()});
     memo_->setProps({QString::fromStdString(editor.memo), QString::fromUtf8(textKey("e.g. Office rent — November"))});
     showAccountSelect(contact_, sheet_.options().contacts, editor.contactID, textKey("Choose…"), QStringLiteral("person"),
                       1);

@@ -257,7 +257,7 @@ void MoneyFormView::refresh() {
 
     amount_->setProps({editor.amount, editor.currency, money.currencies, true, !matched});
     amountBlock_->setHint(money.wasAmount);
-    date_->setProps({editor.date});
+    date_->setProps({editor.date, sheet_.booksToday()});
     date_->setEnabled(!matched);
     dateBlock_->setHint(money.wasDate);
     rateLine_->setVisible(money.rateLine.has_value());

@@ -159,7 +159,7 @@ void TransferFormView::refresh() {
     receivedBlock_->setHint(transfer.conversionHint);
     rateLine_->setVisible(transfer.rateLine.has_value());
     if (transfer.rateLine) rateLine_->setLine(*transfer.rateLine, editor.rate);
-    date_->setProps({editor.date});
+    date_->setProps({editor.date, sheet_.booksToday()});
     memo_->setProps({QString::fromStdString(editor.memo), QString::fromUtf8(textKey("e.g. Convert USD → IDR"))});
     fee_->setProps({editor.fee, editor.currency, {editor.currency}, false, true});
     if (feeBooks_ != &sheet_.books() || shownFeeAccount_ != editor.feeAccountID) {

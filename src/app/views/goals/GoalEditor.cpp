@@ -401,7 +401,7 @@ void GoalEditor::refresh() {
     checked_->setVisible(guardrail);
     checked_->setText(form_.checked());
     deadline_->setVisible(!guardrail);
-    deadline_->setProps({form_.deadline});
+    deadline_->setProps({form_.deadline, store_.today()});
 
     fill_->setVisible(form_.showsFill());
     if (form_.showsFill()) {

@@ -264,7 +264,7 @@ void HoldingEditor::refresh() {
     every_->setProps({selectOptions(pays), QVariant(static_cast<int>(form_.every)), QString::fromUtf8(textKey("Choose…")),
                       std::nullopt, false, 260, 1, std::nullopt});
     hasMaturity_->setProps({QString(), form_.hasMaturity, true});
-    maturity_->setProps({form_.maturity});
+    maturity_->setProps({form_.maturity, store_.today()});
     maturity_->setEnabled(form_.hasMaturity);
     valuation_->setProps({{kelvo::tr("Market value"), kelvo::tr("Cost")},
                           form_.shownValuation(books) == InvestmentValuation::market ? 0U : 1U, false});

@@ -109,7 +109,7 @@ void PricesSheet::refresh() {
     const bool french = L10n::language() == AppLanguage::fr;
     scaffold_->setProps({form_.title(books), form_.subtitle(books), french ? 680.0 : 600.0, false, std::nullopt, true});
     hint_->setVisible(!form_.only);
-    date_->setProps({form_.date});
+    date_->setProps({form_.date, store_.today()});
 
     const std::vector<PriceRow> rows = form_.rows(books, locale);
     std::vector<Uuid> ids;

@@ -440,7 +440,7 @@ void TradeEditor::refresh() {
     if (found) holdingHint_->setText(form_.hint(books, *chosen, here));
     newHolding_->setVisible(!editing);
 
-    date_->setProps({form_.date});
+    date_->setProps({form_.date, store_.today()});
     const bool figuresKind = kind == TradeKind::buy || kind == TradeKind::sell || kind == TradeKind::opening;
     quantityRow_->setVisible(found && figuresKind);
     quantityLabel_->setText(bond ? kelvo::tr("Face value") : deposit ? kelvo::tr("Amount") : kelvo::tr("Quantity"));

@@ -11,6 +11,7 @@
 
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
+#include "app/views/kit/controls/TextLabel.h"
 
 namespace kelvo {
 
@@ -45,18 +46,15 @@ SheetScaffold::SheetScaffold(QWidget* content, QWidget* footer, QWidget* parent)
     auto* titleLayout = new QVBoxLayout(titleBlock_);
     titleLayout->setContentsMargins(20, 20, 20, 20);
     titleLayout->setSpacing(4);
-    title_ = new QLabel(titleBlock_);
-    title_->setTextFormat(Qt::PlainText);
-    title_->setFont(Theme::system(18, QFont::DemiBold));
-    subtitle_ = new QLabel(titleBlock_);
-    subtitle_->setTextFormat(Qt::PlainText);
-    subtitle_->setFont(Theme::uiSmall());
+    // The kit's own labels: a title of one long word (a brand name) breaks inside it.
+    title_ = new TextLabel(Theme::system(18, QFont::DemiBold), ColorRole::textPrimary, titleBlock_);
+    subtitle_ = new TextLabel(Theme::uiSmall(), ColorRole::textSecondary, titleBlock_);
     // Both wrap rather than run out of the sheet (a long account or group name), and keep to
     // the leading edge whichever way their letters run (a subtitle naming an account in a
     // right-to-left interface).
     const bool rtl = QGuiApplication::layoutDirection() == Qt::RightToLeft;
-    for (QLabel* label : {title_, subtitle_}) {
-        label->setWordWrap(true);
+    for (TextLabel* label : {title_, subtitle_}) {
+        label->setWraps(true);
         label->setAlignment((rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter);
     }
     titleLayout->addWidget(title_);
@@ -86,16 +84,6 @@ SheetScaffold::SheetScaffold(QWidget* content, QWidget* footer, QWidget* parent)
     column->addWidget(footer_);
 
     Painting::followTheme(this);
-    const auto colourLabels = [this] {
-        for (QLabel* label : {title_, subtitle_}) {
-            QPalette p = label->palette();
-            p.setColor(QPalette::WindowText,
-                       Theme::color(label == title_ ? ColorRole::textPrimary : ColorRole::textSecondary));
-            label->setPalette(p);
-        }
-    };
-    connect(&ThemeNotifier::instance(), &ThemeNotifier::changed, this, colourLabels);
-    colourLabels();
     middle_->installEventFilter(this);
     setProps(props_);
 }

@@ -62,8 +62,8 @@ private:
     [[nodiscard]] double footerHeight() const;
     Props props_;
     bool scrollsWhole_ = false;
-    QLabel* title_;
-    QLabel* subtitle_;
+    class TextLabel* title_;
+    class TextLabel* subtitle_;
     QWidget* titleBlock_;
     QWidget* middle_;
     QScrollArea* scroll_;

@@ -405,7 +405,8 @@ double Painter::seller(double x, double y, double w, bool onBand) {
         const QFont f = first && withCompany ? font(8, QFont::DemiBold) : font(7.5, QFont::Normal);
         QColor color = onBand ? bandText_ : (first ? ink(Ink::primary) : ink(Ink::secondary));
         if (onBand && !first) color.setAlphaF(0.85f);
-        top += text(joined({lines[at]}, f, w), f, color, x, top, w, Align::leading, 2) + 1.5;
+        // A details line takes every line it needs: the header grows and what follows moves down.
+        top += text(joined({lines[at]}, f, w), f, color, x, top, w, Align::leading) + 1.5;
     }
     return lines.empty() ? 0 : top - y - 1.5;
 }

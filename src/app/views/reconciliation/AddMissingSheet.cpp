@@ -124,7 +124,7 @@ void AddMissingSheet::build() {
     dateAmount->setSpacing(12);
     auto* date = new ADateField(form);
     date->setObjectName(QStringLiteral("addMissingDate"));
-    date->setProps({form_.date});
+    date->setProps({form_.date, store_.today()});
     date->onChange = [this](LocalDate picked) { edit([picked](AddMissingForm::Form& f) { f.date = picked; }); };
     dateRow_ = new FormRow(QString::fromUtf8(textKey("Date")), date, QString(), form);
     dateAmount->addWidget(dateRow_, 1, Qt::AlignTop);

@@ -117,7 +117,7 @@ public:
             StartCards::start(*props.books, props.account, props.currency, props.statementDate, props.typedBalance, props.last);
         title_->setText(shown.title);
         intro_->setText(shown.intro);
-        date_->setProps({props.statementDate});
+        date_->setProps({props.statementDate, props.today});
         dateRow_->setHintText(shown.covers.value_or(QString()));
         const bool card = props.account.type == AccountType::liability;
         if (!balanceRow_ || card != card_) {

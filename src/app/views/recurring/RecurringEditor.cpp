@@ -1074,7 +1074,7 @@ void RecurringEditor::refresh() {
     months.selection = QVariant(static_cast<int>(form_.month));
     p.month->setProps(months);
     p.startCaption->setText(running ? kelvo::tr("Next on") : kelvo::tr("Starts"));
-    p.date->setProps({running ? form_.next : form_.start});
+    p.date->setProps({running ? form_.next : form_.start, store_.today()});
     const bool startsTomorrow = !form_.isSaved(books) && form_.start == store_.today().addingDays(1);
     p.startHint->setVisible(running || startsTomorrow);
     p.startHint->setText(running ? kelvo::tr("Moving it moves the runs after it.")
@@ -1087,7 +1087,7 @@ void RecurringEditor::refresh() {
     p.shift->setProps(shifts);
     p.ends->setProps({{kelvo::tr("Never"), kelvo::tr("On a date"), kelvo::tr("After")}, static_cast<std::size_t>(form_.ends), true});
     p.endDate->setVisible(form_.ends == Form::Ends::onDate);
-    p.endDate->setProps({form_.endDate});
+    p.endDate->setProps({form_.endDate, store_.today()});
     p.timesBox->setVisible(form_.ends == Form::Ends::after);
     if (p.times->text() != QString::fromStdString(form_.times)) p.times->setText(QString::fromStdString(form_.times));
 

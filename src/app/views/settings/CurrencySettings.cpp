@@ -223,7 +223,7 @@ void CurrencySettings::confirmRemove(const CurrencyCode& currency, LocalDate dat
 void CurrencySettings::refreshForm() {
     const Workspace& books = store_.workspace();
     picker_->setProps({&books, rateCurrency_, true, std::nullopt});
-    date_->setProps({rateDate_});
+    date_->setProps({rateDate_, store_.today()});
     const QString direction = CurrencyPage::directionText(perForeign(), rateCurrency_, books.reporting);
     value_->setProps({QString::fromStdString(rateValue_), direction, true, Qt::AlignLeading});
     flip_->setText(direction);

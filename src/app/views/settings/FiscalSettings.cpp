@@ -69,7 +69,7 @@ void FiscalSettings::refresh() {
     auto* date = new ADateField(block);
     date->setObjectName(QStringLiteral("openingDate"));
     date->setFixedWidth(220);
-    date->setProps({FiscalPage::shownOpening(opening, store_.today())});
+    date->setProps({FiscalPage::shownOpening(opening, store_.today()), store_.today()});
     date->setEnabled(!locked);
     date->onChange = [this](LocalDate day) { setOpeningDate(day); };
     blockColumn->addWidget(date, 0, Qt::AlignLeading);

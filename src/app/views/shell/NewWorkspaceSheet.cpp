@@ -101,11 +101,12 @@ struct NewWorkspaceSheet::Controls {
 };
 
 NewWorkspaceSheet::NewWorkspaceSheet(AppStore& store, QWidget* parent)
-    : QWidget(parent), store_(store), controls_(std::make_unique<Controls>()) {
+    : QWidget(parent), store_(store),
+      // The real day (the sample books pin theirs); a snapshot run takes the store's fixed day.
+      today_(Theme::isSnapshot() ? store.today() : LocalDate::today()), controls_(std::make_unique<Controls>()) {
     setObjectName(QStringLiteral("newWorkspaceSheet"));
     const QString currency = QLocale().currencySymbol(QLocale::CurrencyIsoCode);
-    // The real day (the sample books pin theirs); a snapshot run takes the store's fixed day.
-    form_ = newWorkspaceForm(Theme::isSnapshot() ? store.today() : LocalDate::today(),
+    form_ = newWorkspaceForm(today_,
                              currency.isEmpty() ? std::nullopt : std::optional(currency.toStdString()), L10n::language());
     Controls& c = *controls_;
 
@@ -275,7 +276,7 @@ void NewWorkspaceSheet::refresh() {
     fiscal.placeholder = kelvo::tr("Choose…");
     fiscal.listWidth = 260;
     c.fiscal->setProps(fiscal);
-    c.opening->setProps({form_.openingDate});
+    c.opening->setProps({form_.openingDate, today_});
     for (std::size_t i = 0; i < c.templates.size(); ++i)
         c.templates[i]->setOn(templateCards()[i].chartTemplate == form_.chartTemplate);
     std::vector<QString> labels;

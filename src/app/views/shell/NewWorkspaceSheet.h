@@ -33,6 +33,7 @@ private:
     void refresh();
     void create();
     AppStore& store_;
+    LocalDate today_; ///< the day the new books start from; their calendar's today
     NewWorkspaceForm form_;
     class SheetScaffold* scaffold_;
     struct Controls;

@@ -24,8 +24,10 @@ inline void text(QPainter& painter, const QWidget* widget, const QRect& logical,
     painter.setPen(Theme::color(role));
     const QRect box = visual(widget, logical);
     const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, box.width());
+    // Placed by the widget's direction, laid out in the text's own: a Latin name cut short in a
+    // right-to-left window keeps its ellipsis at its own end, on the right.
     const Qt::Alignment horizontal = QStyle::visualAlignment(widget->layoutDirection(), alignment);
-    painter.drawText(box, int(Qt::AlignVCenter | (horizontal & Qt::AlignHorizontal_Mask)), shown);
+    Painting::drawText(painter, QRectF(box), int(Qt::AlignVCenter | (horizontal & Qt::AlignHorizontal_Mask)), shown);
 }
 
 /// Draws the symbol `name` at `points` centred in `logical`.

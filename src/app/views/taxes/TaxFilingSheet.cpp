@@ -268,7 +268,7 @@ void TaxFilingSheet::refresh() {
     const Workspace& books = store_.workspace();
     const LocalDate today = store_.today();
     scaffold_->setProps({form_.title(today), form_.subtitle(books, today), 540, false, std::nullopt, false});
-    date_->setProps({form_.date});
+    date_->setProps({form_.date, today});
     const bool nil = form_.isNilReturn();
     nilNote_->setVisible(nil);
     ways_->setVisible(!nil);

@@ -125,7 +125,7 @@ void TaxPaymentSheet::refresh() {
     amountLabel_->setText(form_.amountLabel(books));
     all_->setTitle(form_.allTitle());
     amount_->setProps({form_.amount, books.reporting, QString(), false, 0});
-    date_->setProps({form_.date});
+    date_->setProps({form_.date, store_.today()});
     accountLabel_->setText(form_.accountLabel());
     const std::tuple<std::optional<Uuid>, LocalDate, int> key{form_.bankID, form_.date, booksRevision_};
     if (balanceFor_ != key) {

@@ -25,10 +25,10 @@ protected:
         window.resize(500, 500);
         field = new ADateField(&window);
         field->setGeometry(20, 20, 160, 30);
-        field->setProps({date("2026-01-31")});
+        field->setProps({date("2026-01-31"), booksToday});
         field->onChange = [this](LocalDate day) {
             picks.push_back(day);
-            field->setProps({day});
+            field->setProps({day, booksToday});
         };
         window.show();
         QApplication::processEvents();
@@ -36,7 +36,10 @@ protected:
     [[nodiscard]] MonthCalendar* calendar() const {
         return field->popover() ? field->popover()->findChild<MonthCalendar*>() : nullptr;
     }
-    FixedClock clock{noonOf(date("2026-02-10"))};
+    // The books' today, which the screen passes, differs from this computer's: the calendar
+    // must follow the books (pinned books and snapshots keep a day of their own).
+    const LocalDate booksToday = date("2026-02-10");
+    FixedClock clock{noonOf(date("2026-06-20"))};
     QWidget window;
     ADateField* field = nullptr;
     std::vector<LocalDate> picks;
@@ -65,7 +68,7 @@ TEST_F(DateFieldTest, PickingADayOrTodaySetsTheDateAndCloses) {
     QTest::mouseClick(field, Qt::LeftButton);
     calendar()->stepMonth(5);
     QTest::mouseClick(calendar()->findChild<QWidget*>(QStringLiteral("today")), Qt::LeftButton);
-    EXPECT_EQ(picks.back(), date("2026-02-10")); // today from the core's clock
+    EXPECT_EQ(picks.back(), date("2026-02-10")); // the books' today, not the clock's
     EXPECT_FALSE(field->isOpen());
 
     // A dismissal changes nothing; a disabled field does not open.
@@ -78,7 +81,7 @@ TEST_F(DateFieldTest, PickingADayOrTodaySetsTheDateAndCloses) {
 }
 
 TEST_F(DateFieldTest, CalendarGrabMarksTheSelectedDayAndOutlinesToday) {
-    field->setProps({date("2026-02-03")});
+    field->setProps({date("2026-02-03"), booksToday});
     for (Appearance appearance : test::appearances) {
         QTest::mouseClick(field, Qt::LeftButton);
         ASSERT_NE(calendar(), nullptr);
@@ -95,10 +98,14 @@ TEST_F(DateFieldTest, CalendarGrabMarksTheSelectedDayAndOutlinesToday) {
         EXPECT_TRUE(pixelIs(image, at(10).topLeft() + QPoint(at(10).width() / 2, 0),
                             Theme::color(ColorRole::borderStrong), 40));
         EXPECT_TRUE(pixelIs(image, at(11).topLeft() + QPoint(3, 3), Theme::color(ColorRole::bgElevated)));
-        // In another month nothing is selected.
+        // In another month nothing is selected, and the clock's day is not outlined.
         calendar()->stepMonth(1);
         const QImage march = test::grabIn(&window, appearance);
         EXPECT_TRUE(pixelIs(march, at(3).topLeft() + QPoint(3, 3), Theme::color(ColorRole::bgElevated)));
+        calendar()->stepMonth(3);
+        const QImage june = test::grabIn(&window, appearance);
+        EXPECT_TRUE(pixelIs(june, at(20).topLeft() + QPoint(at(20).width() / 2, 0),
+                            Theme::color(ColorRole::bgElevated)));
         QTest::keyClick(field->popover()->content(), Qt::Key_Escape);
     }
 }

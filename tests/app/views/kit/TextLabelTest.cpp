@@ -127,5 +127,43 @@ TEST(TextLabelTest, ALaterWeightPaintsHeavier) {
     }
 }
 
+TEST(TextLabelTest, AWrappingLabelBreaksInsideAWordWiderThanItselfOnly) {
+    Theme::setAppearanceSetting(AppearanceSetting::light);
+    const QFont font = Theme::system(18, QFont::DemiBold);
+    // A sentence breaks at its words, as plain wrapped text breaks.
+    const QString sentence = QStringLiteral("Record a payment against the open invoice of this customer");
+    for (const int width : {120, 200, 320}) {
+        TextLabel label(font, ColorRole::textPrimary);
+        label.setWraps(true);
+        label.setText(sentence);
+        const int words = QFontMetrics(font).boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, sentence).height();
+        EXPECT_EQ(label.heightForWidth(width), words) << width;
+    }
+    // A name of one word wider than its window: the label stays in the window and the word
+    // runs on over lines, its ink inside the label.
+    const QString name = QStringLiteral("Kopistudioteknologinusantaraindonesiaraya").repeated(2);
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QWidget window;
+        window.setLayoutDirection(direction);
+        auto* column = new QVBoxLayout(&window);
+        auto* label = TextLabel::made(font, ColorRole::textPrimary, name, &window, true);
+        column->addWidget(label);
+        column->addStretch(1);
+        window.resize(200, 400);
+        window.show();
+        QApplication::processEvents();
+        ASSERT_GT(QFontMetrics(font).horizontalAdvance(name), 2 * 200);
+        EXPECT_LE(label->width(), 200);
+        EXPECT_GE(label->height(), 3 * QFontMetrics(font).height());
+        const QImage image = label->grab().toImage();
+        int right = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y).lightness() < 128) right = std::max(right, x);
+        EXPECT_GT(right, image.width() / 2);
+        EXPECT_LT(right, image.width());
+    }
+}
+
 } // namespace
 } // namespace kelvo

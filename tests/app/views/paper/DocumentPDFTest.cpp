@@ -8,6 +8,7 @@
 #include "app/views/paper/DocumentPDF.h"
 #include "app/views/paper/DocumentPaper.h"
 #include "app/views/paper/PDFPassword.h"
+#include "app/views/kit/PaperText.h"
 #include "core/platform/FileIO.h"
 #include "support/DocumentShop.h"
 #include "support/TempFolder.h"
@@ -197,6 +198,63 @@ TEST(DocumentPDFTest, TheHostsPainterMeasuresWhatItPaints) {
     // Printed, it fills at least one sheet.
     EXPECT_EQ(DocumentPaper::paintDocument(nullptr, books.shop.books, books.invoice, day("2026-03-10"), true).height(),
               paperHeight(regionalPaper()));
+}
+
+TEST(DocumentPDFTest, ASellerDetailsLineTakesEveryLineItNeedsAndMovesTheRestDown) {
+    // One address line long enough for several lines beside the customer: the header grows by
+    // the lines it adds (a cap at two would cut the third with an ellipsis and keep the height).
+    Books books;
+    const std::string street = "Gedung Kopi Studio Lantai 3, Jalan Senopati Nomor 45, Kebayoran Baru";
+    std::string longStreet = street;
+    for (int i = 0; i < 7; ++i) longStreet += ", " + street;
+    for (const InvoiceTemplate design :
+         {InvoiceTemplate::classic, InvoiceTemplate::bold, InvoiceTemplate::minimal, InvoiceTemplate::modern}) {
+        PaperRequest request = books.request();
+        request.templateDesign = design;
+        request.fillsPage = false;
+        const auto heightWith = [&](const std::string& address) {
+            books.shop.books.profile.address = address;
+            return DocumentPaper::height(PaperPage(books.shop.books, request, day("2026-03-10")), std::nullopt);
+        };
+        const double shortHeight = heightWith(street);
+        const double longHeight = heightWith(longStreet);
+        // Eight times the text is at least four more lines of 7.5-point type.
+        EXPECT_GT(longHeight - shortHeight, 4 * 7.5) << enumName(design);
+    }
+}
+
+TEST(DocumentPDFTest, ABrandNameOfOneLongWordBreaksInsideTheWordInEveryTemplate) {
+    // The paper's text layout breaks a word wider than its box anywhere, and only then.
+    const QFont font(QStringLiteral("Noto Sans"), 14, QFont::Bold);
+    const QString word = QStringLiteral("Kopistudioteknologinusantaraindonesiaraya");
+    const PaperText::Laid broken =
+        PaperText::lay(word, font, 120, PaperText::Align::leading, false, Qt::LeftToRight);
+    EXPECT_GE(broken.layout->lineCount(), 3);
+    EXPECT_LE(broken.width, 120);
+    const PaperText::Laid words = PaperText::lay(QStringLiteral("Kopi Studio Teknologi"), font, 120,
+                                                 PaperText::Align::leading, false, Qt::LeftToRight);
+    for (int i = 0; i < words.layout->lineCount(); ++i) {
+        const QTextLine line = words.layout->lineAt(i);
+        const QString shown = words.layout->text().mid(line.textStart(), line.textLength()).trimmed();
+        EXPECT_TRUE(shown == u"Kopi Studio" || shown == u"Kopi" || shown == u"Studio" || shown == u"Teknologi" ||
+                    shown == u"Studio Teknologi")
+            << shown.toStdString();
+    }
+    // On the page the name runs on over lines: the letterhead grows rather than running into
+    // the title beside it.
+    Books books;
+    for (const InvoiceTemplate design : {InvoiceTemplate::classic, InvoiceTemplate::bold, InvoiceTemplate::minimal,
+                                         InvoiceTemplate::modern, InvoiceTemplate::formal}) {
+        PaperRequest request = books.request();
+        request.templateDesign = design;
+        request.fillsPage = false;
+        const auto heightWith = [&](const std::string& name) {
+            books.shop.books.name = name;
+            return DocumentPaper::height(PaperPage(books.shop.books, request, day("2026-03-10")), std::nullopt);
+        };
+        const double shortName = heightWith("Kopi");
+        EXPECT_GT(heightWith(word.repeated(2).toStdString()), shortName + 8) << enumName(design);
+    }
 }
 
 TEST(DocumentPDFTest, NoPrintedLineStartsOrEndsWithASeparator) {

@@ -18,6 +18,7 @@
 #include "app/views/shell/CommandPalette.h"
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/NewWorkspaceSheet.h"
+#include "app/views/shell/Paint.h"
 #include "app/views/shell/RootView.h"
 #include "app/views/shell/ShellServices.h"
 #include "app/views/shell/TrashWorkspaceSheet.h"
@@ -198,6 +199,38 @@ TEST(ShellRenderTest, StatesRenderAtTheirWidths) {
     }
     Theme::setSnapshot(false);
     Theme::setAppearanceSetting(AppearanceSetting::dark);
+}
+
+// A Latin books name cut short in a right-to-left window: it stands on the right, and its
+// ellipsis at its own end (the right), not where the window's direction would put it.
+TEST(ShellRenderTest, AShortenedLatinNameKeepsItsEllipsisAtItsOwnEndRightToLeft) {
+    QWidget widget;
+    widget.setLayoutDirection(Qt::RightToLeft);
+    widget.resize(160, 20);
+    const QFont font = Theme::system(12.5, QFont::DemiBold);
+    const QString name = QStringLiteral("Harbor Studio Kreatif Nusantara Indonesia");
+    const QRect logical(0, 0, 160, 20);
+    const auto picture = [&](const std::function<void(QPainter&)>& paint) {
+        QImage image(160, 20, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setLayoutDirection(Qt::RightToLeft);
+        paint(painter);
+        return image;
+    };
+    const QImage shown = picture(
+        [&](QPainter& painter) { ShellPaint::text(painter, &widget, logical, name, font, ColorRole::textPrimary); });
+    const QString elided = QFontMetrics(font).elidedText(name, Qt::ElideRight, 160);
+    ASSERT_TRUE(elided.endsWith(QChar(0x2026)));
+    const auto drawn = [&](int direction) {
+        return picture([&](QPainter& painter) {
+            painter.setFont(font);
+            painter.setPen(Theme::color(ColorRole::textPrimary));
+            painter.drawText(logical, int(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter) | direction, elided);
+        });
+    };
+    EXPECT_EQ(shown, drawn(Qt::TextForceLeftToRight));
+    EXPECT_NE(shown, drawn(Qt::TextForceRightToLeft));
 }
 
 } // namespace

@@ -64,8 +64,8 @@ protected:
 
 } // namespace
 
-MonthCalendar::MonthCalendar(LocalDate selection, LocalDate month, QWidget* parent)
-    : QWidget(parent), selection_(selection), month_(month.startOfMonth()), title_(new QLabel(this)) {
+MonthCalendar::MonthCalendar(LocalDate selection, LocalDate month, LocalDate today, QWidget* parent)
+    : QWidget(parent), selection_(selection), month_(month.startOfMonth()), today_(today), title_(new QLabel(this)) {
     setObjectName(QStringLiteral("monthCalendar"));
     setFixedWidth(calendarWidth);
     setAutoFillBackground(false);
@@ -91,14 +91,14 @@ MonthCalendar::MonthCalendar(LocalDate selection, LocalDate month, QWidget* pare
     arrow("chevron.forward", "nextMonth", 1, calendarWidth - calendarPadding - 22);
 
     footer_ = new Footer(this);
-    auto* today = new TextButton(trKit("Today"), footer_);
-    today->setObjectName(QStringLiteral("today"));
-    today->onClick = [this] {
-        if (onPick) onPick(LocalDate::today()); // may delete the calendar
+    auto* todayButton = new TextButton(trKit("Today"), footer_);
+    todayButton->setObjectName(QStringLiteral("today"));
+    todayButton->onClick = [this] {
+        if (onPick) onPick(today_); // may delete the calendar
     };
     auto* footerLayout = new QHBoxLayout(footer_);
     footerLayout->setContentsMargins(0, 4, 0, 0);
-    footerLayout->addWidget(today);
+    footerLayout->addWidget(todayButton);
     footerLayout->addStretch(1);
     refreshTitle();
 }
@@ -157,7 +157,7 @@ void MonthCalendar::paintEvent(QPaintEvent*) {
             Qt::AlignCenter, QString::fromStdString(headers[static_cast<std::size_t>(column)]));
     }
     const MonthGrid grid = MonthGrid::of(month_);
-    const LocalDate today = LocalDate::today();
+    const LocalDate today = today_;
     const bool selectedMonth = selection_.year() == month_.year() && selection_.month() == month_.month();
     const bool todayMonth = today.year() == month_.year() && today.month() == month_.month();
     for (int day = 1; day <= grid.days; ++day) {
@@ -218,7 +218,7 @@ void ADateField::changeEvent(QEvent* event) {
 void ADateField::toggle() {
     const QPointer<ADateField> self(this);
     popover_.toggle(this, Edge::bottom, [this, self] {
-        auto* calendar = new MonthCalendar(props_.date, props_.date.startOfMonth());
+        auto* calendar = new MonthCalendar(props_.date, props_.date.startOfMonth(), props_.today);
         calendar->onPick = [self](LocalDate day) {
             if (!self) return;
             self->popover_.close();

@@ -11,13 +11,14 @@ class QLabel;
 namespace kelvo {
 
 /// A month of days to pick one from: Monday to Sunday, the selected day filled with the
-/// accent, today outlined (today from the core's clock), arrows to step the month and a
-/// "Today" button. Picking reports the day and leaves the shown month as it is.
+/// accent, today outlined, arrows to step the month and a "Today" button. Today is the books'
+/// today the opener hands in (pinned books and snapshots have one of their own), never this
+/// computer's clock. Picking reports the day and leaves the shown month as it is.
 class MonthCalendar : public QWidget {
     Q_OBJECT
 public:
-    /// Shows the month of `month` with `selection` marked.
-    MonthCalendar(LocalDate selection, LocalDate month, QWidget* parent = nullptr);
+    /// Shows the month of `month` with `selection` marked and `today` outlined.
+    MonthCalendar(LocalDate selection, LocalDate month, LocalDate today, QWidget* parent = nullptr);
     /// Runs with the day picked. May delete the calendar.
     std::function<void(LocalDate)> onPick;
     [[nodiscard]] LocalDate month() const { return month_; }
@@ -38,17 +39,20 @@ private:
     void refreshTitle();
     LocalDate selection_;
     LocalDate month_;
+    LocalDate today_;
     class QLabel* title_;
     QWidget* footer_;
 };
 
 /// The date input of editors: the date in the field frame; a click opens a month calendar
-/// below it, and picking a day sets the date and closes it. The date cannot be typed.
+/// below it, and picking a day sets the date and closes it. The date cannot be typed. The
+/// calendar's today is the one in the props: the screen passes its books' today.
 class ADateField : public KitButton {
     Q_OBJECT
 public:
     struct Props {
         LocalDate date = LocalDate::fromDaysSinceUnixEpoch(0);
+        LocalDate today = LocalDate::fromDaysSinceUnixEpoch(0); ///< the books' today, from the screen
         friend bool operator==(const Props&, const Props&) = default;
     };
     explicit ADateField(QWidget* parent = nullptr);

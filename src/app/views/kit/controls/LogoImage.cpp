@@ -7,6 +7,7 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Labels.h"
+#include "app/views/kit/model/ColorPanel.h"
 
 namespace kelvo {
 
@@ -73,17 +74,22 @@ void LogoImage::paintEvent(QPaintEvent*) {
         painter.drawImage(box, image_);
         return;
     }
-    const QColor fill = QColor::isValidColorName(color_) ? QColor::fromString(color_) : Theme::color(ColorRole::accent);
-    painter.fillPath(clip, fill);
     if (!symbol_.isEmpty()) {
-        const int side = qRound(box.width() * 0.56);
+        // The icon tile: the white symbol at 0.48 of the side on the business colour, which
+        // must be a "#RRGGBB" text (anything else falls back to the accent).
+        const std::optional<QColor> colour = ColorPanelModel::colorFromHex(color_.toStdString());
+        painter.fillPath(clip, colour.value_or(Theme::color(ColorRole::accent)));
+        const int side = qRound(Icons::pixelsForPoints(box.width() * 0.48));
         const QPixmap glyph = Icons::pixmap(symbol_, side, Icons::Weight::semibold, ColorRole::white, layoutDirection(),
                                             devicePixelRatioF());
         painter.drawPixmap(QPointF((box.width() - side) / 2, (box.height() - side) / 2), glyph);
         return;
     }
-    painter.setFont(Theme::system(box.width() * 0.46, QFont::DemiBold));
-    painter.setPen(Theme::color(ColorRole::white));
+    // The letter tile keeps to the accent whatever the business colour: the colour belongs to
+    // the icon.
+    painter.fillPath(clip, Theme::color(ColorRole::accent));
+    painter.setFont(Theme::system(box.width() * 0.55, QFont::Bold));
+    painter.setPen(Theme::color(ColorRole::onAccent));
     painter.drawText(box, Qt::AlignCenter, InitialAvatar::initial(name_));
 }
 

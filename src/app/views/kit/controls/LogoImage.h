@@ -8,8 +8,9 @@
 namespace kelvo {
 
 /// The picture that stands for a set of books: the profile's app icon, else its logo when it
-/// is not wide, else a tile in the business colour with its symbol (or the name's first
-/// letter). `size` points across; a picture fills the square, its overflow cut off.
+/// is not wide, else a tile in the business colour with its symbol, else the name's first
+/// letter on the accent. `size` points across, its corners rounded by 0.24 of the side; a
+/// picture fills the square, its overflow cut off.
 class LogoImage : public QWidget {
     Q_OBJECT
 public:
@@ -22,7 +23,7 @@ public:
                     const std::optional<std::string>& color, const QString& name);
     /// The profile's logo when it decodes and is not wide (width over height below 1.6).
     [[nodiscard]] static std::optional<BinaryData> squareLogo(const BusinessProfile& profile);
-    /// The corner radius as a share of the side (0.22 by default).
+    /// The corner radius as a share of the side (0.24 by default).
     void setCornerShare(double share);
     [[nodiscard]] QSize sizeHint() const override;
 
@@ -31,7 +32,7 @@ protected:
 
 private:
     double size_;
-    double cornerShare_ = 0.22;
+    double cornerShare_ = 0.24;
     std::optional<BinaryData> shownData_;
     // The last profile logo looked at, and whether it was square: a refresh decodes it once.
     std::optional<BinaryData> checkedLogo_;

@@ -3,11 +3,47 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
 
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 
 namespace kelvo {
+
+namespace {
+
+// Lays `layout` out in lines `width` wide as a wrapping label lays out its text: at word
+// boundaries, inside a word only where it is wider than the line, each line on a whole pixel
+// after the font's leading. Gives the height of the lines.
+int wrapLines(QTextLayout& layout, const QFont& font, int width) {
+    QTextOption option = layout.textOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    const double leading = QFontMetricsF(font).leading();
+    double height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(1, width));
+        height = std::ceil(height + leading);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    return static_cast<int>(std::ceil(height));
+}
+
+// The label's text for a text layout, which breaks lines at its own separator, not at a newline.
+QString layoutText(const QString& text) {
+    QString prepared = text;
+    prepared.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return prepared;
+}
+
+} // namespace
 
 TextLabel::TextLabel(const QFont& font, ColorRole role, QWidget* parent) : QLabel(parent), role_(role) {
     setTextFormat(Qt::PlainText);
@@ -59,6 +95,19 @@ TextLabel* TextLabel::keepLeading(Qt::Alignment vertical) {
     return this;
 }
 
+bool TextLabel::wrapsItself() const {
+    // A selectable label leaves its text to the label's own text control.
+    const Qt::TextInteractionFlags selects = Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable;
+    return wordWrap() && elide_ == Qt::ElideNone && !(textInteractionFlags() & selects);
+}
+
+int TextLabel::heightForWidth(int width) const {
+    if (!wrapsItself()) return QLabel::heightForWidth(width);
+    const QMargins margins = contentsMargins();
+    QTextLayout layout(layoutText(text()), font());
+    return wrapLines(layout, font(), width - margins.left() - margins.right()) + margins.top() + margins.bottom();
+}
+
 QSize TextLabel::sizeHint() const {
     if (elide_ == Qt::ElideNone) return QLabel::sizeHint();
     const QFontMetrics metrics(font());
@@ -66,11 +115,41 @@ QSize TextLabel::sizeHint() const {
 }
 
 QSize TextLabel::minimumSizeHint() const {
+    if (wrapsItself()) {
+        // The label's own minimum is its longest word; one long word (a name without spaces)
+        // would then hold the whole layout wider than its window. Past a dozen letters the
+        // label may be narrower than that word, which then breaks where it must.
+        QSize minimum = QLabel::minimumSizeHint();
+        minimum.setWidth(std::min(minimum.width(), QFontMetrics(font()).averageCharWidth() * 12));
+        return minimum;
+    }
     if (elide_ == Qt::ElideNone) return QLabel::minimumSizeHint();
     return QSize(QFontMetrics(font()).horizontalAdvance(QStringLiteral("…")) * 2, QFontMetrics(font()).height());
 }
 
 void TextLabel::paintEvent(QPaintEvent* event) {
+    if (wrapsItself()) {
+        QPainter painter(this);
+        painter.setPen(Theme::color(isEnabled() ? role_ : ColorRole::textDisabled));
+        const QRect box = contentsRect();
+        const QString shown = layoutText(text());
+        QTextLayout layout(shown, font());
+        QTextOption option;
+        // Placed by the label's alignment in the widget's direction, read in the text's own.
+        const Qt::Alignment align = alignment();
+        option.setAlignment(QStyle::visualAlignment(layoutDirection(), align & Qt::AlignHorizontal_Mask) &
+                            Qt::AlignHorizontal_Mask);
+        option.setTextDirection(Painting::textDirection(shown, layoutDirection()));
+        layout.setTextOption(option);
+        const int height = wrapLines(layout, font(), box.width());
+        int top = box.top();
+        if (align & Qt::AlignBottom)
+            top = box.bottom() + 1 - height;
+        else if (align & Qt::AlignVCenter)
+            top = box.top() + (box.height() - height) / 2;
+        layout.draw(&painter, QPointF(box.left(), top));
+        return;
+    }
     if (elide_ == Qt::ElideNone) {
         QLabel::paintEvent(event);
         return;

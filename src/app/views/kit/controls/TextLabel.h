@@ -8,7 +8,9 @@ namespace kelvo {
 
 /// A text in one of the theme's colours: plain text always (names from books, agents and
 /// programs are never read as markup), wrapping when asked, else on one line cut with an
-/// ellipsis where it does not fit. Follows the theme.
+/// ellipsis where it does not fit. A wrapping label breaks at words, and inside a word that is
+/// wider than the label (a long one-word name), so no text runs out of its box. Follows the
+/// theme.
 class TextLabel : public QLabel {
     Q_OBJECT
 public:
@@ -27,6 +29,7 @@ public:
     void setElide(Qt::TextElideMode mode);
     /// Wraps onto as many lines as the text needs (no eliding then).
     void setWraps(bool wraps);
+    [[nodiscard]] int heightForWidth(int width) const override;
     /// Keeps the text at the leading edge of the interface, whichever way its own letters run
     /// (a label lines plain text up by its first letter's direction otherwise, so a name, a code
     /// or an amount would stand on the left of a right-to-left screen). Gives the label.
@@ -40,6 +43,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    /// True when the label draws its wrapped lines itself (plain text, not selectable).
+    [[nodiscard]] bool wrapsItself() const;
     void recolour();
     QFont font_;
     ColorRole role_;

@@ -127,7 +127,7 @@ void AsOfPicker::fillDay(QVBoxLayout* layout) {
     row->setSpacing(8);
     auto* field = new ADateField(page);
     field->setObjectName(QStringLiteral("day"));
-    field->setProps({typed_.value_or(props_.date)});
+    field->setProps({typed_.value_or(props_.date), props_.today});
     field->onChange = [this](LocalDate day) {
         typed_ = day;
         showPage(Page::day);

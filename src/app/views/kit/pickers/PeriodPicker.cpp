@@ -296,7 +296,7 @@ void PeriodPicker::fillRange(QVBoxLayout* layout) {
         stack->addWidget(caption(title, Theme::system(11), ColorRole::textTertiary, page));
         auto* field = new ADateField(page);
         field->setObjectName(QString::fromLatin1(name));
-        field->setProps({date});
+        field->setProps({date, props_.period.today});
         if (invalid) new InvalidOutline(field);
         stack->addWidget(field);
         columns->addLayout(stack);
