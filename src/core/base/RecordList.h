@@ -177,34 +177,11 @@ public:
     using iterator = const_iterator;
 
     RecordList() = default;
-    RecordList(std::initializer_list<T> records) { assign(records.begin(), records.end()); }
-    explicit RecordList(std::vector<T> records) {
-        std::vector<Element> elements;
-        elements.reserve(records.size());
-        for (auto& record : records) elements.push_back(std::make_shared<const T>(std::move(record)));
-        *this = fromElements(std::move(elements));
-    }
+    RecordList(std::initializer_list<T> records);
+    explicit RecordList(std::vector<T> records);
 
     /// A list of the given elements, shared as they are (no record is copied).
-    [[nodiscard]] static RecordList fromElements(std::vector<Element> elements) {
-        RecordList list;
-        if (elements.empty()) return list;
-        auto state = std::make_shared<State>();
-        state->size = elements.size();
-        if (elements.size() <= chunkSize) {
-            state->chunks.push_back(std::make_shared<Chunk>(std::move(elements)));
-        } else {
-            for (std::size_t at = 0; at < elements.size(); at += chunkSize) {
-                const auto first = elements.begin() + static_cast<std::ptrdiff_t>(at);
-                const auto last = elements.begin() + static_cast<std::ptrdiff_t>(std::min(at + chunkSize, elements.size()));
-                state->chunks.push_back(
-                    std::make_shared<Chunk>(std::make_move_iterator(first), std::make_move_iterator(last)));
-            }
-        }
-        recount(*state);
-        list.state_ = std::move(state);
-        return list;
-    }
+    [[nodiscard]] static RecordList fromElements(std::vector<Element> elements);
 
     [[nodiscard]] std::size_t size() const { return state_ ? state_->size : 0; }
     [[nodiscard]] bool empty() const { return size() == 0; }
@@ -220,58 +197,12 @@ public:
     /// All elements in one vector, for walks that compare identities. A list of more than one
     /// chunk lays them out once per state, O(n), kept with the state; a walk over the list or
     /// over `begin()...end()` with `element()` costs nothing extra.
-    [[nodiscard]] const std::vector<Element>& elements() const {
-        static const std::vector<Element> none;
-        if (!state_) return none;
-        if (state_->chunks.size() == 1) return *state_->chunks.front();
-        return attachment<LaidOut>([](const RecordList& list) {
-            auto laidOut = std::make_shared<LaidOut>();
-            laidOut->elements.reserve(list.size());
-            for (const auto& chunk : list.state_->chunks) {
-                laidOut->elements.insert(laidOut->elements.end(), chunk->begin(), chunk->end());
-            }
-            return laidOut;
-        })->elements;
-    }
+    [[nodiscard]] const std::vector<Element>& elements() const;
     /// How many elements from the front of this list and `other`, and then from the back of
     /// what is left, are the same stored records at the same places. Chunks both states still
     /// share are passed whole, so two states one edit apart cost O(chunks + chunkSize) to
     /// compare, never a walk over every element.
-    [[nodiscard]] std::pair<std::size_t, std::size_t> sharedEnds(const RecordList& other) const {
-        const State* a = state_.get();
-        const State* b = other.state_.get();
-        if (!a || !b) return {0, 0};
-        const std::size_t common = std::min(a->size, b->size);
-        std::size_t prefix = 0;
-        while (prefix < common) {
-            const std::size_t ca = a->chunkOf(prefix);
-            const std::size_t cb = b->chunkOf(prefix);
-            const std::size_t length = a->chunks[ca]->size();
-            if (a->starts[ca] == prefix && b->starts[cb] == prefix && a->chunks[ca] == b->chunks[cb] &&
-                length <= common - prefix) {
-                prefix += length;
-                continue;
-            }
-            if (a->at(prefix) != b->at(prefix)) break;
-            ++prefix;
-        }
-        std::size_t suffix = 0;
-        while (suffix < common - prefix) {
-            const std::size_t ia = a->size - 1 - suffix;
-            const std::size_t ib = b->size - 1 - suffix;
-            const std::size_t ca = a->chunkOf(ia);
-            const std::size_t cb = b->chunkOf(ib);
-            const std::size_t length = a->chunks[ca]->size();
-            if (ia + 1 == a->starts[ca] + length && ib + 1 == b->starts[cb] + b->chunks[cb]->size() &&
-                a->chunks[ca] == b->chunks[cb] && length <= common - prefix - suffix) {
-                suffix += length;
-                continue;
-            }
-            if (a->at(ia) != b->at(ib)) break;
-            ++suffix;
-        }
-        return {prefix, suffix};
-    }
+    [[nodiscard]] std::pair<std::size_t, std::size_t> sharedEnds(const RecordList& other) const;
     /// Calls `visit(const Element* first, std::size_t count, const void* chunk)` for the elements
     /// at positions [from, to), chunk by chunk in order. `chunk` names a chunk of storage lying
     /// wholly in the range, null for the parts of chunks the range cuts: two lists naming the
@@ -331,68 +262,11 @@ public:
         return std::static_pointer_cast<D>(state_->attachments.take(&detail::attachmentKey<D>));
     }
 
-    void append(T record) { append(std::make_shared<const T>(std::move(record))); }
-    void append(Element element) {
-        State& state = mutableState();
-        if (state.chunks.empty() || state.chunks.back()->size() == chunkSize) {
-            state.chunks.push_back(std::make_shared<Chunk>());
-            state.starts.push_back(state.size);
-        }
-        mutableChunk(state, state.chunks.size() - 1).push_back(std::move(element));
-        ++state.size;
-    }
-    void insert(std::size_t at, T record) {
-        if (at == size()) {
-            append(std::move(record));
-            return;
-        }
-        State& state = mutableState();
-        const std::size_t c = state.chunkOf(at);
-        Chunk& chunk = mutableChunk(state, c);
-        chunk.insert(chunk.begin() + static_cast<std::ptrdiff_t>(at - state.starts[c]),
-                     std::make_shared<const T>(std::move(record)));
-        ++state.size;
-        for (std::size_t k = c + 1; k < state.starts.size(); ++k) ++state.starts[k];
-        if (chunk.size() > chunkSize) {
-            // Split the full chunk in two halves.
-            const auto half = static_cast<std::ptrdiff_t>(chunk.size() / 2);
-            auto second = std::make_shared<Chunk>(std::make_move_iterator(chunk.begin() + half),
-                                                  std::make_move_iterator(chunk.end()));
-            chunk.erase(chunk.begin() + half, chunk.end());
-            const std::size_t secondStart = state.starts[c] + chunk.size();
-            state.chunks.insert(state.chunks.begin() + static_cast<std::ptrdiff_t>(c) + 1, std::move(second));
-            state.starts.insert(state.starts.begin() + static_cast<std::ptrdiff_t>(c) + 1, secondStart);
-        }
-        state.even = false;
-    }
-    void replace(std::size_t at, T record) {
-        State& state = mutableState();
-        const std::size_t c = state.chunkOf(at);
-        mutableChunk(state, c)[at - state.starts[c]] = std::make_shared<const T>(std::move(record));
-    }
-    void erase(std::size_t at) {
-        State& state = mutableState();
-        const std::size_t c = state.chunkOf(at);
-        Chunk& chunk = mutableChunk(state, c);
-        chunk.erase(chunk.begin() + static_cast<std::ptrdiff_t>(at - state.starts[c]));
-        --state.size;
-        for (std::size_t k = c + 1; k < state.starts.size(); ++k) --state.starts[k];
-        if (c + 1 == state.chunks.size()) {
-            if (chunk.empty()) dropChunk(state, c);
-            return;
-        }
-        state.even = false;
-        if (chunk.empty()) {
-            dropChunk(state, c);
-            return;
-        }
-        // Keep chunks from thinning out: a chunk that fits into its neighbour joins it.
-        if (c + 1 < state.chunks.size() && chunk.size() + state.chunks[c + 1]->size() <= chunkSize) {
-            mergeWithNext(state, c);
-        } else if (c > 0 && chunk.size() + state.chunks[c - 1]->size() <= chunkSize) {
-            mergeWithNext(state, c - 1);
-        }
-    }
+    void append(T record);
+    void append(Element element);
+    void insert(std::size_t at, T record);
+    void replace(std::size_t at, T record);
+    void erase(std::size_t at);
     /// Removes every record for which `pred(record)` is true; returns how many were removed.
     template <typename Pred>
     std::size_t eraseIf(Pred pred) {
@@ -422,7 +296,7 @@ public:
         return removed;
     }
     void clear() { state_.reset(); }
-    void reserve(std::size_t n) { mutableState().chunks.reserve(n / chunkSize + 1); }
+    void reserve(std::size_t n);
     template <typename It>
     void assign(It first, It last) {
         std::vector<Element> elements;
@@ -431,35 +305,11 @@ public:
     }
 
     /// A plain copy of the records.
-    [[nodiscard]] std::vector<T> toVector() const {
-        std::vector<T> out;
-        out.reserve(size());
-        for (const auto& record : *this) {
-            out.push_back(record);
-        }
-        return out;
-    }
+    [[nodiscard]] std::vector<T> toVector() const;
 
     /// Equal when both hold equal records in the same order; shared elements are not compared,
     /// and chunks both states share are passed whole.
-    friend bool operator==(const RecordList& a, const RecordList& b) {
-        if (a.state_ == b.state_) {
-            return true;
-        }
-        if (a.size() != b.size()) {
-            return false;
-        }
-        // The shared ends are equal without a look: only the stretch between them is compared.
-        const auto [prefix, suffix] = a.sharedEnds(b);
-        const auto last = a.end() - static_cast<std::ptrdiff_t>(suffix);
-        for (auto x = a.begin() + static_cast<std::ptrdiff_t>(prefix), y = b.begin() + static_cast<std::ptrdiff_t>(prefix);
-             x != last; ++x, ++y) {
-            if (x.element() != y.element() && !(*x == *y)) {
-                return false;
-            }
-        }
-        return true;
-    }
+    friend bool operator==(const RecordList& a, const RecordList& b) { return a.equals(b); }
 
 private:
     // The elements laid out in one vector, attached to a state of more than one chunk.
@@ -469,53 +319,313 @@ private:
 
     // The state to change: this list's own, copied first when another list holds it. Data
     // attached to the state no longer answers for it and is dropped.
-    State& mutableState() {
-        if (!state_) {
-            state_ = std::make_shared<State>();
-        } else if (state_.use_count() > 1) {
-            state_ = std::make_shared<State>(*state_);
-        } else {
-            state_->attachments.clear();
-        }
-        return *state_;
-    }
+    State& mutableState();
     // Chunk `c` of a state being changed, copied first when another state holds it.
-    static Chunk& mutableChunk(State& state, std::size_t c) {
-        auto& chunk = state.chunks[c];
-        if (chunk.use_count() > 1) {
-            auto copy = std::make_shared<Chunk>();
-            copy->reserve(std::max(chunk->size() + 1, std::min(chunkSize, 2 * chunk->size())));
-            copy->assign(chunk->begin(), chunk->end());
-            chunk = std::move(copy);
-        }
-        return *chunk;
-    }
-    static void dropChunk(State& state, std::size_t c) {
-        state.chunks.erase(state.chunks.begin() + static_cast<std::ptrdiff_t>(c));
-        state.starts.erase(state.starts.begin() + static_cast<std::ptrdiff_t>(c));
-    }
+    static Chunk& mutableChunk(State& state, std::size_t c);
+    static void dropChunk(State& state, std::size_t c);
     // Moves chunk `c + 1` onto the end of chunk `c`.
-    static void mergeWithNext(State& state, std::size_t c) {
-        Chunk& into = mutableChunk(state, c);
-        const Chunk& next = *state.chunks[c + 1];
-        into.insert(into.end(), next.begin(), next.end());
-        dropChunk(state, c + 1);
-        state.even = false;
-    }
+    static void mergeWithNext(State& state, std::size_t c);
     // Recomputes the starts and evenness from the chunks.
-    static void recount(State& state) {
-        state.starts.resize(state.chunks.size());
-        std::size_t at = 0;
-        state.even = true;
-        for (std::size_t c = 0; c < state.chunks.size(); ++c) {
-            state.starts[c] = at;
-            at += state.chunks[c]->size();
-            if (c + 1 < state.chunks.size() && state.chunks[c]->size() != chunkSize) state.even = false;
-        }
-    }
+    static void recount(State& state);
+    bool equals(const RecordList& other) const;
 
     // Null for an empty list that was never changed.
     std::shared_ptr<State> state_;
 };
+
+// The members that change a list or walk all of it are defined out of the class: a member
+// defined in the class is inline, and GCC compiles inline members of a list in every file that
+// uses them even where `extern template` says the list is compiled elsewhere.
+
+template <typename T>
+RecordList<T>::RecordList(std::vector<T> records) {
+    std::vector<Element> elements;
+    elements.reserve(records.size());
+    for (auto& record : records) elements.push_back(std::make_shared<const T>(std::move(record)));
+    *this = fromElements(std::move(elements));
+}
+
+template <typename T>
+RecordList<T>::RecordList(std::initializer_list<T> records) { assign(records.begin(), records.end()); }
+
+template <typename T>
+auto RecordList<T>::fromElements(std::vector<Element> elements) -> RecordList {
+    RecordList list;
+    if (elements.empty()) return list;
+    auto state = std::make_shared<State>();
+    state->size = elements.size();
+    if (elements.size() <= chunkSize) {
+        state->chunks.push_back(std::make_shared<Chunk>(std::move(elements)));
+    } else {
+        for (std::size_t at = 0; at < elements.size(); at += chunkSize) {
+            const auto first = elements.begin() + static_cast<std::ptrdiff_t>(at);
+            const auto last = elements.begin() + static_cast<std::ptrdiff_t>(std::min(at + chunkSize, elements.size()));
+            state->chunks.push_back(
+                std::make_shared<Chunk>(std::make_move_iterator(first), std::make_move_iterator(last)));
+        }
+    }
+    recount(*state);
+    list.state_ = std::move(state);
+    return list;
+}
+
+template <typename T>
+auto RecordList<T>::elements() const -> const std::vector<Element>& {
+    static const std::vector<Element> none;
+    if (!state_) return none;
+    if (state_->chunks.size() == 1) return *state_->chunks.front();
+    return attachment<LaidOut>([](const RecordList& list) {
+        auto laidOut = std::make_shared<LaidOut>();
+        laidOut->elements.reserve(list.size());
+        for (const auto& chunk : list.state_->chunks) {
+            laidOut->elements.insert(laidOut->elements.end(), chunk->begin(), chunk->end());
+        }
+        return laidOut;
+    })->elements;
+}
+
+template <typename T>
+std::pair<std::size_t, std::size_t> RecordList<T>::sharedEnds(const RecordList& other) const {
+    const State* a = state_.get();
+    const State* b = other.state_.get();
+    if (!a || !b) return {0, 0};
+    const std::size_t common = std::min(a->size, b->size);
+    std::size_t prefix = 0;
+    while (prefix < common) {
+        const std::size_t ca = a->chunkOf(prefix);
+        const std::size_t cb = b->chunkOf(prefix);
+        const std::size_t length = a->chunks[ca]->size();
+        if (a->starts[ca] == prefix && b->starts[cb] == prefix && a->chunks[ca] == b->chunks[cb] &&
+            length <= common - prefix) {
+            prefix += length;
+            continue;
+        }
+        if (a->at(prefix) != b->at(prefix)) break;
+        ++prefix;
+    }
+    std::size_t suffix = 0;
+    while (suffix < common - prefix) {
+        const std::size_t ia = a->size - 1 - suffix;
+        const std::size_t ib = b->size - 1 - suffix;
+        const std::size_t ca = a->chunkOf(ia);
+        const std::size_t cb = b->chunkOf(ib);
+        const std::size_t length = a->chunks[ca]->size();
+        if (ia + 1 == a->starts[ca] + length && ib + 1 == b->starts[cb] + b->chunks[cb]->size() &&
+            a->chunks[ca] == b->chunks[cb] && length <= common - prefix - suffix) {
+            suffix += length;
+            continue;
+        }
+        if (a->at(ia) != b->at(ib)) break;
+        ++suffix;
+    }
+    return {prefix, suffix};
+}
+
+template <typename T>
+void RecordList<T>::append(T record) { append(std::make_shared<const T>(std::move(record))); }
+
+template <typename T>
+void RecordList<T>::append(Element element) {
+    State& state = mutableState();
+    if (state.chunks.empty() || state.chunks.back()->size() == chunkSize) {
+        state.chunks.push_back(std::make_shared<Chunk>());
+        state.starts.push_back(state.size);
+    }
+    mutableChunk(state, state.chunks.size() - 1).push_back(std::move(element));
+    ++state.size;
+}
+
+template <typename T>
+void RecordList<T>::insert(std::size_t at, T record) {
+    if (at == size()) {
+        append(std::move(record));
+        return;
+    }
+    State& state = mutableState();
+    const std::size_t c = state.chunkOf(at);
+    Chunk& chunk = mutableChunk(state, c);
+    chunk.insert(chunk.begin() + static_cast<std::ptrdiff_t>(at - state.starts[c]),
+                 std::make_shared<const T>(std::move(record)));
+    ++state.size;
+    for (std::size_t k = c + 1; k < state.starts.size(); ++k) ++state.starts[k];
+    if (chunk.size() > chunkSize) {
+        // Split the full chunk in two halves.
+        const auto half = static_cast<std::ptrdiff_t>(chunk.size() / 2);
+        auto second = std::make_shared<Chunk>(std::make_move_iterator(chunk.begin() + half),
+                                              std::make_move_iterator(chunk.end()));
+        chunk.erase(chunk.begin() + half, chunk.end());
+        const std::size_t secondStart = state.starts[c] + chunk.size();
+        state.chunks.insert(state.chunks.begin() + static_cast<std::ptrdiff_t>(c) + 1, std::move(second));
+        state.starts.insert(state.starts.begin() + static_cast<std::ptrdiff_t>(c) + 1, secondStart);
+    }
+    state.even = false;
+}
+
+template <typename T>
+void RecordList<T>::replace(std::size_t at, T record) {
+    State& state = mutableState();
+    const std::size_t c = state.chunkOf(at);
+    mutableChunk(state, c)[at - state.starts[c]] = std::make_shared<const T>(std::move(record));
+}
+
+template <typename T>
+void RecordList<T>::erase(std::size_t at) {
+    State& state = mutableState();
+    const std::size_t c = state.chunkOf(at);
+    Chunk& chunk = mutableChunk(state, c);
+    chunk.erase(chunk.begin() + static_cast<std::ptrdiff_t>(at - state.starts[c]));
+    --state.size;
+    for (std::size_t k = c + 1; k < state.starts.size(); ++k) --state.starts[k];
+    if (c + 1 == state.chunks.size()) {
+        if (chunk.empty()) dropChunk(state, c);
+        return;
+    }
+    state.even = false;
+    if (chunk.empty()) {
+        dropChunk(state, c);
+        return;
+    }
+    // Keep chunks from thinning out: a chunk that fits into its neighbour joins it.
+    if (c + 1 < state.chunks.size() && chunk.size() + state.chunks[c + 1]->size() <= chunkSize) {
+        mergeWithNext(state, c);
+    } else if (c > 0 && chunk.size() + state.chunks[c - 1]->size() <= chunkSize) {
+        mergeWithNext(state, c - 1);
+    }
+}
+
+template <typename T>
+void RecordList<T>::reserve(std::size_t n) { mutableState().chunks.reserve(n / chunkSize + 1); }
+
+template <typename T>
+std::vector<T> RecordList<T>::toVector() const {
+    std::vector<T> out;
+    out.reserve(size());
+    for (const auto& record : *this) {
+        out.push_back(record);
+    }
+    return out;
+}
+
+template <typename T>
+bool RecordList<T>::equals(const RecordList& other) const {
+    if (state_ == other.state_) {
+        return true;
+    }
+    if (size() != other.size()) {
+        return false;
+    }
+    // The shared ends are equal without a look: only the stretch between them is compared.
+    const auto [prefix, suffix] = sharedEnds(other);
+    const auto last = end() - static_cast<std::ptrdiff_t>(suffix);
+    for (auto x = begin() + static_cast<std::ptrdiff_t>(prefix), y = other.begin() + static_cast<std::ptrdiff_t>(prefix);
+         x != last; ++x, ++y) {
+        if (x.element() != y.element() && !(*x == *y)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <typename T>
+auto RecordList<T>::mutableState() -> State& {
+    if (!state_) {
+        state_ = std::make_shared<State>();
+    } else if (state_.use_count() > 1) {
+        state_ = std::make_shared<State>(*state_);
+    } else {
+        state_->attachments.clear();
+    }
+    return *state_;
+}
+
+template <typename T>
+auto RecordList<T>::mutableChunk(State& state, std::size_t c) -> Chunk& {
+    auto& chunk = state.chunks[c];
+    if (chunk.use_count() > 1) {
+        auto copy = std::make_shared<Chunk>();
+        copy->reserve(std::max(chunk->size() + 1, std::min(chunkSize, 2 * chunk->size())));
+        copy->assign(chunk->begin(), chunk->end());
+        chunk = std::move(copy);
+    }
+    return *chunk;
+}
+
+template <typename T>
+void RecordList<T>::dropChunk(State& state, std::size_t c) {
+    state.chunks.erase(state.chunks.begin() + static_cast<std::ptrdiff_t>(c));
+    state.starts.erase(state.starts.begin() + static_cast<std::ptrdiff_t>(c));
+}
+
+template <typename T>
+void RecordList<T>::mergeWithNext(State& state, std::size_t c) {
+    Chunk& into = mutableChunk(state, c);
+    const Chunk& next = *state.chunks[c + 1];
+    into.insert(into.end(), next.begin(), next.end());
+    dropChunk(state, c + 1);
+    state.even = false;
+}
+
+template <typename T>
+void RecordList<T>::recount(State& state) {
+    state.starts.resize(state.chunks.size());
+    std::size_t at = 0;
+    state.even = true;
+    for (std::size_t c = 0; c < state.chunks.size(); ++c) {
+        state.starts[c] = at;
+        at += state.chunks[c]->size();
+        if (c + 1 < state.chunks.size() && state.chunks[c]->size() != chunkSize) state.even = false;
+    }
+}
+
+// The lists of the books' records (the members of `Workspace`) are compiled once, in the
+// records area (core/records/*RecordLists.cpp); the files that use them only call them. A list
+// of any other kind is compiled where it is used, as any template is.
+struct Account;
+struct AgentProposal;
+struct Attachment;
+struct Brand;
+struct Budget;
+struct BusinessDocument;
+struct ChangeSet;
+struct Contact;
+struct Goal;
+struct Holding;
+struct ImportRule;
+struct InvestmentRevaluation;
+struct InvestmentTrade;
+struct JournalEntry;
+struct PendingChange;
+struct ProposalOutcome;
+struct Reconciliation;
+struct RecurringItem;
+struct ReportNote;
+struct Scenario;
+struct SetupNote;
+struct TaxCode;
+struct TaxFiling;
+
+extern template class RecordList<Account>;
+extern template class RecordList<AgentProposal>;
+extern template class RecordList<Attachment>;
+extern template class RecordList<Brand>;
+extern template class RecordList<Budget>;
+extern template class RecordList<BusinessDocument>;
+extern template class RecordList<ChangeSet>;
+extern template class RecordList<Contact>;
+extern template class RecordList<Goal>;
+extern template class RecordList<Holding>;
+extern template class RecordList<ImportRule>;
+extern template class RecordList<InvestmentRevaluation>;
+extern template class RecordList<InvestmentTrade>;
+extern template class RecordList<JournalEntry>;
+extern template class RecordList<PendingChange>;
+extern template class RecordList<ProposalOutcome>;
+extern template class RecordList<Reconciliation>;
+extern template class RecordList<RecurringItem>;
+extern template class RecordList<ReportNote>;
+extern template class RecordList<Scenario>;
+extern template class RecordList<SetupNote>;
+extern template class RecordList<TaxCode>;
+extern template class RecordList<TaxFiling>;
 
 } // namespace kelvo

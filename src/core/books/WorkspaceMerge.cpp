@@ -1,50 +1,16 @@
 #include "core/books/WorkspaceMerge.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "core/base/HashCombine.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceMergeSteps.h"
+#include "core/records/ChangeSet.h"
 
 namespace kelvo {
 
 namespace {
-
-// One list: records of `theirs` with a new id are appended (their shared elements, so nothing
-// is copied), equal ones counted, different ones reported. The index holds only the records
-// here before the step, so records of `theirs` that repeat an id among themselves all join.
-template <typename T>
-void mergeList(RecordList<T>& mine, const RecordList<T>& theirs, MergeReport& report) {
-    if (theirs.empty()) return;
-    if (mine.sharesStorageWith(theirs)) {
-        report.unchanged += static_cast<std::int64_t>(theirs.size());
-        return;
-    }
-    // The records themselves stay where they are while elements are appended (only the vector
-    // of shared pointers may move), so plain pointers to them are stable for the step.
-    std::unordered_map<Uuid, const T*> here;
-    here.reserve(mine.size());
-    for (const T& record : mine) here.emplace(record.id, &record);
-
-    for (const auto& element : theirs.elements()) {
-        const auto found = here.find(element->id);
-        if (found == here.end()) {
-            mine.append(element);
-            ++report.added;
-        } else if (found->second == element.get() || *found->second == *element) {
-            ++report.unchanged;
-        } else {
-            report.conflicts.push_back(element->id);
-        }
-    }
-}
-
-// The lists `Lists` (members of the books), merged in the order given.
-template <auto... Lists>
-void mergeLists(Workspace& books, const Workspace& other, MergeReport& report) {
-    (mergeList(books.*Lists, other.*Lists, report), ...);
-}
 
 // Change sets with an id not yet in the history join; then the history is ordered by date,
 // stably, so sets of one date keep their order (these books' first).
@@ -92,13 +58,11 @@ MergeReport merge(Workspace& books, const Workspace& other) {
         return merge(books, copy);
     }
     MergeReport report;
-    using W = Workspace;
-    mergeLists<&W::accounts, &W::contacts, &W::taxCodes, &W::recurring, &W::entries, &W::documents, &W::reconciliations,
-               &W::taxFilings, &W::reportNotes>(books, other, report);
+    merging::mergeLedgerLists(books, other, report);
     mergeHistory(books.history, other.history);
     if (!books.controlAccounts) books.controlAccounts = other.controlAccounts;
-    mergeLists<&W::scenarios, &W::budgets, &W::goals, &W::importRules, &W::attachments, &W::holdings, &W::trades,
-               &W::revaluations>(books, other, report);
+    merging::mergePlanningLists(books, other, report);
+    merging::mergeInvestmentLists(books, other, report);
     mergeRates(books.rates, other.rates);
     return report;
 }
