@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "app/views/kit/SheetScaffold.h"
@@ -1063,7 +1064,7 @@ void RecurringEditor::refresh() {
     ASelect::Props yearDays;
     for (int day = 1; day <= 31; ++day) {
         monthDays.options.push_back({QVariant(day), RecurringWording::dayLabel(day).toStdString()});
-        yearDays.options.push_back({QVariant(day), std::to_string(day)});
+        yearDays.options.push_back({QVariant(day), L10n::number(day)});
     }
     monthDays.selection = yearDays.selection = QVariant(static_cast<int>(form_.day));
     p.monthDay->setProps(monthDays);

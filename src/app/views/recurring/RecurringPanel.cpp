@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "app/views/kit/Text.h"
@@ -208,7 +209,7 @@ void RecurringPanel::rebuild() {
     if (!view.due.empty()) {
         auto* section = new QVBoxLayout;
         section->setSpacing(8);
-        section->addLayout(sectionTitle(trc("Due now", "recurring"), QString::number(view.due.size()), nullptr));
+        section->addLayout(sectionTitle(trc("Due now", "recurring"), QString::fromStdString(L10n::number(static_cast<std::int64_t>(view.due.size()))), nullptr));
         QVBoxLayout* lines = nullptr;
         QWidget* box = card(body, lines);
         for (std::size_t i = 0; i < view.due.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include "AnalyticsTestBooks.h"
 #include "app/views/analytics/model/AnalyticsModel.h"
+#include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 #include "support/TempFolder.h"
 
@@ -28,6 +29,17 @@ TEST(AnalyticsRangeTextTest, QuarterLabelsInFullAndShort) {
     EXPECT_EQ(quarterLabel(day(2025, 5, 10), true), QString::fromUtf8("Q2 \u201925"));
     EXPECT_EQ(quarterLabel(day(2009, 12, 31), true), QString::fromUtf8("Q4 \u201909"));
     EXPECT_EQ(quarterLabel(day(2026, 1, 1), false), QStringLiteral("Q1 2026"));
+}
+
+TEST(AnalyticsRangeTextTest, YearsTakeTheInterfaceLanguagesDigits) {
+    Format::setLanguage("ar");
+    const QString range = analyticsRangeText(day(2025, 1, 1), day(2025, 6, 30));
+    const QString quarter = quarterLabel(day(2025, 5, 10), false);
+    Format::setLanguage("en");
+    for (const QString& text : {range, quarter}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8("\u0662\u0660\u0662\u0665"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("2025"))) << text.toStdString();
+    }
 }
 
 TEST(AnalyticsRangeTest, StoredRangeOtherThanTheChoicesShowsTwelve) {

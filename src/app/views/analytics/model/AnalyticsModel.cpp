@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/analytics/model/AnalyticsText.h"
 #include "core/preferences/Preferences.h"
@@ -105,13 +106,13 @@ QString analyticsRangeText(LocalDate from, LocalDate to) {
     if (from.year() == to.year() && from.month() == to.month()) return date(from, "yMMM");
     const QString dash = QStringLiteral("\u2013");
     if (from.year() != to.year()) return date(from, "yMMM") + dash + date(to, "yMMM");
-    return date(from, "LLL") + dash + date(to, "LLL") + QLatin1Char(' ') + QString::number(to.year());
+    return date(from, "LLL") + dash + date(to, "LLL") + QLatin1Char(' ') + QString::fromStdString(L10n::number(to.year()));
 }
 
 QString quarterLabel(LocalDate date, bool shortForm) {
     const QString quarter = QStringLiteral("Q%1").arg((date.month() - 1) / 3 + 1);
     if (shortForm) return quarter + QStringLiteral(" \u2019%1").arg(date.year() % 100, 2, 10, QLatin1Char('0'));
-    return quarter + QLatin1Char(' ') + QString::number(date.year());
+    return quarter + QLatin1Char(' ') + QString::fromStdString(L10n::number(date.year()));
 }
 
 namespace AnalyticsReports {

@@ -1,5 +1,6 @@
 #include "app/views/analytics/model/InvestmentsCardModel.h"
 
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/analytics/model/AnalyticsText.h"
 #include "app/views/analytics/model/CardSwatch.h"
@@ -19,7 +20,7 @@ Card card(const AnalyticsModel& m) {
         result.chip = CardChip{kelvo::tr("%@ on cost", AnalyticsText::signedPercent(*percent)),
                                percent->signum() < 0 ? CardChip::Tone::negative : CardChip::Tone::positive,
                                {}};
-    const QString year = QString::number(m.asOf.year());
+    const QString year = QString::fromStdString(L10n::number(m.asOf.year()));
     const Decimal unrealized = summary.value - summary.cost;
     result.lines = {{{kelvo::tr("Unrealized gain"), money(unrealized, m.c, true),
                       signRole(unrealized, ColorRole::textSecondary)},

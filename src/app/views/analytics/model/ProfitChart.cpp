@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/analytics/model/AnalyticsText.h"
 
@@ -63,7 +64,7 @@ QString label(const AnalyticsModel& m, std::size_t index) {
     if (m.quarterly) return quarterLabel(start, true);
     QString text = AnalyticsText::date(start, "LLL");
     if (index >= 1 && start.month() == 1 && m.chart[index - 1].start.year() != start.year())
-        text += QStringLiteral(" \u2019") + QString::number(start.year() % 100);
+        text += QStringLiteral(" \u2019") + QString::fromStdString(L10n::number(start.year() % 100));
     return text;
 }
 

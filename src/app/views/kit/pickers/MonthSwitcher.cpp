@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
@@ -155,7 +156,7 @@ void MonthSwitcherMenu::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(Theme::system(13, QFont::DemiBold));
     painter.setPen(Theme::color(ColorRole::textPrimary));
-    Painting::drawText(painter, QRect(0, 12, width(), 24), Qt::AlignCenter, QString::number(year_));
+    Painting::drawText(painter, QRect(0, 12, width(), 24), Qt::AlignCenter, QString::fromStdString(L10n::number(year_)));
     for (const MonthSwitch::Cell& cell : cells_) {
         const QRect box = cellRect(cell.first.month());
         if (cell.selected)

@@ -2,6 +2,7 @@
 
 #include "app/views/recurring/model/DuePreviewModel.h"
 
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "core/base/TextKey.h"
 #include "core/documents/DocumentNumbering.h"
@@ -147,7 +148,7 @@ DuePreview preview(const RecurringBasis& basis, const std::unordered_set<Uuid>& 
         const LocalDate from = item.generatedThrough ? item.generatedThrough->addingDays(1) : item.start;
         if (!upcoming(item, from, basis.today()).empty()) ++reminders;
     }
-    sheet.summary.push_back({tr("Reminders (nothing is made)"), QString::number(reminders), ColorRole::textPrimary});
+    sheet.summary.push_back({tr("Reminders (nothing is made)"), QString::fromStdString(L10n::number(reminders)), ColorRole::textPrimary});
     QStringList why;
     if (anyDraft) why << tr("Drafts don’t touch the books until you confirm them.");
     if (directItems == 1)

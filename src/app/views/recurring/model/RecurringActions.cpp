@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/DocumentsState.h"
@@ -194,7 +195,7 @@ std::vector<RecurringMenuItem> RecurringActions::menuItems(bool includeEdit, std
     items.push_back({tr("Duplicate"), QStringLiteral("doc.on.doc"), false, [self] { self.duplicate(); }});
     const std::size_t made = known ? *known : recurringRecords(store_.workspace(), item_).size();
     if (made > 0)
-        items.push_back({tr("Show what it made") + QStringLiteral(" · ") + QString::number(made),
+        items.push_back({tr("Show what it made") + QStringLiteral(" · ") + QString::fromStdString(L10n::number(static_cast<std::int64_t>(made))),
                          QStringLiteral("list.bullet"), false, [self] { self.showMade(); }});
     if (state == RecurringState::active) {
         items.push_back({tr("Pause"), QStringLiteral("pause"), false, [self] { self.setPaused(true); }});

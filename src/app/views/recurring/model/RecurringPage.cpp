@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
@@ -178,7 +179,7 @@ Stats stats(const RecurringBasis& basis, const RecurringPageState& state, const 
         const bool paused = state.tab == "Paused";
         SummaryFigure figure;
         figure.label = paused ? textKey("Paused") : textKey("Ended");
-        figure.text = std::to_string(tabItems.size());
+        figure.text = L10n::number(static_cast<std::int64_t>(tabItems.size()));
         result.figures.push_back(std::move(figure));
         result.trailing = tr("%ld active", counts[0]) + QStringLiteral(" · ") +
                           (paused ? tr("%ld ended", counts[2]) : tr("%ld paused", counts[1]));
@@ -260,7 +261,7 @@ bool showsTitle(double width) { return width >= 760; }
 bool compact(double width) { return width < 700; }
 
 QString dueButtonTitle(double width, std::int64_t due) {
-    if (width < 700) return QString::number(due);
+    if (width < 700) return QString::fromStdString(L10n::number(due));
     if (width < 760) return tr("%ld due", due);
     return tr("Create %ld due…", due);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/RateText.h"
 #include "core/base/TextKey.h"
@@ -287,7 +288,7 @@ RecurringPanelView panel(const RecurringBasis& basis, const RecurringFacts& fact
     }
 
     if (!records.empty()) {
-        view.madeDetail = QString::number(records.size()) + QStringLiteral(" · ") +
+        view.madeDetail = QString::fromStdString(L10n::number(static_cast<std::int64_t>(records.size()))) + QStringLiteral(" · ") +
                           tr("since %@", date(records.back().date, "yMMM", true));
         view.madeLink = !item.invoice            ? tr("All in Transactions")
                         : item.invoice->isBill() ? tr("All in Bills")
