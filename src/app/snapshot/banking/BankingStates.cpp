@@ -130,18 +130,11 @@ void renderBankingStates(const std::filesystem::path& folder) {
 
 void renderBankingSheets(const std::filesystem::path& folder, const BankingFixture& fixture) {
     const std::unique_ptr<AppStore> formStore = bankingStore(fixture.base);
-    const CurrencyCode reporting = fixture.base.reporting;
     const auto byCode = [](const Workspace& books, std::string_view code) -> std::optional<Account> {
         for (const Account& account : books.accounts)
             if (account.code == code) return account;
         return std::nullopt;
     };
-    Account fresh;
-    fresh.id = Uuid::random();
-    fresh.type = AccountType::asset;
-    fresh.group = "Current assets";
-    fresh.isBank = true;
-    fresh.currencies = {reporting};
 
     // The chart's account editor on money accounts.
     struct Form {
@@ -150,9 +143,10 @@ void renderBankingSheets(const std::filesystem::path& folder, const BankingFixtu
         AccountType type = AccountType::expense;
         std::optional<std::string> group;
         const Workspace* books = nullptr;
+        bool isBank = false;
     };
     const std::unique_ptr<AppStore> neverStore = bankingStore(fixture.neverUsed);
-    for (const Form& form : {Form{"form-account-new.png", fresh},
+    for (const Form& form : {Form{"form-account-new.png", std::nullopt, AccountType::asset, "Current assets", nullptr, true},
                              Form{"form-account-new-sheet-from-chart.png", std::nullopt, AccountType::asset, "Current assets"},
                              Form{"form-account-edit-mercury.png", byCode(fixture.base, "1010")},
                              Form{"form-account-edit-wise.png", byCode(fixture.base, "1020")},
@@ -162,7 +156,7 @@ void renderBankingSheets(const std::filesystem::path& folder, const BankingFixtu
         AppStore& shotStore = form.books ? *neverStore : *formStore;
         const Form shown = form;
         render([&shotStore, shown](ViewContext& context) -> QWidget* {
-                   return new AccountEditor(shotStore, context, shown.account, shown.type, shown.group, false, {});
+                   return new AccountEditor(shotStore, context, shown.account, shown.type, shown.group, shown.isBank, {});
                },
                std::nullopt, folder / std::string(form.file));
     }

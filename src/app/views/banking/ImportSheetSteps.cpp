@@ -1,6 +1,10 @@
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
@@ -473,7 +477,13 @@ QWidget* ImportStatementSheet::columnsStep(QWidget* parent) {
     ASelect::Props orderProps;
     orderProps.options = selectOptions(orderOptions);
     orderProps.selection = static_cast<int>(mapping_.dateOrder);
-    orderProps.listWidth = 260;
+    // Each order's label carries its pattern, an example and the date it reads, so the list
+    // takes the widest label's room (with its check and padding) rather than cutting them.
+    const QFontMetricsF orderMetrics(Theme::ui());
+    double widestOrder = 0;
+    for (const SelectOption<int>& option : orderOptions)
+        widestOrder = std::max(widestOrder, orderMetrics.horizontalAdvance(QString::fromStdString(option.label)));
+    orderProps.listWidth = std::max(260.0, std::ceil(widestOrder) + 72);
     orderProps.lines = 2;
     orderSelect->setProps(orderProps);
     orderSelect->onPick = selectPick<int>([this](const int& value) {

@@ -80,7 +80,7 @@ protected:
                 BankingPaint::symbol(painter, badge, QStringLiteral("checkmark"), 8, ColorRole::positive, direction,
                                      devicePixelRatioF());
             } else {
-                BankingPaint::line(painter, badge, QString::number(static_cast<int>(marks[i].step)),
+                BankingPaint::line(painter, badge, ImportSheetModel::stepNumber(marks[i].step),
                                    Theme::system(10, QFont::DemiBold),
                                    mark == Mark::current ? ColorRole::bgElevated : ColorRole::textTertiary, Qt::AlignHCenter);
             }

@@ -37,6 +37,15 @@ TEST(ImportSheetModelTest, StepsNumberFromOneAndSizeTheSheet) {
     EXPECT_EQ(ImportSheetModel::heights(Step::file, std::nullopt), (H{360, 720}));
 }
 
+// The marks' numbers sit beside translated labels, so in Arabic they take Arabic-Indic digits.
+TEST(ImportSheetModelTest, StepNumbersWriteTheInterfaceLanguagesDigits) {
+    EXPECT_EQ(ImportSheetModel::stepNumber(Step::columns), QStringLiteral("2"));
+    Format::setLanguage("ar");
+    const QString review = ImportSheetModel::stepNumber(Step::review);
+    Format::setLanguage("en");
+    EXPECT_EQ(review, QString::fromUtf8("\u0663"));
+}
+
 TEST(ImportSheetModelTest, DatesAreWrittenInTheirOrdersPattern) {
     const LocalDate day(2026, 3, 7);
     EXPECT_EQ(ImportSheetModel::write(day, DateOrder::ymd), QStringLiteral("2026-03-07"));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/banking/model/BankingText.h"
 #include "core/banking/BankAccounts.h"
@@ -44,6 +45,8 @@ std::optional<QString> stepLabel(Step step) {
     }
     return std::nullopt;
 }
+
+QString stepNumber(Step step) { return QString::fromStdString(L10n::number(static_cast<int>(step))); }
 
 Mark mark(Step markStep, Step current) {
     if (static_cast<int>(markStep) < static_cast<int>(current)) return Mark::done;
