@@ -52,10 +52,9 @@ SheetScaffold::SheetScaffold(QWidget* content, QWidget* footer, QWidget* parent)
     // Both wrap rather than run out of the sheet (a long account or group name), and keep to
     // the leading edge whichever way their letters run (a subtitle naming an account in a
     // right-to-left interface).
-    const bool rtl = QGuiApplication::layoutDirection() == Qt::RightToLeft;
     for (TextLabel* label : {title_, subtitle_}) {
         label->setWraps(true);
-        label->setAlignment((rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter);
+        label->keepLeading();
     }
     titleLayout->addWidget(title_);
     titleLayout->addWidget(subtitle_);

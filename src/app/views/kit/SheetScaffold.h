@@ -12,6 +12,8 @@
 
 namespace kelvo {
 
+class TextLabel;
+
 /// The frame of every editor sheet: the title block, the form, and the button row, sized to
 /// the main window. A form that does not fit scrolls while the title and buttons stay.
 class SheetScaffold : public QWidget {
@@ -62,8 +64,8 @@ private:
     [[nodiscard]] double footerHeight() const;
     Props props_;
     bool scrollsWhole_ = false;
-    class TextLabel* title_;
-    class TextLabel* subtitle_;
+    TextLabel* title_;
+    TextLabel* subtitle_;
     QWidget* titleBlock_;
     QWidget* middle_;
     QScrollArea* scroll_;

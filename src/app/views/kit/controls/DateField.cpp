@@ -157,13 +157,12 @@ void MonthCalendar::paintEvent(QPaintEvent*) {
             Qt::AlignCenter, QString::fromStdString(headers[static_cast<std::size_t>(column)]));
     }
     const MonthGrid grid = MonthGrid::of(month_);
-    const LocalDate today = today_;
     const bool selectedMonth = selection_.year() == month_.year() && selection_.month() == month_.month();
-    const bool todayMonth = today.year() == month_.year() && today.month() == month_.month();
+    const bool todayMonth = today_.year() == month_.year() && today_.month() == month_.month();
     for (int day = 1; day <= grid.days; ++day) {
         const QRect box = cellRect(day);
         const bool selected = selectedMonth && selection_.day() == day;
-        const bool isToday = todayMonth && today.day() == day;
+        const bool isToday = todayMonth && today_.day() == day;
         if (selected)
             Painting::roundedBox(painter, QRectF(box), 5, Theme::color(ColorRole::accent), QColor(), 0);
         else if (isToday)
