@@ -6,6 +6,7 @@
 #include "app/l10n/Tr.h"
 #include "app/services/BooksLanguage.h"
 #include "app/store/AppStore.h"
+#include "app/store/ChangeTexts.h"
 #include "app/views/chat/model/ModeModel.h"
 #include "core/agent/AgentToolbox.h"
 #include "core/base/TextKey.h"
@@ -427,7 +428,7 @@ Card entryCard(const Context& context, const ChatMessage& message, const Uuid& i
     card.pieces.emplace_back(entryLines(context, *entry));
     const UndoState undo = undoState(books, id);
     if (undo.last && undo.problem)
-        card.pieces.emplace_back(note(tr("Can’t undo: %@", context.store.describe(*undo.problem)), "lock"));
+        card.pieces.emplace_back(note(tr("Can’t undo: %@", ChangeTexts::undoProblemText(books, *undo.problem)), "lock"));
     card.buttons.push_back(button(textKey("Open"), "arrow.up.forward", Action::openEntry));
     if (undo.last && !undo.problem) {
         card.buttons.push_back(button(textKey("Undo"), "arrow.uturn.backward", Action::undo));
