@@ -19523,5 +19523,37 @@
         <source>Workspace file · %@</source>
         <translation>ملف مساحة العمل · %@</translation>
     </message>
+    <message>
+        <source>%@m %@s</source>
+        <translation>%@د %@ث</translation>
+    </message>
+    <message>
+        <source>%@s</source>
+        <translation>%@ث</translation>
+    </message>
+    <message>
+        <source>Issue %@</source>
+        <translation>إصدار %@</translation>
+    </message>
+    <message>
+        <source>Make a paid invoice for %@ and void the sale</source>
+        <translation>إنشاء فاتورة مدفوعة لـ %@ وإلغاء البيع</translation>
+    </message>
+    <message>
+        <source>Post %@</source>
+        <translation>ترحيل %@</translation>
+    </message>
+    <message>
+        <source>Record the payment of %@ in full</source>
+        <translation>تسجيل دفع %@ بالكامل</translation>
+    </message>
+    <message>
+        <source>Save the contact “%@”</source>
+        <translation>حفظ جهة الاتصال «%@»</translation>
+    </message>
+    <message>
+        <source>Void %@</source>
+        <translation>إلغاء %@</translation>
+    </message>
 </context>
 </TS>

@@ -19523,5 +19523,37 @@
         <source>Workspace file · %@</source>
         <translation>Arbeitsbereich-Datei · %@</translation>
     </message>
+    <message>
+        <source>%@m %@s</source>
+        <translation>%@ Min. %@ s</translation>
+    </message>
+    <message>
+        <source>%@s</source>
+        <translation>%@ s</translation>
+    </message>
+    <message>
+        <source>Issue %@</source>
+        <translation>%@ ausstellen</translation>
+    </message>
+    <message>
+        <source>Make a paid invoice for %@ and void the sale</source>
+        <translation>Bezahlte Rechnung für %@ erstellen und den Verkauf stornieren</translation>
+    </message>
+    <message>
+        <source>Post %@</source>
+        <translation>%@ buchen</translation>
+    </message>
+    <message>
+        <source>Record the payment of %@ in full</source>
+        <translation>Zahlung von %@ vollständig erfassen</translation>
+    </message>
+    <message>
+        <source>Save the contact “%@”</source>
+        <translation>Kontakt „%@“ speichern</translation>
+    </message>
+    <message>
+        <source>Void %@</source>
+        <translation>%@ stornieren</translation>
+    </message>
 </context>
 </TS>

@@ -19523,5 +19523,37 @@
         <source>Workspace file · %@</source>
         <translation>Archivo del espacio de trabajo · %@</translation>
     </message>
+    <message>
+        <source>%@m %@s</source>
+        <translation>%@ min %@ s</translation>
+    </message>
+    <message>
+        <source>%@s</source>
+        <translation>%@ s</translation>
+    </message>
+    <message>
+        <source>Issue %@</source>
+        <translation>Emitir %@</translation>
+    </message>
+    <message>
+        <source>Make a paid invoice for %@ and void the sale</source>
+        <translation>Crear una factura pagada para %@ y anular la venta</translation>
+    </message>
+    <message>
+        <source>Post %@</source>
+        <translation>Contabilizar %@</translation>
+    </message>
+    <message>
+        <source>Record the payment of %@ in full</source>
+        <translation>Registrar el pago completo de %@</translation>
+    </message>
+    <message>
+        <source>Save the contact “%@”</source>
+        <translation>Guardar el contacto «%@»</translation>
+    </message>
+    <message>
+        <source>Void %@</source>
+        <translation>Anular %@</translation>
+    </message>
 </context>
 </TS>

@@ -19523,5 +19523,37 @@
         <source>Workspace file · %@</source>
         <translation>Fichier d’espace de travail · %@</translation>
     </message>
+    <message>
+        <source>%@m %@s</source>
+        <translation>%@ min %@ s</translation>
+    </message>
+    <message>
+        <source>%@s</source>
+        <translation>%@ s</translation>
+    </message>
+    <message>
+        <source>Issue %@</source>
+        <translation>Émettre %@</translation>
+    </message>
+    <message>
+        <source>Make a paid invoice for %@ and void the sale</source>
+        <translation>Créer une facture payée pour %@ et annuler la vente</translation>
+    </message>
+    <message>
+        <source>Post %@</source>
+        <translation>Comptabiliser %@</translation>
+    </message>
+    <message>
+        <source>Record the payment of %@ in full</source>
+        <translation>Enregistrer le paiement intégral de %@</translation>
+    </message>
+    <message>
+        <source>Save the contact “%@”</source>
+        <translation>Enregistrer le contact « %@ »</translation>
+    </message>
+    <message>
+        <source>Void %@</source>
+        <translation>Annuler %@</translation>
+    </message>
 </context>
 </TS>

@@ -19523,5 +19523,37 @@
         <source>Workspace file · %@</source>
         <translation>File ruang kerja · %@</translation>
     </message>
+    <message>
+        <source>%@m %@s</source>
+        <translation>%@m %@d</translation>
+    </message>
+    <message>
+        <source>%@s</source>
+        <translation>%@d</translation>
+    </message>
+    <message>
+        <source>Issue %@</source>
+        <translation>Terbitkan %@</translation>
+    </message>
+    <message>
+        <source>Make a paid invoice for %@ and void the sale</source>
+        <translation>Buat faktur lunas untuk %@ dan batalkan penjualan</translation>
+    </message>
+    <message>
+        <source>Post %@</source>
+        <translation>Posting %@</translation>
+    </message>
+    <message>
+        <source>Record the payment of %@ in full</source>
+        <translation>Catat pembayaran penuh %@</translation>
+    </message>
+    <message>
+        <source>Save the contact “%@”</source>
+        <translation>Simpan kontak “%@”</translation>
+    </message>
+    <message>
+        <source>Void %@</source>
+        <translation>Batalkan %@</translation>
+    </message>
 </context>
 </TS>

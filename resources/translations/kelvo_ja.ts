@@ -19523,5 +19523,37 @@
         <source>Workspace file · %@</source>
         <translation>ワークスペースファイル · %@</translation>
     </message>
+    <message>
+        <source>%@m %@s</source>
+        <translation>%@分%@秒</translation>
+    </message>
+    <message>
+        <source>%@s</source>
+        <translation>%@秒</translation>
+    </message>
+    <message>
+        <source>Issue %@</source>
+        <translation>%@ を発行</translation>
+    </message>
+    <message>
+        <source>Make a paid invoice for %@ and void the sale</source>
+        <translation>%@ の支払済み請求書を作成して売上を取り消す</translation>
+    </message>
+    <message>
+        <source>Post %@</source>
+        <translation>%@ を記帳</translation>
+    </message>
+    <message>
+        <source>Record the payment of %@ in full</source>
+        <translation>%@ の支払いを全額記録</translation>
+    </message>
+    <message>
+        <source>Save the contact “%@”</source>
+        <translation>連絡先「%@」を保存</translation>
+    </message>
+    <message>
+        <source>Void %@</source>
+        <translation>%@ を無効化</translation>
+    </message>
 </context>
 </TS>

@@ -19523,5 +19523,37 @@
         <source>Workspace file · %@</source>
         <translation>Ficheiro do espaço de trabalho · %@</translation>
     </message>
+    <message>
+        <source>%@m %@s</source>
+        <translation>%@ min %@ s</translation>
+    </message>
+    <message>
+        <source>%@s</source>
+        <translation>%@ s</translation>
+    </message>
+    <message>
+        <source>Issue %@</source>
+        <translation>Emitir %@</translation>
+    </message>
+    <message>
+        <source>Make a paid invoice for %@ and void the sale</source>
+        <translation>Criar uma fatura paga para %@ e anular a venda</translation>
+    </message>
+    <message>
+        <source>Post %@</source>
+        <translation>Lançar %@</translation>
+    </message>
+    <message>
+        <source>Record the payment of %@ in full</source>
+        <translation>Registrar o pagamento integral de %@</translation>
+    </message>
+    <message>
+        <source>Save the contact “%@”</source>
+        <translation>Salvar o contato “%@”</translation>
+    </message>
+    <message>
+        <source>Void %@</source>
+        <translation>Anular %@</translation>
+    </message>
 </context>
 </TS>

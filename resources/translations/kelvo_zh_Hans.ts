@@ -19523,5 +19523,37 @@
         <source>Workspace file · %@</source>
         <translation>工作区文件 · %@</translation>
     </message>
+    <message>
+        <source>%@m %@s</source>
+        <translation>%@分%@秒</translation>
+    </message>
+    <message>
+        <source>%@s</source>
+        <translation>%@秒</translation>
+    </message>
+    <message>
+        <source>Issue %@</source>
+        <translation>开具 %@</translation>
+    </message>
+    <message>
+        <source>Make a paid invoice for %@ and void the sale</source>
+        <translation>为 %@ 开具已付发票并作废该销售</translation>
+    </message>
+    <message>
+        <source>Post %@</source>
+        <translation>过账 %@</translation>
+    </message>
+    <message>
+        <source>Record the payment of %@ in full</source>
+        <translation>全额记录 %@ 的付款</translation>
+    </message>
+    <message>
+        <source>Save the contact “%@”</source>
+        <translation>保存联系人“%@”</translation>
+    </message>
+    <message>
+        <source>Void %@</source>
+        <translation>作废 %@</translation>
+    </message>
 </context>
 </TS>

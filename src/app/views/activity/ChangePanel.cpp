@@ -409,9 +409,14 @@ QWidget* ChangePanel::card(const RecordCardView& made, QWidget* parent) {
         QFont medium = Theme::uiSmall();
         medium.setWeight(QFont::Medium);
         line->addWidget(label(*made.word, medium, made.wordRole, content));
-        if (made.wordDetail)
-            line->addWidget(label(QStringLiteral(" · ") + *made.wordDetail, Theme::uiSmall(), ColorRole::textSecondary, content), 1);
-        else line->addStretch(1);
+        if (made.wordDetail) {
+            // The separator is a label of its own: leading a detail that starts with figures or
+            // Latin names, it would be laid at the detail's far end in a right-to-left window.
+            line->addWidget(label(QStringLiteral(" · "), Theme::uiSmall(), ColorRole::textSecondary, content));
+            line->addWidget(label(*made.wordDetail, Theme::uiSmall(), ColorRole::textSecondary, content), 1);
+        } else {
+            line->addStretch(1);
+        }
         inner->addLayout(line);
     }
     if (!made.diffs.empty()) inner->addWidget(new DiffBox(made.diffs, content));

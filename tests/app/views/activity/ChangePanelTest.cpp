@@ -249,6 +249,8 @@ TEST(ChangePanelTest, ScalarsAndFieldsShowShortTextsAndNameTheRest) {
     EXPECT_EQ(scalar("false"), QStringLiteral("Off"));
     EXPECT_EQ(scalar("30"), QStringLiteral("30.00"));
     EXPECT_EQ(scalar("[1]"), std::nullopt);
+    EXPECT_EQ(scalar("\"2026-10-31\""), QStringLiteral("Oct 31, 2026"));
+    EXPECT_EQ(scalar("\"2026-13-31\""), QStringLiteral("2026-13-31"));
     EXPECT_EQ(scalar(("\"" + std::string(60, 'a') + "\"").c_str()), QString(60, QLatin1Char('a')));
     EXPECT_EQ(scalar(("\"" + std::string(61, 'a') + "\"").c_str()), std::nullopt);
 

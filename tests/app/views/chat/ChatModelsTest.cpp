@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "app/ai/AIKeyring.h"
+#include "app/l10n/L10n.h"
 #include "app/l10n/MomentText.h"
 #include "app/views/chat/model/CardLayout.h"
+#include "app/views/chat/model/CardModels.h"
 #include "app/views/chat/model/ComposerModel.h"
 #include "app/views/chat/model/HistoryModel.h"
 #include "app/views/chat/model/LimitModel.h"
 #include "app/views/chat/model/MessageModel.h"
+#include "core/money/Format.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
 #include "core/provider/AICatalog.h"
@@ -42,6 +45,22 @@ TEST(ChatMessageModel, DurationsAndStepTitles) {
     // A tool without step texts shows its title, not its name.
     EXPECT_EQ(MessageModel::stepTitle("credit_document", false), QStringLiteral("Credit an invoice or bill"));
     EXPECT_EQ(MessageModel::stepRowTitle(step("record_trade", true, true)), QStringLiteral("Couldn’t finish: Recording a trade"));
+}
+
+// In Arabic a duration reads in Arabic-Indic digits with the language's own units, and a
+// pending change's card title is worded from its tool and subject, not its English summary.
+TEST(ChatMessageModel, DurationsAndPendingTitlesInTheInterfaceLanguage) {
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    EXPECT_EQ(MessageModel::seconds(4), QStringLiteral("٤ث"));
+    EXPECT_EQ(MessageModel::seconds(125.9), QStringLiteral("٢د ٥ث"));
+    EXPECT_EQ(Cards::pendingSubjectTitle("void_document", {"BILL-0002"}), QStringLiteral("إلغاء BILL-0002"));
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+    EXPECT_EQ(Cards::pendingSubjectTitle("post_entry", {"JE-0124"}), QStringLiteral("Post JE-0124"));
+    // Tools whose subject the card can't tell keep the change's own summary.
+    EXPECT_EQ(Cards::pendingSubjectTitle("save_budget", {"500"}), std::nullopt);
+    EXPECT_EQ(Cards::pendingSubjectTitle("record_payment", {"100", "INV-0001"}), std::nullopt);
 }
 
 // A failed step's row says why in the window's words, never naming a tool by its internal name.

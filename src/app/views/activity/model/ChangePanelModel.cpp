@@ -221,6 +221,11 @@ std::optional<QString> scalar(const JSONValue* value) {
     case JSONValue::Kind::string: {
         const QString text = QString::fromStdString(value->string().value_or(std::string()));
         if (text.isEmpty()) return dash;
+        // A stored day ("2026-10-31", the books' closing date among others) reads as the
+        // screens write dates, not in its file form.
+        if (text.size() == 10)
+            if (const std::optional<LocalDate> day = LocalDate::parse(text.toStdString()))
+                return QString::fromStdString(Format::formatted(*day, "yMMMd", false, Format::state().language));
         if (text.size() > 60) return std::nullopt;
         return text;
     }

@@ -109,7 +109,8 @@ inline constexpr std::size_t cardsBeforeShowAll = 12;
 [[nodiscard]] ChangePanelView panel(const AppStore& store, const std::vector<const ChangeSet*>& sets, bool showAll);
 
 /// The short text of a JSON value in a card: "—" for none, null or an empty text; "On"/"Off";
-/// a number with the reporting currency's decimals; a text up to 60 characters; none otherwise.
+/// a number with the reporting currency's decimals; a "YYYY-MM-DD" day as a medium date; a
+/// text up to 60 characters; none otherwise.
 [[nodiscard]] std::optional<QString> scalar(const JSONValue* value);
 /// The status, total and paid rows of two versions of a document, where they differ.
 [[nodiscard]] std::vector<DiffRow> documentRows(const BusinessDocument& before, const BusinessDocument& after,

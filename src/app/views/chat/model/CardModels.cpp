@@ -6,6 +6,7 @@
 #include "app/l10n/Tr.h"
 #include "app/services/BooksLanguage.h"
 #include "app/store/AppStore.h"
+#include "app/store/ChangeTexts.h"
 #include "app/views/chat/model/ModeModel.h"
 #include "core/agent/AgentToolbox.h"
 #include "core/base/TextKey.h"
@@ -332,6 +333,18 @@ QString pendingAction(const std::string& tool) {
     return tr("change");
 }
 
+std::optional<QString> pendingSubjectTitle(const std::string& tool, const std::vector<std::string>& arguments) {
+    if (arguments.size() != 1 || arguments.front().empty()) return std::nullopt;
+    const std::string& subject = arguments.front();
+    if (tool == "void_entry" || tool == "void_document") return tr("Void %@", subject);
+    if (tool == "post_entry") return tr("Post %@", subject);
+    if (tool == "issue_document") return tr("Issue %@", subject);
+    if (tool == "record_payment") return tr("Record the payment of %@ in full", subject);
+    if (tool == "invoice_from_sale") return tr("Make a paid invoice for %@ and void the sale", subject);
+    if (tool == "save_contact") return tr("Save the contact “%@”", subject);
+    return std::nullopt;
+}
+
 QString pendingDone(const std::string& tool) {
     if (tool == "void_entry" || tool == "void_document") return tr("voided");
     if (tool == "record_payment" || tool == "record_refund") return tr("payment recorded");
@@ -415,7 +428,7 @@ Card entryCard(const Context& context, const ChatMessage& message, const Uuid& i
     card.pieces.emplace_back(entryLines(context, *entry));
     const UndoState undo = undoState(books, id);
     if (undo.last && undo.problem)
-        card.pieces.emplace_back(note(tr("Can’t undo: %@", context.store.describe(*undo.problem)), "lock"));
+        card.pieces.emplace_back(note(tr("Can’t undo: %@", ChangeTexts::undoProblemText(books, *undo.problem)), "lock"));
     card.buttons.push_back(button(textKey("Open"), "arrow.up.forward", Action::openEntry));
     if (undo.last && !undo.problem) {
         card.buttons.push_back(button(textKey("Undo"), "arrow.uturn.backward", Action::undo));
@@ -570,7 +583,7 @@ Card pendingCard(const Context& context, const ChatMessage& message, const Uuid&
         shown.summary = record ? record->number : "";
         shown.arguments = arguments;
     }
-    QString title = pendingTitle(shown);
+    QString title = pendingSubjectTitle(tool, arguments).value_or(pendingTitle(shown));
     const std::optional<std::string> first = arguments.empty() ? std::nullopt : std::optional(arguments.front());
     const BusinessDocument* targetDocument = first ? context.index.documentNumbered(*first) : nullptr;
     const JournalEntry* targetEntry = first && !targetDocument ? context.index.entryNumbered(*first) : nullptr;

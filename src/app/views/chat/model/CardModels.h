@@ -235,6 +235,12 @@ struct Context {
 [[nodiscard]] QString pendingAction(const std::string& tool);
 [[nodiscard]] QString pendingDone(const std::string& tool);
 
+/// A pending change's title worded in the interface language from its tool and its subject
+/// (the record number or name its first argument gives), for the tools whose subject is known;
+/// none for any other, whose card falls back to the change's own summary.
+[[nodiscard]] std::optional<QString> pendingSubjectTitle(const std::string& tool,
+                                                         const std::vector<std::string>& arguments);
+
 /// The pending card's state, which its buttons check again before they act.
 enum class PendingState { waiting, failed, approved, declined, gone };
 [[nodiscard]] PendingState pendingState(const Workspace& books, const ChatMessage& message, const Uuid& id);

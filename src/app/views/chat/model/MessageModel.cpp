@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "app/l10n/Tr.h"
@@ -85,9 +86,10 @@ int failures(const std::vector<ChatStep>& steps) {
 }
 
 QString seconds(double value) {
-    if (value < 60) return QString::number(static_cast<long long>(std::round(value))) + u's';
-    const auto whole = static_cast<long long>(value);
-    return QString::number(whole / 60) + QStringLiteral("m ") + QString::number(whole % 60) + u's';
+    // Digits in the interface language's own script, units through the tables ("4s", "٤ث").
+    if (value < 60) return tr("%@s", L10n::number(static_cast<std::int64_t>(std::round(value))));
+    const auto whole = static_cast<std::int64_t>(value);
+    return tr("%@m %@s", L10n::number(whole / 60), L10n::number(whole % 60));
 }
 
 QString summary(const ChatMessage& message, const std::vector<ChatStep>& steps) {
