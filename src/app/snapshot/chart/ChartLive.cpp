@@ -127,8 +127,7 @@ void mainBranch(const fs::path& folder, bool narrow, Clock::time_point start) {
     // The as-of popover of the page, opened by a click on its title.
     {
         const std::unique_ptr<AppStore> store = chartStore(rich, false, false);
-        const SnapshotSize size = windowSize();
-        Drive drive(ChartDrive::page(*store, ChartState{}), QSizeF(size.width, size.height));
+        Drive drive(ChartDrive::page(*store, ChartState{}), windowPoints());
         const auto open = [&] {
             if (auto* picker = qobject_cast<AsOfPicker*>(ChartDrive::control(drive, "chartAsOf")))
                 ChartDrive::click(drive, picker->titleButton());

@@ -56,8 +56,7 @@ void page(const Page& page, const std::filesystem::path& folder, std::string_vie
     const Clock::time_point start = Clock::now();
     const std::unique_ptr<AppStore> store = chartStore(*page.books, page.chat, page.folded);
     store->setState(page.state);
-    const SnapshotSize window = windowSize();
-    render(rootView(*store), page.size.value_or(QSizeF(window.width, window.height)),
+    render(rootView(*store), page.size.value_or(windowPoints()),
            folder / (std::string(prefix) + page.name + ".png"));
     say("  " + page.name + ": " + secondsSince(start) + " s");
 }

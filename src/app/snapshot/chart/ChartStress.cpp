@@ -158,8 +158,7 @@ void renderChartStress(const fs::path& folder) {
 }
 
 void renderChartStressDriven(const fs::path& folder, const ChartStressBooks& stress) {
-    const SnapshotSize size = windowSize();
-    const QSizeF window(size.width, size.height);
+    const QSizeF window = windowPoints();
     struct Window {
         std::unique_ptr<AppStore> store;
         std::unique_ptr<Drive> drive;

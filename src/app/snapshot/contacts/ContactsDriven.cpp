@@ -54,11 +54,10 @@ void clickNamed(Drive& drive, std::string_view name) {
 } // namespace
 
 void renderContactsDriven(const std::filesystem::path& folder, const ContactsFixture& fixture, bool narrow) {
-    const SnapshotSize window = windowSize();
     const auto driven = [&](const Workspace& books, const std::optional<std::string>& key, const std::string& file,
                             const std::function<void(Drive&)>& steps) {
         const std::unique_ptr<AppStore> shown = contactsStore(books, key ? keyed(fixture, *key) : std::nullopt);
-        Drive drive(rootView(*shown), QSizeF(window.width, window.height));
+        Drive drive(rootView(*shown), windowPoints());
         steps(drive);
         drive.shot(folder / (file + ".png"));
         drive.close();

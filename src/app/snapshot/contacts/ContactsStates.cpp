@@ -162,8 +162,7 @@ std::unique_ptr<AppStore> contactsStore(const Workspace& books, const std::optio
 void contactsPage(const Workspace& books, const std::optional<Uuid>& selected, const std::filesystem::path& file,
                   bool chat, bool folded, std::optional<QSizeF> size) {
     const std::unique_ptr<AppStore> shown = contactsStore(books, selected, chat, folded);
-    const SnapshotSize window = windowSize();
-    render(rootView(*shown), size.value_or(QSizeF(window.width, window.height)), file);
+    render(rootView(*shown), size.value_or(windowPoints()), file);
 }
 
 Workspace booksWithoutContacts(const std::string& name) {

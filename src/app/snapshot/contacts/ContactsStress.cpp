@@ -119,7 +119,7 @@ void renderContactsStress(const std::filesystem::path& folder) {
     const auto driven = [&](const std::string& file, const std::optional<Contact>& selected,
                             const std::function<void(Drive&)>& steps) {
         const std::unique_ptr<AppStore> shown = contactsStore(books, id(selected));
-        Drive drive(rootView(*shown), QSizeF(window.width, window.height));
+        Drive drive(rootView(*shown), windowPoints());
         steps(drive);
         drive.shot(folder / (file + ".png"));
         drive.close();

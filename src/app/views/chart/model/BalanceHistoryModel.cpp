@@ -62,8 +62,10 @@ double barHeight(const Decimal& value, const History& history) {
 }
 
 QString monthLabel(LocalDate month) {
-    return QString::fromStdString(Format::formatted(month, "LLL", true, Format::state().language)) + QLatin1Char(' ') +
-           QString::number(month.year() % 100);
+    // The year's two digits come from the language too: Arabic writes its own digits.
+    const std::string language = Format::state().language;
+    return QString::fromStdString(Format::formatted(month, "LLL", true, language)) + QLatin1Char(' ') +
+           QString::fromStdString(Format::formatted(month, "yy", false, language));
 }
 
 QString caption(const History& history) {

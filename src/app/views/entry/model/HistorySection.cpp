@@ -1,8 +1,6 @@
 #include "app/views/entry/model/HistorySection.h"
 
-#include <QDateTime>
-#include <QTimeZone>
-
+#include "app/l10n/MomentText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/entry/model/EntryNotes.h"
 #include "core/books/EntryEditing.h"
@@ -14,14 +12,6 @@ namespace kelvo::HistorySection {
 namespace {
 
 using Kind = EntryEvent::Kind;
-
-constexpr double referenceDateInUnixSeconds = 978307200.0; // 2001-01-01 00:00 UTC
-
-QDate localDay(double moment) {
-    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>((moment + referenceDateInUnixSeconds) * 1000),
-                                          QTimeZone::systemTimeZone())
-        .date();
-}
 
 QString symbolOf(Kind kind) {
     switch (kind) {
@@ -67,7 +57,7 @@ Undo undo(const EntryEvent& event, const JournalEntry& entry, const Workspace& b
     if (set.isUndone()) return Undo::none;
     if (undoProblem(books, set)) return Undo::none;
     if (event.kind() != Kind::recorded || set.author.isAgent()) return Undo::confirmUndo;
-    const bool today = localDay(set.date) == localDay(now);
+    const bool today = MomentText::local(set.date).date() == MomentText::local(now).date();
     if (today && set.changes.size() == 1 && !entryLock(books, entry)) return Undo::removeRecording;
     return Undo::none;
 }
