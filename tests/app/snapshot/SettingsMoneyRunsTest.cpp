@@ -145,7 +145,7 @@ TEST(SettingsMoneyRunsTest, TheDrivenStageReachesEveryClickedState) {
           "popover-currencies-date", "currencies-history-open", "currencies-rate-removed",
           "currencies-add-rate-prefilled", "currencies-rate-typed", "currencies-rate-added",
           "currencies-rate-not-a-number", "popover-fiscal-start-month", "popover-fiscal-close-date",
-          "alert-fiscal-reopen", "fiscal-after-close", "fiscal-after-revalue", "popover-numbering-digits",
+          "alert-fiscal-reopen", "alert-fiscal-close", "fiscal-after-close", "fiscal-after-revalue", "popover-numbering-digits",
           "numbering-next-typed", "numbering-yearly-on", "popover-bank-category", "popover-bank-contact",
           "bank-rule-added", "bank-rule-typed", "alert-bank-delete-rule", "alert-backup-restore",
           "backup-after-back-up-now"})
@@ -158,6 +158,10 @@ TEST(SettingsMoneyRunsTest, TheDrivenStageReachesEveryClickedState) {
     });
     ASSERT_NE(added, lines.end());
     EXPECT_TRUE(added->ends_with(", \"IDR 2026-12-31 16420\"]")) << *added;
+    // Close books, once confirmed, moved the lock to the month just ended; Revalue posted its
+    // entry and left the lock where it was.
+    EXPECT_TRUE(has(lines, "closed through after Close books: Optional(2026-12-31)"));
+    EXPECT_TRUE(has(lines, "entries posted by Revalue: 1 \u00b7 closed through Optional(2026-10-31)"));
     EXPECT_TRUE(has(lines, "backups after Back up now: 9"));
     EXPECT_TRUE(has(lines, "backup card month-end-pack: screen settings, sheet Optional(export-pack)"));
     EXPECT_TRUE(has(lines, "backup card ledger: screen generalLedger, sheet nil"));

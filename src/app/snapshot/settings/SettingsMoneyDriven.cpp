@@ -122,6 +122,22 @@ private:
         page.drive->click(point.x(), point.y(), list);
     }
 
+    // Presses the confirming button, the last one, of the question standing over the page;
+    // false, with a line, when none is asked.
+    static bool confirm(Page& page) {
+        QWidget* card = control(*page.drive, QStringLiteral("confirmation"));
+        QWidget* last = nullptr;
+        for (int i = 0; card && i < 4; ++i)
+            if (auto* button = card->findChild<QWidget*>(QStringLiteral("alertButton%1").arg(i))) last = button;
+        if (!last) {
+            say("no question to confirm");
+            return false;
+        }
+        clickControl(*page.drive, last);
+        page.drive->settle(8);
+        return true;
+    }
+
     void popover(SettingsSection section, const char* opener, const std::string& shot) const {
         const auto shown = page(section);
         press(*shown, opener);
@@ -221,21 +237,25 @@ private:
         popover(S::fiscal, "fiscalStartMonth", "fiscal-start-month");
         popover(S::fiscal, "closingDate", "fiscal-close-date");
         question(S::fiscal, "closingReopen", "alert-fiscal-reopen");
-        // Revaluing needs holdings, which the investments fixture has.
-        const Workspace holdings = investmentsFixture().w;
-        const struct {
-            const Workspace* books;
-            const char* button;
-            const char* shot;
-            const char* after;
-        } locks[] = {{nullptr, "closingClose", "fiscal-after-close", "Close books"},
-                     {&holdings, "closingRevalueButton", "fiscal-after-revalue", "revalue"}};
-        for (const auto& lock : locks) {
-            const auto shown = page(S::fiscal, lock.books);
-            press(*shown, lock.button);
-            shown->drive->shot(file(lock.shot));
-            say(std::string("closed through after ") + lock.after + ": " +
-                optionalDay(shown->store->workspace().closedThrough));
+        question(S::fiscal, "closingClose", "alert-fiscal-close");
+        {
+            // Close books asks first; the shot is of the page after its confirming button.
+            const auto shown = page(S::fiscal);
+            press(*shown, "closingClose");
+            confirm(*shown);
+            shown->drive->shot(file("fiscal-after-close"));
+            say("closed through after Close books: " + optionalDay(shown->store->workspace().closedThrough));
+        }
+        {
+            // Revaluing needs holdings, which the investments fixture has. It posts entries and
+            // leaves the lock date where it was.
+            const Workspace holdings = investmentsFixture().w;
+            const auto shown = page(S::fiscal, &holdings);
+            const std::size_t before = shown->store->workspace().entries.size();
+            press(*shown, "closingRevalueButton");
+            shown->drive->shot(file("fiscal-after-revalue"));
+            say("entries posted by Revalue: " + std::to_string(shown->store->workspace().entries.size() - before) +
+                " \u00b7 closed through " + optionalDay(shown->store->workspace().closedThrough));
         }
     }
 

@@ -194,7 +194,8 @@ void printSettingsMoneyFacts(const Workspace& books) {
         (numbering.yearlyFrom ? "Optional(" + std::to_string(*numbering.yearlyFrom) + ")" : "nil") + ")" +
         " · import rules " + std::to_string(books.importRules.size()) + " · statement mappings " +
         std::to_string(books.statementMappings.size()));
-    say("  language " + std::string(enumName(L10n::language())) + " · numbers " +
+    // Printed before the first window applies the run's language, so the one it will use.
+    say("  language " + std::string(enumName(language().value_or(L10n::language()))) + " · numbers " +
         Format::state().locale.identifier() + " · number style " +
         std::string(enumName(RegionPreferences::numberStyle(Preferences::standard(), true))));
 }

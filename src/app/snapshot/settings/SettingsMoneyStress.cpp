@@ -68,8 +68,9 @@ void renderSettingsMoneyStress(const std::filesystem::path& folder) {
     const bool narrow = windowSize().width < 1200;
     const std::string prefix = narrow ? "narrow-" : "";
     const Workspace books = settingsMoneyStressBooks();
+    // The run's language is set on the app as its first window opens; name the one it will use.
     say("stress books built in " + secondsSince(started) + " s \u00b7 language " +
-        std::string(enumName(L10n::language())));
+        std::string(enumName(language().value_or(L10n::language()))));
     printStressSummary(books);
     printSettingsMoneyFacts(books);
     if (arguments().has("--driven-only")) {

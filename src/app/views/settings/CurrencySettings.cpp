@@ -61,7 +61,7 @@ QString dayText(LocalDate date, std::string_view dateTemplate) {
 } // namespace
 
 CurrencySettings::CurrencySettings(AppStore& store, ViewContext& context, QWidget* parent)
-    : SettingsPage(store, context, parent), rateDate_(LocalDate::today()) {
+    : SettingsPage(store, context, parent), rateDate_(store.today()) {
     setObjectName(QStringLiteral("currencySettings"));
     addItem(SettingsLayout::pageTitle(kelvo::tr("Currencies"),
                                       kelvo::tr("Every account, invoice and bill can use any currency below. Reports, "

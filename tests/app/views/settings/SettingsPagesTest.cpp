@@ -93,6 +93,17 @@ TEST_F(SettingsPages, SectionsSelectTheirPageAfreshAndAskForRoom) {
     EXPECT_EQ(store.pageRoom(), (PageRoom{810, 810}));
 }
 
+// The new rate's date starts on the books' today, not the computer's clock.
+TEST_F(SettingsPages, ANewRateIsDatedOnTheBooksToday) {
+    WorkspaceBooks b(CurrencyCode::eur());
+    AppStore& store = over(b.books);
+    const LocalDate day(2026, 3, 31);
+    store.setToday(day);
+    ViewContext context;
+    CurrencySettings page(store, context);
+    EXPECT_EQ(page.rateDate(), day);
+}
+
 TEST_F(SettingsPages, ARateIsAddedOnceTypedRightAndARefusalKeepsTheForm) {
     WorkspaceBooks b(CurrencyCode::eur());
     AppStore& store = over(b.books);
