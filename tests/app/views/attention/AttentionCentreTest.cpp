@@ -10,6 +10,7 @@
 #include "app/views/attention/model/AttentionCentre.h"
 #include "app/store/EntryHistory.h"
 #include "app/views/attention/model/RecentActivity.h"
+#include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 #include "support/TempFolder.h"
 #include "support/Values.h"
@@ -40,6 +41,13 @@ TEST(AttentionCentreTest, TheBellCountsUpTo99AndAlwaysSaysTheExactNumber) {
         EXPECT_EQ(face.badge, c.badge);
         EXPECT_EQ(face.help, QString::fromLatin1(c.help));
     }
+    // The capped badge writes its digits as the uncapped ones do.
+    Format::setLanguage("ar");
+    const std::optional<QString> arabicCapped = bellFace(150).badge;
+    const std::optional<QString> arabicCount = bellFace(42).badge;
+    Format::setLanguage("en");
+    EXPECT_EQ(arabicCapped, QString::fromUtf8("\u0669\u0669+"));
+    EXPECT_EQ(arabicCount, QString::fromUtf8("\u0664\u0662"));
     EXPECT_EQ(launcherCount(true, 12), 0); // the demo books never badge the launcher
     EXPECT_EQ(launcherCount(false, 12), 12);
 }

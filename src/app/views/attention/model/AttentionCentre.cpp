@@ -8,7 +8,7 @@ namespace kelvo {
 
 BellFace bellFace(std::size_t count) {
     if (count == 0) return {QStringLiteral("bell"), ColorRole::textTertiary, std::nullopt, tr("Nothing needs you")};
-    const QString badge = count < 100 ? QString::fromStdString(L10n::number(count)) : QStringLiteral("99+");
+    const QString badge = count < 100 ? QString::fromStdString(L10n::number(count)) : QString::fromStdString(L10n::number(99)) + QLatin1Char('+');
     return {QStringLiteral("bell.fill"), ColorRole::textPrimary, badge, tr("Needs you: %ld", static_cast<long>(count))};
 }
 

@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "app/l10n/L10n.h"
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
@@ -170,7 +171,7 @@ void MonthCalendar::paintEvent(QPaintEvent*) {
                                  Theme::color(ColorRole::borderStrong), 1);
         painter.setFont(Theme::system(12, selected ? QFont::DemiBold : QFont::Normal));
         painter.setPen(Theme::color(selected ? ColorRole::onAccent : ColorRole::textPrimary));
-        Painting::drawText(painter, box, Qt::AlignCenter, QString::number(day));
+        Painting::drawText(painter, box, Qt::AlignCenter, QString::fromStdString(L10n::number(day)));
     }
 }
 
