@@ -19555,5 +19555,153 @@
         <source>Void %@</source>
         <translation>إلغاء %@</translation>
     </message>
+    <message>
+        <source>Add the brand “%@”</source>
+        <translation>إضافة العلامة التجارية «%@»</translation>
+    </message>
+    <message>
+        <source>Add the holding “%@”</source>
+        <translation>إضافة الاستثمار «%@»</translation>
+    </message>
+    <message>
+        <source>Budget %@ a month for %@</source>
+        <translation>تخصيص ميزانية %@ شهريًا لـ %@</translation>
+    </message>
+    <message>
+        <source>Buy %@ %@ at %@</source>
+        <translation>شراء %@ من %@ بسعر %@</translation>
+    </message>
+    <message>
+        <source>Change draft %@</source>
+        <translation>تعديل المسودة %@</translation>
+    </message>
+    <message>
+        <source>Change the brand “%@”</source>
+        <translation>تعديل العلامة التجارية «%@»</translation>
+    </message>
+    <message>
+        <source>Change the holding “%@”</source>
+        <translation>تعديل الاستثمار «%@»</translation>
+    </message>
+    <message>
+        <source>Delete draft %@</source>
+        <translation>حذف المسودة %@</translation>
+    </message>
+    <message>
+        <source>Delete the brand “%@”</source>
+        <translation>حذف العلامة التجارية «%@»</translation>
+    </message>
+    <message>
+        <source>Import rule: “%@” goes to %@</source>
+        <translation>قاعدة استيراد: «%@» يُسجَّل في %@</translation>
+    </message>
+    <message>
+        <source>Import trades from %@</source>
+        <translation>استيراد الصفقات من %@</translation>
+    </message>
+    <message>
+        <source>Mark quote %@ declined</source>
+        <translation>تعليم عرض السعر %@ كمرفوض</translation>
+    </message>
+    <message>
+        <source>Mark the %@ return from %@ filed with nothing to pay</source>
+        <translation>تعليم إقرار %@ عن الفترة من %@ كمُقدَّم دون مبلغ مستحق</translation>
+    </message>
+    <message>
+        <source>Mark the %@ return from %@ filed, not paid yet</source>
+        <translation>تعليم إقرار %@ عن الفترة من %@ كمُقدَّم، لم يُدفع بعد</translation>
+    </message>
+    <message>
+        <source>Mark the %@ return from %@ filed, paid by %@</source>
+        <translation>تعليم إقرار %@ عن الفترة من %@ كمُقدَّم، مدفوع بالقيد %@</translation>
+    </message>
+    <message>
+        <source>Move %@ from %@ to %@</source>
+        <translation>نقل %@ من %@ إلى %@</translation>
+    </message>
+    <message>
+        <source>Pay the %@ return from %@ from %@</source>
+        <translation>دفع إقرار %@ عن الفترة من %@ خصمًا من %@</translation>
+    </message>
+    <message>
+        <source>Record a fee of %@ on %@</source>
+        <translation>تسجيل رسوم بقيمة %@ على %@</translation>
+    </message>
+    <message>
+        <source>Record a payment of %@ on %@</source>
+        <translation>تسجيل دفعة بقيمة %@ على %@</translation>
+    </message>
+    <message>
+        <source>Record a refund of %@ on %@</source>
+        <translation>تسجيل استرداد بقيمة %@ على %@</translation>
+    </message>
+    <message>
+        <source>Record income of %@ from %@</source>
+        <translation>تسجيل دخل بقيمة %@ من %@</translation>
+    </message>
+    <message>
+        <source>Record the refund due on %@</source>
+        <translation>تسجيل الاسترداد المستحق على %@</translation>
+    </message>
+    <message>
+        <source>Remove a payment from %@</source>
+        <translation>إزالة دفعة من %@</translation>
+    </message>
+    <message>
+        <source>Remove the goal “%@”</source>
+        <translation>إزالة الهدف «%@»</translation>
+    </message>
+    <message>
+        <source>Remove the import rule “%@”</source>
+        <translation>إزالة قاعدة الاستيراد «%@»</translation>
+    </message>
+    <message>
+        <source>Remove the name “%@”</source>
+        <translation>إزالة الاسم «%@»</translation>
+    </message>
+    <message>
+        <source>Rename “%@” to “%@”</source>
+        <translation>إعادة تسمية «%@» إلى «%@»</translation>
+    </message>
+    <message>
+        <source>Reopen quote %@</source>
+        <translation>إعادة فتح عرض السعر %@</translation>
+    </message>
+    <message>
+        <source>Revalue investments at %@ prices</source>
+        <translation>إعادة تقييم الاستثمارات بأسعار %@</translation>
+    </message>
+    <message>
+        <source>Revalue investments at today’s prices</source>
+        <translation>إعادة تقييم الاستثمارات بأسعار اليوم</translation>
+    </message>
+    <message>
+        <source>Save the goal “%@”</source>
+        <translation>حفظ الهدف «%@»</translation>
+    </message>
+    <message>
+        <source>Save the recurring item “%@”</source>
+        <translation>حفظ العنصر المتكرر «%@»</translation>
+    </message>
+    <message>
+        <source>Save the scenario “%@”</source>
+        <translation>حفظ السيناريو «%@»</translation>
+    </message>
+    <message>
+        <source>Sell %@ %@ at %@</source>
+        <translation>بيع %@ من %@ بسعر %@</translation>
+    </message>
+    <message>
+        <source>Set prices for %@ holdings</source>
+        <translation>تعيين الأسعار لعدد %@ من الاستثمارات</translation>
+    </message>
+    <message>
+        <source>Set the %@ rate to %@ per %@ on %@</source>
+        <translation>تعيين سعر صرف %@ إلى %@ لكل %@ في %@</translation>
+    </message>
+    <message>
+        <source>Turn quote %@ into an invoice</source>
+        <translation>تحويل عرض السعر %@ إلى فاتورة</translation>
+    </message>
 </context>
 </TS>

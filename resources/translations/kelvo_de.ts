@@ -19555,5 +19555,153 @@
         <source>Void %@</source>
         <translation>%@ stornieren</translation>
     </message>
+    <message>
+        <source>Add the brand “%@”</source>
+        <translation>Marke „%@“ hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add the holding “%@”</source>
+        <translation>Position „%@“ hinzufügen</translation>
+    </message>
+    <message>
+        <source>Budget %@ a month for %@</source>
+        <translation>Budget von %@ pro Monat für %@ festlegen</translation>
+    </message>
+    <message>
+        <source>Buy %@ %@ at %@</source>
+        <translation>%@ %@ zu %@ kaufen</translation>
+    </message>
+    <message>
+        <source>Change draft %@</source>
+        <translation>Entwurf %@ ändern</translation>
+    </message>
+    <message>
+        <source>Change the brand “%@”</source>
+        <translation>Marke „%@“ ändern</translation>
+    </message>
+    <message>
+        <source>Change the holding “%@”</source>
+        <translation>Position „%@“ ändern</translation>
+    </message>
+    <message>
+        <source>Delete draft %@</source>
+        <translation>Entwurf %@ löschen</translation>
+    </message>
+    <message>
+        <source>Delete the brand “%@”</source>
+        <translation>Marke „%@“ löschen</translation>
+    </message>
+    <message>
+        <source>Import rule: “%@” goes to %@</source>
+        <translation>Importregel: „%@“ wird %@ zugeordnet</translation>
+    </message>
+    <message>
+        <source>Import trades from %@</source>
+        <translation>Transaktionen aus %@ importieren</translation>
+    </message>
+    <message>
+        <source>Mark quote %@ declined</source>
+        <translation>Angebot %@ als abgelehnt markieren</translation>
+    </message>
+    <message>
+        <source>Mark the %@ return from %@ filed with nothing to pay</source>
+        <translation>Erklärung für %@ ab %@ als eingereicht markieren, nichts zu zahlen</translation>
+    </message>
+    <message>
+        <source>Mark the %@ return from %@ filed, not paid yet</source>
+        <translation>Erklärung für %@ ab %@ als eingereicht markieren, noch nicht bezahlt</translation>
+    </message>
+    <message>
+        <source>Mark the %@ return from %@ filed, paid by %@</source>
+        <translation>Erklärung für %@ ab %@ als eingereicht markieren, bezahlt mit %@</translation>
+    </message>
+    <message>
+        <source>Move %@ from %@ to %@</source>
+        <translation>%@ von %@ nach %@ verschieben</translation>
+    </message>
+    <message>
+        <source>Pay the %@ return from %@ from %@</source>
+        <translation>Erklärung für %@ ab %@ von %@ bezahlen</translation>
+    </message>
+    <message>
+        <source>Record a fee of %@ on %@</source>
+        <translation>Gebühr von %@ für %@ erfassen</translation>
+    </message>
+    <message>
+        <source>Record a payment of %@ on %@</source>
+        <translation>Zahlung von %@ für %@ erfassen</translation>
+    </message>
+    <message>
+        <source>Record a refund of %@ on %@</source>
+        <translation>Erstattung von %@ für %@ erfassen</translation>
+    </message>
+    <message>
+        <source>Record income of %@ from %@</source>
+        <translation>Ertrag von %@ aus %@ erfassen</translation>
+    </message>
+    <message>
+        <source>Record the refund due on %@</source>
+        <translation>Fällige Erstattung für %@ erfassen</translation>
+    </message>
+    <message>
+        <source>Remove a payment from %@</source>
+        <translation>Eine Zahlung aus %@ entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the goal “%@”</source>
+        <translation>Ziel „%@“ entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the import rule “%@”</source>
+        <translation>Importregel „%@“ entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the name “%@”</source>
+        <translation>Namen „%@“ entfernen</translation>
+    </message>
+    <message>
+        <source>Rename “%@” to “%@”</source>
+        <translation>„%@“ in „%@“ umbenennen</translation>
+    </message>
+    <message>
+        <source>Reopen quote %@</source>
+        <translation>Angebot %@ wieder öffnen</translation>
+    </message>
+    <message>
+        <source>Revalue investments at %@ prices</source>
+        <translation>Anlagen zu den Kursen vom %@ neu bewerten</translation>
+    </message>
+    <message>
+        <source>Revalue investments at today’s prices</source>
+        <translation>Anlagen zu den heutigen Kursen neu bewerten</translation>
+    </message>
+    <message>
+        <source>Save the goal “%@”</source>
+        <translation>Ziel „%@“ speichern</translation>
+    </message>
+    <message>
+        <source>Save the recurring item “%@”</source>
+        <translation>Wiederkehrenden Posten „%@“ speichern</translation>
+    </message>
+    <message>
+        <source>Save the scenario “%@”</source>
+        <translation>Szenario „%@“ speichern</translation>
+    </message>
+    <message>
+        <source>Sell %@ %@ at %@</source>
+        <translation>%@ %@ zu %@ verkaufen</translation>
+    </message>
+    <message>
+        <source>Set prices for %@ holdings</source>
+        <translation>Kurse für %@ Positionen festlegen</translation>
+    </message>
+    <message>
+        <source>Set the %@ rate to %@ per %@ on %@</source>
+        <translation>Kurs für %1$@ am %4$@ auf %2$@ je %3$@ festlegen</translation>
+    </message>
+    <message>
+        <source>Turn quote %@ into an invoice</source>
+        <translation>Angebot %@ in eine Rechnung umwandeln</translation>
+    </message>
 </context>
 </TS>

@@ -19555,5 +19555,153 @@
         <source>Void %@</source>
         <translation>Anular %@</translation>
     </message>
+    <message>
+        <source>Add the brand “%@”</source>
+        <translation>Añadir la marca «%@»</translation>
+    </message>
+    <message>
+        <source>Add the holding “%@”</source>
+        <translation>Añadir la inversión «%@»</translation>
+    </message>
+    <message>
+        <source>Budget %@ a month for %@</source>
+        <translation>Presupuestar %@ al mes para %@</translation>
+    </message>
+    <message>
+        <source>Buy %@ %@ at %@</source>
+        <translation>Comprar %@ %@ a %@</translation>
+    </message>
+    <message>
+        <source>Change draft %@</source>
+        <translation>Cambiar el borrador %@</translation>
+    </message>
+    <message>
+        <source>Change the brand “%@”</source>
+        <translation>Cambiar la marca «%@»</translation>
+    </message>
+    <message>
+        <source>Change the holding “%@”</source>
+        <translation>Cambiar la inversión «%@»</translation>
+    </message>
+    <message>
+        <source>Delete draft %@</source>
+        <translation>Eliminar el borrador %@</translation>
+    </message>
+    <message>
+        <source>Delete the brand “%@”</source>
+        <translation>Eliminar la marca «%@»</translation>
+    </message>
+    <message>
+        <source>Import rule: “%@” goes to %@</source>
+        <translation>Regla de importación: «%@» va a %@</translation>
+    </message>
+    <message>
+        <source>Import trades from %@</source>
+        <translation>Importar operaciones de %@</translation>
+    </message>
+    <message>
+        <source>Mark quote %@ declined</source>
+        <translation>Marcar el presupuesto %@ como rechazado</translation>
+    </message>
+    <message>
+        <source>Mark the %@ return from %@ filed with nothing to pay</source>
+        <translation>Marcar como presentada la declaración de %@ desde el %@, sin nada que pagar</translation>
+    </message>
+    <message>
+        <source>Mark the %@ return from %@ filed, not paid yet</source>
+        <translation>Marcar como presentada la declaración de %@ desde el %@, aún sin pagar</translation>
+    </message>
+    <message>
+        <source>Mark the %@ return from %@ filed, paid by %@</source>
+        <translation>Marcar como presentada la declaración de %@ desde el %@, pagada con %@</translation>
+    </message>
+    <message>
+        <source>Move %@ from %@ to %@</source>
+        <translation>Mover %@ de %@ a %@</translation>
+    </message>
+    <message>
+        <source>Pay the %@ return from %@ from %@</source>
+        <translation>Pagar la declaración de %@ desde el %@ con %@</translation>
+    </message>
+    <message>
+        <source>Record a fee of %@ on %@</source>
+        <translation>Registrar una comisión de %@ en %@</translation>
+    </message>
+    <message>
+        <source>Record a payment of %@ on %@</source>
+        <translation>Registrar un pago de %@ en %@</translation>
+    </message>
+    <message>
+        <source>Record a refund of %@ on %@</source>
+        <translation>Registrar un reembolso de %@ en %@</translation>
+    </message>
+    <message>
+        <source>Record income of %@ from %@</source>
+        <translation>Registrar ingresos de %@ procedentes de %@</translation>
+    </message>
+    <message>
+        <source>Record the refund due on %@</source>
+        <translation>Registrar el reembolso pendiente de %@</translation>
+    </message>
+    <message>
+        <source>Remove a payment from %@</source>
+        <translation>Quitar un pago de %@</translation>
+    </message>
+    <message>
+        <source>Remove the goal “%@”</source>
+        <translation>Quitar el objetivo «%@»</translation>
+    </message>
+    <message>
+        <source>Remove the import rule “%@”</source>
+        <translation>Quitar la regla de importación «%@»</translation>
+    </message>
+    <message>
+        <source>Remove the name “%@”</source>
+        <translation>Quitar el nombre «%@»</translation>
+    </message>
+    <message>
+        <source>Rename “%@” to “%@”</source>
+        <translation>Cambiar el nombre de «%@» a «%@»</translation>
+    </message>
+    <message>
+        <source>Reopen quote %@</source>
+        <translation>Reabrir el presupuesto %@</translation>
+    </message>
+    <message>
+        <source>Revalue investments at %@ prices</source>
+        <translation>Revalorizar inversiones a precios del %@</translation>
+    </message>
+    <message>
+        <source>Revalue investments at today’s prices</source>
+        <translation>Revalorizar inversiones a precios de hoy</translation>
+    </message>
+    <message>
+        <source>Save the goal “%@”</source>
+        <translation>Guardar el objetivo «%@»</translation>
+    </message>
+    <message>
+        <source>Save the recurring item “%@”</source>
+        <translation>Guardar el elemento recurrente «%@»</translation>
+    </message>
+    <message>
+        <source>Save the scenario “%@”</source>
+        <translation>Guardar el escenario «%@»</translation>
+    </message>
+    <message>
+        <source>Sell %@ %@ at %@</source>
+        <translation>Vender %@ %@ a %@</translation>
+    </message>
+    <message>
+        <source>Set prices for %@ holdings</source>
+        <translation>Fijar precios de %@ inversiones</translation>
+    </message>
+    <message>
+        <source>Set the %@ rate to %@ per %@ on %@</source>
+        <translation>Fijar el tipo de cambio de %@ en %@ por %@ el %@</translation>
+    </message>
+    <message>
+        <source>Turn quote %@ into an invoice</source>
+        <translation>Convertir el presupuesto %@ en una factura</translation>
+    </message>
 </context>
 </TS>

@@ -19555,5 +19555,153 @@
         <source>Void %@</source>
         <translation>Annuler %@</translation>
     </message>
+    <message>
+        <source>Add the brand “%@”</source>
+        <translation>Ajouter la marque « %@ »</translation>
+    </message>
+    <message>
+        <source>Add the holding “%@”</source>
+        <translation>Ajouter le placement « %@ »</translation>
+    </message>
+    <message>
+        <source>Budget %@ a month for %@</source>
+        <translation>Budgéter %@ par mois pour %@</translation>
+    </message>
+    <message>
+        <source>Buy %@ %@ at %@</source>
+        <translation>Acheter %@ %@ à %@</translation>
+    </message>
+    <message>
+        <source>Change draft %@</source>
+        <translation>Modifier le brouillon %@</translation>
+    </message>
+    <message>
+        <source>Change the brand “%@”</source>
+        <translation>Modifier la marque « %@ »</translation>
+    </message>
+    <message>
+        <source>Change the holding “%@”</source>
+        <translation>Modifier le placement « %@ »</translation>
+    </message>
+    <message>
+        <source>Delete draft %@</source>
+        <translation>Supprimer le brouillon %@</translation>
+    </message>
+    <message>
+        <source>Delete the brand “%@”</source>
+        <translation>Supprimer la marque « %@ »</translation>
+    </message>
+    <message>
+        <source>Import rule: “%@” goes to %@</source>
+        <translation>Règle d’importation : « %@ » va dans %@</translation>
+    </message>
+    <message>
+        <source>Import trades from %@</source>
+        <translation>Importer des opérations depuis %@</translation>
+    </message>
+    <message>
+        <source>Mark quote %@ declined</source>
+        <translation>Marquer le devis %@ comme refusé</translation>
+    </message>
+    <message>
+        <source>Mark the %@ return from %@ filed with nothing to pay</source>
+        <translation>Marquer la déclaration %@ du %@ comme déposée, rien à payer</translation>
+    </message>
+    <message>
+        <source>Mark the %@ return from %@ filed, not paid yet</source>
+        <translation>Marquer la déclaration %@ du %@ comme déposée, pas encore payée</translation>
+    </message>
+    <message>
+        <source>Mark the %@ return from %@ filed, paid by %@</source>
+        <translation>Marquer la déclaration %@ du %@ comme déposée, payée par %@</translation>
+    </message>
+    <message>
+        <source>Move %@ from %@ to %@</source>
+        <translation>Déplacer %@ de %@ vers %@</translation>
+    </message>
+    <message>
+        <source>Pay the %@ return from %@ from %@</source>
+        <translation>Payer la déclaration %@ du %@ depuis %@</translation>
+    </message>
+    <message>
+        <source>Record a fee of %@ on %@</source>
+        <translation>Enregistrer des frais de %@ sur %@</translation>
+    </message>
+    <message>
+        <source>Record a payment of %@ on %@</source>
+        <translation>Enregistrer un paiement de %@ sur %@</translation>
+    </message>
+    <message>
+        <source>Record a refund of %@ on %@</source>
+        <translation>Enregistrer un remboursement de %@ sur %@</translation>
+    </message>
+    <message>
+        <source>Record income of %@ from %@</source>
+        <translation>Enregistrer un revenu de %@ provenant de %@</translation>
+    </message>
+    <message>
+        <source>Record the refund due on %@</source>
+        <translation>Enregistrer le remboursement dû sur %@</translation>
+    </message>
+    <message>
+        <source>Remove a payment from %@</source>
+        <translation>Retirer un paiement de %@</translation>
+    </message>
+    <message>
+        <source>Remove the goal “%@”</source>
+        <translation>Retirer l’objectif « %@ »</translation>
+    </message>
+    <message>
+        <source>Remove the import rule “%@”</source>
+        <translation>Retirer la règle d’importation « %@ »</translation>
+    </message>
+    <message>
+        <source>Remove the name “%@”</source>
+        <translation>Retirer le nom « %@ »</translation>
+    </message>
+    <message>
+        <source>Rename “%@” to “%@”</source>
+        <translation>Renommer « %@ » en « %@ »</translation>
+    </message>
+    <message>
+        <source>Reopen quote %@</source>
+        <translation>Rouvrir le devis %@</translation>
+    </message>
+    <message>
+        <source>Revalue investments at %@ prices</source>
+        <translation>Réévaluer les placements aux cours du %@</translation>
+    </message>
+    <message>
+        <source>Revalue investments at today’s prices</source>
+        <translation>Réévaluer les placements aux cours du jour</translation>
+    </message>
+    <message>
+        <source>Save the goal “%@”</source>
+        <translation>Enregistrer l’objectif « %@ »</translation>
+    </message>
+    <message>
+        <source>Save the recurring item “%@”</source>
+        <translation>Enregistrer l’élément récurrent « %@ »</translation>
+    </message>
+    <message>
+        <source>Save the scenario “%@”</source>
+        <translation>Enregistrer le scénario « %@ »</translation>
+    </message>
+    <message>
+        <source>Sell %@ %@ at %@</source>
+        <translation>Vendre %@ %@ à %@</translation>
+    </message>
+    <message>
+        <source>Set prices for %@ holdings</source>
+        <translation>Définir les cours de %@ placements</translation>
+    </message>
+    <message>
+        <source>Set the %@ rate to %@ per %@ on %@</source>
+        <translation>Fixer le taux de %@ à %@ par %@ au %@</translation>
+    </message>
+    <message>
+        <source>Turn quote %@ into an invoice</source>
+        <translation>Transformer le devis %@ en facture</translation>
+    </message>
 </context>
 </TS>

@@ -19555,5 +19555,153 @@
         <source>Void %@</source>
         <translation>Batalkan %@</translation>
     </message>
+    <message>
+        <source>Add the brand “%@”</source>
+        <translation>Tambah merek “%@”</translation>
+    </message>
+    <message>
+        <source>Add the holding “%@”</source>
+        <translation>Tambah aset investasi “%@”</translation>
+    </message>
+    <message>
+        <source>Budget %@ a month for %@</source>
+        <translation>Anggarkan %@ per bulan untuk %@</translation>
+    </message>
+    <message>
+        <source>Buy %@ %@ at %@</source>
+        <translation>Beli %@ %@ pada harga %@</translation>
+    </message>
+    <message>
+        <source>Change draft %@</source>
+        <translation>Ubah draf %@</translation>
+    </message>
+    <message>
+        <source>Change the brand “%@”</source>
+        <translation>Ubah merek “%@”</translation>
+    </message>
+    <message>
+        <source>Change the holding “%@”</source>
+        <translation>Ubah aset investasi “%@”</translation>
+    </message>
+    <message>
+        <source>Delete draft %@</source>
+        <translation>Hapus draf %@</translation>
+    </message>
+    <message>
+        <source>Delete the brand “%@”</source>
+        <translation>Hapus merek “%@”</translation>
+    </message>
+    <message>
+        <source>Import rule: “%@” goes to %@</source>
+        <translation>Aturan impor: “%@” masuk ke %@</translation>
+    </message>
+    <message>
+        <source>Import trades from %@</source>
+        <translation>Impor transaksi dari %@</translation>
+    </message>
+    <message>
+        <source>Mark quote %@ declined</source>
+        <translation>Tandai penawaran %@ ditolak</translation>
+    </message>
+    <message>
+        <source>Mark the %@ return from %@ filed with nothing to pay</source>
+        <translation>Tandai laporan pajak %@ periode %@ sudah dilaporkan, tidak ada yang harus dibayar</translation>
+    </message>
+    <message>
+        <source>Mark the %@ return from %@ filed, not paid yet</source>
+        <translation>Tandai laporan pajak %@ periode %@ sudah dilaporkan, belum dibayar</translation>
+    </message>
+    <message>
+        <source>Mark the %@ return from %@ filed, paid by %@</source>
+        <translation>Tandai laporan pajak %@ periode %@ sudah dilaporkan, dibayar dengan %@</translation>
+    </message>
+    <message>
+        <source>Move %@ from %@ to %@</source>
+        <translation>Pindahkan %@ dari %@ ke %@</translation>
+    </message>
+    <message>
+        <source>Pay the %@ return from %@ from %@</source>
+        <translation>Bayar laporan pajak %@ periode %@ dari %@</translation>
+    </message>
+    <message>
+        <source>Record a fee of %@ on %@</source>
+        <translation>Catat biaya %@ pada %@</translation>
+    </message>
+    <message>
+        <source>Record a payment of %@ on %@</source>
+        <translation>Catat pembayaran %@ pada %@</translation>
+    </message>
+    <message>
+        <source>Record a refund of %@ on %@</source>
+        <translation>Catat pengembalian dana %@ pada %@</translation>
+    </message>
+    <message>
+        <source>Record income of %@ from %@</source>
+        <translation>Catat pendapatan %@ dari %@</translation>
+    </message>
+    <message>
+        <source>Record the refund due on %@</source>
+        <translation>Catat pengembalian dana terutang pada %@</translation>
+    </message>
+    <message>
+        <source>Remove a payment from %@</source>
+        <translation>Hapus pembayaran dari %@</translation>
+    </message>
+    <message>
+        <source>Remove the goal “%@”</source>
+        <translation>Hapus target “%@”</translation>
+    </message>
+    <message>
+        <source>Remove the import rule “%@”</source>
+        <translation>Hapus aturan impor “%@”</translation>
+    </message>
+    <message>
+        <source>Remove the name “%@”</source>
+        <translation>Hapus nama “%@”</translation>
+    </message>
+    <message>
+        <source>Rename “%@” to “%@”</source>
+        <translation>Ganti nama “%@” menjadi “%@”</translation>
+    </message>
+    <message>
+        <source>Reopen quote %@</source>
+        <translation>Buka kembali penawaran %@</translation>
+    </message>
+    <message>
+        <source>Revalue investments at %@ prices</source>
+        <translation>Nilai ulang investasi dengan harga %@</translation>
+    </message>
+    <message>
+        <source>Revalue investments at today’s prices</source>
+        <translation>Nilai ulang investasi dengan harga hari ini</translation>
+    </message>
+    <message>
+        <source>Save the goal “%@”</source>
+        <translation>Simpan target “%@”</translation>
+    </message>
+    <message>
+        <source>Save the recurring item “%@”</source>
+        <translation>Simpan item berulang “%@”</translation>
+    </message>
+    <message>
+        <source>Save the scenario “%@”</source>
+        <translation>Simpan skenario “%@”</translation>
+    </message>
+    <message>
+        <source>Sell %@ %@ at %@</source>
+        <translation>Jual %@ %@ pada harga %@</translation>
+    </message>
+    <message>
+        <source>Set prices for %@ holdings</source>
+        <translation>Tetapkan harga untuk %@ aset investasi</translation>
+    </message>
+    <message>
+        <source>Set the %@ rate to %@ per %@ on %@</source>
+        <translation>Tetapkan kurs %@ menjadi %@ per %@ pada %@</translation>
+    </message>
+    <message>
+        <source>Turn quote %@ into an invoice</source>
+        <translation>Jadikan penawaran %@ faktur</translation>
+    </message>
 </context>
 </TS>

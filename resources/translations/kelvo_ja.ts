@@ -19555,5 +19555,153 @@
         <source>Void %@</source>
         <translation>%@ を無効化</translation>
     </message>
+    <message>
+        <source>Add the brand “%@”</source>
+        <translation>ブランド「%@」を追加</translation>
+    </message>
+    <message>
+        <source>Add the holding “%@”</source>
+        <translation>保有資産「%@」を追加</translation>
+    </message>
+    <message>
+        <source>Budget %@ a month for %@</source>
+        <translation>%2$@ の予算を月 %1$@ に設定</translation>
+    </message>
+    <message>
+        <source>Buy %@ %@ at %@</source>
+        <translation>%2$@ を %3$@ で %1$@ 購入</translation>
+    </message>
+    <message>
+        <source>Change draft %@</source>
+        <translation>下書き %@ を変更</translation>
+    </message>
+    <message>
+        <source>Change the brand “%@”</source>
+        <translation>ブランド「%@」を変更</translation>
+    </message>
+    <message>
+        <source>Change the holding “%@”</source>
+        <translation>保有資産「%@」を変更</translation>
+    </message>
+    <message>
+        <source>Delete draft %@</source>
+        <translation>下書き %@ を削除</translation>
+    </message>
+    <message>
+        <source>Delete the brand “%@”</source>
+        <translation>ブランド「%@」を削除</translation>
+    </message>
+    <message>
+        <source>Import rule: “%@” goes to %@</source>
+        <translation>読み込みルール：「%@」は %@ へ</translation>
+    </message>
+    <message>
+        <source>Import trades from %@</source>
+        <translation>%@ から取引を読み込む</translation>
+    </message>
+    <message>
+        <source>Mark quote %@ declined</source>
+        <translation>見積書 %@ を辞退にする</translation>
+    </message>
+    <message>
+        <source>Mark the %@ return from %@ filed with nothing to pay</source>
+        <translation>%1$@ の %2$@ からの申告を申告済みにする（納付なし）</translation>
+    </message>
+    <message>
+        <source>Mark the %@ return from %@ filed, not paid yet</source>
+        <translation>%1$@ の %2$@ からの申告を申告済みにする（未納付）</translation>
+    </message>
+    <message>
+        <source>Mark the %@ return from %@ filed, paid by %@</source>
+        <translation>%1$@ の %2$@ からの申告を申告済みにする（%3$@ で納付済み）</translation>
+    </message>
+    <message>
+        <source>Move %@ from %@ to %@</source>
+        <translation>%1$@ を %2$@ から %3$@ へ移動</translation>
+    </message>
+    <message>
+        <source>Pay the %@ return from %@ from %@</source>
+        <translation>%1$@ の %2$@ からの申告分を %3$@ から納付</translation>
+    </message>
+    <message>
+        <source>Record a fee of %@ on %@</source>
+        <translation>%2$@ の手数料 %1$@ を記録</translation>
+    </message>
+    <message>
+        <source>Record a payment of %@ on %@</source>
+        <translation>%2$@ の支払い %1$@ を記録</translation>
+    </message>
+    <message>
+        <source>Record a refund of %@ on %@</source>
+        <translation>%2$@ の返金 %1$@ を記録</translation>
+    </message>
+    <message>
+        <source>Record income of %@ from %@</source>
+        <translation>%2$@ からの収益 %1$@ を記録</translation>
+    </message>
+    <message>
+        <source>Record the refund due on %@</source>
+        <translation>%@ の返金残額を記録</translation>
+    </message>
+    <message>
+        <source>Remove a payment from %@</source>
+        <translation>%@ から支払いを取り除く</translation>
+    </message>
+    <message>
+        <source>Remove the goal “%@”</source>
+        <translation>目標「%@」を取り除く</translation>
+    </message>
+    <message>
+        <source>Remove the import rule “%@”</source>
+        <translation>読み込みルール「%@」を取り除く</translation>
+    </message>
+    <message>
+        <source>Remove the name “%@”</source>
+        <translation>名前「%@」を削除</translation>
+    </message>
+    <message>
+        <source>Rename “%@” to “%@”</source>
+        <translation>「%@」の名前を「%@」に変更</translation>
+    </message>
+    <message>
+        <source>Reopen quote %@</source>
+        <translation>見積書 %@ を再開</translation>
+    </message>
+    <message>
+        <source>Revalue investments at %@ prices</source>
+        <translation>%@ の価格で投資を再評価</translation>
+    </message>
+    <message>
+        <source>Revalue investments at today’s prices</source>
+        <translation>今日の価格で投資を再評価</translation>
+    </message>
+    <message>
+        <source>Save the goal “%@”</source>
+        <translation>目標「%@」を保存</translation>
+    </message>
+    <message>
+        <source>Save the recurring item “%@”</source>
+        <translation>定期項目「%@」を保存</translation>
+    </message>
+    <message>
+        <source>Save the scenario “%@”</source>
+        <translation>シナリオ「%@」を保存</translation>
+    </message>
+    <message>
+        <source>Sell %@ %@ at %@</source>
+        <translation>%2$@ を %3$@ で %1$@ 売却</translation>
+    </message>
+    <message>
+        <source>Set prices for %@ holdings</source>
+        <translation>保有資産 %@ 件の価格を設定</translation>
+    </message>
+    <message>
+        <source>Set the %@ rate to %@ per %@ on %@</source>
+        <translation>%4$@ の %1$@ のレートを %3$@ あたり %2$@ に設定</translation>
+    </message>
+    <message>
+        <source>Turn quote %@ into an invoice</source>
+        <translation>見積書 %@ を請求書にする</translation>
+    </message>
 </context>
 </TS>

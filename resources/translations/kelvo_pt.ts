@@ -19555,5 +19555,153 @@
         <source>Void %@</source>
         <translation>Anular %@</translation>
     </message>
+    <message>
+        <source>Add the brand “%@”</source>
+        <translation>Adicionar a marca “%@”</translation>
+    </message>
+    <message>
+        <source>Add the holding “%@”</source>
+        <translation>Adicionar o ativo “%@”</translation>
+    </message>
+    <message>
+        <source>Budget %@ a month for %@</source>
+        <translation>Orçar %@ por mês para %@</translation>
+    </message>
+    <message>
+        <source>Buy %@ %@ at %@</source>
+        <translation>Comprar %@ %@ a %@</translation>
+    </message>
+    <message>
+        <source>Change draft %@</source>
+        <translation>Alterar o rascunho %@</translation>
+    </message>
+    <message>
+        <source>Change the brand “%@”</source>
+        <translation>Alterar a marca “%@”</translation>
+    </message>
+    <message>
+        <source>Change the holding “%@”</source>
+        <translation>Alterar o ativo “%@”</translation>
+    </message>
+    <message>
+        <source>Delete draft %@</source>
+        <translation>Eliminar o rascunho %@</translation>
+    </message>
+    <message>
+        <source>Delete the brand “%@”</source>
+        <translation>Eliminar a marca “%@”</translation>
+    </message>
+    <message>
+        <source>Import rule: “%@” goes to %@</source>
+        <translation>Regra de importação: “%@” vai para %@</translation>
+    </message>
+    <message>
+        <source>Import trades from %@</source>
+        <translation>Importar operações de %@</translation>
+    </message>
+    <message>
+        <source>Mark quote %@ declined</source>
+        <translation>Marcar o orçamento %@ como recusado</translation>
+    </message>
+    <message>
+        <source>Mark the %@ return from %@ filed with nothing to pay</source>
+        <translation>Marcar a declaração de %@ desde %@ como entregue, sem nada a pagar</translation>
+    </message>
+    <message>
+        <source>Mark the %@ return from %@ filed, not paid yet</source>
+        <translation>Marcar a declaração de %@ desde %@ como entregue, ainda não paga</translation>
+    </message>
+    <message>
+        <source>Mark the %@ return from %@ filed, paid by %@</source>
+        <translation>Marcar a declaração de %@ desde %@ como entregue, paga por %@</translation>
+    </message>
+    <message>
+        <source>Move %@ from %@ to %@</source>
+        <translation>Mover %@ de %@ para %@</translation>
+    </message>
+    <message>
+        <source>Pay the %@ return from %@ from %@</source>
+        <translation>Pagar a declaração de %@ desde %@ com %@</translation>
+    </message>
+    <message>
+        <source>Record a fee of %@ on %@</source>
+        <translation>Registrar uma tarifa de %@ em %@</translation>
+    </message>
+    <message>
+        <source>Record a payment of %@ on %@</source>
+        <translation>Registrar um pagamento de %@ em %@</translation>
+    </message>
+    <message>
+        <source>Record a refund of %@ on %@</source>
+        <translation>Registrar um reembolso de %@ em %@</translation>
+    </message>
+    <message>
+        <source>Record income of %@ from %@</source>
+        <translation>Registrar receita de %@ proveniente de %@</translation>
+    </message>
+    <message>
+        <source>Record the refund due on %@</source>
+        <translation>Registrar o reembolso devido em %@</translation>
+    </message>
+    <message>
+        <source>Remove a payment from %@</source>
+        <translation>Remover um pagamento de %@</translation>
+    </message>
+    <message>
+        <source>Remove the goal “%@”</source>
+        <translation>Remover a meta “%@”</translation>
+    </message>
+    <message>
+        <source>Remove the import rule “%@”</source>
+        <translation>Remover a regra de importação “%@”</translation>
+    </message>
+    <message>
+        <source>Remove the name “%@”</source>
+        <translation>Remover o nome “%@”</translation>
+    </message>
+    <message>
+        <source>Rename “%@” to “%@”</source>
+        <translation>Renomear “%@” para “%@”</translation>
+    </message>
+    <message>
+        <source>Reopen quote %@</source>
+        <translation>Reabrir o orçamento %@</translation>
+    </message>
+    <message>
+        <source>Revalue investments at %@ prices</source>
+        <translation>Reavaliar investimentos a preços de %@</translation>
+    </message>
+    <message>
+        <source>Revalue investments at today’s prices</source>
+        <translation>Reavaliar investimentos a preços de hoje</translation>
+    </message>
+    <message>
+        <source>Save the goal “%@”</source>
+        <translation>Salvar a meta “%@”</translation>
+    </message>
+    <message>
+        <source>Save the recurring item “%@”</source>
+        <translation>Salvar o item recorrente “%@”</translation>
+    </message>
+    <message>
+        <source>Save the scenario “%@”</source>
+        <translation>Salvar o cenário “%@”</translation>
+    </message>
+    <message>
+        <source>Sell %@ %@ at %@</source>
+        <translation>Vender %@ %@ a %@</translation>
+    </message>
+    <message>
+        <source>Set prices for %@ holdings</source>
+        <translation>Definir preços de %@ ativos</translation>
+    </message>
+    <message>
+        <source>Set the %@ rate to %@ per %@ on %@</source>
+        <translation>Definir a taxa de %@ para %@ por %@ em %@</translation>
+    </message>
+    <message>
+        <source>Turn quote %@ into an invoice</source>
+        <translation>Converter o orçamento %@ em fatura</translation>
+    </message>
 </context>
 </TS>

@@ -19555,5 +19555,153 @@
         <source>Void %@</source>
         <translation>作废 %@</translation>
     </message>
+    <message>
+        <source>Add the brand “%@”</source>
+        <translation>添加品牌“%@”</translation>
+    </message>
+    <message>
+        <source>Add the holding “%@”</source>
+        <translation>添加持仓“%@”</translation>
+    </message>
+    <message>
+        <source>Budget %@ a month for %@</source>
+        <translation>为 %2$@ 设定每月 %1$@ 的预算</translation>
+    </message>
+    <message>
+        <source>Buy %@ %@ at %@</source>
+        <translation>以 %3$@ 的价格买入 %1$@ 份 %2$@</translation>
+    </message>
+    <message>
+        <source>Change draft %@</source>
+        <translation>更改草稿 %@</translation>
+    </message>
+    <message>
+        <source>Change the brand “%@”</source>
+        <translation>更改品牌“%@”</translation>
+    </message>
+    <message>
+        <source>Change the holding “%@”</source>
+        <translation>更改持仓“%@”</translation>
+    </message>
+    <message>
+        <source>Delete draft %@</source>
+        <translation>删除草稿 %@</translation>
+    </message>
+    <message>
+        <source>Delete the brand “%@”</source>
+        <translation>删除品牌“%@”</translation>
+    </message>
+    <message>
+        <source>Import rule: “%@” goes to %@</source>
+        <translation>导入规则：“%@”归入 %@</translation>
+    </message>
+    <message>
+        <source>Import trades from %@</source>
+        <translation>从 %@ 导入交易</translation>
+    </message>
+    <message>
+        <source>Mark quote %@ declined</source>
+        <translation>将报价单 %@ 标记为已拒绝</translation>
+    </message>
+    <message>
+        <source>Mark the %@ return from %@ filed with nothing to pay</source>
+        <translation>将 %1$@ 自 %2$@ 起的申报表标记为已申报，无应缴税款</translation>
+    </message>
+    <message>
+        <source>Mark the %@ return from %@ filed, not paid yet</source>
+        <translation>将 %1$@ 自 %2$@ 起的申报表标记为已申报，尚未缴纳</translation>
+    </message>
+    <message>
+        <source>Mark the %@ return from %@ filed, paid by %@</source>
+        <translation>将 %1$@ 自 %2$@ 起的申报表标记为已申报，已由 %3$@ 缴纳</translation>
+    </message>
+    <message>
+        <source>Move %@ from %@ to %@</source>
+        <translation>将 %1$@ 从 %2$@ 移至 %3$@</translation>
+    </message>
+    <message>
+        <source>Pay the %@ return from %@ from %@</source>
+        <translation>从 %3$@ 缴纳 %1$@ 自 %2$@ 起的申报表</translation>
+    </message>
+    <message>
+        <source>Record a fee of %@ on %@</source>
+        <translation>为 %2$@ 记录 %1$@ 的手续费</translation>
+    </message>
+    <message>
+        <source>Record a payment of %@ on %@</source>
+        <translation>为 %2$@ 记录 %1$@ 的付款</translation>
+    </message>
+    <message>
+        <source>Record a refund of %@ on %@</source>
+        <translation>为 %2$@ 记录 %1$@ 的退款</translation>
+    </message>
+    <message>
+        <source>Record income of %@ from %@</source>
+        <translation>记录来自 %2$@ 的收入 %1$@</translation>
+    </message>
+    <message>
+        <source>Record the refund due on %@</source>
+        <translation>记录 %@ 的应退款项</translation>
+    </message>
+    <message>
+        <source>Remove a payment from %@</source>
+        <translation>从 %@ 移除一笔付款</translation>
+    </message>
+    <message>
+        <source>Remove the goal “%@”</source>
+        <translation>移除目标“%@”</translation>
+    </message>
+    <message>
+        <source>Remove the import rule “%@”</source>
+        <translation>移除导入规则“%@”</translation>
+    </message>
+    <message>
+        <source>Remove the name “%@”</source>
+        <translation>移除名称“%@”</translation>
+    </message>
+    <message>
+        <source>Rename “%@” to “%@”</source>
+        <translation>将“%@”重命名为“%@”</translation>
+    </message>
+    <message>
+        <source>Reopen quote %@</source>
+        <translation>重新打开报价单 %@</translation>
+    </message>
+    <message>
+        <source>Revalue investments at %@ prices</source>
+        <translation>按 %@ 的价格重估投资</translation>
+    </message>
+    <message>
+        <source>Revalue investments at today’s prices</source>
+        <translation>按今日价格重估投资</translation>
+    </message>
+    <message>
+        <source>Save the goal “%@”</source>
+        <translation>保存目标“%@”</translation>
+    </message>
+    <message>
+        <source>Save the recurring item “%@”</source>
+        <translation>保存定期项目“%@”</translation>
+    </message>
+    <message>
+        <source>Save the scenario “%@”</source>
+        <translation>保存情景“%@”</translation>
+    </message>
+    <message>
+        <source>Sell %@ %@ at %@</source>
+        <translation>以 %3$@ 的价格卖出 %1$@ 份 %2$@</translation>
+    </message>
+    <message>
+        <source>Set prices for %@ holdings</source>
+        <translation>设置 %@ 项持仓的价格</translation>
+    </message>
+    <message>
+        <source>Set the %@ rate to %@ per %@ on %@</source>
+        <translation>将 %1$@ 在 %4$@ 的汇率设为每 %3$@ 兑 %2$@</translation>
+    </message>
+    <message>
+        <source>Turn quote %@ into an invoice</source>
+        <translation>将报价单 %@ 转为发票</translation>
+    </message>
 </context>
 </TS>

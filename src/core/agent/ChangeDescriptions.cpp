@@ -1,11 +1,13 @@
 #include <algorithm>
 
 #include "core/agent/AgentToolbox.h"
+#include "core/base/TextKey.h"
 #include "core/base/UnicodeText.h"
 #include "core/chart/AccountGroups.h"
 
 // The summaries are fixed English texts with "%@" placeholders: the screens translate them as
-// keys and fill in the values, so no value is ever written into a summary here.
+// keys and fill in the values, so no value is ever written into a summary here. Each text is
+// marked with `textKey` so that the translation tables hold it.
 
 namespace kelvo {
 
@@ -73,110 +75,115 @@ std::pair<std::string, std::vector<std::string>> AgentToolbox::describe(std::str
         return Result{std::move(summary), std::move(arguments)};
     };
 
-    if (name == "post_entry") return said("Post %@", {number});
-    if (name == "void_entry" || name == "void_document") return said("Void %@", {number});
+    if (name == "post_entry") return said(textKey("Post %@"), {number});
+    if (name == "void_entry" || name == "void_document") return said(textKey("Void %@"), {number});
     if (name == "recategorize_entry") {
-        return said("Move %@ from %@ to %@", {number, in.account("from_account_code"), in.account("to_account_code")});
+        return said(textKey("Move %@ from %@ to %@"),
+                    {number, in.account("from_account_code"), in.account("to_account_code")});
     }
-    if (name == "issue_document") return said("Issue %@", {number});
+    if (name == "issue_document") return said(textKey("Issue %@"), {number});
     if (name == "invoice_from_sale")
-        return said("Make a paid invoice for %@ and void the sale", {in.text("entry_number")});
+        return said(textKey("Make a paid invoice for %@ and void the sale"), {in.text("entry_number")});
     if (name == "record_payment") {
-        if (const auto amount = in.amount("amount")) return said("Record a payment of %@ on %@", {*amount, number});
-        return said("Record the payment of %@ in full", {number});
+        if (const auto amount = in.amount("amount"))
+            return said(textKey("Record a payment of %@ on %@"), {*amount, number});
+        return said(textKey("Record the payment of %@ in full"), {number});
     }
     if (name == "record_refund") {
-        if (const auto amount = in.amount("amount")) return said("Record a refund of %@ on %@", {*amount, number});
-        return said("Record the refund due on %@", {number});
+        if (const auto amount = in.amount("amount"))
+            return said(textKey("Record a refund of %@ on %@"), {*amount, number});
+        return said(textKey("Record the refund due on %@"), {number});
     }
-    if (name == "remove_payment") return said("Remove a payment from %@", {number});
+    if (name == "remove_payment") return said(textKey("Remove a payment from %@"), {number});
     if (name == "file_tax_return") {
         const std::string payment = in.text("payment");
         if (payment == "entry") {
-            return said("Mark the %@ return from %@ filed, paid by %@",
+            return said(textKey("Mark the %@ return from %@ filed, paid by %@"),
                         {in.account("account_code"), in.text("period_start"), in.text("entry_number")});
         }
         if (payment == "not_paid") {
-            return said("Mark the %@ return from %@ filed, not paid yet",
+            return said(textKey("Mark the %@ return from %@ filed, not paid yet"),
                         {in.account("account_code"), in.text("period_start")});
         }
-        return said("Mark the %@ return from %@ filed with nothing to pay",
+        return said(textKey("Mark the %@ return from %@ filed with nothing to pay"),
                     {in.account("account_code"), in.text("period_start")});
     }
     if (name == "pay_tax_return") {
-        return said("Pay the %@ return from %@ from %@",
+        return said(textKey("Pay the %@ return from %@ from %@"),
                     {in.account("account_code"), in.text("period_start"), in.account("from_account_code")});
     }
-    if (name == "save_contact") return said("Save the contact \u201c%@\u201d", {in.text("name")});
+    if (name == "save_contact") return said(textKey("Save the contact “%@”"), {in.text("name")});
     if (name == "set_exchange_rate") {
         std::string currency = in.text("currency");
         std::transform(currency.begin(), currency.end(), currency.begin(),
                        [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-        return said("Set the %@ rate to %@ per %@ on %@",
+        return said(textKey("Set the %@ rate to %@ per %@ on %@"),
                     {currency, in.amount("units_per_reporting").value_or(""), books.reporting.rawValue(),
                      in.hasText("date") ? in.text("date") : "today"});
     }
     if (name == "save_import_rule") {
-        if (in.isTrue("remove")) return said("Remove the import rule \u201c%@\u201d", {in.text("text")});
-        return said("Import rule: \u201c%@\u201d goes to %@", {in.text("text"), in.account("account_code")});
+        if (in.isTrue("remove")) return said(textKey("Remove the import rule “%@”"), {in.text("text")});
+        return said(textKey("Import rule: “%@” goes to %@"), {in.text("text"), in.account("account_code")});
     }
-    if (name == "save_recurring") return said("Save the recurring item \u201c%@\u201d", {in.text("name")});
+    if (name == "save_recurring") return said(textKey("Save the recurring item “%@”"), {in.text("name")});
     if (name == "save_budget") {
-        return said("Budget %@ a month for %@", {in.amount("monthly").value_or(""), in.account("account_code")});
+        return said(textKey("Budget %@ a month for %@"),
+                    {in.amount("monthly").value_or(""), in.account("account_code")});
     }
     if (name == "save_goal") {
-        if (in.isTrue("remove")) return said("Remove the goal \u201c%@\u201d", {in.text("name")});
-        return said("Save the goal \u201c%@\u201d", {in.text("name")});
+        if (in.isTrue("remove")) return said(textKey("Remove the goal “%@”"), {in.text("name")});
+        return said(textKey("Save the goal “%@”"), {in.text("name")});
     }
-    if (name == "save_scenario") return said("Save the scenario \u201c%@\u201d", {in.text("name")});
+    if (name == "save_scenario") return said(textKey("Save the scenario “%@”"), {in.text("name")});
     if (name == "save_brand") {
         const std::string brand = in.text("name");
-        return said(hasName(books.brands, brand) ? "Change the brand \u201c%@\u201d" : "Add the brand \u201c%@\u201d",
+        return said(hasName(books.brands, brand) ? textKey("Change the brand “%@”") : textKey("Add the brand “%@”"),
                     {brand});
     }
-    if (name == "delete_brand") return said("Delete the brand \u201c%@\u201d", {in.text("name")});
+    if (name == "delete_brand") return said(textKey("Delete the brand “%@”"), {in.text("name")});
     if (name == "save_holding") {
         const std::string holding = in.text("name");
-        return said(hasName(books.holdings, holding) ? "Change the holding \u201c%@\u201d"
-                                                     : "Add the holding \u201c%@\u201d",
+        return said(hasName(books.holdings, holding) ? textKey("Change the holding “%@”")
+                                                     : textKey("Add the holding “%@”"),
                     {holding});
     }
     if (name == "record_trade") {
         const std::string kind = in.text("kind");
         if (kind == "buy" || kind == "sell") {
-            return said(kind == "buy" ? "Buy %@ %@ at %@" : "Sell %@ %@ at %@",
+            return said(kind == "buy" ? textKey("Buy %@ %@ at %@") : textKey("Sell %@ %@ at %@"),
                         {in.text("quantity"), in.text("holding"), in.amount("price").value_or("")});
         }
         if (kind == "fee")
-            return said("Record a fee of %@ on %@", {in.amount("amount").value_or(""), in.text("holding")});
-        return said("Record income of %@ from %@", {in.amount("amount").value_or(""), in.text("holding")});
+            return said(textKey("Record a fee of %@ on %@"), {in.amount("amount").value_or(""), in.text("holding")});
+        return said(textKey("Record income of %@ from %@"), {in.amount("amount").value_or(""), in.text("holding")});
     }
     if (name == "rename_holding_name" || name == "rename_account_group") {
         const std::string renamed = cleanGroupName(in.text("new_name"));
-        if (!renamed.empty()) return said("Rename \u201c%@\u201d to \u201c%@\u201d", {in.text("name"), renamed});
-        return said("Remove the name \u201c%@\u201d", {in.text("name")});
+        if (!renamed.empty()) return said(textKey("Rename “%@” to “%@”"), {in.text("name"), renamed});
+        return said(textKey("Remove the name “%@”"), {in.text("name")});
     }
     if (name == "import_trades") {
-        if (in.hasText("file")) return said("Import trades from %@", {lastComponent(in.text("file"))});
-        if (in.hasText("held_at")) return said("Import trades from %@", {in.text("held_at")});
-        return said("Import trades from %@", {"a CSV"});
+        if (in.hasText("file")) return said(textKey("Import trades from %@"), {lastComponent(in.text("file"))});
+        if (in.hasText("held_at")) return said(textKey("Import trades from %@"), {in.text("held_at")});
+        return said(textKey("Import trades from %@"), {"a CSV"});
     }
     if (name == "set_prices") {
         const JSONValue* prices = in["prices"];
         const std::size_t count = prices != nullptr && prices->array() != nullptr ? prices->array()->size() : 0;
-        return said("Set prices for %@ holdings", {std::to_string(count)});
+        return said(textKey("Set prices for %@ holdings"), {std::to_string(count)});
     }
     if (name == "revalue_holdings") {
-        if (in.hasText("date")) return said("Revalue investments at %@ prices", {in.text("date")});
-        return said("Revalue investments at today\u2019s prices");
+        if (in.hasText("date")) return said(textKey("Revalue investments at %@ prices"), {in.text("date")});
+        return said(textKey("Revalue investments at today’s prices"));
     }
-    if (name == "edit_draft_entry" || name == "edit_draft_document") return said("Change draft %@", {number});
-    if (name == "delete_draft_entry" || name == "delete_draft_document") return said("Delete draft %@", {number});
+    if (name == "edit_draft_entry" || name == "edit_draft_document") return said(textKey("Change draft %@"), {number});
+    if (name == "delete_draft_entry" || name == "delete_draft_document")
+        return said(textKey("Delete draft %@"), {number});
     if (name == "update_quote") {
         const std::string status = in.text("status");
-        if (status == "accepted") return said("Turn quote %@ into an invoice", {number});
-        if (status == "declined") return said("Mark quote %@ declined", {number});
-        return said("Reopen quote %@", {number});
+        if (status == "accepted") return said(textKey("Turn quote %@ into an invoice"), {number});
+        if (status == "declined") return said(textKey("Mark quote %@ declined"), {number});
+        return said(textKey("Reopen quote %@"), {number});
     }
     return said(std::string(name));
 }

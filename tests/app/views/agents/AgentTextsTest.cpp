@@ -1,14 +1,20 @@
-// The words the store's group for agents' requests gives the user, the store's discard of a
-// proposal and its new quote, and the shared setup proposal fixture.
+// The words the store's group for agents' requests gives the user, the titles of the changes
+// agents leave waiting, the store's discard of a proposal and its new quote, and the shared
+// setup proposal fixture.
+#include <set>
+
 #include <gtest/gtest.h>
 
+#include "app/l10n/L10n.h"
 #include "app/services/AgentAreaText.h"
 #include "app/services/BooksLanguage.h"
 #include "app/snapshot/SnapshotData.h"
 #include "app/store/AppStore.h"
+#include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 #include "core/setup/ProposalError.h"
 #include "core/setup/Proposals.h"
+#include "support/AgentBooks.h"
 #include "support/TempFolder.h"
 #include "support/Values.h"
 
@@ -40,6 +46,86 @@ TEST(AgentTextsTest, PendingArgumentsShowDatesAndNumbersAndLeaveOtherTexts) {
     change.summary = "Record a payment of %@ on %@";
     change.arguments = {"1500", "2025-03-01"};
     EXPECT_EQ(pendingTitle(change), QStringLiteral("Record a payment of 1,500 on Mar 1, 2025"));
+}
+
+// The title of the change `tool` would leave waiting for `input`, as the pending cards, the
+// pending sheet and the attention list show it.
+QString waitingTitle(std::string_view tool, const JSONValue& input, const Workspace& books) {
+    auto [summary, arguments] = AgentToolbox::describe(tool, input, books);
+    PendingChange change;
+    change.summary = std::move(summary);
+    change.arguments = std::move(arguments);
+    return pendingTitle(change);
+}
+
+TEST(AgentTextsTest, WaitingChangesReadInTheInterfaceLanguageWithTheirValues) {
+    const test::AgentShop shop;
+    const Account& software = shop.account("Software");
+    const JSONValue budget = JSONValue::makeObject({{"monthly", "1500"}, {"account_code", software.code}});
+    const JSONValue payment = JSONValue::makeObject({{"number", "INV-1001"}, {"amount", "250.5"}});
+    const std::string account = software.displayName();
+
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    const QString arabicBudget = waitingTitle("save_budget", budget, shop.books);
+    const QString arabicPayment = waitingTitle("record_payment", payment, shop.books);
+    // Japanese puts the account before the amount: the table numbers the placeholders.
+    L10n::use(AppLanguage::ja);
+    Format::setLanguage("ja");
+    const QString japaneseBudget = waitingTitle("save_budget", budget, shop.books);
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+
+    EXPECT_EQ(japaneseBudget, QString::fromStdString(account + " の予算を月 1,500 に設定"));
+    EXPECT_EQ(arabicBudget, QString::fromStdString("تخصيص ميزانية 1,500 شهريًا لـ " + account));
+    EXPECT_EQ(arabicPayment, QStringLiteral("تسجيل دفعة بقيمة 250.50 على INV-1001"));
+    EXPECT_EQ(waitingTitle("save_budget", budget, shop.books),
+              QString::fromStdString("Budget 1,500 a month for " + account));
+    EXPECT_EQ(waitingTitle("record_payment", payment, shop.books),
+              QStringLiteral("Record a payment of 250.50 on INV-1001"));
+}
+
+// Every summary a waiting change can have, reached by asking for each queueable tool with the
+// inputs that pick its other wordings, has its own translation in every table: a summary the
+// tables lack would show in English in every other language.
+TEST(AgentTextsTest, EveryWaitingChangeSummaryIsTranslatedInEveryTable) {
+    test::AgentShop shop;
+    Brand brand;
+    brand.id = Uuid::random();
+    brand.name = "Studio";
+    shop.books.brands.append(brand);
+    Holding holding;
+    holding.id = Uuid::random();
+    holding.name = "Studio";
+    shop.books.holdings.append(holding);
+    const std::vector<JSONValue> inputs = {
+        JSONValue::makeObject({}),
+        JSONValue::makeObject({{"amount", "1"}}),
+        JSONValue::makeObject({{"remove", true}}),
+        JSONValue::makeObject({{"payment", "entry"}}),
+        JSONValue::makeObject({{"payment", "not_paid"}}),
+        JSONValue::makeObject({{"kind", "buy"}}),
+        JSONValue::makeObject({{"kind", "sell"}}),
+        JSONValue::makeObject({{"kind", "fee"}}),
+        JSONValue::makeObject({{"new_name", "New"}}),
+        JSONValue::makeObject({{"date", "2026-03-01"}}),
+        JSONValue::makeObject({{"file", "trades.csv"}}),
+        JSONValue::makeObject({{"status", "accepted"}}),
+        JSONValue::makeObject({{"status", "declined"}}),
+        JSONValue::makeObject({{"name", "Studio"}}),
+    };
+    std::set<std::string> summaries;
+    for (const std::string& tool : AgentToolbox::queueable()) {
+        for (const JSONValue& input : inputs) summaries.insert(AgentToolbox::describe(tool, input, shop.books).first);
+    }
+    // Each wording of the summaries once: a new one needs the input that reaches it above.
+    EXPECT_EQ(summaries.size(), 43U);
+    for (const AppLanguage language : {AppLanguage::ar, AppLanguage::de, AppLanguage::es, AppLanguage::fr,
+                                       AppLanguage::id, AppLanguage::ja, AppLanguage::pt, AppLanguage::zh}) {
+        for (const std::string& summary : summaries) {
+            EXPECT_NE(L10n::string(summary, language), summary) << enumName(language) << ": " << summary;
+        }
+    }
 }
 
 TEST(AgentTextsTest, ProposalErrorsAreWordedForTheUser) {
