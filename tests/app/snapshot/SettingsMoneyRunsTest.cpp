@@ -14,6 +14,7 @@
 #include "app/snapshot/settings/SettingsMoneyStates.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
@@ -33,6 +34,14 @@ bool startsAny(const std::vector<std::string>& lines, const std::string& start) 
 
 std::filesystem::path scratchFolder() { return std::filesystem::temp_directory_path() / "kelvo-settings-money"; }
 
+// Every run makes and removes its scratch books in one fixed folder of the temporary directory,
+// and ctest runs these tests side by side: each test has a temporary directory of its own, so no
+// run removes another's books under it.
+class SettingsMoneyRunsTest : public ::testing::Test {
+    const TempFolder temporary_;
+    const test::ScopedEnvironment tmpdir_{"TMPDIR", temporary_.path().string()};
+};
+
 // The lines of one run of the money settings states over `rest` of the command line.
 std::vector<std::string> moneyRun(const TempFolder& out, std::vector<std::string> rest) {
     rest.insert(rest.begin(), {"--snapshot", out.path().string(), "--states", "settings-money", "--language", "en"});
@@ -48,7 +57,7 @@ const std::vector<std::string> overviews = {"language-main", "currencies-main", 
 // Just under 1200 points: the overviews and the three narrow shots, each file named
 // "narrow-…" and timed by its plain name; the scratch books are gone afterwards, no rule draft
 // is left for a later bank import page, and neither the driven stage nor "done in" follows.
-TEST(SettingsMoneyRunsTest, ANarrowPassWritesNineFilesInOrder) {
+TEST_F(SettingsMoneyRunsTest, ANarrowPassWritesNineFilesInOrder) {
     const TempFolder out;
     const std::vector<std::string> lines = moneyRun(out, {"--size", "1199x800"});
     std::vector<std::string> shots = overviews;
@@ -67,7 +76,7 @@ TEST(SettingsMoneyRunsTest, ANarrowPassWritesNineFilesInOrder) {
 // 1200 points is wide: the overviews, the named states in their order (the language pair
 // untimed), then the clicked states and "done in" last. The user's own language and reply
 // language are as they were, the scratch books gone and no rule draft left behind.
-TEST(SettingsMoneyRunsTest, AFullPassWritesTheStatesThenTheClickedOnes) {
+TEST_F(SettingsMoneyRunsTest, AFullPassWritesTheStatesThenTheClickedOnes) {
     Preferences& preferences = Preferences::standard();
     preferences.set("language", JSONValue("de"));
     preferences.set("agentLanguage", JSONValue("fr"));
@@ -107,7 +116,7 @@ TEST(SettingsMoneyRunsTest, AFullPassWritesTheStatesThenTheClickedOnes) {
 // "--driven-only": the facts lines, then every clicked state of the money settings found its
 // control and wrote its file; the clicks' facts follow, the user's reply language is as it was
 // and the run ends without a closing line.
-TEST(SettingsMoneyRunsTest, TheDrivenStageReachesEveryClickedState) {
+TEST_F(SettingsMoneyRunsTest, TheDrivenStageReachesEveryClickedState) {
     Preferences::standard().set("agentLanguage", JSONValue("de"));
     const TempFolder out;
     std::vector<std::string> lines;
@@ -170,7 +179,7 @@ TEST(SettingsMoneyRunsTest, TheDrivenStageReachesEveryClickedState) {
     EXPECT_NE(test::readPicture(out / "bank-rule-added.png"), test::readPicture(out / "bank-rule-typed.png"));
 }
 
-TEST(SettingsMoneyRunsTest, TheLastTwoRatesAreListed) {
+TEST_F(SettingsMoneyRunsTest, TheLastTwoRatesAreListed) {
     const LocalDate day(2026, 12, 31);
     const struct {
         std::vector<ExchangeRate> rates;
@@ -187,7 +196,7 @@ TEST(SettingsMoneyRunsTest, TheLastTwoRatesAreListed) {
         EXPECT_EQ(Snapshot::lastRatesText(RateTable(CurrencyCode::usd(), row.rates)), row.text) << row.text;
 }
 
-TEST(SettingsMoneyRunsTest, TheMoneyBooksTakeTwoRulesAtTheEnd) {
+TEST_F(SettingsMoneyRunsTest, TheMoneyBooksTakeTwoRulesAtTheEnd) {
     const Workspace demo = SampleData::demo();
     EXPECT_EQ(Snapshot::settingsMoneyBooks(false).importRules.size(), demo.importRules.size());
     const Workspace books = Snapshot::settingsMoneyBooks(true);
