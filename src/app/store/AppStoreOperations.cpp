@@ -2,6 +2,8 @@
 // told to the user by a toast, an alert or the selection; and the look-ups lists make per row.
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include <QDateTime>
 
@@ -138,8 +140,17 @@ bool AppStore::backUpNow() {
         const std::string name =
             file_->name() + " " + stamp + "." + std::string(WorkspaceFile::fileExtension);
         // Never over another copy: two in the same second fail rather than lose the first.
-        std::filesystem::copy_file(file_->path(), folder / name, std::filesystem::copy_options::none);
-        return true;
+        std::error_code failure;
+        if (std::filesystem::copy_file(file_->path(), folder / name, std::filesystem::copy_options::none,
+                                       failure)) {
+            return true;
+        }
+        if (failure == std::errc::file_exists) {
+            setAlert(AlertMessage{Uuid::random(), kelvo::tr("Backup failed"),
+                                  kelvo::tr("A backup was just made. Wait a moment and try again.")});
+            return false;
+        }
+        throw std::filesystem::filesystem_error("copy", file_->path(), folder / name, failure);
     } catch (const std::exception& error) {
         setAlert(AlertMessage{Uuid::random(), kelvo::tr("Backup failed"), QString::fromUtf8(error.what())});
         return false;

@@ -117,9 +117,13 @@ std::pair<std::string, std::vector<std::string>> AgentToolbox::describe(std::str
         std::string currency = in.text("currency");
         std::transform(currency.begin(), currency.end(), currency.begin(),
                        [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-        return said(textKey("Set the %@ rate to %@ per %@ on %@"),
-                    {currency, in.amount("units_per_reporting").value_or(""), books.reporting.rawValue(),
-                     in.hasText("date") ? in.text("date") : "today"});
+        std::vector<std::string> values{currency, in.amount("units_per_reporting").value_or(""),
+                                        books.reporting.rawValue()};
+        // Without a date the rate is set for today: a wording of its own, so no English word
+        // is filled into a translated sentence.
+        if (!in.hasText("date")) return said(textKey("Set the %@ rate to %@ per %@ today"), std::move(values));
+        values.push_back(in.text("date"));
+        return said(textKey("Set the %@ rate to %@ per %@ on %@"), std::move(values));
     }
     if (name == "save_import_rule") {
         if (in.isTrue("remove")) return said(textKey("Remove the import rule “%@”"), {in.text("text")});
@@ -165,7 +169,7 @@ std::pair<std::string, std::vector<std::string>> AgentToolbox::describe(std::str
     if (name == "import_trades") {
         if (in.hasText("file")) return said(textKey("Import trades from %@"), {lastComponent(in.text("file"))});
         if (in.hasText("held_at")) return said(textKey("Import trades from %@"), {in.text("held_at")});
-        return said(textKey("Import trades from %@"), {"a CSV"});
+        return said(textKey("Import trades from a CSV file"));
     }
     if (name == "set_prices") {
         const JSONValue* prices = in["prices"];

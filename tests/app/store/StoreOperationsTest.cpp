@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <iterator>
+
 #include <QDateTime>
 #include <QUndoGroup>
 
@@ -214,6 +217,11 @@ TEST(StoreOperationsTest, ABackupNowIsStampedWithTheMomentAndNeverOverwritten) {
     EXPECT_FALSE(store->backUpNow()); // the same second
     ASSERT_TRUE(store->alert());
     EXPECT_EQ(store->alert()->title, "Backup failed");
+    // Our own sentence, not the file system's, and the first copy is left as it was.
+    EXPECT_EQ(store->alert()->message, "A backup was just made. Wait a moment and try again.");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.folder / "Books Backups"),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST(StoreOperationsTest, PostingADraftRecordsItOrSaysWhyNot) {

@@ -122,6 +122,12 @@ CheckResultView::CheckResultView(const AIConnectionCheck& check, const AIProvide
     layout->addWidget(new SymbolText(description.symbol, description.title, Theme::system(12.5, QFont::DemiBold),
                                      static_cast<ColorRole>(description.role), true, this));
     if (description.detail) layout->addWidget(text(*description.detail, Theme::uiSmall(), ColorRole::textSecondary, true, this));
+    if (description.systemText) {
+        // The words of the system or the provider, as they came, under our own sentence.
+        auto* said = text(*description.systemText, Theme::system(11), ColorRole::textTertiary, true, this);
+        said->setObjectName(QStringLiteral("checkSystemText"));
+        layout->addWidget(said);
+    }
     if (!description.fixes.empty()) {
         auto* fixes = new QHBoxLayout;
         fixes->setSpacing(8);

@@ -8,6 +8,7 @@
 
 #include "app/ai/AIProviderStore.h"
 #include "app/chat/AgentChat.h"
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/services/ReportAnalyst.h"
 #include "app/store/AppStore.h"
@@ -352,10 +353,11 @@ void UsageSummaryView::rebuild() {
         auto* box = new QWidget(tiles);
         auto* tileColumn = column(box, 4);
         tileColumn->setContentsMargins(16, 14, 16, 14);
-        tileColumn->addWidget(text(tile.title, Theme::system(11.5), ColorRole::textTertiary, false, box));
+        // Titles and notes wrap: four tiles share a narrow settings page when the chat is open.
+        tileColumn->addWidget(text(tile.title, Theme::system(11.5), ColorRole::textTertiary, true, box));
         tileColumn->addWidget(text(tile.value, Theme::system(tile.small ? 14 : 20, QFont::DemiBold), ColorRole::textPrimary,
                                    false, box));
-        tileColumn->addWidget(text(tile.note, Theme::system(11.5), ColorRole::textSecondary, false, box));
+        tileColumn->addWidget(text(tile.note, Theme::system(11.5), ColorRole::textSecondary, true, box));
         tileColumn->addStretch(1);
         tileRow->addWidget(box, 1);
         if (i + 1 < usage.tiles.size()) {
@@ -392,7 +394,8 @@ void UsageSummaryView::rebuild() {
         namesColumn->addWidget(text(model.sub, Theme::system(11), ColorRole::textTertiary, false, names));
         nameRow->addWidget(names, 1);
         lineRow->addWidget(name, 1);
-        auto* count = text(QString::number(model.messages), Theme::amount(12), ColorRole::textSecondary, false, line);
+        auto* count = text(QString::fromStdString(L10n::number(model.messages)), Theme::amount(12),
+                           ColorRole::textSecondary, false, line);
         count->setFixedWidth(90);
         count->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
         lineRow->addWidget(count);
@@ -414,6 +417,15 @@ void UsageSummaryView::rebuild() {
         }
         lineRow->addWidget(amount);
         cardColumn->addWidget(line);
+    }
+    if (!usage.emptyNote.isEmpty()) {
+        auto* empty = new Box({ColorRole::bgSurface, 0, ColorRole::borderSubtle, 1, 0, true}, card);
+        auto* emptyColumn = column(empty, 0);
+        emptyColumn->setContentsMargins(16, 14, 16, 14);
+        auto* note = text(usage.emptyNote, Theme::uiSmall(), ColorRole::textTertiary, true, empty);
+        note->setObjectName(QStringLiteral("usageEmpty"));
+        emptyColumn->addWidget(note);
+        cardColumn->addWidget(empty);
     }
     stack->addWidget(card);
     stack->addWidget(text(kelvo::tr("Costs are counted by Kelvo from what each provider reports for every message. "

@@ -306,21 +306,36 @@ void WorkspaceSwitcher::rebuild() {
     const SaveStatusFace status = saveStatusFace(store_.saveStatus(), openFile);
     auto* statusRow = new QWidget(this);
     statusRow->setObjectName(QStringLiteral("saveStatus"));
-    statusRow->setFixedHeight(28);
     statusRow->setToolTip(status.tooltip);
     auto* statusLayout = new QHBoxLayout(statusRow);
-    statusLayout->setContentsMargins(8, 0, 8, 0);
     statusLayout->setSpacing(8);
-    statusLayout->addWidget(new StatusDot(status.dot, statusRow));
-    auto* label = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, statusRow);
-    label->setElide(Qt::ElideMiddle);
-    label->setText(status.label);
-    statusLayout->addWidget(label, 1);
+    if (status.detail.isEmpty()) {
+        statusRow->setFixedHeight(28);
+        statusLayout->setContentsMargins(8, 0, 8, 0);
+        statusLayout->addWidget(new StatusDot(status.dot, statusRow));
+        auto* label = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, statusRow);
+        label->setElide(Qt::ElideMiddle);
+        label->setText(status.label);
+        statusLayout->addWidget(label, 1);
+    } else {
+        // A failed save: our sentence and the reason under it, both wrapped in full, since the
+        // reason is what the user needs to put right.
+        statusLayout->setContentsMargins(8, 6, 8, 6);
+        statusLayout->addWidget(new StatusDot(status.dot, statusRow), 0, Qt::AlignTop);
+        auto* lines = new QVBoxLayout;
+        lines->setSpacing(2);
+        auto* label = TextLabel::made(Theme::uiSmall(), ColorRole::textSecondary, status.label, statusRow, true);
+        lines->addWidget(label);
+        auto* detail = TextLabel::made(Theme::system(11), ColorRole::textTertiary, status.detail, statusRow, true);
+        detail->setObjectName(QStringLiteral("saveFailure"));
+        lines->addWidget(detail);
+        statusLayout->addLayout(lines, 1);
+    }
     if (status.button == SaveStatusFace::Button::retry) {
         auto* retry = new TextButton(kelvo::tr("Retry"), statusRow);
         retry->setObjectName(QStringLiteral("retrySave"));
         retry->onClick = [store] { store->saveNow(); };
-        statusLayout->addWidget(retry);
+        statusLayout->addWidget(retry, 0, Qt::AlignTop);
     } else if (status.button == SaveStatusFace::Button::reveal) {
         auto* reveal = new TextButton(kelvo::tr("Show in File Manager"), statusRow);
         reveal->setObjectName(QStringLiteral("revealFile"));

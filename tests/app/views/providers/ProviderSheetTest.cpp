@@ -193,7 +193,12 @@ TEST(ProviderSheetTest, TheResultCardForEachOutcome) {
     EXPECT_EQ(describe({{}, {}, false}, bearer).title, QStringLiteral("Connected, but no list of models"));
     EXPECT_EQ(describe({AIConnectionCheck::Outcome::of(Case::timeout), {}, false}, bearer).fixes.size(), 1u);
     const auto failed = describe({AIConnectionCheck::Outcome::failed("Nothing is answering at x."), {}, false}, bearer);
-    EXPECT_EQ(failed.detail, QStringLiteral("Nothing is answering at x."));
+    // Our sentence leads; what the system said follows as it was said.
+    EXPECT_EQ(failed.title, QStringLiteral("Couldn’t connect"));
+    EXPECT_EQ(failed.detail, QStringLiteral("The service couldn’t be reached. Check the base URL and this computer’s "
+                                            "internet connection, then try again."));
+    EXPECT_EQ(failed.systemText, QStringLiteral("Nothing is answering at x."));
+    EXPECT_FALSE(describe({AIConnectionCheck::Outcome::failed(""), {}, false}, bearer).systemText);
 }
 
 TEST(ProviderSheetTest, FixesAndAdvancedSettings) {

@@ -14,17 +14,18 @@ TEST(SwitcherModelTest, TheStatusRowFollowsTheSaveStatus) {
         std::optional<std::filesystem::path> file;
         ColorRole dot;
         const char* label;
+        const char* detail;
         SaveStatusFace::Button button;
         const char* tooltip;
     };
     const Case cases[] = {
-        {"in memory", SaveStatus::notSaved(), std::nullopt, ColorRole::textTertiary, "Not saved · sample",
+        {"in memory", SaveStatus::notSaved(), std::nullopt, ColorRole::textTertiary, "Not saved · sample", "",
          SaveStatusFace::Button::none, "Not saved to disk"},
-        {"saved", SaveStatus::saved(), file, ColorRole::positive, "Saved · Shop", SaveStatusFace::Button::reveal,
+        {"saved", SaveStatus::saved(), file, ColorRole::positive, "Saved · Shop", "", SaveStatusFace::Button::reveal,
          "/home/ana/Books/Shop.kelvo"},
-        {"saving", SaveStatus::saving(), file, ColorRole::warning, "Saving…", SaveStatusFace::Button::reveal,
+        {"saving", SaveStatus::saving(), file, ColorRole::warning, "Saving…", "", SaveStatusFace::Button::reveal,
          "/home/ana/Books/Shop.kelvo"},
-        {"failed", SaveStatus::failed(QStringLiteral("Disk full")), file, ColorRole::negative, "Save failed · Disk full",
+        {"failed", SaveStatus::failed(QStringLiteral("Disk full")), file, ColorRole::negative, "Couldn’t save your changes. They’re kept here until a save works.", "Disk full",
          SaveStatusFace::Button::retry, "/home/ana/Books/Shop.kelvo"},
     };
     for (const Case& c : cases) {
@@ -32,6 +33,7 @@ TEST(SwitcherModelTest, TheStatusRowFollowsTheSaveStatus) {
         const SaveStatusFace face = saveStatusFace(c.status, c.file);
         EXPECT_EQ(face.dot, c.dot);
         EXPECT_EQ(face.label.toStdString(), c.label);
+        EXPECT_EQ(face.detail.toStdString(), c.detail);
         EXPECT_EQ(face.button, c.button);
         EXPECT_EQ(face.tooltip.toStdString(), c.tooltip);
     }

@@ -229,7 +229,10 @@ CheckDescription describe(const AIConnectionCheck& check, const AIProvider& prov
         break;
     case Case::failed:
         d = {QStringLiteral("xmark.circle"), role(ColorRole::negative), kelvo::tr("Couldn’t connect"),
-             QString::fromStdString(check.outcome.text), {{kelvo::tr("Try again"), retry}}};
+             kelvo::tr("The service couldn’t be reached. Check the base URL and this computer’s internet "
+                       "connection, then try again."),
+             {{kelvo::tr("Try again"), retry}}};
+        if (!check.outcome.text.empty()) d.systemText = QString::fromStdString(check.outcome.text);
         break;
     case Case::refused: {
         d = {QStringLiteral("xmark.circle"), role(ColorRole::negative), kelvo::tr("The key was refused (401)"),

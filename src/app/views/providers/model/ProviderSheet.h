@@ -97,6 +97,9 @@ struct CheckDescription {
     std::optional<QString> detail;
     /// Button titles (translated) and their fixes.
     std::vector<std::pair<QString, Fix>> fixes;
+    /// What the system or the provider said, as it said it (often in English): shown under
+    /// our own sentence, never in its place.
+    std::optional<QString> systemText;
 };
 [[nodiscard]] CheckDescription describe(const AIConnectionCheck& check, const AIProvider& provider);
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/providers/model/ProviderSheet.h"
 #include "core/base/TextKey.h"
@@ -254,9 +255,11 @@ Usage usage(const std::vector<AIProvider>& providers, const AIUsageLog& log, con
     result.tiles.push_back({kelvo::tr("Spent with API keys"), usd(spent),
                             spentBefore > 0 ? kelvo::tr("%@ %@", monthName(lastMonthDate), usd(spentBefore))
                                             : kelvo::tr("Apps use their own plans")});
-    result.tiles.push_back({kelvo::tr("Messages"), QString::number(messages),
+    // Counts in the interface language's digits, as the notes beside them; money stays in Latin digits.
+    const auto count = [](std::int64_t value) { return QString::fromStdString(L10n::number(value)); };
+    result.tiles.push_back({kelvo::tr("Messages"), count(messages),
                             kelvo::tr("in %ld chats", static_cast<std::int64_t>(chats.size()))});
-    result.tiles.push_back({kelvo::tr("Changes to your books"), QString::number(agentChanges), kelvo::tr("%ld undone", undone)});
+    result.tiles.push_back({kelvo::tr("Changes to your books"), count(agentChanges), kelvo::tr("%ld undone", undone)});
     result.tiles.push_back({kelvo::tr("Most used"), mostUsed == byModel.end() ? QStringLiteral("—") : q(mostUsed->first),
                             mostUsed == byModel.end() ? QString() : kelvo::tr("%ld messages", mostUsed->second), true});
 
@@ -313,7 +316,7 @@ Usage usage(const std::vector<AIProvider>& providers, const AIUsageLog& log, con
         row.sub = backend == AgentBackend::claudeCode ? kelvo::tr("Your Claude plan") : kelvo::tr("Your ChatGPT plan");
         row.messages = programMessages;
         if (weekly) {
-            row.amount = kelvo::tr("%@%% of weekly limit", QString::number(static_cast<std::int64_t>(std::round(weekly->used * 100))));
+            row.amount = kelvo::tr("%@%% of weekly limit", count(static_cast<std::int64_t>(std::round(weekly->used * 100))));
             row.used = weekly->used;
         } else {
             row.amount = kelvo::tr("Your plan");
@@ -321,6 +324,9 @@ Usage usage(const std::vector<AIProvider>& providers, const AIUsageLog& log, con
         row.bar = ColorRole::textDisabled;
         result.rows.push_back(std::move(row));
     }
+    if (result.rows.empty())
+        result.emptyNote = kelvo::tr("Nothing used yet this month. Each provider and app you chat with shows here with "
+                                     "its messages and costs.");
     return result;
 }
 

@@ -121,6 +121,8 @@ struct Usage {
     QString subtitle;
     std::vector<Tile> tiles;
     std::vector<TableRow> rows;
+    /// Shown under the table's header in place of rows when there are none.
+    QString emptyNote;
 };
 
 /// The summary for `providers`, the log, the books' `history` and the programs' plan limits at
