@@ -1,10 +1,12 @@
 // What the pending changes sheet and the proposal review show, without a display.
 #include <gtest/gtest.h>
 
+#include "app/l10n/L10n.h"
 #include "app/snapshot/agents/AgentsStates.h"
 #include "app/views/agents/model/PendingSheet.h"
 #include "app/views/agents/model/ProposalParts.h"
 #include "app/views/agents/model/ProposalReview.h"
+#include "core/money/Format.h"
 #include "core/setup/ProposalError.h"
 #include "support/Values.h"
 
@@ -47,6 +49,23 @@ TEST(PendingSheetTest, SeveralAgentsKeepTheStoredOrderAndEachLineNamesItsAgent) 
     EXPECT_EQ(model.lines[0].detail, QStringLiteral("b-agent · Planning · “Quarterly close”"));
     EXPECT_EQ(model.lines[1].detail, QStringLiteral("A-agent · Accounts & settings"));
     EXPECT_EQ(model.ids(), (std::vector<Uuid>{books.pending[0].id, books.pending[1].id}));
+}
+
+TEST(PendingSheetTest, InArabicALineLedByALatinNameStartsRightToLeft) {
+    Workspace books;
+    books.pending.append(change("Claude Code", "save_goal", "Two visits"));
+    books.pending.append(change("Codex", "save_contact"));
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    const PendingSheet::Model model = PendingSheet::build(books);
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+    ASSERT_EQ(model.lines.size(), 2U);
+    const QString detail = model.lines[0].detail;
+    // A right-to-left mark first, then the name and the reason each in an isolate of its own.
+    EXPECT_EQ(detail.front(), QChar(0x200F));
+    EXPECT_TRUE(detail.contains(QStringLiteral("\u2068Claude Code\u2069 · "))) << detail.toStdString();
+    EXPECT_TRUE(detail.endsWith(QStringLiteral(" · \u2068“Two visits”\u2069"))) << detail.toStdString();
 }
 
 TEST(PendingSheetTest, NothingWaitingGivesTheGenericTitleAndNoApproveAll) {

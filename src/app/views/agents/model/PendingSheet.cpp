@@ -7,6 +7,7 @@
 #include "app/services/AgentAreaText.h"
 #include "app/services/BooksLanguage.h"
 #include "core/agent/AgentToolbox.h"
+#include "core/money/Format.h"
 
 namespace kelvo::PendingSheet {
 
@@ -59,12 +60,20 @@ Model build(const Workspace& books) {
     model.title = waiting.size() == 1 ? tr("%@ is waiting for you", waiting.front()) : tr("Agents are waiting for you");
     const bool showAgent = waiting.size() >= 2;
     model.lines.reserve(books.pending.size());
+    const bool rightToLeft = Format::isRightToLeft(Format::state().language);
+    // In a right-to-left interface the agent's name and its reason, usually Latin, are isolated
+    // and the line starts right to left: else a line led by "Claude Code" reads left to right.
+    const auto own = [rightToLeft](const QString& text) {
+        return rightToLeft ? QChar(0x2068) + text + QChar(0x2069) : text;
+    };
     for (const PendingChange& change : books.pending) {
         QStringList detail;
-        if (showAgent) detail << QString::fromStdString(change.agent);
+        if (showAgent) detail << own(QString::fromStdString(change.agent));
         detail << tr(AgentAreaText::title(AgentToolbox::area(change.tool)));
+        if (change.reason)
+            detail << own(QStringLiteral("\u201C") + QString::fromStdString(*change.reason) + QStringLiteral("\u201D"));
         QString line = detail.join(QStringLiteral(" · "));
-        if (change.reason) line += QStringLiteral(" · \u201C") + QString::fromStdString(*change.reason) + QStringLiteral("\u201D");
+        if (rightToLeft) line.prepend(QChar(0x200F));
         model.lines.push_back(Line{change.id, symbol(change.tool), pendingTitle(change), line});
     }
     if (!model.lines.empty()) model.approveAll = tr("Approve all (%ld)", static_cast<long>(model.lines.size()));
