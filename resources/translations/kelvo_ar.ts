@@ -19703,5 +19703,29 @@
         <source>Turn quote %@ into an invoice</source>
         <translation>تحويل عرض السعر %@ إلى فاتورة</translation>
     </message>
+    <message>
+        <source>A backup was just made. Wait a moment and try again.</source>
+        <translation>أُنشئت نسخة احتياطية للتو. انتظر لحظة ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save your changes. They’re kept here until a save works.</source>
+        <translation>تعذّر حفظ تغييراتك. تبقى محفوظة هنا حتى ينجح الحفظ.</translation>
+    </message>
+    <message>
+        <source>Import trades from a CSV file</source>
+        <translation>استيراد الصفقات من ملف CSV</translation>
+    </message>
+    <message>
+        <source>Nothing used yet this month. Each provider and app you chat with shows here with its messages and costs.</source>
+        <translation>لم يُستخدم شيء بعد هذا الشهر. يظهر هنا كل مزوّد وتطبيق تحادثه مع رسائله وتكاليفه.</translation>
+    </message>
+    <message>
+        <source>Set the %@ rate to %@ per %@ today</source>
+        <translation>تعيين سعر صرف %@ إلى %@ لكل %@ اليوم</translation>
+    </message>
+    <message>
+        <source>The service couldn’t be reached. Check the base URL and this computer’s internet connection, then try again.</source>
+        <translation>تعذّر الوصول إلى الخدمة. تحقّق من عنوان URL الأساسي ومن اتصال هذا الحاسوب بالإنترنت، ثم حاول مرة أخرى.</translation>
+    </message>
 </context>
 </TS>

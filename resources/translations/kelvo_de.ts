@@ -19703,5 +19703,29 @@
         <source>Turn quote %@ into an invoice</source>
         <translation>Angebot %@ in eine Rechnung umwandeln</translation>
     </message>
+    <message>
+        <source>A backup was just made. Wait a moment and try again.</source>
+        <translation>Gerade wurde eine Sicherung erstellt. Warten Sie einen Moment und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save your changes. They’re kept here until a save works.</source>
+        <translation>Ihre Änderungen konnten nicht gesichert werden. Sie bleiben hier erhalten, bis das Sichern gelingt.</translation>
+    </message>
+    <message>
+        <source>Import trades from a CSV file</source>
+        <translation>Transaktionen aus einer CSV-Datei importieren</translation>
+    </message>
+    <message>
+        <source>Nothing used yet this month. Each provider and app you chat with shows here with its messages and costs.</source>
+        <translation>Diesen Monat noch nichts genutzt. Jeder Anbieter und jede App, mit denen Sie chatten, erscheinen hier mit Nachrichten und Kosten.</translation>
+    </message>
+    <message>
+        <source>Set the %@ rate to %@ per %@ today</source>
+        <translation>Kurs für %1$@ heute auf %2$@ je %3$@ festlegen</translation>
+    </message>
+    <message>
+        <source>The service couldn’t be reached. Check the base URL and this computer’s internet connection, then try again.</source>
+        <translation>Der Dienst war nicht erreichbar. Prüfen Sie die Basis-URL und die Internetverbindung dieses Computers und versuchen Sie es dann erneut.</translation>
+    </message>
 </context>
 </TS>

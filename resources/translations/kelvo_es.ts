@@ -19703,5 +19703,29 @@
         <source>Turn quote %@ into an invoice</source>
         <translation>Convertir el presupuesto %@ en una factura</translation>
     </message>
+    <message>
+        <source>A backup was just made. Wait a moment and try again.</source>
+        <translation>Se acaba de hacer una copia de seguridad. Espera un momento y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save your changes. They’re kept here until a save works.</source>
+        <translation>No se pudieron guardar tus cambios. Se conservan aquí hasta que se guarden bien.</translation>
+    </message>
+    <message>
+        <source>Import trades from a CSV file</source>
+        <translation>Importar operaciones de un archivo CSV</translation>
+    </message>
+    <message>
+        <source>Nothing used yet this month. Each provider and app you chat with shows here with its messages and costs.</source>
+        <translation>Aún no se ha usado nada este mes. Cada proveedor y app con la que chateas aparece aquí con sus mensajes y costes.</translation>
+    </message>
+    <message>
+        <source>Set the %@ rate to %@ per %@ today</source>
+        <translation>Fijar hoy el tipo de cambio de %@ en %@ por %@</translation>
+    </message>
+    <message>
+        <source>The service couldn’t be reached. Check the base URL and this computer’s internet connection, then try again.</source>
+        <translation>No se pudo contactar con el servicio. Comprueba la URL base y la conexión a internet de este ordenador y vuelve a intentarlo.</translation>
+    </message>
 </context>
 </TS>

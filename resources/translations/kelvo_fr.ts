@@ -19703,5 +19703,29 @@
         <source>Turn quote %@ into an invoice</source>
         <translation>Transformer le devis %@ en facture</translation>
     </message>
+    <message>
+        <source>A backup was just made. Wait a moment and try again.</source>
+        <translation>Une sauvegarde vient d’être faite. Patientez un instant puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save your changes. They’re kept here until a save works.</source>
+        <translation>Impossible d’enregistrer vos modifications. Elles sont conservées ici jusqu’à ce qu’un enregistrement réussisse.</translation>
+    </message>
+    <message>
+        <source>Import trades from a CSV file</source>
+        <translation>Importer des opérations depuis un fichier CSV</translation>
+    </message>
+    <message>
+        <source>Nothing used yet this month. Each provider and app you chat with shows here with its messages and costs.</source>
+        <translation>Rien d’utilisé ce mois-ci pour l’instant. Chaque fournisseur et chaque app avec lesquels vous discutez apparaissent ici avec leurs messages et leurs coûts.</translation>
+    </message>
+    <message>
+        <source>Set the %@ rate to %@ per %@ today</source>
+        <translation>Fixer aujourd’hui le taux de %@ à %@ par %@</translation>
+    </message>
+    <message>
+        <source>The service couldn’t be reached. Check the base URL and this computer’s internet connection, then try again.</source>
+        <translation>Le service est injoignable. Vérifiez l’URL de base et la connexion internet de cet ordinateur, puis réessayez.</translation>
+    </message>
 </context>
 </TS>

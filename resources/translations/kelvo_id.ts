@@ -19703,5 +19703,29 @@
         <source>Turn quote %@ into an invoice</source>
         <translation>Jadikan penawaran %@ faktur</translation>
     </message>
+    <message>
+        <source>A backup was just made. Wait a moment and try again.</source>
+        <translation>Cadangan baru saja dibuat. Tunggu sebentar lalu coba lagi.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save your changes. They’re kept here until a save works.</source>
+        <translation>Perubahan Anda tidak dapat disimpan. Perubahan tetap tersimpan di sini sampai penyimpanan berhasil.</translation>
+    </message>
+    <message>
+        <source>Import trades from a CSV file</source>
+        <translation>Impor transaksi dari file CSV</translation>
+    </message>
+    <message>
+        <source>Nothing used yet this month. Each provider and app you chat with shows here with its messages and costs.</source>
+        <translation>Belum ada pemakaian bulan ini. Setiap penyedia dan aplikasi yang Anda ajak mengobrol muncul di sini beserta pesan dan biayanya.</translation>
+    </message>
+    <message>
+        <source>Set the %@ rate to %@ per %@ today</source>
+        <translation>Tetapkan kurs %@ menjadi %@ per %@ hari ini</translation>
+    </message>
+    <message>
+        <source>The service couldn’t be reached. Check the base URL and this computer’s internet connection, then try again.</source>
+        <translation>Layanan tidak dapat dijangkau. Periksa URL dasar dan koneksi internet komputer ini, lalu coba lagi.</translation>
+    </message>
 </context>
 </TS>

@@ -19703,5 +19703,29 @@
         <source>Turn quote %@ into an invoice</source>
         <translation>見積書 %@ を請求書にする</translation>
     </message>
+    <message>
+        <source>A backup was just made. Wait a moment and try again.</source>
+        <translation>たった今バックアップを作成しました。少し待ってからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Couldn’t save your changes. They’re kept here until a save works.</source>
+        <translation>変更を保存できませんでした。保存できるまで変更はここに残ります。</translation>
+    </message>
+    <message>
+        <source>Import trades from a CSV file</source>
+        <translation>CSV ファイルから取引を読み込む</translation>
+    </message>
+    <message>
+        <source>Nothing used yet this month. Each provider and app you chat with shows here with its messages and costs.</source>
+        <translation>今月はまだ利用がありません。チャットしたプロバイダとアプリが、メッセージ数と費用とともにここに表示されます。</translation>
+    </message>
+    <message>
+        <source>Set the %@ rate to %@ per %@ today</source>
+        <translation>本日の %1$@ のレートを %3$@ あたり %2$@ に設定</translation>
+    </message>
+    <message>
+        <source>The service couldn’t be reached. Check the base URL and this computer’s internet connection, then try again.</source>
+        <translation>サービスに接続できませんでした。ベース URL とこのコンピュータのインターネット接続を確認してから、もう一度お試しください。</translation>
+    </message>
 </context>
 </TS>

@@ -19703,5 +19703,29 @@
         <source>Turn quote %@ into an invoice</source>
         <translation>Converter o orçamento %@ em fatura</translation>
     </message>
+    <message>
+        <source>A backup was just made. Wait a moment and try again.</source>
+        <translation>Acabou de ser feita uma cópia de segurança. Aguarde um momento e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save your changes. They’re kept here until a save works.</source>
+        <translation>Não foi possível guardar as alterações. Ficam guardadas aqui até que uma gravação resulte.</translation>
+    </message>
+    <message>
+        <source>Import trades from a CSV file</source>
+        <translation>Importar operações de um ficheiro CSV</translation>
+    </message>
+    <message>
+        <source>Nothing used yet this month. Each provider and app you chat with shows here with its messages and costs.</source>
+        <translation>Ainda nada foi usado este mês. Cada fornecedor e app com que conversa aparece aqui com as suas mensagens e custos.</translation>
+    </message>
+    <message>
+        <source>Set the %@ rate to %@ per %@ today</source>
+        <translation>Definir hoje a taxa de %@ para %@ por %@</translation>
+    </message>
+    <message>
+        <source>The service couldn’t be reached. Check the base URL and this computer’s internet connection, then try again.</source>
+        <translation>Não foi possível contactar o serviço. Verifique o URL base e a ligação à internet deste computador e tente novamente.</translation>
+    </message>
 </context>
 </TS>

@@ -19703,5 +19703,29 @@
         <source>Turn quote %@ into an invoice</source>
         <translation>将报价单 %@ 转为发票</translation>
     </message>
+    <message>
+        <source>A backup was just made. Wait a moment and try again.</source>
+        <translation>刚刚已创建备份。请稍候再试。</translation>
+    </message>
+    <message>
+        <source>Couldn’t save your changes. They’re kept here until a save works.</source>
+        <translation>无法保存你的更改。更改会保留在这里，直到保存成功。</translation>
+    </message>
+    <message>
+        <source>Import trades from a CSV file</source>
+        <translation>从 CSV 文件导入交易</translation>
+    </message>
+    <message>
+        <source>Nothing used yet this month. Each provider and app you chat with shows here with its messages and costs.</source>
+        <translation>本月尚无使用记录。你与之聊天的每个服务商和应用都会连同消息数和费用显示在这里。</translation>
+    </message>
+    <message>
+        <source>Set the %@ rate to %@ per %@ today</source>
+        <translation>将 %1$@ 今天的汇率设为每 %3$@ 兑 %2$@</translation>
+    </message>
+    <message>
+        <source>The service couldn’t be reached. Check the base URL and this computer’s internet connection, then try again.</source>
+        <translation>无法连接到该服务。请检查基础 URL 和这台电脑的网络连接，然后重试。</translation>
+    </message>
 </context>
 </TS>

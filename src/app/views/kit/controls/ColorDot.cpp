@@ -38,8 +38,10 @@ void ColorDot::paintEvent(QPaintEvent*) {
                                  QColor(Qt::transparent), Theme::color(ColorRole::textPrimary), 1.5);
         return;
     }
+    // A tile colour can match the sheet behind it (black on the dark sheet): the strong
+    // separator colour keeps its outline visible in either appearance.
     Painting::roundedBox(painter, dot, dot.width() / 2, fill,
-                         Theme::color(chosen_ ? ColorRole::accentMark : ColorRole::border), chosen_ ? 2 : 1);
+                         Theme::color(chosen_ ? ColorRole::accentMark : ColorRole::borderStrong), chosen_ ? 2 : 1);
 }
 
 } // namespace kelvo
