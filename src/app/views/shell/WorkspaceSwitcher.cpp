@@ -170,7 +170,12 @@ WorkspaceSwitcher::WorkspaceSwitcher(AppStore& store, QWidget* parent) : QWidget
     rebuild();
 }
 
-QSize WorkspaceSwitcher::sizeHint() const { return QSize(switcherWidth, layout()->sizeHint().height()); }
+QSize WorkspaceSwitcher::sizeHint() const {
+    // A failed save's wrapped sentences need the height they take at the switcher's width.
+    const QLayout* column = layout();
+    return QSize(switcherWidth, column->hasHeightForWidth() ? column->totalHeightForWidth(switcherWidth)
+                                                            : column->sizeHint().height());
+}
 
 void WorkspaceSwitcher::rebuild() {
     // The rows are few (nine at most): each change of the store lays the panel out afresh.
@@ -318,18 +323,12 @@ void WorkspaceSwitcher::rebuild() {
         label->setText(status.label);
         statusLayout->addWidget(label, 1);
     } else {
-        // A failed save: our sentence and the reason under it, both wrapped in full, since the
-        // reason is what the user needs to put right.
+        // A failed save: our sentence beside Retry, and under both the reason, wrapped in full
+        // across the switcher, since it is what the user needs to put right.
         statusLayout->setContentsMargins(8, 6, 8, 6);
         statusLayout->addWidget(new StatusDot(status.dot, statusRow), 0, Qt::AlignTop);
-        auto* lines = new QVBoxLayout;
-        lines->setSpacing(2);
         auto* label = TextLabel::made(Theme::uiSmall(), ColorRole::textSecondary, status.label, statusRow, true);
-        lines->addWidget(label);
-        auto* detail = TextLabel::made(Theme::system(11), ColorRole::textTertiary, status.detail, statusRow, true);
-        detail->setObjectName(QStringLiteral("saveFailure"));
-        lines->addWidget(detail);
-        statusLayout->addLayout(lines, 1);
+        statusLayout->addWidget(label, 1);
     }
     if (status.button == SaveStatusFace::Button::retry) {
         auto* retry = new TextButton(kelvo::tr("Retry"), statusRow);
@@ -346,6 +345,12 @@ void WorkspaceSwitcher::rebuild() {
         statusLayout->addWidget(reveal);
     }
     column->addWidget(statusRow);
+    if (!status.detail.isEmpty()) {
+        auto* detail = TextLabel::made(Theme::system(11), ColorRole::textTertiary, status.detail, this, true);
+        detail->setObjectName(QStringLiteral("saveFailure"));
+        detail->setContentsMargins(8, 0, 8, 6);
+        column->addWidget(detail);
+    }
     adjustSize();
     // Once shown in its popover, the popover takes the new size.
     if (parentWidget()) OverlayLayer::of(this)->refit();

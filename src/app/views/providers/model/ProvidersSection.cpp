@@ -9,7 +9,9 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/providers/model/ProviderSheet.h"
+#include "core/base/BidiText.h"
 #include "core/base/TextKey.h"
+#include "core/money/Format.h"
 
 namespace kelvo::ProvidersSection {
 
@@ -25,6 +27,20 @@ QString joined(const std::vector<QString>& parts, const QString& separator) {
         text += part;
     }
     return text;
+}
+
+bool rightToLeft() { return Format::isRightToLeft(Format::state().language); }
+
+// A name, address or model list inside a right-to-left line: isolated, so its Latin text and
+// punctuation keep their order and do not pull the pieces around it apart.
+QString piece(const QString& text) {
+    return text.isEmpty() || !rightToLeft() ? text : QChar(0x2068) + text + QChar(0x2069);
+}
+
+// A detail line that starts right to left in a right-to-left interface even when its first
+// piece is Latin ("Qwen3 14B · localhost:11434"), as the row's title and badge do.
+QString line(const QString& text) {
+    return QString::fromStdString(BidiText::withBaseDirection(text.toStdString(), rightToLeft()));
 }
 
 Row group(const char* key) {
@@ -74,8 +90,13 @@ Row keyRow(const AIProvider& provider, const AIUsageLog& log, double now) {
     } else if (provider.baseURL != ProviderKinds::defaultBaseURL(provider.kind)) {
         host = q(provider.host());
     }
-    const QString key = provider.keyHint.empty() ? QString() : kelvo::tr("Key ••••%@", provider.keyHint);
-    row.detail = joined({host, key, models}, QStringLiteral(" · "));
+    QString key = provider.keyHint.empty() ? QString() : kelvo::tr("Key ••••%@", provider.keyHint);
+    if (!key.isEmpty() && rightToLeft()) {
+        // The masked key reads as one left-to-right piece, dots first, inside the sentence.
+        const QString masked = QStringLiteral("••••") + q(provider.keyHint);
+        key.replace(masked, QChar(0x2066) + masked + QChar(0x2069));
+    }
+    row.detail = line(joined({piece(host), key, piece(models)}, QStringLiteral(" · ")));
     if (!provider.unpriced().empty()) {
         row.noPrice = provider.monthlyLimit ? kelvo::tr("The %@ limit can’t be counted", usd(*provider.monthlyLimit))
                                             : kelvo::tr("Costs can’t be counted");
@@ -115,7 +136,7 @@ Row localRow(const AIProvider& provider) {
     std::string address = provider.baseURL;
     for (std::size_t at = address.find("http://"); at != std::string::npos; at = address.find("http://", at))
         address.erase(at, 7);
-    row.detail = kelvo::tr("%@ · %@", joined(titles, QStringLiteral(", ")), address);
+    row.detail = line(kelvo::tr("%@ · %@", piece(joined(titles, QStringLiteral(", "))), piece(q(address))));
     row.edit = SheetOpening{provider.kind, provider.id, 2};
     return row;
 }

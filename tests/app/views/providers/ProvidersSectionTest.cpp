@@ -17,7 +17,7 @@ AIProvider openai() {
     return AIProvider(Uuid::random(), AIProviderKind::openai, std::nullopt, std::nullopt, {}, std::nullopt, "abcd");
 }
 
-TEST(UsageSummaryTest, AnEmptyMonthSaysSoUnderTheTableHeader) {
+TEST(ProvidersSectionTest, AnEmptyMonthSaysSoUnderTheTableHeader) {
     const ProvidersSection::Usage none = ProvidersSection::usage({}, AIUsageLog{}, {}, {}, march, month);
     EXPECT_TRUE(none.rows.empty());
     EXPECT_FALSE(none.emptyNote.isEmpty());
@@ -27,7 +27,7 @@ TEST(UsageSummaryTest, AnEmptyMonthSaysSoUnderTheTableHeader) {
     EXPECT_TRUE(one.emptyNote.isEmpty());
 }
 
-TEST(UsageSummaryTest, CountsTakeTheInterfaceDigitsAndMoneyKeepsLatinDigits) {
+TEST(ProvidersSectionTest, CountsTakeTheInterfaceDigitsAndMoneyKeepsLatinDigits) {
     const AIProvider provider = openai();
     AIUsageLog log;
     AIUsageRecord record;
@@ -48,6 +48,29 @@ TEST(UsageSummaryTest, CountsTakeTheInterfaceDigitsAndMoneyKeepsLatinDigits) {
     EXPECT_EQ(arabic.tiles[1].value, QStringLiteral("١٢"));
     EXPECT_TRUE(arabic.tiles[0].value.contains(QStringLiteral("12.50"))) << arabic.tiles[0].value.toStdString();
     EXPECT_EQ(ProvidersSection::usage({provider}, log, {}, {}, march, month).tiles[1].value, QStringLiteral("12"));
+}
+
+// In Arabic a key row's line starts right to left and its masked key reads dots first, as
+// one piece, whatever the words around it.
+TEST(ProvidersSectionTest, AKeyRowsLineKeepsItsPiecesInOrderInArabic) {
+    AIModel model{"m", "Claude Opus", std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                  false, std::nullopt, std::nullopt, std::nullopt};
+    const AIProvider provider(Uuid::random(), AIProviderKind::anthropic, std::nullopt, std::nullopt, {model},
+                              std::nullopt, "KIRA");
+    const auto detailOf = [&provider] {
+        for (const ProvidersSection::Row& row :
+             ProvidersSection::rows({provider}, AIUsageLog{}, march, [](AgentBackend) { return true; }))
+            if (row.name == "provider-" + provider.id.toString()) return row.detail;
+        return QString();
+    };
+    EXPECT_EQ(detailOf(), QStringLiteral("Key ••••KIRA · Claude Opus"));
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    const QString arabic = detailOf();
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+    EXPECT_TRUE(arabic.contains(QStringLiteral("\u2066••••KIRA\u2069"))) << arabic.toStdString();
+    EXPECT_TRUE(arabic.endsWith(QStringLiteral(" · \u2068Claude Opus\u2069"))) << arabic.toStdString();
 }
 
 } // namespace
