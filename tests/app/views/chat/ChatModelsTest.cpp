@@ -115,6 +115,16 @@ TEST(ChatMessageModel, SummaryAndFacts) {
     EXPECT_EQ(MessageModel::meta(reply), QStringLiteral("Claude Code · 4s · US$0.004"));
     reply.cost = 0;
     EXPECT_EQ(MessageModel::meta(reply), QStringLiteral("Claude Code · 4s"));
+    // In Arabic the line starts right to left, the model's name and the cost each kept whole.
+    reply.cost = 0.004;
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    const std::optional<QString> arabic = MessageModel::meta(reply);
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+    ASSERT_TRUE(arabic);
+    EXPECT_TRUE(arabic->startsWith(QStringLiteral("\u200F\u2068Claude Code\u2069 · "))) << arabic->toStdString();
+    EXPECT_TRUE(arabic->endsWith(QStringLiteral(" · \u2066US$0.004\u2069"))) << arabic->toStdString();
 
     // An older message without steps shows one done step per tool it used.
     ChatMessage older = ChatMessage::make(ChatMessage::Role::assistant, "Old");

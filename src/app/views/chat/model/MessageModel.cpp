@@ -9,7 +9,9 @@
 #include "app/store/ToolTitles.h"
 #include "app/views/chat/model/CardModels.h"
 #include "app/views/chat/model/PickerModel.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/base/TextKey.h"
+#include "core/money/Format.h"
 
 namespace kelvo::MessageModel {
 
@@ -107,11 +109,19 @@ QString summary(const ChatMessage& message, const std::vector<ChatStep>& steps) 
 }
 
 std::optional<QString> meta(const ChatMessage& message) {
+    // In a right-to-left interface the model's Latin name would make the whole line run left to
+    // right: it is isolated, the cost kept as one left-to-right figure, and the line starts
+    // right to left.
+    const bool rightToLeft = Format::isRightToLeft(Format::state().language);
     QString text;
-    if (message.model) join(text, QString::fromStdString(*message.model));
+    if (message.model) {
+        const QString model = QString::fromStdString(*message.model);
+        join(text, rightToLeft ? QChar(0x2068) + model + QChar(0x2069) : model);
+    }
     if (message.seconds) join(text, seconds(*message.seconds));
-    if (message.cost && *message.cost > 0) join(text, Pickers::dollars(*message.cost));
+    if (message.cost && *message.cost > 0) join(text, FigureText::isolated(Pickers::dollars(*message.cost)));
     if (text.isEmpty()) return std::nullopt;
+    if (rightToLeft) text.prepend(QChar(0x200F));
     return text;
 }
 
