@@ -1,6 +1,7 @@
 #include "app/views/providers/ProvidersSectionView.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QTimer>
 #include <QUrl>
@@ -109,7 +110,10 @@ QWidget* sectionRow(AppStore& store, const Section::Row& model, QWidget* parent)
     titleLine->addStretch(1);
     textColumn->addLayout(titleLine);
     auto* detail = text(model.detail, Theme::system(11.5), ColorRole::textTertiary, false, texts);
-    detail->setElide(Qt::ElideMiddle);
+    // Cut in the middle, the line keeps its models in view; a right-to-left line is cut at its
+    // end instead, since a middle cut can take the end of an isolated address with it and
+    // turn the rest of the line around.
+    detail->setElide(QGuiApplication::layoutDirection() == Qt::RightToLeft ? Qt::ElideRight : Qt::ElideMiddle);
     textColumn->addWidget(detail);
     line->addWidget(texts, 1);
 
