@@ -352,7 +352,9 @@ QWidget* ProviderSheetView::buildConnection(QWidget*& footer) {
         if (state_.existing)
             placeholder = state_.existing->keyHint.empty()
                               ? kelvo::tr("No key saved")
-                              : kelvo::tr("Saved · ••••%@ (paste to replace)", state_.existing->keyHint);
+                              : ProviderSheet::withMaskedKey(
+                                    kelvo::tr("Saved · ••••%@ (paste to replace)", state_.existing->keyHint),
+                                    state_.existing->keyHint);
         auto* key = new TextField(keyRow);
         key->setObjectName(QStringLiteral("providerKey"));
         key->editor()->setEchoMode(QLineEdit::Password);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/l10n/L10n.h"
+#include "app/l10n/Tr.h"
+#include "app/views/providers/model/ProviderSheet.h"
 #include "app/views/providers/model/ProvidersSection.h"
 #include "core/money/Format.h"
 #include "core/provider/AIUsage.h"
@@ -71,6 +73,17 @@ TEST(ProvidersSectionTest, AKeyRowsLineKeepsItsPiecesInOrderInArabic) {
     Format::setLanguage("en");
     EXPECT_TRUE(arabic.contains(QStringLiteral("\u2066••••KIRA\u2069"))) << arabic.toStdString();
     EXPECT_TRUE(arabic.endsWith(QStringLiteral(" · \u2068Claude Opus\u2069"))) << arabic.toStdString();
+}
+
+TEST(ProvidersSectionTest, TheSheetsSavedKeyReadsDotsFirstInArabic) {
+    const auto saved = [] { return ProviderSheet::withMaskedKey(tr("Saved · ••••%@ (paste to replace)", "KIRA"), "KIRA"); };
+    EXPECT_EQ(saved(), QStringLiteral("Saved · ••••KIRA (paste to replace)"));
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    const QString arabic = saved();
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+    EXPECT_TRUE(arabic.contains(QStringLiteral("\u2066••••KIRA\u2069"))) << arabic.toStdString();
 }
 
 } // namespace

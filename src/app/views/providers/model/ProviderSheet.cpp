@@ -9,6 +9,7 @@
 #include "app/views/kit/model/Colors.h"
 #include "core/base/TextKey.h"
 #include "core/base/UnicodeText.h"
+#include "core/money/Format.h"
 #include "core/provider/AICatalog.h"
 #include "core/provider/ProviderURL.h"
 
@@ -424,6 +425,12 @@ Saved saved(const State& state) {
 }
 
 QString kindTitle(AIProviderKind kind) { return kelvo::tr(ProviderKinds::title(kind)); }
+
+QString withMaskedKey(QString sentence, const std::string& hint) {
+    if (hint.empty() || !Format::isRightToLeft(Format::state().language)) return sentence;
+    const QString masked = QStringLiteral("••••") + QString::fromStdString(hint);
+    return sentence.replace(masked, QChar(0x2066) + masked + QChar(0x2069));
+}
 
 QString kindTagline(AIProviderKind kind) { return kelvo::tr(ProviderKinds::tagline(kind)); }
 

@@ -152,5 +152,8 @@ struct Saved {
 [[nodiscard]] QString kindTagline(AIProviderKind kind);
 [[nodiscard]] QString kindSubtitle(AIProviderKind kind);
 [[nodiscard]] QString kindKeyHelp(AIProviderKind kind);
+/// `sentence` with the masked key "••••<hint>" in it kept as one left-to-right piece in a
+/// right-to-left interface, so the dots stay before the hint; unchanged otherwise.
+[[nodiscard]] QString withMaskedKey(QString sentence, const std::string& hint);
 
 } // namespace kelvo::ProviderSheet

@@ -90,12 +90,9 @@ Row keyRow(const AIProvider& provider, const AIUsageLog& log, double now) {
     } else if (provider.baseURL != ProviderKinds::defaultBaseURL(provider.kind)) {
         host = q(provider.host());
     }
-    QString key = provider.keyHint.empty() ? QString() : kelvo::tr("Key ••••%@", provider.keyHint);
-    if (!key.isEmpty() && rightToLeft()) {
-        // The masked key reads as one left-to-right piece, dots first, inside the sentence.
-        const QString masked = QStringLiteral("••••") + q(provider.keyHint);
-        key.replace(masked, QChar(0x2066) + masked + QChar(0x2069));
-    }
+    const QString key = provider.keyHint.empty()
+                            ? QString()
+                            : ProviderSheet::withMaskedKey(kelvo::tr("Key ••••%@", provider.keyHint), provider.keyHint);
     row.detail = line(joined({piece(host), key, piece(models)}, QStringLiteral(" · ")));
     if (!provider.unpriced().empty()) {
         row.noPrice = provider.monthlyLimit ? kelvo::tr("The %@ limit can’t be counted", usd(*provider.monthlyLimit))
