@@ -141,8 +141,7 @@ bool AppStore::backUpNow() {
             file_->name() + " " + stamp + "." + std::string(WorkspaceFile::fileExtension);
         // Never over another copy: two in the same second fail rather than lose the first.
         std::error_code failure;
-        if (std::filesystem::copy_file(file_->path(), folder / name, std::filesystem::copy_options::none,
-                                       failure)) {
+        if (std::filesystem::copy_file(file_->path(), folder / name, std::filesystem::copy_options::none, failure)) {
             return true;
         }
         if (failure == std::errc::file_exists) {

@@ -55,8 +55,8 @@ TEST(ProvidersSectionTest, CountsTakeTheInterfaceDigitsAndMoneyKeepsLatinDigits)
 // In Arabic a key row's line starts right to left and its masked key reads dots first, as
 // one piece, whatever the words around it.
 TEST(ProvidersSectionTest, AKeyRowsLineKeepsItsPiecesInOrderInArabic) {
-    AIModel model{"m", "Claude Opus", std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                  false, std::nullopt, std::nullopt, std::nullopt};
+    AIModel model{"m",          "Claude Opus", std::nullopt, std::nullopt, std::nullopt,
+                  std::nullopt, false,         std::nullopt, std::nullopt, std::nullopt};
     const AIProvider provider(Uuid::random(), AIProviderKind::anthropic, std::nullopt, std::nullopt, {model},
                               std::nullopt, "KIRA");
     const auto detailOf = [&provider] {
@@ -76,7 +76,9 @@ TEST(ProvidersSectionTest, AKeyRowsLineKeepsItsPiecesInOrderInArabic) {
 }
 
 TEST(ProvidersSectionTest, TheSheetsSavedKeyReadsDotsFirstInArabic) {
-    const auto saved = [] { return ProviderSheet::withMaskedKey(tr("Saved · ••••%@ (paste to replace)", "KIRA"), "KIRA"); };
+    const auto saved = [] {
+        return ProviderSheet::withMaskedKey(tr("Saved · ••••%@ (paste to replace)", "KIRA"), "KIRA");
+    };
     EXPECT_EQ(saved(), QStringLiteral("Saved · ••••KIRA (paste to replace)"));
     L10n::use(AppLanguage::ar);
     Format::setLanguage("ar");

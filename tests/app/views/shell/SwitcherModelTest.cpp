@@ -25,7 +25,8 @@ TEST(SwitcherModelTest, TheStatusRowFollowsTheSaveStatus) {
          "/home/ana/Books/Shop.kelvo"},
         {"saving", SaveStatus::saving(), file, ColorRole::warning, "Saving…", "", SaveStatusFace::Button::reveal,
          "/home/ana/Books/Shop.kelvo"},
-        {"failed", SaveStatus::failed(QStringLiteral("Disk full")), file, ColorRole::negative, "Couldn’t save your changes. They’re kept here until a save works.", "Disk full",
+        {"failed", SaveStatus::failed(QStringLiteral("Disk full")), file, ColorRole::negative,
+         "Couldn’t save your changes. They’re kept here until a save works.", "Disk full",
          SaveStatusFace::Button::retry, "/home/ana/Books/Shop.kelvo"},
     };
     for (const Case& c : cases) {

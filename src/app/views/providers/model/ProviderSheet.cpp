@@ -229,7 +229,9 @@ CheckDescription describe(const AIConnectionCheck& check, const AIProvider& prov
              kelvo::tr("Check the base URL. It usually ends in /v1, and Kelvo adds the rest."), {}};
         break;
     case Case::failed:
-        d = {QStringLiteral("xmark.circle"), role(ColorRole::negative), kelvo::tr("Couldn’t connect"),
+        d = {QStringLiteral("xmark.circle"),
+             role(ColorRole::negative),
+             kelvo::tr("Couldn’t connect"),
              kelvo::tr("The service couldn’t be reached. Check the base URL and this computer’s internet "
                        "connection, then try again."),
              {{kelvo::tr("Try again"), retry}}};

@@ -275,8 +275,8 @@ Usage usage(const std::vector<AIProvider>& providers, const AIUsageLog& log, con
                                             : kelvo::tr("Apps use their own plans")});
     // Counts in the interface language's digits, as the notes beside them; money stays in Latin digits.
     const auto count = [](std::int64_t value) { return QString::fromStdString(L10n::number(value)); };
-    result.tiles.push_back({kelvo::tr("Messages"), count(messages),
-                            kelvo::tr("in %ld chats", static_cast<std::int64_t>(chats.size()))});
+    result.tiles.push_back(
+        {kelvo::tr("Messages"), count(messages), kelvo::tr("in %ld chats", static_cast<std::int64_t>(chats.size()))});
     result.tiles.push_back({kelvo::tr("Changes to your books"), count(agentChanges), kelvo::tr("%ld undone", undone)});
     result.tiles.push_back({kelvo::tr("Most used"), mostUsed == byModel.end() ? QStringLiteral("—") : q(mostUsed->first),
                             mostUsed == byModel.end() ? QString() : kelvo::tr("%ld messages", mostUsed->second), true});
@@ -334,7 +334,8 @@ Usage usage(const std::vector<AIProvider>& providers, const AIUsageLog& log, con
         row.sub = backend == AgentBackend::claudeCode ? kelvo::tr("Your Claude plan") : kelvo::tr("Your ChatGPT plan");
         row.messages = programMessages;
         if (weekly) {
-            row.amount = kelvo::tr("%@%% of weekly limit", count(static_cast<std::int64_t>(std::round(weekly->used * 100))));
+            row.amount =
+                kelvo::tr("%@%% of weekly limit", count(static_cast<std::int64_t>(std::round(weekly->used * 100))));
             row.used = weekly->used;
         } else {
             row.amount = kelvo::tr("Your plan");
