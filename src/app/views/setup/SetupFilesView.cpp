@@ -169,7 +169,7 @@ void SetupFilesView::refresh() {
     dropDetail_->setText(kelvo::tr("Excel, PDF, CSV or images · copied to “%@” next to your books", folder));
     rebuildList();
     promptTitle_->setText(usesChat ? kelvo::tr("What the chat will ask your agent") : kelvo::tr("What to tell %@", agent));
-    prompt_->setText(SetupStore::prompt(store_));
+    prompt_->setText(SetupStore::shownPrompt(store_));
     start_->setVisible(usesChat || chat_.isAvailable());
     start_->setProps({usesChat ? QString(textKey("Start in the chat")) : QString(textKey("Send in the built-in chat")),
                       QStringLiteral("sparkles")});

@@ -4,12 +4,14 @@
 
 #include "SetupTestBooks.h"
 #include "app/chat/AgentChat.h"
+#include "app/l10n/L10n.h"
 #include "app/store/state/SetupState.h"
 #include "app/views/setup/model/AgentSnippets.h"
 #include "app/views/setup/model/SetupPrompt.h"
 #include "app/views/setup/model/SetupStage.h"
 #include "app/views/setup/model/SetupStore.h"
 #include "core/books/SetupChecklist.h"
+#include "core/money/Format.h"
 #include "core/mcp/AgentConnections.h"
 #include "core/records/AgentProposal.h"
 
@@ -147,6 +149,28 @@ TEST(SetupPromptTest, ThePromptNamesTheBooksTheFilesAndWhatIsMissing) {
     books.setup.files.clear();
     books.profile.openingDate = LocalDate(2026, 1, 5);
     EXPECT_NE(SetupPrompt::text(books, folder, present).indexOf("(USD, books start Jan 5, 2026)"), -1);
+}
+
+// In Arabic the shown prompt keeps the folder and the file names whole; the prompt the agent
+// gets has no directional marks, so a path it copies names the file.
+TEST(SetupPromptTest, OnlyTheShownPromptIsolatesPathsInArabic) {
+    const std::filesystem::path folder = "/home/you/Books/Setup files";
+    const auto present = [](const std::string&) { return true; };
+    Workspace books = setupBooks("Dental Care");
+    books.setup.files = {(folder / "a.csv").string(), (folder / "b.pdf").string()};
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    const QString handed = SetupPrompt::text(books, folder, present);
+    const QString shown = SetupPrompt::text(books, folder, present, true);
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+    for (const QChar mark : {QChar(0x2066), QChar(0x2068), QChar(0x2069)}) EXPECT_FALSE(handed.contains(mark));
+    EXPECT_TRUE(handed.contains(QStringLiteral("/home/you/Books/Setup files")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("\u2066/home/you/Books/Setup files\u2069"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("\u2068a.csv\u2069"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("\u2068Dental Care\u2069"))) << shown.toStdString();
+    // In English both forms are the same text.
+    EXPECT_EQ(SetupPrompt::text(books, folder, present, true), SetupPrompt::text(books, folder, present));
 }
 
 TEST(AgentSnippetsTest, NoCharacterOfThePathCanStartACommand) {

@@ -17,7 +17,13 @@ QString fileName(const std::string& path) {
     return QString::fromStdString(std::filesystem::path(path).filename().string());
 }
 
-QString text(const Workspace& books, const std::filesystem::path& folder, const Exists& exists) {
+QString text(const Workspace& books, const std::filesystem::path& folder, const Exists& exists, bool onScreen) {
+    const bool isolates = onScreen && Format::isRightToLeft(Format::state().language);
+    const auto piece = [isolates](const QString& shown, QChar opening) {
+        return isolates && !shown.isEmpty() ? opening + shown + QChar(0x2069) : shown;
+    };
+    constexpr QChar firstStrong(0x2068);
+    constexpr QChar leftToRight(0x2066);
     const QString currency = QString::fromStdString(books.reporting.rawValue());
     QString identity = currency;
     if (const auto& opening = books.profile.openingDate) {
@@ -26,9 +32,10 @@ QString text(const Workspace& books, const std::filesystem::path& folder, const 
     }
     QStringList present;
     QStringList missing;
-    for (const std::string& path : books.setup.files) (exists(path) ? present : missing) << fileName(path);
+    for (const std::string& path : books.setup.files)
+        (exists(path) ? present : missing) << piece(fileName(path), firstStrong);
 
-    const QString where = QString::fromStdString(folder.string());
+    const QString where = piece(QString::fromStdString(folder.string()), leftToRight);
     QString files;
     if (present.isEmpty())
         files = kelvo::tr("Ask me for my last balance sheet, bank statements or old chart of accounts.");
@@ -41,7 +48,7 @@ QString text(const Workspace& books, const std::filesystem::path& folder, const 
         files += QStringLiteral(" ") + kelvo::tr("Left out: %@ (moved or deleted).", missing.join(QStringLiteral(", ")));
 
     const QStringList parts{
-        kelvo::tr("Set up my Kelvo books “%@” (%@).", QString::fromStdString(books.name), identity),
+        kelvo::tr("Set up my Kelvo books “%@” (%@).", piece(QString::fromStdString(books.name), firstStrong), identity),
         kelvo::tr("Call get_setup first."),
         files,
         kelvo::tr("Ask me about anything you can’t tell from them, then send everything in one propose_setup: "

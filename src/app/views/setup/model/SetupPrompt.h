@@ -24,7 +24,13 @@ using Exists = std::function<bool(const std::string& path)>;
 /// in `folder` (or a request for them when none of the handed-over files is there), the files
 /// left out because they are gone, and how to send the setup and report. File names are the
 /// last components of the listed paths, written as they are.
-[[nodiscard]] QString text(const Workspace& books, const std::filesystem::path& folder, const Exists& exists);
+///
+/// `onScreen` asks for the form the screen shows: in a right-to-left interface the folder, the
+/// file names and the books' name are each isolated, so a path keeps its slashes in order
+/// inside the Arabic sentences. The text handed to an agent never has these marks, since an
+/// agent that copies a path with them would name no file.
+[[nodiscard]] QString text(const Workspace& books, const std::filesystem::path& folder, const Exists& exists,
+                           bool onScreen = false);
 
 /// The last component of a listed path, as the setup screens name the file.
 [[nodiscard]] QString fileName(const std::string& path);

@@ -55,6 +55,10 @@ QString prompt(const AppStore& store) {
     return SetupPrompt::text(store.workspace(), filesFolder(store), &SetupPrompt::existsOnDisk);
 }
 
+QString shownPrompt(const AppStore& store) {
+    return SetupPrompt::text(store.workspace(), filesFolder(store), &SetupPrompt::existsOnDisk, true);
+}
+
 std::filesystem::path filesFolder(const AppStore& store) {
     std::optional<std::filesystem::path> file;
     if (store.file()) file = store.file()->path();

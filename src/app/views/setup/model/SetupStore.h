@@ -37,6 +37,8 @@ using Copy = std::function<void(const QString& text)>;
 
 /// The setup prompt for the books as they are, reading which listed files still exist.
 [[nodiscard]] QString prompt(const AppStore& store);
+/// The prompt as the files stage shows it (see `SetupPrompt::text`'s `onScreen`).
+[[nodiscard]] QString shownPrompt(const AppStore& store);
 /// The setup files folder of the open books (beside their file, else in the documents folder).
 [[nodiscard]] std::filesystem::path filesFolder(const AppStore& store);
 /// Copies each item into the folder and lists the copies that succeeded, in one edit titled
