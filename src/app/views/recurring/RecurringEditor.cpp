@@ -8,6 +8,7 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
+#include "app/views/kit/FontMeasurer.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
@@ -18,6 +19,7 @@
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/layout/NoticeCard.h"
+#include "app/views/kit/model/OptionList.h"
 #include "app/views/kit/model/RateText.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "app/views/recurring/RecurringParts.h"
@@ -884,11 +886,16 @@ void RecurringEditor::refreshLines() {
             row->addWidget(account);
             auto* taxCode = new ASelect(card);
             taxCode->setObjectName(QStringLiteral("recurringLineTax"));
-            taxCode->setFixedWidth(130);
             ASelect::Props taxes;
             taxes.options.push_back({QVariant(QString()), kelvo::tr("No tax").toStdString()});
             for (const TaxCode& code : books.taxCodes)
                 taxes.options.push_back({QVariant(uuidText(code.id)), code.name});
+            // As wide as the longest code name, within bounds that leave the description its room;
+            // a longer name is cut only past the upper bound.
+            double taxWidth = 130;
+            for (const AnyOption& option : taxes.options)
+                taxWidth = std::max(taxWidth, OptionListModel::hugWidth(option.label, 210, false, interfaceMeasurer()));
+            taxCode->setFixedWidth(static_cast<int>(std::ceil(taxWidth)));
             taxes.selection = QVariant(uuidText(line.taxCodeID));
             taxCode->setProps(taxes);
             taxCode->onPick = [edit](const QVariant& value) { edit([&](Form::Line& l) { l.taxCodeID = uuidOf(value); }); };
@@ -1022,18 +1029,9 @@ void RecurringEditor::refresh() {
         p.languageRow->setVisible(invoice);
         p.billVaries->setVisible(!invoice);
         if (invoice) {
-            std::string fallback = books.profile.documentLanguage.value_or(Format::state().language);
-            for (const Contact& contact : books.contacts)
-                if (form_.contactID && contact.id == *form_.contactID && contact.documentLanguage)
-                    fallback = *contact.documentLanguage;
             ASelect::Props languages;
-            const auto native = [](const std::string& code) {
-                const std::optional<AppLanguage> language = enumFromName<AppLanguage>(code);
-                return language ? nativeName(*language) : code;
-            };
-            languages.options.push_back({QVariant(QString()), kelvo::tr("Customer’s · %@", QString::fromStdString(native(fallback))).toStdString()});
-            for (const char* code : {"en", "id", "es", "fr", "de", "pt", "ja", "zh", "ar"})
-                languages.options.push_back({QVariant(QString::fromLatin1(code)), native(code)});
+            for (const SelectOption<std::string>& option : form_.languageOptions(books))
+                languages.options.push_back({QVariant(QString::fromStdString(option.value)), option.label});
             languages.selection = QVariant(form_.language ? QString::fromStdString(*form_.language) : QString());
             p.language->setProps(languages);
         }

@@ -9,6 +9,7 @@
 #include "app/views/settings/model/NumberingPage.h"
 #include "app/views/settings/model/SettingsSections.h"
 #include "core/books/Workspace.h"
+#include "core/money/Format.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo::settings_model_test {
@@ -277,6 +278,23 @@ TEST(NumberingPageModel, TypedNextNumbersOnlyMoveForward) {
         EXPECT_EQ(NumberingPage::commitNext(b.books, NumberSeries::invoices, today, typed).problem,
                   QString("Enter a whole number, 6 or higher."));
     }
+}
+
+// The field shows the next number in the interface language's digits and reads them back, as it
+// reads Latin ones typed on another keyboard.
+TEST(NumberingPageModel, NextNumbersShowAndReadInTheInterfaceDigits) {
+    WorkspaceBooks b;
+    b.books.numbering.invoices.next = 20;
+    const LocalDate today = day("2026-06-15");
+    Format::setLanguage("ar");
+    EXPECT_EQ(NumberingPage::nextText(20), QString::fromUtf8("٢٠"));
+    EXPECT_FALSE(NumberingPage::commitNext(b.books, NumberSeries::invoices, today, "٢٠").save);
+    EXPECT_EQ(NumberingPage::commitNext(b.books, NumberSeries::invoices, today, "٣٥").save, 35);
+    EXPECT_EQ(NumberingPage::commitNext(b.books, NumberSeries::invoices, today, "۴۲").save, 42);
+    EXPECT_EQ(NumberingPage::commitNext(b.books, NumberSeries::invoices, today, "36").save, 36);
+    EXPECT_TRUE(NumberingPage::commitNext(b.books, NumberSeries::invoices, today, "٢x").problem.has_value());
+    Format::setLanguage("en");
+    EXPECT_EQ(NumberingPage::nextText(20), QString("20"));
 }
 
 TEST(NumberingPageModel, TheYearlyHintNamesTheComingYearUntilItStarts) {

@@ -104,6 +104,10 @@ struct RecurringEditorForm {
     [[nodiscard]] std::vector<CurrencyCode> currencies(const Workspace& books) const;
     /// The accounts for the debit and credit pickers, by type, archived ones only when chosen.
     [[nodiscard]] std::vector<SelectOption<Uuid>> accountOptions(const Workspace& books) const;
+    /// The choices of the invoice language: first the customer's own (no value), named after the
+    /// language the customer's invoices print in, then every document language by its own name,
+    /// valued by its code.
+    [[nodiscard]] std::vector<SelectOption<std::string>> languageOptions(const Workspace& books) const;
     /// The typed lines read as document lines; none when a line is unreadable or all are blank.
     [[nodiscard]] std::optional<std::vector<DocumentLine>> parsedLines() const;
     /// A draft document of the lines for the totals; none while the lines do not read.
