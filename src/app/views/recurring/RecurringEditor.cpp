@@ -680,7 +680,7 @@ void RecurringEditor::build() {
         p.times = new QLineEdit(p.timesBox);
         p.times->setObjectName(QStringLiteral("recurringTimes"));
         p.times->setFrame(false);
-        p.times->setPlaceholderText(QStringLiteral("12"));
+        p.times->setPlaceholderText(QString::fromStdString(L10n::number(12)));
         p.times->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
         p.times->setFont(Theme::amount(12));
         p.times->setStyleSheet(QStringLiteral("background: transparent;"));
@@ -1039,7 +1039,8 @@ void RecurringEditor::refresh() {
 
     // Schedule.
     const bool running = form_.isRunning(books);
-    p.every->setProps({QString::fromStdString(form_.every), QStringLiteral("1"), true, Qt::AlignTrailing});
+    p.every->setProps({RecurringEditorText::shownDigits(form_.every), QString::fromStdString(L10n::number(1)), true,
+                       Qt::AlignTrailing});
     p.every->editor()->setFont(Theme::amount(12));
     const QString everyText = QString::fromStdString(form_.every);
     ASelect::Props units;
@@ -1088,7 +1089,7 @@ void RecurringEditor::refresh() {
     p.endDate->setVisible(form_.ends == Form::Ends::onDate);
     p.endDate->setProps({form_.endDate, store_.today()});
     p.timesBox->setVisible(form_.ends == Form::Ends::after);
-    if (p.times->text() != QString::fromStdString(form_.times)) p.times->setText(QString::fromStdString(form_.times));
+    if (const QString times = RecurringEditorText::shownDigits(form_.times); p.times->text() != times) p.times->setText(times);
 
     const std::optional<RecurringItem> built = form_.built(books, store_.today());
     const SchedulePreview preview = SchedulePreview::of(built ? *built : form_.schedulePreview(books));

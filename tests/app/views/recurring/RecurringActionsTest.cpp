@@ -5,6 +5,7 @@
 #include "app/views/recurring/model/RecurringEditorForm.h"
 #include "app/views/recurring/model/RecurringPanelModel.h"
 #include "app/views/recurring/model/RecurringPage.h"
+#include "core/money/Format.h"
 #include "support/RecurringBooks.h"
 #include "tests/app/views/recurring/RecurringTestBooks.h"
 
@@ -189,6 +190,12 @@ TEST(RecurringEditorFormTest, IntervalsAndTimesReadAsWholeNumbersInRange) {
     }
     EXPECT_EQ(RecurringEditorText::digitsOnly(QStringLiteral("12a4"), 3), QStringLiteral("124"));
     EXPECT_EQ(RecurringEditorText::digitsOnly(QStringLiteral("12345"), 4), QStringLiteral("1234"));
+    // Counts typed in Arabic-Indic digits are kept as Latin ones and shown in the interface's.
+    EXPECT_EQ(RecurringEditorText::digitsOnly(QString::fromUtf8("١٢x٤"), 3), QStringLiteral("124"));
+    EXPECT_EQ(RecurringEditorText::shownDigits("12"), QStringLiteral("12"));
+    Format::setLanguage("ar");
+    EXPECT_EQ(RecurringEditorText::shownDigits("120"), QString::fromUtf8("١٢٠"));
+    Format::setLanguage("en");
 }
 
 TEST(RecurringEditorFormTest, SchedulesRoundTripAndAQuarterlyTurnsMonthlyWhenChanged) {

@@ -83,9 +83,16 @@ QString digitsOnly(const QString& text, int limit) {
     QString kept;
     for (const QChar c : text) {
         if (kept.size() >= limit) break;
-        if (c.isDigit()) kept += c;
+        if (c.category() == QChar::Number_DecimalDigit) kept += QChar(u'0' + c.digitValue());
     }
     return kept;
+}
+
+QString shownDigits(const std::string& digits) {
+    QString shown;
+    for (const char c : digits)
+        shown += c >= '0' && c <= '9' ? QString::fromStdString(L10n::number(c - '0')) : QString(QChar::fromLatin1(c));
+    return shown;
 }
 
 std::string amountText(const Decimal& value, const CurrencyCode& currency) {

@@ -142,8 +142,12 @@ namespace RecurringEditorText {
 
 /// A whole number typed as it stands: an optional sign and digits, nothing else.
 [[nodiscard]] std::optional<std::int64_t> wholeNumber(std::string_view text);
-/// Only the numeric characters of `text`, at most `limit` of them.
+/// Only the numeric characters of `text`, at most `limit` of them, each as its Latin digit (a
+/// count typed in Arabic-Indic digits reads as well as one in Latin digits).
 [[nodiscard]] QString digitsOnly(const QString& text, int limit);
+/// A count kept as Latin digits (`digitsOnly`) as its field shows it: in the interface
+/// language's digits ("١٢" in Arabic).
+[[nodiscard]] QString shownDigits(const std::string& digits);
 /// A decimal written in the number locale with exactly the currency's decimals.
 [[nodiscard]] std::string amountText(const Decimal& value, const CurrencyCode& currency);
 
