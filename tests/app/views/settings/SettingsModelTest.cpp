@@ -159,6 +159,16 @@ TEST(CurrencyPageModel, RowsWarningsAndHistoriesOfTheCurrenciesInUse) {
     EXPECT_EQ(shown.warnings[0].button, "Add Jan 31 rate");
 }
 
+// A rate keeps its left-to-right order inside a right-to-left page, alone or in a sentence.
+TEST(CurrencyPageModel, RatesStayLeftToRightInArabic) {
+    const QString english = CurrencyPage::shownRate(dec("16350"), CurrencyCode("IDR"), CurrencyCode::usd());
+    EXPECT_FALSE(english.startsWith(QChar(0x2066)));
+    Format::setLanguage("ar");
+    const QString arabic = CurrencyPage::shownRate(dec("16350"), CurrencyCode("IDR"), CurrencyCode::usd());
+    Format::setLanguage("en");
+    EXPECT_EQ(arabic, QChar(0x2066) + english + QChar(0x2069));
+}
+
 TEST(CurrencyPageModel, BooksInTheReportingCurrencyAloneShowNoRows) {
     WorkspaceBooks b(CurrencyCode::eur());
     b.account("1010", "Bank", AccountType::asset, true);
