@@ -9817,7 +9817,7 @@
     </message>
     <message>
         <source>e.g. 3 × revenue, or 5 × ARR</source>
-        <translation>مثل 3 × الإيرادات أو 5 × الإيراد السنوي المتكرر</translation>
+        <translation>مثل ٣ × الإيرادات أو ٥ × الإيراد السنوي المتكرر</translation>
     </message>
     <message>
         <source>plus investments</source>
@@ -18173,7 +18173,7 @@
     </message>
     <message>
         <source>SaaS often 3–8× ARR; services 1–2× revenue.</source>
-        <translation>غالبًا 3–8× الإيرادات السنوية المتكررة للبرمجيات كخدمة؛ و1–2× الإيرادات للخدمات.</translation>
+        <translation>غالبًا ٣–٨× الإيرادات السنوية المتكررة للبرمجيات كخدمة؛ و١–٢× الإيرادات للخدمات.</translation>
     </message>
     <message>
         <source>Times</source>
