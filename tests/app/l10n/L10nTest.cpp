@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/l10n/AppLanguage.h"
+#include "app/l10n/CountText.h"
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "core/base/BidiText.h"
@@ -197,6 +198,40 @@ TEST_F(L10nTest, NumbersInTextsTakeTheInterfaceLanguagesDigits) {
         EXPECT_EQ(Format::money(dec("12"), CurrencyCode::usd()), "$12.00");
     }
     EXPECT_EQ(Format::formatted(LocalDate(2026, 3, 12), "d", false, "ar"), "١٢");
+    Format::setLanguage("en");
+}
+
+// A day of the month keeps its language's ordinal form and takes the interface's digits; Chinese
+// is known by its table's name ("zh-Hans") and still gets its own form.
+TEST_F(L10nTest, DayOfMonthLabelsTakeTheInterfaceLanguagesFormAndDigits) {
+    const struct {
+        AppLanguage language;
+        const char* code;
+        std::int64_t day;
+        const char* label;
+    } cases[] = {
+        {AppLanguage::en, "en", 3, "3rd"},     {AppLanguage::en, "en", 21, "21st"},
+        {AppLanguage::de, "de", 5, "5."},      {AppLanguage::zh, "zh-Hans", 3, "3日"},
+        {AppLanguage::ar, "ar", 3, "٣"},       {AppLanguage::ar, "ar", 28, "٢٨"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.day));
+        L10n::use(c.language);
+        Format::setLanguage(c.code);
+        EXPECT_EQ(CountText::dayOfMonth(c.day), c.label);
+    }
+    Format::setLanguage("en");
+}
+
+// Durations beside words keep their decimals exactly and take the interface's digits and mark.
+TEST_F(L10nTest, DecimalCountsTakeTheInterfaceLanguagesDigits) {
+    EXPECT_EQ(CountText::decimal(dec("8"), 1), "8.0");
+    EXPECT_EQ(CountText::decimal(dec("8.65"), 1), "8.7");
+    EXPECT_EQ(CountText::decimal(dec("1234.5"), 1), "1234.5");
+    EXPECT_EQ(CountText::decimal(dec("12"), 0), "12");
+    Format::setLanguage("ar");
+    EXPECT_EQ(CountText::decimal(dec("8.6"), 1), "٨٫٦");
+    EXPECT_EQ(CountText::decimal(dec("45"), 0), "٤٥");
     Format::setLanguage("en");
 }
 

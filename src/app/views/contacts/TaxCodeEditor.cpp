@@ -219,7 +219,8 @@ void TaxCodeEditor::refresh() {
     picker.selection = form_.code.payableAccountID;
     picker.filter = [](const Account& account) { return TaxCodeTexts::postsTo(account); };
     picker.placeholder = QString::fromUtf8(exempt ? textKey("Exempt codes post nowhere") : textKey("No account"));
-    picker.lines = 2;
+    // One line, as high as the sheet's other fields; a name longer than the field is cut.
+    picker.lines = 1;
     postsTo_->setProps(picker);
     postsToHint_->setVisible(exempt);
     postsToRow_->setEnabled(!exempt);

@@ -116,7 +116,11 @@ QRectF ForecastChartCard::plot() const {
     const CurrencyCode currency = books_ ? books_->reporting() : CurrencyCode::usd();
     for (const double tick : axis_.ticks)
         widest = std::max(widest, RowPaint::width(Theme::amount(10), axisText(tick, currency)));
-    return {cardInset, cardChartTop + 14, width() - 2 * cardInset - widest - 8, chartHeight - 14 - cardXLabels};
+    // The amounts sit on the right in either direction: after the plot left to right, before the
+    // mirrored plot right to left, as the other charts of the app keep them in Arabic.
+    const double axis = widest + 8;
+    const double leading = layoutDirection() == Qt::RightToLeft ? axis : 0;
+    return {cardInset + leading, cardChartTop + 14, width() - 2 * cardInset - axis, chartHeight - 14 - cardXLabels};
 }
 
 double ForecastChartCard::slotCentre(std::size_t index) const {
@@ -267,14 +271,17 @@ void ForecastChartCard::paintChart(QPainter& painter) {
     const CurrencyCode& currency = books_->reporting();
     const QRectF area = plot();
 
-    // Grid lines and their amounts at the trailing side.
+    // Grid lines and their amounts on the right, next to the plot.
     const QFont axisFont = Theme::amount(10);
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
     for (const double tick : axis_.ticks) {
         const double y = yOf(tick);
         painter.setPen(QPen(Theme::color(ColorRole::borderSubtle), 1));
         painter.drawLine(QPointF(px(area.left()), y), QPointF(px(area.right()), y));
-        RowPaint::line(painter, vis(QRectF(area.right() + 8, y - 8, width() - cardInset - area.right() - 8, 16)),
-                       axisText(tick, currency), axisFont, ColorRole::textTertiary, Qt::AlignLeading);
+        const QRectF label = rtl ? QRectF(cardInset, y - 8, area.left() - 8 - cardInset, 16)
+                                 : QRectF(area.right() + 8, y - 8, width() - cardInset - area.right() - 8, 16);
+        RowPaint::line(painter, vis(label), axisText(tick, currency), axisFont, ColorRole::textTertiary,
+                       rtl ? Qt::AlignTrailing : Qt::AlignLeading);
     }
 
     std::map<QString, std::size_t> index;

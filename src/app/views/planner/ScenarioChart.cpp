@@ -165,7 +165,10 @@ QRectF ScenarioChart::plot() const {
     for (const double tick : ticks_)
         widest = std::max(widest, RowPaint::width(Theme::amount(10), PlannerText::compact(Decimal::fromDouble(tick), currency)));
     const double top = scenarioInset + scenarioHeaderHeight + 10;
-    return {scenarioInset, top + 16, width() - 2 * scenarioInset - widest - 8, chartHeight - 32 - scenarioXLabels};
+    // The amounts sit on the right in either direction, as on the forecast's chart.
+    const double axis = widest + 8;
+    const double leading = layoutDirection() == Qt::RightToLeft ? axis : 0;
+    return {scenarioInset + leading, top + 16, width() - 2 * scenarioInset - axis, chartHeight - 32 - scenarioXLabels};
 }
 
 double ScenarioChart::slotCentre(std::size_t index) const {
@@ -241,12 +244,15 @@ void ScenarioChart::paintChart(QPainter& painter) {
     const auto px = [&](double x) { return vis(QRectF(x, 0, 0, 0)).left(); };
     const QRectF area = plot();
     const CurrencyCode& currency = tab_->currency;
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
     for (const double tick : ticks_) {
         const double y = yOf(tick);
         painter.setPen(QPen(Theme::color(ColorRole::borderSubtle), 1));
         painter.drawLine(QPointF(px(area.left()), y), QPointF(px(area.right()), y));
-        RowPaint::line(painter, vis(QRectF(area.right() + 8, y - 8, width() - scenarioInset - area.right() - 8, 16)),
-                       PlannerText::compact(Decimal::fromDouble(tick), currency), Theme::amount(10), ColorRole::textTertiary);
+        const QRectF label = rtl ? QRectF(scenarioInset, y - 8, area.left() - 8 - scenarioInset, 16)
+                                 : QRectF(area.right() + 8, y - 8, width() - scenarioInset - area.right() - 8, 16);
+        RowPaint::line(painter, vis(label), PlannerText::compact(Decimal::fromDouble(tick), currency), Theme::amount(10),
+                       ColorRole::textTertiary, rtl ? Qt::AlignTrailing : Qt::AlignLeading);
     }
     const std::vector<ForecastMonth>& base = tab_->base;
     if (base.empty()) return;

@@ -8,6 +8,7 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
+#include "app/views/kit/FontMeasurer.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
@@ -18,6 +19,7 @@
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/layout/NoticeCard.h"
+#include "app/views/kit/model/OptionList.h"
 #include "app/views/kit/model/RateText.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "app/views/recurring/RecurringParts.h"
@@ -678,7 +680,7 @@ void RecurringEditor::build() {
         p.times = new QLineEdit(p.timesBox);
         p.times->setObjectName(QStringLiteral("recurringTimes"));
         p.times->setFrame(false);
-        p.times->setPlaceholderText(QStringLiteral("12"));
+        p.times->setPlaceholderText(QString::fromStdString(L10n::number(12)));
         p.times->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
         p.times->setFont(Theme::amount(12));
         p.times->setStyleSheet(QStringLiteral("background: transparent;"));
@@ -884,11 +886,16 @@ void RecurringEditor::refreshLines() {
             row->addWidget(account);
             auto* taxCode = new ASelect(card);
             taxCode->setObjectName(QStringLiteral("recurringLineTax"));
-            taxCode->setFixedWidth(130);
             ASelect::Props taxes;
             taxes.options.push_back({QVariant(QString()), kelvo::tr("No tax").toStdString()});
             for (const TaxCode& code : books.taxCodes)
                 taxes.options.push_back({QVariant(uuidText(code.id)), code.name});
+            // As wide as the longest code name, within bounds that leave the description its room;
+            // a longer name is cut only past the upper bound.
+            double taxWidth = 130;
+            for (const AnyOption& option : taxes.options)
+                taxWidth = std::max(taxWidth, OptionListModel::hugWidth(option.label, 210, false, interfaceMeasurer()));
+            taxCode->setFixedWidth(static_cast<int>(std::ceil(taxWidth)));
             taxes.selection = QVariant(uuidText(line.taxCodeID));
             taxCode->setProps(taxes);
             taxCode->onPick = [edit](const QVariant& value) { edit([&](Form::Line& l) { l.taxCodeID = uuidOf(value); }); };
@@ -1022,18 +1029,9 @@ void RecurringEditor::refresh() {
         p.languageRow->setVisible(invoice);
         p.billVaries->setVisible(!invoice);
         if (invoice) {
-            std::string fallback = books.profile.documentLanguage.value_or(Format::state().language);
-            for (const Contact& contact : books.contacts)
-                if (form_.contactID && contact.id == *form_.contactID && contact.documentLanguage)
-                    fallback = *contact.documentLanguage;
             ASelect::Props languages;
-            const auto native = [](const std::string& code) {
-                const std::optional<AppLanguage> language = enumFromName<AppLanguage>(code);
-                return language ? nativeName(*language) : code;
-            };
-            languages.options.push_back({QVariant(QString()), kelvo::tr("Customer’s · %@", QString::fromStdString(native(fallback))).toStdString()});
-            for (const char* code : {"en", "id", "es", "fr", "de", "pt", "ja", "zh", "ar"})
-                languages.options.push_back({QVariant(QString::fromLatin1(code)), native(code)});
+            for (const SelectOption<std::string>& option : form_.languageOptions(books))
+                languages.options.push_back({QVariant(QString::fromStdString(option.value)), option.label});
             languages.selection = QVariant(form_.language ? QString::fromStdString(*form_.language) : QString());
             p.language->setProps(languages);
         }
@@ -1041,7 +1039,8 @@ void RecurringEditor::refresh() {
 
     // Schedule.
     const bool running = form_.isRunning(books);
-    p.every->setProps({QString::fromStdString(form_.every), QStringLiteral("1"), true, Qt::AlignTrailing});
+    p.every->setProps({RecurringEditorText::shownDigits(form_.every), QString::fromStdString(L10n::number(1)), true,
+                       Qt::AlignTrailing});
     p.every->editor()->setFont(Theme::amount(12));
     const QString everyText = QString::fromStdString(form_.every);
     ASelect::Props units;
@@ -1090,7 +1089,7 @@ void RecurringEditor::refresh() {
     p.endDate->setVisible(form_.ends == Form::Ends::onDate);
     p.endDate->setProps({form_.endDate, store_.today()});
     p.timesBox->setVisible(form_.ends == Form::Ends::after);
-    if (p.times->text() != QString::fromStdString(form_.times)) p.times->setText(QString::fromStdString(form_.times));
+    if (const QString times = RecurringEditorText::shownDigits(form_.times); p.times->text() != times) p.times->setText(times);
 
     const std::optional<RecurringItem> built = form_.built(books, store_.today());
     const SchedulePreview preview = SchedulePreview::of(built ? *built : form_.schedulePreview(books));

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "core/base/TextKey.h"
 #include "app/store/AppStore.h"
@@ -125,7 +126,7 @@ NumberingSettingsView::NumberingSettingsView(AppStore& store, ViewContext& conte
         lineRow->addWidget(cells.prefix, 0, Qt::AlignVCenter);
 
         std::vector<AnyOption> digits;
-        for (int count = 3; count <= 7; ++count) digits.push_back({QVariant(count), std::to_string(count)});
+        for (int count = 3; count <= 7; ++count) digits.push_back({QVariant(count), L10n::number(count)});
         cells.digits = SettingsControls::select(
             std::move(digits), QVariant(info.digits), 80,
             [this, series](const QVariant& value) { setDigits(series, value.toInt()); }, 260, line);

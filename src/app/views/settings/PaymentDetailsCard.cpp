@@ -15,6 +15,7 @@
 #include "app/views/kit/pickers/Pickers.h"
 #include "app/views/settings/model/BusinessPage.h"
 #include "app/views/settings/model/PaymentBlockText.h"
+#include "core/base/BidiText.h"
 #include "core/base/TextKey.h"
 
 namespace kelvo {
@@ -162,7 +163,16 @@ void PaymentDetailsCard::refreshPreview() {
         TextLabel* caption = text(label, Theme::system(11), ColorRole::textTertiary, false, line);
         caption->setFixedWidth(140);
         lineRow->addWidget(caption, 0, Qt::AlignTop);
-        lineRow->addWidget(text(value, Theme::system(11.5), ColorRole::textPrimary, true, line), 1, Qt::AlignTop);
+        // Account numbers and codes are written left to right: in a right-to-left page, groups of
+        // digits ("8420 1937") would otherwise swap places. A value in Arabic keeps its direction.
+        const QString shownValue = layoutDirection() == Qt::RightToLeft
+                                       ? QString::fromUtf8(BidiText::firstStrongIsolate.data(),
+                                                           static_cast<qsizetype>(BidiText::firstStrongIsolate.size())) +
+                                             value +
+                                             QString::fromUtf8(BidiText::popIsolate.data(),
+                                                               static_cast<qsizetype>(BidiText::popIsolate.size()))
+                                       : value;
+        lineRow->addWidget(text(shownValue, Theme::system(11.5), ColorRole::textPrimary, true, line), 1, Qt::AlignTop);
         previewLines_->addWidget(line);
     }
     if (shown.note) previewLines_->addWidget(text(*shown.note, Theme::system(11), ColorRole::textSecondary, true, preview_));

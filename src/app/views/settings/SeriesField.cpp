@@ -38,7 +38,7 @@ QString SeriesField::stored() const {
     const Workspace& books = store_.workspace();
     if (kind_ == Kind::prefix) return QString::fromStdString(NumberingPage::series(books.numbering, series_).prefix);
     const std::optional<std::int64_t> next = NumberingPage::nextValue(books, series_, store_.today());
-    return next ? QString::number(*next) : QString();
+    return next ? NumberingPage::nextText(*next) : QString();
 }
 
 void SeriesField::refresh() {

@@ -293,6 +293,12 @@ TEST(CalendarListTest, RowsSayWhatTheyAre) {
     const CalendarEvent booked = event("2026-06-15", CalendarKind::moneyIn, "5");
     EXPECT_EQ(detail(booked, false), "Booked · Sub");
     EXPECT_EQ(detail(booked, true), "Mon, Jun 15 · Sub");
+    // Arabic joins the weekday and the day with its own comma and writes the day in its digits.
+    Format::setLanguage("ar");
+    const QString arabic = detail(booked, true);
+    Format::setLanguage("en");
+    EXPECT_TRUE(arabic.contains(QString::fromUtf8("،"))) << arabic.toStdString();
+    EXPECT_TRUE(arabic.contains(QString::fromUtf8("١٥"))) << arabic.toStdString();
     CalendarEvent plain = event("2026-06-16", CalendarKind::planned, "5");
     plain.subtitle.clear();
     EXPECT_EQ(detail(plain, false), "");

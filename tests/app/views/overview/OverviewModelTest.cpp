@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/money/Format.h"
+
 #include "OverviewTestBooks.h"
 #include "app/views/overview/model/AccountsModel.h"
 #include "app/views/overview/model/CashChartModel.h"
@@ -53,6 +55,21 @@ TEST(OverviewTextTest, SignedPercentHasOneDecimalAndTheMinusSign) {
     EXPECT_EQ(OverviewText::signedPercent(dec("12.5")), QStringLiteral("+12.5%"));
     EXPECT_EQ(OverviewText::signedPercent(dec("-25")), minus + QStringLiteral("25.0%"));
     EXPECT_EQ(OverviewText::signedPercent(dec("0")), QStringLiteral("0.0%"));
+}
+
+// In Arabic a signed figure stands in its own isolate, so its sign stays in front inside a
+// sentence; an unsigned one is left as it is.
+TEST(OverviewTextTest, SignedFiguresKeepTheirSignInFrontInArabic) {
+    const QString open = QChar(0x2068);
+    const QString close = QChar(0x2069);
+    Format::setLanguage("ar");
+    const QString plus = OverviewText::compact(dec("13100"), CurrencyCode::usd(), true);
+    const QString percent = OverviewText::signedPercent(dec("-7.5"));
+    const QString plain = OverviewText::money(dec("12"), CurrencyCode::usd(), false);
+    Format::setLanguage("en");
+    EXPECT_EQ(plus, open + OverviewText::compact(dec("13100"), CurrencyCode::usd(), true) + close);
+    EXPECT_EQ(percent, open + minus + QStringLiteral("7.5%") + close);
+    EXPECT_EQ(plain, QStringLiteral("$12.00"));
 }
 
 TEST(FigureTilesTest, RunwayFollowsWhichRunwaysTheBurnHas) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "app/l10n/AppLanguage.h"
 #include "app/views/recurring/model/RecurringActions.h"
 #include "app/views/recurring/model/RecurringEditorForm.h"
 #include "app/views/recurring/model/RecurringPanelModel.h"
 #include "app/views/recurring/model/RecurringPage.h"
+#include "core/money/Format.h"
 #include "support/RecurringBooks.h"
 #include "tests/app/views/recurring/RecurringTestBooks.h"
 
@@ -141,6 +143,41 @@ TEST(RecurringEditorFormTest, ANewFormStartsTomorrowAndNamesWhatIsMissing) {
     EXPECT_EQ(same.missingLine(books.b.books), QStringLiteral("The two accounts must be different to save."));
 }
 
+// Every document language is offered under its own name and by the code printing reads; the
+// first choice names the customer's language, else the business's.
+TEST(RecurringEditorFormTest, InvoiceLanguagesAreNamedAndValuedByTheirPrintCodes) {
+    Books books;
+    books.b.books.profile.documentLanguage = "de";
+    Contact customer(Uuid::random(), "Acme", Contact::Kind::customer);
+    customer.documentLanguage = "zh-Hans";
+    books.b.books.contacts.append(customer);
+    RecurringEditorForm form;
+    std::vector<SelectOption<std::string>> options = form.languageOptions(books.b.books);
+    ASSERT_EQ(options.size(), 10u);
+    EXPECT_EQ(options[0].value, "");
+    EXPECT_EQ(options[0].label, "Customer’s · Deutsch");
+    for (std::size_t i = 1; i < options.size(); ++i) {
+        SCOPED_TRACE(options[i].value);
+        const std::optional<AppLanguage> language = enumFromName<AppLanguage>(options[i].value);
+        ASSERT_TRUE(language);
+        EXPECT_EQ(options[i].label, nativeName(*language));
+        EXPECT_NE(options[i].label, options[i].value);
+    }
+    form.contactID = customer.id;
+    EXPECT_EQ(form.languageOptions(books.b.books)[0].label, "Customer’s · " + nativeName(AppLanguage::zh));
+}
+
+// An item saved with the short code of Simplified Chinese opens with the code printing reads.
+TEST(RecurringEditorFormTest, AnOldChineseCodeOpensAsThePrintCode) {
+    Books books;
+    RecurringItem item = books.item("Retainer", books.bank, books.sales);
+    RepeatingInvoice invoice;
+    invoice.language = "zh";
+    item.invoice = invoice;
+    const RecurringEditorForm form = RecurringEditorForm::open(item, CurrencyCode::usd(), day("2026-06-15"));
+    EXPECT_EQ(form.language, std::optional<std::string>("zh-Hans"));
+}
+
 TEST(RecurringEditorFormTest, IntervalsAndTimesReadAsWholeNumbersInRange) {
     RecurringEditorForm form;
     const std::vector<std::pair<const char*, std::optional<std::int64_t>>> cases = {
@@ -153,6 +190,12 @@ TEST(RecurringEditorFormTest, IntervalsAndTimesReadAsWholeNumbersInRange) {
     }
     EXPECT_EQ(RecurringEditorText::digitsOnly(QStringLiteral("12a4"), 3), QStringLiteral("124"));
     EXPECT_EQ(RecurringEditorText::digitsOnly(QStringLiteral("12345"), 4), QStringLiteral("1234"));
+    // Counts typed in Arabic-Indic digits are kept as Latin ones and shown in the interface's.
+    EXPECT_EQ(RecurringEditorText::digitsOnly(QString::fromUtf8("١٢x٤"), 3), QStringLiteral("124"));
+    EXPECT_EQ(RecurringEditorText::shownDigits("12"), QStringLiteral("12"));
+    Format::setLanguage("ar");
+    EXPECT_EQ(RecurringEditorText::shownDigits("120"), QString::fromUtf8("١٢٠"));
+    Format::setLanguage("en");
 }
 
 TEST(RecurringEditorFormTest, SchedulesRoundTripAndAQuarterlyTurnsMonthlyWhenChanged) {

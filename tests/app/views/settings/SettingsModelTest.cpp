@@ -9,6 +9,7 @@
 #include "app/views/settings/model/NumberingPage.h"
 #include "app/views/settings/model/SettingsSections.h"
 #include "core/books/Workspace.h"
+#include "core/money/Format.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo::settings_model_test {
@@ -158,6 +159,16 @@ TEST(CurrencyPageModel, RowsWarningsAndHistoriesOfTheCurrenciesInUse) {
     EXPECT_EQ(shown.warnings[0].button, "Add Jan 31 rate");
 }
 
+// A rate keeps its left-to-right order inside a right-to-left page, alone or in a sentence.
+TEST(CurrencyPageModel, RatesStayLeftToRightInArabic) {
+    const QString english = CurrencyPage::shownRate(dec("16350"), CurrencyCode("IDR"), CurrencyCode::usd());
+    EXPECT_FALSE(english.startsWith(QChar(0x2066)));
+    Format::setLanguage("ar");
+    const QString arabic = CurrencyPage::shownRate(dec("16350"), CurrencyCode("IDR"), CurrencyCode::usd());
+    Format::setLanguage("en");
+    EXPECT_EQ(arabic, QChar(0x2066) + english + QChar(0x2069));
+}
+
 TEST(CurrencyPageModel, BooksInTheReportingCurrencyAloneShowNoRows) {
     WorkspaceBooks b(CurrencyCode::eur());
     b.account("1010", "Bank", AccountType::asset, true);
@@ -277,6 +288,23 @@ TEST(NumberingPageModel, TypedNextNumbersOnlyMoveForward) {
         EXPECT_EQ(NumberingPage::commitNext(b.books, NumberSeries::invoices, today, typed).problem,
                   QString("Enter a whole number, 6 or higher."));
     }
+}
+
+// The field shows the next number in the interface language's digits and reads them back, as it
+// reads Latin ones typed on another keyboard.
+TEST(NumberingPageModel, NextNumbersShowAndReadInTheInterfaceDigits) {
+    WorkspaceBooks b;
+    b.books.numbering.invoices.next = 20;
+    const LocalDate today = day("2026-06-15");
+    Format::setLanguage("ar");
+    EXPECT_EQ(NumberingPage::nextText(20), QString::fromUtf8("٢٠"));
+    EXPECT_FALSE(NumberingPage::commitNext(b.books, NumberSeries::invoices, today, "٢٠").save);
+    EXPECT_EQ(NumberingPage::commitNext(b.books, NumberSeries::invoices, today, "٣٥").save, 35);
+    EXPECT_EQ(NumberingPage::commitNext(b.books, NumberSeries::invoices, today, "۴۲").save, 42);
+    EXPECT_EQ(NumberingPage::commitNext(b.books, NumberSeries::invoices, today, "36").save, 36);
+    EXPECT_TRUE(NumberingPage::commitNext(b.books, NumberSeries::invoices, today, "٢x").problem.has_value());
+    Format::setLanguage("en");
+    EXPECT_EQ(NumberingPage::nextText(20), QString("20"));
 }
 
 TEST(NumberingPageModel, TheYearlyHintNamesTheComingYearUntilItStarts) {

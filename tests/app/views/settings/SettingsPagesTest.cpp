@@ -374,6 +374,10 @@ TEST(NotificationsPageModel, ChipsStoredTextsAndChoices) {
     const std::vector<NotificationsPage::Choice> days = NotificationsPage::closeDays();
     ASSERT_EQ(days.size(), 28u);
     EXPECT_EQ(days[4].label, "On the 5th");
+    // Arabic writes the day bare, in its own digits.
+    Format::setLanguage("ar");
+    EXPECT_TRUE(NotificationsPage::closeDays()[4].label.contains(QString::fromUtf8("٥")));
+    Format::setLanguage("en");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/l10n/CountText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/analytics/model/AnalyticsText.h"
 #include "core/planning/MonthFigures.h"
@@ -12,7 +13,8 @@ namespace {
 
 using AnalyticsText::money;
 
-QString months(const Decimal& value) { return kelvo::tr("%@ months", AnalyticsText::number(value, 1)); }
+// A duration beside its word: in the interface language's digits, halves away from zero.
+QString months(const Decimal& value) { return kelvo::tr("%@ months", CountText::decimal(value, 1)); }
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "app/views/analytics/model/TrendTiles.h"
 
+#include "app/l10n/CountText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/analytics/model/AnalyticsText.h"
 #include "core/planning/MonthFigures.h"
@@ -102,7 +103,7 @@ std::array<TrendTile, 4> tiles(const AnalyticsModel& m) {
     Decimal runway(99);
     if (burned.zeroRevenueRunwayMonths) {
         runway = *burned.zeroRevenueRunwayMonths;
-        cashTile.chip.text = kelvo::tr("%@ mo if revenue stopped", AnalyticsText::number(runway, 1));
+        cashTile.chip.text = kelvo::tr("%@ mo if revenue stopped", CountText::decimal(runway, 1));
     } else {
         cashTile.chip.text = kelvo::tr("No spending yet");
     }

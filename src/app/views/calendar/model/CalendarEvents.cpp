@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/calendar/model/CalendarNavigation.h"
 #include "app/views/calendar/model/CalendarBooks.h"
@@ -19,6 +20,14 @@ using namespace CalendarNavigation;
 const QString dot = QStringLiteral(" · ");
 
 QString text(const std::string& value) { return QString::fromStdString(value); }
+
+// The document's number and, for one of several instalments, which one ("INV-0016 · 2/3"): the
+// number stays as printed, the instalment count takes the interface language's digits.
+QString installmentText(const BusinessDocument& document, const Installment& installment) {
+    if (!installment.term) return text(document.number);
+    return text(document.number) + dot + text(L10n::number(*installment.term)) + QStringLiteral("/") +
+           text(L10n::number(installment.count));
+}
 
 // Foreign amounts at their rate, to two places; a rate of zero or less leaves them as they are.
 Decimal inReporting(const Decimal& amount, const CurrencyCode& currency, const Decimal& rate,
@@ -124,7 +133,7 @@ void addDocuments(const CalendarBooks& books, LocalDate from, LocalDate through,
         const Contact* contact = books.contact(document.contactID);
         QString title = text(contact ? contact->name : document.number);
         if (bill) title += dot + tr("bill");
-        const QString label = text(installmentLabel(document, installment));
+        const QString label = installmentText(document, installment);
 
         CalendarEvent event;
         event.id = "doc-" + document.id.toString() + "-" + std::to_string(installment.term.value_or(0));

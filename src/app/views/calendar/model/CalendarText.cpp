@@ -22,7 +22,9 @@ QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {
 }
 
 QString weekdayAndDay(LocalDate day, std::string_view weekdayTemplate) {
-    return date(day, weekdayTemplate) + QStringLiteral(", ") + date(day, "MMMd");
+    // One template, so each language joins the weekday and the day in its own order and marks
+    // (Arabic with its own comma).
+    return date(day, std::string(weekdayTemplate) + "MMMd");
 }
 
 QString upper(const QString& text) {

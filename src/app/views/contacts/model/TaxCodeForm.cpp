@@ -2,20 +2,13 @@
 
 #include <algorithm>
 
+#include "app/l10n/CountText.h"
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
-#include "core/dates/DayOfMonth.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
 
 namespace kelvo {
-
-namespace {
-
-// The code of the app's language as the day labels take it ("en", "zh-Hans").
-std::string dayLanguage() { return std::string(enumName(resolved(L10n::language()))); }
-
-} // namespace
 
 TaxCodeForm TaxCodeForm::open(const std::optional<TaxCode>& code, const Locale& locale) {
     TaxCodeForm form;
@@ -118,12 +111,11 @@ std::vector<SelectOption<int>> months() {
 }
 
 std::vector<SelectOption<int>> days() {
-    const std::string language = dayLanguage();
     std::vector<SelectOption<int>> options;
     for (int day = 1; day <= 31; ++day) {
         SelectOption<int> option;
         option.value = day;
-        option.label = DayOfMonth::label(day, language);
+        option.label = CountText::dayOfMonth(day);
         options.push_back(std::move(option));
     }
     return options;
@@ -133,10 +125,10 @@ QString calendarHint(const FilingSchedule& schedule) {
     const int day = std::max(schedule.day, 1);
     switch (schedule.every) {
     case FilingSchedule::Every::monthly:
-        return tr("The deadline (the %@ after each month) shows on your Calendar.", DayOfMonth::label(day, dayLanguage()));
+        return tr("The deadline (the %@ after each month) shows on your Calendar.", CountText::dayOfMonth(day));
     case FilingSchedule::Every::quarterly:
         return tr("The deadline (the %@ after each quarter) shows on your Calendar.",
-                  DayOfMonth::label(day, dayLanguage()));
+                  CountText::dayOfMonth(day));
     case FilingSchedule::Every::yearly: {
         const int month = std::clamp(schedule.month, 1, 12);
         const LocalDate date(2026, month, std::min(day, LocalDate::daysInMonth(2026, month)));

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include "app/l10n/CountText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/goals/model/GoalWords.h"
 #include "app/views/kit/model/GoalTexts.h"
@@ -39,7 +40,8 @@ bool hasAverage(K kind) {
 // The number of whole days from `from` to `to` as a decimal number of average months.
 QString months(LocalDate from, LocalDate to) {
     const Decimal days(from.daysUntil(to));
-    return kelvo::tr("%@ months", localeNumber(days / Decimal::parse("30.44").value(), 1));
+    const Decimal months = (days / Decimal::parse("30.44").value()).rounded(1, RoundingMode::bankers);
+    return kelvo::tr("%@ months", CountText::decimal(months, 1));
 }
 
 std::vector<GoalFact> guardrailFacts(const AnalyticsBooks& books, const GoalDetail& detail, LocalDate today) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/l10n/CountText.h"
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/GoalTexts.h"
@@ -39,8 +40,8 @@ QString signedMetric(const Decimal& value, const GoalMetric& metric, const Curre
     switch (metric.kind()) {
     case K::overdueShare:
     case K::grossMargin: text = tr("%@ pts", localeNumber(magnitude * Decimal(100), 1)); break;
-    case K::cashCoverMonths: text = tr("%@ months", localeNumber(magnitude, 1)); break;
-    case K::averageDaysToPay: text = tr("%@ days", localeNumber(magnitude, 0)); break;
+    case K::cashCoverMonths: text = tr("%@ months", CountText::decimal(magnitude.rounded(1, RoundingMode::bankers), 1)); break;
+    case K::averageDaysToPay: text = tr("%@ days", CountText::decimal(magnitude.rounded(0, RoundingMode::bankers), 0)); break;
     default:
         return QString::fromStdString(compact ? Format::compact(value, currency, true)
                                               : Format::money(value, currency, true));

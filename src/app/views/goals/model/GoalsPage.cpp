@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QStringList>
 
+#include "app/l10n/CountText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/goals/model/GoalWords.h"
 #include "app/views/kit/model/GoalTexts.h"
@@ -243,7 +244,7 @@ std::vector<SuggestionView> suggestions(const GoalsInputs& inputs) {
         const QString figure = formatMetric(value, goal.metric, currency);
         view.sub = target ? kelvo::tr("Target · you’re at %@", figure) : kelvo::tr("Guardrail · you’re at %@", figure);
         view.amount = goal.metric.kind() == GoalMetricKind::cashCoverMonths
-                          ? kelvo::tr("%@ mo", localeNumber(value, 1))
+                          ? kelvo::tr("%@ mo", CountText::decimal(value.rounded(1, RoundingMode::bankers), 1))
                           : figure;
         result.push_back(std::move(view));
     }

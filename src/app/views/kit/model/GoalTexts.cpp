@@ -1,5 +1,6 @@
 #include "app/views/kit/model/GoalTexts.h"
 
+#include "app/l10n/CountText.h"
 #include "app/l10n/Tr.h"
 #include "core/money/Format.h"
 
@@ -25,8 +26,8 @@ QString formatMetric(const Decimal& value, const GoalMetric& metric, const Curre
     switch (metric.kind()) {
     case K::overdueShare:
     case K::grossMargin: return QString::fromStdString(localeNumber(value * Decimal(100), 1) + "%");
-    case K::cashCoverMonths: return tr("%@ months", localeNumber(value, 1));
-    case K::averageDaysToPay: return tr("%@ days", localeNumber(value, 0));
+    case K::cashCoverMonths: return tr("%@ months", CountText::decimal(value.rounded(1, RoundingMode::bankers), 1));
+    case K::averageDaysToPay: return tr("%@ days", CountText::decimal(value.rounded(0, RoundingMode::bankers), 0));
     case K::netCashFlowAverage: return tr("%@ / mo", Format::money(value, currency, true));
     default: return QString::fromStdString(Format::money(value, currency, false));
     }
@@ -61,8 +62,11 @@ QString goalAutoName(const Goal& goal, const CurrencyCode& currency, const std::
     if (atLeast) {
         switch (kind) {
         case K::cash: return tr("Cash stays above %@", v);
-        case K::cashCoverMonths:
-            return tr("Cash covers %@ months of costs", localeNumber(goal.target, isWhole(goal.target) ? 0 : 1));
+        case K::cashCoverMonths: {
+            const int decimals = isWhole(goal.target) ? 0 : 1;
+            return tr("Cash covers %@ months of costs",
+                      CountText::decimal(goal.target.rounded(decimals, RoundingMode::bankers), decimals));
+        }
         default: return tr("%@ above %@", t, v);
         }
     }
@@ -70,7 +74,7 @@ QString goalAutoName(const Goal& goal, const CurrencyCode& currency, const std::
     case K::spendingThisMonth:
         return tr("Keep %@ under %@ a month", accountName ? QString::fromStdString(*accountName) : tr("spending"), v);
     case K::overdueShare: return tr("Overdue invoices under %@ of receivables", v);
-    case K::averageDaysToPay: return tr("Customers pay within %@ days", localeNumber(goal.target, 0));
+    case K::averageDaysToPay: return tr("Customers pay within %@ days", CountText::decimal(goal.target.rounded(0, RoundingMode::bankers), 0));
     default: return tr("%@ under %@", t, v);
     }
 }

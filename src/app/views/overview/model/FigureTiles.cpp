@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/l10n/CountText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/overview/model/OverviewBooks.h"
 #include "app/views/overview/model/OverviewText.h"
@@ -29,7 +30,12 @@ CardChip trend(QString text, bool down) {
             down ? QStringLiteral("arrow.down.right") : QStringLiteral("arrow.up.right")};
 }
 
-QString months(const Decimal& value) { return kelvo::tr("%@ months", OverviewText::number(value, 1)); }
+// A number of months beside its word, with one decimal, in the interface language's digits.
+QString monthCount(const Decimal& value) {
+    return QString::fromStdString(CountText::decimal(value.rounded(1, RoundingMode::bankers), 1));
+}
+
+QString months(const Decimal& value) { return kelvo::tr("%@ months", monthCount(value)); }
 
 // A multiple without a fraction digit when it is whole, else with one.
 QString multipleText(const Decimal& multiple) {
@@ -100,12 +106,11 @@ StatTile runwayTile(const BurnFigures& burn, const CurrencyCode& currency, const
         tile.chip = needsCosts;
     } else {
         tile.value = months(*burn.runwayMonths);
-        tile.chip = {kelvo::tr("%@ mo if all income stopped", OverviewText::number(*burn.zeroRevenueRunwayMonths, 1)),
+        tile.chip = {kelvo::tr("%@ mo if all income stopped", monthCount(*burn.zeroRevenueRunwayMonths)),
                      Tone::neutral, {}};
     }
     tile.context = burn.withInvestmentsMonths
-                       ? kelvo::tr("%@ months if you sold investments",
-                                   OverviewText::number(*burn.withInvestmentsMonths, 1))
+                       ? kelvo::tr("%@ months if you sold investments", monthCount(*burn.withInvestmentsMonths))
                        : kelvo::tr("Cash ÷ average monthly costs, if all income stopped");
     tile.series = cashSeries;
     tile.hoverSymbol = chevron;

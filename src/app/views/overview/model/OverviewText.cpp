@@ -1,16 +1,29 @@
 #include "app/views/overview/model/OverviewText.h"
 
 #include "app/views/kit/model/GoalTexts.h"
+#include "core/base/BidiText.h"
 #include "core/money/Format.h"
 
 namespace kelvo::OverviewText {
 
+namespace {
+
+// A signed figure as one piece in a right-to-left interface: left to the bidirectional
+// algorithm, its sign would jump to the far end of the number ("$13.1K+") inside a sentence.
+QString kept(const std::string& text) {
+    const bool sign = text.starts_with('+') || text.starts_with('-') || text.starts_with(Format::minusSign);
+    if (!sign || !Format::isRightToLeft(Format::state().language)) return QString::fromStdString(text);
+    return QString::fromStdString(std::string(BidiText::firstStrongIsolate) + text + std::string(BidiText::popIsolate));
+}
+
+} // namespace
+
 QString money(const Decimal& amount, const CurrencyCode& currency, bool showPlus) {
-    return QString::fromStdString(Format::money(amount, currency, showPlus));
+    return kept(Format::money(amount, currency, showPlus));
 }
 
 QString compact(const Decimal& amount, const CurrencyCode& currency, bool showPlus) {
-    return QString::fromStdString(Format::compact(amount, currency, showPlus));
+    return kept(Format::compact(amount, currency, showPlus));
 }
 
 QString compactNumber(const Decimal& amount) { return QString::fromStdString(Format::compact(amount, std::nullopt)); }
@@ -19,7 +32,7 @@ QString signedPercent(const Decimal& percent) {
     std::string text;
     if (percent.signum() > 0) text = "+";
     else if (percent.signum() < 0) text = std::string(Format::minusSign);
-    return QString::fromStdString(text + localeNumber(percent.magnitude(), 1) + "%");
+    return kept(text + localeNumber(percent.magnitude(), 1) + "%");
 }
 
 QString number(const Decimal& value, int decimals) { return QString::fromStdString(localeNumber(value, decimals)); }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/l10n/AppLanguage.h"
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/PickerOptions.h"
 #include "app/views/recurring/model/RecurringWording.h"
@@ -81,9 +83,16 @@ QString digitsOnly(const QString& text, int limit) {
     QString kept;
     for (const QChar c : text) {
         if (kept.size() >= limit) break;
-        if (c.isDigit()) kept += c;
+        if (c.category() == QChar::Number_DecimalDigit) kept += QChar(u'0' + c.digitValue());
     }
     return kept;
+}
+
+QString shownDigits(const std::string& digits) {
+    QString shown;
+    for (const char c : digits)
+        shown += c >= '0' && c <= '9' ? QString::fromStdString(L10n::number(c - '0')) : QString(QChar::fromLatin1(c));
+    return shown;
 }
 
 std::string amountText(const Decimal& value, const CurrencyCode& currency) {
@@ -116,7 +125,9 @@ Form Form::open(const std::optional<RecurringItem>& item, const CurrencyCode& re
         form.brandID = t.brandID;
         form.reference = t.reference.value_or("");
         form.dueDays = t.dueDays;
-        form.language = t.language;
+        // Items saved by earlier versions wrote Simplified Chinese as "zh", a code that names no
+        // print language; read it as the code the pickers and the printing use.
+        form.language = t.language == std::optional<std::string>("zh") ? std::optional<std::string>("zh-Hans") : t.language;
         form.lines.clear();
         for (const DocumentLine& line : t.lines) {
             Line typed;
@@ -455,6 +466,26 @@ std::vector<CurrencyCode> Form::currencies(const Workspace& books) const {
     add(currency);
     for (const CurrencyCode& code : currenciesInUse(books)) add(code);
     return list;
+}
+
+std::vector<SelectOption<std::string>> Form::languageOptions(const Workspace& books) const {
+    std::optional<std::string> customers = books.profile.documentLanguage;
+    for (const Contact& contact : books.contacts)
+        if (contactID && contact.id == *contactID && contact.documentLanguage) customers = contact.documentLanguage;
+    std::optional<AppLanguage> fallback = customers ? enumFromName<AppLanguage>(*customers) : std::nullopt;
+    if (!fallback || *fallback == AppLanguage::system) fallback = L10n::language();
+    std::vector<SelectOption<std::string>> options;
+    SelectOption<std::string> first;
+    first.label = tr("Customer’s · %@", nativeName(resolved(*fallback))).toStdString();
+    options.push_back(std::move(first));
+    for (const EnumCase<AppLanguage>& entry : enumCases(AppLanguage{})) {
+        if (entry.value == AppLanguage::system) continue;
+        SelectOption<std::string> option;
+        option.value = std::string(entry.name);
+        option.label = nativeName(entry.value);
+        options.push_back(std::move(option));
+    }
+    return options;
 }
 
 std::vector<SelectOption<Uuid>> Form::accountOptions(const Workspace& books) const {

@@ -104,6 +104,10 @@ struct RecurringEditorForm {
     [[nodiscard]] std::vector<CurrencyCode> currencies(const Workspace& books) const;
     /// The accounts for the debit and credit pickers, by type, archived ones only when chosen.
     [[nodiscard]] std::vector<SelectOption<Uuid>> accountOptions(const Workspace& books) const;
+    /// The choices of the invoice language: first the customer's own (no value), named after the
+    /// language the customer's invoices print in, then every document language by its own name,
+    /// valued by its code.
+    [[nodiscard]] std::vector<SelectOption<std::string>> languageOptions(const Workspace& books) const;
     /// The typed lines read as document lines; none when a line is unreadable or all are blank.
     [[nodiscard]] std::optional<std::vector<DocumentLine>> parsedLines() const;
     /// A draft document of the lines for the totals; none while the lines do not read.
@@ -138,8 +142,12 @@ namespace RecurringEditorText {
 
 /// A whole number typed as it stands: an optional sign and digits, nothing else.
 [[nodiscard]] std::optional<std::int64_t> wholeNumber(std::string_view text);
-/// Only the numeric characters of `text`, at most `limit` of them.
+/// Only the numeric characters of `text`, at most `limit` of them, each as its Latin digit (a
+/// count typed in Arabic-Indic digits reads as well as one in Latin digits).
 [[nodiscard]] QString digitsOnly(const QString& text, int limit);
+/// A count kept as Latin digits (`digitsOnly`) as its field shows it: in the interface
+/// language's digits ("١٢" in Arabic).
+[[nodiscard]] QString shownDigits(const std::string& digits);
 /// A decimal written in the number locale with exactly the currency's decimals.
 [[nodiscard]] std::string amountText(const Decimal& value, const CurrencyCode& currency);
 

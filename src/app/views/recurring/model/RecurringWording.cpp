@@ -2,9 +2,9 @@
 
 #include "app/views/recurring/model/RecurringWording.h"
 
+#include "app/l10n/CountText.h"
 #include "app/l10n/Tr.h"
 #include "core/base/TextKey.h"
-#include "core/dates/DayOfMonth.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
 #include "core/recurring/RecurringRuns.h"
@@ -12,12 +12,6 @@
 namespace kelvo::RecurringWording {
 
 namespace {
-
-// The day-label code of the interface language: "zh-Hans" labels as "zh".
-std::string labelLanguage() {
-    const Format::State state = Format::state();
-    return state.language.starts_with("zh") ? std::string("zh") : state.language;
-}
 
 // The interval as typed into the texts: `interval`, else 1.
 std::int64_t written(const RecurringItem& item) { return item.interval.value_or(1); }
@@ -169,7 +163,7 @@ QString weekdayName(std::int64_t weekday) {
     return date(LocalDate(2026, 10, 4).addingDays(offset), "EEEE");
 }
 
-QString dayLabel(std::int64_t day) { return QString::fromStdString(DayOfMonth::label(day, labelLanguage())); }
+QString dayLabel(std::int64_t day) { return QString::fromStdString(CountText::dayOfMonth(day)); }
 
 QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {
     return QString::fromStdString(Format::formatted(day, dateTemplate, standalone, Format::state().language));

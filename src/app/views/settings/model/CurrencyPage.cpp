@@ -6,6 +6,7 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/RateText.h"
+#include "core/base/BidiText.h"
 #include "core/base/EnumCases.h"
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceEditing.h"
@@ -24,6 +25,15 @@ QString dateText(LocalDate date, std::string_view dateTemplate) {
 constexpr LocalDate longAgo = *LocalDate::make(1900, 1, 1);
 
 } // namespace
+
+QString shownRate(const Decimal& unitsPerReporting, const CurrencyCode& currency, const CurrencyCode& reporting) {
+    const QString rate = RateText::rateText(unitsPerReporting, currency, reporting);
+    if (!Format::isRightToLeft(Format::state().language)) return rate;
+    const auto mark = [](std::string_view control) {
+        return QString::fromUtf8(control.data(), static_cast<qsizetype>(control.size()));
+    };
+    return mark(BidiText::leftToRightIsolate) + rate + mark(BidiText::popIsolate);
+}
 
 LocalDate referenceMonthEnd(LocalDate today) {
     if (today == today.endOfMonth()) return today;
@@ -91,7 +101,7 @@ Model model(const Workspace& books, LocalDate today) {
         const std::optional<ExchangeRate> latest =
             history.empty() ? std::nullopt : std::optional<ExchangeRate>(history.front());
         row.hasRate = latest.has_value();
-        row.rate = latest ? RateText::rateText(latest->unitsPerReporting, code, books.reporting) : tr("No rate yet");
+        row.rate = latest ? shownRate(latest->unitsPerReporting, code, books.reporting) : tr("No rate yet");
         if (latest) row.date = dateText(latest->date, "MMMd");
         row.usage = usage(accountCounts[code], documentCounts[code]);
         row.history = std::move(history);

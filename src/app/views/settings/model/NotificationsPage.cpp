@@ -1,10 +1,10 @@
 #include "app/views/settings/model/NotificationsPage.h"
 
+#include "app/l10n/CountText.h"
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "core/base/EnumCases.h"
 #include "core/base/TextKey.h"
-#include "core/dates/DayOfMonth.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 
@@ -64,10 +64,8 @@ std::vector<Choice> hours() {
 }
 
 std::vector<Choice> closeDays() {
-    const std::string language(enumName(resolved(L10n::language())));
     std::vector<Choice> made;
-    for (int day = 1; day <= 28; ++day)
-        made.push_back({day, tr("On the %@", DayOfMonth::label(day, language))});
+    for (int day = 1; day <= 28; ++day) made.push_back({day, tr("On the %@", CountText::dayOfMonth(day))});
     return made;
 }
 

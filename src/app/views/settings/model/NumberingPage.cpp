@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "core/base/TextKey.h"
 #include "core/books/Workspace.h"
@@ -23,6 +24,14 @@ std::string trimmedSpacesAndTabs(const std::string& text) {
     while (first < last && blank(shown[first])) ++first;
     while (last > first && blank(shown[last - 1])) --last;
     return shown.mid(first, last - first).toStdString();
+}
+
+// `text` with every decimal digit of any script ("٢", "۲") written as its Latin digit.
+std::string latinDigits(const std::string& text) {
+    QString latin;
+    for (const QChar c : QString::fromStdString(text))
+        latin += c.category() == QChar::Number_DecimalDigit ? QChar(u'0' + c.digitValue()) : c;
+    return latin.toStdString();
 }
 
 // A whole number: an optional sign and decimal digits only, within 64 bits.
@@ -118,8 +127,10 @@ std::optional<std::int64_t> nextValue(const Workspace& books, NumberSeries which
     }
 }
 
+QString nextText(std::int64_t next) { return QString::fromStdString(L10n::number(next)); }
+
 Commit<std::int64_t> commitNext(const Workspace& books, NumberSeries which, LocalDate today, const std::string& typed) {
-    const std::string trimmed = trimmedSpacesAndTabs(typed);
+    const std::string trimmed = latinDigits(trimmedSpacesAndTabs(typed));
     const std::optional<std::int64_t> current = nextValue(books, which, today);
     if (current && trimmed == std::to_string(*current)) return {};
     const std::optional<std::int64_t> number = wholeNumber(trimmed);

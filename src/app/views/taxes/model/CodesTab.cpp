@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "app/l10n/CountText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/taxes/model/TaxTexts.h"
 #include "core/books/Workspace.h"
-#include "core/dates/DayOfMonth.h"
 #include "core/money/Format.h"
 #include "core/records/Account.h"
 
@@ -27,12 +27,11 @@ QString filingText(const TaxCode& code, bool hasAccount) {
         return tr("no deadline tracked");
     }
     const FilingSchedule& filing = *code.filing;
-    const std::string language = Format::state().language;
     switch (filing.every) {
     case FilingSchedule::Every::monthly:
-        return tr("return monthly, due the %@ after the month", DayOfMonth::label(filing.day, language));
+        return tr("return monthly, due the %@ after the month", CountText::dayOfMonth(filing.day));
     case FilingSchedule::Every::quarterly:
-        return tr("return quarterly, due the %@ after the quarter", DayOfMonth::label(filing.day, language));
+        return tr("return quarterly, due the %@ after the quarter", CountText::dayOfMonth(filing.day));
     case FilingSchedule::Every::yearly: {
         // The year only names the day and month; a stored month or day out of range reads as
         // the nearest one that exists, as the schedule itself takes it.

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/base/Decimal.h"
+
+namespace kelvo::CountText {
+
+/// The ordinal label of a day of the month (or a run number) as the interface writes it beside
+/// its words: the interface language's own form ("3rd", "3.", "3日", "3") with that language's
+/// digits ("٣" in Arabic). Dates and amounts have their own formats.
+[[nodiscard]] std::string dayOfMonth(std::int64_t day);
+
+/// A count or duration with exactly `decimals` decimals (a half away from zero), no grouping,
+/// in the interface language's digits and decimal mark ("8.6", in Arabic "٨٫٦"): for numbers
+/// beside words ("8.6 months"); amounts keep the number style.
+[[nodiscard]] std::string decimal(const Decimal& value, int decimals);
+
+} // namespace kelvo::CountText
