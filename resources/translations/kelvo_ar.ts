@@ -19703,5 +19703,29 @@
         <source>Turn quote %@ into an invoice</source>
         <translation>تحويل عرض السعر %@ إلى فاتورة</translation>
     </message>
+    <message>
+        <source>Bank code</source>
+        <translation>رمز البنك</translation>
+    </message>
+    <message>
+        <source>Branch code</source>
+        <translation>رمز الفرع</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr %@</source>
+        <translation>مدين %@ · دائن %@</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr %@, %@</source>
+        <translation>مدين %@ · دائن %@، %@</translation>
+    </message>
+    <message>
+        <source>Routing</source>
+        <translation>رقم التوجيه</translation>
+    </message>
+    <message>
+        <source>Sort code</source>
+        <translation>رمز الفرز</translation>
+    </message>
 </context>
 </TS>

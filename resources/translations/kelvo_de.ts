@@ -19703,5 +19703,29 @@
         <source>Turn quote %@ into an invoice</source>
         <translation>Angebot %@ in eine Rechnung umwandeln</translation>
     </message>
+    <message>
+        <source>Bank code</source>
+        <translation>Bankleitzahl</translation>
+    </message>
+    <message>
+        <source>Branch code</source>
+        <translation>Filialnummer</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr %@</source>
+        <translation>S %@ · H %@</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr %@, %@</source>
+        <translation>S %@ · H %@, %@</translation>
+    </message>
+    <message>
+        <source>Routing</source>
+        <translation>Routingnummer</translation>
+    </message>
+    <message>
+        <source>Sort code</source>
+        <translation>Sortiercode</translation>
+    </message>
 </context>
 </TS>

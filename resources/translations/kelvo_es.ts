@@ -19703,5 +19703,29 @@
         <source>Turn quote %@ into an invoice</source>
         <translation>Convertir el presupuesto %@ en una factura</translation>
     </message>
+    <message>
+        <source>Bank code</source>
+        <translation>Código bancario</translation>
+    </message>
+    <message>
+        <source>Branch code</source>
+        <translation>Código de sucursal</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr %@</source>
+        <translation>D %@ · H %@</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr %@, %@</source>
+        <translation>D %@ · H %@, %@</translation>
+    </message>
+    <message>
+        <source>Routing</source>
+        <translation>Número de ruta</translation>
+    </message>
+    <message>
+        <source>Sort code</source>
+        <translation>Código de clasificación</translation>
+    </message>
 </context>
 </TS>

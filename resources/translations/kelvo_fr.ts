@@ -19703,5 +19703,29 @@
         <source>Turn quote %@ into an invoice</source>
         <translation>Transformer le devis %@ en facture</translation>
     </message>
+    <message>
+        <source>Bank code</source>
+        <translation>Code banque</translation>
+    </message>
+    <message>
+        <source>Branch code</source>
+        <translation>Code guichet</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr %@</source>
+        <translation>Dt %@ · Cr %@</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr %@, %@</source>
+        <translation>Dt %@ · Cr %@, %@</translation>
+    </message>
+    <message>
+        <source>Routing</source>
+        <translation>Numéro de routage</translation>
+    </message>
+    <message>
+        <source>Sort code</source>
+        <translation>Code de tri</translation>
+    </message>
 </context>
 </TS>

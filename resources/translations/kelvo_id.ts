@@ -19703,5 +19703,29 @@
         <source>Turn quote %@ into an invoice</source>
         <translation>Jadikan penawaran %@ faktur</translation>
     </message>
+    <message>
+        <source>Bank code</source>
+        <translation>Kode bank</translation>
+    </message>
+    <message>
+        <source>Branch code</source>
+        <translation>Kode cabang</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr %@</source>
+        <translation>Dr %@ · Kr %@</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr %@, %@</source>
+        <translation>Dr %@ · Kr %@, %@</translation>
+    </message>
+    <message>
+        <source>Routing</source>
+        <translation>Nomor routing</translation>
+    </message>
+    <message>
+        <source>Sort code</source>
+        <translation>Kode sortir</translation>
+    </message>
 </context>
 </TS>

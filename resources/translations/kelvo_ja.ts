@@ -19703,5 +19703,29 @@
         <source>Turn quote %@ into an invoice</source>
         <translation>見積書 %@ を請求書にする</translation>
     </message>
+    <message>
+        <source>Bank code</source>
+        <translation>銀行コード</translation>
+    </message>
+    <message>
+        <source>Branch code</source>
+        <translation>支店コード</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr %@</source>
+        <translation>借 %@ · 貸 %@</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr %@, %@</source>
+        <translation>借 %@ · 貸 %@、%@</translation>
+    </message>
+    <message>
+        <source>Routing</source>
+        <translation>ルーティング番号</translation>
+    </message>
+    <message>
+        <source>Sort code</source>
+        <translation>ソートコード</translation>
+    </message>
 </context>
 </TS>

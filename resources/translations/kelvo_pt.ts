@@ -19703,5 +19703,29 @@
         <source>Turn quote %@ into an invoice</source>
         <translation>Converter o orçamento %@ em fatura</translation>
     </message>
+    <message>
+        <source>Bank code</source>
+        <translation>Código do banco</translation>
+    </message>
+    <message>
+        <source>Branch code</source>
+        <translation>Código da agência</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr %@</source>
+        <translation>Db %@ · Cr %@</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr %@, %@</source>
+        <translation>Db %@ · Cr %@, %@</translation>
+    </message>
+    <message>
+        <source>Routing</source>
+        <translation>Número de roteamento</translation>
+    </message>
+    <message>
+        <source>Sort code</source>
+        <translation>Código de classificação</translation>
+    </message>
 </context>
 </TS>

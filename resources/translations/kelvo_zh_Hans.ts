@@ -19703,5 +19703,29 @@
         <source>Turn quote %@ into an invoice</source>
         <translation>将报价单 %@ 转为发票</translation>
     </message>
+    <message>
+        <source>Bank code</source>
+        <translation>银行代码</translation>
+    </message>
+    <message>
+        <source>Branch code</source>
+        <translation>支行代码</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr %@</source>
+        <translation>借 %@ · 贷 %@</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr %@, %@</source>
+        <translation>借 %@ · 贷 %@、%@</translation>
+    </message>
+    <message>
+        <source>Routing</source>
+        <translation>路由号码</translation>
+    </message>
+    <message>
+        <source>Sort code</source>
+        <translation>银行分类代码</translation>
+    </message>
 </context>
 </TS>
