@@ -17,7 +17,6 @@
 #include "core/investments/HoldingReplay.h"
 #include "core/investments/Holdings.h"
 #include "core/investments/TradeRecording.h"
-#include "core/money/Format.h"
 #include "core/money/NumberInput.h"
 
 namespace kelvo {
@@ -208,9 +207,9 @@ std::optional<QString> TradeEditorForm::posting(const Workspace& books, const Lo
     const QString income = incomeAccount ? displayNameOf(*incomeAccount) : QStringLiteral("4800");
     const Account* realizedAccount = accountOf(books, books.investmentSettings.realizedAccountID);
     const QString realized = realizedAccount ? displayNameOf(*realizedAccount) : QStringLiteral("7100");
-    // Each account keeps its own direction inside a right-to-left line, so "1000 · Bank" is
-    // never read backwards around the words.
-    const bool rightToLeft = Format::isRightToLeft(Format::state().language);
+    // Each account keeps its own direction inside a line of the interface language written right
+    // to left, so "1000 · Bank" is never read backwards around the words.
+    const bool rightToLeft = isRightToLeft(resolved(L10n::language()));
     const auto named = [rightToLeft](const QString& account) {
         if (!rightToLeft) return account;
         return QString::fromUtf8(BidiText::firstStrongIsolate.data(), static_cast<qsizetype>(BidiText::firstStrongIsolate.size())) +
