@@ -82,9 +82,9 @@ QString PaymentForm::title(const Workspace& books) const {
 QString PaymentForm::subtitle(const Workspace& books) const {
     const std::vector<TaxCode> codes = taxCodesOf(books);
     const Contact* contact = contactOf(books, document.contactID);
-    const QString name = contact ? qs(contact->name) : QString();
+    const QString name = contact ? own(qs(contact->name)) : QString();
     QStringList parts;
-    parts << numberOf(document);
+    parts << own(numberOf(document));
     if (refund) {
         const QString due = money(refundDue(document, codes), document.currency);
         if (document.kind == DocumentKind::bill) {
