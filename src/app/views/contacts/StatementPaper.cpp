@@ -122,7 +122,11 @@ private:
         // next line, so each line lays out on its own as the whole text would.
         QString open;
         for (const QString& shown : lines) {
-            QString whole = open + shown;
+            // A line broken after a " · " separator leaves it out, as the next line starts anew.
+            QString kept = shown;
+            while (kept.endsWith(QLatin1Char(' '))) kept.chop(1);
+            if (kept.endsWith(QChar(0x00B7)) && &shown != &lines.back()) kept.chop(1);
+            QString whole = open + kept;
             open.clear();
             for (const QChar c : whole) {
                 if (c == QChar(0x2066) || c == QChar(0x2067) || c == QChar(0x2068)) open += c;

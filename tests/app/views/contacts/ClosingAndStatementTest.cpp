@@ -221,6 +221,20 @@ TEST(StatementLines, EachKindHasItsLabel) {
               "Refund paid · INV-1");
 }
 
+TEST(StatementPDF, ALongDocumentLabelWrapsRatherThanBeingCut) {
+    ContactsShop shop;
+    shop.document(shop.customer.id, "10", "2026-03-02");
+    const std::optional<CustomerStatement> statement =
+        customerStatement(shop.books, shop.customer.id, std::nullopt, day("2026-03-01"), day("2026-03-31"));
+    ASSERT_TRUE(statement);
+    StatementPage page = StatementPage::of(shop.books, *statement);
+    ASSERT_EQ(page.rows.size(), 2u);
+    const double natural = StatementPaper::paint(nullptr, page, false, StatementPaper::printWidth);
+    page.rows[1].label += " · " + std::string(30, 'x') + " " + std::string(30, 'y') + " " + std::string(30, 'z');
+    const double wrapped = StatementPaper::paint(nullptr, page, false, StatementPaper::printWidth);
+    EXPECT_GT(wrapped, natural + 10) << "the row takes the lines its label needs";
+}
+
 TEST(StatementPDF, OnePageAtLeastALetterHighAndASentenceWhenItCannotBeWritten) {
     ContactsShop shop;
     for (int i = 0; i < 40; ++i) shop.document(shop.customer.id, "10", "2026-03-02");
