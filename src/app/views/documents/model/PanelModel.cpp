@@ -6,6 +6,7 @@
 #include <set>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/FigureText.h"
 #include "app/views/documents/model/EditorLines.h"
 #include "app/views/documents/model/ModelSupport.h"
 #include "core/base/TextKey.h"
@@ -116,11 +117,12 @@ Decimal bigFigure(const BusinessDocument& document, std::span<const TaxCode> cod
 }
 
 QString rateText(const Decimal& rate, const CurrencyCode& currency, const CurrencyCode& reporting) {
+    // The whole equation reads left to right in a right-to-left sentence, its sides in order.
     if (rate < Decimal(1)) {
-        return money(Decimal(1), currency) + QStringLiteral(" = ") +
-               money((Decimal(1) / rate).rounded(4, RoundingMode::plain), reporting);
+        return FigureText::isolated(money(Decimal(1), currency) + QStringLiteral(" = ") +
+                                    money((Decimal(1) / rate).rounded(4, RoundingMode::plain), reporting));
     }
-    return money(rate, currency) + QStringLiteral(" = ") + money(Decimal(1), reporting);
+    return FigureText::isolated(money(rate, currency) + QStringLiteral(" = ") + money(Decimal(1), reporting));
 }
 
 namespace {
