@@ -39,7 +39,6 @@ constexpr int contactMax = 170;
 constexpr int categoryMost = 280;
 constexpr int contactMost = 260;
 
-
 // The contact select's options and selection: "—" for none, then the contacts not archived by
 // name, capitals first; a contact not among them shows the placeholder.
 void setContactProps(ASelect* select, const Workspace& books, const std::optional<Uuid>& selection) {

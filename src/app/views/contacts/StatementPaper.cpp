@@ -129,8 +129,10 @@ private:
             QString whole = open + kept;
             open.clear();
             for (const QChar c : whole) {
-                if (c == QChar(0x2066) || c == QChar(0x2067) || c == QChar(0x2068)) open += c;
-                else if (c == QChar(0x2069) && !open.isEmpty()) open.chop(1);
+                if (c == QChar(0x2066) || c == QChar(0x2067) || c == QChar(0x2068))
+                    open += c;
+                else if (c == QChar(0x2069) && !open.isEmpty())
+                    open.chop(1);
             }
             whole += QString(open.size(), QChar(0x2069));
             line(QRectF(left, y, width, height), whole, font, color, trailing);
@@ -226,8 +228,8 @@ private:
         const double lineH = std::max(lineHeight(font), lineHeight(figures));
         const double bottom = block(margin_, top + padding, labelWidth, qs(row.label), font, color, 3);
         line(QRectF(margin_ + first, top + padding, numberColumn_, lineH), qs(row.amount), figures, color, true);
-        line(QRectF(margin_ + first + numberColumn_, top + padding, numberColumn_, lineH), qs(row.balance), figures, color,
-             true);
+        line(QRectF(margin_ + first + numberColumn_, top + padding, numberColumn_, lineH), qs(row.balance), figures,
+             color, true);
         const double height = std::max(bottom - top, padding + lineH) + padding;
         rule(margin_, top + height - 1, inner_, rule_);
         return top + height;

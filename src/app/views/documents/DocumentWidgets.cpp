@@ -199,7 +199,8 @@ void OwnHeight::fit() {
     const int symbol = select_->props().symbol ? qRound(Icons::pixelsForPoints(11)) + 8 : 0;
     const int room = select_->width() - 20 - chevron - symbol;
     const bool oneLine = select_->props().lines <= 1 || Painting::textWidth(Theme::ui(), select_->shownText()) <= room;
-    const int height = oneLine ? std::max(30, 12 + QFontMetrics(Theme::ui()).lineSpacing()) : select_->sizeHint().height();
+    const int height =
+        oneLine ? std::max(30, 12 + QFontMetrics(Theme::ui()).lineSpacing()) : select_->sizeHint().height();
     if (select_->minimumHeight() != height || select_->maximumHeight() != height) select_->setFixedHeight(height);
 }
 

@@ -397,10 +397,10 @@ TEST(ImportRulesModelTest, APickerColumnIsAsWideAsItsLongestNameWithinBounds) {
         std::vector<QString> shown;
         int width;
     } cases[] = {
-        {{}, 110},                                                       // no rows: the least
-        {{QStringLiteral("—"), QStringLiteral("Figma")}, 110},           // short names: the least
+        {{}, 110},                                                                           // no rows: the least
+        {{QStringLiteral("—"), QStringLiteral("Figma")}, 110},                               // short names: the least
         {{QStringLiteral("Figma"), QStringLiteral("Amazon Web Services")}, 54 + 19 * 7 + 2}, // the longest, whole
-        {{QString(60, QLatin1Char('x'))}, 260},                          // a very long name: the most
+        {{QString(60, QLatin1Char('x'))}, 260}, // a very long name: the most
     };
     for (const auto& row : cases)
         EXPECT_EQ(pickerColumnWidth(row.shown, measure, 110, 260), row.width) << row.shown.size();

@@ -205,7 +205,8 @@ TEST_F(StatementPageTest, AnArabicPageKeepsNamesAndFiguresInTheirOwnDirectionAnd
     // The sign stays in front of the amount, and the amount reads as one left-to-right piece.
     EXPECT_EQ(page.meta[2].values.front(), fsi + "+\u2066$100.00\u2069" + pdi);
     ASSERT_EQ(page.rows.size(), 2u);
-    EXPECT_NE(page.rows[1].label.find(fsi + shop.document(invoice).number + pdi), std::string::npos) << page.rows[1].label;
+    EXPECT_NE(page.rows[1].label.find(fsi + shop.document(invoice).number + pdi), std::string::npos)
+        << page.rows[1].label;
     EXPECT_EQ(page.payTo.find("Routing"), std::string::npos) << page.payTo;
     EXPECT_NE(page.payTo.find(fsi + "Mercury" + pdi), std::string::npos) << page.payTo;
     EXPECT_NE(page.payTo.find("\u2066104009876\u2069"), std::string::npos) << page.payTo;

@@ -206,8 +206,12 @@ TEST(TradeEditorFormTest, PostingLineIsWrittenInArabicWithEachAccountIsolated) {
         EXPECT_FALSE(line.contains(QStringLiteral("Dr ")));
         EXPECT_FALSE(line.contains(QStringLiteral("Cr ")));
     }
-    EXPECT_TRUE(buy->contains(QString::fromUtf8("\u2068" "1000 · Bank" "\u2069")));
-    EXPECT_TRUE(sell->contains(QString::fromUtf8("\u2068" "1610" "\u2069")));
+    EXPECT_TRUE(buy->contains(QString::fromUtf8("\u2068"
+                                                "1000 · Bank"
+                                                "\u2069")));
+    EXPECT_TRUE(sell->contains(QString::fromUtf8("\u2068"
+                                                 "1610"
+                                                 "\u2069")));
 }
 
 TEST(TradeEditorFormTest, ForeignHoldingFillsTheRateOfItsDateAndRecordsThroughTheEngine) {

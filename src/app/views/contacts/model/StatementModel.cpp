@@ -67,7 +67,11 @@ constexpr std::array<const char*, 5> agingKeys{textKey("Current"), textKey("1–
 class Writer {
 public:
     Writer(AppLanguage language, const CurrencyCode& currency)
-        : language_(language), code_(enumName(language)), locale_(code_), text_{language}, currency_(currency),
+        : language_(language),
+          code_(enumName(language)),
+          locale_(code_),
+          text_{language},
+          currency_(currency),
           rightToLeft_(isRightToLeft(language)) {}
 
     [[nodiscard]] std::string text(std::string_view key) const { return L10n::string(key, language_); }
@@ -153,9 +157,9 @@ StatementPage StatementPage::of(const Workspace& books, const CustomerStatement&
             page.letterhead.push_back(write.own(*company));
     } else {
         page.logo = profile.logoPNG;
-        page.name = write.own(profile.legalName && !UnicodeText::trimmingBlanks(*profile.legalName).empty()
-                                  ? *profile.legalName
-                                  : books.name);
+        page.name =
+            write.own(profile.legalName && !UnicodeText::trimmingBlanks(*profile.legalName).empty() ? *profile.legalName
+                                                                                                    : books.name);
     }
     if (page.logo && page.logo->empty()) page.logo.reset();
     const LetterheadLabel byLabel = [&write](std::string_view format, std::string_view value) {

@@ -6,9 +6,9 @@
 #include <set>
 
 #include "app/l10n/Tr.h"
-#include "app/views/kit/model/FigureText.h"
 #include "app/views/documents/model/EditorLines.h"
 #include "app/views/documents/model/ModelSupport.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/books/Workspace.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIndex.h"

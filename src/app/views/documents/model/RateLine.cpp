@@ -24,7 +24,8 @@ RateLine RateLine::of(const Workspace& books, const std::string& text, const Cur
     result.rate = typed;
     if (amount && *amount > Decimal()) {
         const Decimal value = (*amount / *typed).rounded(reporting.minorUnits(), RoundingMode::plain);
-        result.converted = FigureText::isolated(QStringLiteral("= ") + QString::fromStdString(Format::money(value, reporting)));
+        result.converted =
+            FigureText::isolated(QStringLiteral("= ") + QString::fromStdString(Format::money(value, reporting)));
     }
     // The stored rate: the latest of the currency dated on or before the day.
     const ExchangeRate* stored = nullptr;
@@ -35,9 +36,8 @@ RateLine RateLine::of(const Workspace& books, const std::string& text, const Cur
     const Decimal tolerance = *typed / Decimal(1'000'000'000);
     const bool fromTable = stored && (stored->unitsPerReporting - *typed).magnitude() <= tolerance;
     QString line = FigureText::isolated(RateText::rateText(*typed, currency, reporting)) + QStringLiteral(" · ") +
-                   (fromTable ? tr("from your rates of %@",
-                                   QString::fromStdString(Format::formatted(stored->date, "MMMd", false,
-                                                                            Format::state().language)))
+                   (fromTable ? tr("from your rates of %@", QString::fromStdString(Format::formatted(
+                                                                stored->date, "MMMd", false, Format::state().language)))
                               : tr("a rate you typed"));
     if (extra) line += QStringLiteral(" · ") + *extra;
     result.line = line;

@@ -212,8 +212,10 @@ std::optional<QString> TradeEditorForm::posting(const Workspace& books, const Lo
     const bool rightToLeft = isRightToLeft(resolved(L10n::language()));
     const auto named = [rightToLeft](const QString& account) {
         if (!rightToLeft) return account;
-        return QString::fromUtf8(BidiText::firstStrongIsolate.data(), static_cast<qsizetype>(BidiText::firstStrongIsolate.size())) +
-               account + QString::fromUtf8(BidiText::popIsolate.data(), static_cast<qsizetype>(BidiText::popIsolate.size()));
+        return QString::fromUtf8(BidiText::firstStrongIsolate.data(),
+                                 static_cast<qsizetype>(BidiText::firstStrongIsolate.size())) +
+               account +
+               QString::fromUtf8(BidiText::popIsolate.data(), static_cast<qsizetype>(BidiText::popIsolate.size()));
     };
     const auto entry = [&named](const QString& debit, const QString& credit) {
         return kelvo::tr("Dr %@ · Cr %@", named(debit), named(credit));
