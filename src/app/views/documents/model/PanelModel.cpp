@@ -276,9 +276,9 @@ std::optional<Notice> notice(const BusinessDocument& document, const PanelInputs
     }
     if (document.status == DocumentStatus::issued && document.isCreditNote()) {
         if (const BusinessDocument* credited = documentWith(books, document.creditFor)) {
-            QString text = invoices ? tr("It lowers what %@ owes on %@; it isn’t money in or out.", name, credited->number)
-                                    : tr("It lowers what you owe %@ on %@; it isn’t money in or out.", name,
-                                         credited->number);
+            const QString number = own(qs(credited->number));
+            QString text = invoices ? tr("It lowers what %@ owes on %@; it isn’t money in or out.", own(qs(name)), number)
+                                    : tr("It lowers what you owe %@ on %@; it isn’t money in or out.", own(qs(name)), number);
             if (refundDue(*credited, codes) > Decimal()) {
                 text += QStringLiteral(" ") +
                         (invoices ? tr("%@ was already paid, so a refund is now due.", credited->number)
