@@ -19727,5 +19727,29 @@
         <source>The service couldn’t be reached. Check the base URL and this computer’s internet connection, then try again.</source>
         <translation>تعذّر الوصول إلى الخدمة. تحقّق من عنوان URL الأساسي ومن اتصال هذا الحاسوب بالإنترنت، ثم حاول مرة أخرى.</translation>
     </message>
+    <message>
+        <source>Bank code</source>
+        <translation>رمز البنك</translation>
+    </message>
+    <message>
+        <source>Branch code</source>
+        <translation>رمز الفرع</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr %@</source>
+        <translation>مدين %@ · دائن %@</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr %@, %@</source>
+        <translation>مدين %@ · دائن %@، %@</translation>
+    </message>
+    <message>
+        <source>Routing</source>
+        <translation>رقم التوجيه</translation>
+    </message>
+    <message>
+        <source>Sort code</source>
+        <translation>رمز الفرز</translation>
+    </message>
 </context>
 </TS>

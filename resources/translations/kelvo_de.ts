@@ -19727,5 +19727,29 @@
         <source>The service couldn’t be reached. Check the base URL and this computer’s internet connection, then try again.</source>
         <translation>Der Dienst war nicht erreichbar. Prüfen Sie die Basis-URL und die Internetverbindung dieses Computers und versuchen Sie es dann erneut.</translation>
     </message>
+    <message>
+        <source>Bank code</source>
+        <translation>Bankleitzahl</translation>
+    </message>
+    <message>
+        <source>Branch code</source>
+        <translation>Filialnummer</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr %@</source>
+        <translation>S %@ · H %@</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr %@, %@</source>
+        <translation>S %@ · H %@, %@</translation>
+    </message>
+    <message>
+        <source>Routing</source>
+        <translation>Routingnummer</translation>
+    </message>
+    <message>
+        <source>Sort code</source>
+        <translation>Sortiercode</translation>
+    </message>
 </context>
 </TS>

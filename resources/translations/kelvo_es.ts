@@ -19727,5 +19727,29 @@
         <source>The service couldn’t be reached. Check the base URL and this computer’s internet connection, then try again.</source>
         <translation>No se pudo contactar con el servicio. Comprueba la URL base y la conexión a internet de este ordenador y vuelve a intentarlo.</translation>
     </message>
+    <message>
+        <source>Bank code</source>
+        <translation>Código bancario</translation>
+    </message>
+    <message>
+        <source>Branch code</source>
+        <translation>Código de sucursal</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr %@</source>
+        <translation>D %@ · H %@</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr %@, %@</source>
+        <translation>D %@ · H %@, %@</translation>
+    </message>
+    <message>
+        <source>Routing</source>
+        <translation>Número de ruta</translation>
+    </message>
+    <message>
+        <source>Sort code</source>
+        <translation>Código de clasificación</translation>
+    </message>
 </context>
 </TS>

@@ -19727,5 +19727,29 @@
         <source>The service couldn’t be reached. Check the base URL and this computer’s internet connection, then try again.</source>
         <translation>Le service est injoignable. Vérifiez l’URL de base et la connexion internet de cet ordinateur, puis réessayez.</translation>
     </message>
+    <message>
+        <source>Bank code</source>
+        <translation>Code banque</translation>
+    </message>
+    <message>
+        <source>Branch code</source>
+        <translation>Code guichet</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr %@</source>
+        <translation>Dt %@ · Cr %@</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr %@, %@</source>
+        <translation>Dt %@ · Cr %@, %@</translation>
+    </message>
+    <message>
+        <source>Routing</source>
+        <translation>Numéro de routage</translation>
+    </message>
+    <message>
+        <source>Sort code</source>
+        <translation>Code de tri</translation>
+    </message>
 </context>
 </TS>

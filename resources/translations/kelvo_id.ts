@@ -19727,5 +19727,29 @@
         <source>The service couldn’t be reached. Check the base URL and this computer’s internet connection, then try again.</source>
         <translation>Layanan tidak dapat dijangkau. Periksa URL dasar dan koneksi internet komputer ini, lalu coba lagi.</translation>
     </message>
+    <message>
+        <source>Bank code</source>
+        <translation>Kode bank</translation>
+    </message>
+    <message>
+        <source>Branch code</source>
+        <translation>Kode cabang</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr %@</source>
+        <translation>Dr %@ · Kr %@</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr %@, %@</source>
+        <translation>Dr %@ · Kr %@, %@</translation>
+    </message>
+    <message>
+        <source>Routing</source>
+        <translation>Nomor routing</translation>
+    </message>
+    <message>
+        <source>Sort code</source>
+        <translation>Kode sortir</translation>
+    </message>
 </context>
 </TS>

@@ -19727,5 +19727,29 @@
         <source>The service couldn’t be reached. Check the base URL and this computer’s internet connection, then try again.</source>
         <translation>サービスに接続できませんでした。ベース URL とこのコンピュータのインターネット接続を確認してから、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>Bank code</source>
+        <translation>銀行コード</translation>
+    </message>
+    <message>
+        <source>Branch code</source>
+        <translation>支店コード</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr %@</source>
+        <translation>借 %@ · 貸 %@</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr %@, %@</source>
+        <translation>借 %@ · 貸 %@、%@</translation>
+    </message>
+    <message>
+        <source>Routing</source>
+        <translation>ルーティング番号</translation>
+    </message>
+    <message>
+        <source>Sort code</source>
+        <translation>ソートコード</translation>
+    </message>
 </context>
 </TS>

@@ -19727,5 +19727,29 @@
         <source>The service couldn’t be reached. Check the base URL and this computer’s internet connection, then try again.</source>
         <translation>Não foi possível contactar o serviço. Verifique o URL base e a ligação à internet deste computador e tente novamente.</translation>
     </message>
+    <message>
+        <source>Bank code</source>
+        <translation>Código do banco</translation>
+    </message>
+    <message>
+        <source>Branch code</source>
+        <translation>Código da agência</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr %@</source>
+        <translation>Db %@ · Cr %@</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr %@, %@</source>
+        <translation>Db %@ · Cr %@, %@</translation>
+    </message>
+    <message>
+        <source>Routing</source>
+        <translation>Número de roteamento</translation>
+    </message>
+    <message>
+        <source>Sort code</source>
+        <translation>Código de classificação</translation>
+    </message>
 </context>
 </TS>

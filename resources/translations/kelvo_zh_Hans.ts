@@ -19727,5 +19727,29 @@
         <source>The service couldn’t be reached. Check the base URL and this computer’s internet connection, then try again.</source>
         <translation>无法连接到该服务。请检查基础 URL 和这台电脑的网络连接，然后重试。</translation>
     </message>
+    <message>
+        <source>Bank code</source>
+        <translation>银行代码</translation>
+    </message>
+    <message>
+        <source>Branch code</source>
+        <translation>支行代码</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr %@</source>
+        <translation>借 %@ · 贷 %@</translation>
+    </message>
+    <message>
+        <source>Dr %@ · Cr %@, %@</source>
+        <translation>借 %@ · 贷 %@、%@</translation>
+    </message>
+    <message>
+        <source>Routing</source>
+        <translation>路由号码</translation>
+    </message>
+    <message>
+        <source>Sort code</source>
+        <translation>银行分类代码</translation>
+    </message>
 </context>
 </TS>

@@ -3,9 +3,12 @@
 #include <unicode/numberformatter.h>
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
+#include "app/l10n/L10n.h"
 #include "core/base/IcuText.h"
+#include "core/base/TextKey.h"
 #include "core/money/IcuLocale.h"
 #include "core/money/Locale.h"
 #include "core/money/Money.h"
@@ -67,12 +70,32 @@ std::string DocumentText::number(const Decimal& value, int scale) const {
 }
 
 std::string DocumentText::money(const Decimal& amount, const CurrencyCode& currency) const {
-    const Locale locale = languageLocale(language);
+    // A right-to-left page writes an amount as English does, sign and symbol in front, in one
+    // left-to-right isolate: left to the surrounding text, "1,234.00 US$" would show "$US" on
+    // the wrong side.
+    const bool rightToLeft = isRightToLeft(resolved(language));
+    const Locale locale = rightToLeft ? Locale("en_US") : languageLocale(language);
     std::string text = Money(amount, currency).formatted(locale, currencyDisplay == CurrencyDisplay::code);
-    if (separators == Separators::language) return text;
     const int scale = currency.minorUnits();
     const Decimal magnitude = amount.magnitude();
-    return replacingAll(std::move(text), grouped(magnitude, scale, locale), number(magnitude, scale));
+    if (separators != Separators::language || rightToLeft)
+        text = replacingAll(std::move(text), grouped(magnitude, scale, locale), number(magnitude, scale));
+    return rightToLeft ? "\u2066" + text + "\u2069" : text;
+}
+
+std::string DocumentText::bankCode(std::string_view code) const {
+    // The words a bank's identifier is typed with; letter codes (SWIFT, BIC, IBAN) read the same
+    // in every language and stay as typed.
+    static constexpr std::array<std::string_view, 4> words{textKey("Routing"), textKey("Bank code"),
+                                                           textKey("Sort code"), textKey("Branch code")};
+    for (const std::string_view word : words) {
+        if (code.size() <= word.size() || code.substr(0, word.size()) != word || code[word.size()] != ' ') continue;
+        const std::string rest(code.substr(word.size() + 1));
+        const std::string label = L10n::string(word, language);
+        if (!isRightToLeft(resolved(language))) return label + " " + rest;
+        return label + " \u2066" + rest + "\u2069";
+    }
+    return std::string(code);
 }
 
 } // namespace kelvo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "app/l10n/AppLanguage.h"
 #include "core/base/Decimal.h"
@@ -28,8 +29,15 @@ struct DocumentText {
 
     /// `amount` in `currency` with the currency's minor units, as the language writes money
     /// (its sign, minus and currency placement, Latin digits); with fixed separators only the
-    /// digits' grouping and decimal marks change to that style's.
+    /// digits' grouping and decimal marks change to that style's. A right-to-left language
+    /// writes it as English places sign and symbol ("$1,234.50"), with its own marks, inside
+    /// one left-to-right isolate.
     [[nodiscard]] std::string money(const Decimal& amount, const CurrencyCode& currency) const;
+
+    /// A bank identifier as typed in payment details ("Routing 104009876"), its leading word
+    /// ("Routing", "Bank code", "Sort code", "Branch code") in the document's language and, on a
+    /// right-to-left page, the identifier in a left-to-right isolate; any other text unchanged.
+    [[nodiscard]] std::string bankCode(std::string_view code) const;
 };
 
 } // namespace kelvo

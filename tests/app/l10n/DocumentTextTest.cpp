@@ -58,7 +58,7 @@ TEST(DocumentTextTest, MoneyHasTheCurrencyDecimals) {
 
 TEST(DocumentTextTest, LanguageSeparatorsEqualMoneyInTheLatinDigitLocale) {
     for (AppLanguage language : {AppLanguage::en, AppLanguage::id, AppLanguage::es, AppLanguage::fr, AppLanguage::de,
-                                 AppLanguage::pt, AppLanguage::ja, AppLanguage::zh, AppLanguage::ar}) {
+                                 AppLanguage::pt, AppLanguage::ja, AppLanguage::zh}) {
         std::string code(enumName(language));
         if (code == "zh-Hans") code = "zh_Hans";
         SCOPED_TRACE(code);
@@ -70,6 +70,46 @@ TEST(DocumentTextTest, LanguageSeparatorsEqualMoneyInTheLatinDigitLocale) {
                       money.formatted(Locale(code + "@numbers=latn"), isoCode));
         }
     }
+}
+
+TEST(DocumentTextTest, ARightToLeftPageWritesMoneyAsEnglishPlacesItInOneLeftToRightIsolate) {
+    const struct {
+        const char* name;
+        Separators separators;
+        CurrencyDisplay display;
+        const char* amount;
+        const char* currency;
+        const char* expected;
+    } cases[] = {
+        {"symbol in front", Separators::language, CurrencyDisplay::symbol, "21000", "USD", "\u2066$21,000.00\u2069"},
+        {"minus in front of the symbol", Separators::language, CurrencyDisplay::symbol, "-1234.5", "USD",
+         "\u2066-$1,234.50\u2069"},
+        {"letter code in front", Separators::language, CurrencyDisplay::code, "65000000", "IDR",
+         "\u2066IDR\u00A065,000,000\u2069"},
+        {"fixed separators kept", Separators::dotComma, CurrencyDisplay::symbol, "1234.5", "EUR",
+         "\u2066€1.234,50\u2069"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DocumentText text{AppLanguage::ar, c.separators, c.display};
+        EXPECT_EQ(text.money(dec(c.amount), CurrencyCode(c.currency)), c.expected);
+    }
+}
+
+TEST(DocumentTextTest, BankCodesNameTheirKindInThePageLanguage) {
+    const DocumentText english{AppLanguage::en};
+    EXPECT_EQ(english.bankCode("Routing 104009876"), "Routing 104009876");
+    EXPECT_EQ(english.bankCode("SWIFT KVWSSGS2"), "SWIFT KVWSSGS2");
+    const DocumentText german{AppLanguage::de};
+    EXPECT_NE(german.bankCode("Bank code 494"), "Bank code 494");
+    EXPECT_TRUE(german.bankCode("Bank code 494").ends_with(" 494")) << german.bankCode("Bank code 494");
+    const DocumentText arabic{AppLanguage::ar};
+    const std::string routing = arabic.bankCode("Routing 104009876");
+    EXPECT_EQ(routing.find("Routing"), std::string::npos) << routing;
+    EXPECT_TRUE(routing.ends_with("\u2066104009876\u2069")) << routing;
+    // Letter codes, a word inside a longer one and a word alone are left as typed.
+    for (const char* typed : {"IBAN DE89 3704 0044", "Routings 12", "Routing", "routing 12"})
+        EXPECT_EQ(arabic.bankCode(typed), typed);
 }
 
 TEST(DocumentTextTest, FixedSeparatorsChangeOnlyTheNumberPart) {

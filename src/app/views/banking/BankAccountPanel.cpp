@@ -12,11 +12,12 @@
 #include "app/store/state/SettingsSection.h"
 #include "app/views/banking/BankPanelParts.h"
 #include "app/views/banking/model/BankPanelModel.h"
+#include "app/views/banking/model/BankingText.h"
 #include "app/views/kit/Painting.h"
-#include "app/views/kit/controls/IconLink.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/IconLink.h"
 #include "app/views/kit/controls/Labels.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/NoticeCard.h"
@@ -429,7 +430,8 @@ QWidget* BankAccountPanel::footer(QWidget* parent) {
     if (items.remove) {
         menu.push_back({kelvo::tr("Delete…"), QStringLiteral("trash"), true, std::nullopt, false, [store, account] {
                             Confirmation confirmation;
-                            confirmation.title = kelvo::tr("Delete %@?", account.displayName());
+                            confirmation.title = kelvo::tr(
+                                "Delete %@?", BankingText::named(QString::fromStdString(account.displayName())));
                             confirmation.message =
                                 kelvo::tr("It has no entries, so nothing else changes. You can undo this from Activity.");
                             confirmation.button = kelvo::tr("Delete");

@@ -312,7 +312,7 @@ void BankAccountSheet::confirmDelete() {
     const std::function<void()> close = close_;
     const Account original = *form_.original;
     Confirmation confirmation;
-    confirmation.title = kelvo::tr("Delete %@?", original.displayName());
+    confirmation.title = kelvo::tr("Delete %@?", BankingText::named(QString::fromStdString(original.displayName())));
     confirmation.message = kelvo::tr("It has no entries, so nothing else changes. You can undo this from Activity.");
     confirmation.button = kelvo::tr("Delete");
     confirmation.destructive = true;

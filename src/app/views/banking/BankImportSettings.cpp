@@ -14,6 +14,7 @@
 #include "app/store/AppStore.h"
 #include "app/views/banking/BankPanelParts.h"
 #include "app/views/banking/model/ImportReview.h"
+#include "app/views/kit/FontMeasurer.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
@@ -34,7 +35,9 @@ constexpr int categoryMin = 150;
 constexpr int categoryMax = 220;
 constexpr int contactMin = 110;
 constexpr int contactMax = 170;
-
+// How wide a picker column may grow to show its longest name whole.
+constexpr int categoryMost = 280;
+constexpr int contactMost = 260;
 
 // The contact select's options and selection: "—" for none, then the contacts not archived by
 // name, capitals first; a contact not among them shows the placeholder.
@@ -272,6 +275,9 @@ void BankImportSettings::rebuild() {
     for (std::size_t i = 0; i < shown_.size(); ++i)
         rows->addWidget(ruleRow(shown_[i], i + 1 < shown_.size() || draft_.has_value(), box));
     if (draft_) rows->addWidget(draftRow(box));
+    categoryTitle_ = category;
+    contactTitle_ = contact;
+    fitPickerColumns();
     column->addWidget(box);
     column->addStretch(1);
     layout_->addWidget(content_);
@@ -402,6 +408,39 @@ void BankImportSettings::refreshRows() {
     }
     if (draft_ && draftCategory_) setCategoryProps(draftCategory_, books, draft_->accountID, textKey("Choose a category…"));
     if (draft_ && draftContact_) setContactProps(draftContact_, books, draft_->contactID);
+    fitPickerColumns();
+}
+
+void BankImportSettings::fitPickerColumns() {
+    std::vector<QWidget*> categories;
+    std::vector<QWidget*> contacts;
+    if (categoryTitle_) categories.push_back(categoryTitle_);
+    if (contactTitle_) contacts.push_back(contactTitle_);
+    std::vector<QString> categoryTexts;
+    std::vector<QString> contactTexts;
+    const auto add = [&](ASelect* category, ASelect* contact) {
+        if (category) {
+            categories.push_back(category);
+            categoryTexts.push_back(category->shownText());
+        }
+        if (contact) {
+            contacts.push_back(contact);
+            contactTexts.push_back(contact->shownText());
+        }
+    };
+    for (const RowFields& fields : rows_) add(fields.category, fields.contact);
+    if (draft_) add(draftCategory_, draftContact_);
+    // The title and every row take the same bounds, so the columns line up under the title.
+    const auto fit = [](const std::vector<QWidget*>& column, int width, int most) {
+        for (QWidget* widget : column) {
+            widget->setMinimumWidth(width);
+            widget->setMaximumWidth(std::max(width, most));
+        }
+    };
+    fit(categories, ImportRulesModel::pickerColumnWidth(categoryTexts, interfaceMeasurer(), categoryMin, categoryMost),
+        categoryMax);
+    fit(contacts, ImportRulesModel::pickerColumnWidth(contactTexts, interfaceMeasurer(), contactMin, contactMost),
+        contactMax);
 }
 
 void BankImportSettings::refreshDraftProblem() {

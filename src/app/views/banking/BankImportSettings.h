@@ -58,6 +58,9 @@ private:
     /// in the same order), so a field being typed into keeps its caret.
     void refreshRows();
     void refreshDraftProblem();
+    /// Widens the category and contact columns (their titles and every row's pickers) to the
+    /// longest name they show, within bounds.
+    void fitPickerColumns();
     QWidget* ruleRow(const ImportRule& rule, bool lined, QWidget* parent);
     QWidget* draftRow(QWidget* parent);
     AppStore& store_;
@@ -71,6 +74,8 @@ private:
     QPointer<ASelect> draftContact_;
     bool rebuildQueued_ = false;
     int matchMin_ = 0;
+    QPointer<QWidget> categoryTitle_;
+    QPointer<QWidget> contactTitle_;
     QPointer<TextLabel> draftProblem_;
     QPointer<StyledButton> draftSave_;
 };

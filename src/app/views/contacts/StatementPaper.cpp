@@ -23,6 +23,7 @@ namespace {
 
 constexpr double sectionGap = 22;
 constexpr double numberColumn = 110;
+constexpr double minimumNumberColumn = 72;
 constexpr double totalsWidth = 220;
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
@@ -54,6 +55,7 @@ public:
     Layout(QPainter* painter, const StatementPage& page, bool forPrint, double width)
         : painter_(painter), page_(page), print_(forPrint), width_(width), margin_(forPrint ? 48 : 24),
           inner_(std::max(0.0, width - 2 * margin_)) {
+        numberColumn_ = figureColumn();
         if (print_) {
             primary_ = QColor(Qt::black);
             secondary_ = QColor::fromRgbF(0.42f, 0.42f, 0.42f);
@@ -116,8 +118,24 @@ private:
         const QStringList lines = TextBlock::lines(font, text, std::max(1, static_cast<int>(width)), maxLines);
         const double height = lineHeight(font);
         double y = top;
+        // An isolate cut by a line break is closed at the line's end and opened again on the
+        // next line, so each line lays out on its own as the whole text would.
+        QString open;
         for (const QString& shown : lines) {
-            line(QRectF(left, y, width, height), shown, font, color, trailing);
+            // A line broken after a " · " separator leaves it out, as the next line starts anew.
+            QString kept = shown;
+            while (kept.endsWith(QLatin1Char(' '))) kept.chop(1);
+            if (kept.endsWith(QChar(0x00B7)) && &shown != &lines.back()) kept.chop(1);
+            QString whole = open + kept;
+            open.clear();
+            for (const QChar c : whole) {
+                if (c == QChar(0x2066) || c == QChar(0x2067) || c == QChar(0x2068))
+                    open += c;
+                else if (c == QChar(0x2069) && !open.isEmpty())
+                    open.chop(1);
+            }
+            whole += QString(open.size(), QChar(0x2069));
+            line(QRectF(left, y, width, height), whole, font, color, trailing);
             y += height;
         }
         return y;
@@ -197,17 +215,37 @@ private:
         return bottom;
     }
 
+    // A row: the date and document wrap over up to three lines in the room the two figure
+    // columns leave; the figures sit on its first line.
     double tableRow(double top, const StatementPage::Row& row, bool header) {
+        // Rows in the amounts' face throughout, so a document number copies out of the PDF whole.
         const QFont font = header ? system(9, QFont::Medium) : amount(10);
+        const QFont figures = font;
         const QColor color = header ? secondary_ : primary_;
         const double padding = header ? 6 : 7;
-        const double height = padding * 2 + lineHeight(font);
-        const double first = std::max(0.0, inner_ - 2 * numberColumn);
-        line(QRectF(margin_, top, first, height), qs(row.label), font, color);
-        line(QRectF(margin_ + first, top, numberColumn, height), qs(row.amount), font, color, true);
-        line(QRectF(margin_ + first + numberColumn, top, numberColumn, height), qs(row.balance), font, color, true);
+        const double first = std::max(0.0, inner_ - 2 * numberColumn_);
+        const double labelWidth = std::max(1.0, first - 12);
+        const double lineH = std::max(lineHeight(font), lineHeight(figures));
+        const double bottom = block(margin_, top + padding, labelWidth, qs(row.label), font, color, 3);
+        line(QRectF(margin_ + first, top + padding, numberColumn_, lineH), qs(row.amount), figures, color, true);
+        line(QRectF(margin_ + first + numberColumn_, top + padding, numberColumn_, lineH), qs(row.balance), figures,
+             color, true);
+        const double height = std::max(bottom - top, padding + lineH) + padding;
         rule(margin_, top + height - 1, inner_, rule_);
         return top + height;
+    }
+
+    // The figure columns: as wide as their widest figure or title, within bounds, so the date
+    // and document keep the rest of the line.
+    [[nodiscard]] double figureColumn() const {
+        const QFont figures = amount(10);
+        const QFont titles = system(9, QFont::Medium);
+        double widest = std::max(Painting::textWidth(titles, qs(page_.header.amount)),
+                                 Painting::textWidth(titles, qs(page_.header.balance)));
+        for (const StatementPage::Row& row : page_.rows)
+            widest = std::max({widest, static_cast<double>(Painting::textWidth(figures, qs(row.amount))),
+                               static_cast<double>(Painting::textWidth(figures, qs(row.balance)))});
+        return std::clamp(std::ceil(widest) + 16, minimumNumberColumn, numberColumn);
     }
 
     double table(double top) {
@@ -263,6 +301,7 @@ private:
     double width_;
     double margin_;
     double inner_;
+    double numberColumn_ = numberColumn;
     QColor primary_;
     QColor secondary_;
     QColor rule_;

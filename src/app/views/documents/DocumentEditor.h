@@ -26,6 +26,7 @@ class ADateField;
 class DocumentRateLine;
 class HeaderButton;
 class LineCard;
+class OwnHeight;
 class PaperStripView;
 class PlanSectionView;
 class SheetScaffold;
@@ -93,6 +94,7 @@ private:
     QWidget* noticeSymbol_ = nullptr;
     TextButton* noticeCredit_ = nullptr;
     ASelect* contact_ = nullptr;
+    OwnHeight* contactHeight_ = nullptr;
     QWidget* numberDisplay_ = nullptr;
     QWidget* numberInput_ = nullptr;
     QLabel* numberCaption_ = nullptr;

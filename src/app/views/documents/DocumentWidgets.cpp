@@ -1,6 +1,9 @@
 #include "app/views/documents/DocumentWidgets.h"
 
+#include <algorithm>
+
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -11,6 +14,8 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/TextBlock.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
 
 namespace kelvo {
@@ -183,6 +188,25 @@ Rule::Rule(ColorRole role, bool vertical, QWidget* parent) : QWidget(parent), ro
 void Rule::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Theme::color(role_));
+}
+
+OwnHeight::OwnHeight(ASelect* select) : QObject(select), select_(select) { select->installEventFilter(this); }
+
+void OwnHeight::fit() {
+    // The field's text room, as the select paints it: 10 points of padding at each end, the
+    // chevron and its gap, and the symbol and its gap.
+    const int chevron = qRound(Icons::pixelsForPoints(10)) + 4;
+    const int symbol = select_->props().symbol ? qRound(Icons::pixelsForPoints(11)) + 8 : 0;
+    const int room = select_->width() - 20 - chevron - symbol;
+    const bool oneLine = select_->props().lines <= 1 || Painting::textWidth(Theme::ui(), select_->shownText()) <= room;
+    const int height =
+        oneLine ? std::max(30, 12 + QFontMetrics(Theme::ui()).lineSpacing()) : select_->sizeHint().height();
+    if (select_->minimumHeight() != height || select_->maximumHeight() != height) select_->setFixedHeight(height);
+}
+
+bool OwnHeight::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == select_ && event->type() == QEvent::Resize) fit();
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace kelvo

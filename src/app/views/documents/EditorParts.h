@@ -23,6 +23,7 @@ class CurrencyPicker;
 class FieldChrome;
 class HeaderButton;
 class MoneyField;
+class OwnHeight;
 class RoundedBox;
 class SymbolButton;
 class TextButton;
@@ -104,6 +105,7 @@ private:
     SymbolButton* remove_;
     QWidget* lock_;
     ASelect* account_;
+    OwnHeight* accountHeight_ = nullptr;
     ASelect* tax_;
     TextField* discount_;
     QWidget* discountSpace_;

@@ -1209,7 +1209,10 @@ double Painter::payTo(double y) {
                            2;
                 // A value typed with its own separators ("Bank · Branch") breaks at them.
                 const QFont valueFont = font(8.5, fields[i].first == "Account number" ? QFont::DemiBold : QFont::Normal);
-                h += text(joined({fields[i].second}, valueFont, columnW), valueFont, ink(Ink::primary), cx, at + h, columnW);
+                const std::string value = fields[i].first == "Branch, SWIFT or IBAN"
+                                              ? page_.t().bankCode(fields[i].second)
+                                              : fields[i].second;
+                h += text(joined({value}, valueFont, columnW), valueFont, ink(Ink::primary), cx, at + h, columnW);
                 rowH = std::max(rowH, h);
             }
             at += rowH + 3;

@@ -5,6 +5,7 @@
 #include "app/views/banking/model/ImportReview.h"
 #include "app/views/banking/model/ImportRulesModel.h"
 #include "app/views/banking/model/ImportSheetModel.h"
+#include "app/views/kit/model/TextMeasurer.h"
 #include "core/import/ImportCandidates.h"
 #include "core/money/Format.h"
 #include "core/records/Contact.h"
@@ -379,6 +380,30 @@ TEST(ImportRulesModelTest, UsesAndTheDeletePromptNameTheRule) {
                                                     QString::fromUtf8("“AWS”: imports stop using it. Past entries don’t change.")}));
     const ImportRule blank{Uuid::random(), "  ", Uuid::random(), std::nullopt, 0};
     EXPECT_EQ(deletePrompt(blank, 1).message, QString::fromUtf8("Imports stop using it. Past entries don’t change."));
+}
+
+// Every character is 7 points wide, so a name's width is plain arithmetic.
+class SevenPoints final : public TextMeasurer {
+public:
+    double width(std::string_view text, double) const override {
+        return 7.0 * static_cast<double>(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).size());
+    }
+    double amountWidth(std::string_view text, double pixels) const override { return width(text, pixels); }
+};
+
+TEST(ImportRulesModelTest, APickerColumnIsAsWideAsItsLongestNameWithinBounds) {
+    const SevenPoints measure;
+    const struct {
+        std::vector<QString> shown;
+        int width;
+    } cases[] = {
+        {{}, 110},                                                                           // no rows: the least
+        {{QStringLiteral("—"), QStringLiteral("Figma")}, 110},                               // short names: the least
+        {{QStringLiteral("Figma"), QStringLiteral("Amazon Web Services")}, 54 + 19 * 7 + 2}, // the longest, whole
+        {{QString(60, QLatin1Char('x'))}, 260}, // a very long name: the most
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(pickerColumnWidth(row.shown, measure, 110, 260), row.width) << row.shown.size();
 }
 
 } // namespace

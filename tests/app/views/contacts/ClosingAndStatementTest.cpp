@@ -186,6 +186,32 @@ TEST_F(StatementPageTest, LinesAgingAndOpenItemsAreWrittenInThePagesLanguage) {
     EXPECT_EQ(pageOf(german).language, AppLanguage::en);
 }
 
+TEST_F(StatementPageTest, AnArabicPageKeepsNamesAndFiguresInTheirOwnDirectionAndNamesTheBankCode) {
+    PaymentDetails bank;
+    bank.id = Uuid::random();
+    bank.bank = "Mercury";
+    bank.accountNumber = "8420 1937";
+    bank.code = "Routing 104009876";
+    shop.books.profile.paymentDetails = std::vector<PaymentDetails>{bank};
+    shop.books.profile.legalName = "Shop, Inc.";
+    Contact customer = shop.added(shop.customer.id);
+    customer.documentLanguage = "ar";
+    shop.store(customer);
+    const Uuid invoice = shop.document(customer.id, "100", "2026-03-02");
+    const StatementPage page = pageOf(customer);
+    const std::string fsi = "\u2068", pdi = "\u2069";
+    EXPECT_EQ(page.name, fsi + "Shop, Inc." + pdi);
+    EXPECT_EQ(page.meta[0].values.front(), fsi + "Acme" + pdi);
+    // The sign stays in front of the amount, and the amount reads as one left-to-right piece.
+    EXPECT_EQ(page.meta[2].values.front(), fsi + "+\u2066$100.00\u2069" + pdi);
+    ASSERT_EQ(page.rows.size(), 2u);
+    EXPECT_NE(page.rows[1].label.find(fsi + shop.document(invoice).number + pdi), std::string::npos)
+        << page.rows[1].label;
+    EXPECT_EQ(page.payTo.find("Routing"), std::string::npos) << page.payTo;
+    EXPECT_NE(page.payTo.find(fsi + "Mercury" + pdi), std::string::npos) << page.payTo;
+    EXPECT_NE(page.payTo.find("\u2066104009876\u2069"), std::string::npos) << page.payTo;
+}
+
 TEST(StatementLines, EachKindHasItsLabel) {
     using Line = CustomerStatement::Line;
     using Kind = CustomerStatement::Kind;
@@ -194,6 +220,20 @@ TEST(StatementLines, EachKindHasItsLabel) {
               "CN-2 · credit on INV-1");
     EXPECT_EQ(StatementPage::label(Line{day("2026-01-01"), Kind::refund, "INV-1", "", {}, {}}, AppLanguage::en),
               "Refund paid · INV-1");
+}
+
+TEST(StatementPDF, ALongDocumentLabelWrapsRatherThanBeingCut) {
+    ContactsShop shop;
+    shop.document(shop.customer.id, "10", "2026-03-02");
+    const std::optional<CustomerStatement> statement =
+        customerStatement(shop.books, shop.customer.id, std::nullopt, day("2026-03-01"), day("2026-03-31"));
+    ASSERT_TRUE(statement);
+    StatementPage page = StatementPage::of(shop.books, *statement);
+    ASSERT_EQ(page.rows.size(), 2u);
+    const double natural = StatementPaper::paint(nullptr, page, false, StatementPaper::printWidth);
+    page.rows[1].label += " · " + std::string(30, 'x') + " " + std::string(30, 'y') + " " + std::string(30, 'z');
+    const double wrapped = StatementPaper::paint(nullptr, page, false, StatementPaper::printWidth);
+    EXPECT_GT(wrapped, natural + 10) << "the row takes the lines its label needs";
 }
 
 TEST(StatementPDF, OnePageAtLeastALetterHighAndASentenceWhenItCannotBeWritten) {

@@ -3,6 +3,7 @@
 #include "app/views/documents/model/PaymentForm.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/QuotesAndCredits.h"
+#include "core/money/Format.h"
 #include "views/documents/DocumentsTestSupport.h"
 
 namespace kelvo::payment_form_test {
@@ -33,6 +34,20 @@ TEST(PaymentFormTest, APaymentIsPrefilledWithWhatIsOpen) {
     ASSERT_TRUE(preview);
     EXPECT_TRUE(form.canRecord(preview));
     EXPECT_EQ(form.footerNote(preview), QString::fromStdString("Marks " + shop.document(invoice).number + " paid"));
+}
+
+TEST(PaymentFormTest, InArabicTheSubtitleKeepsTheNumberNameAndAmountsInTheirOwnDirection) {
+    PaymentShop shop;
+    const Uuid invoice = shop.issued({{"Design", "1", "100"}});
+    shop.pay(invoice, "40");
+    const PaymentForm form = shop.form(invoice);
+    Format::setLanguage("ar");
+    const QString subtitle = form.subtitle(shop.books);
+    Format::setLanguage("en");
+    const QString number = QString::fromStdString(shop.document(invoice).number);
+    EXPECT_TRUE(subtitle.startsWith(QChar(0x2068) + number + QChar(0x2069))) << subtitle.toStdString();
+    EXPECT_TRUE(subtitle.contains(QChar(0x2066) + QStringLiteral("$60.00") + QChar(0x2069))) << subtitle.toStdString();
+    EXPECT_TRUE(subtitle.contains(QChar(0x2066) + QStringLiteral("$100.00") + QChar(0x2069))) << subtitle.toStdString();
 }
 
 TEST(PaymentFormTest, TheRecordButtonTakesOnlyWhatCanBeRecorded) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/l10n/L10n.h"
 #include "app/views/investments/model/TradeEditorForm.h"
 #include "tests/app/views/investments/InvestmentsTestBooks.h"
 
@@ -187,6 +188,30 @@ TEST(TradeEditorFormTest, PostingLineNamesTheAccountsOfEachKind) {
     form.kind = TradeKind::fee;
     form.cashID.reset();
     EXPECT_FALSE(form.posting(b.books, us)) << "no cash account, no line";
+}
+
+TEST(TradeEditorFormTest, PostingLineIsWrittenInArabicWithEachAccountIsolated) {
+    Books b;
+    const Holding stock = b.holding("Stock");
+    b.put(TradeKind::buy, stock, "2026-01-10", "10", "10");
+    TradeEditorForm form = newTrade(b, stock.id, TradeKind::buy);
+    L10n::use(AppLanguage::ar);
+    const std::optional<QString> buy = form.posting(b.books, us);
+    form.kind = TradeKind::sell;
+    const std::optional<QString> sell = form.posting(b.books, us);
+    L10n::use(AppLanguage::en);
+    ASSERT_TRUE(buy && sell);
+    for (const QString& line : {*buy, *sell}) {
+        SCOPED_TRACE(line.toStdString());
+        EXPECT_FALSE(line.contains(QStringLiteral("Dr ")));
+        EXPECT_FALSE(line.contains(QStringLiteral("Cr ")));
+    }
+    EXPECT_TRUE(buy->contains(QString::fromUtf8("\u2068"
+                                                "1000 · Bank"
+                                                "\u2069")));
+    EXPECT_TRUE(sell->contains(QString::fromUtf8("\u2068"
+                                                 "1610"
+                                                 "\u2069")));
 }
 
 TEST(TradeEditorFormTest, ForeignHoldingFillsTheRateOfItsDateAndRecordsThroughTheEngine) {

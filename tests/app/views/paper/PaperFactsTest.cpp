@@ -65,6 +65,21 @@ TEST(PaperFactsTest, SamplesOverridesAndHints) {
     EXPECT_TRUE(both.ends_with(" From the customer."));
 }
 
+TEST(PaperFactsTest, AnArabicHintKeepsItsAmountsAndTheBrandInTheirOwnDirection) {
+    L10n::use(AppLanguage::ar);
+    Shop shop;
+    PaperFacts facts = PaperFacts::of(shop.books, std::string("id"), std::nullopt, CurrencyCode::idr(), std::nullopt);
+    const std::string page = facts.hint(std::nullopt).value();
+    EXPECT_NE(page.find("\u2066" + facts.sample() + "\u2069"), std::string::npos) << page;
+    EXPECT_NE(page.find("\u2066$1,234.56\u2069"), std::string::npos) << page;
+    facts.style.separators = Separators::dotComma;
+    facts.currency = CurrencyCode::usd();
+    facts.language = AppLanguage::en;
+    const std::string fixed = facts.hint(std::nullopt).value();
+    EXPECT_NE(fixed.find("\u2068Shop\u2069"), std::string::npos) << fixed;
+    L10n::use(AppLanguage::en);
+}
+
 TEST(PaperFactsTest, RateTextsStateTheLargerSide) {
     L10n::use(AppLanguage::en);
     Format::setNumberLocale(Locale("en_US"), true);

@@ -20,6 +20,7 @@ namespace {
 
 using BankingText::date;
 using BankingText::money;
+using BankingText::named;
 
 bool isCard(const Account& account) { return account.type == AccountType::liability; }
 
@@ -45,7 +46,7 @@ qsizetype perceived(const QString& text) {
 
 QString fxName(const Workspace& books) {
     const Account* fx = fxAccount(booksView(books));
-    return fx ? QString::fromStdString(fx->displayName()) : tr("Exchange gain/loss");
+    return fx ? named(QString::fromStdString(fx->displayName())) : tr("Exchange gain/loss");
 }
 
 LocalDate monthStartOf(LocalDate day) { return LocalDate(day.year(), day.month(), 1); }

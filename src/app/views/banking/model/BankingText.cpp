@@ -38,4 +38,9 @@ QString dotted(std::initializer_list<QString> parts) {
     return kept.join(QStringLiteral(" · "));
 }
 
+QString named(const QString& name) {
+    if (name.isEmpty() || !Format::isRightToLeft(Format::state().language)) return name;
+    return QChar(0x2068) + name + QChar(0x2069);
+}
+
 } // namespace kelvo::BankingText

@@ -22,6 +22,9 @@ namespace kelvo::BankingText {
 [[nodiscard]] QString date(LocalDate day, std::string_view dateTemplate, bool standalone = false);
 /// "Bank", "Cash" or "Card" in the interface language, translated for the place of a kind word.
 [[nodiscard]] QString kindTitle(MoneyAccountKind kind);
+/// A name (an account's "1030 · Savings Reserve") in a first-strong isolate in a right-to-left
+/// interface, so it keeps its order inside a sentence; unchanged otherwise.
+[[nodiscard]] QString named(const QString& name);
 /// The texts joined by " · ", empty parts left out.
 [[nodiscard]] QString dotted(std::initializer_list<QString> parts);
 

@@ -67,7 +67,7 @@ Reading reading(const StatementMapping& mapping, const CSVTable& table) {
 Status status(const Reading& reading, bool saved, const QString& bankName, int fileRows) {
     const QString warning = QStringLiteral("exclamationmark.triangle");
     if (reading.unread && saved)
-        return {tr("Your saved choices for %@ read 0 of %ld rows", bankName, fileRows), warning};
+        return {tr("Your saved choices for %@ read 0 of %ld rows", BankingText::named(bankName), fileRows), warning};
     if (reading.unread) return {tr("These choices read 0 of %ld rows", fileRows), warning};
     if (reading.complete)
         return {tr("Found dates, descriptions and amounts in %ld of %ld rows",
@@ -138,10 +138,10 @@ QString dateOrderLabel(DateOrder order, const StatementMapping& mapping, bool sa
                        const std::optional<std::string>& sample, const std::optional<QString>& lastImportMonth) {
     const QString name = ImportSheetModel::pattern(order);
     if (saved && order == mapping.dateOrder && unread)
-        return lastImportMonth ? tr("%@ · saved from %@", name, *lastImportMonth) : name;
+        return lastImportMonth ? tr("%@ · saved from %@", BankingText::named(name), *lastImportMonth) : name;
     if (sample) {
         if (const std::optional<LocalDate> read = StatementCell::date(*sample, order))
-            return tr("%@ · %@ is %@", name, *sample, BankingText::date(*read, "MMMd"));
+            return tr("%@ · %@ is %@", BankingText::named(name), BankingText::named(QString::fromStdString(*sample)), BankingText::date(*read, "MMMd"));
     }
     return name;
 }
@@ -155,7 +155,7 @@ std::optional<QString> lastImportMonth(const Workspace& books, const std::option
 
 QString footerNote(bool unread, const QString& bankName, bool hasBank) {
     if (unread) return tr("Nothing to review until dates can be read.");
-    return hasBank ? tr("Kelvo remembers these choices for %@.", bankName) : QString();
+    return hasBank ? tr("Kelvo remembers these choices for %@.", BankingText::named(bankName)) : QString();
 }
 
 QString reviewTitle(std::size_t lines) {

@@ -53,8 +53,8 @@ std::optional<StatementImportResult> runStatementImport(AppStore& store, std::sp
 }
 
 QString headline(const StatementImportResult& result, const QString& bankName) {
-    if (result.added.size() == 1) return tr("1 transaction added to %@", bankName);
-    return tr("%ld transactions added to %@", static_cast<long>(result.added.size()), bankName);
+    if (result.added.size() == 1) return tr("1 transaction added to %@", BankingText::named(bankName));
+    return tr("%ld transactions added to %@", static_cast<long>(result.added.size()), BankingText::named(bankName));
 }
 
 QString summary(const StatementImportResult& result) {

@@ -1,6 +1,11 @@
 #include "app/views/banking/model/ImportRulesModel.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/OptionList.h"
+#include "app/views/kit/model/TextMeasurer.h"
 #include "core/money/Format.h"
 
 namespace kelvo::ImportRulesModel {
@@ -44,6 +49,13 @@ DeletePrompt deletePrompt(const ImportRule& rule, std::size_t position) {
     return {tr("Delete rule %ld?", static_cast<long>(position)),
             text.empty() ? tr("Imports stop using it. Past entries don’t change.")
                          : tr("“%@”: imports stop using it. Past entries don’t change.", text)};
+}
+
+int pickerColumnWidth(const std::vector<QString>& shown, const TextMeasurer& measurer, int least, int most) {
+    double widest = least;
+    for (const QString& text : shown)
+        widest = std::max(widest, OptionListModel::hugWidth(text.toStdString(), most, false, measurer));
+    return std::clamp(static_cast<int>(std::ceil(widest)), least, std::max(least, most));
 }
 
 } // namespace kelvo::ImportRulesModel

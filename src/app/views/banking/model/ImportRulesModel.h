@@ -4,11 +4,14 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/base/Uuid.h"
 #include "core/records/ImportRule.h"
 
 namespace kelvo {
+
+class TextMeasurer;
 
 /// The "Bank import" settings' rule editor: the new rule being written, what keeps it from being
 /// saved, the rule it saves, and the texts of a rule's row and of its delete prompt.
@@ -38,6 +41,13 @@ struct DeletePrompt {
     friend bool operator==(const DeletePrompt&, const DeletePrompt&) = default;
 };
 [[nodiscard]] DeletePrompt deletePrompt(const ImportRule& rule, std::size_t position);
+
+/// The width of one of the table's picker columns (category, contact): as wide as the widest of
+/// `shown` (what its pickers show) with the picker's padding and chevron, never narrower than
+/// `least` nor wider than `most`, so a contact's name shows whole while the match column,
+/// which needs only its title's width, gives up the room.
+[[nodiscard]] int pickerColumnWidth(const std::vector<QString>& shown, const TextMeasurer& measurer, int least,
+                                    int most);
 
 } // namespace ImportRulesModel
 

@@ -5,6 +5,7 @@
 #include "app/l10n/DocumentText.h"
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
+#include "core/base/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/base/UnicodeText.h"
 #include "core/money/Format.h"
@@ -60,16 +61,23 @@ namespace {
 constexpr std::array<const char*, 5> agingKeys{textKey("Current"), textKey("1–30 days"), textKey("31–60 days"),
                                                textKey("61–90 days"), textKey("Over 90 days")};
 
-// The texts of one page, all in its language.
+// The texts of one page, all in its language. On a right-to-left page every name, number and
+// address the page puts into its sentences keeps its own direction (a first-strong isolate), so
+// "Kelvo Studio, Inc." or "+1 415 555 0136" is never reordered around the Arabic words.
 class Writer {
 public:
     Writer(AppLanguage language, const CurrencyCode& currency)
-        : language_(language), code_(enumName(language)), locale_(code_), text_{language}, currency_(currency) {}
+        : language_(language),
+          code_(enumName(language)),
+          locale_(code_),
+          text_{language},
+          currency_(currency),
+          rightToLeft_(isRightToLeft(language)) {}
 
     [[nodiscard]] std::string text(std::string_view key) const { return L10n::string(key, language_); }
     template <typename... Arguments>
     [[nodiscard]] std::string format(std::string_view key, const Arguments&... arguments) const {
-        const std::array<FormatArgument, sizeof...(Arguments)> filled{FormatArgument(arguments)...};
+        const std::array<FormatArgument, sizeof...(Arguments)> filled{FormatArgument(own(arguments))...};
         return Placeholders::fill(text(key), filled, locale_);
     }
     [[nodiscard]] std::string money(const Decimal& amount) const { return text_.money(amount, currency_); }
@@ -77,6 +85,31 @@ public:
         return text_.number(amount, currency_.minorUnits());
     }
     [[nodiscard]] std::string date(LocalDate day) const { return Format::formatted(day, "yMMMd", false, code_); }
+    [[nodiscard]] std::string bankCode(std::string_view code) const { return text_.bankCode(code); }
+    /// `text` in its own direction on a right-to-left page; unchanged otherwise.
+    [[nodiscard]] std::string own(std::string_view text) const {
+        if (!rightToLeft_ || text.empty()) return std::string(text);
+        return std::string(BidiText::firstStrongIsolate).append(text).append(BidiText::popIsolate);
+    }
+    /// A line of parts joined with " · " (a phone and a website), each part in its own direction.
+    [[nodiscard]] std::string parts(std::string_view line) const {
+        if (!rightToLeft_) return std::string(line);
+        constexpr std::string_view separator = " \u00B7 ";
+        std::string joined;
+        std::size_t start = 0;
+        while (start <= line.size()) {
+            const std::size_t cut = std::min(line.find(separator, start), line.size());
+            if (!joined.empty()) joined += separator;
+            joined += own(line.substr(start, cut - start));
+            start = cut + separator.size();
+        }
+        return joined;
+    }
+    /// A signed amount, the sign kept in front of it on a right-to-left page.
+    [[nodiscard]] std::string signedMoney(const Decimal& amount) const {
+        if (!rightToLeft_) return (amount.signum() >= 0 ? "+" : "") + money(amount);
+        return BidiText::signedNumber(amount.signum() >= 0 ? "+" : "-", money(amount.magnitude()), true);
+    }
 
 private:
     AppLanguage language_;
@@ -84,6 +117,7 @@ private:
     Locale locale_;
     DocumentText text_;
     CurrencyCode currency_;
+    bool rightToLeft_ = false;
 };
 
 } // namespace
@@ -98,12 +132,13 @@ AppLanguage StatementPage::languageFor(const Workspace& books, const Contact& co
 std::string StatementPage::label(const CustomerStatement::Line& line, AppLanguage language) {
     const Writer write(language, CurrencyCode::usd());
     switch (line.kind) {
-    case CustomerStatement::Kind::invoice: return line.detail.empty() ? line.number : line.number + " · " + line.detail;
+    case CustomerStatement::Kind::invoice:
+        return line.detail.empty() ? write.own(line.number) : write.own(line.number) + " · " + write.own(line.detail);
     case CustomerStatement::Kind::payment: return write.format(textKey("Payment received · %@"), line.number);
     case CustomerStatement::Kind::credit: return write.format(textKey("%@ · credit on %@"), line.number, line.detail);
     case CustomerStatement::Kind::refund: return write.format(textKey("Refund paid · %@"), line.number);
     }
-    return line.number;
+    return write.own(line.number);
 }
 
 StatementPage StatementPage::of(const Workspace& books, const CustomerStatement& statement) {
@@ -117,28 +152,31 @@ StatementPage StatementPage::of(const Workspace& books, const CustomerStatement&
     const BusinessProfile& profile = books.profile;
     if (brand) {
         page.logo = brand->logoPNG;
-        page.name = brand->name;
-        if (const std::optional<std::string> company = companyLine(books, brand)) page.letterhead.push_back(*company);
+        page.name = write.own(brand->name);
+        if (const std::optional<std::string> company = companyLine(books, brand))
+            page.letterhead.push_back(write.own(*company));
     } else {
         page.logo = profile.logoPNG;
-        page.name = profile.legalName && !UnicodeText::trimmingBlanks(*profile.legalName).empty() ? *profile.legalName
-                                                                                                 : books.name;
+        page.name =
+            write.own(profile.legalName && !UnicodeText::trimmingBlanks(*profile.legalName).empty() ? *profile.legalName
+                                                                                                    : books.name);
     }
     if (page.logo && page.logo->empty()) page.logo.reset();
     const LetterheadLabel byLabel = [&write](std::string_view format, std::string_view value) {
         return write.format(format, std::string(value));
     };
-    for (std::string& line : kelvo::letterhead(profile, brand, false, byLabel)) page.letterhead.push_back(std::move(line));
+    for (const std::string& line : kelvo::letterhead(profile, brand, false, byLabel))
+        page.letterhead.push_back(write.parts(line));
     page.title = write.text(textKey("Statement"));
     page.period = write.date(statement.from) + " – " + write.date(statement.to);
 
     // The key figures.
-    std::vector<std::string> customer{statement.contact.name};
-    if (statement.contact.email) customer.push_back(*statement.contact.email);
+    std::vector<std::string> customer{write.own(statement.contact.name)};
+    if (statement.contact.email) customer.push_back(write.own(*statement.contact.email));
     const Decimal moved = statement.closing - statement.opening;
     page.meta = {{write.text(textKey("Customer")), customer, false},
                  {write.text(textKey("Opening balance")), {write.money(statement.opening)}, false},
-                 {write.text(textKey("Charges − payments")), {(moved.signum() >= 0 ? "+" : "") + write.money(moved)}, false},
+                 {write.text(textKey("Charges − payments")), {write.signedMoney(moved)}, false},
                  {write.text(textKey("Balance due")), {write.money(statement.closing)}, true}};
 
     // The lines.
@@ -162,17 +200,19 @@ StatementPage StatementPage::of(const Workspace& books, const CustomerStatement&
         page.stillOpenTitle = write.text(textKey("Still open"));
         for (const CustomerStatement::OpenItem& item : statement.open) {
             if (!page.stillOpen.empty()) page.stillOpen += "   ";
-            page.stillOpen += item.number + " · " + write.money(item.balance) + " · " +
+            page.stillOpen += write.own(item.number) + " · " + write.money(item.balance) + " · " +
                               write.format(textKey("due %@"), write.date(item.due));
         }
     }
     if (const std::optional<PaymentDetails> details = paymentBlock(books, brand, statement.currency)) {
         std::vector<std::string> parts;
         if (!UnicodeText::trimmingWhitespace(details->text).empty()) parts.push_back(details->text);
-        for (const auto& [field, value] : paymentFields(*details)) parts.push_back(value);
+        // The branch code's kind ("Routing") is written in the page's language.
+        for (const auto& [field, value] : paymentFields(*details))
+            parts.push_back(field == std::string_view("Branch, SWIFT or IBAN") ? write.bankCode(value) : value);
         if (!parts.empty()) {
             page.payToTitle = write.text(textKey("Pay to"));
-            for (const std::string& part : parts) page.payTo += (page.payTo.empty() ? "" : " · ") + part;
+            for (const std::string& part : parts) page.payTo += (page.payTo.empty() ? "" : " · ") + write.own(part);
         }
     }
     return page;

@@ -8,6 +8,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/documents/model/EditorLines.h"
 #include "app/views/documents/model/ModelSupport.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/books/Workspace.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIndex.h"
@@ -252,9 +253,9 @@ DocumentRowView row(const DocumentListRow& listRow, const RowInputs& inputs) {
     } else if (document.status == DocumentStatus::issued && !document.isCreditNote() && !isPaid(document, inputs.codes)) {
         const Decimal total = document.total(inputs.codes);
         if (!listRow.term) {
-            if (settled > Decimal()) view.amountDetail = tr("of %@", Format::money(total, document.currency));
+            if (settled > Decimal()) view.amountDetail = tr("of %@", FigureText::money(total, document.currency));
         } else {
-            view.amountDetail = tr("of %@ left", Format::money(total - settled, document.currency));
+            view.amountDetail = tr("of %@ left", FigureText::money(total - settled, document.currency));
         }
     }
     return view;

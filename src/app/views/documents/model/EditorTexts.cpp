@@ -7,6 +7,7 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/documents/model/ModelSupport.h"
+#include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/TemplateName.h"
 #include "core/books/Workspace.h"
 #include "core/documents/DocumentFigures.h"
@@ -67,7 +68,7 @@ std::optional<QString> summary(const EditorForm& form, const EditorDerived& deri
     parts << (filled == 1 ? tr("1 line") : tr("%ld lines", static_cast<std::int64_t>(filled)));
     parts << tr("Total %@", money(*derived.builtTotal, form.currency));
     if (const std::optional<std::string> booked = form.converted(books, *derived.builtTotal))
-        parts << QStringLiteral("≈ ") + qs(*booked);
+        parts << FigureText::isolated(QStringLiteral("≈ ") + qs(*booked));
     return parts.join(QStringLiteral(" · "));
 }
 
@@ -266,7 +267,7 @@ std::vector<TotalRow> totals(const EditorForm& form, const EditorDerived& derive
     rows.push_back({word + QStringLiteral(" (") + qs(form.currency.rawValue()) + QStringLiteral(")"),
                     money(total, form.currency), true});
     if (const std::optional<std::string> booked = form.converted(books, total))
-        rows.push_back({tr("Booked"), QStringLiteral("≈ ") + qs(*booked)});
+        rows.push_back({tr("Booked"), FigureText::isolated(QStringLiteral("≈ ") + qs(*booked))});
     if (form.credited) {
         const BusinessDocument& credited = current(books, *form.credited);
         const Decimal before = credited.isCreditNote() ? Decimal()

@@ -1,6 +1,7 @@
 #include "app/views/documents/model/ModelSupport.h"
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/books/Workspace.h"
 #include "core/documents/DocumentIndex.h"
 #include "core/money/Format.h"
@@ -8,7 +9,13 @@
 namespace kelvo::ModelSupport {
 
 QString money(const Decimal& amount, const CurrencyCode& currency, bool showPlus) {
-    return qs(Format::money(amount, currency, showPlus));
+    // One left-to-right piece in a right-to-left interface, as the texts put it into sentences.
+    return FigureText::money(amount, currency, showPlus);
+}
+
+QString own(const QString& text) {
+    if (text.isEmpty() || !Format::isRightToLeft(Format::state().language)) return text;
+    return QChar(0x2068) + text + QChar(0x2069);
 }
 
 QString shortDate(LocalDate date) { return qs(Format::formatted(date, "MMMd", false, Format::state().language)); }

@@ -23,8 +23,12 @@ struct Workspace;
 namespace ModelSupport {
 
 [[nodiscard]] inline QString qs(const std::string& text) { return QString::fromStdString(text); }
-/// `amount` as money in `currency`, with a "+" before a positive amount when `showPlus`.
+/// `amount` as money in `currency`, with a "+" before a positive amount when `showPlus`; in one
+/// left-to-right isolate in a right-to-left interface.
 [[nodiscard]] QString money(const Decimal& amount, const CurrencyCode& currency, bool showPlus = false);
+/// `text` (a name, a document number) in a first-strong isolate in a right-to-left interface, so
+/// Latin names joined with " · " keep their order in the line; unchanged otherwise.
+[[nodiscard]] QString own(const QString& text);
 /// "Mar 4" and "Mar 4, 2026" in the interface language.
 [[nodiscard]] QString shortDate(LocalDate date);
 [[nodiscard]] QString longDate(LocalDate date);

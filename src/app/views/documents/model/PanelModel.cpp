@@ -8,6 +8,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/documents/model/EditorLines.h"
 #include "app/views/documents/model/ModelSupport.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/base/TextKey.h"
 #include "core/books/Workspace.h"
 #include "core/documents/DocumentCorrection.h"
@@ -116,11 +117,12 @@ Decimal bigFigure(const BusinessDocument& document, std::span<const TaxCode> cod
 }
 
 QString rateText(const Decimal& rate, const CurrencyCode& currency, const CurrencyCode& reporting) {
+    // The whole equation reads left to right in a right-to-left sentence, its sides in order.
     if (rate < Decimal(1)) {
-        return money(Decimal(1), currency) + QStringLiteral(" = ") +
-               money((Decimal(1) / rate).rounded(4, RoundingMode::plain), reporting);
+        return FigureText::isolated(money(Decimal(1), currency) + QStringLiteral(" = ") +
+                                    money((Decimal(1) / rate).rounded(4, RoundingMode::plain), reporting));
     }
-    return money(rate, currency) + QStringLiteral(" = ") + money(Decimal(1), reporting);
+    return FigureText::isolated(money(rate, currency) + QStringLiteral(" = ") + money(Decimal(1), reporting));
 }
 
 namespace {
@@ -274,9 +276,9 @@ std::optional<Notice> notice(const BusinessDocument& document, const PanelInputs
     }
     if (document.status == DocumentStatus::issued && document.isCreditNote()) {
         if (const BusinessDocument* credited = documentWith(books, document.creditFor)) {
-            QString text = invoices ? tr("It lowers what %@ owes on %@; it isn’t money in or out.", name, credited->number)
-                                    : tr("It lowers what you owe %@ on %@; it isn’t money in or out.", name,
-                                         credited->number);
+            const QString number = own(qs(credited->number));
+            QString text = invoices ? tr("It lowers what %@ owes on %@; it isn’t money in or out.", own(qs(name)), number)
+                                    : tr("It lowers what you owe %@ on %@; it isn’t money in or out.", own(qs(name)), number);
             if (refundDue(*credited, codes) > Decimal()) {
                 text += QStringLiteral(" ") +
                         (invoices ? tr("%@ was already paid, so a refund is now due.", credited->number)

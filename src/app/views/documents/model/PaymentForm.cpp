@@ -6,6 +6,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/documents/model/ModelSupport.h"
+#include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/RateText.h"
 #include "core/base/TextKey.h"
 #include "core/books/Workspace.h"
@@ -82,9 +83,9 @@ QString PaymentForm::title(const Workspace& books) const {
 QString PaymentForm::subtitle(const Workspace& books) const {
     const std::vector<TaxCode> codes = taxCodesOf(books);
     const Contact* contact = contactOf(books, document.contactID);
-    const QString name = contact ? qs(contact->name) : QString();
+    const QString name = contact ? own(qs(contact->name)) : QString();
     QStringList parts;
-    parts << numberOf(document);
+    parts << own(numberOf(document));
     if (refund) {
         const QString due = money(refundDue(document, codes), document.currency);
         if (document.kind == DocumentKind::bill) {
@@ -192,7 +193,8 @@ std::vector<PaymentForm::ResultRow> PaymentForm::result(const Workspace& books, 
     } else {
         const PaymentPreview::Foreign& foreign = *preview.foreign;
         rows.push_back({ResultRow::Kind::plain,
-                        tr("Booked when issued (%@)", RateText::rateText(document.rate, currency, books.reporting)),
+                        tr("Booked when issued (%@)",
+                           FigureText::isolated(RateText::rateText(document.rate, currency, books.reporting))),
                         money(foreign.booked, books.reporting)});
         const bool received = (!refund && invoice) || (refund && !invoice);
         rows.push_back({ResultRow::Kind::plain, received ? tr("Received at this rate") : tr("Paid at this rate"),

@@ -1,6 +1,7 @@
 #include "app/views/documents/model/RateLine.h"
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/RateText.h"
 #include "core/books/Workspace.h"
 #include "core/money/Format.h"
@@ -23,7 +24,8 @@ RateLine RateLine::of(const Workspace& books, const std::string& text, const Cur
     result.rate = typed;
     if (amount && *amount > Decimal()) {
         const Decimal value = (*amount / *typed).rounded(reporting.minorUnits(), RoundingMode::plain);
-        result.converted = QStringLiteral("= ") + QString::fromStdString(Format::money(value, reporting));
+        result.converted =
+            FigureText::isolated(QStringLiteral("= ") + QString::fromStdString(Format::money(value, reporting)));
     }
     // The stored rate: the latest of the currency dated on or before the day.
     const ExchangeRate* stored = nullptr;
@@ -33,10 +35,9 @@ RateLine RateLine::of(const Workspace& books, const std::string& text, const Cur
     }
     const Decimal tolerance = *typed / Decimal(1'000'000'000);
     const bool fromTable = stored && (stored->unitsPerReporting - *typed).magnitude() <= tolerance;
-    QString line = RateText::rateText(*typed, currency, reporting) + QStringLiteral(" · ") +
-                   (fromTable ? tr("from your rates of %@",
-                                   QString::fromStdString(Format::formatted(stored->date, "MMMd", false,
-                                                                            Format::state().language)))
+    QString line = FigureText::isolated(RateText::rateText(*typed, currency, reporting)) + QStringLiteral(" · ") +
+                   (fromTable ? tr("from your rates of %@", QString::fromStdString(Format::formatted(
+                                                                stored->date, "MMMd", false, Format::state().language)))
                               : tr("a rate you typed"));
     if (extra) line += QStringLiteral(" · ") + *extra;
     result.line = line;

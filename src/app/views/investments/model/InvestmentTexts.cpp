@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/GoalTexts.h"
 #include "core/base/BidiText.h"
 #include "core/base/TextKey.h"
@@ -23,12 +24,13 @@ constexpr std::array typeKeys{textKey("Stocks & ETFs"), textKey("Funds"),   text
 
 QString exactNumber(const Decimal& value) { return number(value, neededDecimals(value)); }
 
+// Amounts go into sentences: one left-to-right piece in a right-to-left interface.
 QString money(const Decimal& amount, const CurrencyCode& currency, bool showPlus) {
-    return QString::fromStdString(Format::money(amount, currency, showPlus));
+    return FigureText::money(amount, currency, showPlus);
 }
 
 QString compact(const Decimal& amount, const CurrencyCode& currency, bool showPlus) {
-    return QString::fromStdString(Format::compact(amount, currency, showPlus));
+    return FigureText::isolated(QString::fromStdString(Format::compact(amount, currency, showPlus)));
 }
 
 QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {

@@ -26,7 +26,8 @@ using HoldingTexts::unitWord;
 /// `value` with the decimals it needs (at most 8).
 [[nodiscard]] QString exactNumber(const Decimal& value);
 
-/// Money in `currency`, "+" before a positive amount when `showPlus`.
+/// Money in `currency`, "+" before a positive amount when `showPlus`; one left-to-right isolate
+/// in a right-to-left interface.
 [[nodiscard]] QString money(const Decimal& amount, const CurrencyCode& currency, bool showPlus = false);
 /// The short money text ("$1.5K") with the same sign rules.
 [[nodiscard]] QString compact(const Decimal& amount, const CurrencyCode& currency, bool showPlus = false);

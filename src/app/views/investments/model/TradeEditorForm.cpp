@@ -8,6 +8,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/investments/model/InvestmentTexts.h"
 #include "app/views/kit/model/RateText.h"
+#include "core/base/BidiText.h"
 #include "core/base/EnumCases.h"
 #include "core/base/TextKey.h"
 #include "core/investments/HoldingFacts.h"
@@ -206,23 +207,34 @@ std::optional<QString> TradeEditorForm::posting(const Workspace& books, const Lo
     const QString income = incomeAccount ? displayNameOf(*incomeAccount) : QStringLiteral("4800");
     const Account* realizedAccount = accountOf(books, books.investmentSettings.realizedAccountID);
     const QString realized = realizedAccount ? displayNameOf(*realizedAccount) : QStringLiteral("7100");
-    const QString dr = QStringLiteral("Dr ");
-    const QString cr = QStringLiteral(" · Cr ");
+    // Each account keeps its own direction inside a line of the interface language written right
+    // to left, so "1000 · Bank" is never read backwards around the words.
+    const bool rightToLeft = isRightToLeft(resolved(L10n::language()));
+    const auto named = [rightToLeft](const QString& account) {
+        if (!rightToLeft) return account;
+        return QString::fromUtf8(BidiText::firstStrongIsolate.data(),
+                                 static_cast<qsizetype>(BidiText::firstStrongIsolate.size())) +
+               account +
+               QString::fromUtf8(BidiText::popIsolate.data(), static_cast<qsizetype>(BidiText::popIsolate.size()));
+    };
+    const auto entry = [&named](const QString& debit, const QString& credit) {
+        return kelvo::tr("Dr %@ · Cr %@", named(debit), named(credit));
+    };
     switch (kind) {
     case TradeKind::buy:
         if (!cash) return std::nullopt;
-        return dr + holdingAccount + cr + *cash;
+        return entry(holdingAccount, *cash);
     case TradeKind::sell:
         if (!cash) return std::nullopt;
-        return dr + codeOf(*cash) + cr + codeOf(holdingAccount) + QStringLiteral(", ") + realized;
+        return kelvo::tr("Dr %@ · Cr %@, %@", named(codeOf(*cash)), named(codeOf(holdingAccount)), named(realized));
     case TradeKind::income:
-        if (reinvested) return dr + holdingAccount + cr + income;
+        if (reinvested) return entry(holdingAccount, income);
         if (!cash) return std::nullopt;
-        return dr + *cash + cr + income;
+        return entry(*cash, income);
     case TradeKind::fee:
         if (!cash) return std::nullopt;
-        return dr + income + cr + *cash;
-    case TradeKind::opening: return kelvo::tr("Dr %@ · Cr opening balance equity", holdingAccount);
+        return entry(income, *cash);
+    case TradeKind::opening: return kelvo::tr("Dr %@ · Cr opening balance equity", named(holdingAccount));
     case TradeKind::split: return kelvo::tr("No entry: units change, cost stays");
     }
     return std::nullopt;

@@ -6,6 +6,7 @@
 
 #include "app/l10n/DocumentText.h"
 #include "app/l10n/L10n.h"
+#include "core/base/BidiText.h"
 #include "core/documents/UsualBrand.h"
 #include "core/money/Format.h"
 #include "core/worktools/DocumentBrand.h"
@@ -82,16 +83,26 @@ std::optional<std::string> PaperFacts::hint(const std::optional<std::string>& so
     const bool overridden = separatorsOverridden();
     if (language == app && currency == reporting && !overridden) return std::nullopt;
     const std::string name = languageName(language, app);
+    // In a right-to-left interface each amount reads as one left-to-right piece and the brand's
+    // name keeps its own direction inside the sentence.
+    const bool rightToLeft = isRightToLeft(app);
+    const auto figure = [rightToLeft](const std::string& text) {
+        return rightToLeft ? std::string(BidiText::leftToRightIsolate) + text + std::string(BidiText::popIsolate) : text;
+    };
+    const auto named = [rightToLeft](const std::string& text) {
+        return rightToLeft ? std::string(BidiText::firstStrongIsolate) + text + std::string(BidiText::popIsolate) : text;
+    };
     if (overridden) {
-        const std::array<FormatArgument, 4> arguments{brandName, name, sample(),
-                                                      written(language, Separators::language, style.currency(), currency)};
+        const std::array<FormatArgument, 4> arguments{
+            named(brandName), name, figure(sample()),
+            figure(written(language, Separators::language, style.currency(), currency))};
         return L10n::text("%@ fixes the separators for all its invoices, so this %@ invoice is written %@, not %@.",
                           arguments);
     }
-    const std::array<FormatArgument, 3> page{name, currencyName(currency, app), sample()};
+    const std::array<FormatArgument, 3> page{name, currencyName(currency, app), figure(sample())};
     std::string sentence = L10n::text("This invoice is in %@ and %@, so amounts are written %@.", page);
     const std::array<FormatArgument, 2> books{currencyName(reporting, app),
-                                              Format::money(sampleAmount(reporting), reporting)};
+                                              figure(Format::money(sampleAmount(reporting), reporting))};
     sentence += " " + L10n::text("Your books stay in %@ (%@).", books);
     if (source) sentence += " " + *source;
     return sentence;
