@@ -6,6 +6,7 @@
 #include <QTextLayout>
 #include <QToolTip>
 
+#include "app/l10n/AccountGroupText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
@@ -211,7 +212,7 @@ int ChartList::groupNameWidth(const Item& item, const QRect& rect) const {
         others += Badge::widthFor({badge, ColorRole::info, ColorRole::info, std::nullopt}, badge) + 8;
     }
     const int room = std::max(40, rect.width() - others);
-    return std::min(Painting::textWidth(Theme::uiMedium(), QString::fromStdString(group.name)), room);
+    return std::min(Painting::textWidth(Theme::uiMedium(), accountGroupText(group.name)), room);
 }
 
 QRect ChartList::menuButtonRect(const Item& item, const QRect& rect) const {
@@ -442,7 +443,7 @@ void ChartList::paintGroup(QPainter& painter, const Item& item, const QRect& rec
                            .topLeft(),
                        folder);
     double x = 40 + 14 + 8;
-    const QString name = QString::fromStdString(group.name);
+    const QString name = accountGroupText(group.name);
     const int nameWidth = groupNameWidth(item, rect);
     painter.setFont(Theme::uiMedium());
     painter.setPen(Theme::color(ColorRole::textSecondary));
