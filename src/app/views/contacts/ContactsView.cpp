@@ -59,7 +59,8 @@ ContactsView::ContactsView(AppStore& store, ViewContext& context, std::optional<
     listColumn->setSpacing(0);
     listColumn->addWidget(new TableHeader(context,
                                           {{QString::fromUtf8(textKey("Name")), std::nullopt, Qt::AlignLeading},
-                                           {QString::fromUtf8(textKey("Terms")), ContactsPage::termsWidth, Qt::AlignLeading},
+                                           {QString::fromUtf8(textKey("Terms")), static_cast<double>(ContactRowPainter::termsWidth()),
+                                            Qt::AlignLeading},
                                            {QString::fromUtf8(textKey("Last activity")), ContactsPage::activityWidth,
                                             Qt::AlignLeading},
                                            {QString::fromUtf8(textKey("Open balance")), ContactsPage::amountWidth,

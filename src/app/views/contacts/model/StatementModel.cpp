@@ -5,6 +5,8 @@
 #include "app/l10n/DocumentText.h"
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
+#include "app/views/contacts/model/ContactsPage.h"
+#include "core/base/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/base/UnicodeText.h"
 #include "core/money/Format.h"
@@ -26,7 +28,7 @@ Sheet sheet(const Workspace& books, const Uuid& contactID, const DateRange& rang
             break;
         }
     }
-    shown.title = tr("Statement for %@", contact ? contact->name : std::string());
+    shown.title = tr("Statement for %@", ContactsPage::firstStrong(QString::fromStdString(contact ? contact->name : std::string())));
     shown.currencies = statementCurrencies(books, contactID);
     shown.currency = picked;
     if (!shown.currency && !shown.currencies.empty()) shown.currency = shown.currencies.front();
@@ -66,15 +68,31 @@ public:
     Writer(AppLanguage language, const CurrencyCode& currency)
         : language_(language), code_(enumName(language)), locale_(code_), text_{language}, currency_(currency) {}
 
+    /// A name, address, phone number, code or amount written by the books rather than the
+    /// tables: on a right-to-left page in a first-strong isolate, so that a Latin text keeps
+    /// its own order ("2150 Folsom Street", "+1 415 555 0136", "US$ 22,500.00") inside the
+    /// page's direction; as it stands otherwise.
+    [[nodiscard]] std::string own(std::string_view value) const {
+        if (!isRightToLeft(language_) || value.empty()) return std::string(value);
+        return std::string(BidiText::firstStrongIsolate) + std::string(value) + std::string(BidiText::popIsolate);
+    }
+
     [[nodiscard]] std::string text(std::string_view key) const { return L10n::string(key, language_); }
     template <typename... Arguments>
     [[nodiscard]] std::string format(std::string_view key, const Arguments&... arguments) const {
         const std::array<FormatArgument, sizeof...(Arguments)> filled{FormatArgument(arguments)...};
         return Placeholders::fill(text(key), filled, locale_);
     }
-    [[nodiscard]] std::string money(const Decimal& amount) const { return text_.money(amount, currency_); }
+    /// `amount` in the page's currency, `sign` in front, as one piece that reads left to right
+    /// on a right-to-left page too: the language's own pattern may start with a right-to-left
+    /// mark, which would carry a first-strong isolate and split the currency from its figure.
+    [[nodiscard]] std::string money(const Decimal& amount, std::string_view sign = {}) const {
+        const std::string text = std::string(sign) + text_.money(amount, currency_);
+        if (!isRightToLeft(language_)) return text;
+        return std::string(BidiText::leftToRightIsolate) + text + std::string(BidiText::popIsolate);
+    }
     [[nodiscard]] std::string number(const Decimal& amount) const {
-        return text_.number(amount, currency_.minorUnits());
+        return own(text_.number(amount, currency_.minorUnits()));
     }
     [[nodiscard]] std::string date(LocalDate day) const { return Format::formatted(day, "yMMMd", false, code_); }
 
@@ -98,12 +116,14 @@ AppLanguage StatementPage::languageFor(const Workspace& books, const Contact& co
 std::string StatementPage::label(const CustomerStatement::Line& line, AppLanguage language) {
     const Writer write(language, CurrencyCode::usd());
     switch (line.kind) {
-    case CustomerStatement::Kind::invoice: return line.detail.empty() ? line.number : line.number + " · " + line.detail;
-    case CustomerStatement::Kind::payment: return write.format(textKey("Payment received · %@"), line.number);
-    case CustomerStatement::Kind::credit: return write.format(textKey("%@ · credit on %@"), line.number, line.detail);
-    case CustomerStatement::Kind::refund: return write.format(textKey("Refund paid · %@"), line.number);
+    case CustomerStatement::Kind::invoice:
+        return line.detail.empty() ? write.own(line.number) : write.own(line.number) + " · " + write.own(line.detail);
+    case CustomerStatement::Kind::payment: return write.format(textKey("Payment received · %@"), write.own(line.number));
+    case CustomerStatement::Kind::credit:
+        return write.format(textKey("%@ · credit on %@"), write.own(line.number), write.own(line.detail));
+    case CustomerStatement::Kind::refund: return write.format(textKey("Refund paid · %@"), write.own(line.number));
     }
-    return line.number;
+    return write.own(line.number);
 }
 
 StatementPage StatementPage::of(const Workspace& books, const CustomerStatement& statement) {
@@ -117,28 +137,32 @@ StatementPage StatementPage::of(const Workspace& books, const CustomerStatement&
     const BusinessProfile& profile = books.profile;
     if (brand) {
         page.logo = brand->logoPNG;
-        page.name = brand->name;
-        if (const std::optional<std::string> company = companyLine(books, brand)) page.letterhead.push_back(*company);
+        page.name = write.own(brand->name);
+        if (const std::optional<std::string> company = companyLine(books, brand))
+            page.letterhead.push_back(write.own(*company));
     } else {
         page.logo = profile.logoPNG;
-        page.name = profile.legalName && !UnicodeText::trimmingBlanks(*profile.legalName).empty() ? *profile.legalName
-                                                                                                 : books.name;
+        page.name = write.own(profile.legalName && !UnicodeText::trimmingBlanks(*profile.legalName).empty()
+                                  ? *profile.legalName
+                                  : books.name);
     }
     if (page.logo && page.logo->empty()) page.logo.reset();
     const LetterheadLabel byLabel = [&write](std::string_view format, std::string_view value) {
-        return write.format(format, std::string(value));
+        return write.format(format, write.own(value));
     };
-    for (std::string& line : kelvo::letterhead(profile, brand, false, byLabel)) page.letterhead.push_back(std::move(line));
+    for (std::string& line : kelvo::letterhead(profile, brand, false, byLabel)) page.letterhead.push_back(write.own(line));
     page.title = write.text(textKey("Statement"));
     page.period = write.date(statement.from) + " – " + write.date(statement.to);
 
     // The key figures.
-    std::vector<std::string> customer{statement.contact.name};
-    if (statement.contact.email) customer.push_back(*statement.contact.email);
+    std::vector<std::string> customer{write.own(statement.contact.name)};
+    if (statement.contact.email) customer.push_back(write.own(*statement.contact.email));
     const Decimal moved = statement.closing - statement.opening;
     page.meta = {{write.text(textKey("Customer")), customer, false},
                  {write.text(textKey("Opening balance")), {write.money(statement.opening)}, false},
-                 {write.text(textKey("Charges − payments")), {(moved.signum() >= 0 ? "+" : "") + write.money(moved)}, false},
+                 {write.text(textKey("Charges − payments")),
+                  {write.money(moved, moved.signum() >= 0 ? "+" : "")},
+                  false},
                  {write.text(textKey("Balance due")), {write.money(statement.closing)}, true}};
 
     // The lines.
@@ -162,7 +186,7 @@ StatementPage StatementPage::of(const Workspace& books, const CustomerStatement&
         page.stillOpenTitle = write.text(textKey("Still open"));
         for (const CustomerStatement::OpenItem& item : statement.open) {
             if (!page.stillOpen.empty()) page.stillOpen += "   ";
-            page.stillOpen += item.number + " · " + write.money(item.balance) + " · " +
+            page.stillOpen += write.own(item.number) + " · " + write.money(item.balance) + " · " +
                               write.format(textKey("due %@"), write.date(item.due));
         }
     }
@@ -172,7 +196,7 @@ StatementPage StatementPage::of(const Workspace& books, const CustomerStatement&
         for (const auto& [field, value] : paymentFields(*details)) parts.push_back(value);
         if (!parts.empty()) {
             page.payToTitle = write.text(textKey("Pay to"));
-            for (const std::string& part : parts) page.payTo += (page.payTo.empty() ? "" : " · ") + part;
+            for (const std::string& part : parts) page.payTo += (page.payTo.empty() ? "" : " · ") + write.own(part);
         }
     }
     return page;
