@@ -270,8 +270,8 @@ void ContactEditor::save() {
         // opened: saving would overwrite that silently, so the user is asked first.
         QPointer<ContactEditor> self(this);
         Confirmation confirmation;
-        confirmation.title =
-            kelvo::tr("%@ changed while you were editing", ContactsPage::firstStrong(QString::fromStdString(contact->name)));
+        confirmation.title = kelvo::tr("%@ changed while you were editing",
+                                       ContactsPage::firstStrong(QString::fromStdString(contact->name)));
         confirmation.message = kelvo::tr("Someone else saved a change to it after you opened this editor. Save yours "
                                          "over it, or cancel and look at their change first.");
         confirmation.button = kelvo::tr("Save mine");

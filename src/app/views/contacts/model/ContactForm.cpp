@@ -117,8 +117,9 @@ QString sampleLine(const Contact& contact, const PaperLook& look) {
     const std::string_view name = UnicodeText::trimmingBlanks(contact.name);
     // The contact's name keeps its own direction, the code and the sample amount read left to
     // right, inside a right-to-left sentence.
-    const QString who = name.empty() ? tr("this contact")
-                                     : ContactsPage::firstStrong(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    const QString who =
+        name.empty() ? tr("this contact")
+                     : ContactsPage::firstStrong(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     return tr("New invoices for %@ start in %@ and %@, written %@. Each invoice can still be changed.", who,
               languageName(look.language), FigureText::isolated(QString::fromStdString(look.currency.rawValue())),
               FigureText::isolated(QString::fromStdString(look.sample)));

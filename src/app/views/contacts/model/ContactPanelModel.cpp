@@ -203,7 +203,8 @@ ArchiveQuestion archiveQuestion(const Contact& contact, const ContactSummary& su
     if (!summary.payable.isZero()) sentences << tr("You still owe them %@.", money(summary.payable, reporting));
     sentences << tr("Archived contacts leave the lists and pickers. Their history stays in the books, and Restore "
                     "brings them back.");
-    return {tr("Archive %@?", ContactsPage::firstStrong(QString::fromStdString(contact.name))), sentences.join(QLatin1Char(' '))};
+    return {tr("Archive %@?", ContactsPage::firstStrong(QString::fromStdString(contact.name))),
+            sentences.join(QLatin1Char(' '))};
 }
 
 FooterForm fittingFooter(double available, const std::function<double(FooterForm)>& widthOf) {

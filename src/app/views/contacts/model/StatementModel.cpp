@@ -28,7 +28,8 @@ Sheet sheet(const Workspace& books, const Uuid& contactID, const DateRange& rang
             break;
         }
     }
-    shown.title = tr("Statement for %@", ContactsPage::firstStrong(QString::fromStdString(contact ? contact->name : std::string())));
+    shown.title = tr("Statement for %@",
+                     ContactsPage::firstStrong(QString::fromStdString(contact ? contact->name : std::string())));
     shown.currencies = statementCurrencies(books, contactID);
     shown.currency = picked;
     if (!shown.currency && !shown.currencies.empty()) shown.currency = shown.currencies.front();
@@ -118,7 +119,8 @@ std::string StatementPage::label(const CustomerStatement::Line& line, AppLanguag
     switch (line.kind) {
     case CustomerStatement::Kind::invoice:
         return line.detail.empty() ? write.own(line.number) : write.own(line.number) + " · " + write.own(line.detail);
-    case CustomerStatement::Kind::payment: return write.format(textKey("Payment received · %@"), write.own(line.number));
+    case CustomerStatement::Kind::payment:
+        return write.format(textKey("Payment received · %@"), write.own(line.number));
     case CustomerStatement::Kind::credit:
         return write.format(textKey("%@ · credit on %@"), write.own(line.number), write.own(line.detail));
     case CustomerStatement::Kind::refund: return write.format(textKey("Refund paid · %@"), write.own(line.number));
@@ -142,15 +144,16 @@ StatementPage StatementPage::of(const Workspace& books, const CustomerStatement&
             page.letterhead.push_back(write.own(*company));
     } else {
         page.logo = profile.logoPNG;
-        page.name = write.own(profile.legalName && !UnicodeText::trimmingBlanks(*profile.legalName).empty()
-                                  ? *profile.legalName
-                                  : books.name);
+        page.name =
+            write.own(profile.legalName && !UnicodeText::trimmingBlanks(*profile.legalName).empty() ? *profile.legalName
+                                                                                                    : books.name);
     }
     if (page.logo && page.logo->empty()) page.logo.reset();
     const LetterheadLabel byLabel = [&write](std::string_view format, std::string_view value) {
         return write.format(format, write.own(value));
     };
-    for (std::string& line : kelvo::letterhead(profile, brand, false, byLabel)) page.letterhead.push_back(write.own(line));
+    for (std::string& line : kelvo::letterhead(profile, brand, false, byLabel))
+        page.letterhead.push_back(write.own(line));
     page.title = write.text(textKey("Statement"));
     page.period = write.date(statement.from) + " – " + write.date(statement.to);
 
@@ -158,12 +161,11 @@ StatementPage StatementPage::of(const Workspace& books, const CustomerStatement&
     std::vector<std::string> customer{write.own(statement.contact.name)};
     if (statement.contact.email) customer.push_back(write.own(*statement.contact.email));
     const Decimal moved = statement.closing - statement.opening;
-    page.meta = {{write.text(textKey("Customer")), customer, false},
-                 {write.text(textKey("Opening balance")), {write.money(statement.opening)}, false},
-                 {write.text(textKey("Charges − payments")),
-                  {write.money(moved, moved.signum() >= 0 ? "+" : "")},
-                  false},
-                 {write.text(textKey("Balance due")), {write.money(statement.closing)}, true}};
+    page.meta = {
+        {write.text(textKey("Customer")), customer, false},
+        {write.text(textKey("Opening balance")), {write.money(statement.opening)}, false},
+        {write.text(textKey("Charges − payments")), {write.money(moved, moved.signum() >= 0 ? "+" : "")}, false},
+        {write.text(textKey("Balance due")), {write.money(statement.closing)}, true}};
 
     // The lines.
     page.header = {write.text(textKey("Date · document")), write.text(textKey("Amount")), write.text(textKey("Balance"))};
