@@ -19751,5 +19751,33 @@
         <source>Sort code</source>
         <translation>رمز الفرز</translation>
     </message>
+    <message>
+        <source>Cost of sales</source>
+        <translation>تكلفة المبيعات</translation>
+    </message>
+    <message>
+        <source>Long-term liabilities</source>
+        <translation>الخصوم طويلة الأجل</translation>
+    </message>
+    <message>
+        <source>Operating income</source>
+        <translation>الإيرادات التشغيلية</translation>
+    </message>
+    <message>
+        <source>Other assets</source>
+        <translation>أصول أخرى</translation>
+    </message>
+    <message>
+        <source>%@ has entries, so it can be archived but not deleted.</source>
+        <translation>للحساب %@ قيود، لذا يمكن أرشفته لكن لا يمكن حذفه.</translation>
+    </message>
+    <message>
+        <source>%@ is posted. Posted entries can’t be edited or deleted.</source>
+        <translation>القيد %@ مرحَّل. لا يمكن تعديل القيود المرحَّلة أو حذفها.</translation>
+    </message>
+    <message>
+        <source>Account code %@ is already used.</source>
+        <translation>رمز الحساب %@ مستخدم بالفعل.</translation>
+    </message>
 </context>
 </TS>

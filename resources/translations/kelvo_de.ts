@@ -19751,5 +19751,33 @@
         <source>Sort code</source>
         <translation>Sortiercode</translation>
     </message>
+    <message>
+        <source>Cost of sales</source>
+        <translation>Umsatzkosten</translation>
+    </message>
+    <message>
+        <source>Long-term liabilities</source>
+        <translation>Langfristige Verbindlichkeiten</translation>
+    </message>
+    <message>
+        <source>Operating income</source>
+        <translation>Betriebliche Erträge</translation>
+    </message>
+    <message>
+        <source>Other assets</source>
+        <translation>Sonstige Vermögenswerte</translation>
+    </message>
+    <message>
+        <source>%@ has entries, so it can be archived but not deleted.</source>
+        <translation>%@ hat Buchungen und kann daher archiviert, aber nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>%@ is posted. Posted entries can’t be edited or deleted.</source>
+        <translation>%@ ist gebucht. Gebuchte Buchungen können nicht bearbeitet oder gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Account code %@ is already used.</source>
+        <translation>Die Kontonummer %@ ist bereits vergeben.</translation>
+    </message>
 </context>
 </TS>

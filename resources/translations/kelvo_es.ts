@@ -19751,5 +19751,33 @@
         <source>Sort code</source>
         <translation>Código de clasificación</translation>
     </message>
+    <message>
+        <source>Cost of sales</source>
+        <translation>Costo de ventas</translation>
+    </message>
+    <message>
+        <source>Long-term liabilities</source>
+        <translation>Pasivo no corriente</translation>
+    </message>
+    <message>
+        <source>Operating income</source>
+        <translation>Ingresos operativos</translation>
+    </message>
+    <message>
+        <source>Other assets</source>
+        <translation>Otros activos</translation>
+    </message>
+    <message>
+        <source>%@ has entries, so it can be archived but not deleted.</source>
+        <translation>%@ tiene asientos, así que se puede archivar pero no eliminar.</translation>
+    </message>
+    <message>
+        <source>%@ is posted. Posted entries can’t be edited or deleted.</source>
+        <translation>%@ está contabilizado. Los asientos contabilizados no se pueden editar ni eliminar.</translation>
+    </message>
+    <message>
+        <source>Account code %@ is already used.</source>
+        <translation>El código de cuenta %@ ya está en uso.</translation>
+    </message>
 </context>
 </TS>

@@ -19751,5 +19751,33 @@
         <source>Sort code</source>
         <translation>Code de tri</translation>
     </message>
+    <message>
+        <source>Cost of sales</source>
+        <translation>Coût des ventes</translation>
+    </message>
+    <message>
+        <source>Long-term liabilities</source>
+        <translation>Dettes à long terme</translation>
+    </message>
+    <message>
+        <source>Operating income</source>
+        <translation>Produits d’exploitation</translation>
+    </message>
+    <message>
+        <source>Other assets</source>
+        <translation>Autres actifs</translation>
+    </message>
+    <message>
+        <source>%@ has entries, so it can be archived but not deleted.</source>
+        <translation>%@ a des écritures : il peut être archivé, mais pas supprimé.</translation>
+    </message>
+    <message>
+        <source>%@ is posted. Posted entries can’t be edited or deleted.</source>
+        <translation>%@ est comptabilisée. Les écritures comptabilisées ne peuvent être ni modifiées ni supprimées.</translation>
+    </message>
+    <message>
+        <source>Account code %@ is already used.</source>
+        <translation>Le numéro de compte %@ est déjà utilisé.</translation>
+    </message>
 </context>
 </TS>

@@ -19751,5 +19751,33 @@
         <source>Sort code</source>
         <translation>Kode sortir</translation>
     </message>
+    <message>
+        <source>Cost of sales</source>
+        <translation>Beban pokok penjualan</translation>
+    </message>
+    <message>
+        <source>Long-term liabilities</source>
+        <translation>Liabilitas jangka panjang</translation>
+    </message>
+    <message>
+        <source>Operating income</source>
+        <translation>Pendapatan operasional</translation>
+    </message>
+    <message>
+        <source>Other assets</source>
+        <translation>Aset lain-lain</translation>
+    </message>
+    <message>
+        <source>%@ has entries, so it can be archived but not deleted.</source>
+        <translation>%@ memiliki entri, jadi dapat diarsipkan tetapi tidak dapat dihapus.</translation>
+    </message>
+    <message>
+        <source>%@ is posted. Posted entries can’t be edited or deleted.</source>
+        <translation>%@ sudah dibukukan. Entri yang sudah dibukukan tidak dapat diedit atau dihapus.</translation>
+    </message>
+    <message>
+        <source>Account code %@ is already used.</source>
+        <translation>Kode akun %@ sudah dipakai.</translation>
+    </message>
 </context>
 </TS>

@@ -19751,5 +19751,33 @@
         <source>Sort code</source>
         <translation>ソートコード</translation>
     </message>
+    <message>
+        <source>Cost of sales</source>
+        <translation>売上原価</translation>
+    </message>
+    <message>
+        <source>Long-term liabilities</source>
+        <translation>固定負債</translation>
+    </message>
+    <message>
+        <source>Operating income</source>
+        <translation>営業収益</translation>
+    </message>
+    <message>
+        <source>Other assets</source>
+        <translation>その他の資産</translation>
+    </message>
+    <message>
+        <source>%@ has entries, so it can be archived but not deleted.</source>
+        <translation>%@ には仕訳があるため、アーカイブはできますが削除はできません。</translation>
+    </message>
+    <message>
+        <source>%@ is posted. Posted entries can’t be edited or deleted.</source>
+        <translation>%@ は記帳済みです。記帳済みの仕訳は編集も削除もできません。</translation>
+    </message>
+    <message>
+        <source>Account code %@ is already used.</source>
+        <translation>勘定コード %@ はすでに使われています。</translation>
+    </message>
 </context>
 </TS>

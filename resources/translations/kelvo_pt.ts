@@ -19751,5 +19751,33 @@
         <source>Sort code</source>
         <translation>Código de classificação</translation>
     </message>
+    <message>
+        <source>Cost of sales</source>
+        <translation>Custo das vendas</translation>
+    </message>
+    <message>
+        <source>Long-term liabilities</source>
+        <translation>Passivo não circulante</translation>
+    </message>
+    <message>
+        <source>Operating income</source>
+        <translation>Receitas operacionais</translation>
+    </message>
+    <message>
+        <source>Other assets</source>
+        <translation>Outros ativos</translation>
+    </message>
+    <message>
+        <source>%@ has entries, so it can be archived but not deleted.</source>
+        <translation>%@ tem lançamentos, por isso pode ser arquivado, mas não excluído.</translation>
+    </message>
+    <message>
+        <source>%@ is posted. Posted entries can’t be edited or deleted.</source>
+        <translation>%@ está contabilizado. Lançamentos contabilizados não podem ser editados nem excluídos.</translation>
+    </message>
+    <message>
+        <source>Account code %@ is already used.</source>
+        <translation>O código de conta %@ já está em uso.</translation>
+    </message>
 </context>
 </TS>

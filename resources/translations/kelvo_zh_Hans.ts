@@ -19751,5 +19751,33 @@
         <source>Sort code</source>
         <translation>银行分类代码</translation>
     </message>
+    <message>
+        <source>Cost of sales</source>
+        <translation>销售成本</translation>
+    </message>
+    <message>
+        <source>Long-term liabilities</source>
+        <translation>长期负债</translation>
+    </message>
+    <message>
+        <source>Operating income</source>
+        <translation>营业收入</translation>
+    </message>
+    <message>
+        <source>Other assets</source>
+        <translation>其他资产</translation>
+    </message>
+    <message>
+        <source>%@ has entries, so it can be archived but not deleted.</source>
+        <translation>%@ 已有分录，因此只能归档，不能删除。</translation>
+    </message>
+    <message>
+        <source>%@ is posted. Posted entries can’t be edited or deleted.</source>
+        <translation>%@ 已记账。已记账的分录不能编辑或删除。</translation>
+    </message>
+    <message>
+        <source>Account code %@ is already used.</source>
+        <translation>科目代码 %@ 已被使用。</translation>
+    </message>
 </context>
 </TS>

@@ -21,6 +21,7 @@
 #include "app/store/state/InvestmentsState.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/model/Colors.h"
+#include "core/books/EditError.h"
 #include "core/books/EntryEditError.h"
 #include "core/books/WorkspaceError.h"
 #include "core/documents/TermBilling.h"
@@ -740,6 +741,7 @@ QString AppStore::describe(const std::exception& error) const {
     if (const auto* e = dynamic_cast<const LedgerError*>(&error))
         return ledgerErrorText(*e, workspace_.reporting, workspace_.closedThrough);
     if (const auto* e = dynamic_cast<const EntryEditError*>(&error)) return entryErrorText(*e);
+    if (const auto* e = dynamic_cast<const EditError*>(&error)) return editErrorText(*e);
     // Every other error of the books carries its own complete sentence.
     return QString::fromUtf8(error.what());
 }

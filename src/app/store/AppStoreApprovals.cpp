@@ -8,6 +8,7 @@
 #include "app/store/AppStore.h"
 #include "app/store/ToolFailureText.h"
 #include "core/agent/AgentTool.h"
+#include "core/books/EditError.h"
 #include "core/history/HistoryRecording.h"
 #include "core/import/ImportError.h"
 #include "core/records/LedgerError.h"
@@ -28,8 +29,10 @@ ToolFailureText failureText(const std::exception& error, const QString& text) {
 } // namespace
 
 QString AppStore::errorText(const std::exception& error) const {
-    // The ledger's and the import's errors carry no sentence of their own: `describe` words them.
-    if (dynamic_cast<const LedgerError*>(&error) || dynamic_cast<const ImportError*>(&error)) {
+    // The ledger's and the import's errors carry no sentence of their own, and the chart's carry
+    // an English one: `describe` words them.
+    if (dynamic_cast<const LedgerError*>(&error) || dynamic_cast<const ImportError*>(&error) ||
+        dynamic_cast<const EditError*>(&error)) {
         return describe(error);
     }
     // A tool's sentences are written for agents, in English: the window words them itself.

@@ -1,6 +1,7 @@
 #include "app/store/ErrorTexts.h"
 
 #include "app/l10n/Tr.h"
+#include "core/books/EditError.h"
 #include "core/books/EntryEditError.h"
 #include "core/money/Format.h"
 #include "core/records/LedgerError.h"
@@ -10,6 +11,13 @@ namespace kelvo {
 namespace {
 
 std::string monthDay(LocalDate date) { return Format::formatted(date, "MMMd", false, Format::state().language); }
+
+// A code, number or name the user wrote, kept in one piece in its own direction inside a
+// right-to-left sentence.
+QString isolated(const std::string& text) {
+    if (!Format::isRightToLeft(Format::state().language)) return QString::fromStdString(text);
+    return QChar(0x2068) + QString::fromStdString(text) + QChar(0x2069);
+}
 
 } // namespace
 
@@ -65,6 +73,20 @@ QString entryErrorText(const EntryEditError& error) {
                          number, date);
     case EntryEditError::Case::alreadyRecorded:
         return kelvo::tr("%@ is already in the books. Edit it, or void it, from Transactions.", number);
+    }
+    return QString::fromUtf8(error.what());
+}
+
+QString editErrorText(const EditError& error) {
+    switch (error.errorCase()) {
+    case EditError::Case::duplicateAccountCode:
+        return kelvo::tr("Account code %@ is already used.", isolated(error.text()));
+    case EditError::Case::notADraft:
+        return kelvo::tr("%@ is posted. Posted entries can’t be edited or deleted.", isolated(error.text()));
+    case EditError::Case::accountInUse:
+        return kelvo::tr("%@ has entries, so it can be archived but not deleted.", isolated(error.text()));
+    case EditError::Case::accountRequired:
+    case EditError::Case::notEligible: break;
     }
     return QString::fromUtf8(error.what());
 }

@@ -9,6 +9,7 @@
 
 namespace kelvo {
 
+class EditError;
 class EntryEditError;
 class LedgerError;
 
@@ -21,5 +22,9 @@ class LedgerError;
 /// The sentence the user reads for a refused edit, void, restore or record of an entry, in the
 /// interface language; dates as month and day.
 [[nodiscard]] QString entryErrorText(const EntryEditError& error);
+
+/// The sentence the user reads for a refused change of the chart or the entries, in the
+/// interface language; the core's own sentence for the cases that name an account's role.
+[[nodiscard]] QString editErrorText(const EditError& error);
 
 } // namespace kelvo

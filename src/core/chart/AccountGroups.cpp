@@ -1,4 +1,5 @@
 #include "core/chart/AccountGroups.h"
+#include "core/base/TextKey.h"
 #include "core/base/UnicodeText.h"
 
 #include <unicode/uchar.h>
@@ -13,10 +14,13 @@ namespace kelvo {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> assetGroups{"Current assets", "Fixed assets", "Other assets"};
-constexpr std::array<std::string_view, 2> liabilityGroups{"Current liabilities", "Long-term liabilities"};
-constexpr std::array<std::string_view, 2> incomeGroups{"Operating income", "Other income"};
-constexpr std::array<std::string_view, 3> expenseGroups{"Cost of sales", "Operating expenses", "Other expenses"};
+constexpr std::array<std::string_view, 3> assetGroups{textKey("Current assets"), textKey("Fixed assets"),
+                                                      textKey("Other assets")};
+constexpr std::array<std::string_view, 2> liabilityGroups{textKey("Current liabilities"),
+                                                          textKey("Long-term liabilities")};
+constexpr std::array<std::string_view, 2> incomeGroups{textKey("Operating income"), textKey("Other income")};
+constexpr std::array<std::string_view, 3> expenseGroups{textKey("Cost of sales"), textKey("Operating expenses"),
+                                                        textKey("Other expenses")};
 
 } // namespace
 

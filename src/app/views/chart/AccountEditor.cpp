@@ -9,15 +9,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/l10n/AccountGroupText.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/views/chart/NameField.h"
 #include "app/views/chart/RoleSwitchSheet.h"
 #include "app/views/chart/RoleTag.h"
-#include "app/views/kit/OverlayLayer.h"
-#include "core/chart/ControlChecks.h"
-#include "core/chart/RoleSwitchPreview.h"
 #include "app/views/chart/model/ChartRows.h"
+#include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Text.h"
@@ -34,6 +33,8 @@
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
+#include "core/chart/ControlChecks.h"
+#include "core/chart/RoleSwitchPreview.h"
 #include "core/ledger/Ledger.h"
 #include "core/money/Format.h"
 
@@ -279,7 +280,7 @@ QWidget* AccountEditor::buildForm() {
     // The archived notice, with Restore.
     if (original && original->isArchived && form_.account.isArchived) {
         QString place = trKit(PickerOptions::sectionTitle(original->type));
-        if (original->group) place = QString::fromStdString(*original->group) + QStringLiteral(", ") + place;
+        if (original->group) place = accountGroupText(*original->group) + QStringLiteral(", ") + place;
         QString usage;
         if (standing.entries == 0) usage = kelvo::tr("It has no entries.");
         else if (standing.entries == 1) usage = kelvo::tr("Its entry and %@ still count in %@ and every report.", balanceText, place);

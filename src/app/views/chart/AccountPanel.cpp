@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
@@ -18,8 +19,6 @@
 #include "app/views/chart/model/AccountPanelModel.h"
 #include "app/views/chart/model/ChartRows.h"
 #include "app/views/chart/model/PanelCards.h"
-#include "app/l10n/L10n.h"
-#include "core/base/BidiText.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -28,15 +27,17 @@
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/kit/layout/PanelParts.h"
 #include "app/views/kit/layout/Scroll.h"
+#include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/RateText.h"
+#include "core/banking/BankAccounts.h"
+#include "core/base/BidiText.h"
+#include "core/base/TextKey.h"
 #include "core/books/AccountRole.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/chart/ControlChecks.h"
-#include "core/money/Format.h"
-#include "core/banking/BankAccounts.h"
-#include "core/base/TextKey.h"
 #include "core/ledger/Ledger.h"
+#include "core/money/Format.h"
 
 namespace kelvo {
 
@@ -584,7 +585,8 @@ QWidget* AccountPanel::currencyCard(const Workspace& books, const Account& accou
         rate->setText(currency.isReporting ? code
                       : missing            ? kelvo::tr("%@ · no rate", code)
                                            : code + QStringLiteral(" · ") +
-                                      RateText::rateText(*currency.rate, currency.currency, books.reporting));
+                                      FigureText::isolated(
+                                          RateText::rateText(*currency.rate, currency.currency, books.reporting)));
         leading(rate);
         texts->addWidget(rate);
         layout->addLayout(texts, 1);

@@ -6,6 +6,7 @@
 #include <QTextLayout>
 #include <QToolTip>
 
+#include "app/l10n/AccountGroupText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
@@ -104,10 +105,15 @@ void ChartList::setProps(Props props) {
 }
 
 int ChartList::itemHeight(const Item& item, int width) const {
+    // Each row is at least as tall as its font's line with room above and below: a script with
+    // taller lines (Arabic) gets taller rows rather than cut ones.
+    const auto oneLine = [](int least, const QFont& font, int room) {
+        return std::max(least, TextBlock::height(font, 1) + room);
+    };
     switch (item.kind) {
-    case Kind::type:
-    case Kind::group: return 32;
-    case Kind::note: return 30;
+    case Kind::type: return oneLine(32, Theme::system(13, QFont::DemiBold), 10);
+    case Kind::group: return oneLine(32, Theme::uiMedium(), 10);
+    case Kind::note: return oneLine(30, Theme::uiSmall(), 10);
     case Kind::earlierYears: {
         const int textWidth = width - 2 * inset - codeColumn - 2 * rowGap - 120;
         const int lines = static_cast<int>(
@@ -121,7 +127,7 @@ int ChartList::itemHeight(const Item& item, int width) const {
         const QString balance = money(item.row->balance, props_.currency);
         const int nameWidth = width - 2 * inset - item.indent - codeColumn - 2 * rowGap -
                               Painting::textWidth(Theme::amount(12, QFont::Medium), balance);
-        if (!ChartRows::isLongName(name)) return 34;
+        if (!ChartRows::isLongName(name)) return oneLine(34, nameFont(), 12);
         const int lines = static_cast<int>(nameLines(name, std::max(60, nameWidth)).size());
         // The tags' line under a long name, when there are tags.
         const bool tagged = props_.labels && !tagList(ChartRows::tags(*item.row, *props_.labels)).empty();
@@ -211,7 +217,7 @@ int ChartList::groupNameWidth(const Item& item, const QRect& rect) const {
         others += Badge::widthFor({badge, ColorRole::info, ColorRole::info, std::nullopt}, badge) + 8;
     }
     const int room = std::max(40, rect.width() - others);
-    return std::min(Painting::textWidth(Theme::uiMedium(), QString::fromStdString(group.name)), room);
+    return std::min(Painting::textWidth(Theme::uiMedium(), accountGroupText(group.name)), room);
 }
 
 QRect ChartList::menuButtonRect(const Item& item, const QRect& rect) const {
@@ -222,7 +228,7 @@ QRect ChartList::menuButtonRect(const Item& item, const QRect& rect) const {
         const QString badge = kelvo::tr("group name matches");
         x += Badge::widthFor({badge, ColorRole::info, ColorRole::info, std::nullopt}, badge) + 8;
     }
-    return m.at(x, rect.top() + 5, 22, 22).toRect();
+    return m.at(x, rect.top() + (rect.height() - 22) / 2, 22, 22).toRect();
 }
 
 void ChartList::paintEvent(QPaintEvent* event) {
@@ -442,7 +448,7 @@ void ChartList::paintGroup(QPainter& painter, const Item& item, const QRect& rec
                            .topLeft(),
                        folder);
     double x = 40 + 14 + 8;
-    const QString name = QString::fromStdString(group.name);
+    const QString name = accountGroupText(group.name);
     const int nameWidth = groupNameWidth(item, rect);
     painter.setFont(Theme::uiMedium());
     painter.setPen(Theme::color(ColorRole::textSecondary));

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/l10n/AccountGroupText.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/views/chart/model/GroupSheets.h"
@@ -239,8 +240,8 @@ void MergeGroupSheet::rebuild() {
             const GroupSheets::GroupFigures figures = GroupSheets::figures(books, balances_, type_, group);
             SelectOption<QString> option;
             option.value = QString::fromStdString(group);
-            option.label = group + " · " + countText(figures.count).toStdString() + " · " +
-                           Format::money(figures.total, books.reporting);
+            option.label = accountGroupText(group).toStdString() + " · " + countText(figures.count).toStdString() +
+                           " · " + Format::money(figures.total, books.reporting);
             options.push_back(std::move(option));
         }
         ASelect::Props props;

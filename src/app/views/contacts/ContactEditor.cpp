@@ -6,6 +6,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "app/views/contacts/ContactWidgets.h"
+#include "app/views/contacts/model/ContactsPage.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
@@ -269,7 +270,8 @@ void ContactEditor::save() {
         // opened: saving would overwrite that silently, so the user is asked first.
         QPointer<ContactEditor> self(this);
         Confirmation confirmation;
-        confirmation.title = kelvo::tr("%@ changed while you were editing", contact->name);
+        confirmation.title = kelvo::tr("%@ changed while you were editing",
+                                       ContactsPage::firstStrong(QString::fromStdString(contact->name)));
         confirmation.message = kelvo::tr("Someone else saved a change to it after you opened this editor. Save yours "
                                          "over it, or cancel and look at their change first.");
         confirmation.button = kelvo::tr("Save mine");

@@ -168,6 +168,11 @@ void ContactListView::mouseReleaseEvent(QMouseEvent* event) {
 
 namespace ContactRowPainter {
 
+int termsWidth() {
+    const int needed = Painting::textWidth(Theme::uiSmall(), kelvo::tr("%ld days to pay", 999)) + 1;
+    return std::max(static_cast<int>(ContactsPage::termsWidth), needed);
+}
+
 void paint(QPainter& painter, const QRect& rect, const ContactsPage::RowView& row, bool hovered, double amountWidth,
            Qt::LayoutDirection direction, double ratio) {
     painter.save();
@@ -187,7 +192,7 @@ void paint(QPainter& painter, const QRect& rect, const ContactsPage::RowView& ro
     oneLine(painter, QRect(right - activity + 1, top, activity, rect.height()), rect, direction, row.lastActivity,
             Theme::uiSmall(), ColorRole::textTertiary);
     right -= activity + gap;
-    const int terms = static_cast<int>(ContactsPage::termsWidth);
+    const int terms = termsWidth();
     // The terms wrap onto a second line where a language writes them longer than the column.
     const QStringList termLines = TextBlock::lines(Theme::uiSmall(), row.terms, terms, 2);
     const int termHeight = TextBlock::height(Theme::uiSmall(), termLines.size());

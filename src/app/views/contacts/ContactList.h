@@ -80,6 +80,9 @@ private:
 /// The one painter of contact rows: the avatar, name with its badges over the first detail, the
 /// terms, the last activity and the open balance.
 namespace ContactRowPainter {
+/// The terms column's width: its least, or what the interface language's terms text of three
+/// digits ("120 days to pay") needs when that is wider, so usual terms keep to one line.
+[[nodiscard]] int termsWidth();
 void paint(QPainter& painter, const QRect& rect, const ContactsPage::RowView& row, bool hovered, double amountWidth,
            Qt::LayoutDirection direction, double devicePixelRatio);
 } // namespace ContactRowPainter

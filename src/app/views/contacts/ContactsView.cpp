@@ -57,14 +57,13 @@ ContactsView::ContactsView(AppStore& store, ViewContext& context, std::optional<
     auto* listColumn = new QVBoxLayout(listHost_);
     listColumn->setContentsMargins(0, 0, 0, 0);
     listColumn->setSpacing(0);
-    listColumn->addWidget(new TableHeader(context,
-                                          {{QString::fromUtf8(textKey("Name")), std::nullopt, Qt::AlignLeading},
-                                           {QString::fromUtf8(textKey("Terms")), ContactsPage::termsWidth, Qt::AlignLeading},
-                                           {QString::fromUtf8(textKey("Last activity")), ContactsPage::activityWidth,
-                                            Qt::AlignLeading},
-                                           {QString::fromUtf8(textKey("Open balance")), ContactsPage::amountWidth,
-                                            Qt::AlignTrailing}},
-                                          listHost_));
+    listColumn->addWidget(new TableHeader(
+        context,
+        {{QString::fromUtf8(textKey("Name")), std::nullopt, Qt::AlignLeading},
+         {QString::fromUtf8(textKey("Terms")), static_cast<double>(ContactRowPainter::termsWidth()), Qt::AlignLeading},
+         {QString::fromUtf8(textKey("Last activity")), ContactsPage::activityWidth, Qt::AlignLeading},
+         {QString::fromUtf8(textKey("Open balance")), ContactsPage::amountWidth, Qt::AlignTrailing}},
+        listHost_));
     listView_ = new ContactListView(context, listHost_);
     listView_->rowView = [this](const ContactsPage::Row& row) {
         const AppStore* store = &store_;

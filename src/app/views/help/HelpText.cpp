@@ -6,6 +6,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -47,8 +48,13 @@ void HelpText::rebuild() {
     QTextCursor cursor(document);
     QTextBlockFormat block;
     // The text keeps its own writing direction, set at the interface's leading edge: an English
-    // page in a right-to-left interface still reads left to right, its lines on the right.
-    block.setLayoutDirection(plain.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    // page in a right-to-left interface still reads left to right, its lines on the right. A
+    // paragraph holding right-to-left letters at all reads right to left, also when it opens
+    // with a key or a Latin word ("Ctrl+Z: …").
+    const bool rightToLeft = std::any_of(plain.begin(), plain.end(), [](QChar c) {
+        return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+    });
+    block.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     block.setAlignment((layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute);
     if (style_.lineSpacing > 0) block.setLineHeight(style_.lineSpacing, QTextBlockFormat::LineDistanceHeight);
     cursor.setBlockFormat(block);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/TextBlock.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/reports/ReportTable.h"
 
@@ -71,6 +72,14 @@ LegendLayout legendLayout(const std::vector<KeyFigure::Segment>& bar, double wid
     return layout;
 }
 
+// The lines of a tile's check sentence beside its mark in a tile `width` wide: two at most, so a
+// narrow tile (beside the analysis panel, in a long language) shows the whole sentence.
+QStringList checkLines(const KeyFigure& tile, double width) {
+    if (!tile.second || tile.second->kind != KeyFigure::Second::Kind::check) return {};
+    const int room = std::max(1, static_cast<int>(std::floor(width - 1 - 32 - 16)));
+    return TextBlock::lines(Theme::uiSmall(), tile.second->text, room, 2);
+}
+
 } // namespace
 
 double KeyFiguresStrip::tileHeight(const KeyFigure& tile, double size, double width) const {
@@ -79,7 +88,8 @@ double KeyFiguresStrip::tileHeight(const KeyFigure& tile, double size, double wi
     const bool twoLines = tile.bar && legendLayout(*tile.bar, width - 32).noneBelow;
     const double middle = tile.bar ? 4 + 10 + 8 + legend + (twoLines ? 4 + legend : 0)
                                    : reportLineHeight(reportFigureFont(size, true));
-    return 14 + small + 6 + middle + 6 + small + 14;
+    const double checkExtra = static_cast<double>(std::max<qsizetype>(checkLines(tile, width).size() - 1, 0)) * small;
+    return 14 + small + 6 + middle + 6 + small + checkExtra + 14;
 }
 
 void KeyFiguresStrip::setFigures(const Report& report, std::vector<KeyFigure> tiles, double width) {
@@ -212,8 +222,13 @@ void KeyFiguresStrip::paintEvent(QPaintEvent*) {
                     painter.drawPixmap(reportPlaced(under, 0, 11, under.top() + (smallHeight - 11) / 2, 11, rtl).topLeft(), icon);
                     painter.setFont(small);
                     painter.setPen(Theme::color(role));
-                    Painting::drawText(painter, reportPlaced(under, 16, under.width() - 16, under.top(), smallHeight, rtl), leading,
-                                       QFontMetricsF(small).elidedText(second.text, Qt::ElideRight, under.width() - 16));
+                    double lineTop = under.top();
+                    for (const QString& shown : checkLines(tile, tileWidth)) {
+                        Painting::drawText(painter,
+                                           reportPlaced(under, 16, under.width() - 16, lineTop, smallHeight, rtl),
+                                           leading, shown);
+                        lineTop += smallHeight;
+                    }
                     break;
                 }
                 case KeyFigure::Second::Kind::compare: {

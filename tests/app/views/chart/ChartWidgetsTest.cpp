@@ -9,21 +9,24 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/l10n/L10n.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/ChartState.h"
 #include "app/views/chart/AccountEditor.h"
 #include "app/views/chart/AccountPanel.h"
+#include "app/views/chart/ChartList.h"
 #include "app/views/chart/ChartOfAccountsView.h"
-#include "app/views/kit/Theme.h"
 #include "app/views/kit/SheetScaffold.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/FilterChip.h"
 #include "app/views/kit/controls/SearchField.h"
 #include "app/views/kit/controls/Select.h"
 #include "core/books/AccountRole.h"
-#include "app/views/chart/ChartList.h"
-#include "app/views/kit/ViewContext.h"
+#include "core/books/WorkspaceEditing.h"
 #include "core/chart/ChartOfAccounts.h"
+#include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 #include "support/SampleBooks.h"
 #include "support/TempFolder.h"
@@ -328,6 +331,38 @@ TEST_F(ChartWidgets, DeletingAnAccountOnlyVoidEntriesUseIsRefusedWithTheInUseSen
     ASSERT_TRUE(store.alert());
     EXPECT_EQ(store.alert()->message, QStringLiteral("Postage has entries, so it can be archived but not deleted."));
     EXPECT_EQ(window.closed, 0);
+}
+
+TEST_F(ChartWidgets, RefusedChartChangesReadInTheInterfaceLanguage) {
+    // The core words its refusals in English; the alert reads in the interface language, with
+    // the code or name the user wrote kept in one piece inside a right-to-left sentence.
+    SmallBooks books;
+    AppStore& store = storeOver(books.b.books);
+    Account clash = books.spare;
+    clash.code = "1200";
+    const QString isolated = QChar(0x2068) + QStringLiteral("1200") + QChar(0x2069);
+    const struct {
+        AppLanguage language;
+        const char* format;
+        QString expected;
+    } cases[] = {
+        {AppLanguage::en, "en", QStringLiteral("Account code 1200 is already used.")},
+        {AppLanguage::de, "de", QStringLiteral("Die Kontonummer 1200 ist bereits vergeben.")},
+        {AppLanguage::ar, "ar", QStringLiteral("رمز الحساب ") + isolated + QStringLiteral(" مستخدم بالفعل.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        L10n::use(c.language);
+        Format::setLanguage(c.format);
+        store.setAlert(std::nullopt);
+        EXPECT_FALSE(store.perform(QStringLiteral("Couldn’t save the account"),
+                                   [clash](Workspace& b) { kelvo::save(b, clash); }));
+        ASSERT_TRUE(store.alert());
+        EXPECT_EQ(store.alert()->message, c.expected);
+    }
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+    EXPECT_EQ(store.workspace().accounts.size(), books.b.books.accounts.size());
 }
 
 TEST_F(ChartWidgets, HandingTheReceivablesJobOverMovesTheRoleAndKeepsTheEditorOpen) {

@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "app/l10n/AppLanguage.h"
+#include "app/l10n/L10n.h"
 #include "app/views/contacts/model/ContactPanelModel.h"
 #include "core/ledger/Ledger.h"
+#include "core/money/Format.h"
 #include "views/contacts/ContactsTestBooks.h"
 
 namespace kelvo::contact_panel_model_test {
@@ -178,6 +181,21 @@ TEST(ContactPanelArchive, QuestionNamesWhatIsStillOwedBeforeTheFixedSentence) {
         ContactPanelModel::archiveQuestion(contact, summary, CurrencyCode::usd());
     EXPECT_EQ(question.title, QStringLiteral("Archive Acme?"));
     EXPECT_EQ(question.message, QStringLiteral("They still owe you $10.00. You still owe them $4.00. ") + fixed);
+}
+
+TEST(ContactPanelRightToLeft, DaysReadInTheLanguagesDigitsAndTheNameKeepsItsOrder) {
+    const Contact contact(id(1), "Acme Robotics", Contact::Kind::customer);
+    const std::optional<Decimal> days = *Decimal::parse("37.6");
+    EXPECT_EQ(ContactPanelModel::daysToPay(days), QStringLiteral("38"));
+    EXPECT_EQ(ContactPanelModel::daysToPay(std::nullopt), QStringLiteral("—"));
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    const QString arabicDays = ContactPanelModel::daysToPay(days);
+    const QString title = ContactPanelModel::archiveQuestion(contact, ContactSummary{}, CurrencyCode::usd()).title;
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+    EXPECT_EQ(arabicDays, QStringLiteral("٣٨"));
+    EXPECT_TRUE(title.contains(QStringLiteral("\u2068Acme Robotics\u2069"))) << title.toStdString();
 }
 
 TEST(ContactPanelFooter, FirstFormThatFitsElseTheMostCompact) {

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "app/l10n/AppLanguage.h"
+#include "app/l10n/L10n.h"
 #include "app/views/contacts/model/ContactForm.h"
 #include "app/views/contacts/model/TaxCodeForm.h"
+#include "core/money/Format.h"
 #include "views/contacts/ContactsTestBooks.h"
 
 namespace kelvo::editor_forms_test {
@@ -86,6 +89,24 @@ TEST(ContactPaperLine, SpeaksOfThisContactWhileBlankAndMarksAnotherCurrency) {
     EXPECT_EQ(look.language, AppLanguage::fr);
     EXPECT_EQ(ContactPaper::infoRole(look), ColorRole::info);
     EXPECT_TRUE(ContactPaper::sampleLine(contact, look).contains(QStringLiteral("start in French")));
+}
+
+TEST(ContactPaperLine, KeepsALatinNameCodeAndAmountInOnePieceRightToLeft) {
+    ContactsShop shop;
+    Contact contact(id(9), "Acme Robotics", Contact::Kind::customer);
+    const PaperLook look = ContactPaper::look(shop.books, contact, DocumentPaperParts{});
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    const QString line = ContactPaper::sampleLine(contact, look);
+    const QString title = ContactForm::open(contact).title();
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+    EXPECT_TRUE(line.contains(QStringLiteral("\u2068Acme Robotics\u2069"))) << line.toStdString();
+    EXPECT_TRUE(line.contains(QStringLiteral("\u2066USD\u2069"))) << line.toStdString();
+    EXPECT_TRUE(line.contains(QStringLiteral("\u2066$1,234.56\u2069"))) << line.toStdString();
+    EXPECT_TRUE(title.contains(QStringLiteral("\u2068Acme Robotics\u2069"))) << title.toStdString();
+    // Left to right, nothing is added.
+    EXPECT_EQ(ContactForm::open(contact).title(), QStringLiteral("Edit Acme Robotics"));
 }
 
 TEST(ContactPaperLanguages, DefaultOptionNamesTheBusinessLanguageThenEveryLanguage) {

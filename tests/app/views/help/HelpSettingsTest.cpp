@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMouseEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 #include "app/store/AppStore.h"
@@ -181,6 +183,23 @@ TEST_F(HelpSettingsTest, StrongWordsAndCodeSpansGetTheirOwnFontsAndColours) {
     EXPECT_EQ(code.pixelSize(), 12);
     EXPECT_EQ(code.family(), Theme::amount(12).family());
     EXPECT_NE(code.family(), paragraph.fontAt(0).family());
+}
+
+TEST_F(HelpSettingsTest, AParagraphWithRightToLeftLettersReadsRightToLeftWhateverItOpensWith) {
+    const struct {
+        const char* text;
+        Qt::LayoutDirection direction;
+    } cases[] = {
+        {"**Ctrl+Z**: التراجع عن آخر تغيير.", Qt::RightToLeft},
+        {"التراجع عن آخر تغيير.", Qt::RightToLeft},
+        {"**Ctrl+Z**: undo the last change.", Qt::LeftToRight},
+        {"`1200` is the code.", Qt::LeftToRight},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        HelpText paragraph(helpRuns(QString::fromUtf8(c.text)), HelpText::Style{});
+        EXPECT_EQ(paragraph.document()->firstBlock().blockFormat().layoutDirection(), c.direction);
+    }
 }
 
 TEST_F(HelpSettingsTest, AHelpTextCanBeSelectedAndCopiedAsPlainText) {

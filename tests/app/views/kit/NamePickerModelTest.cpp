@@ -145,6 +145,13 @@ TEST(NamePickerModelTest, GroupSourceCountsEveryAccountOfTheTypeArchivedOnesToo)
     EXPECT_EQ(groups.counts.at("Operations"), 2);
     EXPECT_EQ(groups.counts.at("Growth"), 1);
     EXPECT_TRUE(NamePickerModel::groups(books, AccountType::equity, nullptr).suggested.empty());
+
+    // A suggested group the books carry under its source name is not suggested again in the
+    // interface language, beside the name in use; the others still are.
+    add("6950", AccountType::expense, "other expenses", false);
+    const auto translated = NamePickerModel::groups(books, AccountType::expense,
+                                                    [](std::string_view key) { return "«" + std::string(key) + "»"; });
+    EXPECT_EQ(translated.suggested, std::vector<std::string>({"«Cost of sales»", "«Operating expenses»"}));
 }
 
 } // namespace

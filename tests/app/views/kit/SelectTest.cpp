@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QTest>
 
@@ -74,6 +75,31 @@ TEST_F(SelectTest, ClosedControlShowsTheOptionThePlaceholderOrADash) {
     EXPECT_FALSE(select->isEnabled());
     QTest::mouseClick(select, Qt::LeftButton);
     EXPECT_FALSE(select->isOpen());
+}
+
+TEST_F(SelectTest, AChipInALayoutTakesTheWidthOfEachNewChoice) {
+    QWidget row;
+    auto* layout = new QHBoxLayout(&row);
+    auto* chip = new ASelect(&row);
+    layout->addWidget(chip);
+    layout->addStretch(1);
+    std::vector<SelectOption<int>> options = numbered(2);
+    options[0].label = "I";
+    options[1].label = "A much longer choice";
+    ASelect::Props props;
+    props.options = selectOptions(options);
+    props.selection = 0;
+    props.chip = true;
+    chip->setProps(props);
+    row.resize(500, 40);
+    row.show();
+    QApplication::processEvents();
+    const int narrow = chip->width();
+    props.selection = 1;
+    chip->setProps(props);
+    QApplication::processEvents();
+    EXPECT_GT(chip->width(), narrow);
+    EXPECT_EQ(chip->width(), chip->sizeHint().width());
 }
 
 TEST_F(SelectTest, SearchBarFromElevenOptionsTakesFocusFiltersAndPicksTheFirstOnReturn) {

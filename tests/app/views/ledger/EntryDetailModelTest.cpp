@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "app/l10n/AppLanguage.h"
+#include "app/l10n/L10n.h"
 #include "app/store/AccountIndex.h"
 #include "app/views/ledger/model/EntryDetailModel.h"
 #include "app/views/ledger/model/LedgerModel.h"
+#include "core/money/Format.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo::entry_detail_test {
@@ -41,10 +44,22 @@ TEST(EntryDetailModelTest, TitleAndSubLine) {
     EXPECT_EQ(transfer.amount, "$0.00");
     EXPECT_EQ(transfer.amountRole, ColorRole::negative);
     EXPECT_FALSE(transfer.subLine);
-    const EntryDetailModel::Title foreign =
-        title(b.post("2025-03-01", {{rent, "100", "0", CurrencyCode::eur(), "0.8"}, {sales, "0", "125"}}));
+    const JournalEntry foreignEntry =
+        b.post("2025-03-01", {{rent, "100", "0", CurrencyCode::eur(), "0.8"}, {sales, "0", "125"}});
+    const EntryDetailModel::Title foreign = title(foreignEntry);
     ASSERT_TRUE(foreign.subLine);
     EXPECT_TRUE(foreign.subLine->startsWith("Includes €100.00 at "));
+    // Right to left, the amount and the rate ("1.25 $ = €1") each read left to right as one
+    // piece inside the sentence.
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    const std::optional<QString> arabic =
+        EntryDetailModel::subLine(foreignEntry, index.cashEffect(foreignEntry), CurrencyCode::usd());
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+    ASSERT_TRUE(arabic);
+    EXPECT_EQ(arabic->count(QChar(0x2066)), 2) << arabic->toStdString();
+    EXPECT_EQ(arabic->count(QChar(0x2069)), 2) << arabic->toStdString();
     const EntryDetailModel::Title voided =
         title(b.post("2025-03-01", {{bank, "5", "0"}, {sales, "0", "5"}}, EntryStatus::void_));
     EXPECT_TRUE(voided.voided);

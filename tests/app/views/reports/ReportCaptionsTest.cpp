@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "app/l10n/AppLanguage.h"
 #include "app/l10n/L10n.h"
 #include "app/views/reports/model/ReportCaptions.h"
 #include "core/money/Format.h"
 #include "support/ReportBooksSupport.h"
 #include "support/Values.h"
+#include "tests/app/views/reports/ReportTestSupport.h"
 
 namespace kelvo::report_captions_test {
 namespace {
@@ -133,6 +135,40 @@ TEST_F(ReportCaptionsTest, RowLabelsAndDaysLate) {
     gains.kind = ReportKind::realizedGains;
     sales.argument = "Sales";
     EXPECT_EQ(label(sales, gains), QStringLiteral("Total Sales"));
+}
+
+TEST_F(ReportCaptionsTest, BuiltInAccountGroupsReadInTheInterfaceLanguage) {
+    // Group rows and their totals carry the stored group name; only the program's own group
+    // names are translated, and only on account group rows.
+    Report sheet;
+    sheet.kind = ReportKind::balanceSheet;
+    const ReportRow builtIn = report_test::row("assets.group.Current assets", "Current assets", ReportRowStyle::group);
+    ReportRow builtInTotal = report_test::row("assets.group.Current assets.total", "Total %@", ReportRowStyle::subtotal);
+    builtInTotal.translate = true;
+    builtInTotal.argument = "Current assets";
+    const ReportRow own = report_test::row("assets.group.Studio gear", "Studio gear", ReportRowStyle::group);
+    Report gains;
+    gains.kind = ReportKind::realizedGains;
+    const ReportRow holding = report_test::row("holding.1", "Current assets", ReportRowStyle::group);
+
+    L10n::use(AppLanguage::de);
+    Format::setLanguage("de");
+    const QString german = label(builtIn, sheet);
+    const QString germanTotal = label(builtInTotal, sheet);
+    const QString germanOwn = label(own, sheet);
+    const QString germanHolding = label(holding, gains);
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    const QString arabic = label(builtIn, sheet);
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+
+    EXPECT_EQ(german, QStringLiteral("Umlaufvermögen"));
+    EXPECT_TRUE(germanTotal.contains(QStringLiteral("Umlaufvermögen"))) << germanTotal.toStdString();
+    EXPECT_EQ(germanOwn, QStringLiteral("Studio gear"));
+    EXPECT_EQ(germanHolding, QStringLiteral("Current assets"));
+    EXPECT_EQ(arabic, QStringLiteral("الأصول المتداولة"));
+    EXPECT_EQ(label(builtInTotal, sheet), QStringLiteral("Total current assets"));
 }
 
 TEST_F(ReportCaptionsTest, SignedPercentagesKeepTheSignOfTheUnroundedValue) {

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "app/l10n/AccountGroupText.h"
 #include "app/l10n/Tr.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
@@ -121,9 +122,10 @@ PartTableModel accounts(const ProposalPreview& preview, const CurrencyCode& repo
         name.struck = row.account.isArchived;
         name.wraps = true;
         name.second = accountDetail(row, reporting).value_or(QString());
-        table.rows.push_back(PartRow{row.account.id.toString(),
-                                     {code, name, small(tr(typeKey(row.account.type)).toStdString()),
-                                      small(row.account.group.value_or("")), pillCell(row.status)}});
+        table.rows.push_back(
+            PartRow{row.account.id.toString(),
+                    {code, name, small(tr(typeKey(row.account.type)).toStdString()),
+                     small(accountGroupText(row.account.group.value_or("")).toStdString()), pillCell(row.status)}});
     }
     return table;
 }

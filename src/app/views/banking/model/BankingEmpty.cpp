@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "app/l10n/AccountGroupText.h"
 #include "app/l10n/Tr.h"
 #include "core/banking/BankAccounts.h"
 
@@ -12,7 +13,7 @@ std::vector<Candidate> candidates(const BankingBooks& figures) {
     for (const Account* account : markableMoneyAccounts(figures.books())) {
         const int count = figures.liveEntryCount(account->id);
         QStringList parts{tr("Asset")};
-        if (account->group) parts.push_back(QString::fromStdString(*account->group));
+        if (account->group) parts.push_back(accountGroupText(*account->group));
         parts.push_back(count == 1 ? tr("1 entry") : tr("%ld entries", count));
         result.push_back({account->id, QString::fromStdString(account->displayName()), parts.join(QStringLiteral(" · "))});
     }

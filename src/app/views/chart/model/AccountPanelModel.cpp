@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/l10n/AccountGroupText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/PickerOptions.h"
 #include "core/banking/BankAccounts.h"
@@ -74,7 +75,7 @@ QString kindText(const Account& account) {
 QString breadcrumb(const Account& account) {
     QString text = QString::fromStdString(account.code) + QStringLiteral(" · ") +
                    tr(PickerOptions::sectionTitle(account.type));
-    if (account.group) text += QStringLiteral(" › ") + QString::fromStdString(*account.group);
+    if (account.group) text += QStringLiteral(" › ") + accountGroupText(*account.group);
     return text;
 }
 
@@ -130,7 +131,7 @@ std::optional<QString> notice(const Account& account, const Activity& activity, 
                               const CurrencyCode& currency, bool hasRole) {
     if (account.isArchived) {
         QString place = tr(PickerOptions::sectionTitle(account.type));
-        if (account.group) place = QString::fromStdString(*account.group) + QStringLiteral(", ") + place;
+        if (account.group) place = accountGroupText(*account.group) + QStringLiteral(", ") + place;
         QString tail;
         if (activity.posted == 0) tail = tr("It has no entries.");
         else if (activity.posted == 1) tail = tr("Its entry and %@ still count in %@ and every report.", money(balance, currency), place);

@@ -1,5 +1,6 @@
 #include "app/views/chart/model/GroupSheets.h"
 
+#include "app/l10n/AccountGroupText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/PickerOptions.h"
 #include "core/books/WorkspaceCore.h"
@@ -9,7 +10,7 @@ namespace kelvo::GroupSheets {
 
 QString subtitle(const std::string& name, int count, AccountType type) {
     const QString section = tr(PickerOptions::sectionTitle(type));
-    return QString::fromStdString(name) + QStringLiteral(" · ") +
+    return accountGroupText(name) + QStringLiteral(" · ") +
            (count == 1 ? tr("1 account in %@", section) : tr("%ld accounts in %@", count, section));
 }
 

@@ -5,6 +5,8 @@
 
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
+#include "app/views/contacts/model/ContactsPage.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/base/UnicodeText.h"
 #include "core/documents/PaymentPreview.h"
 #include "core/documents/UsualBrand.h"
@@ -22,7 +24,7 @@ ContactForm ContactForm::open(const std::optional<Contact>& contact) {
 
 QString ContactForm::title() const {
     if (isNew) return tr("New contact");
-    return tr("Edit %@", contact.name);
+    return tr("Edit %@", ContactsPage::firstStrong(QString::fromStdString(contact.name)));
 }
 
 bool ContactForm::canSave() const {
@@ -113,9 +115,14 @@ ColorRole infoRole(const PaperLook& look) {
 
 QString sampleLine(const Contact& contact, const PaperLook& look) {
     const std::string_view name = UnicodeText::trimmingBlanks(contact.name);
-    const QString who = name.empty() ? tr("this contact") : QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    // The contact's name keeps its own direction, the code and the sample amount read left to
+    // right, inside a right-to-left sentence.
+    const QString who =
+        name.empty() ? tr("this contact")
+                     : ContactsPage::firstStrong(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     return tr("New invoices for %@ start in %@ and %@, written %@. Each invoice can still be changed.", who,
-              languageName(look.language), look.currency.rawValue(), look.sample);
+              languageName(look.language), FigureText::isolated(QString::fromStdString(look.currency.rawValue())),
+              FigureText::isolated(QString::fromStdString(look.sample)));
 }
 
 } // namespace ContactPaper

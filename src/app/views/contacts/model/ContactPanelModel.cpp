@@ -6,13 +6,13 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/contacts/model/ContactsPage.h"
 #include "core/base/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/money/Format.h"
-#include "core/money/NumberInput.h"
 
 namespace kelvo::ContactPanelModel {
 
@@ -150,8 +150,8 @@ QString sinceText(Contact::Kind kind, LocalDate date) {
 
 QString daysToPay(const std::optional<Decimal>& days) {
     if (!days) return QStringLiteral("—");
-    const std::string text = NumberInput::exactAmount(days->rounded(0, RoundingMode::plain), 0, Format::state().locale);
-    return QString::fromStdString(text);
+    // A count of days, in the interface language's digits like the panel's other counts.
+    return QString::fromStdString(L10n::number(days->rounded(0, RoundingMode::plain).toInt64()));
 }
 
 std::vector<std::vector<Stat>> stats(const ContactSummary& summary, Contact::Kind kind, const CurrencyCode& reporting) {
@@ -203,7 +203,8 @@ ArchiveQuestion archiveQuestion(const Contact& contact, const ContactSummary& su
     if (!summary.payable.isZero()) sentences << tr("You still owe them %@.", money(summary.payable, reporting));
     sentences << tr("Archived contacts leave the lists and pickers. Their history stays in the books, and Restore "
                     "brings them back.");
-    return {tr("Archive %@?", contact.name), sentences.join(QLatin1Char(' '))};
+    return {tr("Archive %@?", ContactsPage::firstStrong(QString::fromStdString(contact.name))),
+            sentences.join(QLatin1Char(' '))};
 }
 
 FooterForm fittingFooter(double available, const std::function<double(FooterForm)>& widthOf) {

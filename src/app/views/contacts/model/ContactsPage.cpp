@@ -143,6 +143,11 @@ QString leftToRight(const std::string& text) {
     return QStringLiteral("\u2066") + QString::fromStdString(text) + QStringLiteral("\u2069");
 }
 
+QString firstStrong(const QString& text) {
+    if (text.isEmpty() || !Format::isRightToLeft(Format::state().language)) return text;
+    return QChar(0x2068) + text + QChar(0x2069);
+}
+
 PageRoom room(bool selected) { return PageRoom{560, selected ? 960.0 : 560.0}; }
 
 std::optional<Uuid> keptSelection(const std::optional<Uuid>& selected,

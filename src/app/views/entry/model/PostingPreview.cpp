@@ -3,6 +3,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/entry/model/DataText.h"
 #include "app/views/entry/model/EntryBooks.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/money/Format.h"
 
 namespace kelvo::PostingPreview {
@@ -24,9 +25,12 @@ std::vector<Row> rows(const std::optional<JournalEntry>& draft, const EntryBooks
         const Account* account = books.account(line.accountID);
         row.account = account ? dataText(QString::fromStdString(account->displayName())) : QStringLiteral("—");
         if (line.currency != books.reporting()) {
-            row.conversion = dataText(QStringLiteral("· ") +
-                                      kelvo::tr("%@ at %@", Format::money(debit ? line.debit : line.credit, line.currency),
-                                                Format::exchangeRate(line.rate)));
+            row.conversion =
+                dataText(QStringLiteral("· ") +
+                         kelvo::tr("%@ at %@",
+                                   FigureText::isolated(QString::fromStdString(
+                                       Format::money(debit ? line.debit : line.credit, line.currency))),
+                                   FigureText::isolated(QString::fromStdString(Format::exchangeRate(line.rate)))));
         }
         row.amount = reportingNumber(line.reportingAmount(2), books);
         shown.push_back(std::move(row));

@@ -6,6 +6,7 @@
 #include "app/views/entry/model/EntryBooks.h"
 #include "app/views/entry/model/EntryDraft.h"
 #include "app/views/entry/model/EntryEditor.h"
+#include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/RateText.h"
 #include "core/books/Workspace.h"
 #include "core/money/Format.h"
@@ -37,7 +38,7 @@ Line line(const EntryEditor& editor, const EntryBooks& books) {
         const Decimal value = (amount / *rate).rounded(reporting.minorUnits(), RoundingMode::plain);
         shown.value = QStringLiteral("= ") + QString::fromStdString(Format::money(value, reporting));
     }
-    const QString at = kelvo::tr("at %@", RateText::rateText(*rate, editor.currency, reporting));
+    const QString at = kelvo::tr("at %@", FigureText::isolated(RateText::rateText(*rate, editor.currency, reporting)));
     const QString source =
         stored && stored->unitsPerReporting == *rate
             ? kelvo::tr("rate of %@ from your rates",

@@ -315,7 +315,8 @@ ASelect::ASelect(QWidget* parent) : KitButton(parent) {
 void ASelect::setProps(const Props& props) {
     if (props == props_) return;
     const bool resized = props.chip != props_.chip || props.hugs != props_.hugs || props.lines != props_.lines ||
-                         props.symbol != props_.symbol || (props.hugs && shownText() != QString());
+                         props.symbol != props_.symbol || (props.hugs && shownText() != QString()) ||
+                         props.chip; // a chip is as wide as its choice, which may have changed
     props_ = props;
     setSizePolicy(props.chip || props.hugs ? QSizePolicy::Fixed : QSizePolicy::Expanding, QSizePolicy::Fixed);
     setEnabled(!props.chip || props.options.size() >= 2);
@@ -420,12 +421,15 @@ void ASelect::paintChip(QPainter& painter) {
     Painting::roundedBox(painter, QRectF(rect()), 5, Theme::color(ColorRole::bgActive), QColor(), 0);
     const Qt::LayoutDirection direction = layoutDirection();
     const QRect area = rect().adjusted(8, 0, -8, 0);
+    const bool opens = props_.options.size() >= 2;
+    const int side = qRound(Icons::pixelsForPoints(8));
+    // The text keeps clear of the chevron's room at the trailing end.
+    const QRect textArea = opens ? area.adjusted(0, 0, -(side + 4), 0) : area;
     painter.setFont(Theme::system(12, QFont::DemiBold));
     painter.setPen(Theme::color(ColorRole::textPrimary));
-    Painting::drawText(painter, QStyle::visualRect(direction, rect(), area), Qt::AlignLeading | Qt::AlignVCenter,
+    Painting::drawText(painter, QStyle::visualRect(direction, rect(), textArea), Qt::AlignLeading | Qt::AlignVCenter,
                        shownText());
-    if (props_.options.size() < 2) return;
-    const int side = qRound(Icons::pixelsForPoints(8));
+    if (!opens) return;
     drawSymbol(painter, this, QStringLiteral("chevron.down"), 8, Icons::Weight::bold, ColorRole::textTertiary,
                QStyle::visualRect(direction, rect(), QRect(area.right() - side + 1, 0, side, 1)).left(), height() / 2);
 }

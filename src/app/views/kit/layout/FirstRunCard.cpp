@@ -151,7 +151,10 @@ void FirstRunCard::setCandidates(std::vector<Candidate> candidates) {
     for (const Candidate& candidate : candidates_) {
         auto* line = new ListLine(look_.rowSymbol, list_);
         auto* row = new QHBoxLayout(line);
-        row->setContentsMargins(look_.rowSymbol ? 12 + 14 + 10 : 12, 8, 12, 8);
+        // A layout's margins are not mirrored: the symbol's room goes on the side it is drawn.
+        const int symbolSide = look_.rowSymbol ? 12 + 14 + 10 : 12;
+        const bool rightToLeft = line->layoutDirection() == Qt::RightToLeft;
+        row->setContentsMargins(rightToLeft ? 12 : symbolSide, 8, rightToLeft ? symbolSide : 12, 8);
         row->setSpacing(12);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);

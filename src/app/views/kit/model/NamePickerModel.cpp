@@ -92,8 +92,15 @@ Source groups(const Workspace& books, AccountType type, const std::function<std:
     for (const Account& account : books.accounts) {
         if (account.type == type && account.group) ++source.counts[*account.group];
     }
-    for (std::string_view suggestion : suggestedGroups(type))
-        source.suggested.push_back(translate ? translate(suggestion) : std::string(suggestion));
+    for (std::string_view suggestion : suggestedGroups(type)) {
+        // A suggested group the books already carry under its source name is among the names
+        // (which read in the interface language), so it is not offered a second time translated.
+        const std::string key(suggestion);
+        if (std::any_of(source.names.begin(), source.names.end(),
+                        [&](const std::string& name) { return UnicodeText::equalIgnoringCase(name, key); }))
+            continue;
+        source.suggested.push_back(translate ? translate(suggestion) : key);
+    }
     return source;
 }
 

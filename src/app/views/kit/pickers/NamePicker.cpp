@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/l10n/AccountGroupText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
@@ -91,7 +92,7 @@ NamePicker::NamePicker(QWidget* parent) : KitButton(parent) {
 
 void NamePicker::setProps(Props props) {
     props_ = std::move(props);
-    setAccessibleName(props_.selection ? QString::fromStdString(*props_.selection) : trKit(props_.none.toStdString()));
+    setAccessibleName(props_.selection ? shown(*props_.selection) : trKit(props_.none.toStdString()));
     if (rows_) fillRows();
     update();
 }
@@ -248,7 +249,7 @@ void NamePicker::fillRows() {
             pick->setObjectName(QStringLiteral("pickNone"));
             break;
         case NamePickerModel::Row::Kind::name:
-            look.title = value;
+            look.title = shown(row.value);
             if (row.count && props_.countLabel) look.detail = props_.countLabel(*row.count);
             break;
         case NamePickerModel::Row::Kind::suggestion:
@@ -304,10 +305,13 @@ void NamePicker::paintEvent(QPaintEvent*) {
     const double textW = std::max(0.0, width() - textX - 10 - chevronSize.width() - 4);
     painter.setFont(Theme::ui());
     painter.setPen(Theme::color(props_.selection ? ColorRole::textPrimary : ColorRole::textDisabled));
-    const QString shown =
-        props_.selection ? QString::fromStdString(*props_.selection) : trKit(props_.none.toStdString());
+    const QString text = props_.selection ? shown(*props_.selection) : trKit(props_.none.toStdString());
     Painting::drawText(painter, at(textX, textW), Qt::AlignVCenter | Qt::AlignLeading,
-                       QFontMetricsF(painter.font()).elidedText(shown, Qt::ElideRight, textW));
+                       QFontMetricsF(painter.font()).elidedText(text, Qt::ElideRight, textW));
+}
+
+QString NamePicker::shown(const std::string& name) const {
+    return props_.shows ? props_.shows(name) : QString::fromStdString(name);
 }
 
 NamePicker::Props groupPickerProps(const Workspace& books, AccountType type, std::optional<std::string> selection) {
@@ -321,6 +325,7 @@ NamePicker::Props groupPickerProps(const Workspace& books, AccountType type, std
     props.empty = QString::fromUtf8(textKey("No groups for this type yet. Type a name to create one."));
     props.footer = QString::fromUtf8(textKey("Only groups for this account’s type are listed."));
     props.countLabel = [](int count) { return count == 1 ? kelvo::tr("1 account") : kelvo::tr("%ld accounts", count); };
+    props.shows = [](const std::string& name) { return accountGroupText(name); };
     // The group names are the books' own, in their order, so the first equal to the cleaned
     // typed name ignoring case and accents is the one the books already carry.
     props.existing = [names = props.source.names](const std::string& typed) -> std::optional<std::string> {

@@ -58,6 +58,8 @@ public:
         std::optional<QString> footer; ///< English key
         std::function<QString(int)> countLabel;
         NamePickerModel::Existing existing;
+        /// How a stored name reads (the choice and the names in use); none: as stored.
+        std::function<QString(const std::string&)> shows;
     };
     explicit NamePicker(QWidget* parent = nullptr);
     void setProps(Props props);
@@ -80,6 +82,7 @@ private:
     QWidget* buildList();
     void fillRows();
     void choose(const std::string& name);
+    [[nodiscard]] QString shown(const std::string& name) const;
     Props props_;
     PopoverHandle popover_{this};
     QString query_;

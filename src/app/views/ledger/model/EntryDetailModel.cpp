@@ -4,6 +4,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AccountIndex.h"
+#include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/RateText.h"
 #include "app/views/ledger/model/LedgerModel.h"
 #include "core/base/TextKey.h"
@@ -38,8 +39,8 @@ std::optional<QString> subLine(const JournalEntry& entry, const std::optional<De
                                const CurrencyCode& reporting) {
     for (const JournalLine& line : entry.lines) {
         if (line.currency == reporting) continue;
-        return tr("Includes %@ at %@", money(ownAmount(line), line.currency),
-                  RateText::rateText(line.rate, line.currency, reporting));
+        return tr("Includes %@ at %@", FigureText::isolated(money(ownAmount(line), line.currency)),
+                  FigureText::isolated(RateText::rateText(line.rate, line.currency, reporting)));
     }
     if (!cashEffect) return tr("Journal entry · moves money between accounts, no cash");
     return std::nullopt;
@@ -173,7 +174,8 @@ Row row(const JournalLine& line, const AccountIndex& accounts, const CurrencyCod
     if (value.signum() > 0) result.debit = amountText(value, reportingScale);
     if (value.signum() < 0) result.credit = amountText(-value, reportingScale);
     if (line.currency != reporting) {
-        result.sub = tr("%@ at %@", money(ownAmount(line), line.currency), QString::fromStdString(Format::exchangeRate(line.rate)));
+        result.sub = tr("%@ at %@", FigureText::isolated(money(ownAmount(line), line.currency)),
+                        FigureText::isolated(QString::fromStdString(Format::exchangeRate(line.rate))));
     }
     result.accountID = line.accountID;
     return result;

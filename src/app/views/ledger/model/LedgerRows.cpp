@@ -3,9 +3,10 @@
 #include <unordered_set>
 
 #include "app/l10n/Tr.h"
-#include "app/views/ledger/model/LedgerText.h"
+#include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/RateText.h"
 #include "app/views/ledger/model/LedgerModel.h"
+#include "app/views/ledger/model/LedgerText.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
 
@@ -48,9 +49,10 @@ LineView lineView(const LedgerItem& item, const Account& account, const LedgerNa
 
     if (line.currency != reporting) {
         const Decimal own = line.debit.signum() > 0 ? line.debit : line.credit;
-        view.subtitle.push_back({tr("%@ at %@", QString::fromStdString(Format::money(own, line.currency)),
-                                    RateText::rateText(line.rate, line.currency, reporting)),
-                                 true});
+        view.subtitle.push_back(
+            {tr("%@ at %@", FigureText::isolated(QString::fromStdString(Format::money(own, line.currency))),
+                FigureText::isolated(RateText::rateText(line.rate, line.currency, reporting))),
+             true});
     }
     return view;
 }

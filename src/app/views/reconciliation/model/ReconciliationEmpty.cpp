@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/l10n/AccountGroupText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/reconciliation/model/ReconciliationText.h"
 #include "core/banking/BankAccounts.h"
@@ -33,9 +34,8 @@ std::vector<Candidate> candidates(const Workspace& books) {
                                 : count == 1 ? kelvo::tr("1 entry")
                                              : kelvo::tr("%ld entries", static_cast<long>(count));
         made.push_back({*account, QString::fromStdString(account->displayName()),
-                        ReconciliationText::dotted({kelvo::tr("Asset"),
-                                                    QString::fromStdString(account->group.value_or(std::string())),
-                                                    entries})});
+                        ReconciliationText::dotted(
+                            {kelvo::tr("Asset"), accountGroupText(account->group.value_or(std::string())), entries})});
     }
     return made;
 }

@@ -5,11 +5,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/l10n/AccountGroupText.h"
 #include "app/l10n/AppLanguage.h"
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
-#include "core/base/TextKey.h"
 #include "core/base/BidiText.h"
+#include "core/base/TextKey.h"
 #include "core/money/Format.h"
 #include "core/reports/ReportBooks.h"
 
@@ -172,8 +173,14 @@ QString sentenceCase(const QString& value) {
 }
 
 QString label(const ReportRow& row, const Report& report) {
+    // Account group rows and their totals carry the group's stored name, which may be a group
+    // the program names itself.
+    const bool accountGroup = row.id.find(".group.") != std::string::npos;
     const auto translated = [&](bool lowers) {
-        if (row.argument) return tr(row.label, lowers ? sentenceCase(text(*row.argument)) : text(*row.argument));
+        if (row.argument) {
+            const QString argument = accountGroup ? accountGroupText(*row.argument) : text(*row.argument);
+            return tr(row.label, lowers ? sentenceCase(argument) : argument);
+        }
         return tr(row.label);
     };
     if (row.style == ReportRowStyle::detail && report.kind == ReportKind::realizedGains && row.date)
@@ -183,7 +190,7 @@ QString label(const ReportRow& row, const Report& report) {
         if (row.date) return tr("%1$@ · due %2$@", row.label, date(*row.date, "yMMMd"));
         return text(row.label);
     }
-    if (!row.translate) return text(row.label);
+    if (!row.translate) return accountGroup ? accountGroupText(row.label) : text(row.label);
     return translated(report.kind != ReportKind::realizedGains);
 }
 

@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "app/l10n/AccountGroupText.h"
 #include "app/l10n/Tr.h"
-#include "core/base/TextKey.h"
 #include "app/views/kit/model/PickerOptions.h"
+#include "core/base/TextKey.h"
 #include "core/money/Format.h"
 #include "core/reports/ReportBooks.h"
 
@@ -39,7 +40,7 @@ ReportDrill ReportDrill::make(const ReportContext& context, const Account& accou
 
     drill.title = QString::fromStdString(account.code + " \u00B7 " + account.name);
     QStringList subtitle{tr(PickerOptions::sectionTitle(account.type))};
-    if (account.group) subtitle << QString::fromStdString(*account.group);
+    if (account.group) subtitle << accountGroupText(*account.group);
     subtitle << ReportCaptions::range(drill.start, drill.end);
     drill.subtitle = subtitle.join(QStringLiteral(" \u00B7 "));
 
