@@ -183,11 +183,12 @@ TEST_F(StatementPageTest, LinesAgingAndOpenItemsAreWrittenInThePagesLanguage) {
     const StatementPage arabic = pageOf(german);
     EXPECT_TRUE(arabic.rightToLeft);
     // On a right-to-left page what the books wrote keeps its own order: each name, address,
-    // and number in a first-strong isolate, each amount (its sign inside) left to right.
+    // and number in a first-strong isolate, each amount left to right with its sign in front
+    // (an isolate without a strong letter lays out left to right).
     const auto isolated = [](const std::string& text) { return "\u2068" + text + "\u2069"; };
     EXPECT_EQ(arabic.name, isolated("Shop"));
     EXPECT_EQ(arabic.meta[0].values, (std::vector<std::string>{isolated("Acme"), isolated("pay@acme.example")}));
-    EXPECT_TRUE(arabic.meta[2].values.front().starts_with("\u2066+")) << arabic.meta[2].values.front();
+    EXPECT_TRUE(arabic.meta[2].values.front().starts_with("\u2068+\u2066")) << arabic.meta[2].values.front();
     EXPECT_TRUE(arabic.meta[2].values.front().ends_with("\u2069"));
     EXPECT_TRUE(arabic.stillOpen.starts_with(isolated(number) + " · \u2066")) << arabic.stillOpen;
     EXPECT_NE(arabic.rows[1].label.find(isolated(number) + " · " + isolated("Work")), std::string::npos)
