@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/json/JsonCoding.h"
+#include "core/json/JsonCodingValues.h"
 #include "core/json/JsonReader.h"
 #include "core/json/Utf8.h"
 
@@ -152,6 +153,28 @@ void BM_Utf8Check(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_Utf8Check)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Amounts and rates as books write them, 200,000 in an array: written plainly ("36504.8",
+// "-0.92", read straight into their parts) with Arg(0); with an exponent ("3.65048e4", which
+// takes the general reading) with Arg(1).
+void BM_DecodeDecimals(benchmark::State& state) {
+    std::string text = "[";
+    for (int i = 0; i < 200'000; ++i) {
+        if (i > 0) text += ", ";
+        const std::string digits = std::to_string(100 + (i * 7919) % 9'999'900);
+        text += (i % 3 == 0 ? "-" : "");
+        text += state.range(0) == 0 ? digits.substr(0, digits.size() - 2) + "." + digits.substr(digits.size() - 2)
+                                    : digits + "e-2";
+    }
+    text += "]";
+    for (auto _ : state) {
+        auto values = decodeJson<std::vector<Decimal>>(text);
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * 200'000));
+}
+BENCHMARK(BM_DecodeDecimals)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_ParseTree)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteTree)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,9 @@
 #include "core/base/Uuid.h"
 
+#include <bit>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <random>
 
 #include <pthread.h>
@@ -15,16 +17,34 @@ constexpr char upperHexDigits[] = "0123456789ABCDEF";
 // Positions of the hyphens in the text form.
 constexpr bool isHyphenPosition(std::size_t i) noexcept { return i == 8 || i == 13 || i == 18 || i == 23; }
 
-// Value of each byte as a hexadecimal digit, or -1 when it is not one.
-constexpr std::array<std::int8_t, 256> makeHexValues() noexcept {
-    std::array<std::int8_t, 256> values{};
-    for (auto& v : values) v = -1;
-    for (int c = '0'; c <= '9'; ++c) values[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - '0');
-    for (int c = 'a'; c <= 'f'; ++c) values[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - 'a' + 10);
-    for (int c = 'A'; c <= 'F'; ++c) values[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - 'A' + 10);
-    return values;
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+/// The high bit of each byte of `word` (all below 0x80) that lies in [low, high].
+constexpr std::uint64_t bytesWithin(std::uint64_t word, std::uint8_t low, std::uint8_t high) noexcept {
+    // A byte below 0x80 plus (0x80 - n) carries into its high bit exactly when it is n or more,
+    // and never into the next byte.
+    const std::uint64_t atLeastLow = word + kEveryByte * (0x80U - low);
+    const std::uint64_t aboveHigh = word + kEveryByte * (0x80U - high - 1U);
+    return atLeastLow & ~aboveHigh & kHighBits;
 }
-constexpr auto hexValues = makeHexValues();
+
+/// The four bytes that eight hexadecimal digits (in text order, either case) stand for, in
+/// order; none when any byte is not such a digit.
+std::optional<std::uint32_t> hexWordValue(std::uint64_t word) noexcept {
+    static_assert(std::endian::native == std::endian::little, "the first digit is read as the lowest byte");
+    if ((word & kHighBits) != 0) return std::nullopt;
+    const std::uint64_t digits = bytesWithin(word, '0', '9');
+    // Setting 0x20 makes "A"-"F" lower case and maps no byte other than those onto "a"-"f".
+    const std::uint64_t letters = bytesWithin(word | kEveryByte * 0x20U, 'a', 'f');
+    if ((digits | letters) != kHighBits) return std::nullopt;
+    // Each byte's value: its low four bits, plus 9 for a letter ("a" is 0x61).
+    const std::uint64_t nibbles = (word & kEveryByte * 0x0FU) + (letters >> 7) * 9U;
+    // Two digits make a byte, the first the high half; then the bytes close up.
+    const std::uint64_t pairs = ((nibbles << 4) | (nibbles >> 8)) & 0x00FF00FF00FF00FFULL;
+    const std::uint64_t halves = (pairs | (pairs >> 8)) & 0x0000FFFF0000FFFFULL;
+    return static_cast<std::uint32_t>(halves | (halves >> 16));
+}
 
 // Fills `out` from the kernel's random source; falls back to std::random_device (which reads
 // the same source through another path) on kernels without getrandom(2).
@@ -86,22 +106,28 @@ Uuid Uuid::random() {
 }
 
 std::optional<Uuid> Uuid::parse(std::string_view text) noexcept {
-    // Where each byte's two hex digits start in "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx". Books
-    // hold millions of ids, so the loop is branch-free: faults are gathered and judged once.
-    static constexpr std::array<std::uint8_t, 16> digitPositions{0,  2,  4,  6,  9,  11, 14, 16,
-                                                                 19, 21, 24, 26, 28, 30, 32, 34};
+    // Books hold millions of ids: the 32 digits of "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx" are
+    // read eight at a time, as one 64-bit word each, and judged all at once.
     if (text.size() != textLength) return std::nullopt;
     const char* chars = text.data();
-    const int hyphens = (chars[8] ^ '-') | (chars[13] ^ '-') | (chars[18] ^ '-') | (chars[23] ^ '-');
-    int digits = 0; // a non-digit reads as -1 and makes this negative
+    if (chars[8] != '-' || chars[13] != '-' || chars[18] != '-' || chars[23] != '-') return std::nullopt;
+    const auto load4 = [&](std::size_t at) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, chars + at, sizeof word);
+        return std::uint64_t{word};
+    };
+    const auto load8 = [&](std::size_t at) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, chars + at, sizeof word);
+        return word;
+    };
+    const std::uint64_t words[4] = {load8(0), load4(9) | load4(14) << 32, load4(19) | load4(24) << 32, load8(28)};
     Bytes bytes{};
-    for (std::size_t b = 0; b < bytes.size(); ++b) {
-        const int high = hexValues[static_cast<unsigned char>(chars[digitPositions[b]])];
-        const int low = hexValues[static_cast<unsigned char>(chars[digitPositions[b] + 1])];
-        digits |= high | low;
-        bytes[b] = static_cast<std::uint8_t>((high << 4) | low);
+    for (std::size_t w = 0; w < 4; ++w) {
+        const std::optional<std::uint32_t> value = hexWordValue(words[w]);
+        if (!value) return std::nullopt;
+        std::memcpy(bytes.data() + 4 * w, &*value, 4);
     }
-    if (hyphens != 0 || digits < 0) return std::nullopt;
     return Uuid(bytes);
 }
 

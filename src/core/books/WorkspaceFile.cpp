@@ -1,6 +1,8 @@
 #include "core/books/WorkspaceFile.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cerrno>
 #include <future>
 #include <mutex>
@@ -160,22 +162,36 @@ private:
 };
 
 // The text to hash and, for large books, the thread hashing it; then the digest. Shared by the
-// copies of one `BooksDigest`.
+// copies of one `BooksDigest`; the thread only borrows it, as the last copy's release waits for
+// the thread.
 struct BooksDigest::Later {
-    // Books at least this large are hashed on a second thread from the start: a thread costs
-    // less than their hashing, and the text is let go soon rather than held while the books
-    // stay open.
+    // Books at least this large are hashed on a second thread: a thread costs less than their
+    // hashing, and the text is let go soon rather than held while the books stay open.
     static constexpr std::size_t hashedBeside = 1 << 20;
+    // How long the thread waits before hashing unless asked sooner: a program that reads the
+    // books, answers and quits within this time never spends a processor on the digest, and a
+    // long-running program holds the text no longer than this beyond its load.
+    static constexpr std::chrono::milliseconds besideDelay{250};
 
     std::mutex mutex;
-    std::shared_ptr<const FileSnapshot> snapshot; // holds `text` until hashed, unless `beside` does
+    std::condition_variable wake; // the thread's wait, cut short by `hex()` or the release
+    bool hurry = false;           // someone waits for the digest, or nobody ever will
+    bool released = false;        // the last copy is gone: the thread hashes nothing
+    std::shared_ptr<const FileSnapshot> snapshot; // holds `text` until hashed, unless the thread does
     std::string_view text;
-    std::future<std::string> beside;
+    std::shared_future<std::string> beside;
     std::optional<std::string> hex;
 
-    // Waits for the second thread, if any, so the text outlives its hashing.
+    // Ends the thread's wait, if any, and waits for it: it uses this state until it returns.
     ~Later() {
-        if (beside.valid()) beside.wait();
+        if (!beside.valid()) return;
+        {
+            const std::lock_guard<std::mutex> guard(mutex);
+            hurry = true;
+            released = true;
+        }
+        wake.notify_all();
+        beside.wait();
     }
 };
 
@@ -184,11 +200,17 @@ BooksDigest::BooksDigest(std::shared_ptr<const FileSnapshot> snapshot, std::stri
     later_->text = text;
     if (text.size() >= Later::hashedBeside) {
         try {
-            // The thread holds the text, and lets it go as soon as it is hashed.
-            later_->beside = std::async(std::launch::async, [held = snapshot, text]() mutable {
-                const auto release = std::move(held);
-                return sha256Hex(text);
-            });
+            // The thread holds the text, and lets it go once hashed (or no longer wanted).
+            later_->beside =
+                std::async(std::launch::async, [state = later_.get(), held = snapshot, text]() mutable {
+                    const auto release = std::move(held);
+                    {
+                        std::unique_lock<std::mutex> lock(state->mutex);
+                        state->wake.wait_for(lock, Later::besideDelay, [state] { return state->hurry; });
+                        if (state->released) return std::string();
+                    }
+                    return sha256Hex(text);
+                }).share();
             return;
         } catch (const std::system_error&) {
             // No thread to be had: the first `hex()` hashes here.
@@ -199,9 +221,18 @@ BooksDigest::BooksDigest(std::shared_ptr<const FileSnapshot> snapshot, std::stri
 
 const std::string& BooksDigest::hex() const {
     if (!later_) return known_;
-    const std::lock_guard<std::mutex> guard(later_->mutex);
+    std::unique_lock<std::mutex> lock(later_->mutex);
     if (!later_->hex) {
-        later_->hex = later_->beside.valid() ? later_->beside.get() : sha256Hex(later_->text);
+        if (const std::shared_future<std::string> beside = later_->beside; beside.valid()) {
+            later_->hurry = true;
+            lock.unlock(); // the thread needs the lock to see the hurry
+            later_->wake.notify_all();
+            beside.wait();
+            lock.lock();
+            if (!later_->hex) later_->hex = beside.get();
+        } else {
+            later_->hex = sha256Hex(later_->text);
+        }
         later_->text = {};
         later_->snapshot.reset();
     }

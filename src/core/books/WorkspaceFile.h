@@ -24,8 +24,9 @@ namespace kelvo {
 /// save's guard, a look for changes when the file's status cannot prove it unchanged), and a
 /// program that reads the books to answer a question never makes one. So `load` hands over the
 /// text it read instead: books under a megabyte are hashed on the first `hex()`, larger ones on
-/// a second thread started once they are decoded, which the load does not wait for. The text is
-/// held until hashed, then released.
+/// a second thread started once they are decoded, which the load does not wait for; that thread
+/// waits a moment first (a program that answers and quits within it never hashes) unless
+/// `hex()` asks sooner. The text is held until hashed, then released.
 ///
 /// Copies share the digest. `hex()` may be called from several threads at once; the first call
 /// takes the digest, the others wait for it.

@@ -12,6 +12,11 @@ void encodeDecimal(JsonWriter& writer, const Decimal& value) {
 }
 
 Decimal decodeDecimal(JsonPullReader& reader) {
+    // Amounts are nearly always written plainly: their parts go straight into the decimal,
+    // which is what reading their text would give.
+    if (JsonPullReader::PlainNumber plain; reader.readPlainNumber(plain)) {
+        return Decimal::fromParts(plain.negative, plain.digits, -plain.fractionDigits);
+    }
     const std::string_view text = reader.readNumber();
     if (auto value = Decimal::parse(text)) {
         return *value;

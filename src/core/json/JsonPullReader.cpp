@@ -206,7 +206,7 @@ JsonKind JsonPullReader::peek() {
     }
 }
 
-void JsonPullReader::expectKind(JsonKind kind, std::string_view expected) {
+void JsonPullReader::expectKindSlow(JsonKind kind, std::string_view expected) {
     const JsonKind found = peek();
     if (found == kind) {
         if (kind == JsonKind::object || kind == JsonKind::array) {
@@ -234,14 +234,6 @@ void JsonPullReader::readLiteral(std::string_view word) {
     p_ += word.size();
 }
 
-bool JsonPullReader::skipNull() {
-    if (peek() != JsonKind::null) {
-        return false;
-    }
-    readLiteral("null");
-    return true;
-}
-
 bool JsonPullReader::readBool() {
     expectKind(JsonKind::boolean);
     if (*p_ == 't') {
@@ -264,6 +256,45 @@ std::string_view JsonPullReader::readNumber() {
                         "a number is not written as JSON requires");
     }
     return text;
+}
+
+bool JsonPullReader::readPlainNumber(PlainNumber& number) {
+    skipSpace();
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const char* q = p_;
+    const bool negative = q < end_ && *q == '-';
+    q += negative ? 1 : 0;
+    if (q == end_ || !isDigit(*q)) {
+        return false;
+    }
+    std::uint64_t value = 0;
+    int digits = 0;
+    int fractionDigits = 0;
+    if (*q == '0') {
+        ++q; // JSON writes no leading zeros: a digit after this one is refused below
+        digits = 1;
+    } else {
+        for (; q < end_ && isDigit(*q); ++q, ++digits) {
+            value = value * 10 + static_cast<std::uint64_t>(*q - '0');
+        }
+    }
+    if (q < end_ && *q == '.') {
+        ++q;
+        for (; q < end_ && isDigit(*q); ++q, ++digits, ++fractionDigits) {
+            value = value * 10 + static_cast<std::uint64_t>(*q - '0');
+        }
+        if (fractionDigits == 0) {
+            return false;
+        }
+    }
+    // More digits than 64 bits hold (the value above may have wrapped), an exponent, or bytes
+    // that make the text no JSON number: all for the general reading.
+    if (digits > 19 || (q < end_ && isNumberByte(*q))) {
+        return false;
+    }
+    p_ = q;
+    number = PlainNumber{negative, value, fractionDigits};
+    return true;
 }
 
 std::string_view JsonPullReader::readString() {

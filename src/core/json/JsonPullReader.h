@@ -29,12 +29,34 @@ public:
     /// The kind of the next value, judged by its first byte (white space skipped); throws
     /// `JsonError` when no value can start there.
     [[nodiscard]] JsonKind peek();
-    /// Consumes a null when one comes next.
-    [[nodiscard]] bool skipNull();
+    /// Consumes a null when one comes next. Anything else is left for the next read to judge
+    /// (a byte that starts no value is refused by it).
+    [[nodiscard]] bool skipNull() {
+        skipSpace();
+        if (p_ == end_ || *p_ != 'n') {
+            return false;
+        }
+        readLiteral("null");
+        return true;
+    }
     /// Reads true or false.
     [[nodiscard]] bool readBool();
     /// Reads a number and gives its exact text.
     [[nodiscard]] std::string_view readNumber();
+
+    /// A number written plainly, as amounts are: its digits as one whole number and how many
+    /// of them follow the point ("-12.50" is negative, 1250, 2).
+    struct PlainNumber {
+        bool negative = false;
+        std::uint64_t digits = 0;
+        int fractionDigits = 0;
+    };
+    /// Reads the next value when it is a number written plainly (an optional minus, digits, an
+    /// optional point and digits, no exponent) of at most 19 digits, so that they fit 64 bits,
+    /// and gives true; gives false and reads nothing otherwise, leaving the value to
+    /// `readNumber` (which refuses what is not JSON). Saves amounts a second pass over their
+    /// text.
+    [[nodiscard]] bool readPlainNumber(PlainNumber& number);
     /// Reads a string and gives its unescaped text: a view into the input, or into the reader's
     /// own buffer (valid until the next string or key is read) when the text had escapes.
     [[nodiscard]] std::string_view readString();
@@ -78,7 +100,7 @@ public:
         const auto left = static_cast<std::size_t>(end_ - p_) - 1;
         for (std::size_t i = from; i < count; ++i) {
             const std::string_view key = keyAt(i);
-            if (key.size() < left && p_[1 + key.size()] == '"' && std::memcmp(p_ + 1, key.data(), key.size()) == 0) {
+            if (key.size() < left && p_[1 + key.size()] == '"' && sameBytes(p_ + 1, key.data(), key.size())) {
                 p_ += key.size() + 2;
                 expect(':', "expected ':'");
                 return i;
@@ -114,9 +136,66 @@ public:
     /// Throws `DecodingError` (`wrongType`, "expected a string, found a number") unless the next
     /// value is of kind `kind`; `expected` names what was expected when that is narrower than
     /// the kind ("a whole number"). An array or object is entered (its bracket consumed).
-    void expectKind(JsonKind kind, std::string_view expected = {});
+    void expectKind(JsonKind kind, std::string_view expected = {}) {
+        // The kind asked for is nearly always the one found: its first byte is checked here, and
+        // everything else (a value of another kind, a fault) is left to the slow path.
+        skipSpace();
+        if (p_ != end_) {
+            const char c = *p_;
+            switch (kind) {
+            case JsonKind::object:
+                if (c == '{') {
+                    ++p_;
+                    return;
+                }
+                break;
+            case JsonKind::array:
+                if (c == '[') {
+                    ++p_;
+                    return;
+                }
+                break;
+            case JsonKind::string:
+                if (c == '"') return;
+                break;
+            case JsonKind::number:
+                if (c == '-' || (c >= '0' && c <= '9')) return;
+                break;
+            case JsonKind::boolean:
+                if (c == 't' || c == 'f') return;
+                break;
+            case JsonKind::null:
+                if (c == 'n') return;
+                break;
+            }
+        }
+        expectKindSlow(kind, expected);
+    }
 
 private:
+    void expectKindSlow(JsonKind kind, std::string_view expected);
+    /// Whether the `n` bytes at `a` and `b` are the same. Keys are short: up to 16 bytes are
+    /// compared as two words that may overlap, which beats a call to `memcmp` per candidate.
+    static bool sameBytes(const char* a, const char* b, std::size_t n) noexcept {
+        if (n >= 8 && n <= 16) {
+            return load64(a) == load64(b) && load64(a + n - 8) == load64(b + n - 8);
+        }
+        if (n >= 4 && n < 8) {
+            return load32(a) == load32(b) && load32(a + n - 4) == load32(b + n - 4);
+        }
+        return std::memcmp(a, b, n) == 0;
+    }
+    static std::uint64_t load64(const char* p) noexcept {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        return word;
+    }
+    static std::uint32_t load32(const char* p) noexcept {
+        std::uint32_t word;
+        std::memcpy(&word, p, sizeof word);
+        return word;
+    }
+
     // The small steps every value takes are inline; the loops behind them are not.
     void skipSpace() noexcept {
         if (p_<end_&& static_cast<unsigned char>(*p_)> ' ') {

@@ -93,6 +93,38 @@ TEST(UuidTest, RefusesEveryOtherText) {
     for (const auto& c : cases) EXPECT_FALSE(Uuid::parse(c.text).has_value()) << c.name;
 }
 
+// Every one of the 32 digit places, against every byte: a hexadecimal digit of either case
+// gives its value there, anything else refuses the text.
+TEST(UuidTest, EachDigitPlaceTakesExactlyTheHexadecimalDigits) {
+    const std::string base = "E621E1F8-C36C-495A-93FC-0C247A3E6E5F";
+    const Uuid original = *Uuid::parse(base);
+    std::size_t digit = 0;
+    for (std::size_t at = 0; at < base.size(); ++at) {
+        if (base[at] == '-') continue;
+        for (int byte = 0; byte < 256; ++byte) {
+            const char c = static_cast<char>(byte);
+            std::string text = base;
+            text[at] = c;
+            int value = -1;
+            if (c >= '0' && c <= '9') value = c - '0';
+            if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
+            if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
+            const auto parsed = Uuid::parse(text);
+            if (value < 0) {
+                EXPECT_FALSE(parsed.has_value()) << "byte " << byte << " at " << at;
+                continue;
+            }
+            ASSERT_TRUE(parsed.has_value()) << "byte " << byte << " at " << at;
+            Uuid::Bytes expected = original.bytes();
+            auto& changed = expected[digit / 2];
+            changed = static_cast<std::uint8_t>(digit % 2 == 0 ? (changed & 0x0F) | (value << 4)
+                                                               : (changed & 0xF0) | value);
+            EXPECT_EQ(parsed->bytes(), expected) << "byte " << byte << " at " << at;
+        }
+        ++digit;
+    }
+}
+
 TEST(UuidTest, NilIsTheDefaultAndAllZero) {
     EXPECT_TRUE(Uuid().isNil());
     EXPECT_EQ(Uuid().toString(), "00000000-0000-0000-0000-000000000000");

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -490,6 +492,27 @@ TEST(WorkspaceFileTest, TheDigestOfBooksReadIsTakenWhenFirstNeededAndIsOfTheText
         EXPECT_EQ(workspaceErrorOf([&] { file.save(books); }), WorkspaceError::Case::changedOnDisk)
             << "large: " << large;
         EXPECT_EQ(readFile(path), changed);
+    }
+}
+
+// Large books are hashed on a second thread only after a pause; books let go before then end
+// that thread at once rather than waiting out the pause, and a digest asked for meanwhile is
+// taken at once.
+TEST(WorkspaceFileTest, LargeBooksLetGoBeforeTheirDigestIsAskedForAreNotHeldBackByTheHashing) {
+    TempFolder folder;
+    const fs::path path = folder / "Acme.kelvo";
+    writeBooksFile(largeBooks("Version A"), path);
+    const std::string original = readFile(path);
+    using Clock = std::chrono::steady_clock;
+    for (const bool asked : {false, true}) {
+        auto file = std::make_unique<WorkspaceFile>(path);
+        const Workspace books = file->load();
+        const auto start = Clock::now();
+        if (asked) {
+            EXPECT_EQ(file->lastSeen()->sha256.hex(), sha256Hex(original));
+        }
+        file.reset();
+        EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(200)) << "asked: " << asked;
     }
 }
 

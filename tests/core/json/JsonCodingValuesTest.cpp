@@ -2,7 +2,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/base/Error.h"
 #include "core/json/JsonCodingValues.h"
 #include "core/json/JsonError.h"
 
@@ -63,6 +65,29 @@ TEST(JsonCodingValuesTest, BadValuesNameTheirField) {
             EXPECT_LT(error.offset(), std::string_view(c.text).size());
             EXPECT_EQ(error.what(), sentence);
         }
+    }
+}
+
+// Amounts written plainly take a shorter road than other numbers: every number must still
+// decode to the parts its text reads as, and every text that is no JSON number must still be
+// refused.
+TEST(JsonCodingValuesTest, DecimalsDecodeToThePartsOfTheirText) {
+    for (const std::string_view text :
+         {"0", "-0", "7", "0.5", "0.50", "-12.50", "-0.0", "0.000001", "36504.8", "1234567890123456789",
+          "-999999999999.9999999", "12345678901234567890", "1234567890.1234567890", "1e5", "-1.5E-3", "0.5e+2",
+          "123456789012345678901234567890123456789012"}) {
+        const auto read = Decimal::parse(text);
+        ASSERT_TRUE(read) << text;
+        const auto decoded = decodeJson<Decimal>(std::string(text));
+        EXPECT_TRUE(decoded.mantissa() == read->mantissa()) << text;
+        EXPECT_EQ(decoded.exponent(), read->exponent()) << text;
+        EXPECT_EQ(decoded.isNegative(), read->isNegative()) << text;
+        const auto inArray = decodeJson<std::vector<Decimal>>("[" + std::string(text) + ",1]");
+        EXPECT_EQ(inArray.at(0).toString(), read->toString()) << text;
+    }
+    for (const std::string_view text : {"01", "-01", "1.", "-", "-.5", ".5", "1.5.3", "--1", "0x1", "1e", "+1", "00.5"}) {
+        EXPECT_THROW((void)decodeJson<Decimal>("[" + std::string(text) + "]"), Error) << text;
+        EXPECT_THROW((void)decodeJson<Decimal>(std::string(text)), Error) << text;
     }
 }
 

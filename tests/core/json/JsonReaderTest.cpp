@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/json/JsonError.h"
+#include "core/json/JsonPullReader.h"
 #include "core/json/JsonReader.h"
 #include "core/json/JsonWriter.h"
 #include "core/json/Utf8.h"
@@ -154,6 +155,41 @@ TEST(JsonReaderTest, WhitespaceAndKeyOrderDoNotChangeTheDocument) {
     const std::string b = compact("\n{ \"a\" : \"t\" ,\r\n\t\"b\" : [ 1 , { \"x\" : null , \"y\" : true } ] }\n");
     EXPECT_EQ(a, b);
     EXPECT_EQ(a, R"({"a":"t","b":[1,{"x":null,"y":true}]})");
+}
+
+// A record's keys are matched straight against the text, short keys a word at a time: every
+// length, with one byte changed at every position, must still tell the key from another.
+TEST(JsonReaderTest, KnownKeysMatchOnlyTheirExactText) {
+    const std::string alphabet = "abcdefghijklmnopqrstuvwxyz";
+    for (std::size_t length = 1; length <= 20; ++length) {
+        const std::string key = alphabet.substr(0, length);
+        const std::string_view keys[] = {"zz", key};
+        const auto keyAt = [&](std::size_t i) { return keys[i]; };
+        const auto object = [](const std::string& name) { return "{\"" + name + "\":1}"; };
+        {
+            const std::string text = object(key);
+            JsonPullReader reader(text);
+            reader.expectKind(JsonKind::object);
+            EXPECT_EQ(reader.readKnownKey(0, 2, keyAt), 1U) << key;
+            EXPECT_EQ(reader.readNumber(), "1");
+        }
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string other = key;
+            other[at] = 'X';
+            const std::string text = object(other);
+            JsonPullReader reader(text);
+            reader.expectKind(JsonKind::object);
+            EXPECT_EQ(reader.readKnownKey(0, 2, keyAt), 2U) << other;
+            EXPECT_EQ(reader.readKey(), other) << "nothing was read";
+        }
+        // A longer or shorter key in the text that starts the same way is another key.
+        for (const std::string& other : {key + "q", key.substr(0, length - 1)}) {
+            const std::string text = object(other);
+            JsonPullReader reader(text);
+            reader.expectKind(JsonKind::object);
+            EXPECT_EQ(reader.readKnownKey(0, 2, keyAt), 2U) << other;
+        }
+    }
 }
 
 TEST(JsonReaderTest, LargeDocumentsUseTheirOwnParser) {
