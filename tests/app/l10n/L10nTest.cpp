@@ -235,6 +235,23 @@ TEST_F(L10nTest, DecimalCountsTakeTheInterfaceLanguagesDigits) {
     Format::setLanguage("en");
 }
 
+TEST_F(L10nTest, ADotBesideArabicIndicDigitsStandsApart) {
+    // In Arabic a middle dot one space from an Arabic-Indic digit reads as its zero: there the
+    // dot gets en spaces; elsewhere, and in other languages, it keeps plain ones.
+    const std::string spaced = "\u2002\u00B7\u2002";
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    EXPECT_EQ(L10n::text("in the chat · %ld changes", std::vector<FormatArgument>{3}),
+              "في المحادثة" + spaced + "٣ تغييرات");
+    EXPECT_EQ(L10n::text(untranslatedKey + std::string(" · %@"), std::vector<FormatArgument>{std::string("\u2068Acme\u2069")}),
+              untranslatedKey + std::string(" · \u2068Acme\u2069"));
+    EXPECT_EQ(L10n::text("%ld · %@", std::vector<FormatArgument>{4, std::string("\u2068x\u2069")}),
+              "٤" + spaced + "\u2068x\u2069");
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+    EXPECT_EQ(L10n::text("in the chat · %ld changes", std::vector<FormatArgument>{3}), "in the chat · 3 changes");
+}
+
 TEST_F(L10nTest, UseSwitchesQtTextsAndLayoutDirection) {
     if (QCoreApplication::instance() == nullptr) GTEST_SKIP() << "needs a running application";
     L10n::use(AppLanguage::ar);

@@ -10,7 +10,6 @@
 #include "app/store/EntryHistory.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/activity/DiffBox.h"
-#include "app/views/activity/WrappedText.h"
 #include "app/views/activity/model/RecordActions.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
@@ -195,16 +194,14 @@ void ChangePanel::rebuild() {
         inner->setContentsMargins(12, 10, 12, 12);
         inner->setSpacing(4);
         inner->addWidget(label(kelvo::tr("You asked"), Theme::system(11), ColorRole::textTertiary, box));
-        auto* prompt = new WrappedText(*view_.prompt, Theme::system(14, QFont::DemiBold), ColorRole::textPrimary,
-                                       layoutDirection(), box);
+        auto* prompt = label(*view_.prompt, Theme::system(14, QFont::DemiBold), ColorRole::textPrimary, box, true);
         prompt->setObjectName(QStringLiteral("changePrompt"));
         inner->addWidget(prompt);
         column->addWidget(box);
     }
     if (view_.title) {
         // Measured and painted alike, so a title of mixed directions keeps inside the panel.
-        auto* title = new WrappedText(*view_.title, Theme::system(16, QFont::DemiBold), ColorRole::textPrimary,
-                                      layoutDirection(), body);
+        auto* title = label(*view_.title, Theme::system(16, QFont::DemiBold), ColorRole::textPrimary, body, true);
         title->setObjectName(QStringLiteral("changeTitle"));
         column->addWidget(title);
     }
@@ -413,7 +410,11 @@ QWidget* ChangePanel::card(const RecordCardView& made, QWidget* parent) {
             // The separator is a label of its own: leading a detail that starts with figures or
             // Latin names, it would be laid at the detail's far end in a right-to-left window.
             line->addWidget(label(QStringLiteral(" · "), Theme::uiSmall(), ColorRole::textSecondary, content));
-            line->addWidget(label(*made.wordDetail, Theme::uiSmall(), ColorRole::textSecondary, content), 1);
+            // Laid out the interface's way, so a detail that starts with figures and ends in a
+            // Latin name is cut at its end in a right-to-left window too.
+            TextLabel* detail = label(*made.wordDetail, Theme::uiSmall(), ColorRole::textSecondary, content);
+            detail->setReading(TextLabel::Reading::interface);
+            line->addWidget(detail, 1);
         } else {
             line->addStretch(1);
         }

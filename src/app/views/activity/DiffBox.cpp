@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "app/views/activity/WrappedText.h"
 #include "app/views/activity/model/DiffColumns.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
@@ -41,8 +40,14 @@ DiffBox::DiffBox(const std::vector<DiffRow>& rows, QWidget* parent) : QWidget(pa
         arrow->setAlignment(Qt::AlignCenter);
         // A value with no letters (a phone number, an amount, a date) runs left to right in
         // either interface, so its digit groups keep their order.
-        Row row{name, new WrappedText(diff.before, beforeFont, ColorRole::textTertiary, Qt::LeftToRight, this), arrow,
-                new WrappedText(diff.after, afterFont, ColorRole::textPrimary, Qt::LeftToRight, this)};
+        const auto value = [this](const QString& text, const QFont& font, ColorRole role) {
+            auto* made = TextLabel::made(font, role, text, this, true);
+            made->setReading(TextLabel::Reading::figuresLeftToRight);
+            made->keepLeading(Qt::AlignTop);
+            return made;
+        };
+        Row row{name, value(diff.before, beforeFont, ColorRole::textTertiary), arrow,
+                value(diff.after, afterFont, ColorRole::textPrimary)};
         row.before->setObjectName(QStringLiteral("diffBefore"));
         row.after->setObjectName(QStringLiteral("diffAfter"));
         // One point over the measured width, so a value given its own width stays on one line.
@@ -74,7 +79,7 @@ int DiffBox::arrange(int width, bool place) const {
             put(row.name, marginX, y, nameWidth, nameHeight);
             put(row.before, beforeX, y, columns.before, beforeHeight);
             // Beside the values' first line.
-            put(row.arrow, arrowX, y, arrowWidth, QFontMetrics(row.after->textFont()).height());
+            put(row.arrow, arrowX, y, arrowWidth, QFontMetrics(row.after->font()).height());
             put(row.after, afterX, y, columns.after, afterHeight);
         }
         y += height;

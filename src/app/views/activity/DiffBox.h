@@ -11,7 +11,6 @@ class QLabel;
 namespace kelvo {
 
 class TextLabel;
-class WrappedText;
 
 /// A record card's "from → to" rows on the elevated surface: each row's field name, its old
 /// value struck through, an arrow and its new value. The old and the new values share the room
@@ -37,9 +36,9 @@ protected:
 private:
     struct Row {
         TextLabel* name;
-        WrappedText* before;
+        TextLabel* before;
         QLabel* arrow;
-        WrappedText* after;
+        TextLabel* after;
     };
     /// Lays the rows out in `width`, placing the labels when `place`; gives the height used.
     int arrange(int width, bool place) const;

@@ -12,6 +12,7 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/cards/OverviewCards.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/model/BidiText.h"
 
 namespace kelvo::analytics {
 
@@ -262,10 +263,7 @@ namespace {
 
 // A name from the books keeps its own direction inside a right-to-left card: "Acme Co." stays
 // "Acme Co." rather than moving its full stop to the other end.
-QString ownDirection(const QString& text) {
-    if (QGuiApplication::layoutDirection() != Qt::RightToLeft || text.isEmpty()) return text;
-    return QStringLiteral("\u2068") + text + QStringLiteral("\u2069");
-}
+QString ownDirection(const QString& text) { return BidiText::firstStrong(text); }
 
 } // namespace
 

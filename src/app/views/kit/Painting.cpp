@@ -30,6 +30,10 @@ Qt::LayoutDirection textDirection(const QString& text, Qt::LayoutDirection fallb
 }
 
 void drawText(QPainter& painter, const QRectF& rect, int flags, const QString& text) {
+    drawText(painter, rect, flags, text, textDirection(text, painter.layoutDirection()));
+}
+
+void drawText(QPainter& painter, const QRectF& rect, int flags, const QString& text, Qt::LayoutDirection direction) {
     const Qt::LayoutDirection layout = painter.layoutDirection();
     int resolved = flags;
     if (!(resolved & Qt::AlignAbsolute)) {
@@ -39,7 +43,7 @@ void drawText(QPainter& painter, const QRectF& rect, int flags, const QString& t
             resolved ^= Qt::AlignLeft | Qt::AlignRight;
         resolved |= Qt::AlignAbsolute;
     }
-    resolved |= textDirection(text, layout) == Qt::RightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
+    resolved |= direction == Qt::RightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
     painter.drawText(rect, resolved, text);
 }
 

@@ -42,6 +42,8 @@ inline QPixmap symbol(const QWidget* widget, const QString& name, double points,
 /// (`textDirection`): an English sentence shown in a right-to-left window is aligned to the
 /// right and still ends in its full stop.
 void drawText(QPainter& painter, const QRectF& rect, int flags, const QString& text);
+/// `drawText` with the text laid out in `direction` rather than its own.
+void drawText(QPainter& painter, const QRectF& rect, int flags, const QString& text, Qt::LayoutDirection direction);
 
 /// The soft shadow under a floating shape `path` (in a box of `size`): `color` blurred with a
 /// radius of 12 and moved 8 down, as an image reaching `reach` beyond the box on every side

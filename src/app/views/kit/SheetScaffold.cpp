@@ -56,6 +56,9 @@ SheetScaffold::SheetScaffold(QWidget* content, QWidget* footer, QWidget* parent)
         label->setWraps(true);
         label->keepLeading();
     }
+    // A subtitle of parts ("Claude Code · 3 changes") runs the interface's way, whatever
+    // letter leads it.
+    subtitle_->setReading(TextLabel::Reading::interface);
     titleLayout->addWidget(title_);
     titleLayout->addWidget(subtitle_);
     column->addWidget(titleBlock_);

@@ -22,6 +22,7 @@
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/layout/ActionEmptyState.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/paper/DocumentPDF.h"
 #include "app/views/paper/PDFSavePanel.h"
 #include "app/views/paper/PDFPassword.h"
@@ -410,8 +411,7 @@ void DocumentPreviewWindow::refresh() {
         const std::string language = languageName(facts.language, app);
         // Amounts and names keep their own direction inside a right-to-left sentence.
         const auto isolated = [app](const std::string& text) {
-            return kelvo::isRightToLeft(app) ? std::string(BidiText::firstStrongIsolate) + text + std::string(BidiText::popIsolate)
-                                      : text;
+            return kelvo::isRightToLeft(app) ? BidiText::isolated(text) : text;
         };
         if (facts.separatorsOverridden()) {
             const DocumentText own{facts.language, Separators::language, facts.style.currency()};

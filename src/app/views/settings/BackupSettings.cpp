@@ -12,6 +12,7 @@
 #include "app/views/kit/controls/SymbolCaption.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/SettingsLayout.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/settings/model/BackupPage.h"
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceFile.h"
@@ -96,8 +97,9 @@ BackupSettings::BackupSettings(AppStore& store, ViewContext& context, QWidget* p
     // The extension stands in a left-to-right isolate, so that it reads with its dot in front
     // also inside an Arabic title (there the dot alone would take the sentence's direction).
     constexpr std::string_view suffix = WorkspaceFile::fileExtension;
-    const QString extension = QChar(0x2066) + QStringLiteral(".") +
-                              QString::fromUtf8(suffix.data(), static_cast<qsizetype>(suffix.size())) + QChar(0x2069);
+    const QString extension = BidiText::isolated(
+        QStringLiteral(".") + QString::fromUtf8(suffix.data(), static_cast<qsizetype>(suffix.size())),
+        BidiText::Isolate::leftToRight);
     textColumn->addWidget(text(kelvo::tr("Workspace file · %@", extension.toStdString()),
                                Theme::uiMedium(), ColorRole::textPrimary, false, texts));
     textColumn->addWidget(text(kelvo::tr("Everything: accounts, entries, settings and history. Importing merges by ID, "

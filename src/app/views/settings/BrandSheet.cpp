@@ -11,6 +11,7 @@
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/LogoProcessing.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
@@ -341,8 +342,7 @@ void BrandSheet::refreshLetterhead() {
     const Workspace& books = store_.workspace();
     // A number keeps its own direction inside a translated label.
     const LetterheadLabel label = [](std::string_view format, std::string_view value) {
-        const std::string isolated =
-            std::string(BidiText::firstStrongIsolate) + std::string(value) + std::string(BidiText::popIsolate);
+        const std::string isolated = BidiText::isolated(value);
         return kelvo::tr(format, QString::fromStdString(isolated)).toStdString();
     };
     std::vector<QString> lines;

@@ -6,6 +6,7 @@
 
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/model/BidiText.h"
 
 namespace kelvo {
 
@@ -29,7 +30,7 @@ public:
         value->setObjectName(QStringLiteral("detailValue"));
         value->setToolTip(detail.value);
         // Paths and program names read left to right whatever the interface's direction.
-        const QString shown = detail.mono ? QChar(0x2066) + detail.value + QChar(0x2069) : detail.value;
+        const QString shown = detail.mono ? BidiText::isolated(detail.value, BidiText::Isolate::leftToRight) : detail.value;
         // The trailing edge of the row, whatever direction the value's own text runs in.
         const Qt::Alignment trailing =
             Qt::AlignAbsolute | (layoutDirection() == Qt::RightToLeft ? Qt::AlignLeft : Qt::AlignRight);

@@ -15,6 +15,7 @@
 #include "app/views/kit/controls/Dropdown.h"
 #include "app/views/kit/controls/LogoImage.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/shell/Paint.h"
 #include "app/views/shell/model/ShellCommands.h"
 #include "app/views/shell/model/SwitcherModel.h"
@@ -214,7 +215,7 @@ void WorkspaceSwitcher::rebuild() {
         auto* path = new TextLabel(Theme::system(11), ColorRole::textTertiary, row);
         path->setElide(Qt::ElideMiddle);
         // A path reads left to right in every layout; the isolate keeps its slashes in place.
-        path->setText(QChar(0x2066) + face.path + QChar(0x2069));
+        path->setText(BidiText::isolated(face.path, BidiText::Isolate::leftToRight));
         lines->addWidget(name);
         lines->addWidget(path);
         row->row()->addLayout(lines, 1);

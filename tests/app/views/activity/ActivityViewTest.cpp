@@ -199,9 +199,9 @@ TEST(DiffBoxTest, TheNewValueWrapsInItsShareRatherThanBeingCut) {
     EXPECT_EQ(before.top(), after.top());
     EXPECT_LT(before.right(), after.left());
     EXPECT_LE(after.right(), width);
-    const QWidget* value = box.childAt(after.center());
+    const auto* value = qobject_cast<const QLabel*>(box.childAt(after.center()));
     ASSERT_TRUE(value);
-    EXPECT_EQ(value->accessibleName(), memo.after);
+    EXPECT_EQ(value->text(), memo.after);
     const int line = QFontMetrics(Theme::system(12, QFont::DemiBold)).height();
     EXPECT_GT(after.height(), line); // wrapped onto a second line, nothing elided
     EXPECT_GE(after.width(), before.width());

@@ -103,20 +103,22 @@ TEST(SliderTest, PointerPositionsMapOntoTheRange) {
     EXPECT_DOUBLE_EQ(sliderKnobOffset(50, 216, 0, 100), 100);
 }
 
-// An option row's detail gets what the label leaves, but never less than a quarter of the row
-// unless it needs less.
+// An option row's detail gets what the label leaves, but never less than its least (its first
+// tag), itself at most a quarter of the row, unless it needs less.
 TEST(KitLayoutTest, AnOptionsLabelTakesItsRoomBeforeTheDetail) {
     struct {
-        int width, label, detail, expected;
+        int width, label, detail, least, expected;
     } cases[] = {
-        {280, 100, 60, 60},   // both fit: the detail as it is
-        {280, 150, 160, 122}, // the detail cut to what the label leaves (280 - 150 - 8)
-        {280, 400, 160, 70},  // a label wider than the row leaves the detail a quarter
-        {280, 400, 40, 40},   // ... or less, when the detail needs less
-        {0, 10, 10, 0},
+        {280, 100, 60, 30, 60},   // both fit: the detail as it is
+        {280, 150, 160, 30, 122}, // the detail cut to what the label leaves (280 - 150 - 8)
+        {280, 400, 160, 30, 30},  // a name wider than the row leaves the tags their first one
+        {280, 400, 20, 30, 20},   // ... or less, when the detail needs less
+        {280, 400, 160, 200, 70}, // a long first tag gets no more than a quarter
+        {280, 260, 160, 30, 30},  // the name first: 12 left, the first tag still shows
+        {0, 10, 10, 10, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(optionDetailWidth(c.width, c.label, c.detail), c.expected) << c.width << ' ' << c.label;
+        EXPECT_EQ(optionDetailWidth(c.width, c.label, c.detail, c.least), c.expected) << c.width << ' ' << c.label;
 }
 
 } // namespace

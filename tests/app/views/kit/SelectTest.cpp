@@ -1,12 +1,15 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "KitTestSupport.h"
 #include "app/views/kit/controls/Select.h"
+#include "app/views/kit/layout/ScrollFade.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
@@ -128,6 +131,29 @@ TEST_F(SelectTest, SearchBarFromElevenOptionsTakesFocusFiltersAndPicksTheFirstOn
     QTest::keyClick(search(), Qt::Key_Return);
     EXPECT_EQ(picks, std::vector<int>{1});
     EXPECT_FALSE(select->isOpen());
+}
+
+// A list taller than its popover keeps every row and scrolls, its cut edge faded; it is not
+// squeezed into the popover with its last rows lost.
+TEST_F(SelectTest, AListTallerThanItsPopoverScrollsAndFadesItsCutEdge) {
+    show(10, 3);
+    QTest::mouseClick(select, Qt::LeftButton);
+    ASSERT_NE(list(), nullptr);
+    auto* scroll = select->popover()->findChild<QScrollArea*>(QStringLiteral("optionScroll"));
+    auto* fade = dynamic_cast<ScrollFade*>(select->popover()->findChild<QWidget*>(QStringLiteral("scrollFade")));
+    ASSERT_TRUE(scroll && fade);
+    // A fade below exactly while rows lie below; then the popover is held lower than the rows
+    // need, as a taller script's rows make it.
+    EXPECT_EQ(fade->fadesBottom(), list()->sizeHint().height() > scroll->viewport()->height());
+    scroll->setFixedHeight(list()->sizeHint().height() / 2);
+    QApplication::processEvents();
+    EXPECT_EQ(list()->height(), list()->sizeHint().height());
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(fade->fadesBottom());
+    EXPECT_FALSE(fade->fadesTop());
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    EXPECT_TRUE(fade->fadesTop());
+    EXPECT_FALSE(fade->fadesBottom());
 }
 
 TEST_F(SelectTest, ClickingARowPicksOnceAndDismissingPicksNothing) {

@@ -167,3 +167,72 @@ TEST(TextLabelTest, AWrappingLabelBreaksInsideAWordWiderThanItselfOnly) {
 
 } // namespace
 } // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+TEST(TextLabelTest, TheReadingSetsTheDirectionOfTheTextItself) {
+    using R = TextLabel::Reading;
+    const QString arabic = QString::fromUtf8("تمت إضافة Acme");
+    const struct {
+        Qt::LayoutDirection window;
+        R reading;
+        QString text;
+        Qt::LayoutDirection expected;
+    } cases[] = {
+        // By the first letter, isolates skipped; a text without letters goes the window's way.
+        {Qt::RightToLeft, R::firstLetter, QStringLiteral("Claude Code · 3"), Qt::LeftToRight},
+        {Qt::RightToLeft, R::firstLetter, QStringLiteral("+62 812-555"), Qt::RightToLeft},
+        {Qt::LeftToRight, R::firstLetter, arabic, Qt::RightToLeft},
+        // Figures and dates without letters read left to right in either window.
+        {Qt::RightToLeft, R::figuresLeftToRight, QStringLiteral("+62 812-555"), Qt::LeftToRight},
+        {Qt::RightToLeft, R::figuresLeftToRight, QString::fromUtf8("١٢/٠٣"), Qt::LeftToRight},
+        {Qt::RightToLeft, R::figuresLeftToRight, arabic, Qt::RightToLeft},
+        {Qt::LeftToRight, R::figuresLeftToRight, QStringLiteral("Acme"), Qt::LeftToRight},
+        // The window's way whatever the letters: a line of parts led by a Latin name.
+        {Qt::RightToLeft, R::interface, QStringLiteral("Claude Code · 3"), Qt::RightToLeft},
+        {Qt::RightToLeft, R::interface, QStringLiteral("12,400.00 · Mercury Checking"), Qt::RightToLeft},
+        {Qt::LeftToRight, R::interface, arabic, Qt::LeftToRight},
+    };
+    for (const auto& c : cases) {
+        TextLabel label(Theme::uiSmall(), ColorRole::textPrimary);
+        label.setLayoutDirection(c.window);
+        label.setReading(c.reading);
+        label.setText(c.text);
+        EXPECT_EQ(label.textDirection(), c.expected) << c.text.toStdString() << " reading " << int(c.reading);
+    }
+}
+
+TEST(TextLabelTest, AOneLineLabelReadTheWindowsWayLaysALatinLedLineOutRightToLeft) {
+    Theme::setAppearanceSetting(AppearanceSetting::light);
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    // What a one-line label paints, `text` read as `reading`.
+    const auto painted = [](Qt::TextElideMode elide, TextLabel::Reading reading, const QString& text) {
+        QWidget window;
+        auto* label = new TextLabel(Theme::uiSmall(), ColorRole::textPrimary, &window);
+        label->setElide(elide);
+        label->setReading(reading);
+        label->setText(text);
+        label->keepLeading();
+        label->setGeometry(0, 0, 300, 20);
+        window.resize(300, 20);
+        window.show();
+        QApplication::processEvents();
+        return window.grab().toImage();
+    };
+    // A line led by a Latin name, then Arabic, is laid out right to left, the name at the
+    // right; a line led by Arabic was so already.
+    const QString latinLed = QString::fromUtf8("Codex · ٣ تغييرات");
+    const QString arabicLed = QString::fromUtf8("٣ تغييرات · Codex");
+    for (const Qt::TextElideMode elide : {Qt::ElideRight, Qt::ElideNone}) {
+        SCOPED_TRACE(int(elide));
+        EXPECT_NE(painted(elide, TextLabel::Reading::interface, latinLed),
+                  painted(elide, TextLabel::Reading::firstLetter, latinLed));
+        EXPECT_EQ(painted(elide, TextLabel::Reading::interface, arabicLed),
+                  painted(elide, TextLabel::Reading::firstLetter, arabicLed));
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+} // namespace
+} // namespace kelvo

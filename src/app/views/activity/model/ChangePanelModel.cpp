@@ -12,6 +12,7 @@
 #include "app/store/ChangeTexts.h"
 #include "app/store/EntryHistory.h"
 #include "app/views/activity/model/RecordActions.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/books/Workspace.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIndex.h"
@@ -149,7 +150,7 @@ void linesNow(RecordCardView& card, const AppStore& store, const JournalEntry& e
         const QString name = account ? QString::fromStdString(account->displayName()) : QStringLiteral("?");
         const bool debit = line.debit > Decimal();
         const QString amount = (debit ? kelvo::tr("Dr") : kelvo::tr("Cr")) + QLatin1Char(' ') +
-                               QString::fromStdString(Format::money(debit ? line.debit : line.credit, line.currency));
+                               FigureText::money(debit ? line.debit : line.credit, line.currency);
         card.lines.emplace_back(name, amount);
     }
 }

@@ -1,5 +1,6 @@
 #include "app/views/analytics/model/AnalyticsText.h"
 
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/BidiText.h"
 #include "core/money/Format.h"
 
@@ -44,10 +45,7 @@ QString signedNumber(std::string_view sign, const QString& number) {
     return QString::fromStdString(BidiText::signedNumber(sign, number.toStdString(), isRightToLeft()));
 }
 
-QString isolated(const QString& text) {
-    if (!isRightToLeft() || text.isEmpty()) return text;
-    return QStringLiteral("\u2066") + text + QStringLiteral("\u2069");
-}
+QString isolated(const QString& text) { return isRightToLeft() ? BidiText::isolated(text, BidiText::Isolate::leftToRight) : text; }
 
 bool isRightToLeft() { return Format::isRightToLeft(Format::state().language); }
 

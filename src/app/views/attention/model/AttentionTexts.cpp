@@ -1,16 +1,13 @@
 #include "app/views/attention/model/AttentionTexts.h"
 
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/BidiText.h"
 #include "core/money/Format.h"
 #include "core/records/BusinessDocument.h"
 
 namespace kelvo {
 
-QString isolated(const QString& text) {
-    if (!Format::isRightToLeft(Format::state().language)) return text;
-    return QString::fromUtf8(BidiText::firstStrongIsolate.data(), BidiText::firstStrongIsolate.size()) + text +
-           QString::fromUtf8(BidiText::popIsolate.data(), BidiText::popIsolate.size());
-}
+QString isolated(const QString& text) { return BidiText::firstStrong(text); }
 
 QString moneyText(const Decimal& amount, const CurrencyCode& currency) {
     return isolated(QString::fromStdString(Format::money(amount, currency, false)));

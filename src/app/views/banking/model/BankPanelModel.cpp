@@ -8,6 +8,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/banking/model/AccountRows.h"
 #include "app/views/banking/model/BankingText.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/banking/BankAccounts.h"
 #include "core/books/AccountRole.h"
 #include "core/books/WorkspaceBooksView.h"
@@ -160,7 +161,7 @@ std::optional<Balances> balances(const BankingBooks& figures, const Account& acc
         } else if (foreign && holding.rate) {
             row.second = BalanceRow::Second::rate;
             const LocalDate dated = rateDate(figures.books(), holding.currency, figures.today()).value_or(figures.today());
-            row.secondText = BankingText::rate(*holding.rate, holding.currency, reporting) + QStringLiteral(" · ") +
+            row.secondText = BankingText::rate(*holding.rate, holding.currency, reporting) + BidiText::separator() +
                              date(dated, "MMMd");
         }
         result.rows.push_back(std::move(row));

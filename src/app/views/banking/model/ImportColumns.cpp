@@ -7,6 +7,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/banking/model/BankingText.h"
 #include "app/views/banking/model/ImportSheetModel.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/banking/BankAccounts.h"
 #include "core/base/BidiText.h"
 #include "core/import/StatementCell.h"
@@ -17,8 +18,7 @@ namespace kelvo::ImportColumns {
 QString sampleText(const std::string& cell) {
     // A first-strong isolate: a figure has no letter and reads left to right, a text takes the
     // direction of its first letter, and the right-to-left line around it cannot move either.
-    if (cell.empty() || !Format::isRightToLeft(Format::state().language)) return QString::fromStdString(cell);
-    return QString::fromStdString(std::string(BidiText::firstStrongIsolate) + cell + std::string(BidiText::popIsolate));
+    return BidiText::firstStrong(QString::fromStdString(cell));
 }
 
 std::span<const ColumnRole> roles() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/base/UnicodeText.h"
 #include "core/money/Format.h"
@@ -140,7 +141,7 @@ std::optional<const char*> noResultsMessage(const ContactsFilters& filters) {
 }
 
 QString leftToRight(const std::string& text) {
-    return QStringLiteral("\u2066") + QString::fromStdString(text) + QStringLiteral("\u2069");
+    return BidiText::isolated(QString::fromStdString(text), BidiText::Isolate::leftToRight);
 }
 
 QString firstStrong(const QString& text) {

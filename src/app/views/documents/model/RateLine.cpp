@@ -17,8 +17,9 @@ RateLine RateLine::of(const Workspace& books, const std::string& text, const Cur
     result.fieldLabel = tr("Rate · %@ per %@", currency.rawValue(), reporting.rawValue());
     const std::optional<Decimal> typed = NumberInput::parse(text, locale);
     if (!typed || *typed <= Decimal()) {
-        result.warning = tr("No rate for this date yet. Type how many %@ make one %@.", RateText::moneySign(currency),
-                            RateText::moneySign(reporting));
+        result.warning = tr("No rate for this date yet. Type how many %@ make one %@.",
+                            FigureText::isolated(RateText::moneySign(currency)),
+                            FigureText::isolated(RateText::moneySign(reporting)));
         return result;
     }
     result.rate = typed;

@@ -1,12 +1,10 @@
 #include "app/views/entry/model/DataText.h"
 
+#include "app/views/kit/model/BidiText.h"
 #include "core/money/Format.h"
 
 namespace kelvo {
 
-QString dataText(const QString& text) {
-    if (text.isEmpty() || !Format::isRightToLeft(Format::state().language)) return text;
-    return QChar(0x2068) + text + QChar(0x2069);
-}
+QString dataText(const QString& text) { return BidiText::firstStrong(text); }
 
 } // namespace kelvo

@@ -27,7 +27,8 @@ Line line(const EntryEditor& editor, const EntryBooks& books) {
     shown.offersChange = stored && !editor.editingRate;
     shown.showsRow = editor.editingRate || !stored;
     const CurrencyCode& reporting = books.reporting();
-    shown.rowLabel = kelvo::tr("Rate · %@ per %@", RateText::moneySign(editor.currency), RateText::moneySign(reporting));
+    shown.rowLabel = kelvo::tr("Rate · %@ per %@", FigureText::isolated(RateText::moneySign(editor.currency)),
+                               FigureText::isolated(RateText::moneySign(reporting)));
     const std::optional<Decimal> rate = EntryDraft::parsedRate(editor, books);
     if (!rate) {
         shown.missing = kelvo::tr("Enter the exchange rate.");
@@ -54,7 +55,8 @@ QString rateHeader(const EntryEditor& editor, const EntryBooks& books) {
         if (row.currency != books.reporting()) foreign.insert(row.currency);
     }
     if (foreign.size() == 1)
-        return kelvo::tr("Rate · %@ per %@", RateText::moneySign(*foreign.begin()), RateText::moneySign(books.reporting()));
+        return kelvo::tr("Rate · %@ per %@", FigureText::isolated(RateText::moneySign(*foreign.begin())),
+                         FigureText::isolated(RateText::moneySign(books.reporting())));
     return kelvo::tr("Rate");
 }
 

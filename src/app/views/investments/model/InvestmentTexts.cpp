@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/GoalTexts.h"
 #include "core/base/BidiText.h"
@@ -55,7 +56,7 @@ QString ratePercent(const Decimal& rate) {
     const std::string text = number(rate, std::max(2, neededDecimals(rate))).toStdString() + "%";
     if (!Format::isRightToLeft(Format::state().language)) return QString::fromStdString(text);
     // Digits and the percent sign stay one left-to-right piece inside right-to-left text.
-    return QString::fromStdString(std::string(BidiText::leftToRightIsolate) + text + std::string(BidiText::popIsolate));
+    return QString::fromStdString(BidiText::isolated(text, BidiText::Isolate::leftToRight));
 }
 
 QString priceText(const Holding& holding, const Decimal& price) {

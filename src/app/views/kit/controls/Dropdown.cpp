@@ -8,6 +8,7 @@
 
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/layout/ScrollFade.h"
 
 namespace kelvo {
 
@@ -162,6 +163,7 @@ void ADropdown::toggle() {
             if (self) self->pick(index);
         };
         scroll->setWidget(view);
+        new ScrollFade(scroll, ColorRole::bgElevated); // shows at the cut edge that the list scrolls
         scroll->setFixedSize(props_.width, std::min(dropdownMaxHeight, view->sizeHint().height()));
         list_ = view;
         return scroll;

@@ -40,6 +40,8 @@ public:
     /// Runs with the index of the row clicked.
     std::function<void(std::size_t)> onPick;
     [[nodiscard]] QSize sizeHint() const override;
+    /// All its rows: the scroll area it stands in scrolls it rather than squeeze it.
+    [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -16,6 +16,7 @@
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
+#include "app/views/kit/layout/ScrollFade.h"
 #include "app/views/kit/model/Layout.h"
 
 namespace kelvo {
@@ -94,6 +95,8 @@ QWidget* buildOptionList(const ASelect::Props& props, const std::function<void(c
     scroll->setWidgetResizable(true);
     scroll->viewport()->setAutoFillBackground(false);
     scroll->setWidget(view);
+    // A list taller than its popover shows so at its cut edge.
+    new ScrollFade(scroll, ColorRole::bgElevated);
     const auto fit = [scroll, view, panel] {
         scroll->setFixedHeight(std::min(listMaxHeight, view->sizeHint().height()));
         if (panel->parentWidget()) OverlayLayer::of(panel)->refit();
@@ -265,8 +268,11 @@ void OptionListView::paintRow(QPainter& painter, std::size_t index) const {
         const QFontMetrics metrics(painter.font());
         const int labelNeeds = option.code || placed.labelLines > 1 ? area.width() / 2
                                                                      : Painting::textWidth(Theme::ui(), qt(option.label));
-        const int room = KitLayout::optionDetailWidth(area.width(), labelNeeds,
-                                                      Painting::textWidth(painter.font(), qt(*option.detail)));
+        // At the least the detail's first part ("USD" of "USD · IDR · SGD") and an ellipsis.
+        const QString whole = qt(*option.detail);
+        const QString first = whole.section(QStringLiteral(" · "), 0, 0);
+        const int least = Painting::textWidth(painter.font(), first == whole ? whole : first + QStringLiteral("…")) + 1;
+        const int room = KitLayout::optionDetailWidth(area.width(), labelNeeds, Painting::textWidth(painter.font(), whole), least);
         const QString detail = metrics.elidedText(qt(*option.detail), Qt::ElideRight, room);
         const int w = Painting::textWidth(painter.font(), detail);
         Painting::drawText(painter, visual(QRect(area.right() - w + 1, box.top(), w, box.height())),

@@ -75,6 +75,9 @@ public:
     /// Picks the first shown row; nothing when none is shown.
     void pickFirst();
     [[nodiscard]] QSize sizeHint() const override;
+    /// All its rows: the scroll area it stands in scrolls it rather than squeeze it (rows of a
+    /// taller script would otherwise be cut off with nothing to scroll).
+    [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

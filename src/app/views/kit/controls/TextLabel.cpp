@@ -89,6 +89,21 @@ void TextLabel::setWraps(bool wraps) {
     updateGeometry();
 }
 
+void TextLabel::setReading(Reading reading) {
+    if (reading == reading_) return;
+    reading_ = reading;
+    update();
+}
+
+Qt::LayoutDirection TextLabel::textDirection() const {
+    switch (reading_) {
+    case Reading::firstLetter: return Painting::textDirection(text(), layoutDirection());
+    case Reading::figuresLeftToRight: return Painting::textDirection(text(), Qt::LeftToRight);
+    case Reading::interface: return layoutDirection();
+    }
+    return layoutDirection();
+}
+
 TextLabel* TextLabel::keepLeading(Qt::Alignment vertical) {
     const bool rtl = QGuiApplication::layoutDirection() == Qt::RightToLeft;
     setAlignment((rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | vertical);
@@ -139,7 +154,7 @@ void TextLabel::paintEvent(QPaintEvent* event) {
         const Qt::Alignment align = alignment();
         option.setAlignment(QStyle::visualAlignment(layoutDirection(), align & Qt::AlignHorizontal_Mask) &
                             Qt::AlignHorizontal_Mask);
-        option.setTextDirection(Painting::textDirection(shown, layoutDirection()));
+        option.setTextDirection(textDirection());
         layout.setTextOption(option);
         const int height = wrapLines(layout, font(), box.width());
         int top = box.top();
@@ -150,7 +165,11 @@ void TextLabel::paintEvent(QPaintEvent* event) {
         layout.draw(&painter, QPointF(box.left(), top));
         return;
     }
-    if (elide_ == Qt::ElideNone) {
+    // A one-line label without eliding is the plain label's, unless its text's direction is
+    // set otherwise than by its first letter.
+    const Qt::TextInteractionFlags selects = Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable;
+    const bool ownReading = reading_ != Reading::firstLetter && !wordWrap() && !(textInteractionFlags() & selects);
+    if (elide_ == Qt::ElideNone && !ownReading) {
         QLabel::paintEvent(event);
         return;
     }
@@ -158,12 +177,12 @@ void TextLabel::paintEvent(QPaintEvent* event) {
     painter.setFont(font());
     painter.setPen(Theme::color(isEnabled() ? role_ : ColorRole::textDisabled));
     const QRect box = contentsRect();
-    const QString shown = QFontMetrics(font()).elidedText(text(), elide_, box.width());
+    const QString shown = elide_ == Qt::ElideNone ? text() : QFontMetrics(font()).elidedText(text(), elide_, box.width());
     const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
     // In the text's own direction: an English name in a right-to-left window keeps its full
     // stop at its end.
-    Painting::drawText(painter, QRectF(box), int(Qt::AlignVCenter | (horizontal ? horizontal : Qt::AlignLeading)),
-                       shown);
+    Painting::drawText(painter, QRectF(box),
+                       int(Qt::AlignVCenter | (horizontal ? horizontal : Qt::AlignLeading)), shown, textDirection());
 }
 
 void TextLabel::changeEvent(QEvent* event) {

@@ -29,6 +29,17 @@ public:
     void setElide(Qt::TextElideMode mode);
     /// Wraps onto as many lines as the text needs (no eliding then).
     void setWraps(bool wraps);
+    /// Which way the text itself is laid out (its lines' order of words, where an ellipsis
+    /// goes); where it stands is the alignment's business.
+    enum class Reading {
+        firstLetter,        ///< by its first letter; a text without letters the label's way
+        figuresLeftToRight, ///< by its first letter; a text without letters (figures, dates) left to right
+        interface,          ///< the label's way whatever its letters (a line of parts, a subtitle)
+    };
+    void setReading(Reading reading);
+    [[nodiscard]] Reading reading() const { return reading_; }
+    /// The direction `setReading` gives the label's present text.
+    [[nodiscard]] Qt::LayoutDirection textDirection() const;
     [[nodiscard]] int heightForWidth(int width) const override;
     /// Keeps the text at the leading edge of the interface, whichever way its own letters run
     /// (a label lines plain text up by its first letter's direction otherwise, so a name, a code
@@ -49,6 +60,7 @@ private:
     QFont font_;
     ColorRole role_;
     Qt::TextElideMode elide_ = Qt::ElideNone;
+    Reading reading_ = Reading::firstLetter;
 };
 
 } // namespace kelvo

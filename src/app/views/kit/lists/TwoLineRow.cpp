@@ -38,14 +38,16 @@ int dateColumnWidth() {
 
 // Draws `text` on one line in `area` (logical, left to right), elided at its end.
 void line(QPainter& painter, const QRect& area, const QRect& whole, Qt::LayoutDirection direction, const QString& text,
-          const QFont& font, ColorRole role, bool struck) {
+          const QFont& font, ColorRole role, bool struck, bool readsAsInterface = false) {
     QFont shown = font;
     shown.setStrikeOut(struck);
     painter.setFont(shown);
     painter.setPen(Theme::color(role));
     const QRect visual = QStyle::visualRect(direction, whole, area);
-    Painting::drawText(painter, visual, Qt::AlignLeading | Qt::AlignVCenter,
-                       QFontMetrics(shown).elidedText(text, Qt::ElideRight, std::max(0, area.width())));
+    const QString cut = QFontMetrics(shown).elidedText(text, Qt::ElideRight, std::max(0, area.width()));
+    // A line of parts (a subtitle) runs the interface's way even when a Latin name leads it.
+    if (readsAsInterface) Painting::drawText(painter, visual, Qt::AlignLeading | Qt::AlignVCenter, cut, direction);
+    else Painting::drawText(painter, visual, Qt::AlignLeading | Qt::AlignVCenter, cut);
 }
 
 // The badges' widths and their shown texts.
@@ -139,7 +141,7 @@ void paint(QPainter& painter, const QRect& rect, const TwoLineRowModel& row, Qt:
         subtitleLeft += badgesWidth + 6;
     }
     line(painter, QRect(subtitleLeft, lower, right - subtitleLeft + 1, lineHeight), rect, direction, row.subtitle,
-         Theme::uiSmall(), ColorRole::textTertiary, false);
+         Theme::uiSmall(), ColorRole::textTertiary, false, true);
 
     painter.setOpacity(1);
     Painting::hairline(painter, QRectF(rect), Painting::LineEdge::bottom, ColorRole::borderSubtle, direction);

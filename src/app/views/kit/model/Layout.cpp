@@ -65,9 +65,9 @@ double sliderKnobOffset(double value, double width, double lower, double upper) 
     return track * (value - lower) / (upper - lower);
 }
 
-int optionDetailWidth(int width, int labelNeeds, int detailNeeds) noexcept {
+int optionDetailWidth(int width, int labelNeeds, int detailNeeds, int detailLeast) noexcept {
     const int left = std::max(width - labelNeeds - 8, 0);
-    return std::min(detailNeeds, std::max(left, width / 4));
+    return std::max(0, std::min(detailNeeds, std::max(left, std::min(detailLeast, width / 4))));
 }
 
 } // namespace kelvo::KitLayout

@@ -91,8 +91,9 @@ inline constexpr double dateColumnMinimum = 74;
 [[nodiscard]] double sliderKnobOffset(double value, double width, double lower, double upper) noexcept;
 
 /// The room of an option row's trailing detail in a row `width` wide with an 8 gap: the label
-/// takes the width it needs first and the detail what is left, up to what it needs, yet at
-/// least a quarter of the row (or all it needs, when less), so a long label leaves it a glimpse.
-[[nodiscard]] int optionDetailWidth(int width, int labelNeeds, int detailNeeds) noexcept;
+/// (an account's name) takes the width it needs first and the detail (its currency tags) what
+/// is left, up to what it needs, yet at least `detailLeast` (its first tag and an ellipsis; at
+/// most a quarter of the row), so a long name leaves the tags a glimpse and no more.
+[[nodiscard]] int optionDetailWidth(int width, int labelNeeds, int detailNeeds, int detailLeast) noexcept;
 
 } // namespace kelvo::KitLayout

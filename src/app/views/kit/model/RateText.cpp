@@ -1,5 +1,6 @@
 #include "app/views/kit/model/RateText.h"
 
+#include "app/views/kit/model/BidiText.h"
 #include "core/money/Format.h"
 
 namespace kelvo::RateText {
@@ -32,8 +33,9 @@ QString rateText(const Decimal& rate, const CurrencyCode& currency, const Curren
     const Decimal shown = below ? Decimal(1) / rate : rate;
     const CurrencyCode& counted = below ? reporting : currency;
     const CurrencyCode& unit = below ? currency : reporting;
-    return QString::fromStdString(Format::exchangeRate(shown)) + QChar(0x00A0) + moneySign(counted) +
-           QStringLiteral(" = ") + wholeUnit(unit);
+    // One left-to-right piece: inside an Arabic sentence its signs and numbers keep their order.
+    return BidiText::leftToRight(QString::fromStdString(Format::exchangeRate(shown)) + QChar(0x00A0) + moneySign(counted) +
+                                 QStringLiteral(" = ") + wholeUnit(unit));
 }
 
 QString moneySign(const CurrencyCode& currency) {

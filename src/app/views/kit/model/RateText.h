@@ -11,7 +11,8 @@ namespace kelvo::RateText {
 
 /// A rate of `currency` against `reporting` (units of `currency` per one unit of `reporting`) as
 /// how many of one make one of the other, the number at least 1 first: 150 JPY in dollar books
-/// gives "150 ¥ = $1", 0.92 EUR gives "1.0870 $ = €1". "—" for a rate of zero or below.
+/// gives "150 ¥ = $1", 0.92 EUR gives "1.0870 $ = €1", in a left-to-right isolate in a
+/// right-to-left interface. "—" for a rate of zero or below.
 [[nodiscard]] QString rateText(const Decimal& rate, const CurrencyCode& currency, const CurrencyCode& reporting);
 
 /// The sign money of `currency` is written with in the number locale ("$", "€"): one unit written

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "app/l10n/L10n.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/paper/model/JoinedLines.h"
 #include "core/base/BidiText.h"
 #include "core/base/UnicodeText.h"
@@ -224,7 +225,7 @@ std::string PaperPage::format(std::string_view key, std::initializer_list<Format
     std::vector<FormatArgument> isolated;
     for (const FormatArgument& argument : arguments) {
         if (argument.kind() == FormatArgument::Kind::text) {
-            isolated.emplace_back("\u2068" + argument.text() + "\u2069");
+            isolated.emplace_back(BidiText::isolated(argument.text()));
         } else {
             isolated.push_back(argument);
         }
@@ -259,7 +260,7 @@ std::string PaperPage::joined(const std::vector<std::string>& parts, double widt
             const std::size_t cut = std::min(part.find(separator, start), part.size());
             const std::string piece = part.substr(start, cut - start);
             if (!UnicodeText::trimmingBlanks(piece).empty())
-                isolated.push_back(rightToLeft() ? "\u2068" + piece + "\u2069" : piece);
+                isolated.push_back(rightToLeft() ? BidiText::isolated(piece) : piece);
             start = cut + separator.size();
         }
     }

@@ -3,6 +3,7 @@
 #include "app/views/recurring/model/RecurringRowView.h"
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/BidiText.h"
 #include "core/money/Format.h"
 
@@ -100,7 +101,7 @@ void amountColumn(const RecurringBasis& basis, const RecurringFacts& facts, Recu
 
 // A name from the books kept in its own direction inside the line (a first-strong isolate), so
 // an account's code stays with its name in a right-to-left line.
-QString isolated(const QString& text) { return QChar(0x2068) + text + QChar(0x2069); }
+QString isolated(const QString& text) { return BidiText::isolated(text); }
 
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/reports/model/ReportPagination.h"
 #include "app/views/reports/model/ReportSettings.h"
 #include "core/base/TextKey.h"
@@ -23,10 +24,7 @@ QString companyName(const Workspace& books) { return q(books.profile.legalName.v
 
 // A name kept in its own direction inside a sentence of a right-to-left language, so that its
 // full stop or comma stays where it was typed.
-QString isolated(const QString& text) {
-    if (!Format::isRightToLeft(Format::state().language)) return text;
-    return QChar(0x2068) + text + QChar(0x2069);
-}
+QString isolated(const QString& text) { return BidiText::firstStrong(text); }
 
 const Account* accountWith(const Workspace& books, const std::optional<Uuid>& id) {
     if (!id) return nullptr;

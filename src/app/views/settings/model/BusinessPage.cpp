@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/BidiText.h"
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceEditing.h"
@@ -70,8 +71,7 @@ QString letterheadName(const Workspace& books) {
 std::vector<QString> letterheadLines(const Workspace& books) {
     // A number keeps its own direction inside a translated label ("47-3816205" in an Arabic one).
     const LetterheadLabel label = [](std::string_view format, std::string_view value) {
-        const std::string isolated =
-            std::string(BidiText::firstStrongIsolate) + std::string(value) + std::string(BidiText::popIsolate);
+        const std::string isolated = BidiText::isolated(value);
         return tr(format, QString::fromStdString(isolated)).toStdString();
     };
     std::vector<QString> lines;

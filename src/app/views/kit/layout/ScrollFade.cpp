@@ -1,0 +1,65 @@
+#include "app/views/kit/layout/ScrollFade.h"
+
+#include <QEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/Theme.h"
+
+namespace kelvo {
+
+ScrollFade::ScrollFade(QScrollArea* area, ColorRole ground) : QWidget(area), area_(area), ground_(ground) {
+    setObjectName(QStringLiteral("scrollFade"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    QScrollBar* bar = area->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, [this] { update(); });
+    connect(bar, &QScrollBar::rangeChanged, this, [this] { update(); });
+    area->viewport()->installEventFilter(this);
+    Painting::followTheme(this);
+    follow();
+}
+
+bool ScrollFade::fadesTop() const { return area_->verticalScrollBar()->value() > 0; }
+
+bool ScrollFade::fadesBottom() const {
+    const QScrollBar* bar = area_->verticalScrollBar();
+    return bar->value() < bar->maximum();
+}
+
+bool ScrollFade::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == area_->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) follow();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ScrollFade::follow() {
+    // Over the viewport only, so a scroll bar beside it stays clear.
+    setGeometry(area_->viewport()->geometry());
+    raise();
+    update();
+}
+
+void ScrollFade::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QColor solid = Theme::color(ground_);
+    QColor clear = solid;
+    clear.setAlpha(0);
+    const int reach = std::min(depth, height() / 3);
+    if (fadesTop()) {
+        QLinearGradient fade(0, 0, 0, reach);
+        fade.setColorAt(0, solid);
+        fade.setColorAt(1, clear);
+        painter.fillRect(QRect(0, 0, width(), reach), fade);
+    }
+    if (fadesBottom()) {
+        QLinearGradient fade(0, height() - reach, 0, height());
+        fade.setColorAt(0, clear);
+        fade.setColorAt(1, solid);
+        painter.fillRect(QRect(0, height() - reach, width(), reach), fade);
+    }
+}
+
+} // namespace kelvo

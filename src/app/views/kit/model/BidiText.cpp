@@ -1,0 +1,71 @@
+#include "app/views/kit/model/BidiText.h"
+
+#include "core/money/Format.h"
+
+namespace kelvo::BidiText {
+
+namespace {
+
+constexpr char16_t leftToRightMark = u'\u2066';
+constexpr char16_t firstStrongMark = u'\u2068';
+constexpr char16_t popMark = u'\u2069';
+
+bool opensIsolate(QChar c) { return c.unicode() >= 0x2066 && c.unicode() <= 0x2068; }
+
+// True when the isolate opening `text` is closed by its last character (and not earlier).
+bool wrappedWhole(const QString& text) {
+    if (text.size() < 2 || !opensIsolate(text.front()) || text.back() != QChar(popMark)) return false;
+    int open = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (opensIsolate(text[i])) ++open;
+        else if (text[i] == QChar(popMark) && --open == 0) return i == text.size() - 1;
+    }
+    return false;
+}
+
+} // namespace
+
+bool interfaceIsRightToLeft() { return Format::isRightToLeft(Format::state().language); }
+
+QString isolated(const QString& text, Isolate kind) {
+    if (text.isEmpty()) return text;
+    return QChar(kind == Isolate::leftToRight ? leftToRightMark : firstStrongMark) + text + QChar(popMark);
+}
+
+std::string isolated(std::string_view text, Isolate kind) {
+    if (text.empty()) return {};
+    const std::string_view opening = kind == Isolate::leftToRight ? leftToRightIsolate : firstStrongIsolate;
+    std::string result;
+    result.reserve(opening.size() + text.size() + popIsolate.size());
+    result.append(opening).append(text).append(popIsolate);
+    return result;
+}
+
+QString firstStrong(const QString& text) {
+    return interfaceIsRightToLeft() ? isolated(text, Isolate::firstStrong) : text;
+}
+
+QString leftToRight(const QString& text) {
+    return interfaceIsRightToLeft() ? isolated(text, Isolate::leftToRight) : text;
+}
+
+QString unwrapped(const QString& text) {
+    QString result = text;
+    while (wrappedWhole(result)) result = result.mid(1, result.size() - 2);
+    return result;
+}
+
+QString separator() {
+    // Two en spaces: an ordinary space in the Arabic face leaves the dot close enough to a
+    // digit to read as its zero.
+    return interfaceIsRightToLeft() ? QStringLiteral("\u2002\u00B7\u2002") : QStringLiteral(" \u00B7 ");
+}
+
+QString joined(const QStringList& parts) {
+    QStringList shown;
+    for (const QString& part : parts)
+        if (!part.isEmpty()) shown << firstStrong(part);
+    return shown.join(separator());
+}
+
+} // namespace kelvo::BidiText

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <string_view>
+
+#include "core/base/BidiText.h"
+
+/// Isolates for interface texts: a name, a code or a figure placed inside a sentence or a line
+/// of parts keeps its own order, and cannot pull the words around it out of theirs. The
+/// interface's direction is the formatting language's (`Format::state()`), so these read the
+/// same in a model without widgets as on screen.
+namespace kelvo::BidiText {
+
+/// Which isolate a text goes into.
+enum class Isolate {
+    firstStrong, ///< its own direction, by its first letter (a name from the books)
+    leftToRight, ///< left to right whatever it holds (a figure, a code, a path)
+};
+
+/// True while the interface reads right to left.
+[[nodiscard]] bool interfaceIsRightToLeft();
+
+/// `text` inside `kind`'s isolate and its end, whatever the interface; empty stays empty.
+[[nodiscard]] QString isolated(const QString& text, Isolate kind = Isolate::firstStrong);
+[[nodiscard]] std::string isolated(std::string_view text, Isolate kind = Isolate::firstStrong);
+
+/// In a right-to-left interface, `text` in a first-strong isolate; unchanged otherwise.
+[[nodiscard]] QString firstStrong(const QString& text);
+/// In a right-to-left interface, `text` in a left-to-right isolate; unchanged otherwise.
+[[nodiscard]] QString leftToRight(const QString& text);
+
+/// `text` without the isolate (and its end) that wraps it whole, outer ones first; a text not
+/// wrapped whole ("⁨a⁩ · ⁨b⁩") is given back as it is.
+[[nodiscard]] QString unwrapped(const QString& text);
+
+/// The separator between the parts of a line ("A · B"). In a right-to-left interface its
+/// spaces are wider, so the dot does not read as an Arabic-Indic zero beside a digit.
+[[nodiscard]] QString separator();
+
+/// The non-empty `parts` joined by `separator()`; in a right-to-left interface each part in a
+/// first-strong isolate, so a Latin part keeps its order and the parts their places.
+[[nodiscard]] QString joined(const QStringList& parts);
+
+} // namespace kelvo::BidiText

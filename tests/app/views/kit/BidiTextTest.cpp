@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "app/views/kit/model/BidiText.h"
+#include "core/money/Format.h"
+
+namespace kelvo {
+namespace {
+
+const QString fsi(QChar(0x2068));
+const QString lri(QChar(0x2066));
+const QString pdi(QChar(0x2069));
+
+// The formatting language for one test, put back to English after it.
+struct InterfaceLanguage {
+    explicit InterfaceLanguage(const char* code) { Format::setLanguage(code); }
+    ~InterfaceLanguage() { Format::setLanguage("en"); }
+};
+
+TEST(BidiTextTest, IsolatesOnlyInARightToLeftInterface) {
+    const struct {
+        const char* language;
+        QString text;
+        QString firstStrong;
+        QString leftToRight;
+    } cases[] = {
+        {"en", QStringLiteral("Acme Co."), QStringLiteral("Acme Co."), QStringLiteral("Acme Co.")},
+        {"de", QStringLiteral("+62 812"), QStringLiteral("+62 812"), QStringLiteral("+62 812")},
+        {"ar", QStringLiteral("Acme Co."), fsi + "Acme Co." + pdi, lri + "Acme Co." + pdi},
+        {"ar", QStringLiteral("16,350 Rp = $1"), fsi + "16,350 Rp = $1" + pdi, lri + "16,350 Rp = $1" + pdi},
+        {"ar", QString::fromUtf8("شركة"), fsi + QString::fromUtf8("شركة") + pdi, lri + QString::fromUtf8("شركة") + pdi},
+        {"ar", QString(), QString(), QString()}, // nothing to isolate
+    };
+    for (const auto& c : cases) {
+        const InterfaceLanguage language(c.language);
+        EXPECT_EQ(BidiText::firstStrong(c.text), c.firstStrong) << c.language << " " << c.text.toStdString();
+        EXPECT_EQ(BidiText::leftToRight(c.text), c.leftToRight) << c.language << " " << c.text.toStdString();
+    }
+}
+
+TEST(BidiTextTest, IsolatedWrapsInEveryInterfaceAndInBothEncodings) {
+    EXPECT_EQ(BidiText::isolated(QStringLiteral("Acme")), fsi + "Acme" + pdi);
+    EXPECT_EQ(BidiText::isolated(QStringLiteral("/home/a"), BidiText::Isolate::leftToRight), lri + "/home/a" + pdi);
+    EXPECT_EQ(BidiText::isolated(std::string("Acme")), "\u2068Acme\u2069");
+    EXPECT_EQ(BidiText::isolated(std::string(".kelvo"), BidiText::Isolate::leftToRight), "\u2066.kelvo\u2069");
+    EXPECT_TRUE(BidiText::isolated(QString()).isEmpty());
+    EXPECT_TRUE(BidiText::isolated(std::string()).empty());
+}
+
+TEST(BidiTextTest, UnwrappedTakesOffOnlyAnIsolateAroundTheWholeText) {
+    const struct {
+        QString text;
+        QString expected;
+    } cases[] = {
+        {fsi + "+$3.50" + pdi, QStringLiteral("+$3.50")},
+        {lri + fsi + "-$3.50" + pdi + pdi, QStringLiteral("-$3.50")},
+        {fsi + "a" + pdi + " · " + fsi + "b" + pdi, fsi + "a" + pdi + " · " + fsi + "b" + pdi}, // two isolates side by side
+        {QStringLiteral("plain"), QStringLiteral("plain")},
+        {pdi, pdi},
+        {QString(), QString()},
+    };
+    for (const auto& c : cases) EXPECT_EQ(BidiText::unwrapped(c.text), c.expected) << c.text.toStdString();
+}
+
+TEST(BidiTextTest, JoinedKeepsEachPartInItsPlace) {
+    const QStringList parts{QStringLiteral("Claude Code"), QString(), QString::fromUtf8("٣ تغييرات"), QStringLiteral("12:40")};
+    {
+        const InterfaceLanguage language("en");
+        EXPECT_EQ(BidiText::joined(parts), QString::fromUtf8("Claude Code · ٣ تغييرات · 12:40"));
+    }
+    const InterfaceLanguage language("ar");
+    const QString gap = QString::fromUtf8("\u2002·\u2002");
+    EXPECT_EQ(BidiText::joined(parts), fsi + "Claude Code" + pdi + gap + fsi + QString::fromUtf8("٣ تغييرات") + pdi + gap +
+                                           fsi + "12:40" + pdi);
+    EXPECT_TRUE(BidiText::joined({QString(), QString()}).isEmpty());
+}
+
+} // namespace
+} // namespace kelvo
