@@ -39,7 +39,7 @@ Line line(const EntryEditor& editor, const EntryBooks& books) {
         const Decimal value = (amount / *rate).rounded(reporting.minorUnits(), RoundingMode::plain);
         shown.value = QStringLiteral("= ") + QString::fromStdString(Format::money(value, reporting));
     }
-    const QString at = kelvo::tr("at %@", FigureText::isolated(RateText::rateText(*rate, editor.currency, reporting)));
+    const QString at = kelvo::tr("at %@", RateText::rateText(*rate, editor.currency, reporting));
     const QString source =
         stored && stored->unitsPerReporting == *rate
             ? kelvo::tr("rate of %@ from your rates",

@@ -40,7 +40,7 @@ std::optional<QString> subLine(const JournalEntry& entry, const std::optional<De
     for (const JournalLine& line : entry.lines) {
         if (line.currency == reporting) continue;
         return tr("Includes %@ at %@", FigureText::isolated(money(ownAmount(line), line.currency)),
-                  FigureText::isolated(RateText::rateText(line.rate, line.currency, reporting)));
+                  RateText::rateText(line.rate, line.currency, reporting));
     }
     if (!cashEffect) return tr("Journal entry · moves money between accounts, no cash");
     return std::nullopt;

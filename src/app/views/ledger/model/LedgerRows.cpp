@@ -51,7 +51,7 @@ LineView lineView(const LedgerItem& item, const Account& account, const LedgerNa
         const Decimal own = line.debit.signum() > 0 ? line.debit : line.credit;
         view.subtitle.push_back(
             {tr("%@ at %@", FigureText::isolated(QString::fromStdString(Format::money(own, line.currency))),
-                FigureText::isolated(RateText::rateText(line.rate, line.currency, reporting))),
+                RateText::rateText(line.rate, line.currency, reporting)),
              true});
     }
     return view;

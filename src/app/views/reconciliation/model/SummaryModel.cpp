@@ -118,7 +118,7 @@ Balance balance(const Workspace& books, const Reconciliation& reconciliation, co
         const std::optional<Decimal> rate = books.rates.rate(currency, today);
         if (rate && rate->signum() > 0) {
             made.worth = kelvo::tr("Worth %@ at today’s rate (%@)", money(status.statementBalance / *rate, books.reporting),
-                                   FigureText::isolated(RateText::rateText(*rate, currency, books.reporting)));
+                                   RateText::rateText(*rate, currency, books.reporting));
         }
     }
     return made;

@@ -6,7 +6,6 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/RateText.h"
-#include "core/base/BidiText.h"
 #include "core/base/EnumCases.h"
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceEditing.h"
@@ -27,12 +26,7 @@ constexpr LocalDate longAgo = *LocalDate::make(1900, 1, 1);
 } // namespace
 
 QString shownRate(const Decimal& unitsPerReporting, const CurrencyCode& currency, const CurrencyCode& reporting) {
-    const QString rate = RateText::rateText(unitsPerReporting, currency, reporting);
-    if (!Format::isRightToLeft(Format::state().language)) return rate;
-    const auto mark = [](std::string_view control) {
-        return QString::fromUtf8(control.data(), static_cast<qsizetype>(control.size()));
-    };
-    return mark(BidiText::leftToRightIsolate) + rate + mark(BidiText::popIsolate);
+    return RateText::rateText(unitsPerReporting, currency, reporting);
 }
 
 LocalDate referenceMonthEnd(LocalDate today) {
