@@ -1,0 +1,27 @@
+# kelvo_precompiled_headers(<target> <headers...>)
+#
+# Compiles the named headers once per target and makes every compile of the target start from
+# them. Only for targets whose many compiles each read the same dear headers, and only where a
+# measurement of the whole target (its compiles and the header's own, `scripts/build-cost
+# --targets`) shows a cut: under GCC a precompiled header costs about 20 CPU-s and 700-800 MB to
+# build whatever it holds, and each compile maps all of it, so a target of a few compiles, or a
+# header of everything (<QtWidgets>), comes out dearer.
+#
+# GCC 12 reports false out-of-bounds and overlap warnings inside the standard library's inlined
+# string code in files compiled with a precompiled header (the same code compiles clean without
+# one); -Werror would turn them into failures, so those four warnings are off in such targets.
+option(KELVO_PCH "Use the precompiled headers of the targets that measured cheaper with them" ON)
+
+function(kelvo_precompiled_headers target)
+  if(NOT KELVO_PCH)
+    return()
+  endif()
+  set(headers "")
+  foreach(header IN LISTS ARGN)
+    get_filename_component(header "${header}" ABSOLUTE BASE_DIR "${PROJECT_SOURCE_DIR}/src")
+    list(APPEND headers "${header}")
+  endforeach()
+  target_precompile_headers(${target} PRIVATE ${headers})
+  target_compile_options(${target} PRIVATE
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict>)
+endfunction()
