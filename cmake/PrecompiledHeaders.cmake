@@ -1,4 +1,4 @@
-# kelvo_precompiled_headers(<target> <headers...>)
+# kelvo_precompiled_headers(<target> <headers...>)   (<system header> or a path under src/)
 #
 # Compiles the named headers once per target and makes every compile of the target start from
 # them. Only for targets whose many compiles each read the same dear headers, and only where a
@@ -18,7 +18,10 @@ function(kelvo_precompiled_headers target)
   endif()
   set(headers "")
   foreach(header IN LISTS ARGN)
-    get_filename_component(header "${header}" ABSOLUTE BASE_DIR "${PROJECT_SOURCE_DIR}/src")
+    # <header> as it stands, a project header named from src/ (as the sources include it).
+    if(NOT header MATCHES "^<")
+      get_filename_component(header "${header}" ABSOLUTE BASE_DIR "${PROJECT_SOURCE_DIR}/src")
+    endif()
     list(APPEND headers "${header}")
   endforeach()
   target_precompile_headers(${target} PRIVATE ${headers})
