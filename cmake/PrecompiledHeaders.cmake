@@ -28,3 +28,29 @@ function(kelvo_precompiled_headers target)
   target_compile_options(${target} PRIVATE
     $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict>)
 endfunction()
+
+# kelvo_shared_precompiled_headers(<name> LIBS <libraries...> HEADERS <headers...> USERS <targets...>)
+#
+# One precompiled header for many small targets that read the same headers with the same flags
+# (the window app's test programs: a handful of compiles each, too few to pay for a header of
+# their own): <name> is a library of one empty file that links LIBS and compiles the header;
+# each of USERS starts its compiles from it.
+function(kelvo_shared_precompiled_headers name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "LIBS;HEADERS;USERS")
+  if(NOT KELVO_PCH)
+    return()
+  endif()
+  set(source "${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp")
+  file(CONFIGURE OUTPUT "${source}" CONTENT "// Compiles the precompiled header of ${name}'s users.\n")
+  add_library(${name} OBJECT "${source}")
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  kelvo_precompiled_headers(${name} ${ARG_HEADERS})
+  foreach(target IN LISTS ARG_USERS)
+    # A user links LIBS too: GCC takes a precompiled header only where the macros it read
+    # (QTest's QT_TESTCASE_BUILDDIR) are defined as they were.
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+    target_precompile_headers(${target} REUSE_FROM ${name})
+    target_compile_options(${target} PRIVATE
+      $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict>)
+  endforeach()
+endfunction()
