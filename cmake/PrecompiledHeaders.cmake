@@ -7,10 +7,13 @@
 # build whatever it holds, and each compile maps all of it, so a target of a few compiles, or a
 # header of everything (<QtWidgets>), comes out dearer.
 #
-# GCC 12 reports false out-of-bounds and overlap warnings inside the standard library's inlined
-# string code in files compiled with a precompiled header (the same code compiles clean without
-# one); -Werror would turn them into failures, so those four warnings are off in such targets.
+# GCC 12 reports false out-of-bounds, overlap and uninitialised-use warnings inside the standard
+# library's inlined string code in files compiled with a precompiled header (the same code
+# compiles clean without one); -Werror would turn them into failures, so those warnings are off
+# in such targets.
 option(KELVO_PCH "Use the precompiled headers of the targets that measured cheaper with them" ON)
+set(kelvo_pch_false_warnings
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict -Wno-maybe-uninitialized>)
 
 function(kelvo_precompiled_headers target)
   if(NOT KELVO_PCH)
@@ -26,7 +29,7 @@ function(kelvo_precompiled_headers target)
   endforeach()
   target_precompile_headers(${target} PRIVATE ${headers})
   target_compile_options(${target} PRIVATE
-    $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict>)
+    ${kelvo_pch_false_warnings})
 endfunction()
 
 # kelvo_shared_precompiled_headers(<name> LIBS <libraries...> HEADERS <headers...> USERS <targets...>)
@@ -51,6 +54,6 @@ function(kelvo_shared_precompiled_headers name)
     target_link_libraries(${target} PRIVATE ${ARG_LIBS})
     target_precompile_headers(${target} REUSE_FROM ${name})
     target_compile_options(${target} PRIVATE
-      $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict>)
+      ${kelvo_pch_false_warnings})
   endforeach()
 endfunction()
