@@ -1,0 +1,59 @@
+# kelvo_precompiled_headers(<target> <headers...>)   (<system header> or a path under src/)
+#
+# Compiles the named headers once per target and makes every compile of the target start from
+# them. Only for targets whose many compiles each read the same dear headers, and only where a
+# measurement of the whole target (its compiles and the header's own, `scripts/build-cost
+# --targets`) shows a cut: under GCC a precompiled header costs about 20 CPU-s and 700-800 MB to
+# build whatever it holds, and each compile maps all of it, so a target of a few compiles, or a
+# header of everything (<QtWidgets>), comes out dearer.
+#
+# GCC 12 reports false out-of-bounds, overlap and uninitialised-use warnings inside the standard
+# library's inlined string code in files compiled with a precompiled header (the same code
+# compiles clean without one); -Werror would turn them into failures, so those warnings are off
+# in such targets.
+option(KELVO_PCH "Use the precompiled headers of the targets that measured cheaper with them" ON)
+set(kelvo_pch_false_warnings
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict -Wno-maybe-uninitialized>)
+
+function(kelvo_precompiled_headers target)
+  if(NOT KELVO_PCH)
+    return()
+  endif()
+  set(headers "")
+  foreach(header IN LISTS ARGN)
+    # <header> as it stands, a project header named from src/ (as the sources include it).
+    if(NOT header MATCHES "^<")
+      get_filename_component(header "${header}" ABSOLUTE BASE_DIR "${PROJECT_SOURCE_DIR}/src")
+    endif()
+    list(APPEND headers "${header}")
+  endforeach()
+  target_precompile_headers(${target} PRIVATE ${headers})
+  target_compile_options(${target} PRIVATE
+    ${kelvo_pch_false_warnings})
+endfunction()
+
+# kelvo_shared_precompiled_headers(<name> LIBS <libraries...> HEADERS <headers...> USERS <targets...>)
+#
+# One precompiled header for many small targets that read the same headers with the same flags
+# (the window app's test programs: a handful of compiles each, too few to pay for a header of
+# their own): <name> is a library of one empty file that links LIBS and compiles the header;
+# each of USERS starts its compiles from it.
+function(kelvo_shared_precompiled_headers name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "LIBS;HEADERS;USERS")
+  if(NOT KELVO_PCH)
+    return()
+  endif()
+  set(source "${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp")
+  file(CONFIGURE OUTPUT "${source}" CONTENT "// Compiles the precompiled header of ${name}'s users.\n")
+  add_library(${name} OBJECT "${source}")
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  kelvo_precompiled_headers(${name} ${ARG_HEADERS})
+  foreach(target IN LISTS ARG_USERS)
+    # A user links LIBS too: GCC takes a precompiled header only where the macros it read
+    # (QTest's QT_TESTCASE_BUILDDIR) are defined as they were.
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+    target_precompile_headers(${target} REUSE_FROM ${name})
+    target_compile_options(${target} PRIVATE
+      ${kelvo_pch_false_warnings})
+  endforeach()
+endfunction()
