@@ -19779,5 +19779,37 @@
         <source>Account code %@ is already used.</source>
         <translation>رمز الحساب %@ مستخدم بالفعل.</translation>
     </message>
+    <message>
+        <source>%@ can’t be the payables account bills post to.</source>
+        <translation>لا يمكن أن يكون %@ حساب الدائنين الذي تُرحَّل إليه الفواتير الواردة.</translation>
+    </message>
+    <message>
+        <source>%@ can’t be the receivables account invoices post to.</source>
+        <translation>لا يمكن أن يكون %@ حساب المدينين الذي تُرحَّل إليه الفواتير.</translation>
+    </message>
+    <message>
+        <source>%@ can’t be where exchange gains and losses are booked.</source>
+        <translation>لا يمكن أن يكون %@ الحساب الذي تُقيَّد فيه أرباح وخسائر الصرف.</translation>
+    </message>
+    <message>
+        <source>%@ can’t be your only bank account.</source>
+        <translation>لا يمكن أن يكون %@ حسابك المصرفي الوحيد.</translation>
+    </message>
+    <message>
+        <source>%@ is the payables account bills post to, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
+        <translation>%@ هو حساب الدائنين الذي تُرحَّل إليه الفواتير الواردة، لذا لا يمكن حذفه أو أرشفته أو تغيير نوعه. اختر حسابًا آخر لهذه المهمة في نموذج حسابه أولًا.</translation>
+    </message>
+    <message>
+        <source>%@ is the receivables account invoices post to, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
+        <translation>%@ هو حساب المدينين الذي تُرحَّل إليه الفواتير، لذا لا يمكن حذفه أو أرشفته أو تغيير نوعه. اختر حسابًا آخر لهذه المهمة في نموذج حسابه أولًا.</translation>
+    </message>
+    <message>
+        <source>%@ is where exchange gains and losses are booked, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
+        <translation>%@ هو الحساب الذي تُقيَّد فيه أرباح وخسائر الصرف، لذا لا يمكن حذفه أو أرشفته أو تغيير نوعه. اختر حسابًا آخر لهذه المهمة في نموذج حسابه أولًا.</translation>
+    </message>
+    <message>
+        <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
+        <translation>%@ هو حسابك المصرفي الوحيد، لذا لا يمكن حذفه أو أرشفته أو تغيير نوعه. أضف حسابًا مصرفيًا آخر أولًا.</translation>
+    </message>
 </context>
 </TS>

@@ -19779,5 +19779,37 @@
         <source>Account code %@ is already used.</source>
         <translation>Die Kontonummer %@ ist bereits vergeben.</translation>
     </message>
+    <message>
+        <source>%@ can’t be the payables account bills post to.</source>
+        <translation>%@ kann nicht das Verbindlichkeitenkonto sein, auf das Eingangsrechnungen gebucht werden.</translation>
+    </message>
+    <message>
+        <source>%@ can’t be the receivables account invoices post to.</source>
+        <translation>%@ kann nicht das Forderungskonto sein, auf das Rechnungen gebucht werden.</translation>
+    </message>
+    <message>
+        <source>%@ can’t be where exchange gains and losses are booked.</source>
+        <translation>%@ kann nicht das Konto für Kursgewinne und -verluste sein.</translation>
+    </message>
+    <message>
+        <source>%@ can’t be your only bank account.</source>
+        <translation>%@ kann nicht Ihr einziges Bankkonto sein.</translation>
+    </message>
+    <message>
+        <source>%@ is the payables account bills post to, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
+        <translation>%@ ist das Verbindlichkeitenkonto, auf das Eingangsrechnungen gebucht werden, und kann daher nicht gelöscht, archiviert oder in einen anderen Typ geändert werden. Wählen Sie zuerst im Kontoformular ein anderes Konto für diese Aufgabe.</translation>
+    </message>
+    <message>
+        <source>%@ is the receivables account invoices post to, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
+        <translation>%@ ist das Forderungskonto, auf das Rechnungen gebucht werden, und kann daher nicht gelöscht, archiviert oder in einen anderen Typ geändert werden. Wählen Sie zuerst im Kontoformular ein anderes Konto für diese Aufgabe.</translation>
+    </message>
+    <message>
+        <source>%@ is where exchange gains and losses are booked, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
+        <translation>Auf %@ werden Kursgewinne und -verluste gebucht, daher kann es nicht gelöscht, archiviert oder in einen anderen Typ geändert werden. Wählen Sie zuerst im Kontoformular ein anderes Konto für diese Aufgabe.</translation>
+    </message>
+    <message>
+        <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
+        <translation>%@ ist Ihr einziges Bankkonto und kann daher nicht gelöscht, archiviert oder in einen anderen Typ geändert werden. Fügen Sie zuerst ein weiteres Bankkonto hinzu.</translation>
+    </message>
 </context>
 </TS>

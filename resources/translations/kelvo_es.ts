@@ -19779,5 +19779,37 @@
         <source>Account code %@ is already used.</source>
         <translation>El código de cuenta %@ ya está en uso.</translation>
     </message>
+    <message>
+        <source>%@ can’t be the payables account bills post to.</source>
+        <translation>%@ no puede ser la cuenta de proveedores a la que se registran las facturas recibidas.</translation>
+    </message>
+    <message>
+        <source>%@ can’t be the receivables account invoices post to.</source>
+        <translation>%@ no puede ser la cuenta de clientes a la que se registran las facturas.</translation>
+    </message>
+    <message>
+        <source>%@ can’t be where exchange gains and losses are booked.</source>
+        <translation>%@ no puede ser la cuenta donde se registran las ganancias y pérdidas por tipo de cambio.</translation>
+    </message>
+    <message>
+        <source>%@ can’t be your only bank account.</source>
+        <translation>%@ no puede ser tu única cuenta bancaria.</translation>
+    </message>
+    <message>
+        <source>%@ is the payables account bills post to, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
+        <translation>%@ es la cuenta de proveedores a la que se registran las facturas recibidas, así que no se puede eliminar, archivar ni cambiar a otro tipo. Elige primero otra cuenta para esta función en su formulario de cuenta.</translation>
+    </message>
+    <message>
+        <source>%@ is the receivables account invoices post to, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
+        <translation>%@ es la cuenta de clientes a la que se registran las facturas, así que no se puede eliminar, archivar ni cambiar a otro tipo. Elige primero otra cuenta para esta función en su formulario de cuenta.</translation>
+    </message>
+    <message>
+        <source>%@ is where exchange gains and losses are booked, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
+        <translation>En %@ se registran las ganancias y pérdidas por tipo de cambio, así que no se puede eliminar, archivar ni cambiar a otro tipo. Elige primero otra cuenta para esta función en su formulario de cuenta.</translation>
+    </message>
+    <message>
+        <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
+        <translation>%@ es tu única cuenta bancaria, así que no se puede eliminar, archivar ni cambiar a otro tipo. Añade primero otra cuenta bancaria.</translation>
+    </message>
 </context>
 </TS>

@@ -19779,5 +19779,37 @@
         <source>Account code %@ is already used.</source>
         <translation>Le numéro de compte %@ est déjà utilisé.</translation>
     </message>
+    <message>
+        <source>%@ can’t be the payables account bills post to.</source>
+        <translation>%@ ne peut pas être le compte fournisseurs sur lequel les factures d’achat sont comptabilisées.</translation>
+    </message>
+    <message>
+        <source>%@ can’t be the receivables account invoices post to.</source>
+        <translation>%@ ne peut pas être le compte clients sur lequel les factures sont comptabilisées.</translation>
+    </message>
+    <message>
+        <source>%@ can’t be where exchange gains and losses are booked.</source>
+        <translation>%@ ne peut pas être le compte où sont comptabilisés les gains et pertes de change.</translation>
+    </message>
+    <message>
+        <source>%@ can’t be your only bank account.</source>
+        <translation>%@ ne peut pas être votre seul compte bancaire.</translation>
+    </message>
+    <message>
+        <source>%@ is the payables account bills post to, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
+        <translation>%@ est le compte fournisseurs sur lequel les factures d’achat sont comptabilisées : il ne peut donc pas être supprimé, archivé ni changé de type. Choisissez d’abord un autre compte pour ce rôle dans son formulaire de compte.</translation>
+    </message>
+    <message>
+        <source>%@ is the receivables account invoices post to, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
+        <translation>%@ est le compte clients sur lequel les factures sont comptabilisées : il ne peut donc pas être supprimé, archivé ni changé de type. Choisissez d’abord un autre compte pour ce rôle dans son formulaire de compte.</translation>
+    </message>
+    <message>
+        <source>%@ is where exchange gains and losses are booked, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
+        <translation>%@ est le compte où sont comptabilisés les gains et pertes de change : il ne peut donc pas être supprimé, archivé ni changé de type. Choisissez d’abord un autre compte pour ce rôle dans son formulaire de compte.</translation>
+    </message>
+    <message>
+        <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
+        <translation>%@ est votre seul compte bancaire : il ne peut donc pas être supprimé, archivé ni changé de type. Ajoutez d’abord un autre compte bancaire.</translation>
+    </message>
 </context>
 </TS>

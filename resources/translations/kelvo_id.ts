@@ -19779,5 +19779,37 @@
         <source>Account code %@ is already used.</source>
         <translation>Kode akun %@ sudah dipakai.</translation>
     </message>
+    <message>
+        <source>%@ can’t be the payables account bills post to.</source>
+        <translation>%@ tidak bisa menjadi akun utang tempat tagihan dibukukan.</translation>
+    </message>
+    <message>
+        <source>%@ can’t be the receivables account invoices post to.</source>
+        <translation>%@ tidak bisa menjadi akun piutang tempat faktur dibukukan.</translation>
+    </message>
+    <message>
+        <source>%@ can’t be where exchange gains and losses are booked.</source>
+        <translation>%@ tidak bisa menjadi akun tempat laba dan rugi selisih kurs dicatat.</translation>
+    </message>
+    <message>
+        <source>%@ can’t be your only bank account.</source>
+        <translation>%@ tidak bisa menjadi satu-satunya rekening bank Anda.</translation>
+    </message>
+    <message>
+        <source>%@ is the payables account bills post to, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
+        <translation>%@ adalah akun utang tempat tagihan dibukukan, jadi tidak bisa dihapus, diarsipkan, atau diubah ke jenis lain. Pilih dulu akun lain untuk tugas ini di formulir akunnya.</translation>
+    </message>
+    <message>
+        <source>%@ is the receivables account invoices post to, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
+        <translation>%@ adalah akun piutang tempat faktur dibukukan, jadi tidak bisa dihapus, diarsipkan, atau diubah ke jenis lain. Pilih dulu akun lain untuk tugas ini di formulir akunnya.</translation>
+    </message>
+    <message>
+        <source>%@ is where exchange gains and losses are booked, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
+        <translation>%@ adalah tempat laba dan rugi selisih kurs dicatat, jadi tidak bisa dihapus, diarsipkan, atau diubah ke jenis lain. Pilih dulu akun lain untuk tugas ini di formulir akunnya.</translation>
+    </message>
+    <message>
+        <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
+        <translation>%@ adalah satu-satunya rekening bank Anda, jadi tidak bisa dihapus, diarsipkan, atau diubah ke jenis lain. Tambahkan dulu rekening bank lain.</translation>
+    </message>
 </context>
 </TS>

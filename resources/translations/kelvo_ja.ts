@@ -19779,5 +19779,37 @@
         <source>Account code %@ is already used.</source>
         <translation>勘定コード %@ はすでに使われています。</translation>
     </message>
+    <message>
+        <source>%@ can’t be the payables account bills post to.</source>
+        <translation>%@ は請求書（仕入）を記帳する買掛金勘定にできません。</translation>
+    </message>
+    <message>
+        <source>%@ can’t be the receivables account invoices post to.</source>
+        <translation>%@ は請求書を記帳する売掛金勘定にできません。</translation>
+    </message>
+    <message>
+        <source>%@ can’t be where exchange gains and losses are booked.</source>
+        <translation>%@ は為替差損益を記帳する勘定にできません。</translation>
+    </message>
+    <message>
+        <source>%@ can’t be your only bank account.</source>
+        <translation>%@ を唯一の銀行口座にすることはできません。</translation>
+    </message>
+    <message>
+        <source>%@ is the payables account bills post to, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
+        <translation>%@ は請求書（仕入）を記帳する買掛金勘定のため、削除、アーカイブ、別の種類への変更はできません。先に勘定フォームでこの役割に別の勘定を選んでください。</translation>
+    </message>
+    <message>
+        <source>%@ is the receivables account invoices post to, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
+        <translation>%@ は請求書を記帳する売掛金勘定のため、削除、アーカイブ、別の種類への変更はできません。先に勘定フォームでこの役割に別の勘定を選んでください。</translation>
+    </message>
+    <message>
+        <source>%@ is where exchange gains and losses are booked, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
+        <translation>%@ は為替差損益を記帳する勘定のため、削除、アーカイブ、別の種類への変更はできません。先に勘定フォームでこの役割に別の勘定を選んでください。</translation>
+    </message>
+    <message>
+        <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
+        <translation>%@ は唯一の銀行口座のため、削除、アーカイブ、別の種類への変更はできません。先に別の銀行口座を追加してください。</translation>
+    </message>
 </context>
 </TS>

@@ -19779,5 +19779,37 @@
         <source>Account code %@ is already used.</source>
         <translation>O código de conta %@ já está em uso.</translation>
     </message>
+    <message>
+        <source>%@ can’t be the payables account bills post to.</source>
+        <translation>%@ não pode ser a conta de fornecedores onde as faturas recebidas são lançadas.</translation>
+    </message>
+    <message>
+        <source>%@ can’t be the receivables account invoices post to.</source>
+        <translation>%@ não pode ser a conta de clientes onde as faturas são lançadas.</translation>
+    </message>
+    <message>
+        <source>%@ can’t be where exchange gains and losses are booked.</source>
+        <translation>%@ não pode ser a conta onde são lançados os ganhos e perdas cambiais.</translation>
+    </message>
+    <message>
+        <source>%@ can’t be your only bank account.</source>
+        <translation>%@ não pode ser a sua única conta bancária.</translation>
+    </message>
+    <message>
+        <source>%@ is the payables account bills post to, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
+        <translation>%@ é a conta de fornecedores onde as faturas recebidas são lançadas, por isso não pode ser excluída, arquivada nem mudada para outro tipo. Escolha primeiro outra conta para esta função no formulário da conta.</translation>
+    </message>
+    <message>
+        <source>%@ is the receivables account invoices post to, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
+        <translation>%@ é a conta de clientes onde as faturas são lançadas, por isso não pode ser excluída, arquivada nem mudada para outro tipo. Escolha primeiro outra conta para esta função no formulário da conta.</translation>
+    </message>
+    <message>
+        <source>%@ is where exchange gains and losses are booked, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
+        <translation>%@ é a conta onde são lançados os ganhos e perdas cambiais, por isso não pode ser excluída, arquivada nem mudada para outro tipo. Escolha primeiro outra conta para esta função no formulário da conta.</translation>
+    </message>
+    <message>
+        <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
+        <translation>%@ é a sua única conta bancária, por isso não pode ser excluída, arquivada nem mudada para outro tipo. Adicione primeiro outra conta bancária.</translation>
+    </message>
 </context>
 </TS>

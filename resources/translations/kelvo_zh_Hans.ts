@@ -19779,5 +19779,37 @@
         <source>Account code %@ is already used.</source>
         <translation>科目代码 %@ 已被使用。</translation>
     </message>
+    <message>
+        <source>%@ can’t be the payables account bills post to.</source>
+        <translation>%@ 不能作为账单记入的应付账款账户。</translation>
+    </message>
+    <message>
+        <source>%@ can’t be the receivables account invoices post to.</source>
+        <translation>%@ 不能作为发票记入的应收账款账户。</translation>
+    </message>
+    <message>
+        <source>%@ can’t be where exchange gains and losses are booked.</source>
+        <translation>%@ 不能作为记录汇兑损益的账户。</translation>
+    </message>
+    <message>
+        <source>%@ can’t be your only bank account.</source>
+        <translation>%@ 不能作为你唯一的银行账户。</translation>
+    </message>
+    <message>
+        <source>%@ is the payables account bills post to, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
+        <translation>%@ 是账单记入的应付账款账户，因此不能删除、归档或改为其他类型。请先在其账户表单中为这项用途选择另一个账户。</translation>
+    </message>
+    <message>
+        <source>%@ is the receivables account invoices post to, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
+        <translation>%@ 是发票记入的应收账款账户，因此不能删除、归档或改为其他类型。请先在其账户表单中为这项用途选择另一个账户。</translation>
+    </message>
+    <message>
+        <source>%@ is where exchange gains and losses are booked, so it can’t be deleted, archived or changed to another type. Choose another account for this job in its account form first.</source>
+        <translation>%@ 是记录汇兑损益的账户，因此不能删除、归档或改为其他类型。请先在其账户表单中为这项用途选择另一个账户。</translation>
+    </message>
+    <message>
+        <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
+        <translation>%@ 是你唯一的银行账户，因此不能删除、归档或改为其他类型。请先添加另一个银行账户。</translation>
+    </message>
 </context>
 </TS>

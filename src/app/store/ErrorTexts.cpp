@@ -19,6 +19,39 @@ QString isolated(const std::string& text) {
     return QChar(0x2068) + QString::fromStdString(text) + QChar(0x2069);
 }
 
+// Whole sentences per role, so that each language can word the job and the way out itself.
+QString roleRequiredText(AccountRole role, const QString& name) {
+    switch (role) {
+    case AccountRole::receivable:
+        return kelvo::tr("%@ is the receivables account invoices post to, so it can’t be deleted, archived or changed "
+                         "to another type. Choose another account for this job in its account form first.",
+                         name);
+    case AccountRole::payable:
+        return kelvo::tr("%@ is the payables account bills post to, so it can’t be deleted, archived or changed to "
+                         "another type. Choose another account for this job in its account form first.",
+                         name);
+    case AccountRole::exchange:
+        return kelvo::tr("%@ is where exchange gains and losses are booked, so it can’t be deleted, archived or "
+                         "changed to another type. Choose another account for this job in its account form first.",
+                         name);
+    case AccountRole::onlyBank:
+        return kelvo::tr("%@ is your only bank account, so it can’t be deleted, archived or changed to another type. "
+                         "Add another bank account first.",
+                         name);
+    }
+    return {};
+}
+
+QString roleRefusedText(AccountRole role, const QString& name) {
+    switch (role) {
+    case AccountRole::receivable: return kelvo::tr("%@ can’t be the receivables account invoices post to.", name);
+    case AccountRole::payable: return kelvo::tr("%@ can’t be the payables account bills post to.", name);
+    case AccountRole::exchange: return kelvo::tr("%@ can’t be where exchange gains and losses are booked.", name);
+    case AccountRole::onlyBank: return kelvo::tr("%@ can’t be your only bank account.", name);
+    }
+    return {};
+}
+
 } // namespace
 
 QString ledgerErrorText(const LedgerError& error, const CurrencyCode& reporting,
@@ -86,7 +119,11 @@ QString editErrorText(const EditError& error) {
     case EditError::Case::accountInUse:
         return kelvo::tr("%@ has entries, so it can be archived but not deleted.", isolated(error.text()));
     case EditError::Case::accountRequired:
-    case EditError::Case::notEligible: break;
+        if (error.role()) return roleRequiredText(*error.role(), isolated(error.text()));
+        break;
+    case EditError::Case::notEligible:
+        if (error.role()) return roleRefusedText(*error.role(), isolated(error.text()));
+        break;
     }
     return QString::fromUtf8(error.what());
 }
