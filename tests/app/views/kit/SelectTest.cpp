@@ -156,6 +156,32 @@ TEST_F(SelectTest, AListTallerThanItsPopoverScrollsAndFadesItsCutEdge) {
     EXPECT_FALSE(fade->fadesBottom());
 }
 
+// Opening a list taller than its popover brings the chosen row into view, wherever it stands;
+// a chosen first row leaves the list at its top.
+TEST_F(SelectTest, OpeningScrollsTheChosenRowIntoView) {
+    for (const int chosen : {39, 20, 0}) {
+        SCOPED_TRACE(chosen);
+        show(40, chosen);
+        QTest::mouseClick(select, Qt::LeftButton);
+        ASSERT_NE(list(), nullptr);
+        QApplication::processEvents();
+        auto* scroll = select->popover()->findChild<QScrollArea*>(QStringLiteral("optionScroll"));
+        ASSERT_NE(scroll, nullptr);
+        ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);
+        const std::optional<std::size_t> row = list()->selectedRow();
+        ASSERT_TRUE(row.has_value());
+        const QRect rect = list()->rowRect(*row);
+        const int top = list()->mapTo(scroll->viewport(), rect.topLeft()).y();
+        EXPECT_GE(top, 0);
+        EXPECT_LE(top + rect.height(), scroll->viewport()->height());
+        if (chosen == 0) {
+            EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
+        }
+        QTest::mouseClick(elsewhere, Qt::LeftButton);
+        ASSERT_FALSE(select->isOpen());
+    }
+}
+
 TEST_F(SelectTest, ClickingARowPicksOnceAndDismissingPicksNothing) {
     QTest::mouseClick(select, Qt::LeftButton);
     ASSERT_NE(list(), nullptr);

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -113,6 +114,18 @@ QWidget* buildOptionList(const ASelect::Props& props, const std::function<void(c
     }
     layout->addWidget(scroll);
     fit();
+    // The chosen row in view on opening, once the scroll bar knows the list's height: the last
+    // of a list taller than its popover would otherwise sit below the cut.
+    if (const std::optional<std::size_t> chosen = view->selectedRow()) {
+        QScrollBar* bar = scroll->verticalScrollBar();
+        auto* once = new QObject(panel);
+        QObject::connect(bar, &QScrollBar::rangeChanged, once, [scroll, view, index = *chosen, once](int, int maximum) {
+            if (maximum <= 0) return;
+            const QRect row = view->rowRect(index);
+            scroll->ensureVisible(row.center().x(), row.center().y(), 0, row.height() / 2 + listPadding);
+            once->deleteLater();
+        });
+    }
     return panel;
 }
 
@@ -184,6 +197,13 @@ QRect OptionListView::rowRect(std::size_t index) const {
     const Placed& placed = placed_.at(index);
     return QStyle::visualRect(layoutDirection(), rect(),
                               QRect(listPadding, placed.top, width() - 2 * listPadding, placed.height));
+}
+
+std::optional<std::size_t> OptionListView::selectedRow() const {
+    if (!selection_.isValid()) return std::nullopt;
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        if (options_[rows_[i].option].value == selection_) return i;
+    return std::nullopt;
 }
 
 int OptionListView::rowAt(QPoint point) const {

@@ -69,6 +69,8 @@ public:
     [[nodiscard]] const std::vector<OptionListModel::Row>& rows() const { return rows_; }
     /// Where row `index` of `rows()` is drawn (its header above it not included).
     [[nodiscard]] QRect rowRect(std::size_t index) const;
+    /// The index in `rows()` of the chosen option's row; none when it is not shown.
+    [[nodiscard]] std::optional<std::size_t> selectedRow() const;
     [[nodiscard]] const QVariant& highlighted() const { return highlighted_; }
     /// Runs with the value of the row clicked or of the first row on Return.
     std::function<void(const QVariant&)> onPick;
