@@ -407,7 +407,7 @@ void ChartOfAccountsView::refresh() {
         booksChanged_ = false;
         ++generation_;
     }
-    tree_ = std::make_unique<ChartTree>(chartTree(books, ChartPage::filter(state, books), *basis_));
+    tree_ = std::make_unique<ChartTree>(ChartPage::tree(books, ChartPage::filter(state, books), *basis_));
     const ChartTree& tree = *tree_;
     const std::optional<AccountType> tabType = ChartPage::tabType(state.tab);
     const ChartPage::Widths widths = ChartPage::widths(context().contentWidth(), state.selectedID.has_value());

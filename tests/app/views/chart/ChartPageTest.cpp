@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "app/l10n/L10n.h"
 #include "app/store/state/ChartState.h"
 #include "app/views/chart/model/ChartPage.h"
 #include "app/views/chart/model/ChartRows.h"
+#include "core/money/Format.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo::chart_page_test {
@@ -82,6 +84,60 @@ TEST(ChartPageTest, SearchingFormCountsAccountsAndGroups) {
     }
     // Blanks only are no search: the tab's own form.
     EXPECT_EQ(strip(" \t ", AccountType::asset).figures[0].label, "Assets");
+}
+
+// A built-in group is stored in English but shown in the interface language: typing either name
+// finds the whole group, while an account found by its own name keeps its place beside it.
+TEST(ChartPageTest, SearchFindsABuiltInGroupByItsShownNameToo) {
+    WorkspaceBooks b;
+    b.account("1000", "Petty cash", AccountType::asset, true, "Current assets");
+    b.account("1010", "Main bank", AccountType::asset, true, "Current assets");
+    b.account("1500", "Van", AccountType::asset, false, "Fixed assets");
+    b.account("6000", "Rent", AccountType::expense);
+    const ChartBasis basis = chartBasis(b.books, LocalDate(2026, 12, 31));
+    struct Case {
+        AppLanguage language;
+        const char* query;
+        std::optional<AccountType> type;
+        std::vector<std::string> groups; ///< the shown groups, in order
+        int shown;
+    };
+    const std::vector<Case> cases = {
+        {AppLanguage::ar, "المتداولة", std::nullopt, {"Current assets"}, 2},
+        {AppLanguage::ar, "الأصول", std::nullopt, {"Current assets", "Fixed assets"}, 3},
+        {AppLanguage::ar, "current", std::nullopt, {"Current assets"}, 2}, // the stored name still counts
+        {AppLanguage::de, "umlauf", AccountType::asset, {"Current assets"}, 2},
+        {AppLanguage::de, "umlauf", AccountType::expense, {}, 0},
+        {AppLanguage::de, "van", std::nullopt, {"Fixed assets"}, 1}, // not a group name: the account alone
+        {AppLanguage::en, "umlauf", std::nullopt, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        L10n::use(c.language);
+        Format::setLanguage(std::string(enumName(L10n::language())));
+        ChartFilter filter;
+        filter.type = c.type;
+        filter.query = c.query;
+        const ChartTree tree = ChartPage::tree(b.books, filter, basis);
+        L10n::use(AppLanguage::en);
+        Format::setLanguage("en");
+        std::vector<std::string> groups;
+        int rows = 0;
+        for (const ChartTree::Section& section : tree.sections) {
+            for (const ChartTree::Group& group : section.groups) {
+                groups.push_back(group.name);
+                rows += static_cast<int>(group.rows.size());
+                EXPECT_EQ(group.nameMatches, std::string_view(c.query) != "van");
+                EXPECT_FALSE(group.note);
+            }
+            EXPECT_TRUE(section.loose.empty());
+        }
+        EXPECT_EQ(groups, c.groups);
+        EXPECT_EQ(rows, c.shown);
+        EXPECT_EQ(tree.shownCount, c.shown);
+    }
+    // Without a search the tree is the books' own.
+    EXPECT_EQ(ChartPage::tree(b.books, ChartFilter{}, basis), chartTree(b.books, ChartFilter{}, basis));
 }
 
 TEST(ChartPageTest, TypeTabShowsSectionGroupsAndEarlierYears) {
