@@ -219,8 +219,10 @@ void TaxCodeEditor::refresh() {
     picker.selection = form_.code.payableAccountID;
     picker.filter = [](const Account& account) { return TaxCodeTexts::postsTo(account); };
     picker.placeholder = QString::fromUtf8(exempt ? textKey("Exempt codes post nowhere") : textKey("No account"));
-    // One line, as high as the sheet's other fields; a name longer than the field is cut.
+    // One line, as high as the sheet's other fields; a name longer than the field is cut
+    // there, while the open list is as wide as the longest name needs.
     picker.lines = 1;
+    picker.listFits = true;
     postsTo_->setProps(picker);
     postsToHint_->setVisible(exempt);
     postsToRow_->setEnabled(!exempt);

@@ -54,16 +54,19 @@ public:
         chosen_ = chosen;
         update();
     }
-    [[nodiscard]] QSize sizeHint() const override {
-        return {12 + 6 + Painting::textWidth(Theme::system(12, QFont::Medium), label_) + 16, 30};
-    }
+    // A segment is as wide as its text needs; where the bar has too little room for all of
+    // them, the text steps down to the smallest size before it would be cut.
+    [[nodiscard]] QSize sizeHint() const override { return {needs(largest), 30}; }
+    [[nodiscard]] QSize minimumSizeHint() const override { return {needs(smallest), 30}; }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         feedback_.apply(painter);
         if (chosen_) Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(ColorRole::bgActive), {}, 0);
-        const QFont font = Theme::system(12, QFont::Medium);
+        double points = largest;
+        while (points > smallest && needs(points) > width()) points -= 0.5;
+        const QFont font = Theme::system(points, QFont::Medium);
         const int textWidth = Painting::textWidth(font, label_);
         const QPixmap symbol = Painting::symbol(this, symbol_, 11, Icons::Weight::regular,
                                                 chosen_ ? ColorRole::textPrimary : ColorRole::textTertiary);
@@ -80,6 +83,11 @@ protected:
     }
 
 private:
+    static constexpr double largest = 12;
+    static constexpr double smallest = 10;
+    [[nodiscard]] int needs(double points) const {
+        return 12 + 6 + Painting::textWidth(Theme::system(points, QFont::Medium), label_) + 16;
+    }
     QString symbol_;
     QString label_;
     bool chosen_ = false;
@@ -390,7 +398,9 @@ void RecurringEditor::build() {
             button->setObjectName(QString::fromLatin1(kind.name));
             const Form::Makes makes = kind.makes;
             button->onClick = [this, makes] { chooseKind(makes); };
-            barRow->addWidget(button, 1);
+            // The bar shares its width in proportion to what each text needs, so a long
+            // translation gets the room the short ones leave.
+            barRow->addWidget(button, button->sizeHint().width());
             p.kinds.push_back(button);
         }
         kindColumn->addWidget(bar);

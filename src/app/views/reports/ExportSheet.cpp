@@ -86,17 +86,20 @@ QWidget* includeRow(const ExportIncludeItem& item, bool on, const std::function<
         auto* detailLine = new QWidget(box);
         auto* detailRow = row(detailLine, 6);
         detailRow->setContentsMargins(22, 0, 0, 0);
+        // The detail names what the part holds and may run long (a translated sentence, a
+        // profile's name): it wraps in the row's width, the "Edit" link at the row's end.
         auto* detail = new TextLabel(Theme::system(11), ColorRole::textTertiary, detailLine);
+        detail->setObjectName(QStringLiteral("exportIncludeDetail"));
+        detail->setWraps(true);
         detail->setText(*item.detail);
-        detailRow->addWidget(detail);
+        detailRow->addWidget(detail, 1);
         if (item.edits && edit) {
             auto* link = new LinkButton(detailLine);
             link->setObjectName(QStringLiteral("exportEditProfile"));
             link->setTitle(kelvo::tr("Edit"));
             QObject::connect(link, &QAbstractButton::clicked, link, edit);
-            detailRow->addWidget(link);
+            detailRow->addWidget(link, 0, Qt::AlignTop);
         }
-        detailRow->addStretch(1);
         column->addWidget(detailLine);
     }
     return box;

@@ -242,6 +242,34 @@ TEST_F(SelectTest, HuggingFieldIsAsWideAsItsTextWithinTheCap) {
     EXPECT_EQ(select->sizeHint().width(), 70);
 }
 
+TEST_F(SelectTest, AFittingListIsAsWideAsItsLongestOptionWithinTheWindow) {
+    // The window is 600 wide; a fitting list keeps a margin inside it.
+    const struct {
+        std::size_t letters;
+        bool fits;
+        int least;
+        int most;
+    } cases[] = {{8, true, 260, 260}, {40, false, 260, 260}, {40, true, 261, 568}, {400, true, 568, 568}};
+    for (const auto& c : cases) {
+        ASelect::Props props = select->props();
+        props.options = selectOptions(numbered(3));
+        props.options[1].label = std::string(c.letters, 'm');
+        props.listWidth = 260;
+        props.listFits = c.fits;
+        select->setProps(props);
+        QTest::mouseClick(select, Qt::LeftButton);
+        ASSERT_NE(list(), nullptr);
+        const int width = list()->width();
+        EXPECT_GE(width, c.least) << c.letters << ' ' << c.fits;
+        EXPECT_LE(width, c.most) << c.letters << ' ' << c.fits;
+        if (c.fits && c.letters == 40) {
+            EXPECT_GT(width, QFontMetrics(Theme::ui()).horizontalAdvance(QString(40, QLatin1Char('m'))));
+        }
+        QTest::keyClick(select->popover()->content(), Qt::Key_Escape);
+        ASSERT_FALSE(select->isOpen());
+    }
+}
+
 Account selectAccount(std::uint64_t n, AccountType type, std::vector<CurrencyCode> currencies = {}) {
     Account a;
     a.id = test::id(n);

@@ -78,11 +78,32 @@ private:
     QLineEdit* field_;
 };
 
-// The open list: the search bar when the list is long, then the scrolling rows.
-QWidget* buildOptionList(const ASelect::Props& props, const std::function<void(const QVariant&)>& pick) {
+// The width a list needs to show every option on one line: the row's insets, the check mark
+// column, the code column and the detail beside the label, as a row is painted, and the slack a
+// coded label keeps before it wraps.
+int neededListWidth(const std::vector<AnyOption>& options) {
+    const QFontMetrics label(Theme::ui());
+    const QFontMetrics detail(Theme::amount(10));
+    const int check = qRound(Icons::pixelsForPoints(10));
+    int widest = 0;
+    for (const AnyOption& option : options) {
+        int need = 2 * listPadding + 16 + check + 8 + label.horizontalAdvance(qt(option.label)) + 1;
+        if (option.code) need = std::max(need + codeColumn + 8, label.horizontalAdvance(qt(option.label)) +
+                                                                    2 * listPadding + 16 + codeColumn + 8 + 8 + 20 + 40);
+        if (option.detail) need += detail.horizontalAdvance(qt(*option.detail)) + 8;
+        widest = std::max(widest, need);
+    }
+    return widest;
+}
+
+// The open list: the search bar when the list is long, then the scrolling rows. `room` is the
+// width of the window it opens in, which a fitting list stays within.
+QWidget* buildOptionList(const ASelect::Props& props, int room, const std::function<void(const QVariant&)>& pick) {
     auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("optionList"));
-    const int width = static_cast<int>(std::max(220.0, props.listWidth));
+    int width = static_cast<int>(std::max(220.0, props.listWidth));
+    // A scroll bar may take room beside the rows.
+    if (props.listFits) width = std::max(width, std::min(neededListWidth(props.options) + 12, room - 32));
     panel->setFixedWidth(width);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -392,7 +413,7 @@ void ASelect::changeEvent(QEvent* event) {
 void ASelect::toggle() {
     const QPointer<ASelect> self(this);
     popover_.toggle(this, Edge::bottom, [this, self] {
-        return buildOptionList(props_, [self](const QVariant& value) {
+        return buildOptionList(props_, window()->width(), [self](const QVariant& value) {
             if (self) self->pick(value);
         });
     });

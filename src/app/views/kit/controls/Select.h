@@ -28,6 +28,9 @@ public:
         double listWidth = 260;
         int lines = 1;
         std::optional<double> hugs; ///< the field is as wide as its text, at most this
+        /// The open list widens from `listWidth` to what its longest option needs, within the
+        /// window, so long names show whole.
+        bool listFits = false;
         friend bool operator==(const Props&, const Props&) = default;
     };
     explicit ASelect(QWidget* parent = nullptr);

@@ -46,7 +46,8 @@ void AccountPicker::setProps(const Props& props) {
                        .chip = false,
                        .listWidth = 260,
                        .lines = props.lines,
-                       .hugs = std::nullopt});
+                       .hugs = std::nullopt,
+                       .listFits = props.listFits});
 }
 
 CurrencyPicker::CurrencyPicker(QWidget* parent) : ASelect(parent) {

@@ -28,6 +28,8 @@ public:
         QString placeholder; ///< English key
         int lines = 1;
         std::vector<AccountType> first;
+        /// The open list is as wide as its longest account name needs, within the window.
+        bool listFits = false;
     };
     explicit AccountPicker(QWidget* parent = nullptr);
     void setProps(const Props& props);
