@@ -592,7 +592,7 @@ Card pendingCard(const Context& context, const ChatMessage& message, const Uuid&
     const JournalEntry* targetEntry = first && !targetDocument ? context.index.entryNumbered(*first) : nullptr;
     if (targetDocument) {
         if (const Contact* contact = context.store.contact(targetDocument->contactID))
-            title += QStringLiteral(" · ") + q(contact->name);
+            title += BidiText::separator() + BidiText::firstStrong(q(contact->name));
     }
     std::optional<QString> amount;
     if (record && record->amount) {
