@@ -7,6 +7,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/EntryHistory.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/books/Workspace.h"
 #include "core/history/RecordImage.h"
@@ -274,12 +275,12 @@ QString changeDetails(const Workspace& books, const ChangeSet& set) {
                 if (document->contactID)
                     for (const Contact& contact : books.contacts)
                         if (contact.id == *document->contactID) {
-                            parts << QString::fromStdString(contact.name);
+                            parts << BidiText::firstStrong(QString::fromStdString(contact.name));
                             break;
                         }
                 const std::vector<TaxCode> codes(books.taxCodes.begin(), books.taxCodes.end());
                 const Decimal total = document->subtotal() + document->tax(codes);
-                parts << QString::fromStdString(Format::money(total, document->currency));
+                parts << BidiText::leftToRight(QString::fromStdString(Format::money(total, document->currency)));
                 if (std::any_of(set.changes.begin(), set.changes.end(),
                                 [](const RecordChange& c) { return c.collection == "entries"; }))
                     parts << kelvo::tr("with its entry");

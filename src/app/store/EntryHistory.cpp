@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/books/Workspace.h"
 #include "core/history/RecordImage.h"
 #include "core/money/Format.h"
@@ -25,7 +26,7 @@ public:
     [[nodiscard]] QString contact(const std::optional<Uuid>& id) const {
         if (id)
             for (const Contact& contact : books_.contacts)
-                if (contact.id == *id) return QString::fromStdString(contact.name);
+                if (contact.id == *id) return BidiText::firstStrong(QString::fromStdString(contact.name));
         return QStringLiteral("—");
     }
     // The display names of the lines' accounts that are known and no money accounts, in line order.
@@ -33,7 +34,7 @@ public:
         std::vector<QString> names;
         for (const JournalLine& line : entry.lines) {
             const Account* found = account(line.accountID);
-            if (found && !found->isBank) names.push_back(QString::fromStdString(found->displayName()));
+            if (found && !found->isBank) names.push_back(BidiText::firstStrong(QString::fromStdString(found->displayName())));
         }
         return names;
     }
@@ -48,7 +49,7 @@ public:
     [[nodiscard]] std::optional<QString> bankName(const JournalEntry& entry) const {
         const JournalLine* line = bankLine(entry);
         if (!line) return std::nullopt;
-        return QString::fromStdString(account(line->accountID)->displayName());
+        return BidiText::firstStrong(QString::fromStdString(account(line->accountID)->displayName()));
     }
 
 private:
@@ -63,7 +64,7 @@ QString joined(const std::vector<QString>& parts, const QString& separator) {
 }
 
 QString money(const Decimal& amount, const Workspace& books) {
-    return QString::fromStdString(Format::money(amount, books.reporting));
+    return BidiText::leftToRight(QString::fromStdString(Format::money(amount, books.reporting)));
 }
 
 QString monthDay(LocalDate date) {
@@ -124,8 +125,8 @@ std::vector<EditDiff> editDiffs(const Workspace& books, const JournalEntry& befo
     if (before.contactID != after.contactID)
         diffs.push_back({kelvo::tr("Contact"), names.contact(before.contactID), names.contact(after.contactID), false});
     if (before.memo != after.memo)
-        diffs.push_back({kelvo::tr("Description"), QString::fromStdString(before.memo),
-                         QString::fromStdString(after.memo), false});
+        diffs.push_back({kelvo::tr("Description"), BidiText::firstStrong(QString::fromStdString(before.memo)),
+                         BidiText::firstStrong(QString::fromStdString(after.memo)), false});
     return diffs;
 }
 
@@ -135,10 +136,10 @@ QString recordedSummary(const Workspace& books, const JournalEntry& entry) {
     const std::vector<QString> categories = names.categories(entry);
     if (!categories.empty()) parts.push_back(joined(categories, QStringLiteral(", ")));
     if (const JournalLine* line = names.bankLine(entry)) {
-        const std::string bank = names.account(line->accountID)->displayName();
+        const QString bank = BidiText::firstStrong(QString::fromStdString(names.account(line->accountID)->displayName()));
         parts.push_back(line->debit > Decimal(0) ? kelvo::tr("into %@", bank) : kelvo::tr("out of %@", bank));
     }
-    return joined(parts, QStringLiteral(" · "));
+    return joined(parts, BidiText::separator());
 }
 
 QString authorName(const ChangeAuthor& author) {

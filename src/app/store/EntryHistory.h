@@ -48,12 +48,15 @@ struct EditDiff {
 [[nodiscard]] std::vector<EntryEvent> entryHistory(const Workspace& books, const Uuid& entryID);
 
 /// What differs from `before` to `after`, in a fixed order: the amount, the date, the
-/// categories, the bank account, the contact and the description. Names come from `books`.
+/// categories, the bank account, the contact and the description. Names come from `books`,
+/// isolated (as the amounts are) in a right-to-left interface.
 [[nodiscard]] std::vector<EditDiff> editDiffs(const Workspace& books, const JournalEntry& before,
                                               const JournalEntry& after);
 
 /// The one-line summary of a recorded entry: its amount, its categories and where the money went
-/// in or out ("$96.00 · 6100 · Software · out of 1010 · Checking").
+/// in or out ("$96.00 · 6100 · Software · out of 1010 · Checking"). Made for showing, never
+/// stored: in a right-to-left interface each name and the amount are isolated, so a Latin
+/// account label keeps its order inside the Arabic words around it.
 [[nodiscard]] QString recordedSummary(const Workspace& books, const JournalEntry& entry);
 
 /// Who made a change: the agent's name, or "You" in the interface language.

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/l10n/L10n.h"
 #include "app/store/ChangeTexts.h"
 #include "core/books/Workspace.h"
 #include "core/history/RecordImage.h"
+#include "core/money/Format.h"
 #include "support/HistoryRecords.h"
 #include "support/Values.h"
 
@@ -159,6 +161,40 @@ TEST(ChangeTextsTest, DetailsTellWhatEachKindOfChangeWasAbout) {
     EXPECT_EQ(ChangeTexts::changeDetails(books, set(1, A::changed, "odd", 1, "settings",
                                                     {change("settings", "odd", R"({"a":1})", R"({"a":1})")})),
               QStringLiteral("Settings"));
+}
+
+// A recorded entry's details name Latin account labels inside the interface's words: in Arabic
+// each label and the amount sit in isolates so "1010 · Mercury Checking" keeps its order, while
+// the English line stays plain. The stored change is not touched.
+TEST(ChangeTextsTest, RecordedEntryDetailsIsolateTheirLabelsInArabicOnly) {
+    Workspace books;
+    books.reporting = CurrencyCode::usd();
+    Account bank = test::account(1, "1010", "Mercury Checking");
+    bank.isBank = true;
+    Account hosting = test::account(2, "5000", "Hosting");
+    hosting.type = AccountType::expense;
+    books.accounts.append(bank);
+    books.accounts.append(hosting);
+    JournalEntry entry = test::entry(9, "JE-0009", "Servers", EntryStatus::posted);
+    entry.lines = {JournalLine::makeDebit(hosting, Decimal(120), CurrencyCode::usd(), Decimal(1)),
+                   JournalLine::makeCredit(bank, Decimal(120), CurrencyCode::usd(), Decimal(1))};
+    const std::string image = *recordImage(entry);
+    const ChangeSet posted = set(1, A::posted, "JE-0009", 1, "entries", {change("entries", test::idText(9), {}, image)});
+
+    EXPECT_EQ(ChangeTexts::changeDetails(books, posted),
+              QStringLiteral("$120.00 · 5000 · Hosting · out of 1010 · Mercury Checking"));
+
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    const QString amount = QString::fromStdString(Format::money(Decimal(120), CurrencyCode::usd()));
+    const QString arabic = ChangeTexts::changeDetails(books, posted);
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+    const QString gap = QStringLiteral("\u2002·\u2002");
+    EXPECT_EQ(arabic, QStringLiteral("\u2066") + amount + QStringLiteral("\u2069") + gap +
+                          QStringLiteral("\u20685000 · Hosting\u2069") + gap +
+                          QStringLiteral("من \u20681010 · Mercury Checking\u2069"));
+    EXPECT_EQ(*posted.changes.front().after, image);
 }
 
 TEST(ChangeTextsTest, UndoProblemsReadAsSentences) {

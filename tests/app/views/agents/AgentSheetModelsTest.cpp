@@ -68,6 +68,39 @@ TEST(PendingSheetTest, InArabicALineLedByALatinNameStartsRightToLeft) {
     EXPECT_TRUE(detail.endsWith(QStringLiteral(" · \u2068“Two visits”\u2069"))) << detail.toStdString();
 }
 
+TEST(PendingSheetTest, InArabicEachArgumentOfATitleIsIsolatedAndEnglishStaysPlain) {
+    struct Case {
+        const char* summary;
+        std::vector<std::string> arguments;
+        QString english;
+        QString arabic;
+    };
+    const std::vector<Case> cases = {
+        {"Save the contact “%@”", {"Northwind Traders 1"}, QStringLiteral("Save the contact “Northwind Traders 1”"),
+         QStringLiteral("حفظ جهة الاتصال «\u2068Northwind Traders 1\u2069»")},
+        {"Import rule: “%@” goes to %@", {"Uber", "Travel · 6400"},
+         QStringLiteral("Import rule: “Uber” goes to Travel · 6400"),
+         QStringLiteral("قاعدة استيراد: «\u2068Uber\u2069» يُسجَّل في \u2068Travel · 6400\u2069")},
+    };
+    for (const Case& c : cases) {
+        PendingChange made = change("Codex", "save_contact");
+        made.summary = c.summary;
+        made.arguments = c.arguments;
+        EXPECT_EQ(PendingSheet::shownTitle(made), c.english) << c.summary;
+        Workspace books;
+        books.pending.append(made);
+        L10n::use(AppLanguage::ar);
+        Format::setLanguage("ar");
+        const QString arabic = PendingSheet::shownTitle(made);
+        const PendingSheet::Model model = PendingSheet::build(books);
+        L10n::use(AppLanguage::en);
+        Format::setLanguage("en");
+        EXPECT_EQ(arabic, c.arabic) << c.summary;
+        ASSERT_EQ(model.lines.size(), 1U);
+        EXPECT_EQ(model.lines[0].title, c.arabic) << c.summary;
+    }
+}
+
 TEST(PendingSheetTest, NothingWaitingGivesTheGenericTitleAndNoApproveAll) {
     const PendingSheet::Model model = PendingSheet::build(Workspace{});
     EXPECT_EQ(model.title, QStringLiteral("Agents are waiting for you"));

@@ -54,10 +54,16 @@ TEST(ChatMessageModel, DurationsAndPendingTitlesInTheInterfaceLanguage) {
     Format::setLanguage("ar");
     EXPECT_EQ(MessageModel::seconds(4), QStringLiteral("٤ث"));
     EXPECT_EQ(MessageModel::seconds(125.9), QStringLiteral("٢د ٥ث"));
-    EXPECT_EQ(Cards::pendingSubjectTitle("void_document", {"BILL-0002"}), QStringLiteral("إلغاء BILL-0002"));
+    // The subject sits in an isolate, inside the translation's own quotation marks.
+    EXPECT_EQ(Cards::pendingSubjectTitle("void_document", {"BILL-0002"}),
+              QStringLiteral("إلغاء \u2068BILL-0002\u2069"));
+    EXPECT_EQ(Cards::pendingSubjectTitle("save_contact", {"Northwind Traders 1"}),
+              QStringLiteral("حفظ جهة الاتصال «\u2068Northwind Traders 1\u2069»"));
     L10n::use(AppLanguage::en);
     Format::setLanguage("en");
     EXPECT_EQ(Cards::pendingSubjectTitle("post_entry", {"JE-0124"}), QStringLiteral("Post JE-0124"));
+    EXPECT_EQ(Cards::pendingSubjectTitle("save_contact", {"Northwind Traders 1"}),
+              QStringLiteral("Save the contact “Northwind Traders 1”"));
     // Tools whose subject the card can't tell keep the change's own summary.
     EXPECT_EQ(Cards::pendingSubjectTitle("save_budget", {"500"}), std::nullopt);
     EXPECT_EQ(Cards::pendingSubjectTitle("record_payment", {"100", "INV-0001"}), std::nullopt);

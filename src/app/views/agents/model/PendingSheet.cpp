@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/services/AgentAreaText.h"
 #include "app/services/BooksLanguage.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/agent/AgentToolbox.h"
 #include "core/money/Format.h"
 
@@ -38,6 +40,15 @@ std::vector<Uuid> Model::ids() const {
     ids.reserve(lines.size());
     for (const Line& line : lines) ids.push_back(line.id);
     return ids;
+}
+
+QString shownTitle(const PendingChange& change) {
+    if (!BidiText::interfaceIsRightToLeft()) return pendingTitle(change);
+    std::vector<FormatArgument> arguments;
+    arguments.reserve(change.arguments.size());
+    for (const std::string& argument : change.arguments)
+        arguments.emplace_back(BidiText::isolated(pendingArgument(argument)));
+    return QString::fromStdString(L10n::text(change.summary, arguments));
 }
 
 QString symbol(std::string_view tool) {
@@ -74,7 +85,7 @@ Model build(const Workspace& books) {
             detail << own(QStringLiteral("\u201C") + QString::fromStdString(*change.reason) + QStringLiteral("\u201D"));
         QString line = detail.join(QStringLiteral(" · "));
         if (rightToLeft) line.prepend(QChar(0x200F));
-        model.lines.push_back(Line{change.id, symbol(change.tool), pendingTitle(change), line});
+        model.lines.push_back(Line{change.id, symbol(change.tool), shownTitle(change), line});
     }
     if (!model.lines.empty()) model.approveAll = tr("Approve all (%ld)", static_cast<long>(model.lines.size()));
     return model;

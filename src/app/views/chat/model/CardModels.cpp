@@ -7,6 +7,7 @@
 #include "app/services/BooksLanguage.h"
 #include "app/store/AppStore.h"
 #include "app/store/ChangeTexts.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/chat/model/ModeModel.h"
 #include "core/agent/AgentToolbox.h"
 #include "core/base/TextKey.h"
@@ -335,7 +336,9 @@ QString pendingAction(const std::string& tool) {
 
 std::optional<QString> pendingSubjectTitle(const std::string& tool, const std::vector<std::string>& arguments) {
     if (arguments.size() != 1 || arguments.front().empty()) return std::nullopt;
-    const std::string& subject = arguments.front();
+    // The subject is a record number or a name, usually Latin: isolated, it keeps its order
+    // and the quotation marks around it their places in a right-to-left sentence.
+    const QString subject = BidiText::firstStrong(QString::fromStdString(arguments.front()));
     if (tool == "void_entry" || tool == "void_document") return tr("Void %@", subject);
     if (tool == "post_entry") return tr("Post %@", subject);
     if (tool == "issue_document") return tr("Issue %@", subject);
@@ -589,7 +592,7 @@ Card pendingCard(const Context& context, const ChatMessage& message, const Uuid&
     const JournalEntry* targetEntry = first && !targetDocument ? context.index.entryNumbered(*first) : nullptr;
     if (targetDocument) {
         if (const Contact* contact = context.store.contact(targetDocument->contactID))
-            title += QStringLiteral(" · ") + q(contact->name);
+            title += BidiText::separator() + BidiText::firstStrong(q(contact->name));
     }
     std::optional<QString> amount;
     if (record && record->amount) {
