@@ -7,6 +7,7 @@
 #include "app/store/AppStore.h"
 #include "app/views/contacts/ContactWidgets.h"
 #include "app/views/contacts/model/ContactsPage.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
@@ -271,7 +272,7 @@ void ContactEditor::save() {
         QPointer<ContactEditor> self(this);
         Confirmation confirmation;
         confirmation.title = kelvo::tr("%@ changed while you were editing",
-                                       ContactsPage::firstStrong(QString::fromStdString(contact->name)));
+                                       BidiText::firstStrong(QString::fromStdString(contact->name)));
         confirmation.message = kelvo::tr("Someone else saved a change to it after you opened this editor. Save yours "
                                          "over it, or cancel and look at their change first.");
         confirmation.button = kelvo::tr("Save mine");

@@ -6,6 +6,7 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/contacts/model/ContactsPage.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
 #include "core/base/UnicodeText.h"
 #include "core/documents/PaymentPreview.h"
@@ -24,7 +25,7 @@ ContactForm ContactForm::open(const std::optional<Contact>& contact) {
 
 QString ContactForm::title() const {
     if (isNew) return tr("New contact");
-    return tr("Edit %@", ContactsPage::firstStrong(QString::fromStdString(contact.name)));
+    return tr("Edit %@", BidiText::firstStrong(QString::fromStdString(contact.name)));
 }
 
 bool ContactForm::canSave() const {
@@ -119,7 +120,7 @@ QString sampleLine(const Contact& contact, const PaperLook& look) {
     // right, inside a right-to-left sentence.
     const QString who =
         name.empty() ? tr("this contact")
-                     : ContactsPage::firstStrong(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+                     : BidiText::firstStrong(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     return tr("New invoices for %@ start in %@ and %@, written %@. Each invoice can still be changed.", who,
               languageName(look.language), FigureText::isolated(QString::fromStdString(look.currency.rawValue())),
               FigureText::isolated(QString::fromStdString(look.sample)));

@@ -9,6 +9,7 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/contacts/model/ContactsPage.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/documents/DocumentFigures.h"
@@ -203,7 +204,7 @@ ArchiveQuestion archiveQuestion(const Contact& contact, const ContactSummary& su
     if (!summary.payable.isZero()) sentences << tr("You still owe them %@.", money(summary.payable, reporting));
     sentences << tr("Archived contacts leave the lists and pickers. Their history stays in the books, and Restore "
                     "brings them back.");
-    return {tr("Archive %@?", ContactsPage::firstStrong(QString::fromStdString(contact.name))),
+    return {tr("Archive %@?", BidiText::firstStrong(QString::fromStdString(contact.name))),
             sentences.join(QLatin1Char(' '))};
 }
 

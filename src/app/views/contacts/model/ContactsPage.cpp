@@ -144,11 +144,6 @@ QString leftToRight(const std::string& text) {
     return BidiText::isolated(QString::fromStdString(text), BidiText::Isolate::leftToRight);
 }
 
-QString firstStrong(const QString& text) {
-    if (text.isEmpty() || !Format::isRightToLeft(Format::state().language)) return text;
-    return QChar(0x2068) + text + QChar(0x2069);
-}
-
 PageRoom room(bool selected) { return PageRoom{560, selected ? 960.0 : 560.0}; }
 
 std::optional<Uuid> keptSelection(const std::optional<Uuid>& selected,

@@ -137,11 +137,6 @@ struct RowView {
 /// right-to-left screen "+1 415 555 0192" would otherwise read from its end.
 [[nodiscard]] QString leftToRight(const std::string& text);
 
-/// On a right-to-left screen, `text` in a first-strong isolate, so that a name or an address the
-/// user wrote keeps its own direction ("2150 Folsom Street") inside a sentence or a line of
-/// another direction; unchanged otherwise and when empty.
-[[nodiscard]] QString firstStrong(const QString& text);
-
 /// The width of the name column's least room, and the fixed columns, in points.
 inline constexpr double termsWidth = 80;
 inline constexpr double activityWidth = 100;

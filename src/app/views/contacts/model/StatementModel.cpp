@@ -5,7 +5,7 @@
 #include "app/l10n/DocumentText.h"
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
-#include "app/views/contacts/model/ContactsPage.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/base/UnicodeText.h"
@@ -29,7 +29,7 @@ Sheet sheet(const Workspace& books, const Uuid& contactID, const DateRange& rang
         }
     }
     shown.title = tr("Statement for %@",
-                     ContactsPage::firstStrong(QString::fromStdString(contact ? contact->name : std::string())));
+                     BidiText::firstStrong(QString::fromStdString(contact ? contact->name : std::string())));
     shown.currencies = statementCurrencies(books, contactID);
     shown.currency = picked;
     if (!shown.currency && !shown.currencies.empty()) shown.currency = shown.currencies.front();
