@@ -23,8 +23,9 @@ Decimal balanceOf(const ChartBalances& balances, const Uuid& id) {
 // The filter applied to the accounts of one section, with what every row needs.
 class RowFilter {
 public:
-    RowFilter(const ChartFilter& filter, const ChartBalances& balances, const std::unordered_set<Uuid>& used)
-        : filter_(filter), search_(filter.search()), balances_(balances), used_(used) {}
+    RowFilter(const ChartFilter& filter, const ChartBalances& balances, const std::unordered_set<Uuid>& used,
+              const ShownGroupName& shownGroupName)
+        : filter_(filter), search_(filter.search()), balances_(balances), used_(used), shownGroupName_(shownGroupName) {}
 
     [[nodiscard]] bool searching() const { return !search_.empty(); }
     [[nodiscard]] bool hiddenAsArchived(const Account& account) const {
@@ -36,7 +37,17 @@ public:
     [[nodiscard]] bool matches(const Account& account) const {
         return contains(account.name) ||
                UnicodeText::lowercased(account.code).starts_with(UnicodeText::lowercased(search_)) ||
-               (account.group && contains(*account.group));
+               (account.group && groupMatches(*account.group));
+    }
+    // The group's stored or shown name holds the search; each group's answer is kept, so the
+    // shown name is made once per group, not once per account.
+    [[nodiscard]] bool groupMatches(const std::string& name) const {
+        if (!searching()) return false;
+        if (contains(name)) return true;
+        if (!shownGroupName_) return false;
+        const auto [at, made] = shownMatches_.try_emplace(name, false);
+        if (made) at->second = contains(shownGroupName_(name));
+        return at->second;
     }
     [[nodiscard]] bool passes(const Account& account) const {
         if (account.id == filter_.reveal) return true;
@@ -92,6 +103,8 @@ private:
     std::string_view search_;
     const ChartBalances& balances_;
     const std::unordered_set<Uuid>& used_;
+    const ShownGroupName& shownGroupName_;
+    mutable std::unordered_map<std::string, bool> shownMatches_;
 };
 
 } // namespace
@@ -160,10 +173,11 @@ ChartTree chartTree(const Workspace& books, const ChartFilter& filter, LocalDate
     return chartTree(books, filter, chartBasis(books, asOf));
 }
 
-ChartTree chartTree(const Workspace& books, const ChartFilter& filter, const ChartBasis& basis) {
+ChartTree chartTree(const Workspace& books, const ChartFilter& filter, const ChartBasis& basis,
+                    const ShownGroupName& shownGroupName) {
     ChartTree tree;
     tree.summary = basis.summary;
-    const RowFilter rows(filter, basis.balances, basis.used);
+    const RowFilter rows(filter, basis.balances, basis.used, shownGroupName);
 
     // The chart in account order: codes as text, stable, as the ledger keeps it.
     std::vector<const Account*> ordered;
@@ -198,7 +212,7 @@ ChartTree chartTree(const Workspace& books, const ChartFilter& filter, const Cha
             group.count = rows.count(members);
             group.rows = rows.rows(members, section.shown);
             group.note = rows.note(members);
-            group.nameMatches = rows.contains(name);
+            group.nameMatches = rows.groupMatches(name);
             if (!group.rows.empty() || group.note) section.groups.push_back(std::move(group));
         }
         section.loose = rows.rows(loose, section.shown);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -175,8 +176,14 @@ struct ChartBasis {
 /// years' earnings and one for the set of used accounts.
 [[nodiscard]] ChartBasis chartBasis(const Workspace& books, LocalDate asOf);
 
+/// How a group's name reads on screen, where that differs from its stored name (a suggested
+/// group in the interface language); a search finds a group by either. Called once per group
+/// of a section while searching.
+using ShownGroupName = std::function<std::string(std::string_view stored)>;
+
 /// The chart page under `filter` from a basis of the same books: O(accounts), no entry read.
-[[nodiscard]] ChartTree chartTree(const Workspace& books, const ChartFilter& filter, const ChartBasis& basis);
+[[nodiscard]] ChartTree chartTree(const Workspace& books, const ChartFilter& filter, const ChartBasis& basis,
+                                  const ShownGroupName& shownGroupName = {});
 
 /// The chart page on `asOf` under `filter`: `chartTree` of a basis made for the call.
 [[nodiscard]] ChartTree chartTree(const Workspace& books, const ChartFilter& filter, LocalDate asOf);

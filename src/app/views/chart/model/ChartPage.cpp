@@ -10,7 +10,6 @@
 #include "core/base/TextKey.h"
 #include "core/base/UnicodeText.h"
 #include "core/books/WorkspaceCore.h"
-#include "core/chart/AccountGroups.h"
 #include "core/dates/DatePreset.h"
 #include "core/money/Format.h"
 
@@ -69,73 +68,8 @@ ChartFilter filter(const ChartState& state, const Workspace& books) {
 }
 
 ChartTree tree(const Workspace& books, const ChartFilter& filter, const ChartBasis& basis) {
-    ChartTree result = chartTree(books, filter, basis);
-    const std::string_view search = filter.search();
-    if (search.empty()) return result;
-    // Groups that match only by their shown name; the chart's group lists, not its entries, are read.
-    std::vector<std::pair<AccountType, std::string>> shownOnly;
-    for (const AccountType type : accountTypes) {
-        if (filter.type && *filter.type != type) continue;
-        for (std::string& name : accountGroups(books, type)) {
-            if (UnicodeText::containsFolded(name, search, false)) continue;
-            if (UnicodeText::containsFolded(accountGroupText(name).toStdString(), search, false))
-                shownOnly.emplace_back(type, std::move(name));
-        }
-    }
-    if (shownOnly.empty()) return result;
-    const auto wanted = [&shownOnly](AccountType type, const std::string& name) {
-        return std::find(shownOnly.begin(), shownOnly.end(), std::pair{type, name}) != shownOnly.end();
-    };
-    // Whole groups as the other choices leave them, merged into the searched tree in their place.
-    ChartFilter whole = filter;
-    whole.query.clear();
-    const ChartTree unsearched = chartTree(books, whole, basis);
-    const auto shownRows = [](const std::vector<ChartTree::Row>& rows) {
-        return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const ChartTree::Row& row) { return !row.isRevealed; }));
-    };
-    for (const ChartTree::Section& from : unsearched.sections) {
-        auto section = std::find_if(result.sections.begin(), result.sections.end(),
-                                    [&from](const ChartTree::Section& s) { return s.type == from.type; });
-        for (const ChartTree::Group& source : from.groups) {
-            if (!wanted(from.type, source.name) || source.rows.empty()) continue;
-            if (section == result.sections.end()) {
-                ChartTree::Section made;
-                made.type = from.type;
-                made.total = from.total;
-                made.count = from.count;
-                const auto before = std::find_if(result.sections.begin(), result.sections.end(), [&](const ChartTree::Section& s) {
-                    return std::find(accountTypes.begin(), accountTypes.end(), s.type) >
-                           std::find(accountTypes.begin(), accountTypes.end(), from.type);
-                });
-                section = result.sections.insert(before, std::move(made));
-            }
-            ChartTree::Group group = source;
-            group.note.reset();
-            group.nameMatches = true;
-            for (ChartTree::Row& row : group.rows)
-                row.nameMatches = UnicodeText::containsFolded(row.account.name, search, false);
-            auto at = std::find_if(section->groups.begin(), section->groups.end(),
-                                   [&](const ChartTree::Group& g) { return g.name == source.name; });
-            int added = shownRows(group.rows);
-            if (at != section->groups.end()) {
-                added -= shownRows(at->rows);
-                *at = std::move(group);
-            } else {
-                // Keep the unsearched order: before the first group that follows this one there.
-                const auto next = std::find_if(section->groups.begin(), section->groups.end(), [&](const ChartTree::Group& g) {
-                    const auto place = [&from](const std::string& name) {
-                        return std::find_if(from.groups.begin(), from.groups.end(),
-                                            [&name](const ChartTree::Group& o) { return o.name == name; });
-                    };
-                    return place(g.name) > place(source.name);
-                });
-                section->groups.insert(next, std::move(group));
-            }
-            section->shown += added;
-            result.shownCount += added;
-        }
-    }
-    return result;
+    return chartTree(books, filter, basis,
+                     [](std::string_view stored) { return accountGroupText(stored).toStdString(); });
 }
 
 Presets presets(LocalDate today, int storedFiscalStartMonth) {

@@ -44,10 +44,8 @@ struct Tab {
 /// The tree's filter for the page's state: the selected account is revealed while it is
 /// archived and archived accounts are hidden.
 [[nodiscard]] ChartFilter filter(const ChartState& state, const Workspace& books);
-/// The page's tree under `filter`: the books' own search, widened to the groups whose name as
-/// the interface shows it (a built-in group in the interface language) holds the search while
-/// the stored name does not. Those groups come with all their accounts that pass the other
-/// choices, as a group whose stored name matches does.
+/// The page's tree under `filter`, its search finding a group by its stored name or by the name
+/// the interface shows (a built-in group in the interface language).
 [[nodiscard]] ChartTree tree(const Workspace& books, const ChartFilter& filter, const ChartBasis& basis);
 
 /// The as-of presets for `today` and the books' stored fiscal start month. A stored month
