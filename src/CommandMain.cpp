@@ -1,6 +1,6 @@
-// The `kelvo` command. As an MCP server ("--mcp") it runs here, on the core and Qt Core only,
-// so an agent's server starts in a few milliseconds; every other start is handed to the
-// window program, which loads the window toolkit.
+// The `kelvo` command. As an MCP server ("--mcp") it runs here, on the core alone (no Qt, ICU
+// built in), so an agent's server starts in a few milliseconds; every other start is handed to
+// the window program, which loads the window toolkit.
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "app/services/AgentNoticeModule.h"
-#include "app/services/BooksLanguage.h"
+#include "app/services/BooksLanguageModule.h"
 #include "app/services/ProcessEntry.h"
+#include "core/books/LocalizedName.h"
 #include "core/mcp/AgentPDFProcess.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/FileIO.h"
@@ -46,8 +47,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     // The server keeps English as its interface language; names in the books follow the
-    // books' own language through the hook.
-    BooksLanguage::installNames();
+    // books' own language through the hook, whose tables lie in a module loaded on first need.
+    setLocalizedName(moduleLocalizedNames(ProgramFiles::booksLanguageModule(command)));
     // Agents export printed documents, statements, reports and insights as PDF: the window
     // program paints them, one process per export.
     AgentToolbox::setPDFExporter(AgentPDFProcess::exporter(window));

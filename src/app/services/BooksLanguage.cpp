@@ -4,8 +4,7 @@
 
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
-#include "core/base/EnumCases.h"
-#include "core/books/LocalizedName.h"
+#include "app/services/BooksLanguageModule.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 #include "core/records/AgentProposal.h"
@@ -14,19 +13,13 @@
 
 namespace kelvo {
 
-void BooksLanguage::installNames() { setLocalizedName(&BooksLanguage::localizedName); }
-
 std::string BooksLanguage::localize(std::string_view format, std::string_view argument) {
     const FormatArgument filled[] = {FormatArgument(argument)};
     return L10n::text(format, filled);
 }
 
 std::string BooksLanguage::localizedName(std::string_view text, const Workspace& books) {
-    const std::optional<std::string>& named = books.profile.documentLanguage;
-    std::optional<AppLanguage> language = named ? enumFromName<AppLanguage>(*named) : std::nullopt;
-    // "system" names no language of the books: the interface language stands in.
-    if (!language || *language == AppLanguage::system) language = L10n::language();
-    return L10n::string(text, *language);
+    return L10n::string(text, booksOwnLanguage(books).value_or(L10n::language()));
 }
 
 namespace {

@@ -18,8 +18,8 @@ struct Workspace;
 
 /// The language of texts that the core writes for the user and of names written into the
 /// books: the core formats them in English, and these hooks put them into the interface
-/// language or the books' own language. Needs no display: the MCP server mode installs them
-/// too.
+/// language or the books' own language. Needs no display. The `kelvo` command, which links no
+/// Qt, installs a names hook of its own (`moduleLocalizedNames`) over the same tables.
 class BooksLanguage {
 public:
     BooksLanguage() = delete;
@@ -28,9 +28,6 @@ public:
     /// one text argument then pass through the interface language's tables, and the names the
     /// core writes into books (accounts it creates) through the books' own language.
     static void install();
-    /// Installs only the names hook: for the MCP server, which runs no provider client (and so
-    /// does not link the network library the client needs).
-    static void installNames();
 
     /// `format` translated into the interface language, `argument` filled into its placeholder
     /// by the checked formatter (so a stray "%n" in either stays text).

@@ -31,4 +31,8 @@ std::filesystem::path windowProgram(const std::filesystem::path& command) { retu
 
 std::filesystem::path noticeModule(const std::filesystem::path& command) { return ownFile(command, noticeModuleName); }
 
+std::filesystem::path booksLanguageModule(const std::filesystem::path& command) {
+    return ownFile(command, booksLanguageModuleName);
+}
+
 } // namespace kelvo::ProgramFiles

@@ -9,7 +9,7 @@ namespace kelvo {
 /// MCP server itself, on the core and Qt Core only, so it starts in a few milliseconds; it
 /// hands every other start to the window program, `kelvo-window`, which loads the window
 /// toolkit. In the build tree the two lie side by side; installed, the window program (and the
-/// command's one module) lie in `libexec/kelvo/` beside the `bin/` of the command.
+/// command's modules) lie in `libexec/kelvo/` beside the `bin/` of the command.
 namespace ProgramFiles {
 
 /// The window program's file name.
@@ -30,6 +30,14 @@ inline constexpr std::string_view noticeModuleName = "kelvo-agent-bus.so";
 
 /// The notice module for the command at `command`, found as the window program is.
 [[nodiscard]] std::filesystem::path noticeModule(const std::filesystem::path& command);
+
+/// The file name of the module that holds the translation tables of names written into books,
+/// loaded the first time books in a language other than English need one, so the command
+/// starts without Qt.
+inline constexpr std::string_view booksLanguageModuleName = "kelvo-books-language.so";
+
+/// The books-language module for the command at `command`, found as the window program is.
+[[nodiscard]] std::filesystem::path booksLanguageModule(const std::filesystem::path& command);
 
 } // namespace ProgramFiles
 

@@ -1,0 +1,30 @@
+# kelvo_core_archives(<archives-out> <libraries-out> <targets...>)
+#
+# For a program linked on the core's archives without their usage requirements (so that ICU can
+# be taken in its static form): in <archives-out> the kelvo_core_* areas the <targets> use,
+# directly or not, themselves included where they are areas; in <libraries-out> the other
+# libraries those areas link, ICU's imported target left out.
+function(kelvo_core_archives archives_out libraries_out)
+  set(archives "")
+  set(libraries "")
+  set(queue ${ARGN})
+  while(queue)
+    list(POP_FRONT queue item)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.+)>$" "\\1" item "${item}")
+    if(item MATCHES "^kelvo_core")
+      if(NOT item IN_LIST archives)
+        if(item MATCHES "^kelvo_core_")
+          list(APPEND archives ${item})
+        endif()
+        get_target_property(used ${item} INTERFACE_LINK_LIBRARIES)
+        if(used)
+          list(APPEND queue ${used})
+        endif()
+      endif()
+    elseif(NOT item STREQUAL "PkgConfig::ICU" AND NOT item IN_LIST libraries)
+      list(APPEND libraries ${item})
+    endif()
+  endwhile()
+  set(${archives_out} ${archives} PARENT_SCOPE)
+  set(${libraries_out} ${libraries} PARENT_SCOPE)
+endfunction()
