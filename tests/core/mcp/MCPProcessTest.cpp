@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,11 +29,13 @@ namespace {
 struct ProcessRun {
     int status = -1;
     std::vector<std::string> lines;
+    std::string errors; ///< what the program wrote on standard error
 };
 
 struct ProcessFixture {
     TempFolder home;
     std::filesystem::path books = home / "Shop.kelvo";
+    std::filesystem::path program = test::programPath();
 
     ProcessFixture() {
         // The test binary does not depend on the program at build time; `make test` builds both.
@@ -44,7 +48,7 @@ struct ProcessFixture {
     /// output pipe is closed before anything is read. The user's folders all lie in `home`.
     ProcessRun run(std::vector<std::string> arguments, const std::string& input, const std::string& chatKey = "",
                    bool readOutput = true) {
-        arguments.insert(arguments.begin(), test::programPath());
+        arguments.insert(arguments.begin(), program.string());
         std::vector<std::string> environment = {
             "HOME=" + home.path().string(), "XDG_CONFIG_HOME=" + (home / "config").string(),
             "XDG_DATA_HOME=" + (home / "data").string(), "XDG_RUNTIME_DIR=" + (home / "run").string()};
@@ -61,6 +65,8 @@ struct ProcessFixture {
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, in[0], 0);
         posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        const std::filesystem::path errors = home / "stderr.txt";
+        posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t pid = 0;
         const int spawned = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
@@ -86,6 +92,8 @@ struct ProcessFixture {
         }
         ::waitpid(pid, &result.status, 0);
         ::signal(SIGPIPE, previous);
+        std::ifstream errorText(errors);
+        result.errors.assign(std::istreambuf_iterator<char>(errorText), std::istreambuf_iterator<char>());
         for (std::size_t start = 0, end; (end = output.find('\n', start)) != std::string::npos; start = end + 1) {
             result.lines.push_back(output.substr(start, end - start));
         }
@@ -239,29 +247,78 @@ std::string alikePayments(int id, int count, const std::string& extra = "") {
     return toolCall(id, "record_transactions", R"({"transactions":[)" + items + "]" + extra + "}");
 }
 
-TEST(MCPProcessTest, ABooksLanguageNamesWhatACreatedWorkspaceHolds) {
-    ProcessFixture f;
+// The name of the sales tax code in the books a create_workspace reply names.
+std::string salesTaxName(const std::string& line) {
+    const auto [answer, refusedCall] = toolAnswer(line);
+    EXPECT_FALSE(refusedCall) << answer;
+    const Workspace books = readBooksFile(JSONValue::parse(answer)["file"]->string().value_or(""));
+    for (const TaxCode& code : books.taxCodes) {
+        if (code.code == "SALES") return code.name;
+    }
+    return "(no sales tax code)";
+}
+
+// A create_workspace call of books named `name` in `language` (none: no language given).
+std::string createWorkspace(int id, const std::string& name, const std::string& language) {
+    const std::string named = language.empty() ? "" : R"(,"language":")" + language + "\"";
+    return toolCall(id, "create_workspace",
+                    R"({"name":")" + name + R"(","currency":"EUR","tax":"salesTax","tax_rate":"10")" + named + "}");
+}
+
+void letAgentsCreateWorkspaces(const ProcessFixture& f) {
     letAgentsIn(f);
     Preferences(f.home / "config" / "Kelvo" / "preferences.json").set("agentCreateWorkspaces", JSONValue("allow"));
-    // The server follows the window app's workspaces; new books go into ~/Documents/Kelvo.
-    const ProcessRun run =
-        f.run({"--mcp"}, initialize +
-                             toolCall(2, "create_workspace",
-                                      R"({"name":"Maison Lumière","currency":"EUR","tax":"salesTax","tax_rate":"10","language":"fr"})") +
-                             toolCall(3, "create_workspace", R"({"name":"Plain Shop","tax":"salesTax","tax_rate":"10"})"));
-    ASSERT_EQ(run.lines.size(), 3U);
-    const auto taxName = [](const std::string& line) {
-        const auto [answer, refusedCall] = toolAnswer(line);
-        EXPECT_FALSE(refusedCall) << answer;
-        const Workspace books = readBooksFile(JSONValue::parse(answer)["file"]->string().value_or(""));
-        for (const TaxCode& code : books.taxCodes) {
-            if (code.code == "SALES") return code.name;
-        }
-        return std::string("(no sales tax code)");
+}
+
+TEST(MCPProcessTest, ABooksLanguageNamesWhatACreatedWorkspaceHolds) {
+    ProcessFixture f;
+    letAgentsCreateWorkspaces(f);
+    struct Case {
+        std::string language;
+        std::string name;
     };
-    // Names the core writes into new books pass through the tables of the books' language.
-    EXPECT_EQ(taxName(run.lines[1]), "Taxe sur les ventes");
-    EXPECT_EQ(taxName(run.lines[2]), "Sales tax");
+    // Latin, right-to-left and CJK tables, English, and books that name no language: names the
+    // core writes into new books pass through the tables of the books' language.
+    const std::vector<Case> cases = {{"fr", "Taxe sur les ventes"},
+                                     {"de", "Umsatzsteuer"},
+                                     {"ar", "\u0636\u0631\u064a\u0628\u0629 \u0627\u0644\u0645\u0628\u064a\u0639\u0627\u062a"},
+                                     {"ja", "\u58f2\u4e0a\u7a0e"},
+                                     {"en", "Sales tax"},
+                                     {"", "Sales tax"}};
+    std::string input = initialize;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        input += createWorkspace(static_cast<int>(i) + 2, "Shop " + std::to_string(i), cases[i].language);
+    }
+    // The server follows the window app's workspaces; new books go into ~/Documents/Kelvo.
+    const ProcessRun run = f.run({"--mcp"}, input);
+    ASSERT_EQ(run.lines.size(), cases.size() + 1);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(salesTaxName(run.lines[i + 1]), cases[i].name) << "language \"" << cases[i].language << "\"";
+    }
+    EXPECT_EQ(run.errors.find("could not load"), std::string::npos) << run.errors;
+}
+
+// Without the module that holds the tables, names stay English and the server says so once,
+// on standard error, while its replies go on as before.
+TEST(MCPProcessTest, WithoutItsBooksLanguageModuleTheServerWritesEnglishNamesAndSaysSoOnce) {
+    ProcessFixture f;
+    letAgentsCreateWorkspaces(f);
+    // The command alone in a folder of its own: no module beside it, none installed above it.
+    const std::filesystem::path alone = f.home / "alone" / "bin" / "kelvo";
+    std::filesystem::create_directories(alone.parent_path());
+    std::error_code linked;
+    std::filesystem::create_hard_link(f.program, alone, linked);
+    if (linked) std::filesystem::copy_file(f.program, alone);
+    f.program = alone;
+    const ProcessRun run =
+        f.run({"--mcp"}, initialize + createWorkspace(2, "Atelier", "fr") + createWorkspace(3, "Werkstatt", "de"));
+    ASSERT_EQ(run.lines.size(), 3U);
+    EXPECT_EQ(salesTaxName(run.lines[1]), "Sales tax");
+    EXPECT_EQ(salesTaxName(run.lines[2]), "Sales tax");
+    const std::string said = "Kelvo could not load its books-language module";
+    const std::size_t first = run.errors.find(said);
+    ASSERT_NE(first, std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find(said, first + 1), std::string::npos) << run.errors;
 }
 
 TEST(MCPProcessTest, TextsLongerThanTheBooksNeedAreRefusedAndNothingIsStored) {
