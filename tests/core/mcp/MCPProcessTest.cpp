@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,6 +19,7 @@
 #include "core/books/WorkspaceFile.h"
 #include "core/json/JSONValue.h"
 #include "core/mcp/ChatKeys.h"
+#include "core/platform/ChildProcess.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
 #include "support/ProgramPaths.h"
@@ -319,6 +321,23 @@ TEST(MCPProcessTest, WithoutItsBooksLanguageModuleTheServerWritesEnglishNamesAnd
     const std::size_t first = run.errors.find(said);
     ASSERT_NE(first, std::string::npos) << run.errors;
     EXPECT_EQ(run.errors.find(said, first + 1), std::string::npos) << run.errors;
+}
+
+// The command starts in a few milliseconds only while the dynamic loader has little to do: Qt
+// comes in through its modules, on first need, never as a library the program needs.
+TEST(MCPProcessTest, TheCommandNeedsNoQtLibrary) {
+    const std::filesystem::path readelf = "/usr/bin/readelf";
+    if (!std::filesystem::is_regular_file(readelf)) GTEST_SKIP() << "readelf is not installed";
+    const ProgramRun dynamic = runProgram(readelf, {"--dynamic", "--wide", test::programPath()}, "");
+    ASSERT_EQ(dynamic.exitStatus, 0);
+    std::vector<std::string> needed;
+    for (std::size_t at = dynamic.output.find("(NEEDED)"); at != std::string::npos;
+         at = dynamic.output.find("(NEEDED)", at + 1)) {
+        const std::size_t open = dynamic.output.find('[', at), close = dynamic.output.find(']', open);
+        needed.push_back(dynamic.output.substr(open + 1, close - open - 1));
+    }
+    EXPECT_NE(std::find(needed.begin(), needed.end(), "libc.so.6"), needed.end()) << dynamic.output;
+    for (const std::string& library : needed) EXPECT_EQ(library.find("Qt"), std::string::npos) << library;
 }
 
 TEST(MCPProcessTest, TextsLongerThanTheBooksNeedAreRefusedAndNothingIsStored) {
