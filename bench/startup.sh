@@ -10,7 +10,8 @@
 #   - kelvo-window --mcp --file BOOKS: the same server run from the window program's binary,
 #     which loads the whole window toolkit (the cost the command avoids).
 # Then, for each program, the number of shared libraries it loads and the dynamic loader's
-# own time and relocations (LD_DEBUG=statistics).
+# own time and relocations (LD_DEBUG=statistics). Each table gives the load average it was
+# measured under.
 #
 # KELVO_BENCH_RUNS (default 30) changes the work. On a shared machine read the minimum: the
 # median carries other programs' load.
@@ -38,16 +39,17 @@ mkdir -p "$HOME"
 for n in 1 10000; do
     books="$WORK/books-$n.kelvo"
     [ -f "$books" ] && [ "$books" -nt "$MAKE_BOOKS" ] || "$MAKE_BOOKS" "$n" "$books" >/dev/null
-    echo "== books of $n entries ($(stat -c %s "$books") bytes) =="
+    echo "== books of $n entries ($(stat -c %s "$books") bytes; load average $(cut -d' ' -f1-3 /proc/loadavg)) =="
     hyperfine -N --style basic --warmup 3 --runs "$RUNS" --export-json "$WORK/times-$n.json" \
         -n kelvo-bench-tb "$BENCH_TB $books" \
         -n "kelvo --mcp" "sh -c 'exec $KELVO --mcp --file $books <$INIT >/dev/null 2>&1'" \
         -n "kelvo-window --mcp" "sh -c 'exec $WINDOW --mcp --file $books <$INIT >/dev/null 2>&1'" >/dev/null
     python3 - "$WORK/times-$n.json" <<'PY'
 import json, sys
-print(f"  {'program':<22}{'min ms':>9}{'median ms':>11}{'user ms':>9}{'sys ms':>8}")
+print(f"  {'program':<22}{'min ms':>9}{'mean ms':>9}{'median ms':>11}{'user ms':>9}{'sys ms':>8}")
 for r in json.load(open(sys.argv[1]))["results"]:
-    print(f"  {r['command']:<22}{r['min'] * 1e3:>9.1f}{r['median'] * 1e3:>11.1f}{r['user'] * 1e3:>9.1f}{r['system'] * 1e3:>8.1f}")
+    print(f"  {r['command']:<22}{r['min'] * 1e3:>9.1f}{r['mean'] * 1e3:>9.1f}{r['median'] * 1e3:>11.1f}"
+          f"{r['user'] * 1e3:>9.1f}{r['system'] * 1e3:>8.1f}")
 PY
 done
 
