@@ -85,6 +85,11 @@ TEST(ProcessEntryTest, TheWindowProgramNamesTheCommandAndTheCommandFindsTheWindo
     EXPECT_EQ(ProcessEntry::executablePath(arguments, buildCommand), buildCommand.string());
     EXPECT_EQ(ProgramFiles::windowProgram(buildCommand), buildWindow);
     EXPECT_EQ(ProgramFiles::windowProgram(installedCommand).lexically_normal(), installedWindow);
+    // The command's modules lie where the window program does.
+    const std::filesystem::path buildModule = touch(folder / "build" / "kelvo-books-language.so");
+    const std::filesystem::path installedModule = touch(folder / "usr" / "libexec" / "kelvo" / "kelvo-books-language.so");
+    EXPECT_EQ(ProgramFiles::booksLanguageModule(buildCommand), buildModule);
+    EXPECT_EQ(ProgramFiles::booksLanguageModule(installedCommand).lexically_normal(), installedModule);
 }
 
 } // namespace
