@@ -6,7 +6,7 @@
 namespace kelvo {
 
 /// Where the program's two executables lie. `kelvo` is the command users and agents run: the
-/// MCP server itself, on the core and Qt Core only, so it starts in a few milliseconds; it
+/// MCP server itself, on the core without Qt, so it starts in a few milliseconds; it
 /// hands every other start to the window program, `kelvo-window`, which loads the window
 /// toolkit. In the build tree the two lie side by side; installed, the window program (and the
 /// command's modules) lie in `libexec/kelvo/` beside the `bin/` of the command.
