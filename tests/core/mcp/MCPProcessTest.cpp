@@ -1,6 +1,8 @@
 // Runs the real executable as "kelvo --mcp" over pipes, as an agent program does.
 #include <gtest/gtest.h>
 
+#include <unicode/uversion.h>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -325,7 +327,7 @@ TEST(MCPProcessTest, WithoutItsBooksLanguageModuleTheServerWritesEnglishNamesAnd
 
 // The command starts in a few milliseconds only while the dynamic loader has little to do: Qt
 // comes in through its modules, on first need, never as a library the program needs.
-TEST(MCPProcessTest, TheCommandNeedsNoQtLibrary) {
+TEST(MCPProcessTest, TheCommandNeedsNoQtLibraryAndExportsNoICU) {
     const std::filesystem::path readelf = "/usr/bin/readelf";
     if (!std::filesystem::is_regular_file(readelf)) GTEST_SKIP() << "readelf is not installed";
     const ProgramRun dynamic = runProgram(readelf, {"--dynamic", "--wide", test::programPath()}, "");
@@ -338,6 +340,19 @@ TEST(MCPProcessTest, TheCommandNeedsNoQtLibrary) {
     }
     EXPECT_NE(std::find(needed.begin(), needed.end(), "libc.so.6"), needed.end()) << dynamic.output;
     for (const std::string& library : needed) EXPECT_EQ(library.find("Qt"), std::string::npos) << library;
+    // The ICU built into the command stays its own: a module's Qt binds to the shared ICU, never
+    // to symbols the command exports (ICU's names carry its major version, "u_strlen_72").
+    const ProgramRun symbols = runProgram(readelf, {"--dyn-syms", "--wide", test::programPath()}, "");
+    ASSERT_EQ(symbols.exitStatus, 0);
+    const std::string version = "_" + std::to_string(U_ICU_VERSION_MAJOR_NUM);
+    for (std::size_t start = 0, end; (end = symbols.output.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = symbols.output.substr(start, end - start);
+        if (line.find(" UND ") != std::string::npos) continue;
+        const std::string name = line.substr(line.find_last_of(' ') + 1);
+        const bool icu = name.find("icu_") != std::string::npos ||
+                         (name.size() > version.size() && name.ends_with(version));
+        EXPECT_FALSE(icu) << name;
+    }
 }
 
 TEST(MCPProcessTest, TextsLongerThanTheBooksNeedAreRefusedAndNothingIsStored) {
