@@ -37,8 +37,9 @@ struct ModuleEntry {
             if (handle != nullptr) entry = reinterpret_cast<BooksName>(::dlsym(handle, booksLanguageEntry));
             if (entry == nullptr) {
                 const char* reason = handle != nullptr ? "it has no names entry" : ::dlerror();
-                std::fprintf(stderr, "Kelvo could not load its books-language module %s (%s): names it writes into "
-                                     "books stay in English.\n",
+                std::fprintf(stderr,
+                             "Kelvo could not load its books-language module %s (%s): names it writes into "
+                             "books stay in English.\n",
                              module.c_str(), reason != nullptr ? reason : "unknown error");
             }
         });
