@@ -61,6 +61,37 @@ TEST(DocumentListsTest, GroupsByWhatIsStillToHappen) {
     EXPECT_EQ(groups.open()[0].id(), documents[2].id.toString());
 }
 
+// Rows equal in due date and number (drafts are unnumbered; merged books may carry a number
+// twice) stay in the documents' order, however far the sort moves the rows around them.
+TEST(DocumentListsTest, RowsThatTieKeepTheDocumentsOrder) {
+    Shop shop;
+    std::vector<BusinessDocument> documents;
+    const std::vector<std::pair<const char*, const char*>> drafts{
+        {"1", "2026-03-20"}, {"2", "2026-03-12"}, {"3", "2026-03-20"}, {"4", "2026-03-15"},
+        {"5", "2026-03-12"}, {"6", "2026-03-20"}, {"7", "2026-03-15"}, {"8", "2026-03-12"},
+    };
+    for (const auto& [amount, due] : drafts) {
+        BusinessDocument draft = shop.draft({{"Work", "1", amount}});
+        draft.dueDate = day(due);
+        documents.push_back(draft);
+    }
+    documents.push_back(issuedInvoice(shop, "INV-1", "2026-03-02", "10"));
+    documents.push_back(issuedInvoice(shop, "INV-1", "2026-03-02", "20"));
+    documents.push_back(issuedInvoice(shop, "INV-0", "2026-03-02", "30"));
+    documents.push_back(issuedInvoice(shop, "INV-1", "2026-03-01", "40"));
+
+    const auto amounts = [](const std::vector<DocumentListRow>& rows) {
+        std::vector<std::string> result;
+        for (const DocumentListRow& row : rows) result.push_back(row.amount.toString());
+        return result;
+    };
+    const UnpaidDocuments groups = unpaidDocuments(shop.books, documents, day("2026-03-10"), 7);
+    EXPECT_EQ(amounts(groups.drafts), (std::vector<std::string>{"2", "5", "8", "4", "7", "1", "3", "6"}));
+    EXPECT_EQ(amounts(groups.overdue), (std::vector<std::string>{"40", "30", "10", "20"}));
+    // Taken from lists about to be thrown away, the open rows are the same rows.
+    EXPECT_EQ(unpaidDocuments(shop.books, documents, day("2026-03-10"), 7).open(), groups.open());
+}
+
 TEST(DocumentListsTest, PlanTermsAreRowsOfTheirOwn) {
     Shop shop;
     BusinessDocument invoice = issuedInvoice(shop, "INV-7", "2026-06-01", "90", "30");
