@@ -41,8 +41,8 @@ void eachOpenRow(const BusinessDocument& document, std::span<const TaxCode> code
     const bool plan = document.hasPlan();
     for (const Installment& item : installments(document, codes)) {
         if (item.open.signum() <= 0) continue;
-        take(DocumentListRow{document, plan ? std::optional<Installment>(item) : std::nullopt, item.dueDate,
-                             item.open});
+        take(
+            DocumentListRow{document, plan ? std::optional<Installment>(item) : std::nullopt, item.dueDate, item.open});
     }
 }
 
@@ -83,8 +83,8 @@ void place(UnpaidDocuments& groups, const BusinessDocument& document, std::span<
 
 // Sorts `rows` by due date, then number as text; rows that tie keep their order. A row holds
 // a whole document (several hundred bytes, more on the heap), so the order is found on small
-// keys and each row then moved about once, never at every merge step: sorting rows in place
-// moved each of them log n times and, from a few hundred rows on, out of the cache.
+// keys and each row then moved about once: a sort of the rows themselves would move each of
+// them log n times and, from a few hundred rows on, through memory beyond the cache.
 void sortRows(std::vector<DocumentListRow>& rows) {
     struct Key {
         LocalDate dueDate;
@@ -93,7 +93,8 @@ void sortRows(std::vector<DocumentListRow>& rows) {
     };
     std::vector<Key> keys;
     keys.reserve(rows.size());
-    for (std::size_t at = 0; at < rows.size(); ++at) keys.push_back(Key{rows[at].dueDate, &rows[at].document.number, at});
+    for (std::size_t at = 0; at < rows.size(); ++at)
+        keys.push_back(Key{rows[at].dueDate, &rows[at].document.number, at});
     // Ties broken by position: the order a stable sort gives.
     std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
         if (a.dueDate != b.dueDate) return a.dueDate < b.dueDate;
