@@ -75,10 +75,17 @@ void place(UnpaidDocuments& groups, const BusinessDocument& document, std::span<
         groups.refundDue.push_back(DocumentListRow{document, std::nullopt, document.dueDate, -balance});
         return;
     }
-    eachOpenRow(document, codes, [&](DocumentListRow&& row) {
+    const auto file = [&](DocumentListRow&& row) {
         auto& group = row.dueDate < today ? groups.overdue : (row.dueDate <= soon ? groups.dueSoon : groups.later);
         group.push_back(std::move(row));
-    });
+    };
+    // Without a plan the whole document is its one installment, open by the balance just
+    // found: its figures are not worked out again.
+    if (!document.hasPlan()) {
+        if (balance.signum() > 0) file(DocumentListRow{document, std::nullopt, document.dueDate, balance});
+        return;
+    }
+    eachOpenRow(document, codes, file);
 }
 
 // Sorts `rows` by due date, then number as text; rows that tie keep their order. A row holds
@@ -128,7 +135,10 @@ bool listedAsUnpaid(const BusinessDocument& document, std::span<const TaxCode> c
     if (document.isQuote() || document.status == DocumentStatus::voided) return false;
     if (document.status == DocumentStatus::draft) return true;
     if (document.isCreditNote()) return false;
-    if (balanceLeft(document, codes).isNegative()) return true;
+    const Decimal balance = balanceLeft(document, codes);
+    if (balance.isNegative()) return true;
+    // Without a plan the one installment is open by the balance.
+    if (!document.hasPlan()) return balance.signum() > 0;
     return !openInstallments(document, codes).empty();
 }
 
