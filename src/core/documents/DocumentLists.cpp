@@ -1,6 +1,7 @@
 #include "core/documents/DocumentLists.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/base/UnicodeText.h"
 #include "core/documents/DocumentIndex.h"
@@ -13,7 +14,7 @@ std::string DocumentListRow::id() const {
     return text;
 }
 
-std::vector<DocumentListRow> UnpaidDocuments::open() const {
+std::vector<DocumentListRow> UnpaidDocuments::open() const& {
     std::vector<DocumentListRow> rows;
     rows.reserve(overdue.size() + dueSoon.size() + later.size());
     rows.insert(rows.end(), overdue.begin(), overdue.end());
@@ -22,15 +23,34 @@ std::vector<DocumentListRow> UnpaidDocuments::open() const {
     return rows;
 }
 
-std::vector<DocumentListRow> openRows(const BusinessDocument& document, std::span<const TaxCode> codes) {
-    std::vector<DocumentListRow> rows;
-    if (document.status != DocumentStatus::issued || document.isCreditNote() || document.isQuote()) return rows;
+std::vector<DocumentListRow> UnpaidDocuments::open() && {
+    std::vector<DocumentListRow> rows = std::move(overdue);
+    rows.reserve(rows.size() + dueSoon.size() + later.size());
+    std::move(dueSoon.begin(), dueSoon.end(), std::back_inserter(rows));
+    std::move(later.begin(), later.end(), std::back_inserter(rows));
+    return rows;
+}
+
+namespace {
+
+// Hands each open row of `document` to `take` in installment order (see `openRows`), so a
+// caller that files rows away builds each row once, in place.
+template <typename Take>
+void eachOpenRow(const BusinessDocument& document, std::span<const TaxCode> codes, Take&& take) {
+    if (document.status != DocumentStatus::issued || document.isCreditNote() || document.isQuote()) return;
     const bool plan = document.hasPlan();
     for (const Installment& item : installments(document, codes)) {
         if (item.open.signum() <= 0) continue;
-        rows.push_back(
+        take(
             DocumentListRow{document, plan ? std::optional<Installment>(item) : std::nullopt, item.dueDate, item.open});
     }
+}
+
+} // namespace
+
+std::vector<DocumentListRow> openRows(const BusinessDocument& document, std::span<const TaxCode> codes) {
+    std::vector<DocumentListRow> rows;
+    eachOpenRow(document, codes, [&](DocumentListRow&& row) { rows.push_back(std::move(row)); });
     return rows;
 }
 
@@ -55,20 +75,58 @@ void place(UnpaidDocuments& groups, const BusinessDocument& document, std::span<
         groups.refundDue.push_back(DocumentListRow{document, std::nullopt, document.dueDate, -balance});
         return;
     }
-    for (DocumentListRow& row : openRows(document, codes)) {
+    const auto file = [&](DocumentListRow&& row) {
         auto& group = row.dueDate < today ? groups.overdue : (row.dueDate <= soon ? groups.dueSoon : groups.later);
         group.push_back(std::move(row));
+    };
+    // Without a plan the whole document is its one installment, open by the balance just
+    // found: its figures are not worked out again.
+    if (!document.hasPlan()) {
+        if (balance.signum() > 0) file(DocumentListRow{document, std::nullopt, document.dueDate, balance});
+        return;
+    }
+    eachOpenRow(document, codes, file);
+}
+
+// Sorts `rows` by due date, then number as text; rows that tie keep their order. A row holds
+// a whole document (several hundred bytes, more on the heap), so the order is found on small
+// keys and each row then moved about once: a sort of the rows themselves would move each of
+// them log n times and, from a few hundred rows on, through memory beyond the cache.
+void sortRows(std::vector<DocumentListRow>& rows) {
+    struct Key {
+        LocalDate dueDate;
+        const std::string* number;
+        std::size_t at;
+    };
+    std::vector<Key> keys;
+    keys.reserve(rows.size());
+    for (std::size_t at = 0; at < rows.size(); ++at)
+        keys.push_back(Key{rows[at].dueDate, &rows[at].document.number, at});
+    // Ties broken by position: the order a stable sort gives.
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.dueDate != b.dueDate) return a.dueDate < b.dueDate;
+        if (const int order = a.number->compare(*b.number); order != 0) return order < 0;
+        return a.at < b.at;
+    });
+    // Row `keys[i].at` goes to place i: each cycle of that permutation is followed once.
+    std::vector<bool> placed(rows.size(), false);
+    for (std::size_t start = 0; start < rows.size(); ++start) {
+        if (placed[start] || keys[start].at == start) continue;
+        DocumentListRow first = std::move(rows[start]);
+        std::size_t to = start;
+        while (keys[to].at != start) {
+            rows[to] = std::move(rows[keys[to].at]);
+            placed[to] = true;
+            to = keys[to].at;
+        }
+        rows[to] = std::move(first);
+        placed[to] = true;
     }
 }
 
-// Sorts each group by due date, then number as text; rows that tie keep the documents' order.
 void sortGroups(UnpaidDocuments& groups) {
-    for (auto* group : {&groups.refundDue, &groups.overdue, &groups.dueSoon, &groups.later, &groups.drafts}) {
-        std::stable_sort(group->begin(), group->end(), [](const DocumentListRow& a, const DocumentListRow& b) {
-            if (a.dueDate != b.dueDate) return a.dueDate < b.dueDate;
-            return a.document.number < b.document.number;
-        });
-    }
+    for (auto* group : {&groups.refundDue, &groups.overdue, &groups.dueSoon, &groups.later, &groups.drafts})
+        sortRows(*group);
 }
 
 } // namespace
@@ -77,7 +135,10 @@ bool listedAsUnpaid(const BusinessDocument& document, std::span<const TaxCode> c
     if (document.isQuote() || document.status == DocumentStatus::voided) return false;
     if (document.status == DocumentStatus::draft) return true;
     if (document.isCreditNote()) return false;
-    if (balanceLeft(document, codes).isNegative()) return true;
+    const Decimal balance = balanceLeft(document, codes);
+    if (balance.isNegative()) return true;
+    // Without a plan the one installment is open by the balance.
+    if (!document.hasPlan()) return balance.signum() > 0;
     return !openInstallments(document, codes).empty();
 }
 

@@ -41,7 +41,9 @@ struct UnpaidDocuments {
     std::vector<DocumentListRow> drafts;
 
     /// Overdue, then due soon, then later.
-    [[nodiscard]] std::vector<DocumentListRow> open() const;
+    [[nodiscard]] std::vector<DocumentListRow> open() const&;
+    /// The same rows moved out of lists about to be thrown away, without copying a document.
+    [[nodiscard]] std::vector<DocumentListRow> open() &&;
 
     friend bool operator==(const UnpaidDocuments&, const UnpaidDocuments&) = default;
 };

@@ -61,6 +61,76 @@ TEST(DocumentListsTest, GroupsByWhatIsStillToHappen) {
     EXPECT_EQ(groups.open()[0].id(), documents[2].id.toString());
 }
 
+// Rows equal in due date and number (drafts are unnumbered; merged books may carry a number
+// twice) stay in the documents' order, however far the sort moves the rows around them.
+TEST(DocumentListsTest, RowsThatTieKeepTheDocumentsOrder) {
+    Shop shop;
+    std::vector<BusinessDocument> documents;
+    const std::vector<std::pair<const char*, const char*>> drafts{
+        {"1", "2026-03-20"}, {"2", "2026-03-12"}, {"3", "2026-03-20"}, {"4", "2026-03-15"},
+        {"5", "2026-03-12"}, {"6", "2026-03-20"}, {"7", "2026-03-15"}, {"8", "2026-03-12"},
+    };
+    for (const auto& [amount, due] : drafts) {
+        BusinessDocument draft = shop.draft({{"Work", "1", amount}});
+        draft.dueDate = day(due);
+        documents.push_back(draft);
+    }
+    documents.push_back(issuedInvoice(shop, "INV-1", "2026-03-02", "10"));
+    documents.push_back(issuedInvoice(shop, "INV-1", "2026-03-02", "20"));
+    documents.push_back(issuedInvoice(shop, "INV-0", "2026-03-02", "30"));
+    documents.push_back(issuedInvoice(shop, "INV-1", "2026-03-01", "40"));
+
+    const auto amounts = [](const std::vector<DocumentListRow>& rows) {
+        std::vector<std::string> result;
+        for (const DocumentListRow& row : rows) result.push_back(row.amount.toString());
+        return result;
+    };
+    const UnpaidDocuments groups = unpaidDocuments(shop.books, documents, day("2026-03-10"), 7);
+    EXPECT_EQ(amounts(groups.drafts), (std::vector<std::string>{"2", "5", "8", "4", "7", "1", "3", "6"}));
+    EXPECT_EQ(amounts(groups.overdue), (std::vector<std::string>{"40", "30", "10", "20"}));
+    // Taken from lists about to be thrown away, the open rows are the same rows.
+    EXPECT_EQ(unpaidDocuments(shop.books, documents, day("2026-03-10"), 7).open(), groups.open());
+}
+
+// An issued invoice without a plan is one row of what payments and credits leave of it, the
+// same row its open installment makes; paid off it is gone, overpaid it is a refund due.
+TEST(DocumentListsTest, AWholeDocumentIsListedByWhatIsLeftOfIt) {
+    struct Case {
+        const char* paid;
+        const char* credited;
+        const char* open;   // "" when no open row
+        const char* refund; // "" when no refund
+    };
+    const std::vector<Case> cases{
+        {"0", "0", "100", ""}, {"30", "0", "70", ""},   {"0", "30", "70", ""},
+        {"60", "40", "", ""},  {"100", "10", "", "10"}, {"130", "0", "", "30"},
+    };
+    Shop shop;
+    const std::vector<TaxCode> codes = taxCodesOf(shop.books);
+    for (const Case& c : cases) {
+        BusinessDocument invoice = issuedInvoice(shop, "INV-1", "2026-03-05", "100", c.paid);
+        if (dec(c.credited).signum() != 0)
+            invoice.credits.push_back(DocumentCredit{Uuid::random(), day("2026-03-02"), dec(c.credited)});
+        const UnpaidDocuments groups = unpaidDocuments(shop.books, std::vector{invoice}, day("2026-03-10"), 7);
+        const std::string at = std::string("paid ") + c.paid + ", credited " + c.credited;
+        if (*c.open) {
+            ASSERT_EQ(groups.overdue.size(), 1u) << at;
+            EXPECT_EQ(groups.overdue[0].amount, dec(c.open)) << at;
+            EXPECT_EQ(groups.overdue, openRows(invoice, codes)) << at;
+        } else {
+            EXPECT_TRUE(groups.overdue.empty()) << at;
+            EXPECT_TRUE(openRows(invoice, codes).empty()) << at;
+        }
+        if (*c.refund) {
+            ASSERT_EQ(groups.refundDue.size(), 1u) << at;
+            EXPECT_EQ(groups.refundDue[0].amount, dec(c.refund)) << at;
+        } else {
+            EXPECT_TRUE(groups.refundDue.empty()) << at;
+        }
+        EXPECT_EQ(listedAsUnpaid(invoice, codes), *c.open || *c.refund) << at;
+    }
+}
+
 TEST(DocumentListsTest, PlanTermsAreRowsOfTheirOwn) {
     Shop shop;
     BusinessDocument invoice = issuedInvoice(shop, "INV-7", "2026-06-01", "90", "30");
