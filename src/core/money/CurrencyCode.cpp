@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <mutex>
 #include <shared_mutex>
 #include <unordered_map>
@@ -271,9 +272,40 @@ CurrencyCode::CurrencyCode(std::string_view text) {
 
 std::size_t CurrencyCode::internedCount() { return CodePool::shared().size(); }
 
+namespace {
+
+// A three-letter code as one number, so the decimals of a code (asked for every line of every
+// document) are a scan of a few integers instead of a string comparison per listed code.
+constexpr std::uint32_t packedCode(std::string_view code) noexcept {
+    return (std::uint32_t(static_cast<unsigned char>(code[0])) << 16) |
+           (std::uint32_t(static_cast<unsigned char>(code[1])) << 8) | std::uint32_t(static_cast<unsigned char>(code[2]));
+}
+
+template <std::size_t N>
+constexpr std::array<std::uint32_t, N> packedCodes(const std::array<std::string_view, N>& codes) noexcept {
+    std::array<std::uint32_t, N> packed{};
+    for (std::size_t i = 0; i < N; ++i) packed[i] = packedCode(codes[i]);
+    return packed;
+}
+
+constexpr auto packedWholeUnitCodes = packedCodes(wholeUnitCodes);
+constexpr auto packedThousandthsCodes = packedCodes(thousandthsCodes);
+
+template <std::size_t N>
+constexpr bool listed(const std::array<std::uint32_t, N>& list, std::uint32_t code) noexcept {
+    bool found = false;
+    for (const std::uint32_t entry : list) found |= entry == code;
+    return found;
+}
+
+} // namespace
+
 int CurrencyCode::minorUnits() const noexcept {
-    if (contains(wholeUnitCodes, rawValue())) return 0;
-    if (contains(thousandthsCodes, rawValue())) return 3;
+    const std::string& code = rawValue();
+    if (code.size() != 3) return 2;
+    const std::uint32_t packed = packedCode(code);
+    if (listed(packedWholeUnitCodes, packed)) return 0;
+    if (listed(packedThousandthsCodes, packed)) return 3;
     return 2;
 }
 

@@ -114,6 +114,7 @@ TEST(CurrencyCodeTest, MinorUnitsFollowTheFixedLists) {
     } cases[] = {
         {"JPY", 0}, {"IDR", 0}, {"KRW", 0}, {"UYI", 0}, {"XPF", 0}, {"KWD", 3}, {"BHD", 3},
         {"LYD", 3}, {"EUR", 2}, {"USD", 2}, {"ABC", 2}, {"", 2},    {"jpy", 0},
+        {"JP", 2},  {"JPYY", 2}, {"KWDX", 2},
     };
     for (const auto& c : cases) EXPECT_EQ(CurrencyCode(c.code).minorUnits(), c.minorUnits) << c.code;
 }
