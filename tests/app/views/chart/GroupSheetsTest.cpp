@@ -3,6 +3,7 @@
 #include "app/l10n/AppLanguage.h"
 #include "app/l10n/L10n.h"
 #include "app/views/chart/model/GroupSheets.h"
+#include "core/money/Format.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo::group_sheets_test {
@@ -71,6 +72,16 @@ TEST_F(GroupSheetsTest, BuiltInGroupsRenameFromTheNameTheInterfaceShows) {
     EXPECT_EQ(GroupSheets::previewLine("Cost of sales", 1, "Operating expenses", 1),
               QStringLiteral("Umsatzkosten (1) + Betriebsaufwand (1) → Betriebsaufwand (2)"));
     L10n::use(AppLanguage::en);
+}
+
+TEST_F(GroupSheetsTest, TheMergePreviewReadsRightToLeftInArabic) {
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    const QString line = GroupSheets::previewLine("Rent", 2, "Bureau", 13);
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+    EXPECT_EQ(line, QString::fromUtf8("\u2068Rent\u2069 (\u0662) + \u2068Bureau\u2069 (\u0661\u0663) \u2190 "
+                                      "\u2068Bureau\u2069 (\u0661\u0665)"));
 }
 
 TEST_F(GroupSheetsTest, FiguresCountArchivedAccountsOfTheTypeOnly) {

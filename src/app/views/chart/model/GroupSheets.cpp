@@ -1,6 +1,7 @@
 #include "app/views/chart/model/GroupSheets.h"
 
 #include "app/l10n/AccountGroupText.h"
+#include "app/l10n/CountText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/PickerOptions.h"
@@ -60,9 +61,15 @@ std::vector<std::string> targets(const Workspace& books, AccountType type, const
 }
 
 QString previewLine(const std::string& from, int fromCount, const std::string& into, int intoCount) {
-    const QString target = accountGroupText(into);
-    return accountGroupText(from) + QStringLiteral(" (%1) + ").arg(fromCount) + target +
-           QStringLiteral(" (%1) → ").arg(intoCount) + target + QStringLiteral(" (%1)").arg(fromCount + intoCount);
+    // Counts in the interface's digits; each name in its own isolate, and in a right-to-left
+    // line the arrow points left, the way the line reads.
+    const auto group = [](const std::string& name, int count) {
+        return BidiText::firstStrong(accountGroupText(name)) + QStringLiteral(" (") +
+               QString::fromStdString(CountText::decimal(Decimal(count), 0)) + QLatin1Char(')');
+    };
+    const QString arrow = BidiText::interfaceIsRightToLeft() ? QStringLiteral(" \u2190 ") : QStringLiteral(" \u2192 ");
+    return group(from, fromCount) + QStringLiteral(" + ") + group(into, intoCount) + arrow +
+           group(into, fromCount + intoCount);
 }
 
 } // namespace kelvo::GroupSheets

@@ -47,7 +47,8 @@ struct Rename {
 /// The groups `name` can merge into: the type's other groups in the books' group order.
 [[nodiscard]] std::vector<std::string> targets(const Workspace& books, AccountType type, const std::string& name);
 
-/// The preview's second line: "Rent (2) + Office (3) → Office (5)".
+/// The preview's second line: "Rent (2) + Office (3) → Office (5)", shown names, counts in the
+/// interface's digits, the arrow pointing the way the line reads.
 [[nodiscard]] QString previewLine(const std::string& from, int fromCount, const std::string& into, int intoCount);
 
 } // namespace GroupSheets
