@@ -120,7 +120,8 @@ QString noteText(const ChartTree::ArchivedNote& note) {
 
 QString shownNote(const ChartTree::Section& section) {
     if (section.shown == section.count) return {};
-    return QStringLiteral("· ") + tr("%ld of %ld shown", section.shown, section.count);
+    // The separator without its leading space: it follows the section's count in a label of its own.
+    return BidiText::separator().mid(1) + tr("%ld of %ld shown", section.shown, section.count);
 }
 
 std::vector<Item> items(const ChartTree& tree, const std::set<AccountType>& collapsed) {
