@@ -117,6 +117,19 @@ std::optional<T> imageOf(const std::optional<std::string>& image) {
     return readRecordImage<T>(*image);
 }
 
+// "Memo Lunch → Dinner". A right-to-left line is read from its right end, so there the arrow
+// points left, from the old value to the new, and each value sits in its own isolate so a Latin
+// value cannot carry the arrow or the label out of place.
+QString editLine(const EditDiff& diff) {
+    if (!BidiText::interfaceIsRightToLeft())
+        return diff.label + QLatin1Char(' ') + diff.before + QStringLiteral(" \u2192 ") + diff.after;
+    // A value the diff already isolated (a description, an amount) keeps its one isolate.
+    const auto kept = [](const QString& value) {
+        return BidiText::unwrapped(value) != value ? value : BidiText::firstStrong(value);
+    };
+    return diff.label + QLatin1Char(' ') + kept(diff.before) + QStringLiteral(" \u2190 ") + kept(diff.after);
+}
+
 QString kindWord(Contact::Kind kind) {
     switch (kind) {
     case Contact::Kind::customer: return kelvo::tr("Customer");
@@ -138,9 +151,8 @@ QString entryDetails(const Workspace& books, const ChangeSet& set, const RecordC
     case Action::edited: {
         if (!before || !after) return {};
         QStringList parts;
-        for (const EditDiff& diff : editDiffs(books, *before, *after))
-            parts << diff.label + QLatin1Char(' ') + diff.before + QStringLiteral(" \u2192 ") + diff.after;
-        return joined(parts, dot);
+        for (const EditDiff& diff : editDiffs(books, *before, *after)) parts << editLine(diff);
+        return BidiText::joined(parts);
     }
     default:
         if (after) return recordedSummary(books, *after);

@@ -171,7 +171,9 @@ void renderActivityDriven(const std::filesystem::path& folder, const ActivityFix
     bellTab("popover-needs-you-clear", empty, QStringLiteral("Needs you"), folder);
     bell("popover-activity-empty", empty);
     {
-        const std::unique_ptr<AppStore> shown = activityStore(books);
+        // The demo books' row, the one "popover-needs-you-demo" lists: its count and the
+        // confirmation's are the same books' (the fixture's own books hold more holdings).
+        const std::unique_ptr<AppStore> shown = activityStore(demo);
         for (const AttentionItem& item : attentionItems(*shown)) {
             if (!item.id.starts_with("revalue-")) continue;
             const AttentionItem revalue = item;

@@ -153,6 +153,8 @@ double activityClock(int daysBack, double hours) {
     return static_cast<double>(start.toSecsSinceEpoch()) - referenceDateInUnixSeconds + hours * 3600;
 }
 
+double activityNow() { return activityClock(0, 12); }
+
 ActivityFixture activityBooks() {
     // The demo books with the investments area's holdings and trades, so the attention centre
     // also lists investment chores.

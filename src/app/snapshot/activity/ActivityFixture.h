@@ -26,6 +26,9 @@ struct ActivityFixture {
 /// The moment `daysBack` calendar days before today (this computer's calendar, the real clock)
 /// at `hours` past midnight, in seconds since 2001.
 [[nodiscard]] double activityClock(int daysBack, double hours);
+/// Noon today: the moment the activity shots are taken at, after the fixture's last change,
+/// so what was made this morning reads as hours ago whatever the time the shots run.
+[[nodiscard]] double activityNow();
 /// Builds the fixture; nothing is written to disk.
 [[nodiscard]] ActivityFixture activityBooks();
 /// A copy of `books` with six more changes of two agents waiting for approval.

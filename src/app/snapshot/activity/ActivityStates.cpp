@@ -16,6 +16,7 @@
 #include "app/snapshot/activity/ActivityPage.h"
 #include "app/store/AppStore.h"
 #include "core/books/StarterBooks.h"
+#include "core/platform/Clock.h"
 #include "core/history/AgentReview.h"
 #include "core/samples/SampleData.h"
 #include "core/setup/Proposals.h"
@@ -86,6 +87,7 @@ void sheetShots(const ActivityFixture& fixture, const Workspace& empty, const st
 } // namespace
 
 void renderActivityStates(const std::filesystem::path& folder) {
+    const FixedClock noon(activityNow());
     const ActivityFixture fixture = activityBooks();
     const Workspace& books = fixture.w;
     {

@@ -112,6 +112,7 @@ ActivityFixture stressFixture() {
 } // namespace
 
 void renderActivityStress(const std::filesystem::path& folder) {
+    const FixedClock noon(activityNow());
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     const ActivityFixture fixture = stressFixture();
     const std::unique_ptr<AppStore> one = activityStore(fixture.w);

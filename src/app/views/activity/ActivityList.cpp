@@ -13,6 +13,7 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
+#include "app/views/kit/model/BidiText.h"
 
 namespace kelvo {
 
@@ -283,7 +284,7 @@ private:
         if (line.byAgent) {
             QFont medium = small;
             medium.setWeight(QFont::Medium);
-            const QString separator = QStringLiteral(" · ");
+            const QString separator = BidiText::separator();
             const int separatorWidth = Painting::textWidth(small, separator);
             const int full = Painting::textWidth(medium, line.agentName);
             const int room = detail.width();

@@ -19,6 +19,7 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/kit/layout/Scroll.h"
+#include "app/views/kit/model/BidiText.h"
 
 namespace kelvo {
 
@@ -409,7 +410,7 @@ QWidget* ChangePanel::card(const RecordCardView& made, QWidget* parent) {
         if (made.wordDetail) {
             // The separator is a label of its own: leading a detail that starts with figures or
             // Latin names, it would be laid at the detail's far end in a right-to-left window.
-            line->addWidget(label(QStringLiteral(" · "), Theme::uiSmall(), ColorRole::textSecondary, content));
+            line->addWidget(label(BidiText::separator(), Theme::uiSmall(), ColorRole::textSecondary, content));
             // Laid out the interface's way, so a detail that starts with figures and ends in a
             // Latin name is cut at its end in a right-to-left window too.
             TextLabel* detail = label(*made.wordDetail, Theme::uiSmall(), ColorRole::textSecondary, content);

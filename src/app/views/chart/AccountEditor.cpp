@@ -27,6 +27,7 @@
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/layout/NoticeCard.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/PickerOptions.h"
 #include "app/views/kit/pickers/NamePicker.h"
 #include "app/views/kit/pickers/Pickers.h"
@@ -160,8 +161,16 @@ void AccountEditor::readBooks() {
     if (standing_.role && *standing_.role != AccountRole::onlyBank) {
         for (const Account& candidate : candidates(books, *standing_.role)) {
             if (candidate.id == form_.original->id) continue;
-            others_.emplace_back(candidate.id, candidate.displayName() + " · " +
-                                                   Format::money(balanceOf(candidate.id), books.reporting));
+            // Code, name and balance in columns of their own, so a long name keeps its balance.
+            SelectOption<QString> option;
+            option.value = QString::fromStdString(candidate.id.toString());
+            option.label = candidate.name;
+            if (!candidate.code.empty()) option.code = candidate.code;
+            option.detail = Format::money(balanceOf(candidate.id), books.reporting);
+            option.fieldLabel =
+                BidiText::joined({QString::fromStdString(candidate.code), QString::fromStdString(candidate.name)})
+                    .toStdString();
+            others_.push_back(std::move(option));
         }
     }
     balanceText_ = QString::fromStdString(Format::money(balanceOf(form_.original->id), books.reporting));
@@ -228,10 +237,9 @@ void AccountEditor::rebuild() {
         props.title = QString::fromUtf8(textKey("Edit account"));
         props.subtitle = QString::fromStdString(original->displayName());
     } else if (form_.presetGroup) {
-        props.title = kelvo::tr("New account in %@", QString::fromStdString(*form_.presetGroup));
+        props.title = kelvo::tr("New account in %@", accountGroupText(*form_.presetGroup));
         props.subtitle = trKit(PickerOptions::sectionTitle(form_.account.type)) + QStringLiteral(" › ") +
-                         QString::fromStdString(*form_.presetGroup) + QStringLiteral(" · ") +
-                         kelvo::tr("from the group’s menu");
+                         BidiText::joined({accountGroupText(*form_.presetGroup), kelvo::tr("from the group’s menu")});
     } else {
         props.title = QString::fromUtf8(textKey("New account"));
         props.subtitle = QString::fromUtf8(textKey("It appears in your chart, pickers and reports."));
@@ -515,15 +523,9 @@ QWidget* AccountEditor::buildHandOver(AccountRole role) {
     layout->addWidget(label);
     auto* select = new ASelect(row);
     select->setObjectName(QStringLiteral("roleReplacement"));
-    std::vector<SelectOption<QString>> options;
-    for (const auto& [id, text] : others_) {
-        SelectOption<QString> option;
-        option.value = QString::fromStdString(id.toString());
-        option.label = text;
-        options.push_back(std::move(option));
-    }
     ASelect::Props props;
-    props.options = selectOptions(options);
+    props.options = selectOptions(others_);
+    props.listFits = true;
     if (replacement_) props.selection = QString::fromStdString(replacement_->toString());
     props.placeholder = QString::fromUtf8(textKey("Choose account"));
     select->setProps(props);

@@ -10,6 +10,7 @@
 
 #include "app/store/EditorSheet.h"
 #include "app/views/chart/model/AccountForm.h"
+#include "app/views/kit/model/SelectOption.h"
 
 class QVBoxLayout;
 
@@ -58,8 +59,8 @@ private:
     AccountForm::Standing standing_;
     QString balanceText_;
     std::map<std::string, Decimal> held_;
-    // The other accounts that may take the account's job, with their labels.
-    std::vector<std::pair<Uuid, std::string>> others_;
+    // The other accounts that may take the account's job, as the hand-over picker lists them.
+    std::vector<SelectOption<QString>> others_;
     std::optional<Uuid> replacement_;
     // The currency picker's choice: a change adds that currency to the copy.
     CurrencyCode newCurrency_;

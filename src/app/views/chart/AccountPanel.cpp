@@ -27,6 +27,7 @@
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/kit/layout/PanelParts.h"
 #include "app/views/kit/layout/Scroll.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/RateText.h"
 #include "core/banking/BankAccounts.h"
@@ -381,11 +382,13 @@ void AccountPanel::rebuild() {
         factsColumn->addWidget(row);
     };
     if (account.isBank) {
-        const ChartRows::Tags tags = ChartRows::tags(ChartTree::Row{account}, ChartRows::Labels{});
+        // The kind word alone (the row's tag adds the codes of a several-currency account).
+        Account plain = account;
+        plain.currencies.clear();
+        const QString kindWord = ChartRows::tags(ChartTree::Row{plain}, ChartRows::Labels{}).kind;
         QStringList codes;
         for (const CurrencyCode& code : account.currencies) codes << QString::fromStdString(code.rawValue());
-        QString kindWord = tags.kind.section(QStringLiteral(" · "), 0, 0);
-        fact(textKey("Kind"), codes.isEmpty() ? kindWord : kindWord + QStringLiteral(" · ") + codes.join(QLatin1Char(' ')));
+        fact(textKey("Kind"), BidiText::joined({kindWord, codes.join(QLatin1Char(' '))}));
     }
     if (role) {
         // The job and, but for the only bank account (freed by adding another), a way to hand it on.
@@ -563,8 +566,8 @@ QWidget* AccountPanel::currencyCard(const Workspace& books, const Account& accou
     headerLayout->addWidget(balances);
     headerLayout->addStretch(1);
     auto* rateHead = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, header);
-    rateHead->setText(kelvo::tr("rate") + QStringLiteral(" · ") +
-                      kelvo::tr("in %@", QString::fromStdString(books.reporting.rawValue())));
+    rateHead->setText(
+        BidiText::joined({kelvo::tr("rate"), kelvo::tr("in %@", QString::fromStdString(books.reporting.rawValue()))}));
     headerLayout->addWidget(rateHead);
     row(header);
     for (const PanelCards::CurrencyRow& currency : PanelCards::currencyRows(books, account, entriesOf(account.id), props_.asOf)) {
@@ -584,9 +587,8 @@ QWidget* AccountPanel::currencyCard(const Workspace& books, const Account& accou
         auto* rate = new TextLabel(Theme::system(11), missing ? ColorRole::warning : ColorRole::textTertiary, content);
         rate->setText(currency.isReporting ? code
                       : missing            ? kelvo::tr("%@ · no rate", code)
-                                           : code + QStringLiteral(" · ") +
-                                      FigureText::isolated(
-                                          RateText::rateText(*currency.rate, currency.currency, books.reporting)));
+                                           : BidiText::joined({code, FigureText::isolated(RateText::rateText(
+                                                                         *currency.rate, currency.currency, books.reporting))}));
         leading(rate);
         texts->addWidget(rate);
         layout->addLayout(texts, 1);

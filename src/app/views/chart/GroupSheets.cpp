@@ -18,6 +18,7 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/layout/NoticeCard.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/PickerOptions.h"
 #include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
@@ -56,7 +57,7 @@ public:
         auto* column = new QVBoxLayout;
         column->setSpacing(2);
         auto* head = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, this);
-        head->setText(kelvo::tr("Merge into %@", QString::fromStdString(into)));
+        head->setText(kelvo::tr("Merge into %@", accountGroupText(into)));
         column->addWidget(head);
         auto* line = new TextLabel(Theme::uiMedium(), ColorRole::textPrimary, this);
         line->setWraps(true);
@@ -105,7 +106,7 @@ QWidget* footerRow(StyledButton*& cancel, StyledButton*& primary) {
 
 RenameGroupSheet::RenameGroupSheet(AppStore& store, AccountType type, std::string name, std::function<void()> close,
                                    QWidget* parent)
-    : QWidget(parent), store_(store), type_(type), name_(std::move(name)), typed_(name_), close_(std::move(close)),
+    : QWidget(parent), store_(store), type_(type), name_(std::move(name)), typed_(GroupSheets::shownName(name_)), close_(std::move(close)),
       layout_(new QVBoxLayout(this)) {
     setObjectName(QStringLiteral("renameGroupSheet"));
     layout_->setContentsMargins(0, 0, 0, 0);
@@ -166,7 +167,7 @@ void RenameGroupSheet::refresh() {
     }
     auto* column = static_cast<QVBoxLayout*>(below_->layout());
     if (rename.existing) {
-        column->addWidget(smallText(kelvo::tr("%@ already exists in %@.", QString::fromStdString(*rename.existing),
+        column->addWidget(smallText(kelvo::tr("%@ already exists in %@.", accountGroupText(*rename.existing),
                                               kelvo::tr(PickerOptions::sectionTitle(type_))),
                                     ColorRole::info, below_));
         column->addWidget(new MergePreview(books, balances_, type_, name_, *rename.existing, below_));
@@ -184,7 +185,7 @@ bool RenameGroupSheet::confirm() {
     const GroupSheets::Rename rename = GroupSheets::rename(store_.workspace(), type_, name_, typed_);
     if (!rename.canConfirm) return false;
     const std::string from = name_;
-    const std::string to = rename.cleaned;
+    const std::string to = rename.existing.value_or(rename.cleaned);
     const AccountType type = type_;
     if (!store_.perform(QStringLiteral("Couldn’t rename the group"),
                         [from, to, type](Workspace& books) { renameGroup(books, from, to, type); }))
@@ -240,8 +241,9 @@ void MergeGroupSheet::rebuild() {
             const GroupSheets::GroupFigures figures = GroupSheets::figures(books, balances_, type_, group);
             SelectOption<QString> option;
             option.value = QString::fromStdString(group);
-            option.label = accountGroupText(group).toStdString() + " · " + countText(figures.count).toStdString() +
-                           " · " + Format::money(figures.total, books.reporting);
+            option.label = BidiText::joined({accountGroupText(group), countText(figures.count),
+                                             QString::fromStdString(Format::money(figures.total, books.reporting))})
+                               .toStdString();
             options.push_back(std::move(option));
         }
         ASelect::Props props;
@@ -259,7 +261,7 @@ void MergeGroupSheet::rebuild() {
         if (target_) {
             column->addWidget(new MergePreview(books, balances_, type_, name_, *target_, content));
             column->addWidget(smallText(kelvo::tr("%@ goes away and its accounts keep their codes, names and history. Nothing in the books changes.",
-                                                  QString::fromStdString(name_)),
+                                                  accountGroupText(name_)),
                                         ColorRole::textTertiary, content));
         }
     }
@@ -273,9 +275,8 @@ void MergeGroupSheet::rebuild() {
                        QStringLiteral("arrow.triangle.merge")});
     primary->onClick = [this] { confirm(); };
     scaffold_ = new SheetScaffold(content, footer, this);
-    scaffold_->setProps({kelvo::tr("Merge %@ into…", QString::fromStdString(name_)),
-                         countText(own.count) + QStringLiteral(" · ") + moneyText(own.total, books.reporting) +
-                             QStringLiteral(" · ") + section,
+    scaffold_->setProps({kelvo::tr("Merge %@ into…", accountGroupText(name_)),
+                         BidiText::joined({countText(own.count), moneyText(own.total, books.reporting), section}),
                          460, false, contentHeight});
     layout_->addWidget(scaffold_);
 }

@@ -19,6 +19,7 @@
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/NoticeCard.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/ledger/Ledger.h"
 #include "core/platform/Clock.h"
 
@@ -264,7 +265,8 @@ void EntryHistorySection::refresh() {
         titleRow->addWidget(stepTitle);
         if (step.agent) titleRow->addWidget(new AIBadge(*step.agent, false, this));
         auto* when = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, this);
-        when->setText(QStringLiteral("· ") + step.when);
+        // The separator without its leading space: the label after the title already keeps a gap.
+        when->setText(BidiText::separator().mid(1) + step.when);
         titleRow->addWidget(when);
         titleRow->addStretch(1);
         if (step.undo != HistorySection::Undo::none) {

@@ -19,6 +19,7 @@
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/DetailSplit.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/pickers/ListPeriodPicker.h"
 #include "app/views/ledger/ClosedChip.h"
 #include "app/views/ledger/EntryDetail.h"
@@ -371,8 +372,8 @@ void GeneralLedgerView::refresh() {
                                                          ledger.fiscalYearStartMonth(),
                                                          retained && retained->id == section->account.id,
                                                          !fiscalYearStarts(ledger, shown.start, shown.end).empty()})};
-        table.closingTitle = kelvo::tr("Closing balance · %@", day(shown.end)) +
-                             (searching ? QStringLiteral(" · ") + kelvo::tr("all lines") : QString());
+        table.closingTitle = BidiText::joined(
+            {kelvo::tr("Closing balance · %@", day(shown.end)), searching ? kelvo::tr("all lines") : QString()});
         table.closingDebit = section->debit;
         table.closingCredit = section->credit;
         table.closingAmount = section->closing;

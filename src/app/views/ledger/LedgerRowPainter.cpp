@@ -10,6 +10,7 @@
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/TextBlock.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/ledger/model/LedgerModel.h"
 #include "app/views/ledger/model/LedgerText.h"
 #include "core/base/TextKey.h"
@@ -432,7 +433,7 @@ void paintHeader(QPainter& painter, const QRect& rect, const Frame& frame) {
         c.text(c.box(right - a, 0, a, h), tr("Balance"), font, ColorRole::textTertiary, Qt::AlignTrailing);
         break;
     case LedgerTier::stacked:
-        c.text(c.box(right - a - extraWidth(frame), 0, a + extraWidth(frame), h), tr("Amount") + QStringLiteral(" · ") + tr("Balance"), font,
+        c.text(c.box(right - a - extraWidth(frame), 0, a + extraWidth(frame), h), BidiText::joined({tr("Amount"), tr("Balance")}), font,
                ColorRole::textTertiary, Qt::AlignTrailing);
         break;
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/l10n/L10n.h"
+#include "app/l10n/Tr.h"
 #include "app/store/ChangeTexts.h"
 #include "core/books/Workspace.h"
 #include "core/history/RecordImage.h"
@@ -195,6 +196,29 @@ TEST(ChangeTextsTest, RecordedEntryDetailsIsolateTheirLabelsInArabicOnly) {
                           QStringLiteral("\u20685000 · Hosting\u2069") + gap +
                           QStringLiteral("من \u20681010 · Mercury Checking\u2069"));
     EXPECT_EQ(*posted.changes.front().after, image);
+}
+
+// An edit's "before → after" reads in the line's own direction: in Arabic the arrow points
+// left, from the old value to the new, and each value keeps one isolate of its own.
+TEST(ChangeTextsTest, EditedEntryArrowsPointFromTheOldValueInEitherDirection) {
+    Workspace books;
+    books.reporting = CurrencyCode::usd();
+    JournalEntry before = test::entry(9, "JE-0009", "Lunch", EntryStatus::posted);
+    JournalEntry after = before;
+    after.memo = "Dinner";
+    const ChangeSet edited = set(1, A::edited, "JE-0009", 1, "entries",
+                                 {change("entries", test::idText(9), *recordImage(before), *recordImage(after))});
+    EXPECT_EQ(ChangeTexts::changeDetails(books, edited), QString::fromUtf8("Description Lunch \u2192 Dinner"));
+
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    const QString label = kelvo::tr("Description");
+    const QString arabic = ChangeTexts::changeDetails(books, edited);
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+    EXPECT_NE(label, QStringLiteral("Description"));
+    EXPECT_EQ(arabic, QString::fromUtf8("\u2068") + label +
+                          QString::fromUtf8(" \u2068Lunch\u2069 \u2190 \u2068Dinner\u2069\u2069"));
 }
 
 TEST(ChangeTextsTest, UndoProblemsReadAsSentences) {

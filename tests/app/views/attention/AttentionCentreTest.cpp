@@ -183,6 +183,27 @@ TEST(AttentionCentreTest, RecentActivityGroupsTheNewestThirtySetsIntoAtMostSeven
     EXPECT_TRUE(single[0].byline.startsWith(QString::fromUtf8("You \u00B7 ")));
 }
 
+TEST(AttentionCentreTest, BylinesTellHowLongAgoAndNeverLieAhead) {
+    // Times are relative to the 100'000 the fixture passes as now; a set stamped after it (by a
+    // computer whose clock runs ahead) reads as just made.
+    const struct {
+        double date;
+        const char* byline;
+    } cases[] = {
+        {100'000 - 2 * 3600, "You \u00B7 2 hours ago"},
+        {100'000 - 90, "You \u00B7 1 minute ago"},
+        {100'000, "You \u00B7 now"},
+        {100'000 + 9 * 3600, "You \u00B7 now"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.byline);
+        HistoryFixture f;
+        const std::vector<RecentActivityRow> rows = f.rows({userSet(1, c.date)});
+        ASSERT_EQ(rows.size(), 1U);
+        EXPECT_EQ(rows[0].byline, QString::fromUtf8(c.byline));
+    }
+}
+
 TEST(AttentionCentreTest, ALoneAgentSetShowsItsTitleAndAnUndoneOneNeedsNoReview) {
     HistoryFixture f;
     ChangeSet undone = agentSet(1, 10, std::nullopt);

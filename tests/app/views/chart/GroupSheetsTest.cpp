@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/l10n/AppLanguage.h"
+#include "app/l10n/L10n.h"
 #include "app/views/chart/model/GroupSheets.h"
+#include "core/money/Format.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo::group_sheets_test {
@@ -17,15 +20,26 @@ protected:
     Account printer = b.account("6110", "Printer", AccountType::expense, false, "Bureau");
     Account desk = b.account("6120", "Desk", AccountType::expense, false, "Bureau");
     Account kit = b.account("1500", "Kit", AccountType::asset, false, "Rent");
-};
 
-TEST_F(GroupSheetsTest, RenameVersusMerge) {
+    // What the rename sheet of the expense group `name` makes of each typed name.
     struct Case {
         const char* typed;
         std::string cleaned;
         std::optional<std::string> existing;
         bool canConfirm;
     };
+    void expectRenames(const std::string& name, const std::vector<Case>& cases) const {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            const GroupSheets::Rename rename = GroupSheets::rename(b.books, AccountType::expense, name, c.typed);
+            EXPECT_EQ(rename.cleaned, c.cleaned);
+            EXPECT_EQ(rename.existing, c.existing);
+            EXPECT_EQ(rename.canConfirm, c.canConfirm);
+        }
+    }
+};
+
+TEST_F(GroupSheetsTest, RenameVersusMerge) {
     const std::vector<Case> cases = {
         {"Rent", "Rent", std::nullopt, false},             // unchanged
         {"   ", "", std::nullopt, false},                  // blanks only
@@ -34,13 +48,40 @@ TEST_F(GroupSheetsTest, RenameVersusMerge) {
         {"BUREAU", "BUREAU", "Bureau", true},              // another group of the type: a merge
         {"Buréau", "Buréau", "Bureau", true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
-        const GroupSheets::Rename rename = GroupSheets::rename(b.books, AccountType::expense, "Rent", c.typed);
-        EXPECT_EQ(rename.cleaned, c.cleaned);
-        EXPECT_EQ(rename.existing, c.existing);
-        EXPECT_EQ(rename.canConfirm, c.canConfirm);
-    }
+    expectRenames("Rent", cases);
+}
+
+TEST_F(GroupSheetsTest, BuiltInGroupsRenameFromTheNameTheInterfaceShows) {
+    // Built-in groups are stored in English and shown translated: the sheet opens with the shown
+    // name, leaving it as it is stores nothing, and another built-in group's shown name merges.
+    b.account("5000", "Stock", AccountType::expense, false, "Cost of sales");
+    b.account("6300", "Phone", AccountType::expense, false, "Operating expenses");
+    L10n::use(AppLanguage::de);
+    const std::vector<Case> cases = {
+        {"Umsatzkosten", "Cost of sales", std::nullopt, false},         // the shown name, unchanged
+        {"  Umsatzkosten ", "Cost of sales", std::nullopt, false},
+        {"Cost of sales", "Cost of sales", std::nullopt, false},        // the stored name, unchanged
+        {"umsatzkosten", "umsatzkosten", std::nullopt, true},           // the owner's own spelling
+        {"Wareneinsatz", "Wareneinsatz", std::nullopt, true},
+        {"betriebsaufwand", "betriebsaufwand", "Operating expenses", true}, // another group, as shown
+        {"BUREAU", "BUREAU", "Bureau", true},
+    };
+    EXPECT_EQ(GroupSheets::shownName("Cost of sales"), "Umsatzkosten");
+    EXPECT_EQ(GroupSheets::shownName("Bureau"), "Bureau");
+    expectRenames("Cost of sales", cases);
+    EXPECT_EQ(GroupSheets::previewLine("Cost of sales", 1, "Operating expenses", 1),
+              QStringLiteral("Umsatzkosten (1) + Betriebsaufwand (1) → Betriebsaufwand (2)"));
+    L10n::use(AppLanguage::en);
+}
+
+TEST_F(GroupSheetsTest, TheMergePreviewReadsRightToLeftInArabic) {
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    const QString line = GroupSheets::previewLine("Rent", 2, "Bureau", 13);
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+    EXPECT_EQ(line, QString::fromUtf8("\u2068Rent\u2069 (\u0662) + \u2068Bureau\u2069 (\u0661\u0663) \u2190 "
+                                      "\u2068Bureau\u2069 (\u0661\u0665)"));
 }
 
 TEST_F(GroupSheetsTest, FiguresCountArchivedAccountsOfTheTypeOnly) {

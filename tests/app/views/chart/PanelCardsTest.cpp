@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "app/l10n/AppLanguage.h"
+#include "app/l10n/L10n.h"
 #include "app/views/chart/model/AccountPanelModel.h"
 #include "app/views/chart/model/PanelCards.h"
+#include "core/money/Format.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo::panel_cards_test {
@@ -102,6 +105,17 @@ TEST(PanelCardsTest, StatusPerAccountKind) {
     // An April fiscal year: the head names its start, and a year without entries says since when.
     EXPECT_EQ(status(sales, LocalDate(2026, 1, 1)), QStringLiteral("Earned since Apr 1, 2025 · one entry"));
     EXPECT_EQ(status(sales, LocalDate(2026, 5, 1)), QStringLiteral("Earned since Apr 1, 2026 · nothing since June 2025"));
+
+    // A calendar fiscal year names the year, in the interface's digits.
+    b.books.tax.fiscalYearStartMonth = 1;
+    EXPECT_EQ(status(sales, LocalDate(2025, 8, 1)), QStringLiteral("Earned in 2025 · one entry"));
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    const QString arabic = status(sales, LocalDate(2025, 8, 1));
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+    EXPECT_TRUE(arabic.contains(QString::fromUtf8("\u0662\u0660\u0662\u0665"))) << arabic.toStdString();
+    EXPECT_FALSE(arabic.contains(QStringLiteral("2025"))) << arabic.toStdString();
 }
 
 } // namespace

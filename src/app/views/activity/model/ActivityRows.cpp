@@ -5,6 +5,7 @@
 #include "app/l10n/MomentText.h"
 #include "app/l10n/Tr.h"
 #include "app/store/ChangeTexts.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/books/Workspace.h"
 #include "core/history/HistoryUndo.h"
 #include "core/money/Format.h"
@@ -74,7 +75,7 @@ QString detailText(const ActivityBasis& basis, const ActivityItem& item) {
     const QString& details = basis.facts(lead).details;
     if (lead.author.via == std::optional<std::string>("chat")) {
         const QString chat = kelvo::tr("in the chat");
-        return details.isEmpty() ? chat : chat + QStringLiteral(" · ") + details;
+        return BidiText::joined({chat, details});
     }
     return details;
 }

@@ -12,6 +12,7 @@
 #include "app/store/ChangeTexts.h"
 #include "app/store/EntryHistory.h"
 #include "app/views/activity/model/RecordActions.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
 #include "core/books/Workspace.h"
 #include "core/documents/DocumentFigures.h"
@@ -68,7 +69,7 @@ QString cardTitle(const AppStore& store, const RecordChange& change) {
         const std::optional<const char*> name = ChangeTexts::settingName(key);
         const QString setting = name ? kelvo::tr(*name) : ChangeTexts::humanize(key);
         if (dot == std::string_view::npos) return setting;
-        return setting + QStringLiteral(" · ") + ChangeTexts::fieldLabel(id.substr(dot + 1));
+        return BidiText::joined({setting, ChangeTexts::fieldLabel(id.substr(dot + 1))});
     }
     // The record as the books hold it now, found through the lists' id indexes: a change panel
     // of many cards costs what its cards name, not a walk of the books per card.
@@ -76,7 +77,7 @@ QString cardTitle(const AppStore& store, const RecordChange& change) {
         if (change.collection == "entries") {
             if (const std::optional<std::size_t> at = JournalIndex::firstPosition(books.entries, *id)) {
                 const JournalEntry& entry = books.entries[*at];
-                return QString::fromStdString(entry.number + " · " + entry.memo);
+                return BidiText::joined({QString::fromStdString(entry.number), QString::fromStdString(entry.memo)});
             }
         } else if (change.collection == "documents") {
             if (const std::optional<std::size_t> at = DocumentIndex::firstPosition(books.documents, *id))
@@ -324,9 +325,9 @@ ChangePanelView panel(const AppStore& store, const std::vector<const ChangeSet*>
     view.firstID = first.id;
     view.byAgent = first.author.isAgent();
     view.author = view.byAgent ? QString::fromStdString(first.author.name) : authorName(first.author);
-    view.headerLine = (first.author.via == std::optional<std::string>("chat") ? kelvo::tr("in the chat") + QStringLiteral(" · ")
-                                                                               : QString()) +
-                      MomentText::dayAndTime(first.date, "MMMd");
+    view.headerLine = BidiText::joined(
+        {first.author.via == std::optional<std::string>("chat") ? kelvo::tr("in the chat") : QString(),
+         MomentText::dayAndTime(first.date, "MMMd")});
     if (first.prompt) view.prompt = quoted(*first.prompt);
     if (sets.size() == 1) view.title = ChangeTexts::changeTitle(books, first);
 

@@ -12,6 +12,7 @@
 #include "app/store/AppStore.h"
 #include "app/store/state/ActivityState.h"
 #include "app/views/attention/model/AttentionTexts.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/GoalTexts.h"
 #include "core/analytics/AnalyticsBooks.h"
 #include "core/base/TextKey.h"
@@ -51,7 +52,7 @@ void addAgentWork(Items& items, AppStore& store, const Workspace& books) {
     for (const AgentProposal& proposal : books.proposals) {
         items.push_back({"proposal-" + proposal.id.toString(), QStringLiteral("sparkles"), ColorRole::accentText,
                          tr("%@ proposed a setup for %@", proposal.agent, books.name),
-                         proposalParts(proposal, books.profile.openingDate).join(QStringLiteral(" · ")),
+                         BidiText::joined(proposalParts(proposal, books.profile.openingDate)),
                          textKey("Review"), AttentionGroup::ai, std::nullopt, false, std::nullopt,
                          showing(store, EditorSheet{sheets::Proposal{proposal.id}})});
     }
@@ -203,10 +204,9 @@ void addPlanningAndTax(Items& items, AppStore& store, const Workspace& books, Lo
             if (!status.isOver()) continue;
             const Decimal percent =
                 status.budget.monthly > Decimal() ? status.actual / status.budget.monthly * Decimal(100) : Decimal();
-            const QString sub = tr("%@ of %@", moneyText(status.actual, books.reporting),
-                                   moneyText(status.budget.monthly, books.reporting)) +
-                                QStringLiteral(" · ") +
-                                isolated(QString::fromStdString(localeNumber(percent, 0)) + QStringLiteral("%"));
+            const QString sub = BidiText::joined(
+                {tr("%@ of %@", moneyText(status.actual, books.reporting), moneyText(status.budget.monthly, books.reporting)),
+                 isolated(QString::fromStdString(localeNumber(percent, 0)) + QStringLiteral("%"))});
             items.push_back({"budget-" + status.budget.id.toString(),
                              QStringLiteral("gauge.with.dots.needle.67percent"), ColorRole::warning,
                              tr("%@ over budget", status.account.name), sub, textKey("Review"), AttentionGroup::money,

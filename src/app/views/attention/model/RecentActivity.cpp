@@ -6,7 +6,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
-#include "app/store/EntryHistory.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/history/ActivityItems.h"
 #include "core/money/Format.h"
 
@@ -52,8 +52,10 @@ std::vector<RecentActivityRow> recentActivity(const AppStore& store, double now)
                         ? QStringLiteral("\u201C") + QString::fromStdString(*first.prompt) + QStringLiteral("\u201D")
                         : store.changeTitle(first);
         row.undone = first.isUndone();
-        row.byline = authorName(first.author) + QStringLiteral(" · ") +
-                     QString::fromStdString(Format::relative(first.date, now));
+        // A set is never later than now: one stamped ahead of this computer's clock (books
+        // written on another computer) reads as just made rather than as still to come.
+        row.byline = BidiText::joined({authorName(first.author),
+                                       QString::fromStdString(Format::relative(std::min(first.date, now), now))});
         row.toReview = std::any_of(item.sets.begin(), item.sets.end(), [](const ChangeSet* set) {
             return set->author.isAgent() && !set->reviewed && !set->isUndone();
         });

@@ -23,7 +23,7 @@ struct RecentActivityRow {
     QString title;
     /// The newest set was undone: the title is struck through and dimmed.
     bool undone = false;
-    /// The author, " · " and when, relative to now.
+    /// The author and when, relative to now, joined by the interface's separator.
     QString byline;
     /// An agent's set in it is neither reviewed nor undone.
     bool toReview = false;
@@ -36,7 +36,7 @@ inline constexpr std::size_t recentActivitySets = 30;
 
 /// The rows of the newest 30 change sets of the store's books that undo nothing (sets that
 /// were undone stay), grouped into activity rows, the first 7; times relative to `now`
-/// (seconds since 2001-01-01 UTC). Costs at most 30 sets, however long the history is.
+/// (seconds since 2001-01-01 UTC), a set stamped after `now` reading as made now. Costs at most 30 sets, however long the history is.
 [[nodiscard]] std::vector<RecentActivityRow> recentActivity(const AppStore& store, double now);
 
 /// The symbol of a change's action.

@@ -6,6 +6,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/calendar/model/CalendarNavigation.h"
 #include "app/views/calendar/model/CalendarBooks.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/analytics/TaxDeadlines.h"
 #include "core/investments/PaymentSchedule.h"
 #include "core/money/Format.h"
@@ -17,7 +18,8 @@ namespace {
 
 using namespace CalendarNavigation;
 
-const QString dot = QStringLiteral(" · ");
+// The interface's separator, wider in a right-to-left interface.
+QString dot() { return BidiText::separator(); }
 
 QString text(const std::string& value) { return QString::fromStdString(value); }
 
@@ -25,7 +27,7 @@ QString text(const std::string& value) { return QString::fromStdString(value); }
 // number stays as printed, the instalment count takes the interface language's digits.
 QString installmentText(const BusinessDocument& document, const Installment& installment) {
     if (!installment.term) return text(document.number);
-    return text(document.number) + dot + text(L10n::number(*installment.term)) + QStringLiteral("/") +
+    return text(document.number) + dot() + text(L10n::number(*installment.term)) + QStringLiteral("/") +
            text(L10n::number(installment.count));
 }
 
@@ -50,7 +52,7 @@ void addEntries(const CalendarBooks& books, LocalDate from, LocalDate through, s
                 break;
             }
         }
-        const QString joined = parts.join(dot);
+        const QString joined = parts.join(dot());
 
         CalendarEvent event;
         event.id = entry->id.toString();
@@ -65,7 +67,7 @@ void addEntries(const CalendarBooks& books, LocalDate from, LocalDate through, s
                 event.amount = entry->totalDebits(2);
                 event.isNonCash = true;
             } else {
-                event.subtitle = joined.isEmpty() ? tr("Draft") : tr("Draft") + dot + joined;
+                event.subtitle = joined.isEmpty() ? tr("Draft") : tr("Draft") + dot() + joined;
                 event.amount = effect;
             }
             event.action = CalendarAction{tr("Review"), event.open};
@@ -97,7 +99,7 @@ void addRecurring(const CalendarBooks& books, LocalDate from, LocalDate through,
         if (!books.isIncoming(item)) amount = -amount;
         QString subtitle = tr("Recurring");
         if (!(item.amount.currency == reporting))
-            subtitle += dot + text(Format::money(item.amount.amount, item.amount.currency));
+            subtitle += dot() + text(Format::money(item.amount.amount, item.amount.currency));
         const StoreAction open = showRecurring(item.id);
         const QString label = dueActionLabel(item.dueAction);
         for (const LocalDate date : upcoming(item, from, through)) {
@@ -132,7 +134,7 @@ void addDocuments(const CalendarBooks& books, LocalDate from, LocalDate through,
         if (bill) amount = -amount;
         const Contact* contact = books.contact(document.contactID);
         QString title = text(contact ? contact->name : document.number);
-        if (bill) title += dot + tr("bill");
+        if (bill) title += dot() + tr("bill");
         const QString label = installmentText(document, installment);
 
         CalendarEvent event;
@@ -206,8 +208,8 @@ std::vector<CalendarEvent> investmentEvents(const CalendarBooks& books, LocalDat
         CalendarEvent event = investment(cash.holding);
         event.id = "inv-" + cash.holding.id.toString() + (maturity ? "-m-" : "-i-") + cash.date.toString();
         event.date = cash.date;
-        event.title = text(cash.holding.name) + dot + word;
-        event.subtitle = tr("Investments") + dot + detail;
+        event.title = text(cash.holding.name) + dot() + word;
+        event.subtitle = tr("Investments") + dot() + detail;
         event.amount = cash.amount;
         out.push_back(std::move(event));
     }
@@ -223,7 +225,7 @@ std::vector<CalendarEvent> investmentEvents(const CalendarBooks& books, LocalDat
         CalendarEvent event = investment(*holding);
         event.id = "inv-div-" + trade.id.toString();
         event.date = expected;
-        event.title = text(holding->name) + dot + tr("dividend");
+        event.title = text(holding->name) + dot() + tr("dividend");
         event.subtitle = tr("Investments · expected, from last year");
         event.amount = trade.rate > Decimal() && trade.rate != Decimal(1)
                            ? (trade.amount / trade.rate).rounded(minor, RoundingMode::plain)

@@ -5,6 +5,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/calendar/model/CalendarBooks.h"
 #include "app/views/calendar/model/CalendarText.h"
+#include "app/views/kit/model/BidiText.h"
 
 namespace kelvo::CalendarListModel {
 
@@ -39,7 +40,7 @@ std::vector<Group> groups(const std::vector<Entry>& entries, const std::vector<C
         group.isToday = day == today;
         group.heading = CalendarText::upper(CalendarText::date(day, "EEE")) + QStringLiteral(", ") +
                         CalendarText::upper(CalendarText::date(day, "MMMd"));
-        if (group.isToday) group.heading += QStringLiteral(" · ") + CalendarText::upper(tr("Today"));
+        if (group.isToday) group.heading = BidiText::joined({group.heading, CalendarText::upper(tr("Today"))});
         group.entries = std::move(dayEntries);
         result.push_back(std::move(group));
     }
@@ -53,7 +54,7 @@ Footer footer(const CalendarBooks& books, LocalDate month, const std::vector<Cal
     const LocalDate last = month.addingMonths(1).addingDays(-1);
     const LocalDate end = books.today() < last ? books.today() : last;
     const CurrencyCode& currency = books.reporting();
-    return {CalendarText::date(month, "LLLL", true) + QStringLiteral(" · ") + tr("booked net"),
+    return {BidiText::joined({CalendarText::date(month, "LLLL", true), tr("booked net")}),
             CalendarText::money(net, currency, true), net.isNegative() ? ColorRole::negative : ColorRole::positive,
             CalendarText::money(calendarCash(books, end).cash, currency)};
 }
@@ -96,7 +97,7 @@ QString detail(const CalendarEvent& event, bool dated) {
     else if (event.isBooked())
         parts << tr("Booked");
     if (!event.subtitle.isEmpty()) parts << event.subtitle;
-    return parts.join(QStringLiteral(" · "));
+    return BidiText::joined(parts);
 }
 
 std::optional<QString> banner(CalendarFilter filter) {

@@ -3,6 +3,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/calendar/model/CalendarBooks.h"
 #include "app/views/calendar/model/CalendarText.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/preferences/Preferences.h"
 
@@ -81,8 +82,7 @@ CashStrip cashStrip(const CalendarBooks& books, const std::vector<CalendarEvent>
     return {CalendarText::money(books.cashOn(today), books.reporting()),
             CalendarText::projectedMark + tr("%@ by %@", CalendarText::money(projected.cash, books.reporting()),
                                              CalendarText::date(horizon, "MMMd")),
-            tr("Coming up") + QStringLiteral(" · ") +
-                QString::fromStdString(L10n::number(comingUpCount(comingUpEvents, today)))};
+            BidiText::joined({tr("Coming up"), QString::fromStdString(L10n::number(comingUpCount(comingUpEvents, today)))})};
 }
 
 QString todayNote(LocalDate today) { return tr("Today is %@", CalendarText::date(today, "MMMd")); }

@@ -4,12 +4,13 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/calendar/model/CalendarText.h"
+#include "app/views/kit/model/BidiText.h"
 
 namespace kelvo::CalendarSummary {
 
 Bar bar(LocalDate month, const MonthSummary& summary, CalendarFilter filter, const CurrencyCode& currency) {
     Bar result;
-    result.headline = CalendarText::date(month, "LLLL", true) + QStringLiteral(" · ") + tr("booked net");
+    result.headline = BidiText::joined({CalendarText::date(month, "LLLL", true), tr("booked net")});
     result.empty = summary.hasNoBookedMoney();
     if (result.empty) {
         result.net = CalendarText::noAmount;

@@ -7,6 +7,7 @@
 #include "app/views/calendar/model/CalendarBooks.h"
 #include "app/views/calendar/model/CalendarEvents.h"
 #include "app/views/calendar/model/CalendarText.h"
+#include "app/views/kit/model/BidiText.h"
 
 namespace kelvo::ComingUpModel {
 
@@ -106,8 +107,7 @@ DraftsFooter draftsFooter(const std::vector<DueRecurringRow>& preview, const Cur
     footer.question = tr("Create %ld drafts for recurring items due by today?", count);
     for (std::size_t i = 0; i < preview.size() && i < 8; ++i) {
         const DueRecurringRow& run = preview[i];
-        footer.rows.push_back({QString::fromStdString(run.name) + QStringLiteral(" · ") +
-                                   CalendarText::date(run.date, "MMMd"),
+        footer.rows.push_back({BidiText::joined({QString::fromStdString(run.name), CalendarText::date(run.date, "MMMd")}),
                                CalendarText::money(run.amount, currency, true),
                                run.amount.isNegative() ? ColorRole::negative : ColorRole::positive});
     }

@@ -4,6 +4,7 @@
 
 #include "app/l10n/AccountGroupText.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/PickerOptions.h"
 #include "core/banking/BankAccounts.h"
 #include "core/books/WorkspaceCore.h"
@@ -69,12 +70,11 @@ QString kindText(const Account& account) {
         case MoneyAccountKind::card: kind = tr("Card"); break;
         }
     }
-    return kind + QStringLiteral(" · ") + typeName(account.type);
+    return BidiText::joined({kind, typeName(account.type)});
 }
 
 QString breadcrumb(const Account& account) {
-    QString text = QString::fromStdString(account.code) + QStringLiteral(" · ") +
-                   tr(PickerOptions::sectionTitle(account.type));
+    QString text = BidiText::joined({QString::fromStdString(account.code), tr(PickerOptions::sectionTitle(account.type))});
     if (account.group) text += QStringLiteral(" › ") + accountGroupText(*account.group);
     return text;
 }
@@ -101,7 +101,7 @@ Status status(const Workspace& books, const Account& account, const Activity& ac
             if (!latest || latest->statementDate < reconciliation.statementDate) latest = &reconciliation;
         }
         if (!latest)
-            return {tr("Never reconciled") + QStringLiteral(" · ") + entries(activity.dated),
+            return {BidiText::joined({tr("Never reconciled"), entries(activity.dated)}),
                     QStringLiteral("circle.dashed"), ColorRole::textSecondary};
         return {tr("%@ statement showed %@ · reconciled", date(latest->statementDate, "MMMd"),
                    QString::fromStdString(Format::money(latest->statementBalance, latest->currency))),
@@ -112,7 +112,7 @@ Status status(const Workspace& books, const Account& account, const Activity& ac
         const bool income = account.type == AccountType::income;
         QString head;
         if (start.month() == 1) {
-            const QString year = QString::number(start.year());
+            const QString year = date(start, "y");
             head = income ? tr("Earned in %@", year) : tr("Spent in %@", year);
         } else {
             head = income ? tr("Earned since %@", date(start, "yMMMd")) : tr("Spent since %@", date(start, "yMMMd"));
@@ -120,10 +120,10 @@ Status status(const Workspace& books, const Account& account, const Activity& ac
         const QString tail = activity.sinceYearStart > 0 || activity.dated == 0
                                  ? entries(activity.sinceYearStart)
                                  : tr("nothing since %@", date(*activity.latest, "yMMMM", true));
-        return {head + QStringLiteral(" · ") + tail, QStringLiteral("calendar"), ColorRole::textSecondary};
+        return {BidiText::joined({head, tail}), QStringLiteral("calendar"), ColorRole::textSecondary};
     }
-    QString text = entries(activity.dated);
-    if (activity.latest) text += QStringLiteral(" · ") + tr("last %@", date(*activity.latest, "MMMd"));
+    const QString text = BidiText::joined(
+        {entries(activity.dated), activity.latest ? tr("last %@", date(*activity.latest, "MMMd")) : QString()});
     return {text, QStringLiteral("list.bullet"), ColorRole::textSecondary};
 }
 

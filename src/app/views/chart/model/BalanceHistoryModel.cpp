@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 
@@ -69,12 +70,11 @@ QString monthLabel(LocalDate month) {
 }
 
 QString caption(const History& history) {
-    QString text = history.monthlyTotals ? tr("Monthly total") : tr("Month-end balance");
-    if (history.booksStart)
-        text += QStringLiteral(" · ") +
-                tr("books start %@", QString::fromStdString(Format::formatted(*history.booksStart, "yMMMd", false,
-                                                                               Format::state().language)));
-    return text;
+    const QString start = history.booksStart
+                              ? tr("books start %@", QString::fromStdString(Format::formatted(
+                                                         *history.booksStart, "yMMMd", false, Format::state().language)))
+                              : QString();
+    return BidiText::joined({history.monthlyTotals ? tr("Monthly total") : tr("Month-end balance"), start});
 }
 
 } // namespace kelvo::BalanceHistoryModel

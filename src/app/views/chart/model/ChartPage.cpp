@@ -6,6 +6,7 @@
 #include "app/l10n/AccountGroupText.h"
 #include "app/l10n/Tr.h"
 #include "app/store/state/ChartState.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/PickerOptions.h"
 #include "core/base/TextKey.h"
 #include "core/base/UnicodeText.h"
@@ -103,9 +104,8 @@ std::optional<LocalDate> pickedAsOf(LocalDate picked, LocalDate today) {
 std::string_view trimmedQuery(std::string_view query) { return UnicodeText::trimmingBlanks(query); }
 
 QString countsText(int accountCount, int archivedHidden) {
-    QString text = accountCount == 1 ? tr("1 account") : tr("%ld accounts", accountCount);
-    if (archivedHidden > 0) text += QStringLiteral(" · ") + tr("%ld archived hidden", archivedHidden);
-    return text;
+    return BidiText::joined({accountCount == 1 ? tr("1 account") : tr("%ld accounts", accountCount),
+                             archivedHidden > 0 ? tr("%ld archived hidden", archivedHidden) : QString()});
 }
 
 Summary summary(const ChartTree& tree, std::optional<AccountType> tabType, std::string_view query,

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/banking/BankAccounts.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/chart/ControlChecks.h"
@@ -56,7 +57,7 @@ Tags tags(const ChartTree::Row& row, const Labels& labels) {
         if (account.currencies.size() > 1) {
             QStringList codes;
             for (const CurrencyCode& code : account.currencies) codes << QString::fromStdString(code.rawValue());
-            result.kind += QStringLiteral(" · ") + codes.join(QLatin1Char(' '));
+            result.kind = BidiText::joined({result.kind, codes.join(QLatin1Char(' '))});
         }
     }
     if (labels.roles) result.role = labels.roles->of(account.id);
@@ -114,13 +115,13 @@ QString mismatchHelp(DocumentKind kind) {
 QString noteText(const ChartTree::ArchivedNote& note) {
     QStringList names;
     for (const Account& account : note.accounts) names << QString::fromStdString(account.name);
-    return tr("+ %ld archived", static_cast<int>(note.accounts.size())) + QStringLiteral(" · ") +
-           names.join(QStringLiteral(", "));
+    return BidiText::joined({tr("+ %ld archived", static_cast<int>(note.accounts.size())), names.join(QStringLiteral(", "))});
 }
 
 QString shownNote(const ChartTree::Section& section) {
     if (section.shown == section.count) return {};
-    return QStringLiteral("· ") + tr("%ld of %ld shown", section.shown, section.count);
+    // The separator without its leading space: it follows the section's count in a label of its own.
+    return BidiText::separator().mid(1) + tr("%ld of %ld shown", section.shown, section.count);
 }
 
 std::vector<Item> items(const ChartTree& tree, const std::set<AccountType>& collapsed) {

@@ -1,8 +1,11 @@
 #include "app/views/chart/model/GroupSheets.h"
 
 #include "app/l10n/AccountGroupText.h"
+#include "app/l10n/CountText.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/PickerOptions.h"
+#include "core/base/UnicodeText.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/chart/AccountGroups.h"
 
@@ -10,8 +13,8 @@ namespace kelvo::GroupSheets {
 
 QString subtitle(const std::string& name, int count, AccountType type) {
     const QString section = tr(PickerOptions::sectionTitle(type));
-    return accountGroupText(name) + QStringLiteral(" · ") +
-           (count == 1 ? tr("1 account in %@", section) : tr("%ld accounts in %@", count, section));
+    return BidiText::joined(
+        {accountGroupText(name), count == 1 ? tr("1 account in %@", section) : tr("%ld accounts in %@", count, section)});
 }
 
 GroupFigures figures(const Workspace& books, const ChartBalances& balances, AccountType type, const std::string& name) {
@@ -24,10 +27,23 @@ GroupFigures figures(const Workspace& books, const ChartBalances& balances, Acco
     return result;
 }
 
+std::string shownName(const std::string& name) { return accountGroupText(name).toStdString(); }
+
 Rename rename(const Workspace& books, AccountType type, const std::string& name, const std::string& typed) {
     Rename result;
     result.cleaned = cleanGroupName(typed);
+    if (result.cleaned == cleanGroupName(shownName(name))) result.cleaned = name;
     result.existing = existingGroup(books, result.cleaned, type);
+    if (!result.existing && !result.cleaned.empty()) {
+        // Another built-in group typed as the interface shows it.
+        const std::string wanted = UnicodeText::folded(result.cleaned, true);
+        for (std::string& other : accountGroups(books, type)) {
+            if (UnicodeText::folded(shownName(other), true) == wanted) {
+                result.existing = std::move(other);
+                break;
+            }
+        }
+    }
     if (result.existing == name) result.existing.reset();
     result.canConfirm = !result.cleaned.empty() && result.cleaned != name;
     return result;
@@ -45,9 +61,15 @@ std::vector<std::string> targets(const Workspace& books, AccountType type, const
 }
 
 QString previewLine(const std::string& from, int fromCount, const std::string& into, int intoCount) {
-    const QString target = QString::fromStdString(into);
-    return QString::fromStdString(from) + QStringLiteral(" (%1) + ").arg(fromCount) + target +
-           QStringLiteral(" (%1) → ").arg(intoCount) + target + QStringLiteral(" (%1)").arg(fromCount + intoCount);
+    // Counts in the interface's digits; each name in its own isolate, and in a right-to-left
+    // line the arrow points left, the way the line reads.
+    const auto group = [](const std::string& name, int count) {
+        return BidiText::firstStrong(accountGroupText(name)) + QStringLiteral(" (") +
+               QString::fromStdString(CountText::decimal(Decimal(count), 0)) + QLatin1Char(')');
+    };
+    const QString arrow = BidiText::interfaceIsRightToLeft() ? QStringLiteral(" \u2190 ") : QStringLiteral(" \u2192 ");
+    return group(from, fromCount) + QStringLiteral(" + ") + group(into, intoCount) + arrow +
+           group(into, fromCount + intoCount);
 }
 
 } // namespace kelvo::GroupSheets

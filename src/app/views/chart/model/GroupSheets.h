@@ -27,9 +27,14 @@ struct GroupFigures {
 [[nodiscard]] GroupFigures figures(const Workspace& books, const ChartBalances& balances, AccountType type,
                                    const std::string& name);
 
-/// The rename sheet for `typed`: the cleaned name, the other group it would merge into (none
-/// for a new name or a change of the group's own case or accents) and whether it can be
-/// confirmed.
+/// The name the rename sheet opens with: the group's name as the interface shows it.
+[[nodiscard]] std::string shownName(const std::string& name);
+
+/// The rename sheet for `typed`: the cleaned name to store, the other group it would merge
+/// into (none for a new name or a change of the group's own case or accents) and whether it can
+/// be confirmed. The group's shown name left as it is keeps its stored name (so a built-in
+/// group's translation is never saved as its owner's name), and a name matching another
+/// group's stored or shown name merges into that group.
 struct Rename {
     std::string cleaned;
     std::optional<std::string> existing;
@@ -42,7 +47,8 @@ struct Rename {
 /// The groups `name` can merge into: the type's other groups in the books' group order.
 [[nodiscard]] std::vector<std::string> targets(const Workspace& books, AccountType type, const std::string& name);
 
-/// The preview's second line: "Rent (2) + Office (3) → Office (5)".
+/// The preview's second line: "Rent (2) + Office (3) → Office (5)", shown names, counts in the
+/// interface's digits, the arrow pointing the way the line reads.
 [[nodiscard]] QString previewLine(const std::string& from, int fromCount, const std::string& into, int intoCount);
 
 } // namespace GroupSheets

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/dates/LocalDate.h"
 #include "core/money/Format.h"
 
@@ -55,8 +56,8 @@ QString sizeText(std::int64_t bytes) {
 
 QString details(const Attachment& attachment) {
     const LocalDate day = LocalDate::fromInstant(attachment.added, DateCalendar::current);
-    return sizeText(attachment.size) + QStringLiteral(" · ") +
-           QString::fromStdString(Format::formatted(day, "yMMMd", false, Format::state().language));
+    return BidiText::joined(
+        {sizeText(attachment.size), QString::fromStdString(Format::formatted(day, "yMMMd", false, Format::state().language))});
 }
 
 std::string extension(std::string_view name) {

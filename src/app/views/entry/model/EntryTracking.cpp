@@ -5,6 +5,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/entry/model/EntryBooks.h"
 #include "app/views/entry/model/EntryEditor.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/money/Format.h"
 
 namespace kelvo::EntryTracking {
@@ -61,7 +62,7 @@ std::optional<FooterStatus> footerStatus(const EntryEditor& editor, const std::o
     if (problem) return FooterStatus{*problem, QStringLiteral("exclamationmark.circle"), StatusTone::warning};
     if (runningTotal) {
         QString text = *runningTotal;
-        if (editor.kind == TransactionKind::journal && changes) text += QStringLiteral(" · ") + *changes;
+        if (editor.kind == TransactionKind::journal && changes) text = BidiText::joined({text, *changes});
         return FooterStatus{text, QStringLiteral("checkmark.circle"), StatusTone::positive};
     }
     if (changes) return FooterStatus{*changes, std::nullopt, StatusTone::quiet};

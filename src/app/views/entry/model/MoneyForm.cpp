@@ -3,6 +3,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/entry/model/EntryBooks.h"
 #include "app/views/entry/model/EntryEditor.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/books/Workspace.h"
 #include "core/money/Format.h"
@@ -13,12 +14,9 @@ namespace kelvo::MoneyForm {
 namespace {
 
 std::string codesText(const std::vector<CurrencyCode>& codes) {
-    std::string text;
-    for (const CurrencyCode& code : codes) {
-        if (!text.empty()) text += " \u00B7 ";
-        text += code.rawValue();
-    }
-    return text;
+    QStringList parts;
+    for (const CurrencyCode& code : codes) parts << QString::fromStdString(code.rawValue());
+    return BidiText::joined(parts).toStdString();
 }
 
 } // namespace
@@ -47,7 +45,9 @@ std::vector<SelectOption<std::optional<Uuid>>> taxOptions(const Workspace& books
     for (const TaxCode* code : taxChoices(books)) {
         SelectOption<std::optional<Uuid>> option;
         option.value = code->id;
-        option.label = code->code + " \u00B7 " + percentText(code->rate);
+        option.label =
+            BidiText::joined({QString::fromStdString(code->code), QString::fromStdString(percentText(code->rate))})
+                .toStdString();
         options.push_back(std::move(option));
     }
     return options;

@@ -3,6 +3,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/entry/model/DataText.h"
 #include "app/views/entry/model/EntryBooks.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
 #include "core/money/Format.h"
 
@@ -26,7 +27,8 @@ std::vector<Row> rows(const std::optional<JournalEntry>& draft, const EntryBooks
         row.account = account ? dataText(QString::fromStdString(account->displayName())) : QStringLiteral("—");
         if (line.currency != books.reporting()) {
             row.conversion =
-                dataText(QStringLiteral("· ") +
+                // The separator without its leading space: it follows the account in a label of its own.
+                dataText(BidiText::separator().mid(1) +
                          kelvo::tr("%@ at %@",
                                    FigureText::isolated(QString::fromStdString(
                                        Format::money(debit ? line.debit : line.credit, line.currency))),

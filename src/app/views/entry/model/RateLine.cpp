@@ -6,6 +6,7 @@
 #include "app/views/entry/model/EntryBooks.h"
 #include "app/views/entry/model/EntryDraft.h"
 #include "app/views/entry/model/EntryEditor.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/RateText.h"
 #include "core/books/Workspace.h"
@@ -45,7 +46,7 @@ Line line(const EntryEditor& editor, const EntryBooks& books) {
             ? kelvo::tr("rate of %@ from your rates",
                         Format::formatted(stored->date, "MMMd", false, Format::state().language))
             : kelvo::tr("rate you entered");
-    shown.detail = at + QStringLiteral(" · ") + source;
+    shown.detail = BidiText::joined({at, source});
     return shown;
 }
 

@@ -3,6 +3,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/entry/model/EntryBooks.h"
 #include "app/views/entry/model/EntryEditor.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/money/Format.h"
 
 namespace kelvo::TransferForm {
@@ -10,12 +11,9 @@ namespace kelvo::TransferForm {
 std::optional<QString> holdsHint(const EntryEditor& editor, const EntryBooks& books) {
     const Account* to = books.account(editor.toID);
     if (!to || to->currencies.size() <= 1) return std::nullopt;
-    std::string codes;
-    for (const CurrencyCode& code : to->currencies) {
-        if (!codes.empty()) codes += " \u00B7 ";
-        codes += code.rawValue();
-    }
-    return kelvo::tr("Holds %@", codes);
+    QStringList codes;
+    for (const CurrencyCode& code : to->currencies) codes << QString::fromStdString(code.rawValue());
+    return kelvo::tr("Holds %@", BidiText::joined(codes));
 }
 
 std::optional<QString> conversionHint(const EntryEditor& editor) {

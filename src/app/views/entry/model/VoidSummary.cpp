@@ -5,6 +5,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/entry/model/DataText.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/books/SimpleTransaction.h"
 #include "core/books/Workspace.h"
 #include "core/money/Format.h"
@@ -35,8 +36,9 @@ QString title(const JournalEntry& entry) { return kelvo::tr("Void %@ · %@?", en
 
 Line line(const JournalEntry& entry, const Workspace& books) {
     Line shown;
-    shown.heading = QString::fromStdString(Format::formatted(entry.date, "yMMMd", false, Format::state().language)) +
-                    QStringLiteral(" · ") + dataText(QString::fromStdString(entry.number));
+    shown.heading = BidiText::joined(
+        {QString::fromStdString(Format::formatted(entry.date, "yMMMd", false, Format::state().language)),
+         dataText(QString::fromStdString(entry.number))});
     const std::optional<SimpleTransaction> form = SimpleTransaction::fromEntry(entry, books);
     if (form && form->kind != TransactionKind::journal) {
         std::vector<Uuid> categories;

@@ -1,6 +1,7 @@
 #include "app/views/ledger/model/LedgerFigures.h"
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/PeriodText.h"
 #include "app/views/kit/model/PickerOptions.h"
 #include "app/views/ledger/model/LedgerModel.h"
@@ -34,18 +35,18 @@ QString normalBalanceNote(AccountType type) {
 }
 
 QString kindNote(const Account& account, const CurrencyCode& reporting, const std::string& language) {
-    QString note = normalBalanceNote(account.type);
-    if (Ledger::restartsEachYear(account)) note += QStringLiteral(" · ") + tr("starts at zero each fiscal year");
+    QStringList parts{normalBalanceNote(account.type)};
+    if (Ledger::restartsEachYear(account)) parts << tr("starts at zero each fiscal year");
     for (const CurrencyCode& currency : account.currencies) {
         if (currency == reporting) continue;
         const auto name = [&](const CurrencyCode& code) {
             std::string text = PickerOptions::currencyInfo(code, language).name;
             return QString::fromStdString(text.empty() ? std::string(code.rawValue()) : text);
         };
-        note += QStringLiteral(" · ") + tr("holds %@, shown in %@ at each entry’s rate", name(currency), name(reporting));
+        parts << tr("holds %@, shown in %@ at each entry’s rate", name(currency), name(reporting));
         break;
     }
-    return note;
+    return BidiText::joined(parts);
 }
 
 LocalDate fiscalYearStart(LocalDate date, int fiscalStartMonth) {
@@ -130,7 +131,7 @@ Summary summary(const LedgerModel& model, bool searching, const CurrencyCode& re
     if (searching) {
         result.trailing = tr("%ld of %ld accounts match · %ld hidden", n, n + model.hidden(), model.hidden());
     } else {
-        result.trailing = (n == 1 ? tr("1 account") : tr("%ld accounts", n)) + QStringLiteral(" · ") + linesText(lines);
+        result.trailing = BidiText::joined({n == 1 ? tr("1 account") : tr("%ld accounts", n), linesText(lines)});
     }
     return result;
 }
@@ -215,7 +216,7 @@ QString headerNote(const Account& account) {
     case AccountType::income: note = tr("Income"); break;
     case AccountType::expense: note = tr("Expense"); break;
     }
-    if (account.isBank) note += QStringLiteral(" · ") + tr("Bank account");
+    if (account.isBank) note = BidiText::joined({note, tr("Bank account")});
     return note;
 }
 

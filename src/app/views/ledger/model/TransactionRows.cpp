@@ -6,6 +6,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AccountIndex.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/ledger/model/LedgerModel.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
@@ -77,7 +78,7 @@ QString amountText(const JournalEntry& entry, const std::optional<Decimal>& cash
 }
 
 QString closedHelp() {
-    return tr("Closed") + QStringLiteral(" · ") + tr("Entries on or before this date can’t be changed. Reopen in Settings.");
+    return BidiText::joined({tr("Closed"), tr("Entries on or before this date can’t be changed. Reopen in Settings.")});
 }
 
 RowView rowView(const JournalEntry& entry, bool journals, double width, const Inputs& in) {

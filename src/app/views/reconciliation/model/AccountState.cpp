@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/reconciliation/model/ReconciliationPage.h"
 #include "app/views/reconciliation/model/ReconciliationText.h"
 #include "app/views/reconciliation/model/SessionFigures.h"
@@ -55,7 +56,7 @@ QString line(const Workspace& books, const Account& account, const CurrencyCode&
         const QString balance = owed.isNegative()
                                     ? kelvo::tr("%@ in credit", ReconciliationText::money(owed.magnitude(), currency))
                                     : kelvo::tr("%@ owed", ReconciliationText::money(owed, currency));
-        middle = trc("Card", "kind") + QStringLiteral(" · ") + balance;
+        middle = BidiText::joined({trc("Card", "kind"), balance});
     } else {
         QStringList codes;
         for (const CurrencyCode& code : account.currencies) codes.push_back(QString::fromStdString(code.rawValue()));

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
 #include "core/banking/BankAccounts.h"
 #include "core/banking/ReconciliationStatement.h"
@@ -44,11 +45,7 @@ QString periodText(const Workspace& books, const Reconciliation& reconciliation)
 }
 
 QString dotted(std::initializer_list<QString> parts) {
-    QStringList kept;
-    for (const QString& part : parts) {
-        if (!part.isEmpty()) kept.push_back(part);
-    }
-    return kept.join(QStringLiteral(" · "));
+    return BidiText::joined(QStringList(parts));
 }
 
 bool isCard(const Account& account) { return account.type == AccountType::liability; }

@@ -1,6 +1,7 @@
 #include "app/views/reconciliation/model/StartCards.h"
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/reconciliation/model/ReconciliationText.h"
 #include "app/views/reconciliation/model/SessionFigures.h"
 #include "core/banking/Reconciling.h"
@@ -68,11 +69,10 @@ Start start(const Workspace& books, const Account& account, const CurrencyCode& 
     const std::optional<LocalDate> first = periodStart(books, last);
     if (first) {
         const std::size_t count = entryCount(books, account.id, currency, statementDate, first);
-        made.covers = kelvo::tr("Covers %@ – %@", ReconciliationText::startText(*first, statementDate),
-                                date(statementDate, "yMMMd")) +
-                      QStringLiteral(" · ") +
-                      (count == 1 ? kelvo::tr("1 entry in the books")
-                                  : kelvo::tr("%ld entries in the books", static_cast<long>(count)));
+        made.covers = BidiText::joined({kelvo::tr("Covers %@ – %@", ReconciliationText::startText(*first, statementDate),
+                                                  date(statementDate, "yMMMd")),
+                                        count == 1 ? kelvo::tr("1 entry in the books")
+                                                   : kelvo::tr("%ld entries in the books", static_cast<long>(count))});
     }
     made.balance = balanceRow(ReconciliationText::isCard(account));
     made.ready = typedBalance(typedText).has_value();

@@ -1,6 +1,7 @@
 #include "app/views/reconciliation/model/SummaryModel.h"
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/RateText.h"
 #include "app/views/reconciliation/model/ReconciliationPage.h"
@@ -30,7 +31,7 @@ QString statementLine(const Workspace& books, const Reconciliation& reconciliati
     const bool first = !ReconciliationPage::lastFinishedOf(books, reconciliation.accountID, reconciliation.currency);
     const QString head = first ? kelvo::tr("First statement · %@", period) : kelvo::tr("Statement %@", period);
     if (!reconciliation.statementFile) return head;
-    return head + QStringLiteral(" · ") + QString::fromStdString(*reconciliation.statementFile);
+    return BidiText::joined({head, QString::fromStdString(*reconciliation.statementFile)});
 }
 
 Difference difference(const ReconciliationStatus& status, const Block& block, bool confirmed, bool card,
