@@ -15,6 +15,7 @@
 #include "app/views/kit/controls/SymbolCaption.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/SettingsLayout.h"
+#include "app/views/kit/model/RateText.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "app/views/settings/model/CurrencyPage.h"
 #include "core/books/Workspace.h"
@@ -303,7 +304,7 @@ void CurrencySettings::refresh() {
             historyLayout->addWidget(
                 text(dayText(past.date, "yMMMd"), Theme::uiSmall(), ColorRole::textSecondary, false, historyLine));
             historyLayout->addStretch(1);
-            historyLayout->addWidget(text(CurrencyPage::shownRate(past.unitsPerReporting, past.currency, books.reporting),
+            historyLayout->addWidget(text(RateText::rateText(past.unitsPerReporting, past.currency, books.reporting),
                                           Theme::amount(12), ColorRole::textPrimary, false, historyLine));
             auto* trash = new SymbolButton(QStringLiteral("trash"), 22, 11, Icons::Weight::regular, historyLine);
             trash->setObjectName(QStringLiteral("removeRate-") + QString::fromStdString(code.rawValue()));

@@ -25,10 +25,6 @@ constexpr LocalDate longAgo = *LocalDate::make(1900, 1, 1);
 
 } // namespace
 
-QString shownRate(const Decimal& unitsPerReporting, const CurrencyCode& currency, const CurrencyCode& reporting) {
-    return RateText::rateText(unitsPerReporting, currency, reporting);
-}
-
 LocalDate referenceMonthEnd(LocalDate today) {
     if (today == today.endOfMonth()) return today;
     return today.startOfMonth().addingDays(-1);
@@ -95,7 +91,7 @@ Model model(const Workspace& books, LocalDate today) {
         const std::optional<ExchangeRate> latest =
             history.empty() ? std::nullopt : std::optional<ExchangeRate>(history.front());
         row.hasRate = latest.has_value();
-        row.rate = latest ? shownRate(latest->unitsPerReporting, code, books.reporting) : tr("No rate yet");
+        row.rate = latest ? RateText::rateText(latest->unitsPerReporting, code, books.reporting) : tr("No rate yet");
         if (latest) row.date = dateText(latest->date, "MMMd");
         row.usage = usage(accountCounts[code], documentCounts[code]);
         row.history = std::move(history);
