@@ -72,7 +72,7 @@ TEST(ProvidersSectionTest, AKeyRowsLineKeepsItsPiecesInOrderInArabic) {
     L10n::use(AppLanguage::en);
     Format::setLanguage("en");
     EXPECT_TRUE(arabic.contains(QStringLiteral("\u2066••••KIRA\u2069"))) << arabic.toStdString();
-    EXPECT_TRUE(arabic.endsWith(QStringLiteral(" · \u2068Claude Opus\u2069"))) << arabic.toStdString();
+    EXPECT_TRUE(arabic.endsWith(QStringLiteral("\u2002·\u2002\u2068Claude Opus\u2069"))) << arabic.toStdString();
 }
 
 TEST(ProvidersSectionTest, TheSheetsSavedKeyReadsDotsFirstInArabic) {

@@ -8,6 +8,7 @@
 
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/providers/model/ProviderSheet.h"
 #include "core/base/BidiText.h"
 #include "core/base/TextKey.h"
@@ -93,7 +94,7 @@ Row keyRow(const AIProvider& provider, const AIUsageLog& log, double now) {
     const QString key = provider.keyHint.empty()
                             ? QString()
                             : ProviderSheet::withMaskedKey(kelvo::tr("Key ••••%@", provider.keyHint), provider.keyHint);
-    row.detail = line(joined({piece(host), key, piece(models)}, QStringLiteral(" · ")));
+    row.detail = line(BidiText::joined({host, key, models}));
     if (!provider.unpriced().empty()) {
         row.noPrice = provider.monthlyLimit ? kelvo::tr("The %@ limit can’t be counted", usd(*provider.monthlyLimit))
                                             : kelvo::tr("Costs can’t be counted");
@@ -212,7 +213,7 @@ std::vector<SelectOption<QString>> choiceOptions(const std::vector<std::pair<AIP
         SelectOption<QString> option;
         option.value = Choice{backend, {}}.value();
         option.label = std::string(AgentBackends::title(backend));
-        if (!installed(backend)) option.label += " · " + kelvo::tr("not found").toStdString();
+        if (!installed(backend)) option.label += (BidiText::separator() + kelvo::tr("not found")).toStdString();
         option.section = textKey("Apps on this computer");
         options.push_back(std::move(option));
     }

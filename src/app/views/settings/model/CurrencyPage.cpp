@@ -5,6 +5,7 @@
 
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/RateText.h"
 #include "core/base/EnumCases.h"
 #include "core/books/Workspace.h"
@@ -59,7 +60,7 @@ QString directionText(bool perForeign, const CurrencyCode& currency, const Curre
 QString usage(std::int64_t accounts, std::int64_t documents) {
     const QString accountText = accounts == 1 ? tr("1 account") : tr("%ld accounts", accounts);
     const QString documentText = documents == 1 ? tr("1 document") : tr("%ld documents", documents);
-    return accountText + QStringLiteral(" · ") + documentText;
+    return accountText + BidiText::separator() + documentText;
 }
 
 Model model(const Workspace& books, LocalDate today) {
