@@ -5,6 +5,7 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/services/BooksLanguageModule.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 #include "core/records/AgentProposal.h"
@@ -47,9 +48,13 @@ std::string pendingArgument(const std::string& text) {
 }
 
 QString pendingTitle(const PendingChange& change) {
+    const bool rightToLeft = BidiText::interfaceIsRightToLeft();
     std::vector<FormatArgument> arguments;
     arguments.reserve(change.arguments.size());
-    for (const std::string& argument : change.arguments) arguments.emplace_back(pendingArgument(argument));
+    for (const std::string& argument : change.arguments) {
+        const std::string shown = pendingArgument(argument);
+        arguments.emplace_back(rightToLeft ? BidiText::isolated(shown) : shown);
+    }
     return QString::fromStdString(L10n::text(change.summary, arguments));
 }
 

@@ -40,7 +40,9 @@ public:
 
 /// The one-line title of a change an agent left waiting: its summary looked up as a key in the
 /// interface language (the summary itself when it has no translation), its arguments filled in
-/// as `pendingArgument` shows them. The summary comes from the books file, which any agent
+/// as `pendingArgument` shows them, each in a first-strong isolate in a right-to-left interface
+/// so a Latin subject ("Travel · 6400", a contact's name in quotation marks) keeps its order and
+/// its marks their places. The summary comes from the books file, which any agent
 /// program can write: it only ever passes the checked formatter, which reads nothing but the
 /// arguments given.
 [[nodiscard]] QString pendingTitle(const PendingChange& change);

@@ -292,8 +292,8 @@ private:
 
     void backup() const {
         using S = SettingsSection;
-        const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "kelvo-settings-money";
-        const std::optional<WorkspaceFile> books = settingsBackupFile(books_, 8, scratch);
+        const BackupScratch scratch;
+        const std::optional<WorkspaceFile> books = scratch.file(books_, 8);
         question(S::backup, "restoreBackup", "alert-backup-restore", books);
         {
             const auto shown = page(S::backup, nullptr, books);

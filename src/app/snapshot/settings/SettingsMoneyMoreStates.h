@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include <QTemporaryDir>
+
 #include "app/store/state/SettingsSection.h"
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceFile.h"
@@ -17,10 +19,18 @@ void settingsMoneyShot(const std::filesystem::path& folder, const std::string& p
                        const Workspace& books, SettingsSection section, bool folded = false, bool chat = false,
                        std::optional<WorkspaceFile> file = std::nullopt);
 
-/// `books` kept in a books file in `folder` (emptied first) with `count` backups beside it;
-/// none, with a line, when it cannot be written.
-[[nodiscard]] std::optional<WorkspaceFile> settingsBackupFile(const Workspace& books, int count,
-                                                              const std::filesystem::path& folder);
+/// A scratch folder for backup shots, of this run's own in the temporary directory so that two
+/// runs at once never empty each other's books; removed with the object.
+class BackupScratch {
+public:
+    BackupScratch();
+    /// `books` kept in a books file in the folder (emptied first) with `count` backups beside
+    /// it; none, with a line, when it cannot be written.
+    [[nodiscard]] std::optional<WorkspaceFile> file(const Workspace& books, int count) const;
+
+private:
+    QTemporaryDir folder_;
+};
 
 /// `books` with two draft entries of November 2026 (80 USD of hosting from "1010" to "6100");
 /// unchanged when either account is missing; an entry the books refuse prints "couldn't add ".

@@ -1,6 +1,7 @@
 #include "app/snapshot/settings/SettingsMoneyStates.h"
 #include "app/snapshot/settings/SettingsMoneyMoreStates.h"
 
+#include <QDir>
 #include <QSizeF>
 
 #include <chrono>
@@ -135,8 +136,14 @@ void settingsMoneyShot(const std::filesystem::path& folder, const std::string& p
     shot(folder, prefix, name, books, section, folded, chat, std::move(file));
 }
 
-std::optional<WorkspaceFile> settingsBackupFile(const Workspace& books, int count, const std::filesystem::path& folder) {
-    return backupFile(books, count, folder);
+BackupScratch::BackupScratch() : folder_(QDir::tempPath() + QStringLiteral("/kelvo-settings-money-XXXXXX")) {}
+
+std::optional<WorkspaceFile> BackupScratch::file(const Workspace& books, int count) const {
+    if (!folder_.isValid()) {
+        say("couldn't make the backup folder: " + folder_.errorString().toStdString());
+        return std::nullopt;
+    }
+    return backupFile(books, count, std::filesystem::path(folder_.path().toStdString()));
 }
 
 Workspace settingsMoneyBooks(bool rules) {
@@ -221,24 +228,17 @@ void renderSettingsMoneyStates(const std::filesystem::path& folder) {
     screen("fiscal-main", S::fiscal);
     screen("numbering-main", S::numbering);
     screen("bank-main", S::bankImport);
-    // The backups live in a scratch folder of their own, made by the backup fixture and removed
-    // when the pass ends; the run itself never creates it.
-    const std::filesystem::path backups = std::filesystem::temp_directory_path() / "kelvo-settings-money";
-    const auto removeBackups = [&backups] {
-        std::error_code ignored;
-        std::filesystem::remove_all(backups, ignored);
-    };
+    // The backups live in a scratch folder of this run's own, removed when the pass ends.
+    const BackupScratch backups;
     // A fixture that could not be written said so; the shot is then of books without a file.
     const auto withBackups = [&](const std::string& name, int count) {
-        std::optional<WorkspaceFile> file = backupFile(money, count, backups);
-        shot(folder, prefix, name, money, S::backup, false, false, std::move(file));
+        shot(folder, prefix, name, money, S::backup, false, false, backups.file(money, count));
     };
     withBackups("backup-main", 8);
     if (narrow) {
         bankImportShot(folder, prefix, "bank-rule-draft-typed", money, typedRuleDraft());
         shot(folder, prefix, "currencies-chat", money, S::currencies, true, true);
         shot(folder, prefix, "fiscal-chat", money, S::fiscal, true, true);
-        removeBackups();
         return;
     }
 
@@ -291,7 +291,6 @@ void renderSettingsMoneyStates(const std::filesystem::path& folder) {
     withBackups("backup-many-backups", 30);
     withBackups("backup-no-backups-yet", 0);
     renderSettingsMoneyDriven(folder, money, false);
-    removeBackups();
     say("done in " + secondsSince(started) + " s");
 }
 

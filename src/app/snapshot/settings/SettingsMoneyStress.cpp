@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <system_error>
 
 #include "app/l10n/L10n.h"
 #include "app/snapshot/Snapshot.h"
@@ -83,16 +82,12 @@ void renderSettingsMoneyStress(const std::filesystem::path& folder) {
     settingsMoneyShot(folder, prefix, "fiscal-main", books, S::fiscal);
     settingsMoneyShot(folder, prefix, "numbering-main", books, S::numbering);
     settingsMoneyShot(folder, prefix, "bank-main", books, S::bankImport);
-    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "kelvo-settings-money";
-    settingsMoneyShot(folder, prefix, "backup-main", books, S::backup, false, false,
-                      settingsBackupFile(books, 8, scratch));
-    std::error_code ignored;
-    if (narrow) {
-        std::filesystem::remove_all(scratch, ignored);
-        return;
+    {
+        const BackupScratch scratch;
+        settingsMoneyShot(folder, prefix, "backup-main", books, S::backup, false, false, scratch.file(books, 8));
     }
+    if (narrow) return;
     renderSettingsMoneyDriven(folder, books, true);
-    std::filesystem::remove_all(scratch, ignored);
     say("done in " + secondsSince(started) + " s");
 }
 

@@ -7,7 +7,6 @@
 #include "app/chat/AgentChat.h"
 #include "app/snapshot/Drive.h"
 #include "app/snapshot/Snapshot.h"
-#include "app/snapshot/SnapshotData.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
@@ -108,7 +107,7 @@ void renderOnboardingDriven(const std::filesystem::path& folder) {
     }
     {
         Workspace proposed = books;
-        propose(proposed, SnapshotData::kopiProposal());
+        propose(proposed, dentalCareProposal());
         const std::unique_ptr<AppStore> shown = onboardingStore(proposed, driven, false, false);
         Drive drive(rootView(*shown), windowPoints());
         shown->setSheet(sheets::Proposal{proposed.proposals.front().id});

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "app/chat/AgentChat.h"
+#include "app/snapshot/SnapshotData.h"
 #include "app/snapshot/SnapshotStore.h"
 #include "app/snapshot/chat/ChatShots.h"
 #include "app/store/AppStore.h"
@@ -116,6 +117,30 @@ Workspace onboardingCodevBooks() {
 void removeOnboardingScratch() {
     std::error_code error;
     std::filesystem::remove_all(onboardingScratch(), error);
+}
+
+AgentProposal dentalCareProposal() {
+    AgentProposal proposal = SnapshotData::kopiProposal();
+    proposal.note = "From Balance sheet Dec 2025.xlsx: your chart of accounts, balances on Dec 31, 2025, patients' "
+                    "insurers and suppliers, and VAT at 11%.";
+    const std::pair<const char*, const char*> names[] = {{"1500", "Dental chairs"},
+                                                         {"4000", "Treatment fees"},
+                                                         {"4100", "Whitening"},
+                                                         {"5000", "Dental supplies"}};
+    for (AgentProposal::AccountChange& account : proposal.accounts)
+        for (const auto& [code, name] : names)
+            if (account.code == code) account.name = name;
+    const std::pair<const char*, const char*> contacts[] = {{"Kopi Senja Ubud", "Asuransi Sehat Sentosa"},
+                                                            {"Gayo Coffees", "Medika Dental Supply"},
+                                                            {"Java Dairy Supply", "Jaya Dental Lab"}};
+    for (AgentProposal::ContactChange& contact : proposal.contacts)
+        for (const auto& [from, to] : contacts)
+            if (contact.name == from) {
+                contact.name = to;
+                if (contact.email) contact.email = std::nullopt;
+            }
+    if (proposal.profile) proposal.profile->legalName = "PT Dental Care Indonesia";
+    return proposal;
 }
 
 } // namespace kelvo::Snapshot

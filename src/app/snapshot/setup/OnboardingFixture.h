@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/books/StarterBooks.h"
+#include "core/records/AgentProposal.h"
 #include "core/books/WorkspaceFile.h"
 
 namespace kelvo {
@@ -44,6 +45,10 @@ namespace Snapshot {
                                                         const std::function<void(AppStore&)>& configure = {});
 /// The built-in chat after the user asked it to set the books up and it asked `question` back.
 [[nodiscard]] std::unique_ptr<AgentChat> onboardingAskedChat(const std::string& question);
+/// The setup the agent proposes for "Dental Care" from the files of its setup folder: the shape
+/// of the coffee business's proposal (nine accounts, eight opening balances, four contacts, VAT
+/// at 11% and a profile) with the practice's own names, so every shot names one business.
+[[nodiscard]] AgentProposal dentalCareProposal();
 /// Removes the scratch folder with everything in it; failures are ignored.
 void removeOnboardingScratch();
 

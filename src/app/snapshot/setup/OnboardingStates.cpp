@@ -11,7 +11,6 @@
 #include "app/chat/AgentChat.h"
 #include "app/snapshot/SheetShot.h"
 #include "app/snapshot/Snapshot.h"
-#include "app/snapshot/SnapshotData.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
@@ -158,7 +157,7 @@ void renderOnboardingStates(const std::filesystem::path& folder) {
     Workspace silent = files;
     addSetupNote(silent, "Read your 3 files: balance sheet, BCA statement and chart of accounts", agentName, now - 900);
     Workspace review = notes;
-    propose(review, SnapshotData::kopiProposal());
+    propose(review, dentalCareProposal());
     Workspace fresh = base;
     fresh.setup.byHand = true;
     Workspace applied = notes;

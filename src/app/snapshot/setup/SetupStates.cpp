@@ -6,7 +6,6 @@
 
 #include "app/chat/AgentChat.h"
 #include "app/snapshot/Snapshot.h"
-#include "app/snapshot/SnapshotData.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
@@ -82,7 +81,7 @@ Workspace guidedSetup(const std::filesystem::path& folder, bool extras) {
     }
 
     Workspace review = books;
-    propose(review, SnapshotData::kopiProposal());
+    propose(review, dentalCareProposal());
     shot("setup-2-review", review, folder);
 
     Workspace checklist = books;

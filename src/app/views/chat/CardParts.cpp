@@ -311,7 +311,8 @@ void CardActions::setGeometry(const QRect& rect) {
     const std::vector<QPoint> points = CardLayout::place(shown, rect.width(), spacing_, trailingLast_);
     const bool rtl = parentWidget() && parentWidget()->layoutDirection() == Qt::RightToLeft;
     for (std::size_t i = 0; i < items_.size(); ++i) {
-        QRect box(rect.topLeft() + points[i], shown[i]);
+        // A button wider than the whole row takes the row and shortens its text.
+        QRect box(rect.topLeft() + points[i], QSize(std::min(shown[i].width(), rect.width()), shown[i].height()));
         if (rtl) box.moveLeft(rect.left() + rect.right() - box.right());
         items_[i]->setGeometry(box);
     }

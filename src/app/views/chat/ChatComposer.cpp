@@ -18,10 +18,12 @@
 #include "app/chat/AgentChat.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
+#include "app/views/chat/CardParts.h"
 #include "app/views/chat/ChatEnvironment.h"
 #include "app/views/chat/ChatModeViews.h"
 #include "app/views/chat/ChatParts.h"
 #include "app/views/chat/ChatPickers.h"
+#include "app/views/chat/model/CardLayout.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
@@ -142,6 +144,119 @@ QWidget* attachmentChip(const std::filesystem::path& file, std::function<void()>
     return chip;
 }
 
+// The question box's bottom row: attach and mention at the leading edge, the model and effort
+// chips then Send or Stop at the trailing one. Where the row is too narrow for every chip at
+// its whole width the chips go on rows of their own above it, so no chip is cut.
+class ComposerBar : public QLayout {
+public:
+    enum class Group { leading, chips, trailing };
+
+    ComposerBar(QWidget* parent, int spacing) : QLayout(parent), spacing_(spacing) { setContentsMargins(0, 0, 0, 0); }
+    ~ComposerBar() override {
+        for (const Item& item : items_) delete item.item;
+    }
+    /// Adds `widget` to `group`, after the ones added before.
+    void add(QWidget* widget, Group group) {
+        addChildWidget(widget);
+        items_.push_back({new QWidgetItem(widget), group});
+        invalidate();
+    }
+    void addItem(QLayoutItem* item) override { items_.push_back({item, Group::leading}); }
+    [[nodiscard]] int count() const override { return static_cast<int>(items_.size()); }
+    [[nodiscard]] QLayoutItem* itemAt(int index) const override {
+        return index >= 0 && index < count() ? items_[static_cast<std::size_t>(index)].item : nullptr;
+    }
+    [[nodiscard]] QLayoutItem* takeAt(int index) override {
+        if (index < 0 || index >= count()) return nullptr;
+        QLayoutItem* item = items_[static_cast<std::size_t>(index)].item;
+        items_.erase(items_.begin() + index);
+        return item;
+    }
+    [[nodiscard]] Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int width) const override {
+        if (oneRow(width)) return rowHeight();
+        return CardLayout::size(sizes(Group::chips), width, spacing_, false).height() + spacing_ + rowHeight();
+    }
+    [[nodiscard]] QSize sizeHint() const override { return {rowWidth(), rowHeight()}; }
+    [[nodiscard]] QSize minimumSize() const override {
+        return {width(Group::leading) + width(Group::trailing) + spacing_, rowHeight()};
+    }
+    void setGeometry(const QRect& rect) override {
+        QLayout::setGeometry(rect);
+        const bool rtl = parentWidget() && parentWidget()->layoutDirection() == Qt::RightToLeft;
+        const auto put = [&rect, rtl](QLayoutItem* item, QRect box) {
+            box.setWidth(std::min(box.width(), rect.width()));
+            if (rtl) box.moveLeft(rect.left() + rect.right() - box.right());
+            item->setGeometry(box);
+        };
+        const bool together = oneRow(rect.width());
+        const std::vector<QSize> chips = sizes(Group::chips);
+        const int chipsHeight = together ? 0 : CardLayout::size(chips, rect.width(), spacing_, false).height() + spacing_;
+        const int row = rowHeight();
+        const int top = rect.top() + chipsHeight;
+        const auto centred = [top, row](int x, QSize size) { return QRect(QPoint(x, top + (row - size.height()) / 2), size); };
+        int x = rect.left();
+        for (QLayoutItem* item : shown(Group::leading)) {
+            put(item, centred(x, item->sizeHint()));
+            x += item->sizeHint().width() + spacing_;
+        }
+        // From the trailing edge back: Send or Stop, then (in one row) the chips before it.
+        std::vector<QLayoutItem*> fromEnd = shown(Group::trailing);
+        if (together) {
+            const std::vector<QLayoutItem*> chipItems = shown(Group::chips);
+            fromEnd.insert(fromEnd.begin(), chipItems.begin(), chipItems.end());
+        }
+        x = rect.right() + 1;
+        for (auto it = fromEnd.rbegin(); it != fromEnd.rend(); ++it) {
+            x -= (*it)->sizeHint().width();
+            put(*it, centred(x, (*it)->sizeHint()));
+            x -= spacing_;
+        }
+        if (together) return;
+        const std::vector<QLayoutItem*> chipItems = shown(Group::chips);
+        const std::vector<QPoint> points = CardLayout::place(chips, rect.width(), spacing_, false);
+        for (std::size_t i = 0; i < chipItems.size(); ++i) put(chipItems[i], QRect(rect.topLeft() + points[i], chips[i]));
+    }
+
+private:
+    struct Item {
+        QLayoutItem* item;
+        Group group;
+    };
+    [[nodiscard]] std::vector<QLayoutItem*> shown(Group group) const {
+        std::vector<QLayoutItem*> result;
+        for (const Item& item : items_)
+            if (item.group == group && !item.item->isEmpty()) result.push_back(item.item);
+        return result;
+    }
+    [[nodiscard]] std::vector<QSize> sizes(Group group) const {
+        std::vector<QSize> result;
+        for (QLayoutItem* item : shown(group)) result.push_back(item->sizeHint());
+        return result;
+    }
+    // The widths of `group`'s shown items with the spacing between them; 0 for none.
+    [[nodiscard]] int width(Group group) const {
+        int total = 0;
+        for (const QSize& size : sizes(group)) total += size.width() + spacing_;
+        return std::max(0, total - spacing_);
+    }
+    [[nodiscard]] int rowWidth() const {
+        // The gap between the leading buttons and the chips is a little wider than the rest.
+        return width(Group::leading) + width(Group::chips) + width(Group::trailing) + 2 * spacing_ + 4;
+    }
+    [[nodiscard]] bool oneRow(int width) const { return rowWidth() <= width; }
+    [[nodiscard]] int rowHeight() const {
+        int height = 0;
+        for (const Item& item : items_)
+            if (!item.item->isEmpty()) height = std::max(height, item.item->sizeHint().height());
+        return height;
+    }
+
+    std::vector<Item> items_;
+    int spacing_;
+};
+
 } // namespace
 
 ChatComposer::ChatComposer(ChatEnvironment& environment, QWidget* parent) : QWidget(parent), environment_(environment) {
@@ -183,7 +298,8 @@ ChatComposer::ChatComposer(ChatEnvironment& environment, QWidget* parent) : QWid
         boxColumn->addWidget(field_);
     }
     auto* bottom = new QWidget(box);
-    auto* row = ChatParts::row(bottom, 6);
+    auto* row = new ComposerBar(bottom, 6);
+    using Group = ComposerBar::Group;
     auto* attach = new SymbolButton(QStringLiteral("paperclip"), 22, 12, Icons::Weight::regular, bottom);
     attach->setObjectName(QStringLiteral("attachButton"));
     attach->setRole(ColorRole::textTertiary);
@@ -191,7 +307,7 @@ ChatComposer::ChatComposer(ChatEnvironment& environment, QWidget* parent) : QWid
     attach->setToolTip(attachHelp);
     attach->setAccessibleName(attachHelp);
     attach->onClick = [this] { attachFiles(); };
-    row->addWidget(attach);
+    row->add(attach, Group::leading);
     auto* mention = new SymbolButton(QStringLiteral("at"), 22, 12, Icons::Weight::regular, bottom);
     mention->setObjectName(QStringLiteral("mentionButton"));
     mention->setRole(ColorRole::textTertiary);
@@ -202,25 +318,23 @@ ChatComposer::ChatComposer(ChatEnvironment& environment, QWidget* parent) : QWid
         setInput(Composer::mentionButton(input_));
         if (field_) field_->setFocus();
     };
-    row->addWidget(mention);
-    row->addStretch(1);
-    row->addSpacing(4);
+    row->add(mention, Group::leading);
     model_ = new ModelPicker(environment_, bottom);
-    row->addWidget(model_);
+    row->add(model_, Group::chips);
     effort_ = new EffortPicker(environment_, bottom);
-    row->addWidget(effort_);
+    row->add(effort_, Group::chips);
     send_ = new SquareButton(QStringLiteral("arrow.up"), 12, Icons::Weight::bold, ColorRole::accent, ColorRole::onAccent, bottom);
     send_->setObjectName(QStringLiteral("sendButton"));
     send_->setAccessibleName(kelvo::tr("Send"));
     send_->onClick = [this] { send(); };
-    row->addWidget(send_);
+    row->add(send_, Group::trailing);
     stop_ = new SquareButton(QStringLiteral("stop.fill"), 10, Icons::Weight::regular, ColorRole::bgActive,
                              ColorRole::textPrimary, bottom);
     stop_->setObjectName(QStringLiteral("stopButton"));
     stop_->setToolTip(kelvo::tr("Stop (Esc)"));
     stop_->setAccessibleName(kelvo::tr("Stop (Esc)"));
     stop_->onClick = [this] { environment_.chat.stop(); };
-    row->addWidget(stop_);
+    row->add(stop_, Group::trailing);
     // Esc stops the reply while Stop shows.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), stop_);
     escape->setContext(Qt::WindowShortcut);
@@ -396,7 +510,8 @@ void ChatComposer::refreshSlot() {
     } else {
         auto* chips = new QWidget(this);
         chips->setObjectName(QStringLiteral("suggestionChips"));
-        auto* row = ChatParts::row(chips, 6);
+        // The chips wrap onto more rows rather than cut their questions short.
+        auto* row = new CardActions(false, 6, chips);
         for (const QString& text : texts) {
             auto* chip = new SuggestionChip(text, chips);
             chip->setObjectName(QStringLiteral("suggestionChip"));
@@ -407,7 +522,6 @@ void ChatComposer::refreshSlot() {
                 self->send();
             };
         }
-        row->addStretch(1);
         slot_ = chips;
     }
     column_->insertWidget(0, slot_);

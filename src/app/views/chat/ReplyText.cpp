@@ -441,6 +441,8 @@ void ReplyText::rebuild(const std::vector<ChatBlock>& blocks, bool writing) {
         piece->kind = Piece::Kind::caret;
         wanted.push_back(piece);
     }
+    // A table's columns run in the reply's own direction, whatever the interface's.
+    const std::optional<bool> direction = ReplyTextModel::readsRightToLeft(blocks);
     // Pieces that show the same blocks keep their widgets.
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         if (i < pieces_.size() && pieces_[i]->widget && pieces_[i]->kind == wanted[i]->kind &&
@@ -474,6 +476,13 @@ void ReplyText::rebuild(const std::vector<ChatBlock>& blocks, bool writing) {
             break;
         }
         wanted[i]->widget = widget;
+    }
+    for (const auto& piece : wanted) {
+        if (piece->kind != Piece::Kind::table) continue;
+        if (direction)
+            piece->widget->setLayoutDirection(*direction ? Qt::RightToLeft : Qt::LeftToRight);
+        else
+            piece->widget->unsetLayoutDirection();
     }
     // Widgets no longer wanted go; the column is laid out again in the wanted order.
     for (const auto& old : pieces_) {

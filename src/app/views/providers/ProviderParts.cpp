@@ -1,10 +1,15 @@
 #include "app/views/providers/ProviderParts.h"
 
 #include <QEvent>
+#include <QStyle>
+#include <QTextLayout>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+
+#include <cmath>
+#include <utility>
 
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
@@ -158,6 +163,65 @@ QHBoxLayout* row(QWidget* parent, int spacing) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(spacing);
     return layout;
+}
+
+FiguredLabel::FiguredLabel(ProvidersSection::FiguredText shown, QFont font, QFont figureFont, ColorRole role,
+                           QWidget* parent)
+    : QWidget(parent), shown_(std::move(shown)), font_(std::move(font)), figureFont_(std::move(figureFont)), role_(role) {
+    setAccessibleName(shown_.text);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    Painting::followTheme(this);
+}
+
+void FiguredLabel::setAlignment(Qt::Alignment alignment) {
+    alignment_ = alignment;
+    update();
+}
+
+void FiguredLabel::layOut(QTextLayout& layout) const {
+    layout.setText(shown_.text);
+    layout.setFont(font_);
+    QTextOption option;
+    option.setTextDirection(layoutDirection());
+    option.setWrapMode(QTextOption::NoWrap);
+    // From the left of the box whatever the direction; the painter then sets it against its edge.
+    option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    layout.setTextOption(option);
+    QList<QTextLayout::FormatRange> ranges;
+    for (const auto& [start, length] : shown_.figures) {
+        QTextLayout::FormatRange range;
+        range.start = static_cast<int>(start);
+        range.length = static_cast<int>(length);
+        range.format.setFont(figureFont_);
+        ranges.append(range);
+    }
+    layout.setFormats(ranges);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) line.setLineWidth(1e6);
+    layout.endLayout();
+}
+
+QSize FiguredLabel::sizeHint() const {
+    QTextLayout layout;
+    layOut(layout);
+    if (layout.lineCount() == 0) return {0, QFontMetrics(font_).height()};
+    const QTextLine line = layout.lineAt(0);
+    return {static_cast<int>(std::ceil(line.naturalTextWidth())), static_cast<int>(std::ceil(line.height()))};
+}
+
+void FiguredLabel::paintEvent(QPaintEvent*) {
+    QTextLayout layout;
+    layOut(layout);
+    if (layout.lineCount() == 0) return;
+    const QTextLine line = layout.lineAt(0);
+    const double used = line.naturalTextWidth();
+    const Qt::Alignment shown = QStyle::visualAlignment(layoutDirection(), alignment_);
+    const double x = (shown & Qt::AlignRight) ? width() - used : 0;
+    QPainter painter(this);
+    painter.setPen(Theme::color(role_));
+    painter.setClipRect(rect());
+    layout.draw(&painter, QPointF(x, (height() - line.height()) / 2));
 }
 
 TextLabel* text(const QString& shown, const QFont& font, ColorRole role, bool wraps, QWidget* parent) {

@@ -7,8 +7,10 @@
 
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/model/Colors.h"
+#include "app/views/providers/model/ProvidersSection.h"
 
 class QHBoxLayout;
+class QTextLayout;
 class QVBoxLayout;
 
 namespace kelvo {
@@ -119,6 +121,31 @@ private:
     QString name_;
     ColorRole role_;
     bool claudeOrange_;
+};
+
+/// One line of words with figures in it: the figures in `figureFont`, the words in `font`, laid
+/// out in the text's own order and set against the edge `alignment` names (leading or
+/// trailing, mirrored right to left).
+class FiguredLabel : public QWidget {
+public:
+    FiguredLabel(ProvidersSection::FiguredText shown, QFont font, QFont figureFont, ColorRole role,
+                 QWidget* parent = nullptr);
+    void setAlignment(Qt::Alignment alignment);
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The text laid out on one line, in this widget's direction.
+    void layOut(QTextLayout& layout) const;
+
+    ProvidersSection::FiguredText shown_;
+    QFont font_;
+    QFont figureFont_;
+    ColorRole role_;
+    Qt::Alignment alignment_ = Qt::AlignLeading | Qt::AlignVCenter;
 };
 
 /// The Claude Code orange (#D97757) of its rows.

@@ -30,6 +30,7 @@
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/layout/NoticeCard.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/providers/ProviderParts.h"
 #include "core/base/TextKey.h"
 #include "core/base/UnicodeText.h"
@@ -543,7 +544,7 @@ QWidget* ProviderSheetView::buildModelRow(const AIModel& model) {
     titleLine->addStretch(1);
     namesColumn->addLayout(titleLine);
     namesColumn->addWidget(
-        text(q(model.id + (model.size ? " · " + *model.size : std::string())), Theme::amount(11), ColorRole::textTertiary, false, names));
+        text(BidiText::joined({q(model.id), q(model.size.value_or(std::string()))}), Theme::amount(11), ColorRole::textTertiary, false, names));
     line->addWidget(names, 1);
     if (!local) {
         for (const char* side : {"|in", "|out"}) {

@@ -147,7 +147,8 @@ QWidget* sectionRow(AppStore& store, const Section::Row& model, QWidget* parent)
             auto* state = new QWidget(box);
             state->setFixedWidth(150);
             auto* stateColumn = column(state, 5);
-            stateColumn->addWidget(text(*model.spending, Theme::amount(11.5), ColorRole::textSecondary, false, state));
+            stateColumn->addWidget(
+                new FiguredLabel(*model.spending, Theme::system(11.5), Theme::amount(11.5), ColorRole::textSecondary, state));
             if (model.used) stateColumn->addWidget(new UsageBar(*model.used, ColorRole::chartLine, 5, 0, state));
             line->addWidget(state);
             line->addSpacing(8);
@@ -406,7 +407,8 @@ void UsageSummaryView::rebuild() {
         auto* amount = new QWidget(line);
         amount->setFixedWidth(200);
         auto* amountColumn = column(amount, 5);
-        auto* shown = text(model.amount, Theme::amount(12, QFont::Medium), ColorRole::textPrimary, false, amount);
+        auto* shown = new FiguredLabel(model.amount, Theme::system(12, QFont::Medium), Theme::amount(12, QFont::Medium),
+                                       ColorRole::textPrimary, amount);
         shown->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
         amountColumn->addWidget(shown);
         if (model.used) {

@@ -1,6 +1,8 @@
 #include "app/views/settings/CurrencySettings.h"
 
+#include <QBoxLayout>
 #include <QHBoxLayout>
+#include <QResizeEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -15,6 +17,7 @@
 #include "app/views/kit/controls/SymbolCaption.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/SettingsLayout.h"
+#include "app/views/kit/model/RateText.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "app/views/settings/model/CurrencyPage.h"
 #include "core/books/Workspace.h"
@@ -51,6 +54,45 @@ private:
     QString code_;
     double radius_;
     QFont font_;
+};
+
+// Two groups of controls side by side where the page is wide enough for both, else the second
+// under the first: a narrow window keeps the whole form in view instead of widening the page.
+class FittingLine : public QWidget {
+public:
+    FittingLine(QWidget* first, QWidget* second, int spacing, QWidget* parent)
+        : QWidget(parent), first_(first), second_(second), layout_(new QBoxLayout(QBoxLayout::LeftToRight, this)) {
+        layout_->setContentsMargins(0, 0, 0, 0);
+        layout_->setSpacing(spacing);
+        // The page's width decides the arrangement; the layout does not hold the page wider.
+        layout_->setSizeConstraint(QLayout::SetNoConstraint);
+        first->setParent(this);
+        second->setParent(this);
+        layout_->addWidget(first, 0, Qt::AlignLeading);
+        layout_->addWidget(second, 0, Qt::AlignLeading);
+        layout_->addStretch(1);
+    }
+    [[nodiscard]] QSize minimumSizeHint() const override {
+        return {std::max(first_->minimumSizeHint().width(), second_->minimumSizeHint().width()),
+                layout_->minimumSize().height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        const bool together =
+            first_->sizeHint().width() + layout_->spacing() + second_->sizeHint().width() <= event->size().width();
+        const QBoxLayout::Direction wanted = together ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (layout_->direction() != wanted) {
+            layout_->setDirection(wanted);
+            updateGeometry();
+        }
+        QWidget::resizeEvent(event);
+    }
+
+private:
+    QWidget* first_;
+    QWidget* second_;
+    QBoxLayout* layout_;
 };
 
 QString dayText(LocalDate date, std::string_view dateTemplate) {
@@ -113,8 +155,12 @@ QWidget* CurrencySettings::buildForm() {
     form->setObjectName(QStringLiteral("addRateForm"));
     auto* layout = column(form, 4);
     layout->setContentsMargins(10, 10, 10, 10);
+    // The currency, day and rate first; the direction and the button beside them, or under
+    // them in a narrow window.
     auto* line = new QWidget(form);
     auto* lineLayout = row(line, 10);
+    auto* actions = new QWidget(form);
+    auto* actionsLayout = row(actions, 10);
     picker_ = new CurrencyPicker(line);
     picker_->setObjectName(QStringLiteral("rateCurrency"));
     picker_->onSelect = [this](const CurrencyCode& code) { setRateCurrency(code); };
@@ -134,17 +180,16 @@ QWidget* CurrencySettings::buildForm() {
     connect(value_->editor(), &QLineEdit::returnPressed, this, [this] { addRate(); });
     lineLayout->addWidget(value_);
     flip_ = new SettingsTextButton(QString(), Theme::uiSmall(), ColorRole::textSecondary,
-                                QStringLiteral("arrow.left.arrow.right"), line);
+                                QStringLiteral("arrow.left.arrow.right"), actions);
     flip_->setObjectName(QStringLiteral("rateFlip"));
     iconHelp(flip_, kelvo::tr("Type it the other way round"));
     flip_->onClick = [this] { flipDirection(); };
-    lineLayout->addWidget(flip_);
+    actionsLayout->addWidget(flip_);
     auto* add = SettingsControls::button(QString::fromUtf8(textKey("Add rate")), std::nullopt, [this] { addRate(); },
-                                         false, false, line);
+                                         false, false, actions);
     add->setObjectName(QStringLiteral("addRate"));
-    lineLayout->addWidget(add);
-    lineLayout->addStretch(1);
-    layout->addWidget(line);
+    actionsLayout->addWidget(add);
+    layout->addWidget(new FittingLine(line, actions, 10, form));
     problem_ = text(QString(), Theme::system(11), ColorRole::negative, true, form);
     problem_->setObjectName(QStringLiteral("rateProblem"));
     layout->addWidget(problem_);
@@ -303,7 +348,7 @@ void CurrencySettings::refresh() {
             historyLayout->addWidget(
                 text(dayText(past.date, "yMMMd"), Theme::uiSmall(), ColorRole::textSecondary, false, historyLine));
             historyLayout->addStretch(1);
-            historyLayout->addWidget(text(CurrencyPage::shownRate(past.unitsPerReporting, past.currency, books.reporting),
+            historyLayout->addWidget(text(RateText::rateText(past.unitsPerReporting, past.currency, books.reporting),
                                           Theme::amount(12), ColorRole::textPrimary, false, historyLine));
             auto* trash = new SymbolButton(QStringLiteral("trash"), 22, 11, Icons::Weight::regular, historyLine);
             trash->setObjectName(QStringLiteral("removeRate-") + QString::fromStdString(code.rawValue()));

@@ -16,6 +16,7 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/kit/logo/LogoUpload.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/LogoFraming.h"
 #include "app/views/kit/model/LogoProcessing.h"
 #include "app/views/settings/AdjustLogoSheet.h"
@@ -41,7 +42,7 @@ QString captionText(const QImage& logo, bool legacy, const QString& name) {
     if (!logo.isNull()) {
         const QString shape =
             LogoFraming::isWide(logo.width(), logo.height()) ? kelvo::tr("Wide") : kelvo::tr("Square");
-        return shape + QStringLiteral(" · ") +
+        return shape + BidiText::separator() +
                kelvo::tr("%ld × %ld px", std::int64_t(logo.width()), std::int64_t(logo.height()));
     }
     if (legacy) return kelvo::tr("An icon from an earlier version of Kelvo. Replace it with an image of your logo.");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/l10n/L10n.h"
+#include "app/services/BooksLanguage.h"
 #include "app/snapshot/agents/AgentsStates.h"
 #include "app/views/agents/model/PendingSheet.h"
 #include "app/views/agents/model/ProposalParts.h"
@@ -64,8 +65,8 @@ TEST(PendingSheetTest, InArabicALineLedByALatinNameStartsRightToLeft) {
     const QString detail = model.lines[0].detail;
     // A right-to-left mark first, then the name and the reason each in an isolate of its own.
     EXPECT_EQ(detail.front(), QChar(0x200F));
-    EXPECT_TRUE(detail.contains(QStringLiteral("\u2068Claude Code\u2069 · "))) << detail.toStdString();
-    EXPECT_TRUE(detail.endsWith(QStringLiteral(" · \u2068“Two visits”\u2069"))) << detail.toStdString();
+    EXPECT_TRUE(detail.contains(QStringLiteral("\u2068Claude Code\u2069\u2002·\u2002"))) << detail.toStdString();
+    EXPECT_TRUE(detail.endsWith(QStringLiteral("\u2002·\u2002\u2068“Two visits”\u2069"))) << detail.toStdString();
 }
 
 TEST(PendingSheetTest, InArabicEachArgumentOfATitleIsIsolatedAndEnglishStaysPlain) {
@@ -86,12 +87,12 @@ TEST(PendingSheetTest, InArabicEachArgumentOfATitleIsIsolatedAndEnglishStaysPlai
         PendingChange made = change("Codex", "save_contact");
         made.summary = c.summary;
         made.arguments = c.arguments;
-        EXPECT_EQ(PendingSheet::shownTitle(made), c.english) << c.summary;
+        EXPECT_EQ(pendingTitle(made), c.english) << c.summary;
         Workspace books;
         books.pending.append(made);
         L10n::use(AppLanguage::ar);
         Format::setLanguage("ar");
-        const QString arabic = PendingSheet::shownTitle(made);
+        const QString arabic = pendingTitle(made);
         const PendingSheet::Model model = PendingSheet::build(books);
         L10n::use(AppLanguage::en);
         Format::setLanguage("en");

@@ -129,8 +129,8 @@ TEST(ChatMessageModel, SummaryAndFacts) {
     L10n::use(AppLanguage::en);
     Format::setLanguage("en");
     ASSERT_TRUE(arabic);
-    EXPECT_TRUE(arabic->startsWith(QStringLiteral("\u200F\u2068Claude Code\u2069 · "))) << arabic->toStdString();
-    EXPECT_TRUE(arabic->endsWith(QStringLiteral(" · \u2066US$0.004\u2069"))) << arabic->toStdString();
+    EXPECT_TRUE(arabic->startsWith(QStringLiteral("\u200F\u2068Claude Code\u2069\u2002·\u2002"))) << arabic->toStdString();
+    EXPECT_TRUE(arabic->endsWith(QStringLiteral("\u2002·\u2002\u2066US$0.004\u2069"))) << arabic->toStdString();
 
     // An older message without steps shows one done step per tool it used.
     ChatMessage older = ChatMessage::make(ChatMessage::Role::assistant, "Old");

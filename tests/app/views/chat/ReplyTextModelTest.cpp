@@ -1,5 +1,5 @@
-// The inline rules of reply text, the links that may open, the amount columns of reply tables
-// and the writing caret.
+// The inline rules of reply text, the links that may open, the amount columns of reply tables,
+// the direction a reply's tables run in and the writing caret.
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -66,6 +66,31 @@ TEST(ReplyTextModel, AmountCellsAndColumns) {
     EXPECT_EQ(ReplyTextModel::columns(table), 3u);
     // The first column never counts; a short row does not decide a column it lacks.
     EXPECT_EQ(ReplyTextModel::amountColumns(table), (std::vector<bool>{false, true, false}));
+}
+
+// The first letter that has a direction decides, wherever it stands; figures, markup, link
+// addresses, code and isolated names do not.
+TEST(ReplyTextModel, AReplyReadsInTheDirectionOfItsFirstStrongLetter) {
+    const std::vector<std::string> englishRow{"Rent", "1,200.00"};
+    const std::vector<std::string> arabicRow{"الإيجار", "1,200.00"};
+    struct Case {
+        const char* name;
+        std::vector<ChatBlock> blocks;
+        std::optional<bool> rightToLeft;
+    };
+    const Case cases[] = {
+        {"English text before a table", {ChatBlock::paragraph("Your costs:"), ChatBlock::table({"الحساب", "المبلغ"}, {arabicRow})}, false},
+        {"Arabic text before a table", {ChatBlock::paragraph("مصاريفك:"), ChatBlock::table({"Account", "Amount"}, {englishRow})}, true},
+        {"a table alone, by its header", {ChatBlock::table({"الحساب", "المبلغ"}, {englishRow})}, true},
+        {"a header of figures, then the rows", {ChatBlock::table({"#", "2026"}, {englishRow})}, false},
+        {"figures and bold marks, then a list", {ChatBlock::paragraph("**1,200.00**"), ChatBlock::bullets({"إيجار"})}, true},
+        {"a link's address", {ChatBlock::paragraph("[التقرير](https://example.com/report)")}, true},
+        {"code first", {ChatBlock::code("SELECT 1"), ChatBlock::paragraph("مصاريفك")}, true},
+        {"an isolated name first", {ChatBlock::paragraph("\u2068Kirana Coffee\u2069 دفعت")}, true},
+        {"figures only", {ChatBlock::paragraph("1,200.00 — 3%")}, std::nullopt},
+        {"nothing", {}, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ReplyTextModel::readsRightToLeft(c.blocks), c.rightToLeft) << c.name;
 }
 
 TEST(ReplyTextModel, CaretFollowsTheLastBlock) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/providers/model/ProviderSheet.h"
@@ -52,6 +56,48 @@ TEST(ProvidersSectionTest, CountsTakeTheInterfaceDigitsAndMoneyKeepsLatinDigits)
     EXPECT_EQ(ProvidersSection::usage({provider}, log, {}, {}, march, month).tiles[1].value, QStringLiteral("12"));
 }
 
+// The month column's words and figures apart: the view sets each figure in the number font.
+TEST(ProvidersSectionTest, TheMonthColumnMarksItsFiguresAmongItsWords) {
+    const AIProvider local(Uuid::random(), AIProviderKind::local, std::nullopt, std::nullopt, {}, std::nullopt, "");
+    const AIProvider limited(Uuid::random(), AIProviderKind::openai, std::nullopt, std::nullopt, {}, 50.0, "abcd");
+    const AIProvider open(Uuid::random(), AIProviderKind::anthropic, std::nullopt, std::nullopt, {}, std::nullopt, "efgh");
+    AIUsageLog log;
+    for (const auto& [provider, cost] : {std::pair{&limited, 12.5}, std::pair{&open, 2.0}}) {
+        AIUsageRecord record;
+        record.date = march;
+        record.source = provider->id.toString();
+        record.model = "m";
+        record.cost = cost;
+        record.messages = 1;
+        log.add(record);
+    }
+    const AgentLimits limits{{"claudeCode", {AgentLimit{"seven_day", "Weekly", 0.42, std::nullopt}}}};
+    const ProvidersSection::Usage usage =
+        ProvidersSection::usage({local, limited, open}, log, {}, limits, march, month);
+    const struct {
+        const char* title;
+        const char* text;
+        std::vector<QString> figures;
+    } cases[] = {
+        {"Ollama", "Free", {}},
+        {"OpenAI", "US$12.50 of US$50.00", {"US$12.50", "US$50.00"}},
+        {"Anthropic", "US$2.00", {"US$2.00"}},
+        {"Claude Code", "42% of weekly limit", {"42"}},
+    };
+    for (const auto& c : cases) {
+        const auto row = std::find_if(usage.rows.begin(), usage.rows.end(),
+                                      [&c](const auto& shown) { return shown.title == QString::fromUtf8(c.title); });
+        ASSERT_NE(row, usage.rows.end()) << c.title;
+        EXPECT_EQ(row->amount.text, QString::fromUtf8(c.text)) << c.title;
+        std::vector<QString> figures;
+        for (const auto& [start, length] : row->amount.figures) figures.push_back(row->amount.text.mid(start, length));
+        EXPECT_EQ(figures, c.figures) << c.title;
+    }
+    // A figure the text does not hold after the one before stays unmarked.
+    EXPECT_TRUE(ProvidersSection::figured(QStringLiteral("1 of 2"), {QStringLiteral("2"), QStringLiteral("1")}).figures ==
+                (std::vector<std::pair<qsizetype, qsizetype>>{{5, 1}}));
+}
+
 // In Arabic a key row's line starts right to left and its masked key reads dots first, as
 // one piece, whatever the words around it.
 TEST(ProvidersSectionTest, AKeyRowsLineKeepsItsPiecesInOrderInArabic) {
@@ -72,7 +118,7 @@ TEST(ProvidersSectionTest, AKeyRowsLineKeepsItsPiecesInOrderInArabic) {
     L10n::use(AppLanguage::en);
     Format::setLanguage("en");
     EXPECT_TRUE(arabic.contains(QStringLiteral("\u2066••••KIRA\u2069"))) << arabic.toStdString();
-    EXPECT_TRUE(arabic.endsWith(QStringLiteral(" · \u2068Claude Opus\u2069"))) << arabic.toStdString();
+    EXPECT_TRUE(arabic.endsWith(QStringLiteral("\u2002·\u2002\u2068Claude Opus\u2069"))) << arabic.toStdString();
 }
 
 TEST(ProvidersSectionTest, TheSheetsSavedKeyReadsDotsFirstInArabic) {

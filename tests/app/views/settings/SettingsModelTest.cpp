@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/views/kit/model/RateText.h"
 #include "app/views/settings/model/CurrencyPage.h"
 #include "app/views/settings/model/FiscalPage.h"
 #include "app/views/settings/model/NumberingPage.h"
@@ -159,12 +160,12 @@ TEST(CurrencyPageModel, RowsWarningsAndHistoriesOfTheCurrenciesInUse) {
     EXPECT_EQ(shown.warnings[0].button, "Add Jan 31 rate");
 }
 
-// A rate keeps its left-to-right order inside a right-to-left page, alone or in a sentence.
+// The page's rates keep their left-to-right order inside a right-to-left page.
 TEST(CurrencyPageModel, RatesStayLeftToRightInArabic) {
-    const QString english = CurrencyPage::shownRate(dec("16350"), CurrencyCode("IDR"), CurrencyCode::usd());
+    const QString english = RateText::rateText(dec("16350"), CurrencyCode("IDR"), CurrencyCode::usd());
     EXPECT_FALSE(english.startsWith(QChar(0x2066)));
     Format::setLanguage("ar");
-    const QString arabic = CurrencyPage::shownRate(dec("16350"), CurrencyCode("IDR"), CurrencyCode::usd());
+    const QString arabic = RateText::rateText(dec("16350"), CurrencyCode("IDR"), CurrencyCode::usd());
     Format::setLanguage("en");
     EXPECT_EQ(arabic, QChar(0x2066) + english + QChar(0x2069));
 }

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/services/AgentAreaText.h"
 #include "app/services/BooksLanguage.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/agent/AgentToolbox.h"
-#include "core/money/Format.h"
 
 namespace kelvo::PendingSheet {
 
@@ -42,15 +40,6 @@ std::vector<Uuid> Model::ids() const {
     return ids;
 }
 
-QString shownTitle(const PendingChange& change) {
-    if (!BidiText::interfaceIsRightToLeft()) return pendingTitle(change);
-    std::vector<FormatArgument> arguments;
-    arguments.reserve(change.arguments.size());
-    for (const std::string& argument : change.arguments)
-        arguments.emplace_back(BidiText::isolated(pendingArgument(argument)));
-    return QString::fromStdString(L10n::text(change.summary, arguments));
-}
-
 QString symbol(std::string_view tool) {
     for (const auto& [name, shown] : toolSymbols)
         if (name == tool) return QString::fromUtf8(shown);
@@ -68,24 +57,23 @@ std::vector<std::string> agents(const Workspace& books) {
 Model build(const Workspace& books) {
     Model model;
     const std::vector<std::string> waiting = agents(books);
-    model.title = waiting.size() == 1 ? tr("%@ is waiting for you", waiting.front()) : tr("Agents are waiting for you");
+    model.title = waiting.size() == 1
+                      ? tr("%@ is waiting for you", BidiText::firstStrong(QString::fromStdString(waiting.front())))
+                      : tr("Agents are waiting for you");
     const bool showAgent = waiting.size() >= 2;
     model.lines.reserve(books.pending.size());
-    const bool rightToLeft = Format::isRightToLeft(Format::state().language);
-    // In a right-to-left interface the agent's name and its reason, usually Latin, are isolated
-    // and the line starts right to left: else a line led by "Claude Code" reads left to right.
-    const auto own = [rightToLeft](const QString& text) {
-        return rightToLeft ? QChar(0x2068) + text + QChar(0x2069) : text;
-    };
+    // In a right-to-left interface the line starts right to left and each part is isolated: else
+    // a line led by an agent's Latin name ("Claude Code") reads left to right.
+    const bool rightToLeft = BidiText::interfaceIsRightToLeft();
     for (const PendingChange& change : books.pending) {
         QStringList detail;
-        if (showAgent) detail << own(QString::fromStdString(change.agent));
+        if (showAgent) detail << QString::fromStdString(change.agent);
         detail << tr(AgentAreaText::title(AgentToolbox::area(change.tool)));
         if (change.reason)
-            detail << own(QStringLiteral("\u201C") + QString::fromStdString(*change.reason) + QStringLiteral("\u201D"));
-        QString line = detail.join(QStringLiteral(" · "));
+            detail << QStringLiteral("\u201C") + QString::fromStdString(*change.reason) + QStringLiteral("\u201D");
+        QString line = BidiText::joined(detail);
         if (rightToLeft) line.prepend(QChar(0x200F));
-        model.lines.push_back(Line{change.id, symbol(change.tool), shownTitle(change), line});
+        model.lines.push_back(Line{change.id, symbol(change.tool), pendingTitle(change), line});
     }
     if (!model.lines.empty()) model.approveAll = tr("Approve all (%ld)", static_cast<long>(model.lines.size()));
     return model;

@@ -15,7 +15,7 @@
 /// the books' order, and the words of its buttons and question. Plain functions of the books.
 namespace kelvo::PendingSheet {
 
-/// One waiting change: its id, the symbol of its tool, its title (`shownTitle`) and the line
+/// One waiting change: its id, the symbol of its tool, its title (`pendingTitle`) and the line
 /// under it: the agent (when several agents wait), the area's title and the agent's reason.
 struct Line {
     Uuid id;
@@ -36,11 +36,6 @@ struct Model {
     [[nodiscard]] std::vector<Uuid> ids() const;
     friend bool operator==(const Model&, const Model&) = default;
 };
-
-/// The title of a waiting change as the sheet shows it: `pendingTitle`, with each argument in a
-/// first-strong isolate in a right-to-left interface, so a Latin subject ("Travel · 6400", a
-/// contact's name in quotation marks) keeps its order and its marks their places.
-[[nodiscard]] QString shownTitle(const PendingChange& change);
 
 /// The symbol of a waiting change made by `tool` ("checkmark.circle" for a tool of no group).
 [[nodiscard]] QString symbol(std::string_view tool);

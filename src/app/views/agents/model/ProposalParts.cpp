@@ -4,6 +4,7 @@
 
 #include "app/l10n/AccountGroupText.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
 
@@ -98,10 +99,10 @@ std::optional<QString> accountDetail(const ProposalPreview::AccountRow& row, con
         QStringList bank{tr("Bank")};
         if (account.currencies.empty()) bank << text(reporting.rawValue());
         for (const CurrencyCode& currency : account.currencies) bank << text(currency.rawValue());
-        pieces << bank.join(QStringLiteral(" · "));
+        pieces << BidiText::joined(bank);
     }
     if (pieces.isEmpty()) return std::nullopt;
-    return pieces.join(QStringLiteral(" · "));
+    return BidiText::joined(pieces);
 }
 
 PartTableModel accounts(const ProposalPreview& preview, const CurrencyCode& reporting) {

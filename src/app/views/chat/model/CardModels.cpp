@@ -137,7 +137,7 @@ QString entryTitle(const Context& context, const JournalEntry& entry) {
         text = q(entry.number);
     if (const Contact* contact = context.store.contact(entry.contactID)) {
         const QString name = q(contact->name);
-        if (!name.isEmpty() && !text.contains(name)) text += QStringLiteral(" · ") + name;
+        if (!name.isEmpty() && !text.contains(name)) text += BidiText::separator() + name;
     }
     return text;
 }
@@ -153,8 +153,8 @@ QString entrySubtitle(const Context& context, const JournalEntry& entry) {
         default: break;
         }
     }
-    text += QStringLiteral(" · ") + kind;
-    if (entry.source.kind() == EntrySource::Kind::agent) text += QStringLiteral(" · ") + tr("made by %@", entry.source.text());
+    text += BidiText::separator() + kind;
+    if (entry.source.kind() == EntrySource::Kind::agent) text += BidiText::separator() + tr("made by %@", entry.source.text());
     return text;
 }
 
@@ -167,7 +167,7 @@ EntryLines entryLines(const Context& context, const JournalEntry& entry) {
         QString account = line.debit > Decimal() ? tr("Dr") : tr("Cr");
         account += u' ';
         if (const Account* found = context.store.account(line.accountID))
-            account += q(found->code) + QStringLiteral(" · ") + q(found->name);
+            account += q(found->code) + BidiText::separator() + q(found->name);
         result.lines.push_back(
             {account, q(Format::plain(line.reportingAmount(scale).magnitude(), shownScale))});
     }
@@ -184,7 +184,7 @@ Decimal documentTotal(const BusinessDocument& document, const std::vector<TaxCod
 std::optional<QString> foreignLine(const Workspace& books, const BusinessDocument& document, const Decimal& total) {
     if (document.currency == books.reporting || !(document.rate > Decimal())) return std::nullopt;
     const Decimal converted = (total / document.rate).rounded(books.reporting.minorUnits(), RoundingMode::plain);
-    return QStringLiteral("≈ ") + money(converted, books.reporting) + QStringLiteral(" · ") +
+    return QStringLiteral("≈ ") + money(converted, books.reporting) + BidiText::separator() +
            tr("rate %@", Format::exchangeRate(document.rate));
 }
 
@@ -473,8 +473,8 @@ Card documentCard(const Context& context, const ChatMessage& message, const Uuid
         card.pieces.emplace_back(Title{contactName(context, *document), money(total, document->currency), false, 2});
         if (foreign) card.pieces.emplace_back(Figures{*foreign});
         const std::size_t lines = document->lines.size();
-        card.pieces.emplace_back(note(dateText(document->issueDate, "yMMMd") + QStringLiteral(" · ") +
-                                      tr("due %@", dateText(document->dueDate, "yMMMd")) + QStringLiteral(" · ") +
+        card.pieces.emplace_back(note(dateText(document->issueDate, "yMMMd") + BidiText::separator() +
+                                      tr("due %@", dateText(document->dueDate, "yMMMd")) + BidiText::separator() +
                                       (lines == 1 ? tr("1 line") : tr("%ld lines", static_cast<long>(lines)))));
         if (problem) card.pieces.emplace_back(note(*problem, "exclamationmark.triangle", ColorRole::negative));
         if (draft) card.pieces.emplace_back(note(waitNote(context, AgentArea::documents, message), "info.circle"));
@@ -507,7 +507,7 @@ Card documentCard(const Context& context, const ChatMessage& message, const Uuid
     card.pieces.emplace_back(Title{contactName(context, *document), money(total, document->currency), voided, 2});
     if (foreign) card.pieces.emplace_back(Figures{*foreign});
     QString dates = tr("Issued %@", dateText(document->issueDate, "yMMMd"));
-    if (!paid) dates += QStringLiteral(" · ") + tr("due %@", dateText(document->dueDate, "yMMMd"));
+    if (!paid) dates += BidiText::separator() + tr("due %@", dateText(document->dueDate, "yMMMd"));
     card.pieces.emplace_back(note(dates));
     if (!document->number.empty()) {
         for (const JournalEntry* entry : context.index.voided()) {
@@ -744,8 +744,8 @@ Card overdueCard(const Context& context, DocumentKind kind) {
     }
     std::stable_sort(late.begin(), late.end(), [](const Late& a, const Late& b) { return a.from < b.from; });
     card.symbol = QStringLiteral("clock");
-    card.state = (bills ? tr("Overdue bills") : tr("Overdue invoices")) + QStringLiteral(" · ") +
-                 QString::number(late.size());
+    card.state = (bills ? tr("Overdue bills") : tr("Overdue invoices")) + BidiText::separator() +
+                 QString::fromStdString(L10n::number(static_cast<std::int64_t>(late.size())));
     card.number = dateText(today, "MMMd");
     card.numberMono = false;
     card.tone = CardTone::quiet;
@@ -795,7 +795,7 @@ Card profitLossCard(const Context& context, const std::vector<ChatPeriod>& perio
     Card card;
     const Workspace& books = context.index.books();
     card.symbol = QStringLiteral("chart.bar");
-    card.state = tr("Profit and loss") + QStringLiteral(" · ") + (periods.empty() ? QString() : periodName(periods.front(), true));
+    card.state = tr("Profit and loss") + BidiText::separator() + (periods.empty() ? QString() : periodName(periods.front(), true));
     card.numberMono = false;
     card.tone = CardTone::quiet;
     ProfitTable table;

@@ -7,6 +7,7 @@
 #include "app/l10n/MomentText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/chat/model/PickerModel.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
 
@@ -39,7 +40,7 @@ Menu menu(const std::vector<ChatThread>& threads, const QString& query, const Uu
         Row row;
         row.id = thread.id;
         row.title = title;
-        row.subtitle = when + QStringLiteral(" · ") + tr("%ld messages", questions(thread));
+        row.subtitle = when + BidiText::separator() + tr("%ld messages", questions(thread));
         row.dot = Pickers::appColor(thread.backend);
         row.isCurrent = thread.id == current;
         result.groups[group].rows.push_back(std::move(row));

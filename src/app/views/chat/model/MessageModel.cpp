@@ -9,6 +9,7 @@
 #include "app/store/ToolTitles.h"
 #include "app/views/chat/model/CardModels.h"
 #include "app/views/chat/model/PickerModel.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
@@ -56,7 +57,7 @@ constexpr StepTitle stepTitles[] = {
 
 void join(QString& into, const QString& part) {
     if (part.isEmpty()) return;
-    if (!into.isEmpty()) into += QStringLiteral(" · ");
+    if (!into.isEmpty()) into += BidiText::separator();
     into += part;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 
 namespace kelvo::Pickers {
@@ -75,7 +76,7 @@ std::vector<MenuItem> modelMenu(AgentBackend backend, const std::string& model,
     std::vector<MenuItem> items;
     for (AgentBackend app : AgentBackends::apps) {
         const bool found = installed(app);
-        items.push_back(section(text(AgentBackends::title(app)) + QStringLiteral(" · ") +
+        items.push_back(section(text(AgentBackends::title(app)) + BidiText::separator() +
                                 (found ? tr("your plan") : tr("not installed"))));
         for (const AgentModelChoice& choice : AgentBackends::models(app)) {
             MenuItem row;
@@ -97,7 +98,7 @@ std::vector<MenuItem> modelMenu(AgentBackend backend, const std::string& model,
     for (const auto& [provider, models] : choices) {
         items.push_back(ofKind(MenuItem::Kind::divider));
         const bool local = provider.isLocal();
-        items.push_back(section(QString::fromStdString(provider.name) + QStringLiteral(" · ") +
+        items.push_back(section(QString::fromStdString(provider.name) + BidiText::separator() +
                                 (local ? tr("free") : tr("your key"))));
         for (const AIModel& entry : models) {
             MenuItem row;

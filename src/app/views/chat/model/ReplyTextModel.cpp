@@ -208,4 +208,51 @@ Caret caret(const std::vector<ChatBlock>& blocks, bool writing) {
     return result;
 }
 
+namespace {
+
+// The direction of the first strong letter of `text` outside isolates; none without one.
+std::optional<bool> firstStrong(const QString& text) {
+    int isolates = 0;
+    for (const QChar c : text) {
+        const QChar::Direction direction = c.direction();
+        if (direction == QChar::DirLRI || direction == QChar::DirRLI || direction == QChar::DirFSI) {
+            ++isolates;
+        } else if (direction == QChar::DirPDI) {
+            if (isolates > 0) --isolates;
+        } else if (isolates == 0 && direction == QChar::DirL) {
+            return false;
+        } else if (isolates == 0 && (direction == QChar::DirR || direction == QChar::DirAL)) {
+            return true;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> firstStrong(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts)
+        if (const std::optional<bool> found = firstStrong(plainText(inlineRuns(QString::fromStdString(text)))))
+            return found;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<bool> readsRightToLeft(const std::vector<ChatBlock>& blocks) {
+    for (const ChatBlock& block : blocks) {
+        std::optional<bool> found;
+        switch (block.kind) {
+        case ChatBlock::Kind::paragraph: found = firstStrong(std::vector<std::string>{block.text}); break;
+        case ChatBlock::Kind::bullets:
+        case ChatBlock::Kind::numbered: found = firstStrong(block.items); break;
+        case ChatBlock::Kind::table:
+            found = firstStrong(block.header);
+            for (std::size_t r = 0; !found && r < block.rows.size(); ++r) found = firstStrong(block.rows[r]);
+            break;
+        case ChatBlock::Kind::code: break;
+        }
+        if (found) return found;
+    }
+    return std::nullopt;
+}
+
 } // namespace kelvo::ReplyTextModel

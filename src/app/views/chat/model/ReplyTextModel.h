@@ -52,6 +52,12 @@ struct Run {
 /// Per column, whether it holds amounts (never the first; rows too short are skipped).
 [[nodiscard]] std::vector<bool> amountColumns(const ChatBlock& table);
 
+/// Whether a reply reads right to left, by the first strong letter of its text in reading
+/// order (markup, link addresses, code blocks and isolated texts skipped): a table's columns
+/// run in that direction, as each paragraph follows its own. None when no letter decides, and
+/// the interface's direction stands.
+[[nodiscard]] std::optional<bool> readsRightToLeft(const std::vector<ChatBlock>& blocks);
+
 /// Where the caret goes while a reply is written: behind the last paragraph or list item, or
 /// on a line of its own after a final table or code block, or alone before any text.
 struct Caret {

@@ -8,6 +8,8 @@
 
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/FigureText.h"
 #include "app/views/providers/model/ProviderSheet.h"
 #include "core/base/BidiText.h"
 #include "core/base/TextKey.h"
@@ -93,14 +95,19 @@ Row keyRow(const AIProvider& provider, const AIUsageLog& log, double now) {
     const QString key = provider.keyHint.empty()
                             ? QString()
                             : ProviderSheet::withMaskedKey(kelvo::tr("Key ••••%@", provider.keyHint), provider.keyHint);
-    row.detail = line(joined({piece(host), key, piece(models)}, QStringLiteral(" · ")));
+    row.detail = line(BidiText::joined({host, key, models}));
     if (!provider.unpriced().empty()) {
         row.noPrice = provider.monthlyLimit ? kelvo::tr("The %@ limit can’t be counted", usd(*provider.monthlyLimit))
                                             : kelvo::tr("Costs can’t be counted");
         row.primary = SheetOpening{provider.kind, provider.id, 3};
     } else {
-        row.spending = provider.monthlyLimit ? kelvo::tr("%@ of %@", usd(spent), usd(*provider.monthlyLimit))
-                                             : kelvo::tr("%@ this month", usd(spent));
+        const QString spentText = FigureText::isolated(usd(spent));
+        if (provider.monthlyLimit) {
+            const QString limitText = FigureText::isolated(usd(*provider.monthlyLimit));
+            row.spending = figured(kelvo::tr("%@ of %@", spentText, limitText), {spentText, limitText});
+        } else {
+            row.spending = figured(kelvo::tr("%@ this month", spentText), {spentText});
+        }
         if (provider.monthlyLimit && *provider.monthlyLimit > 0) row.used = std::min(spent / *provider.monthlyLimit, 1.0);
     }
     row.edit = SheetOpening{provider.kind, provider.id, 2};
@@ -153,6 +160,19 @@ QString usd(double amount) {
     char text[64];
     std::snprintf(text, sizeof text, amount > 0 && amount < 0.01 ? "US$%.3f" : "US$%.2f", amount);
     return QString::fromLatin1(text);
+}
+
+FiguredText figured(const QString& text, const std::vector<QString>& figures) {
+    FiguredText shown{text, {}};
+    qsizetype from = 0;
+    for (const QString& figure : figures) {
+        if (figure.isEmpty()) continue;
+        const qsizetype at = text.indexOf(figure, from);
+        if (at < 0) continue;
+        shown.figures.emplace_back(at, figure.size());
+        from = at + figure.size();
+    }
+    return shown;
 }
 
 std::vector<Row> rows(const std::vector<AIProvider>& providers, const AIUsageLog& log, double now,
@@ -212,7 +232,7 @@ std::vector<SelectOption<QString>> choiceOptions(const std::vector<std::pair<AIP
         SelectOption<QString> option;
         option.value = Choice{backend, {}}.value();
         option.label = std::string(AgentBackends::title(backend));
-        if (!installed(backend)) option.label += " · " + kelvo::tr("not found").toStdString();
+        if (!installed(backend)) option.label += (BidiText::separator() + kelvo::tr("not found")).toStdString();
         option.section = textKey("Apps on this computer");
         options.push_back(std::move(option));
     }
@@ -296,16 +316,20 @@ Usage usage(const std::vector<AIProvider>& providers, const AIUsageLog& log, con
         if (local) {
             row.dot = Tint{ColorRole::positive};
             row.sub = kelvo::tr("On this computer");
-            row.amount = kelvo::tr("Free");
+            row.amount = figured(kelvo::tr("Free"));
         } else {
             row.dot = Tint{ColorRole::chartLine};
             if (!provider.monthlyLimit) {
                 row.sub = kelvo::tr("API key · no limit");
-                row.amount = noPriceYet ? kelvo::tr("No price yet") : usd(providerSpent);
+                const QString spentText = FigureText::isolated(usd(providerSpent));
+                row.amount = noPriceYet ? figured(kelvo::tr("No price yet")) : figured(spentText, {spentText});
             } else {
                 const double limit = *provider.monthlyLimit;
                 row.sub = kelvo::tr("API key · limit %@", usd(limit));
-                row.amount = noPriceYet ? kelvo::tr("No price yet") : kelvo::tr("%@ of %@", usd(providerSpent), usd(limit));
+                const QString spentText = FigureText::isolated(usd(providerSpent));
+                const QString limitText = FigureText::isolated(usd(limit));
+                row.amount = noPriceYet ? figured(kelvo::tr("No price yet"))
+                                        : figured(kelvo::tr("%@ of %@", spentText, limitText), {spentText, limitText});
                 if (!noPriceYet) row.used = std::min(1.0, providerSpent / std::max(limit, 0.0001));
             }
             if (unpriced == 1) row.note = kelvo::tr("%ld reply has no price", unpriced);
@@ -334,11 +358,11 @@ Usage usage(const std::vector<AIProvider>& providers, const AIUsageLog& log, con
         row.sub = backend == AgentBackend::claudeCode ? kelvo::tr("Your Claude plan") : kelvo::tr("Your ChatGPT plan");
         row.messages = programMessages;
         if (weekly) {
-            row.amount =
-                kelvo::tr("%@%% of weekly limit", count(static_cast<std::int64_t>(std::round(weekly->used * 100))));
+            const QString percent = count(static_cast<std::int64_t>(std::round(weekly->used * 100)));
+            row.amount = figured(kelvo::tr("%@%% of weekly limit", percent), {percent});
             row.used = weekly->used;
         } else {
-            row.amount = kelvo::tr("Your plan");
+            row.amount = figured(kelvo::tr("Your plan"));
         }
         row.bar = ColorRole::textDisabled;
         result.rows.push_back(std::move(row));

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -23,6 +24,19 @@ namespace kelvo::ProvidersSection {
 /// US dollars as the AI screens write them: "US$%.3f" between 0 and 0.01, else "US$%.2f", with a
 /// point and no grouping whatever the language.
 [[nodiscard]] QString usd(double amount);
+
+/// A line of words with figures in it ("US$5.00 of US$20.00", "Free"): the view sets the
+/// figures in the number font and the words around them in the text font.
+struct FiguredText {
+    QString text;
+    /// Where each figure starts in `text` and how long it is, in order.
+    std::vector<std::pair<qsizetype, qsizetype>> figures;
+    friend bool operator==(const FiguredText&, const FiguredText&) = default;
+};
+
+/// `text` with each of `figures` marked where it first occurs after the one before; a figure
+/// the text does not hold there stays unmarked.
+[[nodiscard]] FiguredText figured(const QString& text, const std::vector<QString>& figures = {});
 
 /// Where a row's tint comes from: a theme role, or the Claude Code orange.
 struct Tint {
@@ -67,7 +81,7 @@ struct Row {
     /// Some model lacks a price: "No price yet" and the second line.
     std::optional<QString> noPrice;
     /// The spending text of a priced provider ("US$5.00 this month", "US$5.00 of US$20.00").
-    std::optional<QString> spending;
+    std::optional<FiguredText> spending;
     /// The used part of the monthly limit, when it has one above zero.
     std::optional<double> used;
     /// The buttons' sheet openings: "Add prices" or "Add key"/"Set up" (`primary`) and "Edit".
@@ -113,7 +127,7 @@ struct Usage {
         Tint dot;
         QString sub;
         std::int64_t messages = 0;
-        QString amount;
+        FiguredText amount;
         std::optional<double> used;
         ColorRole bar = ColorRole::chartLine;
         std::optional<QString> note;

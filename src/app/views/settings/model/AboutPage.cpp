@@ -2,6 +2,7 @@
 
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/EnumCases.h"
 #include "core/base/TextKey.h"
 #include "core/dates/LocalDate.h"
@@ -37,7 +38,7 @@ QString facts(const std::optional<std::string>& released, const std::string& run
             line = tr("Released %@", Format::formatted(*day, "yMMMd", false, std::string(enumName(L10n::language()))));
     }
     const QString have = tr("You have %@", running);
-    return line.isEmpty() ? have : line + QStringLiteral(" · ") + have;
+    return BidiText::joined({line, have});
 }
 
 const std::vector<const char*>& releaseNotes() {

@@ -3,18 +3,13 @@
 #include <QStringList>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/TemplateName.h"
 #include "core/books/Workspace.h"
 #include "core/documents/DocumentNumbering.h"
 #include "core/worktools/BrandBook.h"
 
 namespace kelvo::BrandsPage {
-
-namespace {
-
-const char* const partSeparator = " · ";
-
-} // namespace
 
 QString paymentSummary(const std::optional<std::vector<PaymentDetails>>& details) {
     QStringList parts;
@@ -35,7 +30,7 @@ QString summary(const Workspace& books, InvoiceTemplate design, const std::optio
     if (const std::optional<std::string> next = nextDocumentNumber(books, DocumentKind::invoice, brand, today))
         parts << tr("%@ next", QString::fromStdString(*next));
     if (!payment.isEmpty()) parts << payment;
-    return parts.join(QString::fromUtf8(partSeparator));
+    return BidiText::joined(parts);
 }
 
 std::int64_t invoiceCount(const Workspace& books, const std::optional<Uuid>& brand) {

@@ -5,6 +5,7 @@
 
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/RateText.h"
 #include "core/base/EnumCases.h"
 #include "core/books/Workspace.h"
@@ -24,10 +25,6 @@ QString dateText(LocalDate date, std::string_view dateTemplate) {
 constexpr LocalDate longAgo = *LocalDate::make(1900, 1, 1);
 
 } // namespace
-
-QString shownRate(const Decimal& unitsPerReporting, const CurrencyCode& currency, const CurrencyCode& reporting) {
-    return RateText::rateText(unitsPerReporting, currency, reporting);
-}
 
 LocalDate referenceMonthEnd(LocalDate today) {
     if (today == today.endOfMonth()) return today;
@@ -63,7 +60,7 @@ QString directionText(bool perForeign, const CurrencyCode& currency, const Curre
 QString usage(std::int64_t accounts, std::int64_t documents) {
     const QString accountText = accounts == 1 ? tr("1 account") : tr("%ld accounts", accounts);
     const QString documentText = documents == 1 ? tr("1 document") : tr("%ld documents", documents);
-    return accountText + QStringLiteral(" · ") + documentText;
+    return accountText + BidiText::separator() + documentText;
 }
 
 Model model(const Workspace& books, LocalDate today) {
@@ -95,7 +92,7 @@ Model model(const Workspace& books, LocalDate today) {
         const std::optional<ExchangeRate> latest =
             history.empty() ? std::nullopt : std::optional<ExchangeRate>(history.front());
         row.hasRate = latest.has_value();
-        row.rate = latest ? shownRate(latest->unitsPerReporting, code, books.reporting) : tr("No rate yet");
+        row.rate = latest ? RateText::rateText(latest->unitsPerReporting, code, books.reporting) : tr("No rate yet");
         if (latest) row.date = dateText(latest->date, "MMMd");
         row.usage = usage(accountCounts[code], documentCounts[code]);
         row.history = std::move(history);

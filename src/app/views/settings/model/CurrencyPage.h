@@ -35,10 +35,6 @@ namespace CurrencyPage {
                               const CurrencyCode& currency, const CurrencyCode& reporting);
 /// The "%@ per 1 %@" text of a direction.
 [[nodiscard]] QString directionText(bool perForeign, const CurrencyCode& currency, const CurrencyCode& reporting);
-/// A rate as the page shows it ("$1 = Rp 16,350"): always laid out left to right, in its own
-/// isolate within a right-to-left page, so its two amounts never swap sides.
-[[nodiscard]] QString shownRate(const Decimal& unitsPerReporting, const CurrencyCode& currency,
-                                const CurrencyCode& reporting);
 /// "1 account · 2 documents": a count of 1 singular, any other plural.
 [[nodiscard]] QString usage(std::int64_t accounts, std::int64_t documents);
 

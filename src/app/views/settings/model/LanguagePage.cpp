@@ -3,6 +3,7 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/l10n/RegionPreferences.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
 #include "core/base/EnumCases.h"
 #include "core/money/Format.h"
@@ -61,7 +62,7 @@ std::vector<Choice> numberStyles(const Locale& computer) {
         // otherwise show its groups the other way round.
         if (style.value == NumberStyle::region)
             made.push_back(
-                {value, tr("Same as this computer") + QStringLiteral(" · ") + FigureText::isolated(sample(computer))});
+                {value, tr("Same as this computer") + BidiText::separator() + FigureText::isolated(sample(computer))});
         else
             made.push_back({value, FigureText::isolated(QString::fromUtf8(style.name.data(),
                                                                           static_cast<qsizetype>(style.name.size())))});

@@ -1,6 +1,7 @@
 #include "app/views/settings/model/PrivacyPage.h"
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 
 namespace kelvo::PrivacyPage {
@@ -37,8 +38,8 @@ std::vector<ConnectionRow> connectionRows(const std::vector<AgentConnection>& de
         if (!homeText.empty() && path.starts_with(homeText) &&
             (path.size() == homeText.size() || path[homeText.size()] == '/'))
             path = "~" + path.substr(homeText.size());
-        QString detail = QString::fromStdString(path);
-        if (connection.signer) detail += QStringLiteral(" · ") + QString::fromStdString(*connection.signer);
+        const QString detail = BidiText::joined(
+            {QString::fromStdString(path), QString::fromStdString(connection.signer.value_or(std::string()))});
         rows.push_back({connection, detail, connection.allowed ? textKey("Allowed") : textKey("Not allowed"),
                         connection.allowed ? textKey("Block") : textKey("Allow")});
     }

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/books/SetupChecklist.h"
 #include "core/books/Workspace.h"
@@ -34,7 +35,7 @@ SetupInfo setupInfo(const Workspace& books, SetupStep step) {
         for (const auto* value : {&books.profile.legalName, &books.profile.address, &books.profile.taxID})
             if (const QString part = text(*value); !part.isEmpty()) shown << part;
         const QString detail = isDone(books, step) && !shown.isEmpty()
-                                   ? shown.join(QStringLiteral(" · "))
+                                   ? BidiText::joined(shown)
                                    : kelvo::tr("Logo, legal name, address and tax ID. Shown on every invoice and report.");
         return {step, kelvo::tr("Business details"), detail};
     }
@@ -79,7 +80,7 @@ SetupInfo setupInfo(const Workspace& books, SetupStep step) {
             QStringList codes;
             for (const TaxCode& code : books.taxCodes)
                 codes << QString::fromStdString(code.code + " " + Format::exactRate(code.rate, 3));
-            detail = codes.join(QStringLiteral(" · "));
+            detail = BidiText::joined(codes);
         } else {
             detail = kelvo::tr("Sales tax, VAT or withholding rates you use. Your agent can suggest them for your "
                                "country.");

@@ -1,6 +1,7 @@
 #include "app/views/shell/model/AgentRequestRows.h"
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/shell/model/PathText.h"
 #include "core/base/EnumCases.h"
 #include "core/mcp/AgentWorkspaces.h"
@@ -23,8 +24,8 @@ QString chartName(const std::string& raw) {
 
 QString taxDescription(const AgentWorkspaceRequest& request) {
     const std::optional<TaxStyle> style = enumFromName<TaxStyle>(request.tax);
-    if (style == TaxStyle::salesTax) return tr("Sales tax") + QStringLiteral(" · ") + text(request.taxRate) + "%";
-    if (style == TaxStyle::vat) return tr("VAT · GST") + QStringLiteral(" · ") + text(request.taxRate) + "%";
+    if (style == TaxStyle::salesTax) return tr("Sales tax") + BidiText::separator() + text(request.taxRate) + "%";
+    if (style == TaxStyle::vat) return tr("VAT · GST") + BidiText::separator() + text(request.taxRate) + "%";
     return tr("None");
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/UnicodeText.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/help/HelpLibrary.h"
@@ -222,13 +223,9 @@ QString contactKind(Contact::Kind kind) {
 }
 
 QString joinedDetail(const std::vector<std::string>& parts) {
-    QString detail;
-    for (const std::string& part : parts) {
-        if (part.empty()) continue;
-        if (!detail.isEmpty()) detail += QStringLiteral(" · ");
-        detail += QString::fromStdString(part);
-    }
-    return detail;
+    QStringList shown;
+    for (const std::string& part : parts) shown << QString::fromStdString(part);
+    return BidiText::joined(shown);
 }
 
 constexpr std::size_t sectionCap = 6;
@@ -407,7 +404,7 @@ std::vector<PaletteCommand> paletteMatches(const QString& query, const PaletteIn
         row.id = "doc-" + document.id.toString();
         row.section = "Invoices & bills";
         row.symbol = bill ? QStringLiteral("doc.plaintext") : QStringLiteral("doc.text");
-        row.title = QString::fromStdString(shownNumber(document)) + QStringLiteral(" · ") +
+        row.title = QString::fromStdString(shownNumber(document)) + BidiText::separator() +
                     QString::fromUtf8(contactName(document.contactID));
         row.detail = QString::fromStdString(
             Format::money(document.subtotal() + document.tax(books.taxCodes.toVector()), document.currency));
@@ -428,7 +425,7 @@ std::vector<PaletteCommand> paletteMatches(const QString& query, const PaletteIn
         row.id = "je-" + entry.id.toString();
         row.section = "Entries";
         row.symbol = QStringLiteral("book");
-        row.title = QString::fromStdString(entry.number + " · " + entry.memo);
+        row.title = QString::fromStdString(entry.number) + BidiText::separator() + QString::fromStdString(entry.memo);
         row.detail = QString::fromStdString(Format::formatted(entry.date, "MMMd", false, language));
         row.action.selectedEntryID = entry.id;
         row.action.screen = Screen::transactions;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 
 namespace kelvo {
 
@@ -60,7 +61,7 @@ QString sectionHeaderTip(std::string_view title, bool folded) {
 }
 
 QString workspaceButtonTip(const std::string& booksName) {
-    return QString::fromStdString(booksName) + QStringLiteral(" · ") + tr("Switch workspace");
+    return BidiText::joined({QString::fromStdString(booksName), tr("Switch workspace")});
 }
 
 QString askAITip(bool chatOpen) {
