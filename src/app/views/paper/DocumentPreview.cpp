@@ -8,6 +8,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfDocument>
+#include <QScreen>
 #include <QPdfView>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -38,6 +39,9 @@
 namespace kelvo {
 
 namespace {
+
+/// The widest the print-language select grows to show its label: its list's width.
+constexpr double languageWidth = 260;
 
 /// The open preview windows by request: one window per request.
 std::vector<DocumentPreviewWindow*>& openWindows() {
@@ -171,8 +175,10 @@ DocumentPreviewWindow::DocumentPreviewWindow(AppStore& store, DocumentPreviewReq
     row->addWidget(brandSelect_);
     languageSelect_ = new ASelect(toolbar);
     languageSelect_->setObjectName(QStringLiteral("previewLanguage"));
+    // As wide as the chosen language's label (`hugs` below), so "Customer’s · Bahasa Indonesia"
+    // shows whole; a crowded toolbar still squeezes it down to 100.
     languageSelect_->setMinimumWidth(100);
-    languageSelect_->setMaximumWidth(180);
+    languageSelect_->setMaximumWidth(static_cast<int>(languageWidth));
     languageSelect_->onPick = [this](const QVariant& value) {
         const std::optional<std::string> language =
             value.isValid() ? std::optional<std::string>(value.toString().toStdString()) : std::nullopt;
@@ -284,7 +290,11 @@ DocumentPreviewWindow* DocumentPreviewWindow::open(AppStore& store, const Docume
     }
     auto* window = new DocumentPreviewWindow(store, request);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->resize(1000, 820);
+    // Wide enough for the toolbar's title, selects, chip and buttons side by side; no larger
+    // than the screen leaves free.
+    QSize size(1100, 1000);
+    if (const QScreen* screen = window->screen()) size = size.boundedTo(screen->availableGeometry().size());
+    window->resize(size);
     window->show();
     return window;
 }
@@ -368,6 +378,7 @@ void DocumentPreviewWindow::refresh() {
         for (const auto& [value, label] : options) props.options.push_back(AnyOption{termValue(value), label});
         props.selection = termValue(term_);
         props.placeholder = QStringLiteral("Choose\u2026");
+        props.hugs = 210; // as wide as its label, within its 150 to 210, so the title keeps the room
         termSelect_->setProps(props);
         termSelect_->setVisible(true);
     }
@@ -392,6 +403,7 @@ void DocumentPreviewWindow::refresh() {
         }
         languages.selection = shown->language ? QVariant(QString::fromStdString(*shown->language)) : QVariant();
         languages.placeholder = QStringLiteral("Choose\u2026");
+        languages.hugs = languageWidth;
         languageSelect_->setProps(languages);
         languageSelect_->setVisible(true);
         const PaperFacts facts =
