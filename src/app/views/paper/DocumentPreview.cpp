@@ -363,7 +363,8 @@ void DocumentPreviewWindow::refresh() {
             if (candidate.id == *shown->contactID) contact = candidate.name;
         }
     }
-    titleLabel_->setFullText(QString::fromStdString(PreviewModel::title(*shown, std::nullopt) + " \u00B7 " + contact));
+    titleLabel_->setFullText(BidiText::joined(
+        {QString::fromStdString(PreviewModel::title(*shown, std::nullopt)), QString::fromStdString(contact)}));
     // A number and a Latin name keep to the leading edge of an Arabic window too.
     const Qt::Alignment leading = layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
     titleLabel_->setAlignment(leading | Qt::AlignAbsolute | Qt::AlignVCenter);

@@ -26,6 +26,7 @@
 #include "app/views/paper/design/InvoiceDesignSettings.h"
 #include "app/views/paper/design/TemplatePicker.h"
 #include "app/views/paper/model/DesignTexts.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/EnumCases.h"
 #include "core/base/TextKey.h"
 #include "core/worktools/BrandBook.h"
@@ -224,12 +225,12 @@ QWidget* InvoiceDesignSettings::numbers(QWidget* parent) {
         const CurrencyCode& reporting = store_.workspace().reporting;
         const AppLanguage language = InvoiceDesign::languageOf(language_);
         const Separators marks = record_.style.numberStyle();
-        const QString symbol =
-            kelvo::tr("Symbol") + QStringLiteral(" · ") +
-            FigureText::isolated(QString::fromStdString(DesignTexts::example(language, marks, CurrencyDisplay::symbol, reporting)));
-        const QString code =
-            kelvo::tr("Code") + QStringLiteral(" · ") +
-            FigureText::isolated(QString::fromStdString(DesignTexts::example(language, marks, CurrencyDisplay::code, reporting)));
+        const QString symbol = BidiText::joined(
+            {kelvo::tr("Symbol"),
+             FigureText::isolated(QString::fromStdString(DesignTexts::example(language, marks, CurrencyDisplay::symbol, reporting)))});
+        const QString code = BidiText::joined(
+            {kelvo::tr("Code"),
+             FigureText::isolated(QString::fromStdString(DesignTexts::example(language, marks, CurrencyDisplay::code, reporting)))});
         currency->setProps({{symbol, code}, record_.style.currency() == CurrencyDisplay::code ? 1u : 0u, false});
     });
 
