@@ -16,6 +16,8 @@
 
 #include <map>
 
+#include "app/l10n/DocumentText.h"
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/views/kit/Icons.h"
@@ -25,14 +27,12 @@
 #include "app/views/kit/layout/ActionEmptyState.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/paper/DocumentPDF.h"
-#include "app/views/paper/PDFSavePanel.h"
 #include "app/views/paper/PDFPassword.h"
+#include "app/views/paper/PDFSavePanel.h"
 #include "app/views/paper/model/PaperFacts.h"
-#include "app/l10n/DocumentText.h"
-#include "app/l10n/L10n.h"
-#include "core/money/Format.h"
 #include "core/base/BidiText.h"
 #include "core/documents/DocumentFigures.h"
+#include "core/money/Format.h"
 #include "core/platform/FileIO.h"
 #include "core/worktools/BrandBook.h"
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "app/views/banking/model/BankPanelModel.h"
 #include "app/views/banking/model/AccountRows.h"
+#include "app/views/banking/model/BankPanelModel.h"
 #include "app/views/banking/model/BankingText.h"
 #include "app/views/kit/model/BidiText.h"
-#include "core/money/Format.h"
 #include "core/analytics/CurrencyPositions.h"
+#include "core/money/Format.h"
 #include "core/records/Reconciliation.h"
 #include "support/WorkspaceBooks.h"
 

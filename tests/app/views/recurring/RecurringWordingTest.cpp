@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/recurring/model/RecurringRunNotice.h"
 #include "app/views/recurring/model/RecurringWording.h"
+#include "core/money/Format.h"
 #include "support/JournalRecords.h"
 
 namespace kelvo::recurring_wording_test {
@@ -53,6 +55,23 @@ TEST(RecurringWordingTest, SchedulesReadAsTitlesRulesAndSentences) {
         EXPECT_EQ(ruleLine(c.item), QString::fromUtf8(c.rule));
         EXPECT_EQ(ruleSentence(c.item), QString::fromUtf8(c.sentence));
     }
+}
+
+TEST(RecurringWordingTest, RightToLeftTheWeekendRuleStandsInItsOwnIsolateAfterAWideDot) {
+    struct Case {
+        ShiftRule shift;
+        const char* rule;
+    };
+    const std::vector<Case> cases = {{ShiftRule::previousBusinessDay, "weekend: Friday before"},
+                                     {ShiftRule::nextBusinessDay, "weekend: Monday after"}};
+    Format::setLanguage("ar");
+    const QString plain = ruleSentence(scheduled(frequency::Monthly{11}, std::nullopt));
+    std::vector<QString> shifted;
+    for (const Case& c : cases) shifted.push_back(ruleSentence(scheduled(frequency::Monthly{11}, std::nullopt, c.shift)));
+    const QString separator = BidiText::separator();
+    Format::setLanguage("en");
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(shifted[i], BidiText::isolated(plain) + separator + BidiText::isolated(QString::fromUtf8(cases[i].rule)));
 }
 
 TEST(RecurringWordingTest, WhatAnItemMakesGoesByTemplateThenReminderThenTransfer) {

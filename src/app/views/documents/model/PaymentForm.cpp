@@ -6,9 +6,9 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/documents/model/ModelSupport.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/RateText.h"
-#include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/books/Workspace.h"
 #include "core/documents/DocumentFigures.h"

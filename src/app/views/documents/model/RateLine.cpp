@@ -1,9 +1,9 @@
 #include "app/views/documents/model/RateLine.h"
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/RateText.h"
-#include "app/views/kit/model/BidiText.h"
 #include "core/books/Workspace.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"

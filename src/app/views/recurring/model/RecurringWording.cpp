@@ -4,6 +4,7 @@
 
 #include "app/l10n/CountText.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
@@ -144,8 +145,8 @@ QString ruleSentence(const RecurringItem& item) {
     }
     switch (item.shift) {
     case ShiftRule::none: return sentence;
-    case ShiftRule::previousBusinessDay: return sentence + QStringLiteral(" · ") + tr("weekend: Friday before");
-    case ShiftRule::nextBusinessDay: return sentence + QStringLiteral(" · ") + tr("weekend: Monday after");
+    case ShiftRule::previousBusinessDay: return BidiText::joined({sentence, tr("weekend: Friday before")});
+    case ShiftRule::nextBusinessDay: return BidiText::joined({sentence, tr("weekend: Monday after")});
     }
     return sentence;
 }
