@@ -112,6 +112,21 @@ TEST(RecurringWordingTest, ListsJoinWithCommasAndAFinalAnd) {
     EXPECT_EQ(joinedList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}), QStringLiteral("a, b and c"));
 }
 
+TEST(RecurringWordingTest, RightToLeftDatesAndListsTakeTheArabicCommaAndTheInterfacesDigits) {
+    const LocalDate saturday = day("2026-03-14");
+    EXPECT_EQ(weekdayDate(saturday), QStringLiteral("Sat, Mar 14, 2026"));
+    EXPECT_EQ(movedFrom(saturday), QStringLiteral("moved from Sat 14"));
+    Format::setLanguage("ar");
+    const QString list = joinedList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    const std::vector<QString> dated = {weekdayDate(saturday), shortWeekdayDate(saturday), movedFrom(saturday)};
+    Format::setLanguage("en");
+    EXPECT_EQ(list, QString::fromUtf8("a، b and c"));
+    for (const QString& text : dated) {
+        EXPECT_FALSE(text.contains(QLatin1Char(','))) << text.toStdString();
+        for (const QChar c : text) EXPECT_FALSE(c >= QLatin1Char('0') && c <= QLatin1Char('9')) << text.toStdString();
+    }
+}
+
 JournalEntry entryWith(EntryStatus status) {
     JournalEntry entry;
     entry.id = Uuid::random();
