@@ -8981,7 +8981,7 @@
     </message>
     <message>
         <source>Billed this year</source>
-        <translation>فواتير الموردين هذا العام</translation>
+        <translation>مشتريات هذا العام</translation>
     </message>
     <message>
         <source>Close through</source>

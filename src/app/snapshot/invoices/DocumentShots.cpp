@@ -170,7 +170,7 @@ void previewShot(const Workspace& books, const BusinessDocument& document, std::
     AppStore& ref = *shown;
     const DocumentPreviewRequest request{document.id, term};
     render([&ref, request](ViewContext&) -> QWidget* { return new DocumentPreviewWindow(ref, request); },
-           QSizeF(1000, 820), folder / ("preview-" + name + ".png"));
+           QSizeF(1100, 820), folder / ("preview-" + name + ".png"));
 }
 
 } // namespace kelvo::Snapshot

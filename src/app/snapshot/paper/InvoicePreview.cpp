@@ -35,7 +35,7 @@ void renderInvoicePreview(const std::string& name, const BusinessDocument& docum
     render([&store, id, term](ViewContext&) -> QWidget* {
                return new DocumentPreviewWindow(*store, DocumentPreviewRequest{id, term});
            },
-           QSizeF(1000, 820), folder / ("preview-" + name + ".png"));
+           QSizeF(1100, 820), folder / ("preview-" + name + ".png"));
     PaperRequest request;
     request.document = document;
     request.request = term;

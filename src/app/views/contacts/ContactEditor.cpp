@@ -26,14 +26,15 @@ namespace {
 
 constexpr std::array<Contact::Kind, 3> kinds{Contact::Kind::customer, Contact::Kind::vendor, Contact::Kind::both};
 
-// Two form rows side by side, aligned at the top, 12 apart.
-QWidget* pair(QWidget* first, QWidget* second, QWidget* parent) {
+// Two form rows side by side, aligned at the top, 12 apart, sharing the width as `firstShare`
+// to `secondShare`.
+QWidget* pair(QWidget* first, QWidget* second, QWidget* parent, int firstShare = 1, int secondShare = 1) {
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
-    layout->addWidget(first, 1, Qt::AlignTop);
-    layout->addWidget(second, 1, Qt::AlignTop);
+    layout->addWidget(first, firstShare, Qt::AlignTop);
+    layout->addWidget(second, secondShare, Qt::AlignTop);
     return row;
 }
 
@@ -99,8 +100,10 @@ QWidget* ContactEditor::buildForm() {
     phone_ = field("contactEditorPhone", form);
     text(phone_, ContactForm::shown(form_.contact.phone), "");
     phone_->onEdited = optionalText(&Contact::phone);
+    // A billing address runs long and a phone number is short: the e-mail takes two thirds, so
+    // an address such as "invoices@studiocontractors.example" shows whole.
     column->addWidget(pair(new FormRow(QString::fromUtf8(textKey("Email")), email_, std::nullopt, form),
-                           new FormRow(QString::fromUtf8(textKey("Phone")), phone_, std::nullopt, form), form));
+                           new FormRow(QString::fromUtf8(textKey("Phone")), phone_, std::nullopt, form), form, 2, 1));
 
     address_ = new GrowingTextField(form);
     address_->setObjectName(QStringLiteral("contactEditorAddress"));

@@ -45,6 +45,19 @@ namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
+// `control` at the leading end of a fact's whole value column: a fact row sizes its value to the
+// column, and a control narrower than that would otherwise sit at the column's left end, away
+// from its label in a right-to-left interface.
+QWidget* atLeadingEnd(QWidget* control) {
+    auto* holder = new QWidget;
+    auto* line = new QHBoxLayout(holder);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(0);
+    line->addWidget(control);
+    line->addStretch(1);
+    return holder;
+}
+
 // A column of a section: its title line, then its parts 8 apart.
 QWidget* section(const QString& titleKey, const std::optional<QString>& detail, QWidget* parent, QVBoxLayout** column,
                  QWidget* trailing = nullptr) {
@@ -411,7 +424,7 @@ QWidget* DocumentPanel::buildFacts(const BusinessDocument& doc) {
                 store_.perform(QString::fromUtf8(textKey("Couldn’t change the brand")),
                                [&](Workspace& w) { DocumentActions::setDocumentBrand(w, brand, id); });
             });
-            row->setValueWidget(menu);
+            row->setValueWidget(atLeadingEnd(menu));
             break;
         }
         case PanelModel::Fact::Value::languagePicker: {
@@ -427,7 +440,7 @@ QWidget* DocumentPanel::buildFacts(const BusinessDocument& doc) {
                 store_.perform(QString::fromUtf8(textKey("Couldn’t change the language")),
                                [&](Workspace& w) { setLanguage(w, code, id); });
             });
-            row->setValueWidget(picker);
+            row->setValueWidget(atLeadingEnd(picker));
             break;
         }
         case PanelModel::Fact::Value::contact: {

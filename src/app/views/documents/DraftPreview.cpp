@@ -17,6 +17,7 @@
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/Scroll.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/documents/DocumentFigures.h"
 
@@ -126,17 +127,17 @@ DraftPreview::DraftPreview(AppStore& store, ViewContext& context, DocumentPaperP
     auto* texts = new QVBoxLayout;
     texts->setSpacing(1);
     const Workspace& books = store_.workspace();
-    QString title = QString::fromStdString(displayNumber(document_, kelvo::tr("Draft").toStdString())) +
-                    QStringLiteral(" · ");
-    if (const Contact* contact = store_.contact(document_.contactID)) title += QString::fromStdString(contact->name);
+    const Contact* contact = store_.contact(document_.contactID);
+    const QString title = BidiText::joined({QString::fromStdString(displayNumber(document_, kelvo::tr("Draft").toStdString())),
+                                            contact ? QString::fromStdString(contact->name) : QString()});
     texts->addWidget(textLabel(title, Theme::system(13, QFont::DemiBold), ColorRole::textPrimary, header));
     count_ = textLabel({}, Theme::system(11), ColorRole::textTertiary, header);
     texts->addWidget(count_);
     row->addLayout(texts, 1);
     const PaperLook look =
         lookOf(parts_, books, document_.language, document_.contactID, document_.currency, document_.brandID, std::nullopt);
-    const QString chip = QString::fromStdString(nativeName(look.language) + " · " + look.currency.rawValue() + " " +
-                                                look.sample);
+    const QString chip = BidiText::joined({QString::fromStdString(nativeName(look.language)),
+                                           QString::fromStdString(look.currency.rawValue() + " " + look.sample)});
     row->addWidget(new LookChip(chip, EditorTexts::isPlain(look) ? std::nullopt : std::optional<ColorRole>(ColorRole::info),
                                 header));
     auto* doneButton = new StyledButton(header);

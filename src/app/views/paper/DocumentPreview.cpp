@@ -8,6 +8,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfDocument>
+#include <QScreen>
 #include <QPdfView>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -15,6 +16,8 @@
 
 #include <map>
 
+#include "app/l10n/DocumentText.h"
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/views/kit/Icons.h"
@@ -24,20 +27,21 @@
 #include "app/views/kit/layout/ActionEmptyState.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/paper/DocumentPDF.h"
-#include "app/views/paper/PDFSavePanel.h"
 #include "app/views/paper/PDFPassword.h"
+#include "app/views/paper/PDFSavePanel.h"
 #include "app/views/paper/model/PaperFacts.h"
-#include "app/l10n/DocumentText.h"
-#include "app/l10n/L10n.h"
-#include "core/money/Format.h"
 #include "core/base/BidiText.h"
 #include "core/documents/DocumentFigures.h"
+#include "core/money/Format.h"
 #include "core/platform/FileIO.h"
 #include "core/worktools/BrandBook.h"
 
 namespace kelvo {
 
 namespace {
+
+/// The widest the print-language select grows to show its label: its list's width.
+constexpr double languageWidth = 260;
 
 /// The open preview windows by request: one window per request.
 std::vector<DocumentPreviewWindow*>& openWindows() {
@@ -171,8 +175,10 @@ DocumentPreviewWindow::DocumentPreviewWindow(AppStore& store, DocumentPreviewReq
     row->addWidget(brandSelect_);
     languageSelect_ = new ASelect(toolbar);
     languageSelect_->setObjectName(QStringLiteral("previewLanguage"));
+    // As wide as the chosen language's label (`hugs` below), so "Customer’s · Bahasa Indonesia"
+    // shows whole; a crowded toolbar still squeezes it down to 100.
     languageSelect_->setMinimumWidth(100);
-    languageSelect_->setMaximumWidth(180);
+    languageSelect_->setMaximumWidth(static_cast<int>(languageWidth));
     languageSelect_->onPick = [this](const QVariant& value) {
         const std::optional<std::string> language =
             value.isValid() ? std::optional<std::string>(value.toString().toStdString()) : std::nullopt;
@@ -284,7 +290,11 @@ DocumentPreviewWindow* DocumentPreviewWindow::open(AppStore& store, const Docume
     }
     auto* window = new DocumentPreviewWindow(store, request);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->resize(1000, 820);
+    // Wide enough for the toolbar's title, selects, chip and buttons side by side; no larger
+    // than the screen leaves free.
+    QSize size(1100, 1000);
+    if (const QScreen* screen = window->screen()) size = size.boundedTo(screen->availableGeometry().size());
+    window->resize(size);
     window->show();
     return window;
 }
@@ -353,7 +363,8 @@ void DocumentPreviewWindow::refresh() {
             if (candidate.id == *shown->contactID) contact = candidate.name;
         }
     }
-    titleLabel_->setFullText(QString::fromStdString(PreviewModel::title(*shown, std::nullopt) + " \u00B7 " + contact));
+    titleLabel_->setFullText(BidiText::joined(
+        {QString::fromStdString(PreviewModel::title(*shown, std::nullopt)), QString::fromStdString(contact)}));
     // A number and a Latin name keep to the leading edge of an Arabic window too.
     const Qt::Alignment leading = layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
     titleLabel_->setAlignment(leading | Qt::AlignAbsolute | Qt::AlignVCenter);
@@ -368,6 +379,7 @@ void DocumentPreviewWindow::refresh() {
         for (const auto& [value, label] : options) props.options.push_back(AnyOption{termValue(value), label});
         props.selection = termValue(term_);
         props.placeholder = QStringLiteral("Choose\u2026");
+        props.hugs = 210; // as wide as its label, within its 150 to 210, so the title keeps the room
         termSelect_->setProps(props);
         termSelect_->setVisible(true);
     }
@@ -392,6 +404,7 @@ void DocumentPreviewWindow::refresh() {
         }
         languages.selection = shown->language ? QVariant(QString::fromStdString(*shown->language)) : QVariant();
         languages.placeholder = QStringLiteral("Choose\u2026");
+        languages.hugs = languageWidth;
         languageSelect_->setProps(languages);
         languageSelect_->setVisible(true);
         const PaperFacts facts =

@@ -19,6 +19,7 @@
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/layout/NoticeCard.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/OptionList.h"
 #include "app/views/kit/model/RateText.h"
 #include "app/views/kit/pickers/Pickers.h"
@@ -976,8 +977,8 @@ void RecurringEditor::refresh() {
                                  QString::fromStdString(Format::money(
                                      (amount / *rate).rounded(books.reporting.minorUnits(), RoundingMode::plain),
                                      books.reporting)));
-        p.rateText->setText(rate ? RateText::rateText(*rate, form_.currency, books.reporting) + QStringLiteral(" · ") +
-                                       kelvo::tr("used for each run")
+        p.rateText->setText(rate ? BidiText::joined({RateText::rateText(*rate, form_.currency, books.reporting),
+                                                     kelvo::tr("used for each run")})
                                  : kelvo::tr("Enter the exchange rate."));
         p.rateChange->setVisible(!form_.editingRate);
         p.rateFieldRow->setVisible(form_.editingRate || !rate);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "app/views/banking/model/AccountRows.h"
 #include "app/views/banking/model/BankPanelModel.h"
+#include "app/views/banking/model/BankingText.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/analytics/CurrencyPositions.h"
+#include "core/money/Format.h"
 #include "core/records/Reconciliation.h"
 #include "support/WorkspaceBooks.h"
 
@@ -193,6 +197,34 @@ TEST(BankPanelTest, TheMoreMenuOffersArchiveAndDeleteOnlyToAFreeAccount) {
     EXPECT_EQ(moreItems(p.figures(), p.wise), (MoreItems{true, false}));
     const Account fx = p.b.books.accounts[5];
     EXPECT_EQ(moreItems(p.figures(), fx), (MoreItems{false, false}));
+}
+
+TEST(BankPanelTest, RightToLeftLinesKeepEachPartInItsOwnIsolateBetweenWideDots) {
+    PanelBooks p;
+    p.b.post("2026-03-05", {{p.bank, "1", "0"}, {p.equity, "0", "1"}}, EntryStatus::posted, std::nullopt,
+             EntrySource::imported("march.csv"));
+    // Each line as the panel builds it, and the parts it is made of (a date in the interface's
+    // own digits and month names).
+    const auto lines = [&p] {
+        const QString march5 = BankingText::date(day("2026-03-05"), "MMMd");
+        return std::vector<std::pair<QString, QStringList>>{
+            {header(p.card, {}).codeAndKind, {QStringLiteral("2200"), QStringLiteral("Card")}},
+            {titleBlock(p.figures(), p.bank).status.text,
+             {QStringLiteral("Bank"), QStringLiteral("USD"), AccountRows::lastEntryText(day("2026-03-05"))}},
+            {statements(p.figures(), p.bank).lastImport,
+             {QStringLiteral("Last import ") + march5, QStringLiteral("march.csv"), QStringLiteral("1 row")}},
+        };
+    };
+    for (const auto& [line, parts] : lines()) EXPECT_EQ(line, parts.join(QString::fromUtf8(" · ")));
+    Format::setLanguage("ar");
+    const auto arabic = lines();
+    const QString separator = BidiText::separator();
+    Format::setLanguage("en");
+    for (const auto& [line, parts] : arabic) {
+        QStringList isolated;
+        for (const QString& part : parts) isolated << BidiText::isolated(part);
+        EXPECT_EQ(line, isolated.join(separator)) << line.toStdString();
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/views/documents/model/PaymentForm.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/QuotesAndCredits.h"
 #include "core/money/Format.h"
@@ -43,8 +44,14 @@ TEST(PaymentFormTest, InArabicTheSubtitleKeepsTheNumberNameAndAmountsInTheirOwnD
     const PaymentForm form = shop.form(invoice);
     Format::setLanguage("ar");
     const QString subtitle = form.subtitle(shop.books);
+    const QString separator = BidiText::separator();
     Format::setLanguage("en");
     const QString number = QString::fromStdString(shop.document(invoice).number);
+    // Number, name and what is left, each whole in its own isolate between wide dots.
+    const QStringList parts = subtitle.split(separator);
+    ASSERT_EQ(parts.size(), 3) << subtitle.toStdString();
+    EXPECT_EQ(parts[1], BidiText::isolated(QStringLiteral("Acme")));
+    for (const QString& part : parts) EXPECT_NE(BidiText::unwrapped(part), part) << part.toStdString();
     EXPECT_TRUE(subtitle.startsWith(QChar(0x2068) + number + QChar(0x2069))) << subtitle.toStdString();
     EXPECT_TRUE(subtitle.contains(QChar(0x2066) + QStringLiteral("$60.00") + QChar(0x2069))) << subtitle.toStdString();
     EXPECT_TRUE(subtitle.contains(QChar(0x2066) + QStringLiteral("$100.00") + QChar(0x2069))) << subtitle.toStdString();

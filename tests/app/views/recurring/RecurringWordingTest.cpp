@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/recurring/model/RecurringRunNotice.h"
 #include "app/views/recurring/model/RecurringWording.h"
+#include "core/money/Format.h"
 #include "support/JournalRecords.h"
 
 namespace kelvo::recurring_wording_test {
@@ -55,6 +57,23 @@ TEST(RecurringWordingTest, SchedulesReadAsTitlesRulesAndSentences) {
     }
 }
 
+TEST(RecurringWordingTest, RightToLeftTheWeekendRuleStandsInItsOwnIsolateAfterAWideDot) {
+    struct Case {
+        ShiftRule shift;
+        const char* rule;
+    };
+    const std::vector<Case> cases = {{ShiftRule::previousBusinessDay, "weekend: Friday before"},
+                                     {ShiftRule::nextBusinessDay, "weekend: Monday after"}};
+    Format::setLanguage("ar");
+    const QString plain = ruleSentence(scheduled(frequency::Monthly{11}, std::nullopt));
+    std::vector<QString> shifted;
+    for (const Case& c : cases) shifted.push_back(ruleSentence(scheduled(frequency::Monthly{11}, std::nullopt, c.shift)));
+    const QString separator = BidiText::separator();
+    Format::setLanguage("en");
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(shifted[i], BidiText::isolated(plain) + separator + BidiText::isolated(QString::fromUtf8(cases[i].rule)));
+}
+
 TEST(RecurringWordingTest, WhatAnItemMakesGoesByTemplateThenReminderThenTransfer) {
     RecurringItem item;
     EXPECT_EQ(makes(item, false), RecurringMakes::entry);
@@ -91,6 +110,21 @@ TEST(RecurringWordingTest, ListsJoinWithCommasAndAFinalAnd) {
     EXPECT_EQ(joinedList({QStringLiteral("a")}), QStringLiteral("a"));
     EXPECT_EQ(joinedList({QStringLiteral("a"), QStringLiteral("b")}), QStringLiteral("a and b"));
     EXPECT_EQ(joinedList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}), QStringLiteral("a, b and c"));
+}
+
+TEST(RecurringWordingTest, RightToLeftDatesAndListsTakeTheArabicCommaAndTheInterfacesDigits) {
+    const LocalDate saturday = day("2026-03-14");
+    EXPECT_EQ(weekdayDate(saturday), QStringLiteral("Sat, Mar 14, 2026"));
+    EXPECT_EQ(movedFrom(saturday), QStringLiteral("moved from Sat 14"));
+    Format::setLanguage("ar");
+    const QString list = joinedList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    const std::vector<QString> dated = {weekdayDate(saturday), shortWeekdayDate(saturday), movedFrom(saturday)};
+    Format::setLanguage("en");
+    EXPECT_EQ(list, QString::fromUtf8("a، b and c"));
+    for (const QString& text : dated) {
+        EXPECT_FALSE(text.contains(QLatin1Char(','))) << text.toStdString();
+        for (const QChar c : text) EXPECT_FALSE(c >= QLatin1Char('0') && c <= QLatin1Char('9')) << text.toStdString();
+    }
 }
 
 JournalEntry entryWith(EntryStatus status) {

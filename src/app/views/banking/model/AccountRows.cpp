@@ -4,6 +4,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/banking/model/BankingText.h"
+#include "app/views/kit/model/BidiText.h"
 
 namespace kelvo::AccountRows {
 
@@ -33,9 +34,8 @@ Row row(const BankingBooks& figures, const Account& account, const std::optional
     if (!lastEntry) result.badges.push_back({tr("Never used"), ColorRole::textSecondary, ColorRole::bgActive, {}});
     QStringList codes;
     for (const CurrencyCode& code : account.currencies) codes.push_back(QString::fromStdString(code.rawValue()));
-    result.facts = QStringList{QString::fromStdString(account.code), BankingText::kindTitle(moneyAccountKind(account)),
-                               codes.join(QStringLiteral(", ")), lastEntryText(lastEntry)}
-                       .join(QStringLiteral(" · "));
+    result.facts = BidiText::joined({QString::fromStdString(account.code), BankingText::kindTitle(moneyAccountKind(account)),
+                                     codes.join(QStringLiteral(", ")), lastEntryText(lastEntry)});
     result.amount = BankingText::money(isCard ? value.magnitude() : value, reporting);
     if (isCard && !value.isZero()) {
         const bool owed = value > Decimal();

@@ -66,8 +66,7 @@ ColorRole gainColor(const Decimal& gain) {
 
 Header header(const Account& account, std::span<const Uuid> order) {
     Header result;
-    result.codeAndKind =
-        QString::fromStdString(account.code) + QStringLiteral(" · ") + BankingText::kindTitle(moneyAccountKind(account));
+    result.codeAndKind = BidiText::joined({QString::fromStdString(account.code), BankingText::kindTitle(moneyAccountKind(account))});
     const auto at = std::find(order.begin(), order.end(), account.id);
     if (at != order.end()) {
         if (at != order.begin()) result.previous = *(at - 1);
@@ -99,7 +98,7 @@ TitleBlock titleBlock(const BankingBooks& figures, const Account& account) {
     const MoneyAccountKind kind = moneyAccountKind(account);
     if (isCard(account) && value.isNegative()) {
         result.status = {QStringLiteral("checkmark.circle"),
-                         tr("In credit: you paid more than you spent") + QStringLiteral(" · ") + lastEntry,
+                         BidiText::joined({tr("In credit: you paid more than you spent"), lastEntry}),
                          ColorRole::positive};
     } else if (missing.size() == 1) {
         result.status = {QStringLiteral("exclamationmark.triangle"),
@@ -110,14 +109,13 @@ TitleBlock titleBlock(const BankingBooks& figures, const Account& account) {
                          ColorRole::warning};
     } else if (holdings.size() < 2) {
         result.status = {QString::fromUtf8(symbol(kind).data()),
-                         BankingText::kindTitle(kind) + QStringLiteral(" · ") + joinCodes(account.currencies) +
-                             QStringLiteral(" · ") + lastEntry,
+                         BidiText::joined({BankingText::kindTitle(kind), joinCodes(account.currencies), lastEntry}),
                          ColorRole::textSecondary};
     } else {
         result.status = {QStringLiteral("dollarsign.arrow.circlepath"),
-                         tr("%ld currencies · in %@ at %@ rates", static_cast<long>(holdings.size()), reporting.rawValue(),
-                            today) +
-                             QStringLiteral(" · ") + lastEntry,
+                         BidiText::joined({tr("%ld currencies · in %@ at %@ rates", static_cast<long>(holdings.size()),
+                                              reporting.rawValue(), today),
+                                           lastEntry}),
                          ColorRole::textSecondary};
     }
     return result;
@@ -153,7 +151,7 @@ std::optional<Balances> balances(const BankingBooks& figures, const Account& acc
             row.trailingColor = ColorRole::warning;
         } else {
             row.trailing = total.isZero() ? QString() : QString::fromStdString(Format::percent(*holding.value / total));
-            if (foreign) row.trailing += QStringLiteral(" · ") + money(*holding.value, reporting);
+            if (foreign) row.trailing = BidiText::joined({row.trailing, money(*holding.value, reporting)});
         }
         if (foreign && !holding.value) {
             row.second = BalanceRow::Second::noRate;
@@ -209,7 +207,7 @@ CardBalance cardBalance(const BankingBooks& figures, const Account& account) {
                                                  spending.since->year() == figures.today().year() ? "MMMd" : "yMMMd")));
         }
         parts.push_back(spending.entries == 1 ? tr("1 entry") : tr("%ld entries", spending.entries));
-        result.rows.push_back({tr("Spent since last payment"), parts.join(QStringLiteral(" · ")),
+        result.rows.push_back({tr("Spent since last payment"), BidiText::joined(parts),
                                money(spending.amount, reporting), ColorRole::textPrimary});
     }
     result.notice = tr("Cards are listed apart from Cash: what you owe is shown as owed, never as a minus sign, and "
@@ -237,8 +235,8 @@ Revaluation revaluation(const BankingBooks& figures, const Account& account) {
             openCodes.push_back(position.currency);
             const Decimal change = *position.current - position.booked;
             total += change;
-            result.rows.push_back({QString::fromStdString(position.currency.rawValue()) + QStringLiteral(" · ") +
-                                       tr("on the books at %@", money(position.booked, reporting)),
+            result.rows.push_back({BidiText::joined({QString::fromStdString(position.currency.rawValue()),
+                                                     tr("on the books at %@", money(position.booked, reporting))}),
                                    tr("now worth %@ at %@", money(*position.current, reporting),
                                       BankingText::rate(position.rate.value_or(Decimal(1)), position.currency, reporting)),
                                    money(change, reporting, true), gainColor(asGain(account, change))});
@@ -301,9 +299,9 @@ Statements statements(const BankingBooks& figures, const Account& account) {
     if (!facts) {
         result.lastImport = tr("No statement imported yet");
     } else {
-        result.lastImport = tr("Last import %@", date(facts->through, "MMMd")) + QStringLiteral(" · ") +
-                            QString::fromStdString(facts->file) + QStringLiteral(" · ") +
-                            (facts->rows == 1 ? tr("1 row") : tr("%ld rows", facts->rows));
+        result.lastImport = BidiText::joined({tr("Last import %@", date(facts->through, "MMMd")),
+                                              QString::fromStdString(facts->file),
+                                              facts->rows == 1 ? tr("1 row") : tr("%ld rows", facts->rows)});
     }
     return result;
 }

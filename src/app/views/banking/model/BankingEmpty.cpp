@@ -4,6 +4,7 @@
 
 #include "app/l10n/AccountGroupText.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/banking/BankAccounts.h"
 
 namespace kelvo::BankingEmpty {
@@ -15,7 +16,7 @@ std::vector<Candidate> candidates(const BankingBooks& figures) {
         QStringList parts{tr("Asset")};
         if (account->group) parts.push_back(accountGroupText(*account->group));
         parts.push_back(count == 1 ? tr("1 entry") : tr("%ld entries", count));
-        result.push_back({account->id, QString::fromStdString(account->displayName()), parts.join(QStringLiteral(" · "))});
+        result.push_back({account->id, QString::fromStdString(account->displayName()), BidiText::joined(parts)});
     }
     return result;
 }

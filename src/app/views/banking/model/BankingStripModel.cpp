@@ -7,6 +7,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/banking/model/BankingText.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/banking/BankAccounts.h"
 #include "core/money/Format.h"
 
@@ -83,7 +84,7 @@ Strip strip(const BankingBooks& figures, std::span<const Account* const> banks, 
             width < 760 ? tr("FX · %@", BankingText::date(today, "LLL", true))
                         : tr("Unrealized FX · %@", BankingText::date(LocalDate(today.year(), today.month(), 1), "LLLL", true));
         if (unrealized.isZero() && revalued) {
-            result.exchangeAmount = BankingText::money(Decimal(), reporting) + QStringLiteral(" · ") + tr("booked");
+            result.exchangeAmount = BidiText::joined({BankingText::money(Decimal(), reporting), tr("booked")});
             result.exchangeColor = ColorRole::textSecondary;
         } else {
             result.exchangeAmount = width < 640 ? QString::fromStdString(Format::compact(unrealized, reporting, true))

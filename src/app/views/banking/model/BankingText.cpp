@@ -30,14 +30,6 @@ QString kindTitle(MoneyAccountKind kind) {
     return {};
 }
 
-QString dotted(std::initializer_list<QString> parts) {
-    QStringList kept;
-    for (const QString& part : parts) {
-        if (!part.isEmpty()) kept.push_back(part);
-    }
-    return kept.join(QStringLiteral(" · "));
-}
-
 QString named(const QString& name) {
     if (name.isEmpty() || !Format::isRightToLeft(Format::state().language)) return name;
     return QChar(0x2068) + name + QChar(0x2069);

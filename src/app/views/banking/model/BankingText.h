@@ -25,7 +25,5 @@ namespace kelvo::BankingText {
 /// A name (an account's "1030 · Savings Reserve") in a first-strong isolate in a right-to-left
 /// interface, so it keeps its order inside a sentence; unchanged otherwise.
 [[nodiscard]] QString named(const QString& name);
-/// The texts joined by " · ", empty parts left out.
-[[nodiscard]] QString dotted(std::initializer_list<QString> parts);
 
 } // namespace kelvo::BankingText

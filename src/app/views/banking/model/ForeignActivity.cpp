@@ -5,6 +5,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/banking/model/BankingText.h"
+#include "app/views/kit/model/BidiText.h"
 
 namespace kelvo::ForeignActivity {
 
@@ -85,9 +86,9 @@ Row row(const BankingBooks& figures, const Pair& pair) {
     result.date = entry.date;
     result.incoming = native > Decimal();
     result.memo = QString::fromStdString(entry.memo);
-    result.subtitle = BankingText::dotted({BankingText::date(entry.date, "MMMd"),
-                                           own ? QString::fromStdString(own->name) : QString(),
-                                           counterpart ? QString::fromStdString(counterpart->displayName()) : QString()});
+    result.subtitle = BidiText::joined({BankingText::date(entry.date, "MMMd"),
+                                        own ? QString::fromStdString(own->name) : QString(),
+                                        counterpart ? QString::fromStdString(counterpart->displayName()) : QString()});
     result.amount = BankingText::money(line.reportingAmount(books.reporting.minorUnits()), books.reporting, true);
     result.amountColor = result.incoming ? ColorRole::positive : ColorRole::textPrimary;
     result.native = BankingText::money(native, line.currency, true);

@@ -7,6 +7,7 @@
 #include "app/views/banking/model/BankPanelModel.h"
 #include "app/views/banking/model/BankingText.h"
 #include "app/views/banking/model/ImportSheetModel.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/import/ImportError.h"
 #include "core/import/StatementFile.h"
 
@@ -68,7 +69,7 @@ QString summary(const StatementImportResult& result) {
     if (!result.moneyIn.isZero()) parts.push_back(tr("In %@", BankingText::money(result.moneyIn, result.currency, true)));
     if (!result.moneyOut.isZero())
         parts.push_back(tr("Out %@", BankingText::money(result.moneyOut, result.currency, true)));
-    return parts.join(QStringLiteral(" · "));
+    return BidiText::joined(parts);
 }
 
 std::vector<Skipped> skippedParts(const StatementImportResult& result, const Workspace& books) {
@@ -89,7 +90,7 @@ std::vector<Skipped> skippedParts(const StatementImportResult& result, const Wor
         QStringList lines;
         for (std::size_t i = 0; i < std::min<std::size_t>(result.closed.size(), 3); ++i) {
             const BankLine& line = result.closed[i].line;
-            lines.push_back(BankingText::date(line.date, "MMMd") + QStringLiteral(" · ") + QString::fromStdString(line.text));
+            lines.push_back(BidiText::joined({BankingText::date(line.date, "MMMd"), QString::fromStdString(line.text)}));
         }
         const int count = static_cast<int>(result.closed.size());
         parts.push_back({tr("%ld skipped · in a closed period", count), lines.join(QStringLiteral(", ")), count});

@@ -7,6 +7,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/banking/model/BankingText.h"
+#include "app/views/kit/model/BidiText.h"
 
 namespace kelvo::ImportReview {
 
@@ -172,7 +173,7 @@ Footer footer(const Counts& counts, const CurrencyCode& currency) {
         QStringList parts;
         if (!counts.moneyIn.isZero()) parts.push_back(tr("In %@", BankingText::money(counts.moneyIn, currency, true)));
         if (!counts.moneyOut.isZero()) parts.push_back(tr("Out %@", BankingText::money(counts.moneyOut, currency, true)));
-        result.totals = parts.join(QStringLiteral(" · "));
+        result.totals = BidiText::joined(parts);
     }
     result.button = counts.ready == 1 ? tr("Import 1 transaction") : tr("Import %ld transactions", static_cast<long>(counts.ready));
     result.canImport = counts.ready > 0;

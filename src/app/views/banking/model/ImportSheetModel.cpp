@@ -8,6 +8,7 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/banking/model/BankingText.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/banking/BankAccounts.h"
 #include "core/base/TextKey.h"
 #include "core/import/StatementColumns.h"
@@ -121,8 +122,8 @@ QString intoHint(const BankingBooks& figures, const Account& account) {
     const std::optional<StatementImportFacts> facts = lastImport(figures.books(), account.id);
     const QString imported = facts ? tr("last import %@ (%@)", BankingText::date(facts->through, "MMMd"), facts->file)
                                    : tr("no import yet");
-    return BankingText::money(figures.nativeBalance(account, shown), shown) + QStringLiteral(" · ") +
-           codes.join(QStringLiteral(", ")) + QStringLiteral(" · ") + imported;
+    return BidiText::joined({BankingText::money(figures.nativeBalance(account, shown), shown), codes.join(QStringLiteral(", ")),
+                             imported});
 }
 
 QString problemText(const StatementProblem& problem) {

@@ -5,6 +5,7 @@
 #include "app/l10n/CountText.h"
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
 
@@ -31,7 +32,7 @@ QString TaxCodeForm::title() const { return isNew ? tr("New tax code") : tr("Edi
 QString TaxCodeForm::subtitle(std::int64_t usage) const {
     if (isNew) return tr("Use the rates that apply to your business. Tag invoice, bill or payroll lines with this code.");
     const QString used = usage == 1 ? tr("used on 1 line") : tr("used on %ld lines", usage);
-    return QString::fromStdString(original.code) + QStringLiteral(" · ") + used;
+    return BidiText::joined({QString::fromStdString(original.code), used});
 }
 
 bool TaxCodeForm::hasChanges() const { return !(code == original) || rateText != openedRate; }

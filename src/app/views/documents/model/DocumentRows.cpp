@@ -8,6 +8,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/documents/model/EditorLines.h"
 #include "app/views/documents/model/ModelSupport.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
 #include "core/books/Workspace.h"
 #include "core/documents/DocumentFigures.h"
@@ -272,7 +273,7 @@ DocumentRowView repeatingRow(const RepeatingRun& run, const RowInputs& inputs) {
         if (const std::optional<std::string> name = inputs.contactName(*item.invoice->contactID)) {
             const QString contact = qs(*name);
             if (!contact.isEmpty() && !view.title.contains(contact, Qt::CaseInsensitive))
-                view.title = contact + QStringLiteral(" · ") + view.title;
+                view.title = BidiText::joined({contact, view.title});
         }
     }
     view.icon = QStringLiteral("arrow.triangle.2.circlepath");

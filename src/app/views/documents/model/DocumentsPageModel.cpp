@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/base/UnicodeText.h"
 #include "core/documents/DocumentFigures.h"
@@ -28,8 +29,6 @@ SummaryFigure figure(std::string label, const Decimal& amount, ListTone tone) {
     result.tone = tone;
     return result;
 }
-
-const QString separator = QStringLiteral(" · ");
 
 } // namespace
 
@@ -238,7 +237,7 @@ Summary summary(const Workspace& books, DocumentKind kind, std::string_view tab,
             sum += gross(*d);
         }
         result.figures = {figure(textKey("Drafts"), sum, ListTone::neutral)};
-        result.trailing = countPhrase(count, textKey("1 draft"), textKey("%ld drafts")) + separator + tr("not in your books");
+        result.trailing = BidiText::joined({countPhrase(count, textKey("1 draft"), textKey("%ld drafts")), tr("not in your books")});
         return result;
     }
     if (tab == "Paid") {
@@ -292,7 +291,8 @@ Summary summary(const Workspace& books, DocumentKind kind, std::string_view tab,
                           figure(invoices ? textKey("Outstanding") : textKey("To pay"), reportingTotal(books, allOpen), ListTone::neutral)};
         result.trailing = invoices ? countPhrase(count, textKey("1 invoice"), textKey("%ld invoices"))
                                    : countPhrase(count, textKey("1 bill"), textKey("%ld bills"));
-        if (voided > 0) result.trailing += separator + countPhrase(voided, textKey("1 voided"), textKey("%ld voided"));
+        if (voided > 0)
+            result.trailing = BidiText::joined({result.trailing, countPhrase(voided, textKey("1 voided"), textKey("%ld voided"))});
         return result;
     }
     std::unordered_set<Uuid> distinct;
@@ -303,7 +303,8 @@ Summary summary(const Workspace& books, DocumentKind kind, std::string_view tab,
                       figure(textKey("Paid last 30 days"), paidRecently(books, documents, today, 30), tone)};
     result.trailing = tr("%ld open", static_cast<std::int64_t>(distinct.size()));
     if (draftRows > 0)
-        result.trailing += separator + countPhrase(static_cast<std::int64_t>(draftRows), textKey("1 draft"), textKey("%ld drafts"));
+        result.trailing = BidiText::joined(
+            {result.trailing, countPhrase(static_cast<std::int64_t>(draftRows), textKey("1 draft"), textKey("%ld drafts"))});
     return result;
 }
 

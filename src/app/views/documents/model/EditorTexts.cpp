@@ -7,6 +7,7 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/documents/model/ModelSupport.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/TemplateName.h"
 #include "core/books/Workspace.h"
@@ -50,10 +51,8 @@ QString subtitle(const EditorForm& form, const Workspace& books) {
     }
     if (form.isQuote()) return tr("A quote isn’t in your books. When the customer says yes, turn it into an invoice.");
     if (form.original && form.mode != EditorMode::draft) {
-        QString text;
-        if (const Contact* contact = contactOf(books, form.original->contactID))
-            text = qs(contact->name) + QStringLiteral(" · ");
-        return text + tr("issued %@", longDate(form.original->issueDate));
+        const Contact* contact = contactOf(books, form.original->contactID);
+        return BidiText::joined({contact ? qs(contact->name) : QString(), tr("issued %@", longDate(form.original->issueDate))});
     }
     return form.kind == DocumentKind::invoice ? tr("Saved as a draft. Issue it to post it to your books.")
                                               : tr("Saved as a draft. Enter it to post it to your books.");
@@ -69,7 +68,7 @@ std::optional<QString> summary(const EditorForm& form, const EditorDerived& deri
     parts << tr("Total %@", money(*derived.builtTotal, form.currency));
     if (const std::optional<std::string> booked = form.converted(books, *derived.builtTotal))
         parts << FigureText::isolated(QStringLiteral("≈ ") + qs(*booked));
-    return parts.join(QStringLiteral(" · "));
+    return BidiText::joined(parts);
 }
 
 Footer footer(const EditorForm& form, const EditorDerived& derived, const Workspace& books) {
@@ -191,7 +190,8 @@ std::vector<SelectOption<std::optional<Uuid>>> contactOptions(const EditorForm& 
         } else if (look) {
             const CurrencyCode currency = contact.currency.value_or(books.reporting);
             const PaperLook page = look(contact.id, currency, usualBrand(books, contact.id));
-            option.subtitle = nativeName(page.language) + " · " + currency.rawValue() + " · " + page.sample;
+            option.subtitle =
+                BidiText::joined({qs(nativeName(page.language)), qs(currency.rawValue()), qs(page.sample)}).toStdString();
         }
         options.push_back(std::move(option));
     }
@@ -201,13 +201,14 @@ std::vector<SelectOption<std::optional<Uuid>>> contactOptions(const EditorForm& 
 std::vector<SelectOption<std::optional<Uuid>>> brandOptions(const Workspace& books) {
     std::vector<SelectOption<std::optional<Uuid>>> options;
     SelectOption<std::optional<Uuid>> business;
-    business.label = books.name + " · " +
-                     templateName(books.profile.invoiceTemplate.value_or(InvoiceTemplate::classic)).toStdString();
+    business.label =
+        BidiText::joined({qs(books.name), templateName(books.profile.invoiceTemplate.value_or(InvoiceTemplate::classic))})
+            .toStdString();
     options.push_back(std::move(business));
     for (const Brand& brand : books.brands) {
         SelectOption<std::optional<Uuid>> option;
         option.value = brand.id;
-        option.label = brand.name + " · " + templateName(brand.templateDesign).toStdString();
+        option.label = BidiText::joined({qs(brand.name), templateName(brand.templateDesign)}).toStdString();
         options.push_back(std::move(option));
     }
     return options;

@@ -8,6 +8,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/documents/model/EditorLines.h"
 #include "app/views/documents/model/ModelSupport.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
 #include "core/base/TextKey.h"
 #include "core/books/Workspace.h"
@@ -243,7 +244,7 @@ TitleBlock titleBlock(const BusinessDocument& document, const PanelInputs& input
     block.paidLine = invoices ? tr("%@ received of %@", money(paid, document.currency), money(total, document.currency))
                               : tr("%@ paid of %@", money(paid, document.currency), money(total, document.currency));
     if (document.hasPlan() && isOpen(document, codes))
-        block.paidLine += QStringLiteral(" · ") + tr("%@ left", money(balance(document, codes), document.currency));
+        block.paidLine = BidiText::joined({block.paidLine, tr("%@ left", money(balance(document, codes), document.currency))});
     return block;
 }
 
@@ -315,8 +316,8 @@ PreviewCard previewCard(const Workspace& books, const BusinessDocument& document
     card.title = document.isQuote() ? tr("Preview quote")
                                     : (document.isCreditNote() ? tr("Preview credit note") : tr("Preview invoice"));
     const std::optional<AppLanguage> language = appLanguage(printLanguage(books, document));
-    card.detail = qs(nativeName(language ? resolved(*language) : L10n::language())) + QStringLiteral(" · ") +
-                  qs(document.currency.rawValue());
+    card.detail =
+        BidiText::joined({qs(nativeName(language ? resolved(*language) : L10n::language())), qs(document.currency.rawValue())});
     return card;
 }
 
@@ -344,7 +345,7 @@ std::vector<Fact> facts(const BusinessDocument& document, const PanelInputs& inp
             text(textKey("For bill"), qs(credited->number));
         } else {
             QString due = longDate(document.dueDate);
-            if (term >= 1) due += QStringLiteral(" · ") + tr("%ld days", term);
+            if (term >= 1) due = BidiText::joined({due, tr("%ld days", term)});
             text(textKey("Due"), due);
         }
         std::set<Uuid> accounts;
@@ -397,7 +398,7 @@ LinesCard linesCard(const BusinessDocument& document, const Workspace& books, bo
                                              ? plainNumber(line.discount->value, decimals)
                                              : plainNumber(line.discount->value, wholeOrTwo(line.discount->value)) +
                                                    QStringLiteral("%");
-                detail += QStringLiteral(" · ") + tr("less %@", discount);
+                detail = BidiText::joined({detail, tr("less %@", discount)});
             }
             // Quantity, unit and price read left to right also in a right-to-left interface.
             if (Format::isRightToLeft(Format::state().language)) detail.prepend(QChar(0x200E));
@@ -717,8 +718,8 @@ std::optional<JournalRow> journalRow(const BusinessDocument& document, const Wor
         JournalRow row;
         row.entry = entry;
         const std::size_t lines = entry->lines.size();
-        row.text = tr("Journal entry %@", entry->number) + QStringLiteral(" · ") +
-                   (lines == 1 ? tr("1 line") : tr("%ld lines", static_cast<std::int64_t>(lines)));
+        row.text = BidiText::joined({tr("Journal entry %@", entry->number),
+                                     lines == 1 ? tr("1 line") : tr("%ld lines", static_cast<std::int64_t>(lines))});
         row.balanced = entry->totalDebits(2) == entry->totalCredits(2);
         return row;
     }

@@ -6,6 +6,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/documents/model/ModelSupport.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/RateText.h"
 #include "core/base/TextKey.h"
@@ -83,18 +84,19 @@ QString PaymentForm::title(const Workspace& books) const {
 QString PaymentForm::subtitle(const Workspace& books) const {
     const std::vector<TaxCode> codes = taxCodesOf(books);
     const Contact* contact = contactOf(books, document.contactID);
-    const QString name = contact ? own(qs(contact->name)) : QString();
+    // The parts are isolated by the join; a name inside a sentence by itself.
+    const QString name = contact ? qs(contact->name) : QString();
     QStringList parts;
-    parts << own(numberOf(document));
+    parts << numberOf(document);
     if (refund) {
         const QString due = money(refundDue(document, codes), document.currency);
         if (document.kind == DocumentKind::bill) {
             if (contact) parts << name;
             parts << tr("%@ due back to you", due);
         } else {
-            parts << tr("%@ is owed %@", name, due);
+            parts << tr("%@ is owed %@", own(name), due);
         }
-        return parts.join(QStringLiteral(" · "));
+        return BidiText::joined(parts);
     }
     parts << name;
     const Decimal total = document.total(codes);
@@ -105,7 +107,7 @@ QString PaymentForm::subtitle(const Workspace& books) const {
     }
     parts << (left == total ? tr("%@ left to pay", money(left, document.currency))
                             : tr("%@ left of %@", money(left, document.currency), money(total, document.currency)));
-    return parts.join(QStringLiteral(" · "));
+    return BidiText::joined(parts);
 }
 
 QString PaymentForm::amountButton() const { return refund ? tr("Full refund") : tr("Pay all"); }
@@ -216,7 +218,7 @@ std::vector<PaymentForm::ResultRow> PaymentForm::result(const Workspace& books, 
         last.value = tr("%@ more than is owed", money(preview.amount - preview.leftNow, currency));
         last.valueRole = ColorRole::negative;
     } else if (leftAfter.isZero()) {
-        last.value = money(Decimal(), currency) + QStringLiteral(" · ") + (refund ? tr("settled") : tr("paid in full"));
+        last.value = BidiText::joined({money(Decimal(), currency), refund ? tr("settled") : tr("paid in full")});
         last.valueRole = ColorRole::positive;
     } else {
         last.value = money(leftAfter, currency);
@@ -237,9 +239,9 @@ std::vector<SelectOption<std::optional<Uuid>>> PaymentForm::accountOptions(const
         SelectOption<std::optional<Uuid>> option;
         option.value = account.id;
         option.label = account.displayName();
-        std::string codes;
-        for (const CurrencyCode& code : account.currencies) codes += (codes.empty() ? "" : " · ") + code.rawValue();
-        if (!codes.empty()) option.detail = codes;
+        QStringList codes;
+        for (const CurrencyCode& code : account.currencies) codes << QString::fromStdString(code.rawValue());
+        if (!codes.empty()) option.detail = BidiText::joined(codes).toStdString();
         options.push_back(std::move(option));
     }
     return options;

@@ -1,6 +1,7 @@
 #include "app/views/documents/model/RateLine.h"
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/RateText.h"
 #include "core/books/Workspace.h"
@@ -36,12 +37,12 @@ RateLine RateLine::of(const Workspace& books, const std::string& text, const Cur
     }
     const Decimal tolerance = *typed / Decimal(1'000'000'000);
     const bool fromTable = stored && (stored->unitsPerReporting - *typed).magnitude() <= tolerance;
-    QString line = FigureText::isolated(RateText::rateText(*typed, currency, reporting)) + QStringLiteral(" · ") +
-                   (fromTable ? tr("from your rates of %@", QString::fromStdString(Format::formatted(
-                                                                stored->date, "MMMd", false, Format::state().language)))
-                              : tr("a rate you typed"));
-    if (extra) line += QStringLiteral(" · ") + *extra;
-    result.line = line;
+    result.line = BidiText::joined(
+        {FigureText::isolated(RateText::rateText(*typed, currency, reporting)),
+         fromTable ? tr("from your rates of %@", QString::fromStdString(Format::formatted(stored->date, "MMMd", false,
+                                                                                             Format::state().language)))
+                   : tr("a rate you typed"),
+         extra.value_or(QString())});
     return result;
 }
 

@@ -19,8 +19,9 @@
 #include "app/views/kit/controls/SymbolCaption.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
-#include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/layout/SettingsLayout.h"
+#include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/pickers/BrandColorPicker.h"
 #include "app/views/paper/design/DesignParts.h"
 #include "app/views/paper/design/InvoiceDesignSettings.h"
@@ -224,12 +225,12 @@ QWidget* InvoiceDesignSettings::numbers(QWidget* parent) {
         const CurrencyCode& reporting = store_.workspace().reporting;
         const AppLanguage language = InvoiceDesign::languageOf(language_);
         const Separators marks = record_.style.numberStyle();
-        const QString symbol =
-            kelvo::tr("Symbol") + QStringLiteral(" · ") +
-            FigureText::isolated(QString::fromStdString(DesignTexts::example(language, marks, CurrencyDisplay::symbol, reporting)));
-        const QString code =
-            kelvo::tr("Code") + QStringLiteral(" · ") +
-            FigureText::isolated(QString::fromStdString(DesignTexts::example(language, marks, CurrencyDisplay::code, reporting)));
+        const QString symbol = BidiText::joined(
+            {kelvo::tr("Symbol"),
+             FigureText::isolated(QString::fromStdString(DesignTexts::example(language, marks, CurrencyDisplay::symbol, reporting)))});
+        const QString code = BidiText::joined(
+            {kelvo::tr("Code"),
+             FigureText::isolated(QString::fromStdString(DesignTexts::example(language, marks, CurrencyDisplay::code, reporting)))});
         currency->setProps({{symbol, code}, record_.style.currency() == CurrencyDisplay::code ? 1u : 0u, false});
     });
 

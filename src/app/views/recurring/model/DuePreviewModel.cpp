@@ -4,6 +4,7 @@
 
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/documents/DocumentNumbering.h"
 #include "core/money/Format.h"
@@ -67,8 +68,7 @@ QString line2(const RecurringBasis& basis, const RecurringFacts& facts, const st
         third = basis.accountName(facts.item->debitAccountID) + QStringLiteral(" ← ") +
                 (credit ? QString::fromStdString(credit->name) : QStringLiteral("—"));
     }
-    return RecurringWording::joinedList(dates) + QStringLiteral(" · ") + runsMake(basis, facts, pairs) +
-           QStringLiteral(" · ") + third;
+    return BidiText::joined({RecurringWording::joinedList(dates), runsMake(basis, facts, pairs), third});
 }
 
 } // namespace

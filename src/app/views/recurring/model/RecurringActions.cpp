@@ -9,9 +9,10 @@
 #include "app/store/AppStore.h"
 #include "app/store/state/DocumentsState.h"
 #include "app/store/state/LedgerState.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/recurring/model/RecurringWording.h"
-#include "core/books/WorkspaceEditing.h"
 #include "core/analytics/AnalyticsBooks.h"
+#include "core/books/WorkspaceEditing.h"
 #include "core/money/Format.h"
 #include "core/recurring/DueRecurring.h"
 #include "core/recurring/RecurringSchedule.h"
@@ -155,8 +156,8 @@ void RecurringActions::remove() const {
 void RecurringActions::endNow() const {
     const LocalDate today = store_.today();
     QStringList lines;
-    lines << RecurringWording::ruleLine(item_) + QStringLiteral(" · ") +
-                 QString::fromStdString(Format::money(item_.amount.amount, item_.amount.currency));
+    lines << BidiText::joined({RecurringWording::ruleLine(item_),
+                               QString::fromStdString(Format::money(item_.amount.amount, item_.amount.currency))});
     std::int64_t made = 0;
     std::optional<LocalDate> last;
     for (const RecurringRecord& record : recurringRecords(store_.workspace(), item_)) {
@@ -186,16 +187,17 @@ std::vector<RecurringMenuItem> RecurringActions::menuItems(bool includeEdit, std
     std::vector<RecurringMenuItem> items;
     const auto self = *this;
     if (const auto make = nextToMake(); make && state != RecurringState::ended)
-        items.push_back({tr("Create now") + QStringLiteral(" · ") + date(*make, "MMMd"), QStringLiteral("plus"), false,
+        items.push_back({BidiText::joined({tr("Create now"), date(*make, "MMMd")}), QStringLiteral("plus"), false,
                          [self] { self.createNow(); }});
     if (const auto skipDate = nextToSkip(); skipDate && state != RecurringState::ended)
-        items.push_back({tr("Skip next") + QStringLiteral(" · ") + date(*skipDate, "MMMd"), QStringLiteral("forward.end"),
+        items.push_back({BidiText::joined({tr("Skip next"), date(*skipDate, "MMMd")}), QStringLiteral("forward.end"),
                          false, [self] { self.skip(); }});
     if (includeEdit) items.push_back({tr("Edit…"), QStringLiteral("pencil"), false, [self] { self.edit(); }});
     items.push_back({tr("Duplicate"), QStringLiteral("doc.on.doc"), false, [self] { self.duplicate(); }});
     const std::size_t made = known ? *known : recurringRecords(store_.workspace(), item_).size();
     if (made > 0)
-        items.push_back({tr("Show what it made") + QStringLiteral(" · ") + QString::fromStdString(L10n::number(static_cast<std::int64_t>(made))),
+        items.push_back({BidiText::joined({tr("Show what it made"),
+                                           QString::fromStdString(L10n::number(static_cast<std::int64_t>(made)))}),
                          QStringLiteral("list.bullet"), false, [self] { self.showMade(); }});
     if (state == RecurringState::active) {
         items.push_back({tr("Pause"), QStringLiteral("pause"), false, [self] { self.setPaused(true); }});

@@ -4,6 +4,7 @@
 
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
 #include "core/recurring/RecurringSchedule.h"
@@ -181,8 +182,8 @@ Stats stats(const RecurringBasis& basis, const RecurringPageState& state, const 
         figure.label = paused ? textKey("Paused") : textKey("Ended");
         figure.text = L10n::number(static_cast<std::int64_t>(tabItems.size()));
         result.figures.push_back(std::move(figure));
-        result.trailing = tr("%ld active", counts[0]) + QStringLiteral(" · ") +
-                          (paused ? tr("%ld ended", counts[2]) : tr("%ld paused", counts[1]));
+        result.trailing = BidiText::joined(
+            {tr("%ld active", counts[0]), paused ? tr("%ld ended", counts[2]) : tr("%ld paused", counts[1])});
         return result;
     }
     Items incoming, outgoing;
@@ -212,7 +213,8 @@ Stats stats(const RecurringBasis& basis, const RecurringPageState& state, const 
         seven.shortLabel = std::string(textKey("Out · 7 d"));
         if (runs >= 1) {
             seven.amount = week;
-            seven.prefix = (runs == 1 ? tr("1 item") : tr("%ld items", runs)).toStdString() + " · ";
+            seven.prefix = (BidiText::firstStrong(runs == 1 ? tr("1 item") : tr("%ld items", runs)) + BidiText::separator())
+                               .toStdString();
             seven.tone = ListTone::moneyOut;
         } else {
             seven.text = tr("Nothing due").toStdString();

@@ -6,6 +6,7 @@
 
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/RateText.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
@@ -66,12 +67,12 @@ View::Status status(const RecurringBasis& basis, const RecurringFacts& facts, st
         else
             endDay = lastRunThroughToday(item, today);
         QString text = tr("Ended %@", endDay ? date(*endDay, "yMMMd") : QStringLiteral("—"));
-        if (nonVoid > 0) text += QStringLiteral(" · ") + tr("made %ld", static_cast<std::int64_t>(nonVoid));
+        if (nonVoid > 0) text = BidiText::joined({text, tr("made %ld", static_cast<std::int64_t>(nonVoid))});
         return {text, QStringLiteral("stop.circle"), ColorRole::textSecondary};
     }
     const QString line = makesLine(facts);
     if (facts.next)
-        return {tr("Next %@", weekdayDate(*facts.next)) + QStringLiteral(" · ") + line, QStringLiteral("calendar"),
+        return {BidiText::joined({tr("Next %@", weekdayDate(*facts.next)), line}), QStringLiteral("calendar"),
                 ColorRole::textSecondary};
     return {line, QStringLiteral("calendar"), ColorRole::textSecondary};
 }
@@ -130,8 +131,7 @@ std::optional<QString> arrivesAs(const RecurringBasis& basis, const RecurringIte
     const std::optional<Decimal> rate = basis.books().rates.rate(currency, basis.today());
     if (!rate || rate->signum() <= 0) return std::nullopt;
     const Decimal converted = (item.amount.amount * *rate).rounded(currency.minorUnits(), RoundingMode::plain);
-    return QStringLiteral("≈ ") + money(converted, currency) + QStringLiteral(" · ") +
-           RateText::rateText(*rate, currency, reporting);
+    return BidiText::joined({QStringLiteral("≈ ") + money(converted, currency), RateText::rateText(*rate, currency, reporting)});
 }
 
 std::vector<View::Fact> factsOf(const RecurringBasis& basis, const RecurringFacts& facts) {
@@ -143,7 +143,7 @@ std::vector<View::Fact> factsOf(const RecurringBasis& basis, const RecurringFact
                      ended ? RecurringWording::ruleLine(item) : RecurringWording::ruleSentence(item)});
     if (!facts.due.empty()) {
         lines.push_back({textKey("Each run"),
-                         money(item.amount.amount, item.amount.currency) + QStringLiteral(" · ") + makesLine(facts)});
+                         BidiText::joined({money(item.amount.amount, item.amount.currency), makesLine(facts)})});
     } else if (facts.state == RecurringState::paused) {
         const auto next = nextRuns(item, today, 1, true);
         if (!next.empty()) lines.push_back({textKey("If resumed"), tr("Next %@", weekdayDate(next.front()))});
@@ -172,7 +172,7 @@ std::vector<View::Fact> factsOf(const RecurringBasis& basis, const RecurringFact
                          who ? QString::fromStdString(who->name) : QStringLiteral("—")});
         QStringList descriptions;
         for (const DocumentLine& line : item.invoice->lines) descriptions << QString::fromStdString(line.description);
-        lines.push_back({textKey("Lines"), descriptions.join(QStringLiteral(" · "))});
+        lines.push_back({textKey("Lines"), BidiText::joined(descriptions)});
         lines.push_back({textKey("Terms"), item.invoice->dueDays != 0 ? tr("%ld days to pay", item.invoice->dueDays)
                                                                       : tr("Due on receipt")});
     }
@@ -185,7 +185,7 @@ View::MadeRow madeRow(const RecurringFacts& facts, const RecurringRecord& record
     const RecurringItem& item = *facts.item;
     View::MadeRow row;
     row.record = record;
-    row.title = date(record.date, "yMMMd") + QStringLiteral(" · ") + QString::fromStdString(record.number);
+    row.title = BidiText::joined({date(record.date, "yMMMd"), QString::fromStdString(record.number)});
     QString status;
     if (record.isVoid) {
         status = tr("Voided");
@@ -198,7 +198,7 @@ View::MadeRow madeRow(const RecurringFacts& facts, const RecurringRecord& record
     const auto runs = runDates(item, record.date, record.date);
     for (const RecurringRunDate& run : runs)
         if (run.moved()) {
-            status += QStringLiteral(" · ") + RecurringWording::movedFrom(run.scheduled);
+            status = BidiText::joined({status, RecurringWording::movedFrom(run.scheduled)});
             break;
         }
     row.status = status;
@@ -219,7 +219,7 @@ View::MadeRow madeRow(const RecurringFacts& facts, const RecurringRecord& record
 QString endsText(const RecurringItem& item) {
     if (!item.times) return item.end ? tr("On %@", date(*item.end, "yMMMd")) : tr("Never");
     const std::optional<std::int64_t> left = remaining(item, madeThrough(item));
-    return tr("After %ld times", *item.times) + QStringLiteral(" · ") + tr("%ld left", left.value_or(*item.times));
+    return BidiText::joined({tr("After %ld times", *item.times), tr("%ld left", left.value_or(*item.times))});
 }
 
 std::optional<QString> runNote(const RecurringItem& item, const RecurringRunDate& run) {
@@ -234,7 +234,7 @@ std::optional<QString> runNote(const RecurringItem& item, const RecurringRunDate
         }
     if (!numbered && item.end && runDates(item, run.date.addingDays(1), *item.end).empty()) parts << tr("last");
     if (parts.isEmpty()) return std::nullopt;
-    return parts.join(QStringLiteral(" · "));
+    return BidiText::joined(parts);
 }
 
 RecurringPanelView panel(const RecurringBasis& basis, const RecurringFacts& facts, const std::vector<Uuid>& order) {
@@ -257,9 +257,9 @@ RecurringPanelView panel(const RecurringBasis& basis, const RecurringFacts& fact
                            ? ColorRole::textSecondary
                            : ColorRole::textPrimary;
     if (item.amount.currency != reporting && item.rate.signum() > 0)
-        view.converted = QStringLiteral("≈ ") +
-                         money((shown / item.rate).rounded(reporting.minorUnits(), RoundingMode::plain), reporting) +
-                         QStringLiteral(" · ") + RateText::rateText(item.rate, item.amount.currency, reporting);
+        view.converted = BidiText::joined(
+            {QStringLiteral("≈ ") + money((shown / item.rate).rounded(reporting.minorUnits(), RoundingMode::plain), reporting),
+             RateText::rateText(item.rate, item.amount.currency, reporting)});
 
     const std::vector<RecurringRecord> records = basis.records(item);
     view.madeCount = records.size();
@@ -288,8 +288,8 @@ RecurringPanelView panel(const RecurringBasis& basis, const RecurringFacts& fact
     }
 
     if (!records.empty()) {
-        view.madeDetail = QString::fromStdString(L10n::number(static_cast<std::int64_t>(records.size()))) + QStringLiteral(" · ") +
-                          tr("since %@", date(records.back().date, "yMMM", true));
+        view.madeDetail = BidiText::joined({QString::fromStdString(L10n::number(static_cast<std::int64_t>(records.size()))),
+                                            tr("since %@", date(records.back().date, "yMMM", true))});
         view.madeLink = !item.invoice            ? tr("All in Transactions")
                         : item.invoice->isBill() ? tr("All in Bills")
                                                  : tr("All in Invoices");

@@ -136,14 +136,11 @@ QString line2(const RecurringBasis& basis, const RecurringFacts& facts) {
         if (!item.invoice->lines.empty())
             if (const Account* account = basis.account(item.invoice->lines.front().accountID))
                 parts << isolated(QString::fromStdString(account->displayName()));
-        detail = parts.join(QStringLiteral(" · "));
+        detail = BidiText::joined(parts);
         break;
     }
     }
-    QStringList parts;
-    for (const QString& part : {RecurringWording::ruleLine(item), run, detail})
-        if (!part.isEmpty()) parts << part;
-    return parts.join(QStringLiteral(" · "));
+    return BidiText::joined({RecurringWording::ruleLine(item), run, detail});
 }
 
 RecurringRowView row(const RecurringBasis& basis, const RecurringFacts& facts, double listWidth) {

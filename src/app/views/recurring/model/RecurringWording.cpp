@@ -3,7 +3,9 @@
 #include "app/views/recurring/model/RecurringWording.h"
 
 #include "app/l10n/CountText.h"
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
@@ -23,6 +25,10 @@ QString monthAndDay(std::int64_t month, std::int64_t day) {
     const std::int64_t clamped = std::clamp<std::int64_t>(day, 1, length);
     return date(LocalDate(2026, month, clamped), "MMMd");
 }
+
+// The comma between a weekday and its date or between the items of a list: the Arabic comma in
+// a right-to-left interface, where a Latin one reads as a stray mark.
+QString comma() { return BidiText::interfaceIsRightToLeft() ? QStringLiteral("\u060C ") : QStringLiteral(", "); }
 
 } // namespace
 
@@ -144,8 +150,8 @@ QString ruleSentence(const RecurringItem& item) {
     }
     switch (item.shift) {
     case ShiftRule::none: return sentence;
-    case ShiftRule::previousBusinessDay: return sentence + QStringLiteral(" · ") + tr("weekend: Friday before");
-    case ShiftRule::nextBusinessDay: return sentence + QStringLiteral(" · ") + tr("weekend: Monday after");
+    case ShiftRule::previousBusinessDay: return BidiText::joined({sentence, tr("weekend: Friday before")});
+    case ShiftRule::nextBusinessDay: return BidiText::joined({sentence, tr("weekend: Monday after")});
     }
     return sentence;
 }
@@ -169,12 +175,13 @@ QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {
     return QString::fromStdString(Format::formatted(day, dateTemplate, standalone, Format::state().language));
 }
 
-QString weekdayDate(LocalDate day) { return date(day, "EEE") + QStringLiteral(", ") + date(day, "yMMMd"); }
+QString weekdayDate(LocalDate day) { return date(day, "EEE") + comma() + date(day, "yMMMd"); }
 
-QString shortWeekdayDate(LocalDate day) { return date(day, "EEE") + QStringLiteral(", ") + date(day, "MMMd"); }
+QString shortWeekdayDate(LocalDate day) { return date(day, "EEE") + comma() + date(day, "MMMd"); }
 
 QString movedFrom(LocalDate scheduled) {
-    return tr("moved from %@", date(scheduled, "EEE") + QLatin1Char(' ') + QString::number(scheduled.day()));
+    // The day number in the interface's digits, as the weekday beside it.
+    return tr("moved from %@", date(scheduled, "EEE") + QLatin1Char(' ') + QString::fromStdString(L10n::number(scheduled.day())));
 }
 
 QString plainAmount(const Decimal& amount, const CurrencyCode& currency) {
@@ -188,7 +195,7 @@ QString joinedList(const std::vector<QString>& parts) {
     if (parts.size() == 1) return parts.front();
     QStringList head;
     for (std::size_t i = 0; i + 1 < parts.size(); ++i) head << parts[i];
-    return head.join(QStringLiteral(", ")) + QLatin1Char(' ') + tr("and") + QLatin1Char(' ') + parts.back();
+    return head.join(comma()) + QLatin1Char(' ') + tr("and") + QLatin1Char(' ') + parts.back();
 }
 
 } // namespace kelvo::RecurringWording

@@ -3,6 +3,7 @@
 #include "app/views/recurring/model/SchedulePreview.h"
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/recurring/model/RecurringWording.h"
 #include "core/money/Format.h"
 #include "core/recurring/RecurringSchedule.h"
@@ -30,7 +31,7 @@ SchedulePreview SchedulePreview::of(const RecurringItem& preview) {
                                                : tr("%@ of %ld", label, *preview.times));
             }
         if (!numbered && preview.end && last && run.date == *last) parts << tr("last");
-        if (!parts.isEmpty()) row.note = parts.join(QStringLiteral(" · "));
+        if (!parts.isEmpty()) row.note = BidiText::joined(parts);
         if (preview.amount.amount.signum() > 0)
             row.amount = QString::fromStdString(Format::money(preview.amount.amount, preview.amount.currency));
         box.rows.push_back(std::move(row));
