@@ -23,6 +23,7 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/model/MoneyText.h"
+#include "app/views/kit/model/RateText.h"
 #include "core/base/TextKey.h"
 #include "core/documents/DocumentIndex.h"
 #include "core/money/Format.h"
@@ -68,9 +69,10 @@ BigAmountField::BigAmountField(QWidget* parent) : QWidget(parent) {
     editor_->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
     editor_->installEventFilter(this);
     connect(editor_, &QLineEdit::textEdited, this, &BigAmountField::edited);
-    // No money sign after the figure: the chip already names the currency, and a sign written
-    // after the digits ("0.00 $") contradicts how the interface writes amounts in English.
     row->addWidget(editor_, 1);
+    sign_ = new QLabel(this);
+    sign_->setFont(Theme::amount(15));
+    row->addWidget(sign_);
     hint_ = new SizeHint(this);
     hint_->hide();
 }
@@ -82,6 +84,12 @@ void BigAmountField::setProps(const std::string& text, const CurrencyCode& curre
     if (editor_->text().toStdString() != text_) editor_->setText(QString::fromStdString(text_));
     editor_->setPlaceholderText(QString::fromStdString(MoneyText::zeroPlaceholder(currency, Format::state().locale)));
     chip_->setText(QString::fromStdString(currency.rawValue()));
+    const QString sign = RateText::moneySign(currency);
+    sign_->setText(sign);
+    sign_->setVisible(sign != QString::fromStdString(currency.rawValue()));
+    QPalette palette = sign_->palette();
+    palette.setColor(QPalette::WindowText, Theme::color(ColorRole::textTertiary));
+    sign_->setPalette(palette);
     QPalette editorPalette = editor_->palette();
     editorPalette.setColor(QPalette::Text, Theme::color(ColorRole::textPrimary));
     editorPalette.setColor(QPalette::PlaceholderText, Theme::color(ColorRole::textTertiary));

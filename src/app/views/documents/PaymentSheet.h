@@ -27,7 +27,7 @@ class TextLabel;
 class ViewContext;
 
 /// The large amount entry of the payment sheet: the currency's code on a chip, the amount
-/// regrouped as it is typed (at the end) and when it is left.
+/// regrouped as it is typed (at the end) and when it is left, and the currency's sign.
 class BigAmountField : public QWidget {
     Q_OBJECT
 public:
@@ -47,6 +47,7 @@ private:
     bool focused_ = false;
     QLabel* chip_;
     QLineEdit* editor_;
+    QLabel* sign_;
     SizeHint* hint_;
 };
 
