@@ -120,9 +120,10 @@ LinkRow* moveRow(const RevenueCardModel::MoveRow& row, AppStore& store) {
     const bool lit = row.started && !row.placeholder;
     auto* badge = new MoveBadge(row.started ? kelvo::tr("New") : kelvo::tr("Lost"), lit);
     result->line()->addWidget(badge);
+    // A long item name wraps under itself rather than losing its end and the move's date; the
+    // row grows from its 30 points to hold the second line.
     auto* title = TextLabel::made(Theme::ui(), row.placeholder ? ColorRole::textSecondary : ColorRole::textPrimary,
-                                  row.title, result);
-    title->setElide(Qt::ElideRight);
+                                  row.title, result, true);
     title->keepLeading();
     title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     result->line()->addWidget(title, 1);

@@ -16,6 +16,7 @@
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/AIBadge.h"
 #include "app/views/kit/controls/Labels.h"
+#include "app/views/kit/model/BidiText.h"
 
 namespace kelvo {
 
@@ -352,7 +353,7 @@ private:
                 x += badgesWidth(line.badges) + 6;
             }
             QString notes;
-            for (const QString& note : line.notes) notes += (notes.isEmpty() ? QString() : QStringLiteral(" · ")) + note;
+            for (const QString& note : line.notes) notes += (notes.isEmpty() ? QString() : BidiText::separator()) + note;
             text(painter, QRect(x, lineTop, std::max(0, c.name.right() + 1 - x), 20), whole, direction, Theme::uiSmall(),
                  tertiary, notes, Qt::AlignLeading);
         }

@@ -1,6 +1,7 @@
 #include "app/views/reports/ExportSheet.h"
 
 #include <QFileDialog>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QStandardPaths>
@@ -9,6 +10,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/SettingsSection.h"
+#include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -260,6 +262,16 @@ ExportSheet::ExportSheet(AppStore& store, ExportTarget target, ExportParts parts
     connect(&store_, &AppStore::todayChanged, this, &ExportSheet::refresh);
     refresh();
     acceptOnReturn(this, [this] { exportNow(); });
+}
+
+bool ExportSheet::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // The overlay places a sheet at its size when it opens and never measures it again: a form
+    // that grew (the password field, the open-period notice) asks it to, so nothing slips
+    // under the buttons.
+    if (event->type() == QEvent::LayoutRequest)
+        if (auto* layer = qobject_cast<OverlayLayer*>(parentWidget())) layer->refit();
+    return handled;
 }
 
 QString ExportSheet::sheetTitle() const {
