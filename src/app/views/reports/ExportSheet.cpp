@@ -22,6 +22,7 @@
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/reports/ReportPaper.h"
 #include "app/views/reports/model/ReportCsv.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/platform/FileIO.h"
 #include "core/tax/TaxLinesExport.h"
@@ -278,7 +279,7 @@ QString ExportSheet::sheetTitle() const {
     if (!choices_.pack && target_.kind == ExportTarget::Kind::taxReturn && parts_.taxReturnTitles) {
         if (const std::optional<TaxReturn> found = ExportSheetModel::taxReturn(store_, target_)) {
             const auto [returnTitle, periodTitle] = parts_.taxReturnTitles(*found);
-            return kelvo::tr("Export %@", returnTitle + QStringLiteral(" \u00B7 ") + periodTitle);
+            return kelvo::tr("Export %@", BidiText::joined({returnTitle, periodTitle}));
         }
     }
     return ExportSheetModel::title(store_, target_, choices_);

@@ -72,8 +72,17 @@ TEST(GoalWordsTest, BarCaptionReadsWhereTheGoalStands) {
         {"a span of zero is full", status(flat, "250", S::behind), QStringLiteral("100%")},
     };
     for (const Case& c : cases) EXPECT_EQ(GoalWords::barCaption(c.status, usd), c.caption) << c.name;
-    EXPECT_EQ(GoalWords::captionHead(QStringLiteral("42% · expected 50%")), QStringLiteral("42%"));
-    EXPECT_EQ(GoalWords::captionHead(QStringLiteral("42%")), QStringLiteral("42%"));
+    const struct {
+        const char* caption;
+        const char* head;
+    } heads[] = {
+        {"42% · expected 50%", "42%"},
+        {"42%", "42%"},
+        {"42%\u2002·\u2002expected 50%", "42%"}, // the wider spaces of a right-to-left interface
+        {"Limit $150 · $20 over", "Limit $150"},
+    };
+    for (const auto& h : heads)
+        EXPECT_EQ(GoalWords::captionHead(QString::fromUtf8(h.caption)), QString::fromUtf8(h.head)) << h.caption;
 }
 
 TEST(GoalWordsTest, TargetWordsNameTheTargetOrTheLimit) {

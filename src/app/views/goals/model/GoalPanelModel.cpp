@@ -8,6 +8,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/goals/model/GoalWords.h"
 #include "app/views/kit/model/GoalTexts.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/analytics/RecurringRevenue.h"
 #include "core/money/Format.h"
 #include "core/planning/Budgets.h"
@@ -109,7 +110,7 @@ GoalMover moneyAccount(const AnalyticsBooks& books, const Account& account, Loca
     if (account.currencies.size() >= 2) {
         QStringList codes;
         for (const CurrencyCode& code : account.currencies) codes.push_back(QString::fromStdString(code.rawValue()));
-        sub += QStringLiteral(" · ") + codes.join(QStringLiteral(", "));
+        sub += BidiText::separator() + codes.join(QStringLiteral(", "));
     }
     return {QStringLiteral("building.columns"), QString::fromStdString(account.name), sub,
             money(books.ledger().balance(account, today), books.books().reporting),
@@ -377,7 +378,7 @@ GoalPanelView build(const AnalyticsBooks& analytics, const GoalStatus& status, L
     // The panel judges the goal as the page measured it.
     view.detail.status = status;
     const GoalDetail& detail = view.detail;
-    view.kindLine = (guardrail ? kelvo::tr("Guardrail") : kelvo::tr("Target")) + QStringLiteral(" · ") +
+    view.kindLine = (guardrail ? kelvo::tr("Guardrail") : kelvo::tr("Target")) + BidiText::separator() +
                     GoalWords::metricTitle(goal.metric);
     view.archived = goal.isArchived;
     view.showsEdit = status.state != S::met && !goal.isArchived;

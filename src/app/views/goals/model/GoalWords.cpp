@@ -6,6 +6,7 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/GoalTexts.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/documents/DocumentFigures.h"
@@ -62,7 +63,7 @@ QString barCaption(const GoalStatus& status, const CurrencyCode& currency) {
         const QString limit = atLeast ? tr("Minimum %@", target) : tr("Limit %@", target);
         if (status.state != S::breached) return limit;
         const QString gap = withoutPlus(signedMetric((status.current - goal.target).magnitude(), goal.metric, currency, false));
-        return limit + QStringLiteral(" · ") + (atLeast ? tr("%@ short", gap) : tr("%@ over", gap));
+        return limit + BidiText::separator() + (atLeast ? tr("%@ short", gap) : tr("%@ over", gap));
     }
     const Decimal base =
         atLeast && !goal.countFromStart && goal.target > Decimal(0) ? Decimal(0) : goal.startValue;
@@ -72,12 +73,17 @@ QString barCaption(const GoalStatus& status, const CurrencyCode& currency) {
     const QString share = percent(fraction);
     if (status.state == S::met) return tr("%@ · met", share);
     if (!status.expected) return share;
-    return share + QStringLiteral(" · ") + tr("expected %@", percent(*status.expected));
+    return share + BidiText::separator() + tr("expected %@", percent(*status.expected));
 }
 
 QString captionHead(const QString& caption) {
-    const qsizetype at = caption.indexOf(QStringLiteral(" · "));
-    return at < 0 ? caption : caption.left(at);
+    // The dot, whatever spaces surround it: the separator's are wider right to left, and a
+    // translation may write its own.
+    const qsizetype at = caption.indexOf(QChar(0x00B7));
+    if (at < 0) return caption;
+    qsizetype end = at;
+    while (end > 0 && caption.at(end - 1).isSpace()) --end;
+    return caption.left(end);
 }
 
 QString targetWords(const Goal& goal, const CurrencyCode& currency) {

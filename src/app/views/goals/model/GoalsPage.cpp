@@ -7,6 +7,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/goals/model/GoalWords.h"
 #include "app/views/kit/model/GoalTexts.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
 #include "core/planning/GoalSuggestions.h"
@@ -17,8 +18,6 @@ namespace kelvo::GoalsPage {
 namespace {
 
 using S = GoalStatus::State;
-
-const QString dot = QStringLiteral(" · ");
 
 std::optional<QString> unlessTight(bool tight, QString text) {
     if (tight) return std::nullopt;
@@ -53,7 +52,7 @@ QString tally(const std::vector<std::pair<int, const char*>>& parts) {
     QStringList kept;
     for (const auto& [count, format] : parts)
         if (count > 0) kept.push_back(kelvo::tr(format, count));
-    return kept.join(dot);
+    return BidiText::joined(kept);
 }
 
 QString displayName(const Goal& goal, const CurrencyCode& currency) { return goalDisplayName(goal, currency); }
@@ -100,7 +99,7 @@ GoalRowView row(const GoalsInputs& inputs, const GoalStatus& status, bool select
                 pieces.push_back(QString::fromStdString(account->displayName()));
         }
         if (const std::optional<QString> piece = datePiece("yMMMd")) pieces.push_back(*piece);
-        view.sub = pieces.join(dot);
+        view.sub = BidiText::joined(pieces);
     }
 
     view.headline = guardrail ? view.figure : GoalWords::captionHead(view.caption);
@@ -108,8 +107,8 @@ GoalRowView row(const GoalsInputs& inputs, const GoalStatus& status, bool select
     if (goal.isArchived) {
         view.detail = archivedText;
     } else {
-        view.detail = view.figure + (guardrail ? dot : QStringLiteral(" ")) + view.targetWords;
-        if (const std::optional<QString> piece = datePiece("MMMd")) view.detail += dot + *piece;
+        view.detail = view.figure + (guardrail ? BidiText::separator() : QStringLiteral(" ")) + view.targetWords;
+        if (const std::optional<QString> piece = datePiece("MMMd")) view.detail += BidiText::separator() + *piece;
     }
     return view;
 }

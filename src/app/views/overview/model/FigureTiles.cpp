@@ -6,6 +6,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/overview/model/OverviewBooks.h"
 #include "app/views/overview/model/OverviewText.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/analytics/CompanyValue.h"
 #include "core/analytics/RecurringRevenue.h"
 #include "core/investments/HoldingPositions.h"
@@ -148,12 +149,12 @@ StatTile figureTile(const OverviewBooks& books, OverviewFigure figure, const std
         tile.value = OverviewText::money(summary.value, currency);
         QString chip = kelvo::tr("%@ unrealized", OverviewText::compact(unrealized, currency, true));
         if (const auto percent = summary.unrealizedPercent())
-            chip += QStringLiteral(" · ") + OverviewText::signedPercent(*percent);
+            chip += BidiText::separator() + OverviewText::signedPercent(*percent);
         tile.chip = trend(chip, unrealized.signum() < 0);
         tile.context = summary.openCount == 1 ? kelvo::tr("1 holding") : kelvo::tr("%ld holdings", summary.openCount);
         if (summary.latestPriceDate)
             tile.context +=
-                QStringLiteral(" · ") + kelvo::tr("prices %@", OverviewText::date(*summary.latestPriceDate, "MMMd", false));
+                BidiText::separator() + kelvo::tr("prices %@", OverviewText::date(*summary.latestPriceDate, "MMMd", false));
         tile.series.clear();
         tile.target = Screen::investments;
         return tile;
@@ -221,7 +222,7 @@ std::optional<QString> valuationExtras(const Workspace& books) {
     if (books.valuation->includeInvestments && !books.holdings.empty())
         parts.push_back(parts.empty() ? kelvo::tr("Plus investments") : kelvo::tr("plus investments"));
     if (parts.empty()) return std::nullopt;
-    return parts.join(QStringLiteral(" · "));
+    return BidiText::joined(parts);
 }
 
 StatTile companyValueTile(const OverviewBooks& books, const std::vector<double>& revenueSeries) {

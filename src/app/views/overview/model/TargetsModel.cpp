@@ -6,6 +6,7 @@
 #include "app/views/kit/model/GoalTexts.h"
 #include "app/views/overview/model/OverviewBooks.h"
 #include "app/views/overview/model/OverviewText.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/planning/GoalStatus.h"
 
 namespace kelvo::TargetsModel {
@@ -42,7 +43,7 @@ std::vector<Row> rows(const OverviewBooks& books) {
         row.facts = kelvo::tr("%@ of %@", formatMetric(status.current, goal.metric, currency),
                               formatMetric(goal.target, goal.metric, currency));
         if (goal.deadline)
-            row.facts += QStringLiteral(" · ") + kelvo::tr("by %@", OverviewText::date(*goal.deadline, "MMMd", false));
+            row.facts += BidiText::separator() + kelvo::tr("by %@", OverviewText::date(*goal.deadline, "MMMd", false));
         switch (status.state) {
         case S::met: row.chip = {kelvo::tr("Met"), Tone::positive, {}}; break;
         case S::onPace: row.chip = {kelvo::tr("On pace"), Tone::positive, {}}; break;

@@ -14,14 +14,11 @@ namespace kelvo {
 
 namespace {
 
-// The currency codes an account holds, joined with " · ".
+// The currency codes an account holds, joined with the interface's separator.
 std::string currenciesText(const Account& account) {
-    std::string text;
-    for (const CurrencyCode& code : account.currencies) {
-        if (!text.empty()) text += TaxTexts::dot;
-        text += code.rawValue();
-    }
-    return text;
+    QStringList codes;
+    for (const CurrencyCode& code : account.currencies) codes.push_back(QString::fromStdString(code.rawValue()));
+    return BidiText::joined(codes).toStdString();
 }
 
 } // namespace

@@ -3,18 +3,13 @@
 #include <string>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/money/Format.h"
 
 namespace kelvo::TaxTexts {
 
 QString joined(const std::vector<QString>& parts) {
-    QString text;
-    for (const QString& part : parts) {
-        if (part.isEmpty()) continue;
-        if (!text.isEmpty()) text += QString::fromUtf8(dot.data(), static_cast<qsizetype>(dot.size()));
-        text += part;
-    }
-    return text;
+    return BidiText::joined(QStringList(parts.begin(), parts.end()));
 }
 
 QString periodTitle(const TaxPeriod& period) {
