@@ -1,23 +1,24 @@
 #include "app/views/planner/model/PlannerText.h"
 
 #include "app/l10n/L10n.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/money/Format.h"
 
 namespace kelvo::PlannerText {
 
 QString money(const Decimal& amount, const CurrencyCode& currency, bool showPlus) {
-    return QString::fromStdString(Format::money(amount, currency, showPlus));
+    return BidiText::leftToRight(QString::fromStdString(Format::money(amount, currency, showPlus)));
 }
 
 QString whole(const Decimal& amount, const CurrencyCode& currency, bool showPlus) {
-    return QString::fromStdString(Format::whole(amount, currency, showPlus));
+    return BidiText::leftToRight(QString::fromStdString(Format::whole(amount, currency, showPlus)));
 }
 
 QString compact(const Decimal& amount, const CurrencyCode& currency, bool showPlus) {
-    return QString::fromStdString(Format::compact(amount, currency, showPlus));
+    return BidiText::leftToRight(QString::fromStdString(Format::compact(amount, currency, showPlus)));
 }
 
-QString percent(const Decimal& fraction) { return QString::fromStdString(Format::percent(fraction)); }
+QString percent(const Decimal& fraction) { return BidiText::leftToRight(QString::fromStdString(Format::percent(fraction))); }
 
 QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {
     return QString::fromStdString(Format::formatted(day, dateTemplate, standalone, Format::state().language));
