@@ -4,6 +4,8 @@
 #include "app/views/goals/model/GoalBarModel.h"
 #include "app/views/goals/model/GoalChartModel.h"
 #include "app/views/goals/model/GoalWords.h"
+#include "app/l10n/L10n.h"
+#include "core/money/Format.h"
 
 namespace kelvo::goals_test {
 namespace {
@@ -83,6 +85,37 @@ TEST(GoalWordsTest, BarCaptionReadsWhereTheGoalStands) {
     };
     for (const auto& h : heads)
         EXPECT_EQ(GoalWords::captionHead(QString::fromUtf8(h.caption)), QString::fromUtf8(h.head)) << h.caption;
+}
+
+// Right to left, the figures inside a caption are isolated pieces: an amount keeps its "$" in
+// front and a percentage its "%" behind, whatever the Arabic words around them.
+TEST(GoalWordsTest, RightToLeftCaptionsSetTheirFiguresApart) {
+    const Goal limit = goal(Kind::guardrail, overdue, Dir::atMost, "0.15");
+    const Goal minimum = goal(Kind::guardrail, cash, Dir::atLeast, "1000");
+    const Goal target = goal(Kind::target, cash, Dir::atLeast, "1000");
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    const auto isolated = [](const std::string& figure) {
+        return QChar(0x2068) + QString::fromStdString(figure) + QChar(0x2069);
+    };
+    struct Case {
+        const char* name;
+        QString text;
+        QString piece;
+    };
+    const Case cases[] = {
+        {"limit", GoalWords::barCaption(status(limit, "0.24", S::breached), usd), isolated("15.0%")},
+        {"minimum", GoalWords::barCaption(status(minimum, "400", S::breached), usd),
+         isolated(Format::money(Decimal(1000), usd))},
+        {"shortfall", GoalWords::barCaption(status(minimum, "400", S::breached), usd),
+         isolated(Format::money(Decimal(600), usd))},
+        {"share", GoalWords::barCaption(status(target, "420", S::behind, "0.42", "0.5"), usd), isolated("42%")},
+        {"expected", GoalWords::barCaption(status(target, "420", S::behind, "0.42", "0.5"), usd), isolated("50%")},
+        {"target words", GoalWords::targetWords(target, usd), isolated(Format::money(Decimal(1000), usd))},
+    };
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+    for (const Case& c : cases) EXPECT_TRUE(c.text.contains(c.piece)) << c.name << ": " << c.text.toStdString();
 }
 
 TEST(GoalWordsTest, TargetWordsNameTheTargetOrTheLimit) {

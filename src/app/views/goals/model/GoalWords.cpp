@@ -25,6 +25,10 @@ bool rightToLeft() { return L10n::language() == AppLanguage::ar; }
 
 QString withoutPlus(QString text) { return text.remove(QLatin1Char('+')); }
 
+// A figure set into a sentence: right to left in a first-strong isolate, so an amount or a
+// percentage keeps its sign on its own side and a count in words ("٦ أشهر") its own order.
+QString piece(const QString& figure) { return kelvo::BidiText::firstStrong(figure); }
+
 // The open balance of an issued invoice counted in the reporting currency: divided by the
 // invoice's rate when it is in another currency and has a rate above zero.
 Decimal inReporting(const Workspace& books, const BusinessDocument& document, Decimal amount) {
@@ -59,10 +63,11 @@ QString barCaption(const GoalStatus& status, const CurrencyCode& currency) {
     if (goal.isArchived) return tr("Not checked while archived");
     const bool atLeast = goal.direction == Goal::Direction::atLeast;
     if (goal.kind == Goal::Kind::guardrail) {
-        const QString target = formatMetric(goal.target, goal.metric, currency);
+        const QString target = piece(formatMetric(goal.target, goal.metric, currency));
         const QString limit = atLeast ? tr("Minimum %@", target) : tr("Limit %@", target);
         if (status.state != S::breached) return limit;
-        const QString gap = withoutPlus(signedMetric((status.current - goal.target).magnitude(), goal.metric, currency, false));
+        const QString gap =
+            piece(withoutPlus(signedMetric((status.current - goal.target).magnitude(), goal.metric, currency, false)));
         return limit + BidiText::separator() + (atLeast ? tr("%@ short", gap) : tr("%@ over", gap));
     }
     const Decimal base =
@@ -70,10 +75,10 @@ QString barCaption(const GoalStatus& status, const CurrencyCode& currency) {
     const Decimal span = goal.target - base;
     Decimal fraction = span.isZero() ? Decimal(1) : (status.current - base) / span;
     if (fraction < Decimal(0)) fraction = Decimal(0);
-    const QString share = percent(fraction);
+    const QString share = piece(percent(fraction));
     if (status.state == S::met) return tr("%@ · met", share);
     if (!status.expected) return share;
-    return share + BidiText::separator() + tr("expected %@", percent(*status.expected));
+    return share + BidiText::separator() + tr("expected %@", piece(percent(*status.expected)));
 }
 
 QString captionHead(const QString& caption) {
@@ -87,7 +92,7 @@ QString captionHead(const QString& caption) {
 }
 
 QString targetWords(const Goal& goal, const CurrencyCode& currency) {
-    const QString target = formatMetric(goal.target, goal.metric, currency);
+    const QString target = piece(formatMetric(goal.target, goal.metric, currency));
     if (goal.kind == Goal::Kind::target) return tr("of %@", target);
     return goal.direction == Goal::Direction::atLeast ? tr("minimum %@", target) : tr("limit %@", target);
 }
