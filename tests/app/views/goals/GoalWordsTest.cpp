@@ -5,6 +5,7 @@
 #include "app/views/goals/model/GoalChartModel.h"
 #include "app/views/goals/model/GoalWords.h"
 #include "app/l10n/L10n.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/money/Format.h"
 
 namespace kelvo::goals_test {
@@ -96,7 +97,7 @@ TEST(GoalWordsTest, RightToLeftCaptionsSetTheirFiguresApart) {
     L10n::use(AppLanguage::ar);
     Format::setLanguage("ar");
     const auto isolated = [](const std::string& figure) {
-        return QChar(0x2068) + QString::fromStdString(figure) + QChar(0x2069);
+        return QString::fromUtf8("\u2066\u200E") + QString::fromStdString(figure) + QChar(0x2069);
     };
     struct Case {
         const char* name;
@@ -108,14 +109,17 @@ TEST(GoalWordsTest, RightToLeftCaptionsSetTheirFiguresApart) {
         {"minimum", GoalWords::barCaption(status(minimum, "400", S::breached), usd),
          isolated(Format::money(Decimal(1000), usd))},
         {"shortfall", GoalWords::barCaption(status(minimum, "400", S::breached), usd),
-         isolated(Format::money(Decimal(600), usd))},
+         isolated(BidiText::unwrapped(QString::fromStdString(Format::money(Decimal(600), usd))).toStdString())},
         {"share", GoalWords::barCaption(status(target, "420", S::behind, "0.42", "0.5"), usd), isolated("42%")},
         {"expected", GoalWords::barCaption(status(target, "420", S::behind, "0.42", "0.5"), usd), isolated("50%")},
         {"target words", GoalWords::targetWords(target, usd), isolated(Format::money(Decimal(1000), usd))},
     };
+    const QString months = GoalWords::piece(QString::fromUtf8("\u0666 \u0623\u0634\u0647\u0631"));
     L10n::use(AppLanguage::en);
     Format::setLanguage("en");
     for (const Case& c : cases) EXPECT_TRUE(c.text.contains(c.piece)) << c.name << ": " << c.text.toStdString();
+    EXPECT_TRUE(months.startsWith(QChar(0x2068))) << "a count in words keeps its own direction";
+    EXPECT_EQ(GoalWords::piece(QStringLiteral("+$639")), QStringLiteral("+$639")) << "left to right: unchanged";
 }
 
 TEST(GoalWordsTest, TargetWordsNameTheTargetOrTheLimit) {

@@ -25,9 +25,6 @@ bool rightToLeft() { return L10n::language() == AppLanguage::ar; }
 
 QString withoutPlus(QString text) { return text.remove(QLatin1Char('+')); }
 
-// A figure set into a sentence: right to left in a first-strong isolate, so an amount or a
-// percentage keeps its sign on its own side and a count in words ("٦ أشهر") its own order.
-QString piece(const QString& figure) { return kelvo::BidiText::firstStrong(figure); }
 
 // The open balance of an issued invoice counted in the reporting currency: divided by the
 // invoice's rate when it is in another currency and has a rate above zero.
@@ -56,6 +53,17 @@ QString signedMetric(const Decimal& value, const GoalMetric& metric, const Curre
 
 QString unsignedMetric(const Decimal& value, const GoalMetric& metric, const CurrencyCode& currency, bool compact) {
     return withoutPlus(signedMetric(value.magnitude(), metric, currency, compact));
+}
+
+QString piece(const QString& figure) {
+    // Digits and signs alone have no direction of their own: a leading "+" before "$" would
+    // go behind the digits inside the sentence. Such a figure is made left to right, with a
+    // left-to-right mark first that also holds where a renderer skips the isolate.
+    const QString inner = kelvo::BidiText::unwrapped(figure);
+    const bool words = std::any_of(inner.begin(), inner.end(), [](QChar c) { return c.isLetter(); });
+    if (words) return inner == figure ? kelvo::BidiText::firstStrong(figure) : figure;
+    if (!kelvo::BidiText::interfaceIsRightToLeft()) return inner;
+    return kelvo::BidiText::leftToRight(QChar(0x200E) + inner);
 }
 
 QString barCaption(const GoalStatus& status, const CurrencyCode& currency) {
