@@ -42,7 +42,10 @@ QString groupTitle(TaxActionGroup group) {
     return {};
 }
 
-QString exactRate(const Decimal& rate) { return QString::fromStdString(Format::exactRate(rate)); }
+QString exactRate(const Decimal& rate) {
+    // After Arabic words the digits would read as Arabic numbers and the "%" go to their far side.
+    return BidiText::leftToRight(QString::fromStdString(Format::exactRate(rate)));
+}
 
 QString monthDay(LocalDate day) {
     return QString::fromStdString(Format::formatted(day, "MMMd", false, Format::state().language));

@@ -35,7 +35,8 @@ inline constexpr std::string_view dot = " \u00B7 ";
 /// "Overdue", "Ready to pay", "Filed · to pay", "Changed since filing" or "Collecting".
 [[nodiscard]] QString groupTitle(TaxActionGroup group);
 
-/// The rate (a fraction) as a percent with all its decimals, up to eight.
+/// The rate (a fraction) as a percent with all its decimals, up to eight; right to left in a
+/// left-to-right isolate, so it reads whole inside a sentence.
 [[nodiscard]] QString exactRate(const Decimal& rate);
 /// The day as month and day ("Jan 28").
 [[nodiscard]] QString monthDay(LocalDate day);
