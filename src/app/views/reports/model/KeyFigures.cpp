@@ -293,7 +293,7 @@ std::vector<KeyFigure> aging(const ReportContext& context, const Report& report,
         count = overdue.documents == 1 ? tr("1 bill") : tr("%ld bills", overdue.documents);
     }
     if (owed.signum() > 0 && overdue.amount.signum() > 0)
-        count += BidiText::separator() + QString::fromStdString(Format::percent(overdue.amount / owed));
+        count += BidiText::separator() + BidiText::leftToRight(QString::fromStdString(Format::percent(overdue.amount / owed)));
     if (options.agingView.ageBy == AgingOptions::AgeBy::invoiceDate)
         count = tr("by due date") + BidiText::separator() + count;
 
