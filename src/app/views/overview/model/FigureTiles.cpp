@@ -134,7 +134,7 @@ StatTile figureTile(const OverviewBooks& books, OverviewFigure figure, const std
     if (figure == F::mrr) {
         const Decimal mrr = monthlyRecurringRevenue(analytics, today, today);
         tile.value = OverviewText::money(mrr, currency);
-        tile.chip.text = kelvo::tr("ARR %@", OverviewText::compact(mrr * Decimal(12), currency));
+        tile.chip.text = kelvo::tr("ARR %@", OverviewText::piece(OverviewText::compact(mrr * Decimal(12), currency)));
         const auto& items = books.books().recurring;
         const auto incoming = std::count_if(items.begin(), items.end(), [&](const RecurringItem& item) {
             return !item.isPaused && analytics.isIncoming(item);
@@ -211,8 +211,9 @@ QString valuationLine(const OverviewBooks& books) {
     if (!rule) return {};
     if (rule->basis == CompanyValuation::Basis::fixed) return kelvo::tr("Fixed amount");
     const Decimal amount = basisAmount(books.analytics(), rule->basis, books.today());
-    return kelvo::tr("%@ × %@", basisLabel(rule->basis) + QLatin1Char(' ') + OverviewText::compact(amount, books.reporting()),
-                     multipleText(rule->multiple));
+    return kelvo::tr("%@ × %@",
+                     basisLabel(rule->basis) + QLatin1Char(' ') + OverviewText::piece(OverviewText::compact(amount, books.reporting())),
+                     OverviewText::piece(multipleText(rule->multiple)));
 }
 
 std::optional<QString> valuationExtras(const Workspace& books) {

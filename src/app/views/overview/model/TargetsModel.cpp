@@ -40,8 +40,8 @@ std::vector<Row> rows(const OverviewBooks& books) {
         if (status.expected) row.expected = status.expected->toDouble();
         row.expectedTip = kelvo::tr("Where a straight line to the deadline would be today: %@",
                                     formatMetric(status.expectedValue.value_or(Decimal(0)), goal.metric, currency));
-        row.facts = kelvo::tr("%@ of %@", formatMetric(status.current, goal.metric, currency),
-                              formatMetric(goal.target, goal.metric, currency));
+        row.facts = kelvo::tr("%@ of %@", OverviewText::piece(formatMetric(status.current, goal.metric, currency)),
+                              OverviewText::piece(formatMetric(goal.target, goal.metric, currency)));
         if (goal.deadline)
             row.facts += BidiText::separator() + kelvo::tr("by %@", OverviewText::date(*goal.deadline, "MMMd", false));
         switch (status.state) {
