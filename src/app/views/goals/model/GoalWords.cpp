@@ -25,7 +25,6 @@ bool rightToLeft() { return L10n::language() == AppLanguage::ar; }
 
 QString withoutPlus(QString text) { return text.remove(QLatin1Char('+')); }
 
-
 // The open balance of an issued invoice counted in the reporting currency: divided by the
 // invoice's rate when it is in another currency and has a rate above zero.
 Decimal inReporting(const Workspace& books, const BusinessDocument& document, Decimal amount) {

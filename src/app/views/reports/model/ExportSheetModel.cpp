@@ -16,7 +16,6 @@ namespace kelvo {
 
 namespace {
 
-
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
 QString companyName(const Workspace& books) { return q(books.profile.legalName.value_or(books.name)); }
