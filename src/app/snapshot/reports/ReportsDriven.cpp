@@ -88,6 +88,9 @@ void exportShot(AppStore& shown, const fs::path& file, const std::function<void(
         return sheet;
     });
     if (sheet) work(drive, *sheet);
+    // The sheet grows with what the work opened (the password field): the frame follows it.
+    drive.settle(1);
+    drive.window().refit();
     drive.shot(file);
     drive.close();
 }

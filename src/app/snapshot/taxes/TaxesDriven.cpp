@@ -35,7 +35,11 @@ void sheetDrive(const TaxesFixture& fixture, const SheetMaker& make, std::string
     if (!make) return;
     const std::unique_ptr<AppStore> store = taxesStore(fixture, false, false);
     AppStore& shown = *store;
-    Drive drive([&shown, &make](ViewContext& context) { return make(shown, context); });
+    // A popover's list widens within its window: opened from a sheet in a window of the app's
+    // size, as the sheet host shows it, not from one just as wide as the sheet.
+    const SnapshotSize window = windowSize();
+    const std::optional<QSizeF> size = popover ? std::optional<QSizeF>(QSizeF(window.width, window.height)) : std::nullopt;
+    Drive drive([&shown, &make](ViewContext& context) { return make(shown, context); }, size);
     if (drive.click(control)) {
         if (popover) {
             drive.shotPopover(file);

@@ -13,6 +13,7 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/cards/OverviewCards.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/model/BidiText.h"
 
 namespace kelvo {
 
@@ -107,7 +108,7 @@ OperatingCostCard::OperatingCostCard(const Op::Table& table, const AnalyticsMode
     link->setObjectName(QStringLiteral("analyticsCostTransactions"));
     link->onClick = [&actions, origin] { actions.openTransactions(std::nullopt, origin); };
     content->add(header(kelvo::tr("Operating cost"),
-                        AnalyticsText::date(m.month, "LLLL") + QStringLiteral(" · ") + kelvo::tr("excludes cost of revenue"),
+                        AnalyticsText::date(m.month, "LLLL") + BidiText::separator() + kelvo::tr("excludes cost of revenue"),
                         {link}));
 
     const QFont headingFont = Theme::caption();

@@ -115,14 +115,31 @@ LinkRow* legendRow(const RevenueCardModel::Row& row, CardSwatch swatch, AppStore
     return result;
 }
 
+// `text` with the space before each separator dot made unbreakable (an en space as two no-break
+// spaces), so a wrapped line never starts with a dot.
+QString dotsKeptOnTheirLine(QString text) {
+    for (qsizetype at = text.indexOf(QChar(0x00B7)); at > 0; at = text.indexOf(QChar(0x00B7), at + 1)) {
+        const QChar before = text.at(at - 1);
+        if (before == QChar(0x2002)) {
+            text.replace(at - 1, 1, QStringLiteral("\u00A0\u00A0"));
+            ++at;
+        } else if (before == QLatin1Char(' ')) {
+            text[at - 1] = QChar(0x00A0);
+        }
+    }
+    return text;
+}
+
 LinkRow* moveRow(const RevenueCardModel::MoveRow& row, AppStore& store) {
     auto* result = new LinkRow(30, follow(store, row.link));
     const bool lit = row.started && !row.placeholder;
     auto* badge = new MoveBadge(row.started ? kelvo::tr("New") : kelvo::tr("Lost"), lit);
     result->line()->addWidget(badge);
-    auto* title = TextLabel::made(Theme::ui(), row.placeholder ? ColorRole::textSecondary : ColorRole::textPrimary,
-                                  row.title, result);
-    title->setElide(Qt::ElideRight);
+    // A long item name wraps under itself rather than losing its end and the move's date; the
+    // row grows from its 30 points to hold the second line.
+    const QString text = dotsKeptOnTheirLine(row.title);
+    auto* title = TextLabel::made(Theme::ui(), row.placeholder ? ColorRole::textSecondary : ColorRole::textPrimary, text,
+                                  result, true);
     title->keepLeading();
     title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     result->line()->addWidget(title, 1);

@@ -12,10 +12,12 @@
 #include "app/l10n/Tr.h"
 #include "app/views/investments/InvestmentsParts.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/TextBlock.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/AIBadge.h"
 #include "app/views/kit/controls/Labels.h"
+#include "app/views/kit/model/BidiText.h"
 
 namespace kelvo {
 
@@ -337,9 +339,13 @@ private:
         const int top = whole.top() + (whole.height() - blockHeight) / 2;
         const QString name = QString::fromStdString(row.position.holding.name);
         const int room = nameRoom(line, c.name);
-        text(painter, QRect(c.name.left(), top, room, nameHeight), whole, direction, Theme::uiMedium(), primary,
-             wraps ? QFontMetrics(Theme::uiMedium()).elidedText(name, Qt::ElideRight, room * 2 - 12) : name,
-             Qt::AlignLeading, wraps);
+        // A long name is broken into its two lines here, the second cut, each on its own 18
+        // points: wrapped by the painter it could take a third line, or the taller line
+        // spacing of another script's font, and spill out of the row.
+        const QStringList nameLines = wraps ? TextBlock::lines(Theme::uiMedium(), name, room, 2) : QStringList{name};
+        for (qsizetype i = 0; i < nameLines.size(); ++i)
+            text(painter, QRect(c.name.left(), top + static_cast<int>(i) * 18, room, 18), whole, direction,
+                 Theme::uiMedium(), primary, nameLines[i], Qt::AlignLeading);
         if (!below && !line.badges.empty()) {
             const int textWidth = wraps ? room : Painting::textWidth(Theme::uiMedium(), name);
             paintBadges(painter, option, line.badges, c.name.left() + textWidth + 6, top + (18 - 20) / 2, whole);
@@ -352,7 +358,7 @@ private:
                 x += badgesWidth(line.badges) + 6;
             }
             QString notes;
-            for (const QString& note : line.notes) notes += (notes.isEmpty() ? QString() : QStringLiteral(" · ")) + note;
+            for (const QString& note : line.notes) notes += (notes.isEmpty() ? QString() : BidiText::separator()) + note;
             text(painter, QRect(x, lineTop, std::max(0, c.name.right() + 1 - x), 20), whole, direction, Theme::uiSmall(),
                  tertiary, notes, Qt::AlignLeading);
         }

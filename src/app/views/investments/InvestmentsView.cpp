@@ -25,6 +25,7 @@
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/layout/DetailSplit.h"
 #include "app/views/kit/layout/PanelParts.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/investments/Holdings.h"
 
@@ -199,7 +200,8 @@ void InvestmentsView::refresh() {
                         SummaryBand::allocation(data.open, data.summary.value), InvestmentsPage::showsNotes(width)});
     GroupBar::Props bar;
     bar.grouping = state_.grouping;
-    if (data.filter) bar.filter = kelvo::tr("Only %@", data.filter->code + " · " + data.filter->name);
+    if (data.filter) bar.filter = kelvo::tr("Only %@", BidiText::joined({QString::fromStdString(data.filter->code),
+                                                                  QString::fromStdString(data.filter->name)}));
     if (!data.closed.empty() || state_.showClosed)
         bar.soldLabel = InvestmentsPage::soldToggleLabel(width, data.closed.size());
     bar.showClosed = state_.showClosed;

@@ -1,6 +1,7 @@
 #include "app/views/reports/ExportSheet.h"
 
 #include <QFileDialog>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QStandardPaths>
@@ -9,6 +10,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/SettingsSection.h"
+#include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -20,6 +22,7 @@
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/reports/ReportPaper.h"
 #include "app/views/reports/model/ReportCsv.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/platform/FileIO.h"
 #include "core/tax/TaxLinesExport.h"
@@ -262,11 +265,21 @@ ExportSheet::ExportSheet(AppStore& store, ExportTarget target, ExportParts parts
     acceptOnReturn(this, [this] { exportNow(); });
 }
 
+bool ExportSheet::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // The overlay places a sheet at its size when it opens and never measures it again: a form
+    // that grew (the password field, the open-period notice) asks it to, so nothing slips
+    // under the buttons.
+    if (event->type() == QEvent::LayoutRequest)
+        if (auto* layer = qobject_cast<OverlayLayer*>(parentWidget())) layer->refit();
+    return handled;
+}
+
 QString ExportSheet::sheetTitle() const {
     if (!choices_.pack && target_.kind == ExportTarget::Kind::taxReturn && parts_.taxReturnTitles) {
         if (const std::optional<TaxReturn> found = ExportSheetModel::taxReturn(store_, target_)) {
             const auto [returnTitle, periodTitle] = parts_.taxReturnTitles(*found);
-            return kelvo::tr("Export %@", returnTitle + QStringLiteral(" \u00B7 ") + periodTitle);
+            return kelvo::tr("Export %@", BidiText::joined({returnTitle, periodTitle}));
         }
     }
     return ExportSheetModel::title(store_, target_, choices_);

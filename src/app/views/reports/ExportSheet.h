@@ -68,6 +68,9 @@ public:
     /// Runs the export; true when every file was written (the sheet then closes).
     bool exportNow();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void refresh();
     void rebuildInclude();

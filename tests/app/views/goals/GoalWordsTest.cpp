@@ -4,6 +4,9 @@
 #include "app/views/goals/model/GoalBarModel.h"
 #include "app/views/goals/model/GoalChartModel.h"
 #include "app/views/goals/model/GoalWords.h"
+#include "app/l10n/L10n.h"
+#include "app/views/kit/model/BidiText.h"
+#include "core/money/Format.h"
 
 namespace kelvo::goals_test {
 namespace {
@@ -72,8 +75,51 @@ TEST(GoalWordsTest, BarCaptionReadsWhereTheGoalStands) {
         {"a span of zero is full", status(flat, "250", S::behind), QStringLiteral("100%")},
     };
     for (const Case& c : cases) EXPECT_EQ(GoalWords::barCaption(c.status, usd), c.caption) << c.name;
-    EXPECT_EQ(GoalWords::captionHead(QStringLiteral("42% · expected 50%")), QStringLiteral("42%"));
-    EXPECT_EQ(GoalWords::captionHead(QStringLiteral("42%")), QStringLiteral("42%"));
+    const struct {
+        const char* caption;
+        const char* head;
+    } heads[] = {
+        {"42% · expected 50%", "42%"},
+        {"42%", "42%"},
+        {"42%\u2002·\u2002expected 50%", "42%"}, // the wider spaces of a right-to-left interface
+        {"Limit $150 · $20 over", "Limit $150"},
+    };
+    for (const auto& h : heads)
+        EXPECT_EQ(GoalWords::captionHead(QString::fromUtf8(h.caption)), QString::fromUtf8(h.head)) << h.caption;
+}
+
+// Right to left, the figures inside a caption are isolated pieces: an amount keeps its "$" in
+// front and a percentage its "%" behind, whatever the Arabic words around them.
+TEST(GoalWordsTest, RightToLeftCaptionsSetTheirFiguresApart) {
+    const Goal limit = goal(Kind::guardrail, overdue, Dir::atMost, "0.15");
+    const Goal minimum = goal(Kind::guardrail, cash, Dir::atLeast, "1000");
+    const Goal target = goal(Kind::target, cash, Dir::atLeast, "1000");
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    const auto isolated = [](const std::string& figure) {
+        return QString::fromUtf8("\u2066\u200E") + QString::fromStdString(figure) + QChar(0x2069);
+    };
+    struct Case {
+        const char* name;
+        QString text;
+        QString piece;
+    };
+    const Case cases[] = {
+        {"limit", GoalWords::barCaption(status(limit, "0.24", S::breached), usd), isolated("15.0%")},
+        {"minimum", GoalWords::barCaption(status(minimum, "400", S::breached), usd),
+         isolated(Format::money(Decimal(1000), usd))},
+        {"shortfall", GoalWords::barCaption(status(minimum, "400", S::breached), usd),
+         isolated(BidiText::unwrapped(QString::fromStdString(Format::money(Decimal(600), usd))).toStdString())},
+        {"share", GoalWords::barCaption(status(target, "420", S::behind, "0.42", "0.5"), usd), isolated("42%")},
+        {"expected", GoalWords::barCaption(status(target, "420", S::behind, "0.42", "0.5"), usd), isolated("50%")},
+        {"target words", GoalWords::targetWords(target, usd), isolated(Format::money(Decimal(1000), usd))},
+    };
+    const QString months = GoalWords::piece(QString::fromUtf8("\u0666 \u0623\u0634\u0647\u0631"));
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+    for (const Case& c : cases) EXPECT_TRUE(c.text.contains(c.piece)) << c.name << ": " << c.text.toStdString();
+    EXPECT_TRUE(months.startsWith(QChar(0x2068))) << "a count in words keeps its own direction";
+    EXPECT_EQ(GoalWords::piece(QStringLiteral("+$639")), QStringLiteral("+$639")) << "left to right: unchanged";
 }
 
 TEST(GoalWordsTest, TargetWordsNameTheTargetOrTheLimit) {

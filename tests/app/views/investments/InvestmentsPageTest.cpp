@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "app/l10n/L10n.h"
 #include "app/views/investments/model/HoldingGroups.h"
 #include "app/views/investments/model/HoldingsTableLayout.h"
 #include "app/views/investments/model/InvestmentTexts.h"
 #include "app/views/investments/model/InvestmentsPage.h"
 #include "app/views/investments/model/SummaryBand.h"
 #include "app/views/investments/model/ValueVsCostPoints.h"
+#include "core/money/Format.h"
 #include "tests/app/views/investments/InvestmentsTestBooks.h"
 
 namespace kelvo::investments_test {
@@ -227,6 +229,35 @@ TEST(HoldingRowsTest, RowsTellTradesPricesAndGains) {
         HoldingsTableLayout::extras(old, HoldingsTableFit::valueAndGainOnly, false, b.today);
     EXPECT_EQ(narrow.notes.back(), QStringLiteral("10 shares at $12.00"));
     EXPECT_EQ(narrow.badges.back(), (HoldingMark{HoldingMark::Kind::warning, QStringLiteral("Price 31 days old")}));
+}
+
+TEST(SummaryBandTest, YearsAndCountsTakeTheInterfaceDigitsRightToLeft) {
+    InvestmentSummary summary;
+    summary.openCount = 3;
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    const std::vector<InvestmentFigure> figures = SummaryBand::figures(summary, CurrencyCode::usd(), day("2026-06-30"));
+    const QString wide = InvestmentsPage::soldToggleLabel(900, 12);
+    const QString narrow = InvestmentsPage::soldToggleLabel(899, 3);
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+    struct Case {
+        const char* what;
+        QString text;
+        QString shows;
+        QString never;
+    };
+    const Case cases[] = {
+        {"realized year", figures[3].label, QString::fromUtf8("٢٠٢٦"), QStringLiteral("2026")},
+        {"income year", figures[4].label, QString::fromUtf8("٢٠٢٦"), QStringLiteral("2026")},
+        {"holdings count", figures[0].note, QString::fromUtf8("٣"), QStringLiteral("3")},
+        {"sold count", wide, QString::fromUtf8("(١٢)"), QStringLiteral("12")},
+        {"sold count, narrow", narrow, QString::fromUtf8("(٣)"), QStringLiteral("3")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(c.text.contains(c.shows)) << c.what << ": " << c.text.toStdString();
+        EXPECT_FALSE(c.text.contains(c.never)) << c.what << ": " << c.text.toStdString();
+    }
 }
 
 TEST(SummaryBandTest, FiguresAndAllocationFollowTheSummary) {

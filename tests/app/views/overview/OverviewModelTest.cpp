@@ -72,6 +72,27 @@ TEST(OverviewTextTest, SignedFiguresKeepTheirSignInFrontInArabic) {
     EXPECT_EQ(plain, QStringLiteral("$12.00"));
 }
 
+// Among Arabic words a one-word figure is a left-to-right piece led by a left-to-right mark
+// ("$261.1K" keeps its "$" in front), a figure of words keeps its own direction.
+TEST(OverviewTextTest, FiguresAmongWordsArePiecesOfTheirOwnInArabic) {
+    const struct {
+        const char* figure;
+        const char* arabic;
+    } cases[] = {
+        {"$261.1K", "\u2066\u200E$261.1K\u2069"},
+        {"15.0%", "\u2066\u200E15.0%\u2069"},
+        {"\u2068+$1.2K\u2069", "\u2066\u200E+$1.2K\u2069"},
+        {"6.0 months", "\u20686.0 months\u2069"},
+    };
+    Format::setLanguage("ar");
+    std::vector<QString> arabic;
+    for (const auto& c : cases) arabic.push_back(OverviewText::piece(QString::fromUtf8(c.figure)));
+    Format::setLanguage("en");
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(arabic[i], QString::fromUtf8(cases[i].arabic)) << cases[i].figure;
+    EXPECT_EQ(OverviewText::piece(QStringLiteral("$261.1K")), QStringLiteral("$261.1K")) << "left to right: unchanged";
+}
+
 TEST(FigureTilesTest, RunwayFollowsWhichRunwaysTheBurnHas) {
     const auto months = [](const char* text) { return std::optional<Decimal>(dec(text)); };
     const struct {

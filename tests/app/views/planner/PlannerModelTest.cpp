@@ -354,6 +354,27 @@ TEST(PlannerTextTest, MonthLabelsWriteTheYearInTheInterfaceDigits) {
     Format::setLanguage("en");
 }
 
+// Amounts and percentages read left to right inside Arabic sentences ("%@ of %@ · 98%"): each is
+// its own left-to-right piece there, and plain in a left-to-right interface.
+TEST(PlannerTextTest, FiguresAreLeftToRightPiecesOnlyRightToLeft) {
+    const CurrencyCode usd = CurrencyCode::usd();
+    const auto figures = [&] {
+        return std::vector<QString>{PlannerText::money(dec("1600"), usd), PlannerText::whole(dec("1600"), usd),
+                                    PlannerText::compact(dec("274700"), usd, true), PlannerText::percent(dec("0.98"))};
+    };
+    const std::vector<QString> english{QStringLiteral("$1,600.00"), QStringLiteral("$1,600"), QStringLiteral("+$274.7K"),
+                                       QStringLiteral("98%")};
+    EXPECT_EQ(figures(), english);
+    Format::setLanguage("ar");
+    const std::vector<QString> arabic = figures();
+    Format::setLanguage("en");
+    ASSERT_EQ(arabic.size(), english.size());
+    for (std::size_t i = 0; i < arabic.size(); ++i) {
+        EXPECT_TRUE(arabic[i].startsWith(QChar(0x2066)) && arabic[i].endsWith(QChar(0x2069))) << arabic[i].toStdString();
+        EXPECT_FALSE(arabic[i].mid(1).contains(QChar(0x2066))) << "one isolate: " << arabic[i].toStdString();
+    }
+}
+
 // Inside an Arabic sentence an unsigned amount is set apart, or its "$" lands after the digits.
 TEST(ScenarioModelTest, TheForecastNoteKeepsItsAmountInOnePiece) {
     EXPECT_EQ(ScenarioModel::forecastNote(dec("274700"), CurrencyCode::usd()), QStringLiteral("Forecast $274.7K"));

@@ -81,6 +81,20 @@ TEST(TaxesPageModelTest, NextDueWarnsWithinAWeek) {
     }
 }
 
+// Right to left, a rate and the joined parts of a line are pieces of their own: "5%" after Arabic
+// words would otherwise show its "%" on the far side of the digits.
+TEST(TaxesPageModelTest, RatesAndJoinedPartsAreIsolatedOnlyRightToLeft) {
+    const Decimal rate = Decimal::parse("0.05").value();
+    EXPECT_EQ(TaxTexts::exactRate(rate), QStringLiteral("5%"));
+    EXPECT_EQ(TaxTexts::joined({QStringLiteral("A"), QString(), QStringLiteral("B")}), QStringLiteral("A · B"));
+    Format::setLanguage("ar");
+    const QString arabicRate = TaxTexts::exactRate(rate);
+    const QString arabicLine = TaxTexts::joined({QStringLiteral("2150"), QString(), QStringLiteral("USD")});
+    Format::setLanguage("en");
+    EXPECT_EQ(arabicRate, QString::fromUtf8("\u20665%\u2069"));
+    EXPECT_EQ(arabicLine, QString::fromUtf8("\u20682150\u2069\u2002\u00B7\u2002\u2068USD\u2069"));
+}
+
 TEST(TaxesPageModelTest, ALongNameIsCutAtItsFirstDot) {
     TaxBooks t;
     P::Figures figures;

@@ -18,7 +18,7 @@ QString compactNumber(const Decimal& amount, bool signedText) {
     return QString::fromStdString(Format::compact(amount, std::nullopt, signedText));
 }
 
-QString percent(const Decimal& fraction) { return QString::fromStdString(Format::percent(fraction)); }
+QString percent(const Decimal& fraction) { return isolated(QString::fromStdString(Format::percent(fraction))); }
 
 QString signedPercent(const Decimal& percent) {
     std::string_view sign;

@@ -18,7 +18,7 @@ namespace kelvo::AnalyticsText {
 [[nodiscard]] QString compact(const Decimal& amount, const CurrencyCode& currency, bool signedText = false);
 /// The short number without a currency ("+1.5K").
 [[nodiscard]] QString compactNumber(const Decimal& amount, bool signedText = false);
-/// The fraction as a whole percent ("26%").
+/// The fraction as a whole percent ("26%"), right to left in a left-to-right isolate.
 [[nodiscard]] QString percent(const Decimal& fraction);
 /// A percentage (already times 100) with one decimal: "+" above zero, U+2212 below, nothing at zero.
 [[nodiscard]] QString signedPercent(const Decimal& percent);

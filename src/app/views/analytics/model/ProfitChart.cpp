@@ -5,6 +5,7 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/analytics/model/AnalyticsText.h"
+#include "app/views/kit/model/BidiText.h"
 
 namespace kelvo::ProfitChart {
 
@@ -79,7 +80,7 @@ Card card(const AnalyticsModel& m) {
     const ProfitPeriod& last = m.chart.back();
     result.title = m.quarterly ? kelvo::tr("Profit by quarter") : kelvo::tr("Profit by month");
     result.note = m.quarterly ? quarterTitle(first.start) + QStringLiteral("\u2013") + quarterTitle(last.start) +
-                                    QStringLiteral(" · ") + kelvo::tr("by quarter")
+                                    BidiText::separator() + kelvo::tr("by quarter")
                               : analyticsRangeText(first.start, last.start);
     Decimal recurring;
     for (const ProfitPeriod& period : m.months) recurring = recurring + period.recurring;

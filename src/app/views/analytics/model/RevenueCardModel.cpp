@@ -4,6 +4,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/analytics/model/AnalyticsText.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/analytics/Margins.h"
 #include "core/analytics/RecurringRevenue.h"
 #include "core/money/Format.h"
@@ -38,8 +39,8 @@ MoveRow moveRow(const AnalyticsModel& m, const RecurringMove& move) {
     MoveRow row;
     row.started = move.started;
     const QString day = AnalyticsText::date(move.date, "MMMd", false);
-    row.title = QString::fromStdString(move.item.name) + QStringLiteral(" · ") +
-                (move.started ? kelvo::tr("from %@", day) : kelvo::tr("ended %@", day));
+    row.title = BidiText::joined({QString::fromStdString(move.item.name),
+                                  move.started ? kelvo::tr("from %@", day) : kelvo::tr("ended %@", day)});
     row.amount = money(move.started ? move.monthly : -move.monthly, m.c, true);
     row.amountRole = move.started ? ColorRole::positive : ColorRole::negative;
     row.link = Link{Link::Kind::recurringItem, move.item.id};
@@ -155,9 +156,9 @@ Card card(const AnalyticsModel& m) {
             if (source.recurringItemID)
                 if (const RecurringItem* item = m.books->recurringItem(*source.recurringItemID);
                     item && item->name != source.name)
-                    row.note += QStringLiteral(" · ") + QString::fromStdString(item->name);
+                    row.note += BidiText::separator() + BidiText::firstStrong(QString::fromStdString(item->name));
         } else {
-            row.note = kelvo::tr("One-off") + QStringLiteral(" · ") + entries(source.count);
+            row.note = kelvo::tr("One-off") + BidiText::separator() + entries(source.count);
         }
         row.amount = money(source.amount, m.c);
         row.chip = CardChip{AnalyticsText::percent(revenue.signum() > 0 ? source.amount / revenue : Decimal()),

@@ -3,6 +3,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/analytics/model/AnalyticsText.h"
 #include "app/views/analytics/model/CardSwatch.h"
+#include "app/views/kit/model/BidiText.h"
 
 namespace kelvo::WhatMovedModel {
 
@@ -23,7 +24,7 @@ Row driverRow(const IncomeDriver& driver, const QString& before, const QString& 
     row.clickable = true;
     const std::optional<QString> contact =
         driver.contactName ? std::optional<QString>(QString::fromStdString(*driver.contactName)) : std::nullopt;
-    const QString withContact = contact ? QStringLiteral(" · ") + *contact : QString();
+    const QString withContact = contact ? BidiText::separator() + BidiText::firstStrong(*contact) : QString();
     const bool fell = driver.change.signum() < 0;
     switch (driver.kind) {
     case IncomeDriver::Kind::recurringRevenue:

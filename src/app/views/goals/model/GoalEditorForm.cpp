@@ -5,6 +5,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/goals/model/GoalWords.h"
 #include "app/views/kit/model/GoalTexts.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
@@ -276,12 +277,12 @@ GoalPreview goalPreview(const AnalyticsBooks& books, const Goal& draft, LocalDat
         QString caption = GoalWords::percent(preview.status.progress);
         const GoalDetail detail = goalDetail(books, draft, today);
         if (detail.needed)
-            caption += QStringLiteral(" · ") +
+            caption += BidiText::separator() +
                        kelvo::tr("needs %@/mo", GoalWords::signedMetric(*detail.needed, draft.metric, currency, true));
         preview.caption = caption;
     } else {
         const QString target = formatMetric(draft.target, draft.metric, currency);
-        preview.caption = formatMetric(preview.status.current, draft.metric, currency) + QStringLiteral(" · ") +
+        preview.caption = formatMetric(preview.status.current, draft.metric, currency) + BidiText::separator() +
                           (draft.direction == Goal::Direction::atLeast ? kelvo::tr("minimum %@", target)
                                                                        : kelvo::tr("limit %@", target));
     }

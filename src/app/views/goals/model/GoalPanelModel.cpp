@@ -8,6 +8,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/goals/model/GoalWords.h"
 #include "app/views/kit/model/GoalTexts.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/analytics/RecurringRevenue.h"
 #include "core/money/Format.h"
 #include "core/planning/Budgets.h"
@@ -24,12 +25,22 @@ using D = GoalDestination::Kind;
 
 const QString emDash = QStringLiteral("—");
 
+using GoalWords::piece;
+
 QString money(const Decimal& amount, const CurrencyCode& currency, bool plus = false) {
-    return QString::fromStdString(Format::money(amount, currency, plus));
+    return piece(QString::fromStdString(Format::money(amount, currency, plus)));
 }
 
 QString compactMoney(const Decimal& amount, const CurrencyCode& currency, bool plus = false) {
-    return QString::fromStdString(Format::compact(amount, currency, plus));
+    return piece(QString::fromStdString(Format::compact(amount, currency, plus)));
+}
+
+QString signedPiece(const Decimal& value, const GoalMetric& metric, const CurrencyCode& currency, bool compact) {
+    return piece(GoalWords::signedMetric(value, metric, currency, compact));
+}
+
+QString unsignedPiece(const Decimal& value, const GoalMetric& metric, const CurrencyCode& currency, bool compact) {
+    return piece(GoalWords::unsignedMetric(value, metric, currency, compact));
 }
 
 bool hasAverage(K kind) {
@@ -48,8 +59,8 @@ std::vector<GoalFact> guardrailFacts(const AnalyticsBooks& books, const GoalDeta
     const GoalStatus& status = detail.status;
     const Goal& goal = status.goal;
     const CurrencyCode& currency = books.books().reporting;
-    const QString target = formatMetric(goal.target, goal.metric, currency);
-    const QString current = formatMetric(status.current, goal.metric, currency);
+    const QString target = piece(formatMetric(goal.target, goal.metric, currency));
+    const QString current = piece(formatMetric(status.current, goal.metric, currency));
     const QString limitLabel = goal.direction == Goal::Direction::atMost ? kelvo::tr("Limit") : kelvo::tr("Minimum");
     if (status.state == S::breached) {
         QString days = emDash;
@@ -67,7 +78,7 @@ std::vector<GoalFact> guardrailFacts(const AnalyticsBooks& books, const GoalDeta
     }
     return {{kelvo::tr("Now"), current},
             {limitLabel, target},
-            {kelvo::tr("Headroom"), GoalWords::unsignedMetric(goal.target - status.current, goal.metric, currency, false)}};
+            {kelvo::tr("Headroom"), unsignedPiece(goal.target - status.current, goal.metric, currency, false)}};
 }
 
 std::vector<GoalFact> targetFacts(const AnalyticsBooks& books, const GoalDetail& detail) {
@@ -80,7 +91,7 @@ std::vector<GoalFact> targetFacts(const AnalyticsBooks& books, const GoalDetail&
         return {{kelvo::tr("Met on"), detail.since ? GoalWords::date(*detail.since, "yMMMd") : emDash},
                 {kelvo::tr("Took"), detail.since ? months(goal.startDate, *detail.since) : emDash},
                 {atMost ? kelvo::tr("Below by") : kelvo::tr("Above by"),
-                 GoalWords::signedMetric(beyond, goal.metric, currency, false), ColorRole::positive}};
+                 signedPiece(beyond, goal.metric, currency, false), ColorRole::positive}};
     }
     GoalFact first;
     if (hasAverage(goal.metric.kind()) && detail.average) {
@@ -89,10 +100,10 @@ std::vector<GoalFact> targetFacts(const AnalyticsBooks& books, const GoalDetail&
                                                    ? formatMetric(*detail.average, goal.metric, currency)
                                                    : kelvo::tr("%@/mo", compactMoney(*detail.average, currency))};
     } else {
-        first = {kelvo::tr("Moving"), kelvo::tr("%@/mo", GoalWords::signedMetric(detail.rate, goal.metric, currency, true))};
+        first = {kelvo::tr("Moving"), kelvo::tr("%@/mo", signedPiece(detail.rate, goal.metric, currency, true))};
     }
     const GoalFact needed{kelvo::tr("Needed"),
-                          detail.needed ? kelvo::tr("%@/mo", GoalWords::signedMetric(*detail.needed, goal.metric, currency, true))
+                          detail.needed ? kelvo::tr("%@/mo", signedPiece(*detail.needed, goal.metric, currency, true))
                                         : emDash};
     GoalFact projected{kelvo::tr("Projected"), kelvo::tr("No trend yet")};
     if (detail.projected) {
@@ -109,7 +120,7 @@ GoalMover moneyAccount(const AnalyticsBooks& books, const Account& account, Loca
     if (account.currencies.size() >= 2) {
         QStringList codes;
         for (const CurrencyCode& code : account.currencies) codes.push_back(QString::fromStdString(code.rawValue()));
-        sub += QStringLiteral(" · ") + codes.join(QStringLiteral(", "));
+        sub += BidiText::separator() + codes.join(QStringLiteral(", "));
     }
     return {QStringLiteral("building.columns"), QString::fromStdString(account.name), sub,
             money(books.ledger().balance(account, today), books.books().reporting),
@@ -276,8 +287,8 @@ QString sentence(const AnalyticsBooks& analytics, const GoalDetail& detail, Loca
     const CurrencyCode& currency = books.reporting;
     const GoalStatus& status = detail.status;
     const Goal& goal = status.goal;
-    const QString target = formatMetric(goal.target, goal.metric, currency);
-    const QString current = formatMetric(status.current, goal.metric, currency);
+    const QString target = piece(formatMetric(goal.target, goal.metric, currency));
+    const QString current = piece(formatMetric(status.current, goal.metric, currency));
     const bool atMost = goal.direction == Goal::Direction::atMost;
     if (goal.isArchived) return kelvo::tr("Archived: not checked and no alerts until you restore it. Its history is kept.");
     QStringList parts;
@@ -324,7 +335,7 @@ QString sentence(const AnalyticsBooks& analytics, const GoalDetail& detail, Loca
     case S::onPace:
     case S::behind: {
         if (detail.ahead) {
-            const QString ahead = GoalWords::unsignedMetric(*detail.ahead, goal.metric, currency, false);
+            const QString ahead = unsignedPiece(*detail.ahead, goal.metric, currency, false);
             parts.push_back(detail.ahead->isNegative() && !detail.ahead->isZero() ? kelvo::tr("%@ behind the line.", ahead)
                                                                                   : kelvo::tr("Ahead by %@.", ahead));
         }
@@ -335,9 +346,9 @@ QString sentence(const AnalyticsBooks& analytics, const GoalDetail& detail, Loca
             parts.push_back(kelvo::tr("%@’s figure is %@; to reach %@ by %@ it has to grow about %@ every month.",
                                       GoalWords::date(today, "LLLL", true), current, target,
                                       GoalWords::date(*goal.deadline, "LLLL", true),
-                                      GoalWords::unsignedMetric(*detail.needed, goal.metric, currency, true)));
+                                      unsignedPiece(*detail.needed, goal.metric, currency, true)));
         } else if (detail.projected) {
-            const QString rate = GoalWords::signedMetric(detail.rate, goal.metric, currency, true);
+            const QString rate = signedPiece(detail.rate, goal.metric, currency, true);
             // Targets in their own units keep them here; money targets read as short amounts.
             const bool ownUnit = goal.metric.isPercent() || goal.metric.isDays() || goal.metric.isMonths();
             const QString reach = ownUnit ? target : compactMoney(goal.target, currency);
@@ -348,7 +359,7 @@ QString sentence(const AnalyticsBooks& analytics, const GoalDetail& detail, Loca
         } else if (goal.deadline && detail.needed) {
             parts.push_back(kelvo::tr("At this pace it won’t reach %@ by %@; it needs about %@ a month.", target,
                                       GoalWords::date(*goal.deadline, "yMMMd"),
-                                      GoalWords::signedMetric(*detail.needed, goal.metric, currency, true)));
+                                      signedPiece(*detail.needed, goal.metric, currency, true)));
         }
         break;
     }
@@ -377,12 +388,12 @@ GoalPanelView build(const AnalyticsBooks& analytics, const GoalStatus& status, L
     // The panel judges the goal as the page measured it.
     view.detail.status = status;
     const GoalDetail& detail = view.detail;
-    view.kindLine = (guardrail ? kelvo::tr("Guardrail") : kelvo::tr("Target")) + QStringLiteral(" · ") +
+    view.kindLine = (guardrail ? kelvo::tr("Guardrail") : kelvo::tr("Target")) + BidiText::separator() +
                     GoalWords::metricTitle(goal.metric);
     view.archived = goal.isArchived;
     view.showsEdit = status.state != S::met && !goal.isArchived;
     view.title = goalDisplayName(goal, currency);
-    const QString target = formatMetric(goal.target, goal.metric, currency);
+    const QString target = piece(formatMetric(goal.target, goal.metric, currency));
     view.current = formatMetric(status.current, goal.metric, currency);
     view.currentNegative = status.state == S::breached && !goal.isArchived;
     if (guardrail) view.phrase = atMost ? kelvo::tr("limit %@", target) : kelvo::tr("minimum %@", target);
@@ -398,7 +409,7 @@ GoalPanelView build(const AnalyticsBooks& analytics, const GoalStatus& status, L
         view.captionRight = kelvo::tr("Target %@", target);
     } else {
         view.captionLeft = kelvo::tr("%@ there", GoalWords::captionHead(caption));
-        if (status.expected) view.captionRight = kelvo::tr("Expected today %@", GoalWords::percent(*status.expected));
+        if (status.expected) view.captionRight = kelvo::tr("Expected today %@", piece(GoalWords::percent(*status.expected)));
     }
     view.chip = GoalWords::chip(status);
     view.sentence = sentence(analytics, detail, today);

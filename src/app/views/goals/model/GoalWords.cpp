@@ -6,6 +6,7 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/GoalTexts.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/documents/DocumentFigures.h"
@@ -53,35 +54,52 @@ QString unsignedMetric(const Decimal& value, const GoalMetric& metric, const Cur
     return withoutPlus(signedMetric(value.magnitude(), metric, currency, compact));
 }
 
+QString piece(const QString& figure) {
+    // Digits and signs alone have no direction of their own: a leading "+" before "$" would
+    // go behind the digits inside the sentence. Such a figure is made left to right, with a
+    // left-to-right mark first that also holds where a renderer skips the isolate.
+    const QString inner = kelvo::BidiText::unwrapped(figure);
+    const bool words = std::any_of(inner.begin(), inner.end(), [](QChar c) { return c.isLetter(); });
+    if (words) return inner == figure ? kelvo::BidiText::firstStrong(figure) : figure;
+    if (!kelvo::BidiText::interfaceIsRightToLeft()) return inner;
+    return kelvo::BidiText::leftToRight(QChar(0x200E) + inner);
+}
+
 QString barCaption(const GoalStatus& status, const CurrencyCode& currency) {
     const Goal& goal = status.goal;
     if (goal.isArchived) return tr("Not checked while archived");
     const bool atLeast = goal.direction == Goal::Direction::atLeast;
     if (goal.kind == Goal::Kind::guardrail) {
-        const QString target = formatMetric(goal.target, goal.metric, currency);
+        const QString target = piece(formatMetric(goal.target, goal.metric, currency));
         const QString limit = atLeast ? tr("Minimum %@", target) : tr("Limit %@", target);
         if (status.state != S::breached) return limit;
-        const QString gap = withoutPlus(signedMetric((status.current - goal.target).magnitude(), goal.metric, currency, false));
-        return limit + QStringLiteral(" · ") + (atLeast ? tr("%@ short", gap) : tr("%@ over", gap));
+        const QString gap =
+            piece(withoutPlus(signedMetric((status.current - goal.target).magnitude(), goal.metric, currency, false)));
+        return limit + BidiText::separator() + (atLeast ? tr("%@ short", gap) : tr("%@ over", gap));
     }
     const Decimal base =
         atLeast && !goal.countFromStart && goal.target > Decimal(0) ? Decimal(0) : goal.startValue;
     const Decimal span = goal.target - base;
     Decimal fraction = span.isZero() ? Decimal(1) : (status.current - base) / span;
     if (fraction < Decimal(0)) fraction = Decimal(0);
-    const QString share = percent(fraction);
+    const QString share = piece(percent(fraction));
     if (status.state == S::met) return tr("%@ · met", share);
     if (!status.expected) return share;
-    return share + QStringLiteral(" · ") + tr("expected %@", percent(*status.expected));
+    return share + BidiText::separator() + tr("expected %@", piece(percent(*status.expected)));
 }
 
 QString captionHead(const QString& caption) {
-    const qsizetype at = caption.indexOf(QStringLiteral(" · "));
-    return at < 0 ? caption : caption.left(at);
+    // The dot, whatever spaces surround it: the separator's are wider right to left, and a
+    // translation may write its own.
+    const qsizetype at = caption.indexOf(QChar(0x00B7));
+    if (at < 0) return caption;
+    qsizetype end = at;
+    while (end > 0 && caption.at(end - 1).isSpace()) --end;
+    return caption.left(end);
 }
 
 QString targetWords(const Goal& goal, const CurrencyCode& currency) {
-    const QString target = formatMetric(goal.target, goal.metric, currency);
+    const QString target = piece(formatMetric(goal.target, goal.metric, currency));
     if (goal.kind == Goal::Kind::target) return tr("of %@", target);
     return goal.direction == Goal::Direction::atLeast ? tr("minimum %@", target) : tr("limit %@", target);
 }

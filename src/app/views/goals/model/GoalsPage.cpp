@@ -7,6 +7,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/goals/model/GoalWords.h"
 #include "app/views/kit/model/GoalTexts.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
 #include "core/planning/GoalSuggestions.h"
@@ -17,8 +18,6 @@ namespace kelvo::GoalsPage {
 namespace {
 
 using S = GoalStatus::State;
-
-const QString dot = QStringLiteral(" · ");
 
 std::optional<QString> unlessTight(bool tight, QString text) {
     if (tight) return std::nullopt;
@@ -53,7 +52,7 @@ QString tally(const std::vector<std::pair<int, const char*>>& parts) {
     QStringList kept;
     for (const auto& [count, format] : parts)
         if (count > 0) kept.push_back(kelvo::tr(format, count));
-    return kept.join(dot);
+    return BidiText::joined(kept);
 }
 
 QString displayName(const Goal& goal, const CurrencyCode& currency) { return goalDisplayName(goal, currency); }
@@ -91,7 +90,7 @@ GoalRowView row(const GoalsInputs& inputs, const GoalStatus& status, bool select
         QStringList pieces{GoalWords::metricTitle(goal.metric)};
         if (goal.metric.kind() == GoalMetricKind::overdueShare) {
             const std::vector<GoalWords::OverdueInvoice> overdue = GoalWords::overdueInvoices(books, inputs.today);
-            const QString sum = QString::fromStdString(Format::money(GoalWords::total(overdue), currency));
+            const QString sum = BidiText::leftToRight(QString::fromStdString(Format::money(GoalWords::total(overdue), currency)));
             if (overdue.size() == 1) pieces.push_back(kelvo::tr("1 invoice, %@", sum));
             else if (overdue.size() > 1)
                 pieces.push_back(kelvo::tr("%ld invoices, %@", static_cast<std::int64_t>(overdue.size()), sum));
@@ -100,7 +99,7 @@ GoalRowView row(const GoalsInputs& inputs, const GoalStatus& status, bool select
                 pieces.push_back(QString::fromStdString(account->displayName()));
         }
         if (const std::optional<QString> piece = datePiece("yMMMd")) pieces.push_back(*piece);
-        view.sub = pieces.join(dot);
+        view.sub = BidiText::joined(pieces);
     }
 
     view.headline = guardrail ? view.figure : GoalWords::captionHead(view.caption);
@@ -108,8 +107,8 @@ GoalRowView row(const GoalsInputs& inputs, const GoalStatus& status, bool select
     if (goal.isArchived) {
         view.detail = archivedText;
     } else {
-        view.detail = view.figure + (guardrail ? dot : QStringLiteral(" ")) + view.targetWords;
-        if (const std::optional<QString> piece = datePiece("MMMd")) view.detail += dot + *piece;
+        view.detail = view.figure + (guardrail ? BidiText::separator() : QStringLiteral(" ")) + view.targetWords;
+        if (const std::optional<QString> piece = datePiece("MMMd")) view.detail += BidiText::separator() + *piece;
     }
     return view;
 }

@@ -5,6 +5,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/investments/model/InvestmentTexts.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/investments/HoldingFacts.h"
 #include "core/money/NumberInput.h"
 
@@ -97,10 +98,10 @@ QString HoldingEditorForm::valuationHint(const Workspace& books) const {
 QString HoldingEditorForm::accountText(const Workspace& books) const {
     if (original)
         for (const Account& account : books.accounts)
-            if (account.id == original->accountID) return QString::fromStdString(account.code + " · " + account.name);
+            if (account.id == original->accountID) return BidiText::joined({QString::fromStdString(account.code), QString::fromStdString(account.name)});
     const InvestmentTypeProperties& facts = properties(type);
     return QString::fromUtf8(facts.accountCode.data(), static_cast<qsizetype>(facts.accountCode.size())) +
-           QStringLiteral(" · ") + kelvo::tr(facts.accountName);
+           BidiText::separator() + kelvo::tr(facts.accountName);
 }
 
 QString HoldingEditorForm::unitPlaceholder() const {

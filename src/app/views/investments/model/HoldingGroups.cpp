@@ -6,6 +6,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/investments/model/InvestmentTexts.h"
 #include "app/views/kit/model/RateText.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
 
@@ -106,7 +107,7 @@ std::vector<HoldingGroup> groups(const InvestmentsBasis& basis, const std::vecto
             if (code == books.reporting) {
                 group.note = kelvo::tr("Reporting currency");
             } else if (const std::optional<Decimal> rate = books.rates.rate(code, basis.today())) {
-                group.note = RateText::rateText(*rate, code, books.reporting) + QStringLiteral(" · ") +
+                group.note = RateText::rateText(*rate, code, books.reporting) + BidiText::separator() +
                              InvestmentTexts::date(basis.today(), "MMMd");
             } else {
                 group.note = kelvo::tr("No rate");

@@ -6,8 +6,10 @@
 #include <array>
 #include <string>
 
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/investments/model/InvestmentTexts.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/investments/HoldingFacts.h"
 #include "core/investments/PaymentSchedule.h"
@@ -35,16 +37,17 @@ QString heldAtText(const Holding& holding) {
 
 QString accountText(const Workspace& books, const Holding& holding) {
     const Account* account = accountOf(books, holding.accountID);
-    return account ? QString::fromStdString(account->code + " · " + account->name) : QStringLiteral("\u2014");
+    return account ? BidiText::joined({QString::fromStdString(account->code), QString::fromStdString(account->name)})
+                   : QStringLiteral("\u2014");
 }
 
 HoldingFact lastPrice(const HoldingPanelInputs& in) {
     const HoldingPosition& position = in.position;
     HoldingFact fact{textKey("Last price"), QStringLiteral("\u2014"), ColorRole::textTertiary, true};
     if (!position.price) return fact;
-    fact.value = T::priceText(in.holding, position.price->price) + QStringLiteral(" · ") +
+    fact.value = T::priceText(in.holding, position.price->price) + BidiText::separator() +
                  T::date(position.price->date, "MMMd");
-    if (position.valuation == InvestmentValuation::cost) fact.value += QStringLiteral(" · ") + kelvo::tr("for information");
+    if (position.valuation == InvestmentValuation::cost) fact.value += BidiText::separator() + kelvo::tr("for information");
     fact.color = position.valuation == InvestmentValuation::market && position.isStale ? ColorRole::warning
                                                                                        : ColorRole::textPrimary;
     return fact;
@@ -90,7 +93,7 @@ QString couponText(const Holding& holding, const Decimal& rate) {
     } else {
         paid = kelvo::tr("paid at maturity");
     }
-    return kelvo::tr("%@ a year", T::ratePercent(rate)) + QStringLiteral(" · ") + paid;
+    return kelvo::tr("%@ a year", T::ratePercent(rate)) + BidiText::separator() + paid;
 }
 
 QString valuedAt(const HoldingPosition& position, const CurrencyCode& reporting) {
@@ -135,14 +138,14 @@ std::vector<HoldingFact> facts(const HoldingPanelInputs& in) {
     case HoldingPanelKind::bondAtCost:
         add(textKey("Face value"), T::money(position.quantity, holding.currency));
         if (first)
-            add(textKey("Bought"), T::priceText(holding, first->price) + QStringLiteral(" · ") +
+            add(textKey("Bought"), T::priceText(holding, first->price) + BidiText::separator() +
                                        T::money(first->quantity * first->price / Decimal(100) + first->fees,
                                                 holding.currency));
         if (holding.rate) add(textKey("Coupon"), couponText(holding, *holding.rate));
         if (const std::optional<LocalDate> next = nextPayment(holding, in.today())) {
             QString text = T::date(*next, "yMMMd");
             if (const std::optional<Decimal> amount = payment(holding, position.quantity, std::nullopt))
-                text += QStringLiteral(" · ") + T::money(*amount, holding.currency);
+                text += BidiText::separator() + T::money(*amount, holding.currency);
             add(textKey("Next coupon"), text);
         }
         if (holding.maturity) add(textKey("Matures"), T::date(*holding.maturity, "yMMMd"));
@@ -161,13 +164,13 @@ std::vector<HoldingFact> facts(const HoldingPanelInputs& in) {
         for (const InvestmentTrade* trade : in.trades)
             if (trade->kind == TradeKind::split) {
                 if (trade->splitRatio)
-                    quantity += QStringLiteral(" · ") + splitText(*trade->splitRatio) + QStringLiteral(" ") +
+                    quantity += BidiText::separator() + splitText(*trade->splitRatio) + QStringLiteral(" ") +
                                 T::date(trade->date, "MMMd");
                 break;
             }
         add(textKey("Quantity"), quantity);
         if (in.kind == HoldingPanelKind::atCost && first)
-            add(textKey("Bought"), T::date(first->date, "yMMM", true) + QStringLiteral(" · ") +
+            add(textKey("Bought"), T::date(first->date, "yMMM", true) + BidiText::separator() +
                                        T::money(first->quantity * unitValue(holding, first->price) + first->fees,
                                                 holding.currency));
         if (position.quantity.signum() > 0 && !countsMoney && in.kind != HoldingPanelKind::atCost) {
@@ -175,7 +178,7 @@ std::vector<HoldingFact> facts(const HoldingPanelInputs& in) {
                 (position.costNative / position.quantity).rounded(holding.currency.minorUnits(), RoundingMode::plain);
             QString text = kelvo::tr("%@ per %@", T::money(average, holding.currency),
                                      kelvo::tr(InvestmentTexts::unitSingular(unitLabel(holding))));
-            if (holding.currency != reporting) text += QStringLiteral(" · ") + T::money(position.cost, reporting);
+            if (holding.currency != reporting) text += BidiText::separator() + T::money(position.cost, reporting);
             add(textKey("Average cost"), text);
         }
         if (holding.type != InvestmentType::deposits) rows.push_back(lastPrice(in));
@@ -186,7 +189,7 @@ std::vector<HoldingFact> facts(const HoldingPanelInputs& in) {
         break;
     }
     }
-    const std::string year = std::to_string(in.today().year());
+    const std::string year = L10n::number(in.today().year());
     if (in.kind != HoldingPanelKind::termDeposit && in.kind != HoldingPanelKind::soldOut && !position.realized.isZero())
         rows.push_back({kelvo::tr("Realized · %@", year), T::money(position.realized, reporting, true)});
     if (in.kind != HoldingPanelKind::termDeposit && !position.income.isZero())
@@ -214,7 +217,7 @@ QString describe(const HoldingPanelInputs& in, const InvestmentTrade& trade, con
             for (const JournalLine& line : entry->lines)
                 if (line.accountID == *realizedAccount) gain = gain - line.reportingAmount(2);
         const QString amount = T::money(gain.magnitude(), in.reporting());
-        return kelvo::tr("Sold %@", q) + QStringLiteral(" · ") +
+        return kelvo::tr("Sold %@", q) + BidiText::separator() +
                (gain.signum() < 0 ? kelvo::tr("loss %@", amount) : kelvo::tr("gain %@", amount));
     }
     case TradeKind::income: {
@@ -226,7 +229,7 @@ QString describe(const HoldingPanelInputs& in, const InvestmentTrade& trade, con
         return kelvo::tr(label);
     }
     case TradeKind::fee:
-        return trade.memo ? kelvo::tr("Fee") + QStringLiteral(" · ") + QString::fromStdString(*trade.memo)
+        return trade.memo ? kelvo::tr("Fee") + BidiText::separator() + QString::fromStdString(*trade.memo)
                           : kelvo::tr("Fee");
     case TradeKind::opening: return kelvo::tr("Already held at the start: %@", q);
     case TradeKind::split: return splitText(trade.splitRatio.value_or(Decimal(1)));
@@ -262,7 +265,7 @@ std::vector<HoldingActivityRow> activity(const HoldingPanelInputs& in) {
                 agent.erase(at, 5);
             meta << kelvo::tr("made by %@", agent);
         }
-        row.meta = meta.join(QStringLiteral(" · "));
+        row.meta = BidiText::joined(meta);
         Decimal cash;
         if (entry && trade.cashAccountID)
             for (const JournalLine& line : entry->lines)

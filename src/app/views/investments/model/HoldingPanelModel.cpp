@@ -6,6 +6,7 @@
 #include "app/views/investments/model/InvestmentTexts.h"
 #include "app/views/investments/model/InvestmentsPage.h"
 #include "app/views/kit/model/RateText.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/investments/HoldingFacts.h"
 #include "core/investments/HoldingHistoryQueries.h"
 #include "core/investments/Holdings.h"
@@ -30,7 +31,7 @@ QString joined(const std::vector<QString>& parts) {
     QString text;
     for (const QString& part : parts) {
         if (part.isEmpty()) continue;
-        if (!text.isEmpty()) text += QStringLiteral(" · ");
+        if (!text.isEmpty()) text += BidiText::separator();
         text += part;
     }
     return text;
@@ -152,7 +153,7 @@ HoldingTitle title(const HoldingPanelInputs& in) {
     if (const std::optional<Decimal> percent = position.unrealizedPercent()) parts.push_back(T::signedPercent(*percent));
     block.line = joined(parts) + QStringLiteral(" ") + kelvo::tr("on %@ cost", T::money(position.cost, reporting));
     const bool atCost = position.valuation == InvestmentValuation::cost;
-    if (atCost) block.line += QStringLiteral(" · ") + kelvo::tr("not booked");
+    if (atCost) block.line += BidiText::separator() + kelvo::tr("not booked");
     block.lineColor = atCost ? ColorRole::textTertiary : T::signRole(gain);
     return block;
 }
@@ -214,7 +215,7 @@ std::optional<HoldingTerm> term(const HoldingPanelInputs& in) {
     bar.start = T::date(*start, "yMMMd");
     bar.end = kelvo::tr("Matures %@", T::date(*maturity, "yMMMd"));
     if (const std::optional<Decimal> amount = payment(in.holding, in.position.cost, *start))
-        bar.end += QStringLiteral(" · ") + kelvo::tr("%@ back", T::money(in.position.cost + *amount, in.reporting()));
+        bar.end += BidiText::separator() + kelvo::tr("%@ back", T::money(in.position.cost + *amount, in.reporting()));
     return bar;
 }
 
@@ -222,7 +223,7 @@ HoldingBalance balance(const HoldingPanelInputs& in) {
     const HoldingPosition& position = in.position;
     const CurrencyCode& currency = in.holding.currency;
     HoldingBalance card;
-    card.currencies = kelvo::tr("in %@", currency.rawValue()) + QStringLiteral(" · ") +
+    card.currencies = kelvo::tr("in %@", currency.rawValue()) + BidiText::separator() +
                       kelvo::tr("in %@", in.reporting().rawValue());
     const Decimal native =
         position.price ? position.quantity * unitValue(in.holding, position.price->price) : position.costNative;
@@ -230,7 +231,7 @@ HoldingBalance balance(const HoldingPanelInputs& in) {
     if (position.price)
         card.nativeDetail = kelvo::tr("%@ at %@", T::quantityText(in.holding, position.quantity),
                                       T::priceText(in.holding, position.price->price)) +
-                            QStringLiteral(" · ") + T::date(position.price->date, "MMMd");
+                            BidiText::separator() + T::date(position.price->date, "MMMd");
     card.reporting = T::money(position.value, in.reporting());
     const std::optional<Decimal> rate = in.books().rates.rate(currency, in.today());
     card.rate = rate ? RateText::rateText(*rate, currency, in.reporting()) : kelvo::tr("No rate");

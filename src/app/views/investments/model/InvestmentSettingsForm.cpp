@@ -2,6 +2,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/investments/model/InvestmentTexts.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/EnumCases.h"
 #include "core/investments/CostMethodExample.h"
 #include "core/investments/HoldingFacts.h"
@@ -36,7 +37,7 @@ std::optional<CostExampleTexts> example(const Workspace& books, LocalDate today)
                              : Decimal(0);
     texts.averageTitle = kelvo::tr("Average · cost %@ each", T::money(each, rep));
     const auto figures = [&rep](const CostMethodExample::Result& result) {
-        return T::money(result.cost, rep) + QStringLiteral(" · ") + kelvo::tr("gain %@", T::money(result.gain, rep, true));
+        return T::money(result.cost, rep) + BidiText::separator() + kelvo::tr("gain %@", T::money(result.gain, rep, true));
     };
     texts.averageFigures = figures(found->average);
     texts.fifoFigures = figures(found->fifo);

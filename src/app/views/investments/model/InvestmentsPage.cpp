@@ -1,5 +1,6 @@
 #include "app/views/investments/model/InvestmentsPage.h"
 
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "core/investments/HoldingFacts.h"
 #include "core/investments/Holdings.h"
@@ -63,15 +64,25 @@ QString soldOutNote(const InvestmentsBasis& basis, const std::vector<HoldingPosi
                       : kelvo::tr("%ld holdings are sold out, so the list hides them.", c);
     }
     return note + QStringLiteral(" ") +
-           kelvo::tr("Their gains and income for %@ stay in the totals above.", std::to_string(basis.today().year()));
+           kelvo::tr("Their gains and income for %@ stay in the totals above.", L10n::number(basis.today().year()));
 }
 
+namespace {
+
+// " (3)" after the sold toggle's words: a count, in the interface language's digits.
+QString soldCount(std::size_t closedCount) {
+    return QStringLiteral(" (") + QString::fromStdString(L10n::number(static_cast<std::int64_t>(closedCount))) +
+           QStringLiteral(")");
+}
+
+} // namespace
+
 QString showSoldTitle(std::size_t closedCount) {
-    return kelvo::tr("Show sold") + QStringLiteral(" (%1)").arg(closedCount);
+    return kelvo::tr("Show sold") + soldCount(closedCount);
 }
 
 QString soldToggleLabel(double width, std::size_t closedCount) {
-    return (showsGroupLabel(width) ? kelvo::tr("Show sold") : kelvo::tr("Sold")) + QStringLiteral(" (%1)").arg(closedCount);
+    return (showsGroupLabel(width) ? kelvo::tr("Show sold") : kelvo::tr("Sold")) + soldCount(closedCount);
 }
 
 QString removalTitle(const HoldingNameRemoval& removal) { return kelvo::tr("Remove “%@”?", removal.name); }

@@ -4,6 +4,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/investments/model/InvestmentTexts.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/investments/HoldingFacts.h"
 #include "core/investments/Holdings.h"
 #include "core/money/NumberInput.h"
@@ -50,7 +51,7 @@ std::vector<PriceRow> PricesForm::rows(const Workspace& books, const Locale& loc
             row.lastPriceColor = stale ? ColorRole::warning : ColorRole::textPrimary;
             row.lastDate = T::date(each.price->date, "MMMd");
             if (stale) {
-                row.lastDate = QStringLiteral("\u26A0 ") + row.lastDate + QStringLiteral(" · ") +
+                row.lastDate = QStringLiteral("\u26A0 ") + row.lastDate + BidiText::separator() +
                                kelvo::tr("%ld days old", date.daysSince(each.price->date));
                 row.lastDateColor = ColorRole::warning;
             }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/investments/model/InvestmentTexts.h"
 
 namespace kelvo::SummaryBand {
@@ -11,14 +13,15 @@ namespace kelvo::SummaryBand {
 namespace T = InvestmentTexts;
 
 std::vector<InvestmentFigure> figures(const InvestmentSummary& summary, const CurrencyCode& reporting, LocalDate today) {
-    const std::string year = std::to_string(today.year());
+    // A year in a heading is a count beside words: the interface language's digits.
+    const std::string year = L10n::number(today.year());
     const auto figure = [&](QString label, const Decimal& value, bool showPlus, ColorRole color, QString note) {
         return InvestmentFigure{std::move(label), T::money(value, reporting, showPlus), T::compact(value, reporting, showPlus),
                              color, std::move(note)};
     };
     QString count = summary.openCount == 1 ? kelvo::tr("1 holding") : kelvo::tr("%ld holdings", summary.openCount);
     if (summary.latestPriceDate)
-        count += QStringLiteral(" · ") + kelvo::tr("prices as of %@", T::date(*summary.latestPriceDate, "MMMd"));
+        count += BidiText::separator() + kelvo::tr("prices as of %@", T::date(*summary.latestPriceDate, "MMMd"));
     const Decimal unrealized = summary.value - summary.cost;
     const std::optional<Decimal> percent = summary.unrealizedPercent();
     return {

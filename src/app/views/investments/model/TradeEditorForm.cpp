@@ -8,6 +8,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/investments/model/InvestmentTexts.h"
 #include "app/views/kit/model/RateText.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/BidiText.h"
 #include "core/base/EnumCases.h"
 #include "core/base/TextKey.h"
@@ -188,7 +189,7 @@ QString TradeEditorForm::hint(const Workspace& books, const Holding& chosen, con
     if (const PricePoint* last = latestPrice(chosen); last && chosen.type != InvestmentType::deposits)
         parts << kelvo::tr("last price %@ on %@", T::priceText(chosen, last->price), T::date(last->date, "MMMd"));
     if (chosen.currency != books.reporting) parts << kelvo::tr("priced in %@", chosen.currency.rawValue());
-    return parts.join(QStringLiteral(" · "));
+    return BidiText::joined(parts);
 }
 
 std::optional<QString> TradeEditorForm::posting(const Workspace& books, const Locale& locale) const {

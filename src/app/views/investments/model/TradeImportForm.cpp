@@ -4,6 +4,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/investments/model/InvestmentTexts.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/UnicodeText.h"
 #include "core/investments/HoldingFacts.h"
 #include "core/investments/Holdings.h"
@@ -178,7 +179,7 @@ QString TradeImportForm::fileLine(const TradeRows& read) const {
         parts << InvestmentTexts::date(earliest->date, "MMMd") + QStringLiteral(" – ") +
                      InvestmentTexts::date(latest->date, "yMMMd");
     }
-    return parts.join(QStringLiteral(" · "));
+    return BidiText::joined(parts);
 }
 
 QString TradeImportForm::explanation(const TradeRows& read) {

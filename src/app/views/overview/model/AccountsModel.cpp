@@ -3,6 +3,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/overview/model/OverviewBooks.h"
 #include "app/views/overview/model/OverviewText.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/books/SetupChecklist.h"
 
 namespace kelvo::AccountsModel {
@@ -17,7 +18,7 @@ Card card(const OverviewBooks& books) {
         if (!account.isBank || account.isArchived) continue;
         QStringList codes;
         for (const CurrencyCode& code : account.currencies) codes.push_back(QString::fromStdString(code.rawValue()));
-        Row row{account.id, QString::fromStdString(account.name), codes.join(QStringLiteral(" · ")), {}, false};
+        Row row{account.id, QString::fromStdString(account.name), BidiText::joined(codes), {}, false};
         const auto found = balances.find(account.id);
         const Decimal balance = found == balances.end() ? Decimal(0) : found->second;
         if (account.type == AccountType::asset) {

@@ -6,6 +6,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/overview/model/OverviewBooks.h"
 #include "app/views/overview/model/OverviewText.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/analytics/CompanyValue.h"
 #include "core/analytics/RecurringRevenue.h"
 #include "core/investments/HoldingPositions.h"
@@ -133,7 +134,7 @@ StatTile figureTile(const OverviewBooks& books, OverviewFigure figure, const std
     if (figure == F::mrr) {
         const Decimal mrr = monthlyRecurringRevenue(analytics, today, today);
         tile.value = OverviewText::money(mrr, currency);
-        tile.chip.text = kelvo::tr("ARR %@", OverviewText::compact(mrr * Decimal(12), currency));
+        tile.chip.text = kelvo::tr("ARR %@", OverviewText::piece(OverviewText::compact(mrr * Decimal(12), currency)));
         const auto& items = books.books().recurring;
         const auto incoming = std::count_if(items.begin(), items.end(), [&](const RecurringItem& item) {
             return !item.isPaused && analytics.isIncoming(item);
@@ -148,12 +149,12 @@ StatTile figureTile(const OverviewBooks& books, OverviewFigure figure, const std
         tile.value = OverviewText::money(summary.value, currency);
         QString chip = kelvo::tr("%@ unrealized", OverviewText::compact(unrealized, currency, true));
         if (const auto percent = summary.unrealizedPercent())
-            chip += QStringLiteral(" · ") + OverviewText::signedPercent(*percent);
+            chip += BidiText::separator() + OverviewText::signedPercent(*percent);
         tile.chip = trend(chip, unrealized.signum() < 0);
         tile.context = summary.openCount == 1 ? kelvo::tr("1 holding") : kelvo::tr("%ld holdings", summary.openCount);
         if (summary.latestPriceDate)
             tile.context +=
-                QStringLiteral(" · ") + kelvo::tr("prices %@", OverviewText::date(*summary.latestPriceDate, "MMMd", false));
+                BidiText::separator() + kelvo::tr("prices %@", OverviewText::date(*summary.latestPriceDate, "MMMd", false));
         tile.series.clear();
         tile.target = Screen::investments;
         return tile;
@@ -210,8 +211,9 @@ QString valuationLine(const OverviewBooks& books) {
     if (!rule) return {};
     if (rule->basis == CompanyValuation::Basis::fixed) return kelvo::tr("Fixed amount");
     const Decimal amount = basisAmount(books.analytics(), rule->basis, books.today());
-    return kelvo::tr("%@ × %@", basisLabel(rule->basis) + QLatin1Char(' ') + OverviewText::compact(amount, books.reporting()),
-                     multipleText(rule->multiple));
+    return kelvo::tr("%@ × %@",
+                     basisLabel(rule->basis) + QLatin1Char(' ') + OverviewText::piece(OverviewText::compact(amount, books.reporting())),
+                     OverviewText::piece(multipleText(rule->multiple)));
 }
 
 std::optional<QString> valuationExtras(const Workspace& books) {
@@ -221,7 +223,7 @@ std::optional<QString> valuationExtras(const Workspace& books) {
     if (books.valuation->includeInvestments && !books.holdings.empty())
         parts.push_back(parts.empty() ? kelvo::tr("Plus investments") : kelvo::tr("plus investments"));
     if (parts.empty()) return std::nullopt;
-    return parts.join(QStringLiteral(" · "));
+    return BidiText::joined(parts);
 }
 
 StatTile companyValueTile(const OverviewBooks& books, const std::vector<double>& revenueSeries) {

@@ -6,6 +6,7 @@
 #include "app/views/kit/model/GoalTexts.h"
 #include "app/views/overview/model/OverviewBooks.h"
 #include "app/views/overview/model/OverviewText.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/planning/GoalStatus.h"
 
 namespace kelvo::TargetsModel {
@@ -39,10 +40,10 @@ std::vector<Row> rows(const OverviewBooks& books) {
         if (status.expected) row.expected = status.expected->toDouble();
         row.expectedTip = kelvo::tr("Where a straight line to the deadline would be today: %@",
                                     formatMetric(status.expectedValue.value_or(Decimal(0)), goal.metric, currency));
-        row.facts = kelvo::tr("%@ of %@", formatMetric(status.current, goal.metric, currency),
-                              formatMetric(goal.target, goal.metric, currency));
+        row.facts = kelvo::tr("%@ of %@", OverviewText::piece(formatMetric(status.current, goal.metric, currency)),
+                              OverviewText::piece(formatMetric(goal.target, goal.metric, currency)));
         if (goal.deadline)
-            row.facts += QStringLiteral(" · ") + kelvo::tr("by %@", OverviewText::date(*goal.deadline, "MMMd", false));
+            row.facts += BidiText::separator() + kelvo::tr("by %@", OverviewText::date(*goal.deadline, "MMMd", false));
         switch (status.state) {
         case S::met: row.chip = {kelvo::tr("Met"), Tone::positive, {}}; break;
         case S::onPace: row.chip = {kelvo::tr("On pace"), Tone::positive, {}}; break;

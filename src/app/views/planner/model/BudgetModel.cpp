@@ -7,6 +7,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/planner/model/PlannerBooks.h"
 #include "app/views/planner/model/PlannerText.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
 
@@ -126,7 +127,7 @@ std::vector<Group> groups(const std::vector<BudgetStatus>& shown, const Currency
             limit += limitOf(status);
         }
         group->totals = kelvo::tr("%@ of %@", PlannerText::money(spent, currency), PlannerText::money(limit, currency)) +
-                        QStringLiteral(" · ") + PlannerText::percent(limit.signum() > 0 ? spent / limit : Decimal());
+                        BidiText::separator() + PlannerText::percent(limit.signum() > 0 ? spent / limit : Decimal());
         result.push_back(std::move(*group));
     }
     return result;
@@ -179,7 +180,7 @@ CardChip panelChip(const BudgetStatus& status, const CurrencyCode& currency) {
     CardChip chip;
     chip.text = (limit < spent ? kelvo::tr("%@ over", PlannerText::money(spent - limit, currency))
                                : kelvo::tr("%@ left", PlannerText::money(limit - spent, currency))) +
-                QStringLiteral(" · ") + PlannerText::percent(share(status));
+                BidiText::separator() + PlannerText::percent(share(status));
     chip.tone = status.isOver() ? CardChip::Tone::negative
                 : share(status) < nearShare ? CardChip::Tone::neutral
                                             : CardChip::Tone::warning;
@@ -220,7 +221,7 @@ History history(const PlannerBooks& books, const BudgetStatus& status, LocalDate
     for (std::size_t i = 0; i + 1 < result.amounts.size(); ++i)
         if (result.amounts[i].isZero()) empty.push_back(i);
     if (empty.size() >= 2 && empty.back() - empty.front() + 1 == empty.size())
-        result.sentence += QStringLiteral(" · ") +
+        result.sentence += BidiText::separator() +
                            kelvo::tr("nothing spent %@–%@", PlannerText::date(result.months[empty.front()], "LLL", true),
                                      PlannerText::date(result.months[empty.back()], "LLL", true));
     return result;
@@ -245,7 +246,7 @@ std::vector<EntryRow> entries(const PlannerBooks& books, const BudgetStatus& sta
         QStringList details{QString::fromStdString(entry.number), PlannerText::date(entry.date, "MMMd", false)};
         if (contact && !entry.memo.empty()) details << QString::fromStdString(entry.memo);
         rows.push_back({entry.id, QString::fromStdString(contact ? contact->name : entry.memo),
-                        details.join(QStringLiteral(" · ")), PlannerText::money(amount, books.reporting())});
+                        BidiText::joined(details), PlannerText::money(amount, books.reporting())});
     }
     return rows;
 }
@@ -273,14 +274,14 @@ Preview preview(const Decimal& limit, const Decimal& spent, LocalDate month, con
     const bool near = !over && ratio >= nearShare;
     result.header = kelvo::tr("%@ with this limit", PlannerText::date(month.startOfMonth(), "LLLL", true));
     QString chip = PlannerText::percent(ratio);
-    if (over) chip += QStringLiteral(" · ") + kelvo::tr("over");
-    if (near) chip += QStringLiteral(" · ") + kelvo::tr("near");
+    if (over) chip += BidiText::separator() + kelvo::tr("over");
+    if (near) chip += BidiText::separator() + kelvo::tr("near");
     result.chip = {chip, over ? CardChip::Tone::negative : near ? CardChip::Tone::warning : CardChip::Tone::neutral,
                    QString()};
     result.fill = std::clamp(ratio.toDouble(), 0.0, 1.0);
     result.color = over ? ColorRole::negative : near ? ColorRole::warning : ColorRole::accentMark;
     result.summary = kelvo::tr("%@ of %@", PlannerText::money(spent, currency), PlannerText::money(limit, currency)) +
-                     QStringLiteral(" · ") +
+                     BidiText::separator() +
                      (over ? kelvo::tr("%@ over", PlannerText::money(spent - limit, currency))
                            : kelvo::tr("%@ left", PlannerText::money(limit - spent, currency)));
     return result;

@@ -7,6 +7,7 @@
 #include "app/views/planner/model/PlannerBooks.h"
 #include "app/views/planner/model/PlannerText.h"
 #include "app/views/planner/model/ScenarioColors.h"
+#include "app/views/kit/model/BidiText.h"
 
 namespace kelvo::ForecastChartModel {
 
@@ -69,7 +70,7 @@ std::optional<std::size_t> indexOf(const Chart& chart, const QString& label) {
 Tooltip tooltip(const Chart& chart, const ForecastData& data, std::size_t index, const CurrencyCode& currency) {
     const Point& point = chart.points.at(index);
     Tooltip tip;
-    tip.title = PlannerText::date(point.month, "yMMMM", true) + QStringLiteral(" · ") +
+    tip.title = PlannerText::date(point.month, "yMMMM", true) + BidiText::separator() +
                 (point.forecast ? kelvo::tr("Forecast") : kelvo::tr("Actual"));
     tip.rows.push_back({kelvo::tr("Ending cash"), PlannerText::money(point.ending, currency), std::nullopt});
     tip.rows.push_back({kelvo::tr("Money in"), PlannerText::money(point.in, currency), ColorRole::chartIn});

@@ -1,23 +1,39 @@
 #include "app/views/planner/model/PlannerText.h"
 
 #include "app/l10n/L10n.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/money/Format.h"
 
 namespace kelvo::PlannerText {
 
+namespace {
+
+// A figure as one left-to-right piece right to left: a left-to-right isolate, opened by a
+// left-to-right mark when a sign leads, which keeps "+" before "$" also where the isolate alone
+// would not. `text` may come wrapped in the formats' own isolate; that one is taken off.
+QString figure(const std::string& text) {
+    const QString inner = BidiText::unwrapped(QString::fromStdString(text));
+    if (!BidiText::interfaceIsRightToLeft()) return inner;
+    const bool signed_ = !inner.isEmpty() && (inner.front() == QLatin1Char('+') || inner.front() == QLatin1Char('-') ||
+                                              inner.front() == QChar(0x2212));
+    return BidiText::leftToRight(signed_ ? QChar(0x200E) + inner : inner);
+}
+
+} // namespace
+
 QString money(const Decimal& amount, const CurrencyCode& currency, bool showPlus) {
-    return QString::fromStdString(Format::money(amount, currency, showPlus));
+    return figure(Format::money(amount, currency, showPlus));
 }
 
 QString whole(const Decimal& amount, const CurrencyCode& currency, bool showPlus) {
-    return QString::fromStdString(Format::whole(amount, currency, showPlus));
+    return figure(Format::whole(amount, currency, showPlus));
 }
 
 QString compact(const Decimal& amount, const CurrencyCode& currency, bool showPlus) {
-    return QString::fromStdString(Format::compact(amount, currency, showPlus));
+    return figure(Format::compact(amount, currency, showPlus));
 }
 
-QString percent(const Decimal& fraction) { return QString::fromStdString(Format::percent(fraction)); }
+QString percent(const Decimal& fraction) { return figure(Format::percent(fraction)); }
 
 QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {
     return QString::fromStdString(Format::formatted(day, dateTemplate, standalone, Format::state().language));

@@ -9,7 +9,8 @@
 #include "core/money/CurrencyCode.h"
 
 /// The number, amount and date texts of the planner, in the number locale and the interface
-/// language of the moment.
+/// language of the moment. Amounts and percentages keep Latin digits and, right to left, sit in
+/// a left-to-right isolate, so a sentence around them cannot move their signs.
 namespace kelvo::PlannerText {
 
 /// The amount in `currency`, "+" before a positive one when `showPlus`.

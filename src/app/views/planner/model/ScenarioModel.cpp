@@ -10,6 +10,7 @@
 #include "app/views/planner/model/PlannerBooks.h"
 #include "app/views/planner/model/PlannerText.h"
 #include "app/views/planner/model/ScenarioColors.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/analytics/RecurringMoves.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
@@ -79,7 +80,7 @@ QString changesLine(const Scenario& scenario, bool onChart) {
     QString text = on != total ? kelvo::tr("%ld of %ld changes on", on, total)
                    : on == 1   ? kelvo::tr("1 change")
                                : kelvo::tr("%ld changes", on);
-    if (onChart) text += QStringLiteral(" · ") + kelvo::tr("on chart");
+    if (onChart) text += BidiText::separator() + kelvo::tr("on chart");
     return text;
 }
 
@@ -305,7 +306,7 @@ Change change(const PlannerBooks& books, const Scenario& scenario, const Adjustm
                         QLatin1Char('%');
         kind = adjustment.kind == K::changeIncome
                    ? kelvo::tr("Revenue growth · all income")
-                   : kelvo::tr("Cost change") + QStringLiteral(" · ") +
+                   : kelvo::tr("Cost change") + BidiText::separator() +
                          (account ? QString::fromStdString(account->displayName()) : kelvo::tr("all costs"));
         break;
     }
@@ -316,7 +317,7 @@ Change change(const PlannerBooks& books, const Scenario& scenario, const Adjustm
         } else {
             result.amount = QStringLiteral("—");
         }
-        kind = kelvo::tr("Stops") + QStringLiteral(" · ") +
+        kind = kelvo::tr("Stops") + BidiText::separator() +
                (item ? QString::fromStdString(item->name) : QStringLiteral("—"));
         break;
     }
@@ -329,7 +330,7 @@ Change change(const PlannerBooks& books, const Scenario& scenario, const Adjustm
     else if (!adjustment.end) parts << kelvo::tr("%@ → ongoing", start);
     else parts << start + QStringLiteral(" → ") + PlannerText::date(*adjustment.end, "yMMM", true);
     if (!adjustment.isOn) parts << kelvo::tr("off");
-    result.detail = parts.join(QStringLiteral(" · "));
+    result.detail = BidiText::joined(parts);
 
     const Decimal effect = impact(scenario, adjustment, base, books.cash());
     const QString effectText = PlannerText::compact(effect, reporting, true);

@@ -3,6 +3,7 @@
 #include "app/l10n/Tr.h"
 #include "core/base/TextKey.h"
 #include "app/views/reports/model/ReportSettings.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/reports/ReportAnalysis.h"
 
 namespace kelvo::AnalysisPanelModel {
@@ -25,7 +26,7 @@ QString coverage(const ReportContext& context, const Report& report) {
 QString meta(const ReportNote& note) {
     const LocalDate day = LocalDate::fromInstant(note.created, DateCalendar::current);
     QString text = tr("Drafted by %@ from this report’s figures · %@", note.drafter, ReportCaptions::date(day, "MMMd"));
-    if (note.edited) text += QStringLiteral(" \u00B7 ") + tr("edited by you");
+    if (note.edited) text += BidiText::separator() + tr("edited by you");
     return text;
 }
 

@@ -16,8 +16,6 @@ namespace kelvo {
 
 namespace {
 
-const QString dot = QStringLiteral(" \u00B7 ");
-
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
 QString companyName(const Workspace& books) { return q(books.profile.legalName.value_or(books.name)); }
@@ -91,13 +89,12 @@ QString subtitle(const AppStore& store, const ExportTarget& target, const Export
         if (const QString period = ReportCaptions::periodText(context, report); !period.isEmpty()) parts << period;
         if (const std::optional<QString> compared = ReportCaptions::comparisonText(context, report)) parts << *compared;
         parts << q(books.reporting.rawValue());
-        return parts.join(dot);
+        return BidiText::joined(parts);
     }
     case ExportTarget::Kind::ledger: {
         const Account* account = accountWith(books, target.accountID);
-        return QStringList{account ? q(account->displayName()) : tr("All accounts"),
-                           ReportCaptions::range(target.from, target.to), q(books.reporting.rawValue())}
-            .join(dot);
+        return BidiText::joined({account ? q(account->displayName()) : tr("All accounts"),
+                                 ReportCaptions::range(target.from, target.to), q(books.reporting.rawValue())});
     }
     case ExportTarget::Kind::insight:
         if (!isAnalytics(target)) return tr("Ending cash for the next 12 months, and how it’s built.");
@@ -105,7 +102,7 @@ QString subtitle(const AppStore& store, const ExportTarget& target, const Export
     case ExportTarget::Kind::taxReturn: {
         const std::optional<TaxReturn> found = taxReturn(store, target);
         if (!found) return {};
-        return ReportCaptions::range(found->period.start, found->period.end) + dot + q(books.reporting.rawValue());
+        return ReportCaptions::range(found->period.start, found->period.end) + BidiText::separator() + q(books.reporting.rawValue());
     }
     }
     return {};
@@ -135,7 +132,7 @@ QString summary(const AppStore& store, const ExportTarget& target, const ExportC
         const PackLayout pack = MonthEndPack::layout(ReportOptionsStore::context(store), choices.month, choices.parts,
                                                      writerOptions(store, target, choices), choices.packCompare,
                                                      measurer);
-        return pagesText(static_cast<std::size_t>(pack.pageCount())) + dot + paper;
+        return pagesText(static_cast<std::size_t>(pack.pageCount())) + BidiText::separator() + paper;
     }
     switch (target.kind) {
     case ExportTarget::Kind::report: {
@@ -146,10 +143,10 @@ QString summary(const AppStore& store, const ExportTarget& target, const ExportC
         const PrintedReport printed = PrintedReport::prepare(context, report, reportNote(store.workspace(), report),
                                                              options.amounts);
         const std::size_t pages = ReportPagination::bodies(printed, context, options, measurer).size();
-        return QStringLiteral("PDF · ") + pagesText(pages) + dot + paper;
+        return BidiText::joined({QStringLiteral("PDF"), pagesText(pages), paper});
     }
     case ExportTarget::Kind::ledger:
-        return choices.pdf ? QStringLiteral("PDF · ") + paper : tr("CSV · every account shown");
+        return choices.pdf ? BidiText::joined({QStringLiteral("PDF"), paper}) : tr("CSV · every account shown");
     case ExportTarget::Kind::taxReturn:
         if (!choices.pdf) return QStringLiteral("CSV");
         return choices.taxCSV ? tr("PDF + CSV · 2 files") : QStringLiteral("PDF");
@@ -209,8 +206,8 @@ std::vector<ExportIncludeItem> includeItems(const AppStore& store, const ExportT
             QString detail = tr("Written with AI on %@", ReportCaptions::date(LocalDate::fromInstant(
                                                                                   note->created, DateCalendar::current),
                                                                               "yMMMd"));
-            if (note->edited) detail += dot + tr("edited by you");
-            if (!note->includeInExport) detail += dot + tr("hidden in the panel");
+            if (note->edited) detail += BidiText::separator() + tr("edited by you");
+            if (!note->includeInExport) detail += BidiText::separator() + tr("hidden in the panel");
             ai.detail = detail;
             const std::vector<std::string> unknown =
                 ReportAnalysis::unknownFigures(noteAllText(*note), report.figures());
@@ -368,7 +365,7 @@ QString packDetail(const AppStore& store, const Report& report, const ExportChoi
     if (report.kind == ReportKind::trialBalance) {
         const int startMonth = context.fiscalStart();
         const LocalDate fiscal(first.month() < startMonth ? first.year() - 1 : first.year(), startMonth, 1);
-        return base + dot + tr("fiscal year from %@", ReportCaptions::date(fiscal, "MMMd"));
+        return base + BidiText::separator() + tr("fiscal year from %@", ReportCaptions::date(fiscal, "MMMd"));
     }
     if (choices.packCompare && report.showsChange && report.columns.size() >= 2)
         return tr("%@ against %@", base, ReportCaptions::columnTitle(context, report.columns[1]));

@@ -9,6 +9,7 @@
 #include "core/base/TextKey.h"
 #include "app/views/kit/model/PeriodText.h"
 #include "app/views/reports/model/ReportOptionsStore.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/chart/ControlChecks.h"
 #include "core/money/Format.h"
 #include "core/reports/AgingReport.h"
@@ -107,7 +108,7 @@ std::vector<KeyFigure> profitAndLoss(const ReportContext& context, const Report&
     const bool cash = report.basis == ReportBasis::cash;
     QString suffix;
     if (report.isByYear() && summary < static_cast<int>(report.columns.size()))
-        suffix = QStringLiteral(" \u00B7 ") +
+        suffix = BidiText::separator() +
                  ReportCaptions::columnTitle(context, report.columns[static_cast<std::size_t>(summary)]);
     const std::optional<int> column = base(report);
 
@@ -292,9 +293,9 @@ std::vector<KeyFigure> aging(const ReportContext& context, const Report& report,
         count = overdue.documents == 1 ? tr("1 bill") : tr("%ld bills", overdue.documents);
     }
     if (owed.signum() > 0 && overdue.amount.signum() > 0)
-        count += QStringLiteral(" \u00B7 ") + QString::fromStdString(Format::percent(overdue.amount / owed));
+        count += BidiText::separator() + BidiText::leftToRight(QString::fromStdString(Format::percent(overdue.amount / owed)));
     if (options.agingView.ageBy == AgingOptions::AgeBy::invoiceDate)
-        count = tr("by due date") + QStringLiteral(" \u00B7 ") + count;
+        count = tr("by due date") + BidiText::separator() + count;
 
     const ColorRole owedColor =
         owed.isZero() ? ColorRole::textPrimary : (receivables ? ColorRole::positive : ColorRole::negative);

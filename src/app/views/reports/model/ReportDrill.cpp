@@ -8,6 +8,7 @@
 #include "app/l10n/AccountGroupText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/PickerOptions.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
 #include "core/reports/ReportBooks.h"
@@ -38,11 +39,11 @@ ReportDrill ReportDrill::make(const ReportContext& context, const Account& accou
     const Decimal movement = account_register.closing - account_register.opening;
     const Decimal figure = column.from ? movement : account_register.closing;
 
-    drill.title = QString::fromStdString(account.code + " \u00B7 " + account.name);
+    drill.title = BidiText::joined({QString::fromStdString(account.code), QString::fromStdString(account.name)});
     QStringList subtitle{tr(PickerOptions::sectionTitle(account.type))};
     if (account.group) subtitle << accountGroupText(*account.group);
     subtitle << ReportCaptions::range(drill.start, drill.end);
-    drill.subtitle = subtitle.join(QStringLiteral(" \u00B7 "));
+    drill.subtitle = BidiText::joined(subtitle);
 
     // The report's cell of the account, in the panel's column.
     std::optional<Decimal> cell;
@@ -102,7 +103,7 @@ ReportDrill ReportDrill::make(const ReportContext& context, const Account& accou
         if (contactID)
             if (const Contact* contact = contacts[*contactID]) parts << QString::fromStdString(contact->name);
         if (!entry.memo.empty()) parts << QString::fromStdString(entry.memo);
-        line.description = parts.join(QStringLiteral(" \u00B7 "));
+        line.description = BidiText::joined(parts);
         const Decimal amount = credit ? row.credit() - row.debit() : row.debit() - row.credit();
         line.amount = QString::fromStdString(Format::accounting(amount, scale));
         line.balance = QString::fromStdString(Format::accounting(row.balance(), scale));

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 #include "app/views/reports/model/ReportSettings.h"
 #include "core/money/Format.h"
@@ -11,8 +12,6 @@
 namespace kelvo::ReportFootnote {
 
 namespace {
-
-const QString dot = QStringLiteral(" \u00B7 ");
 
 LocalDate fiscalStartOf(const ReportContext& context, LocalDate date) {
     const int start = context.fiscalStart();
@@ -92,7 +91,7 @@ QString line(const ReportContext& context, const Report& report, const ReportOpt
         break;
     }
     if (const std::optional<QString> compared = ReportCaptions::comparisonText(context, report)) parts << *compared;
-    return parts.join(dot);
+    return BidiText::joined(parts);
 }
 
 QString help(const Report& report) {

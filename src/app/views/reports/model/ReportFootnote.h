@@ -15,7 +15,7 @@ namespace kelvo {
 /// (columns or months before the books start; investments that differ from the holdings).
 namespace ReportFootnote {
 
-/// The parts of the line joined by " · ".
+/// The parts of the line joined by the interface's separator.
 [[nodiscard]] QString line(const ReportContext& context, const Report& report, const ReportOptions& options);
 /// The tooltip's lines joined by line feeds; empty when there are none.
 [[nodiscard]] QString help(const Report& report);

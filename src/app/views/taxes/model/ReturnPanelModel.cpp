@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/taxes/model/TaxTexts.h"
 #include "core/base/TextKey.h"
 #include "core/books/Workspace.h"
@@ -215,7 +216,7 @@ std::vector<ReturnCardRow> cardRows(const TaxReturn& taxReturn, LocalDate today,
     QString rate;
     for (const TaxCode& code : taxReturn.codes) {
         if (code.kind == TaxCode::Kind::exempt) continue;
-        rate = QString::fromUtf8(TaxTexts::dot.data()) + TaxTexts::exactRate(code.rate);
+        rate = BidiText::separator() + TaxTexts::exactRate(code.rate);
         break;
     }
     const QString minus = QStringLiteral("\u2212");

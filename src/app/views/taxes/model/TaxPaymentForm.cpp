@@ -1,6 +1,7 @@
 #include "app/views/taxes/model/TaxPaymentForm.h"
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/taxes/model/TaxTexts.h"
 #include "core/base/TextKey.h"
 #include "core/books/Workspace.h"
@@ -13,14 +14,11 @@ namespace kelvo {
 
 namespace {
 
-// The currency codes an account holds, joined with " · ".
+// The currency codes an account holds, joined with the interface's separator.
 std::string currenciesText(const Account& account) {
-    std::string text;
-    for (const CurrencyCode& code : account.currencies) {
-        if (!text.empty()) text += TaxTexts::dot;
-        text += code.rawValue();
-    }
-    return text;
+    QStringList codes;
+    for (const CurrencyCode& code : account.currencies) codes.push_back(QString::fromStdString(code.rawValue()));
+    return BidiText::joined(codes).toStdString();
 }
 
 } // namespace
@@ -113,7 +111,9 @@ std::vector<SelectOption<std::optional<Uuid>>> TaxPaymentForm::accountOptions(co
         Option option;
         option.value = personal->id;
         option.label = tr("Paid personally by an owner").toStdString();
-        option.detail = tr("Booked as money the owner put in · %@", personal->displayName()).toStdString();
+        option.detail = tr("Booked as money the owner put in · %@",
+                           BidiText::firstStrong(QString::fromStdString(personal->displayName())))
+                            .toStdString();
         option.section = textKey("Someone else paid");
         options.push_back(std::move(option));
     }

@@ -3,18 +3,13 @@
 #include <string>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/money/Format.h"
 
 namespace kelvo::TaxTexts {
 
 QString joined(const std::vector<QString>& parts) {
-    QString text;
-    for (const QString& part : parts) {
-        if (part.isEmpty()) continue;
-        if (!text.isEmpty()) text += QString::fromUtf8(dot.data(), static_cast<qsizetype>(dot.size()));
-        text += part;
-    }
-    return text;
+    return BidiText::joined(QStringList(parts.begin(), parts.end()));
 }
 
 QString periodTitle(const TaxPeriod& period) {
@@ -47,7 +42,10 @@ QString groupTitle(TaxActionGroup group) {
     return {};
 }
 
-QString exactRate(const Decimal& rate) { return QString::fromStdString(Format::exactRate(rate)); }
+QString exactRate(const Decimal& rate) {
+    // After Arabic words the digits would read as Arabic numbers and the "%" go to their far side.
+    return BidiText::leftToRight(QString::fromStdString(Format::exactRate(rate)));
+}
 
 QString monthDay(LocalDate day) {
     return QString::fromStdString(Format::formatted(day, "MMMd", false, Format::state().language));

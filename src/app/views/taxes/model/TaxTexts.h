@@ -19,10 +19,10 @@
 /// year. All in the interface language; main thread (they read the formats' state).
 namespace kelvo::TaxTexts {
 
-/// The separator of status wording: a blank, the middle dot and a blank.
+/// The middle dot between blanks, as stored names write it (a return's name is cut there).
 inline constexpr std::string_view dot = " \u00B7 ";
 
-/// `parts` joined with `dot`, empty parts left out.
+/// `parts` joined with the interface's separator, empty parts left out (`BidiText::joined`).
 [[nodiscard]] QString joined(const std::vector<QString>& parts);
 
 /// A one-month period as its month and year, a three-month one as "Q2 2025" (the calendar
@@ -35,7 +35,8 @@ inline constexpr std::string_view dot = " \u00B7 ";
 /// "Overdue", "Ready to pay", "Filed · to pay", "Changed since filing" or "Collecting".
 [[nodiscard]] QString groupTitle(TaxActionGroup group);
 
-/// The rate (a fraction) as a percent with all its decimals, up to eight.
+/// The rate (a fraction) as a percent with all its decimals, up to eight; right to left in a
+/// left-to-right isolate, so it reads whole inside a sentence.
 [[nodiscard]] QString exactRate(const Decimal& rate);
 /// The day as month and day ("Jan 28").
 [[nodiscard]] QString monthDay(LocalDate day);
