@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include <QString>
@@ -31,6 +32,14 @@ template <typename... Arguments>
         return QString::fromStdString(L10n::text(key, filled));
     }
 }
+
+// The commonest argument lists are compiled once, in Tr.cpp; every other where it is used.
+extern template QString tr<>(std::string_view);
+extern template QString tr<QString>(std::string_view, const QString&);
+extern template QString tr<std::string>(std::string_view, const std::string&);
+extern template QString tr<QString, QString>(std::string_view, const QString&, const QString&);
+extern template QString tr<std::string, std::string>(std::string_view, const std::string&, const std::string&);
+extern template QString tr<std::string, QString>(std::string_view, const std::string&, const QString&);
 
 /// The interface text of the English source text `key` as translated for the place `context`
 /// names (the key Debits with the context ledger, for a ledger column, is the table key

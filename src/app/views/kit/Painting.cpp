@@ -105,4 +105,60 @@ QImage floatingShadow(const QPainterPath& path, QSize size, int reach, const QCo
     return shadow;
 }
 
+int textWidth(const QFont& font, const QString& text) {
+    return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + 1;
+}
+
+QColor tinted(ColorRole role, double opacity) {
+    QColor color = Theme::color(role);
+    color.setAlphaF(static_cast<float>(color.alphaF() * opacity));
+    return color;
+}
+
+QPixmap symbol(const QWidget* widget, const QString& name, double points, Icons::Weight weight, ColorRole role) {
+    return Icons::pixmap(name, qRound(Icons::pixelsForPoints(points)), weight, role, widget->layoutDirection(),
+                         widget->devicePixelRatioF());
+}
+
+void followTheme(QWidget* widget) {
+    QObject::connect(&ThemeNotifier::instance(), &ThemeNotifier::changed, widget, qOverload<>(&QWidget::update));
+}
+
+void roundedBox(QPainter& painter, const QRectF& rect, double radius, const QColor& fill, const QColor& stroke,
+                double strokeWidth) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(strokeWidth > 0 ? QPen(stroke, strokeWidth) : Qt::NoPen);
+    painter.setBrush(fill.alpha() > 0 ? QBrush(fill) : Qt::NoBrush);
+    const double inset = strokeWidth > 0 ? strokeWidth / 2 : 0;
+    painter.drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), radius, radius);
+}
+
+void fieldChrome(QPainter& painter, const QRectF& rect, bool focused, bool disabled) {
+    roundedBox(painter, rect, 6, Theme::color(disabled ? ColorRole::bgApp : ColorRole::bgSurface),
+               Theme::color(focused ? ColorRole::accentMark : ColorRole::border), focused ? 1.5 : 1);
+}
+
+void hairline(QPainter& painter, const QRectF& rect, LineEdge edge, ColorRole role, Qt::LayoutDirection direction) {
+    const QColor color = Theme::color(role);
+    const bool left = (edge == LineEdge::leading) == (direction == Qt::LeftToRight);
+    switch (edge) {
+    case LineEdge::top: painter.fillRect(QRectF(rect.left(), rect.top(), rect.width(), 1), color); break;
+    case LineEdge::bottom:
+        painter.fillRect(QRectF(rect.left(), rect.top() + rect.height() - 1, rect.width(), 1), color);
+        break;
+    case LineEdge::leading:
+    case LineEdge::trailing:
+        painter.fillRect(QRectF(left ? rect.left() : rect.left() + rect.width() - 1, rect.top(), 1, rect.height()),
+                         color);
+        break;
+    }
+}
+
+void selectedRow(QPainter& painter, const QRectF& rect, bool selected, Qt::LayoutDirection direction) {
+    if (!selected) return;
+    painter.fillRect(rect, Theme::color(ColorRole::accentSubtle));
+    const double x = direction == Qt::LeftToRight ? rect.left() : rect.right() - 2;
+    painter.fillRect(QRectF(x, rect.top(), 2, rect.height()), Theme::color(ColorRole::accentMark));
+}
+
 } // namespace kelvo::Painting

@@ -481,6 +481,9 @@ void ASelect::paintChip(QPainter& painter) {
                QStyle::visualRect(direction, rect(), QRect(area.right() - side + 1, 0, side, 1)).left(), height() / 2);
 }
 
+template std::vector<AnyOption> selectOptions<int>(const std::vector<SelectOption<int>>&);
+template std::vector<AnyOption> selectOptions<QString>(const std::vector<SelectOption<QString>>&);
+
 } // namespace kelvo
 
 #include "moc_Select.cpp"

@@ -122,6 +122,9 @@ template <typename Value>
                        option.fieldLabel, option.keywords, option.subtitle});
     return any;
 }
+// The options of the commonest value types are made once, in the select's own source.
+extern template std::vector<AnyOption> selectOptions<int>(const std::vector<SelectOption<int>>&);
+extern template std::vector<AnyOption> selectOptions<QString>(const std::vector<SelectOption<QString>>&);
 
 /// A typed pick callback as the select control calls it.
 template <typename Value>
