@@ -182,6 +182,37 @@ TEST_F(SelectTest, OpeningScrollsTheChosenRowIntoView) {
     }
 }
 
+// The rows of a scrolling list end before its scroll bar, on the right of a left-to-right
+// window and on the left of a right-to-left one.
+TEST_F(SelectTest, RowsOfAScrollingListEndBeforeTheScrollBar) {
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::LeftToRight ? "left to right" : "right to left");
+        window.setLayoutDirection(direction);
+        show(40, 0);
+        QTest::mouseClick(select, Qt::LeftButton);
+        ASSERT_NE(list(), nullptr);
+        QApplication::processEvents();
+        auto* scroll = select->popover()->findChild<QScrollArea*>(QStringLiteral("optionScroll"));
+        ASSERT_NE(scroll, nullptr);
+        QScrollBar* bar = scroll->verticalScrollBar();
+        ASSERT_TRUE(bar->isVisible());
+        EXPECT_EQ(list()->width(), scroll->viewport()->width());
+        const QRect barRect(bar->mapTo(scroll, QPoint(0, 0)), bar->size());
+        for (const std::size_t row : {std::size_t{0}, list()->rows().size() - 1}) {
+            const QRect rowRect = list()->rowRect(row);
+            const QRect shown(list()->mapTo(scroll, rowRect.topLeft()), rowRect.size());
+            EXPECT_FALSE(shown.intersects(QRect(barRect.left(), shown.top(), barRect.width(), shown.height())))
+                << "row " << row << " spans " << shown.left() << ".." << shown.right() << ", bar "
+                << barRect.left() << ".." << barRect.right();
+            EXPECT_GE(shown.left(), 0);
+            EXPECT_LE(shown.right(), scroll->width() - 1);
+        }
+        QTest::mouseClick(elsewhere, Qt::LeftButton);
+        ASSERT_FALSE(select->isOpen());
+    }
+    window.setLayoutDirection(Qt::LeftToRight);
+}
+
 TEST_F(SelectTest, ClickingARowPicksOnceAndDismissingPicksNothing) {
     QTest::mouseClick(select, Qt::LeftButton);
     ASSERT_NE(list(), nullptr);

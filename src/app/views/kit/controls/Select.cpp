@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -213,6 +214,19 @@ void OptionListView::layoutRows() {
 }
 
 QSize OptionListView::sizeHint() const { return QSize(width_, contentHeight_); }
+
+void OptionListView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // A scroll bar that comes takes its room from the rows: coded labels wrap again at the
+    // width left, which may change the list's height.
+    if (width() == width_) return;
+    width_ = width();
+    lineCounts_.clear();
+    const int before = contentHeight_;
+    layoutRows();
+    if (contentHeight_ != before) updateGeometry();
+    update();
+}
 
 QRect OptionListView::rowRect(std::size_t index) const {
     const Placed& placed = placed_.at(index);

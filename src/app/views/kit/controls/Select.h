@@ -81,14 +81,16 @@ public:
     void pickFirst();
     [[nodiscard]] QSize sizeHint() const override;
     /// All its rows: the scroll area it stands in scrolls it rather than squeeze it (rows of a
-    /// taller script would otherwise be cut off with nothing to scroll).
-    [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
+    /// taller script would otherwise be cut off with nothing to scroll). Not its width: it is
+    /// as wide as the scroll area's viewport, so no row runs under the scroll bar.
+    [[nodiscard]] QSize minimumSizeHint() const override { return QSize(0, sizeHint().height()); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Placed {
