@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "KitTestSupport.h"
+#include "app/views/kit/TextBlock.h"
+#include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/layout/ScrollFade.h"
 #include "app/views/kit/pickers/Pickers.h"
@@ -299,6 +301,64 @@ TEST_F(SelectTest, AFittingListIsAsWideAsItsLongestOptionWithinTheWindow) {
         QTest::keyClick(select->popover()->content(), Qt::Key_Escape);
         ASSERT_FALSE(select->isOpen());
     }
+}
+
+// The closed field is one line tall, in every script, while its text fits one line; a field
+// allowed more lines takes them only when its text needs them.
+TEST_F(SelectTest, TheClosedFieldIsOneLineTallUnlessItsTextNeedsMoreLines) {
+    const std::string longText = "Money in and out are separate columns of the statement";
+    const struct {
+        const char* language;
+        int lines;
+        std::string label;
+        int shownLines;
+    } cases[] = {
+        {"en", 1, "Date", 1},   {"en", 2, "Date", 1},     {"en", 1, longText, 1}, {"en", 2, longText, 2},
+        {"ar", 1, "التاريخ", 1}, {"ar", 2, "التاريخ", 1}, {"ar", 2, longText, 2},
+    };
+    for (const auto& c : cases) {
+        Format::setLanguage(c.language);
+        ASelect field;
+        ASelect::Props props;
+        props.options = selectOptions(std::vector<SelectOption<int>>{{.value = 1, .label = c.label}});
+        props.selection = 1;
+        props.listWidth = 220;
+        props.lines = c.lines;
+        field.setProps(props);
+        const int height = field.sizeHint().height();
+        const std::string trace = std::string(c.language) + " lines " + std::to_string(c.lines) + " " + c.label;
+        if (c.shownLines == 1) {
+            EXPECT_EQ(height, 30) << trace;
+        } else {
+            EXPECT_EQ(height, 12 + TextBlock::height(Theme::ui(), c.shownLines)) << trace;
+            EXPECT_TRUE(field.hasHeightForWidth()) << trace;
+            EXPECT_EQ(field.heightForWidth(2000), 30) << trace; // a wide field holds it on one line
+        }
+    }
+    Format::setLanguage("en");
+}
+
+// A list row is one line tall unless its option has a second line under its label, and then
+// holds both lines; in Arabic as in English.
+TEST_F(SelectTest, AListRowIsTwoLinesOnlyWithASubtitleAndHoldsBoth) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        Format::setLanguage(language);
+        std::vector<SelectOption<int>> options{{.value = 1, .label = "Checking"},
+                                               {.value = 2, .label = "Savings", .subtitle = "Mercury · 4402"}};
+        OptionListView view(selectOptions(options), 1, 260);
+        view.resize(view.sizeHint());
+        const QRect plain = view.rowRect(0);
+        const QRect twoLines = view.rowRect(1);
+        const QFont label = Theme::ui();
+        const QFont small = Theme::system(10.5);
+        const auto step = [](const QFont& font) { return TextBlock::lineStep(font, QFontMetricsF(font).lineSpacing()); };
+        EXPECT_LE(plain.height(), 30);
+        EXPECT_GE(plain.height(), step(label));
+        EXPECT_GE(twoLines.height(), step(label) + step(small));
+        EXPECT_LT(twoLines.height(), 2 * plain.height());
+    }
+    Format::setLanguage("en");
 }
 
 Account selectAccount(std::uint64_t n, AccountType type, std::vector<CurrencyCode> currencies = {}) {
