@@ -21,6 +21,7 @@
 #include "app/views/kit/Text.h"
 #include "app/views/kit/TextBlock.h"
 #include "app/views/kit/layout/ScrollFade.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/Layout.h"
 
 namespace kelvo {
@@ -344,7 +345,7 @@ void OptionListView::paintRow(QPainter& painter, std::size_t index) const {
                                                                      : Painting::textWidth(Theme::ui(), qt(option.label));
         // At the least the detail's first part ("USD" of "USD · IDR · SGD") and an ellipsis.
         const QString whole = qt(*option.detail);
-        const QString first = whole.section(QStringLiteral(" · "), 0, 0);
+        const QString first = whole.section(BidiText::separator(), 0, 0);
         const int least = Painting::textWidth(painter.font(), first == whole ? whole : first + QStringLiteral("…")) + 1;
         const int room = KitLayout::optionDetailWidth(area.width(), labelNeeds, Painting::textWidth(painter.font(), whole), least);
         const QString detail = metrics.elidedText(qt(*option.detail), Qt::ElideRight, room);
