@@ -209,7 +209,7 @@ void OptionListView::layoutRows() {
     placed_.reserve(rows_.size());
     const int label = rowLine(Theme::ui());
     const int small = rowLine(Theme::system(10.5));
-    const QFontMetrics header(Theme::system(10, QFont::DemiBold));
+    const int header = rowLine(Theme::system(10, QFont::DemiBold));
     int y = listPadding;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const OptionListModel::Row& row = rows_[i];
@@ -218,7 +218,7 @@ void OptionListView::layoutRows() {
         if (i > 0) y += rowGap;
         if (row.header) {
             placed.headerTop = y;
-            y += static_cast<int>(row.headerTop) + header.height() + 2 + rowGap;
+            y += static_cast<int>(row.headerTop) + header + 2 + rowGap;
         }
         if (option.code) placed.labelLines = labelLines(row.option);
         int content = placed.labelLines * label;
@@ -318,11 +318,10 @@ void OptionListView::paintRow(QPainter& painter, std::size_t index) const {
     const Qt::LayoutDirection direction = layoutDirection();
     const auto visual = [&](const QRect& r) { return QStyle::visualRect(direction, rect(), r); };
     if (row.header) {
-        painter.setFont(Theme::system(10, QFont::DemiBold));
-        painter.setPen(Theme::color(ColorRole::textTertiary));
+        const QFont font = Theme::system(10, QFont::DemiBold);
         const QRect header(listPadding + 8, placed.headerTop + static_cast<int>(row.headerTop),
-                           width() - 2 * listPadding - 16, QFontMetrics(painter.font()).height());
-        Painting::drawText(painter, visual(header), Qt::AlignLeading | Qt::AlignVCenter, trKit(*row.header));
+                           width() - 2 * listPadding - 16, rowLine(font));
+        drawRowLines(painter, header, rect(), direction, {trKit(*row.header)}, font, ColorRole::textTertiary);
     }
     const QRect box(listPadding, placed.top, width() - 2 * listPadding, placed.height);
     if (highlighted_.isValid() && option.value == highlighted_)
