@@ -6,6 +6,8 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "app/views/kit/controls/SelectableText.h"
@@ -23,6 +25,57 @@ std::unique_ptr<QTextDocument> linked() {
     link.setAnchorHref(QStringLiteral("https://example.com"));
     cursor.insertText(QStringLiteral("example.com"), link);
     return document;
+}
+
+// Text in the Arabic face steps its lines at 1.6 em, as the kit's labels do, with no mark cut
+// at the top or the bottom; a Latin face keeps its own spacing.
+TEST(SelectableTextTest, ArabicLinesStepCloserWithNoMarkCut) {
+    const QString vowelled = QString::fromUtf8("إِنَّ ٱلْحَمْدَ لِلَّهِ يُؤْخَذُ بِٱلْإِيجَارِ ");
+    const struct {
+        const char* family;
+        bool stepped;
+    } cases[] = {{"Noto Sans Arabic", true}, {"Inter", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.family);
+        QFont font{QString::fromLatin1(c.family)};
+        font.setPixelSize(13);
+        const auto made = [&] {
+            auto document = std::make_unique<QTextDocument>();
+            document->setDefaultFont(font);
+            document->setDocumentMargin(0);
+            document->setPlainText(vowelled.repeated(6));
+            return document;
+        };
+        auto natural = made();
+        natural->setTextWidth(300);
+        const double naturalHeight = natural->size().height();
+        QWidget window;
+        window.setLayoutDirection(Qt::RightToLeft);
+        auto* text = new SelectableText(&window);
+        text->setDocument(made());
+        const int height = text->heightForWidth(300);
+        text->setGeometry(0, 0, 300, height);
+        window.resize(300, height + 20);
+        window.show();
+        QApplication::processEvents();
+        if (c.stepped) {
+            EXPECT_LT(height, naturalHeight * 0.85);
+        } else {
+            EXPECT_EQ(height, static_cast<int>(std::ceil(naturalHeight)));
+        }
+        const QImage image = text->grab().toImage();
+        int top = image.height();
+        int bottom = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y).lightness() < 128) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        ASSERT_GE(bottom, 0);
+        EXPECT_GT(top, 0);
+        EXPECT_LT(bottom, image.height() - 1);
+    }
 }
 
 TEST(SelectableTextTest, AClickOnALinkHandsItOverAndADragSelectsInstead) {
