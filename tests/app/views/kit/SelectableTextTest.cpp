@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "KitTestSupport.h"
 #include "app/views/kit/controls/SelectableText.h"
 
 namespace kelvo {
@@ -63,18 +64,7 @@ TEST(SelectableTextTest, ArabicLinesStepCloserWithNoMarkCut) {
         } else {
             EXPECT_EQ(height, static_cast<int>(std::ceil(naturalHeight)));
         }
-        const QImage image = text->grab().toImage();
-        int top = image.height();
-        int bottom = -1;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixelColor(x, y).lightness() < 128) {
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
-                }
-        ASSERT_GE(bottom, 0);
-        EXPECT_GT(top, 0);
-        EXPECT_LT(bottom, image.height() - 1);
+        EXPECT_TRUE(test::inkClearOfTopAndBottom(text->grab().toImage(), 128));
     }
 }
 

@@ -174,17 +174,7 @@ TEST(TextLabelTest, AWrappingArabicLabelStepsItsLinesCloserAndCutsNoMark) {
     const double spacing = QFontMetricsF(font).lineSpacing();
     ASSERT_GT(spacing, 2 * 13.0);
     EXPECT_EQ(label->heightForWidth(400), static_cast<int>(std::ceil(spacing + 2 * 1.6 * 13)));
-    const QImage image = label->grab().toImage();
-    int top = image.height();
-    int bottom = -1;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y).lightness() < 200) {
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    EXPECT_GT(top, 0);
-    EXPECT_LT(bottom, image.height() - 1);
+    EXPECT_TRUE(test::inkClearOfTopAndBottom(label->grab().toImage(), 200));
 }
 
 TEST(TextLabelTest, AWrappingLabelBreaksInsideAWordWiderThanItselfOnly) {
