@@ -1,10 +1,12 @@
 #include "app/views/kit/TextBlock.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/views/kit/Painting.h"
@@ -43,15 +45,27 @@ QStringList lines(const QFont& font, const QString& text, int width, int maxLine
     return result;
 }
 
+double lineStep(const QFont& font, double lineHeight) {
+    // Measured over the interface's Arabic texts in Noto Sans Arabic: the marks above one line
+    // and those below the line before it need 1.5 em between the tops of the lines; 1.6 em
+    // keeps a margin for the fully vowelled text a name may hold.
+    constexpr double mostEms = 1.6;
+    const double pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    return std::min(lineHeight, mostEms * pixels);
+}
+
 int height(const QFont& font, qsizetype count) {
-    return static_cast<int>(std::ceil(QFontMetricsF(font).lineSpacing() * static_cast<double>(count)));
+    if (count <= 0) return 0;
+    const double spacing = QFontMetricsF(font).lineSpacing();
+    return static_cast<int>(std::ceil(spacing + lineStep(font, spacing) * static_cast<double>(count - 1)));
 }
 
 void draw(QPainter& painter, const QRect& box, const QRect& whole, Qt::LayoutDirection direction,
           const QStringList& lines, const QFont& font, ColorRole role, Qt::Alignment alignment) {
     painter.setFont(font);
     painter.setPen(Theme::color(role));
-    const double step = QFontMetricsF(font).lineSpacing();
+    const double spacing = QFontMetricsF(font).lineSpacing();
+    const double step = lineStep(font, spacing);
     // Every line reads in the direction of the whole text: a line of only numbers or punctuation
     // in an English sentence still runs left to right.
     const int textDirection = Painting::textDirection(lines.join(QLatin1Char(' ')), direction) == Qt::RightToLeft
@@ -60,7 +74,7 @@ void draw(QPainter& painter, const QRect& box, const QRect& whole, Qt::LayoutDir
     const Qt::Alignment horizontal = QStyle::visualAlignment(direction, alignment) & Qt::AlignHorizontal_Mask;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int top = box.top() + static_cast<int>(std::floor(step * static_cast<double>(i)));
-        const QRect line(box.left(), top, box.width(), static_cast<int>(std::ceil(step)));
+        const QRect line(box.left(), top, box.width(), static_cast<int>(std::ceil(spacing)));
         painter.drawText(QStyle::visualRect(direction, whole, line),
                          int(horizontal | Qt::AlignAbsolute | Qt::AlignTop) | textDirection, lines[i]);
     }

@@ -18,7 +18,14 @@ namespace kelvo::TextBlock {
 /// text is one empty line.
 [[nodiscard]] QStringList lines(const QFont& font, const QString& text, int width, int maxLines = 0);
 
-/// The height `count` lines take in `font`.
+/// The distance between two lines' baselines in `font` where the font's own would be
+/// `lineHeight` (a line's descent and leading and the next one's ascent): at most 1.6 em. The Arabic face reports an ascent and a
+/// descent of about 2.1 em together, twice what its letters with stacked marks take; a
+/// Latin or CJK face's own spacing is below the cap and kept.
+[[nodiscard]] double lineStep(const QFont& font, double lineHeight);
+
+/// The height `count` lines take in `font`: the first line whole, each further one a
+/// `lineStep` below the one before.
 [[nodiscard]] int height(const QFont& font, qsizetype count);
 
 /// Draws `lines` from the top of `box` down, each aligned by `alignment` (leading or centred)

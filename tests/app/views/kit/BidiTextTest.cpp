@@ -61,17 +61,36 @@ TEST(BidiTextTest, UnwrappedTakesOffOnlyAnIsolateAroundTheWholeText) {
     for (const auto& c : cases) EXPECT_EQ(BidiText::unwrapped(c.text), c.expected) << c.text.toStdString();
 }
 
-TEST(BidiTextTest, JoinedKeepsEachPartInItsPlace) {
-    const QStringList parts{QStringLiteral("Claude Code"), QString(), QString::fromUtf8("٣ تغييرات"), QStringLiteral("12:40")};
-    {
-        const InterfaceLanguage language("en");
-        EXPECT_EQ(BidiText::joined(parts), QString::fromUtf8("Claude Code · ٣ تغييرات · 12:40"));
+TEST(BidiTextTest, JoinedSkipsEmptyPartsAndIsolatesEachPartOnceWhenRightToLeft) {
+    const QString arabic = QString::fromUtf8("٣ تغييرات");
+    const QString enGap = QStringLiteral(" · ");
+    const QString arGap = QString::fromUtf8("\u2002·\u2002");
+    const struct {
+        const char* language;
+        QStringList parts;
+        QString expected;
+    } cases[] = {
+        // A left-to-right interface gets no marks at all, also around a Latin or Arabic part.
+        {"en", {QStringLiteral("Claude Code"), QString(), arabic, QStringLiteral("12:40")},
+         "Claude Code" + enGap + arabic + enGap + "12:40"},
+        {"de", {QStringLiteral("USD"), QStringLiteral("IDR")}, "USD" + enGap + "IDR"},
+        // A part the caller isolated stays as the caller made it.
+        {"en", {fsi + "Acme" + pdi, QStringLiteral("3 bills")}, fsi + "Acme" + pdi + enGap + "3 bills"},
+        {"ar", {QStringLiteral("Claude Code"), QString(), arabic, QStringLiteral("12:40")},
+         fsi + "Claude Code" + pdi + arGap + fsi + arabic + pdi + arGap + fsi + "12:40" + pdi},
+        // Already isolated whole (either kind): not wrapped a second time.
+        {"ar", {lri + "$3.50" + pdi, fsi + "Acme" + pdi, arabic},
+         lri + "$3.50" + pdi + arGap + fsi + "Acme" + pdi + arGap + fsi + arabic + pdi},
+        // Isolates inside a part, not around all of it: the part still needs its own.
+        {"ar", {fsi + "a" + pdi + " " + fsi + "b" + pdi}, fsi + fsi + "a" + pdi + " " + fsi + "b" + pdi + pdi},
+        {"ar", {QStringLiteral("only")}, fsi + "only" + pdi},
+        {"ar", {QString(), QString()}, QString()},
+        {"en", {}, QString()},
+    };
+    for (const auto& c : cases) {
+        const InterfaceLanguage language(c.language);
+        EXPECT_EQ(BidiText::joined(c.parts), c.expected) << c.language << " " << c.parts.join('|').toStdString();
     }
-    const InterfaceLanguage language("ar");
-    const QString gap = QString::fromUtf8("\u2002·\u2002");
-    EXPECT_EQ(BidiText::joined(parts), fsi + "Claude Code" + pdi + gap + fsi + QString::fromUtf8("٣ تغييرات") + pdi + gap +
-                                           fsi + "12:40" + pdi);
-    EXPECT_TRUE(BidiText::joined({QString(), QString()}).isEmpty());
 }
 
 } // namespace

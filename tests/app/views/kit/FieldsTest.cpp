@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "KitTestSupport.h"
+#include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Fields.h"
 #include "core/money/Format.h"
 
@@ -56,6 +57,27 @@ TEST(FieldChromeTest, KeepsItsMinimumHeightAndTakesTheRowsWidth) {
     QApplication::processEvents();
     EXPECT_GE(field->height(), 30);
     EXPECT_EQ(field->width(), 340 - layout->contentsMargins().left() - layout->contentsMargins().right());
+}
+
+// A text field is as tall as the other one-line controls in every script; its editor takes
+// the whole height, so the taller Arabic letters and marks are not cut.
+TEST(FieldChromeTest, ATextFieldIsThirtyHighInEveryScript) {
+    for (const char* language : {"en", "ar", "ja"}) {
+        Format::setLanguage(language);
+        QWidget row;
+        auto* layout = new QVBoxLayout(&row);
+        auto* field = new TextField;
+        field->setProps({QString::fromUtf8("لم يعد هذا السجل في الدفاتر، لذا أُغلق محرّره"), QString()});
+        layout->addWidget(field);
+        layout->addStretch(1);
+        row.resize(340, 100);
+        row.show();
+        QApplication::processEvents();
+        EXPECT_EQ(field->height(), 30) << language;
+        EXPECT_EQ(field->editor()->geometry().top(), 0) << language;
+        EXPECT_EQ(field->editor()->height(), 30) << language;
+    }
+    Format::setLanguage("en");
 }
 
 TEST(TextFieldTest, TheBorderFollowsTheEditorsFocus) {

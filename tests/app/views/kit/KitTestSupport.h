@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/views/kit/Theme.h"
 
 namespace kelvo::test {
@@ -61,5 +63,20 @@ T* visibleChild(QWidget* parent, const char* name) {
 
 /// Both appearances, for tables of grabs.
 inline constexpr Appearance appearances[] = {Appearance::dark, Appearance::light};
+
+/// True when `image` has ink (a pixel darker than `lightness`) and none of it touches its top
+/// or bottom row: a text whose marks are all inside its widget.
+inline ::testing::AssertionResult inkClearOfTopAndBottom(const QImage& image, int lightness) {
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).lightness() < lightness) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (bottom >= 0 && top > 0 && bottom < image.height() - 1) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "ink rows " << top << ".." << bottom << " of " << image.height();
+}
 
 } // namespace kelvo::test

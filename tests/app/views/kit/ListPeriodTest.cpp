@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,17 @@ TEST(ListPeriodTest, ChoicesResolveAgainstTheBooks) {
     // Books without posted entries: all time is today only.
     EXPECT_EQ(ListPeriod::title(PeriodChoice::ofPreset(DatePreset::allTime), listBooks("2026-03-10")),
               "All time \u00B7 since Mar 10, 2026");
+    // Right to left, the two parts keep their places around a wider dot.
+    Format::setLanguage("ar");
+    const QString arabic =
+        QString::fromStdString(ListPeriod::title(PeriodChoice::ofPreset(DatePreset::allTime), listBooks("2023-03-03")));
+    Format::setLanguage("en");
+    const QStringList parts = arabic.split(QString::fromUtf8("\u2002\u00B7\u2002"));
+    ASSERT_EQ(parts.size(), 2) << arabic.toStdString();
+    for (const QString& part : parts) {
+        EXPECT_EQ(part.front(), QChar(0x2068)) << part.toStdString();
+        EXPECT_EQ(part.back(), QChar(0x2069)) << part.toStdString();
+    }
 }
 
 TEST(ListPeriodTest, MenuNamesAndPicks) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/views/kit/model/PickerOptions.h"
+#include "core/money/Format.h"
 #include "support/Values.h"
 
 namespace kelvo {
@@ -60,6 +61,28 @@ TEST(AccountPickerTest, TheFilterNeverBringsBackArchivedAccounts) {
         PickerOptions::accounts(books, [](const Account& a) { return a.type == AccountType::asset; }, {});
     EXPECT_EQ(idsAndSections(options),
               (std::vector<std::pair<std::uint64_t, std::string>>{{2, "Assets"}, {7, "Assets"}}));
+}
+
+// The texts of parts (an account's currencies, a wide currency field) join with the
+// interface's separator: plain in a left-to-right interface, each part isolated and the dot
+// set wider in a right-to-left one.
+TEST(CurrencyPickerTest, PartsJoinTheInterfacesWay) {
+    const std::string fsi = "\u2068", pdi = "\u2069";
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        Format::setLanguage(language);
+        const bool rightToLeft = std::string(language) == "ar";
+        const std::string name = PickerOptions::currencyInfo(CurrencyCode::usd(), language).name;
+        const auto part = [&](const std::string& text) { return rightToLeft ? fsi + text + pdi : text; };
+        const std::string gap = rightToLeft ? "\u2002\u00B7\u2002" : " \u00B7 ";
+        const auto accounts = PickerOptions::accounts(books, nullptr, {});
+        EXPECT_EQ(accounts[0].detail, part("EUR") + gap + part("USD"));
+        EXPECT_EQ(accounts[1].detail, "");
+        const auto currencies = PickerOptions::currencies({CurrencyCode::usd()}, true, language);
+        EXPECT_EQ(currencies[0].fieldLabel, part("USD") + gap + part(name));
+        EXPECT_EQ(PickerOptions::currencies({CurrencyCode::usd()}, false, language)[0].fieldLabel, "USD");
+    }
+    Format::setLanguage("en");
 }
 
 TEST(CurrencyPickerTest, EachCurrencyAppearsOnceInItsFirstGroup) {

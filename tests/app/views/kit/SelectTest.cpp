@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "KitTestSupport.h"
+#include "app/views/kit/TextBlock.h"
+#include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/layout/ScrollFade.h"
 #include "app/views/kit/pickers/Pickers.h"
@@ -182,6 +184,37 @@ TEST_F(SelectTest, OpeningScrollsTheChosenRowIntoView) {
     }
 }
 
+// The rows of a scrolling list end before its scroll bar, on the right of a left-to-right
+// window and on the left of a right-to-left one.
+TEST_F(SelectTest, RowsOfAScrollingListEndBeforeTheScrollBar) {
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::LeftToRight ? "left to right" : "right to left");
+        window.setLayoutDirection(direction);
+        show(40, 0);
+        QTest::mouseClick(select, Qt::LeftButton);
+        ASSERT_NE(list(), nullptr);
+        QApplication::processEvents();
+        auto* scroll = select->popover()->findChild<QScrollArea*>(QStringLiteral("optionScroll"));
+        ASSERT_NE(scroll, nullptr);
+        QScrollBar* bar = scroll->verticalScrollBar();
+        ASSERT_TRUE(bar->isVisible());
+        EXPECT_EQ(list()->width(), scroll->viewport()->width());
+        const QRect barRect(bar->mapTo(scroll, QPoint(0, 0)), bar->size());
+        for (const std::size_t row : {std::size_t{0}, list()->rows().size() - 1}) {
+            const QRect rowRect = list()->rowRect(row);
+            const QRect shown(list()->mapTo(scroll, rowRect.topLeft()), rowRect.size());
+            EXPECT_FALSE(shown.intersects(QRect(barRect.left(), shown.top(), barRect.width(), shown.height())))
+                << "row " << row << " spans " << shown.left() << ".." << shown.right() << ", bar "
+                << barRect.left() << ".." << barRect.right();
+            EXPECT_GE(shown.left(), 0);
+            EXPECT_LE(shown.right(), scroll->width() - 1);
+        }
+        QTest::mouseClick(elsewhere, Qt::LeftButton);
+        ASSERT_FALSE(select->isOpen());
+    }
+    window.setLayoutDirection(Qt::LeftToRight);
+}
+
 TEST_F(SelectTest, ClickingARowPicksOnceAndDismissingPicksNothing) {
     QTest::mouseClick(select, Qt::LeftButton);
     ASSERT_NE(list(), nullptr);
@@ -268,6 +301,64 @@ TEST_F(SelectTest, AFittingListIsAsWideAsItsLongestOptionWithinTheWindow) {
         QTest::keyClick(select->popover()->content(), Qt::Key_Escape);
         ASSERT_FALSE(select->isOpen());
     }
+}
+
+// The closed field is one line tall, in every script, while its text fits one line; a field
+// allowed more lines takes them only when its text needs them.
+TEST_F(SelectTest, TheClosedFieldIsOneLineTallUnlessItsTextNeedsMoreLines) {
+    const std::string longText = "Money in and out are separate columns of the statement";
+    const struct {
+        const char* language;
+        int lines;
+        std::string label;
+        int shownLines;
+    } cases[] = {
+        {"en", 1, "Date", 1},   {"en", 2, "Date", 1},     {"en", 1, longText, 1}, {"en", 2, longText, 2},
+        {"ar", 1, "التاريخ", 1}, {"ar", 2, "التاريخ", 1}, {"ar", 2, longText, 2},
+    };
+    for (const auto& c : cases) {
+        Format::setLanguage(c.language);
+        ASelect field;
+        ASelect::Props props;
+        props.options = selectOptions(std::vector<SelectOption<int>>{{.value = 1, .label = c.label}});
+        props.selection = 1;
+        props.listWidth = 220;
+        props.lines = c.lines;
+        field.setProps(props);
+        const int height = field.sizeHint().height();
+        const std::string trace = std::string(c.language) + " lines " + std::to_string(c.lines) + " " + c.label;
+        if (c.shownLines == 1) {
+            EXPECT_EQ(height, 30) << trace;
+        } else {
+            EXPECT_EQ(height, 12 + TextBlock::height(Theme::ui(), c.shownLines)) << trace;
+            EXPECT_TRUE(field.hasHeightForWidth()) << trace;
+            EXPECT_EQ(field.heightForWidth(2000), 30) << trace; // a wide field holds it on one line
+        }
+    }
+    Format::setLanguage("en");
+}
+
+// A list row is one line tall unless its option has a second line under its label, and then
+// holds both lines; in Arabic as in English.
+TEST_F(SelectTest, AListRowIsTwoLinesOnlyWithASubtitleAndHoldsBoth) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        Format::setLanguage(language);
+        std::vector<SelectOption<int>> options{{.value = 1, .label = "Checking"},
+                                               {.value = 2, .label = "Savings", .subtitle = "Mercury · 4402"}};
+        OptionListView view(selectOptions(options), 1, 260);
+        view.resize(view.sizeHint());
+        const QRect plain = view.rowRect(0);
+        const QRect twoLines = view.rowRect(1);
+        const QFont label = Theme::ui();
+        const QFont small = Theme::system(10.5);
+        const auto step = [](const QFont& font) { return TextBlock::lineStep(font, QFontMetricsF(font).lineSpacing()); };
+        EXPECT_LE(plain.height(), 30);
+        EXPECT_GE(plain.height(), step(label));
+        EXPECT_GE(twoLines.height(), step(label) + step(small));
+        EXPECT_LT(twoLines.height(), 2 * plain.height());
+    }
+    Format::setLanguage("en");
 }
 
 Account selectAccount(std::uint64_t n, AccountType type, std::vector<CurrencyCode> currencies = {}) {

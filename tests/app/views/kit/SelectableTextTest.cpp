@@ -6,8 +6,11 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
+#include "KitTestSupport.h"
 #include "app/views/kit/controls/SelectableText.h"
 
 namespace kelvo {
@@ -23,6 +26,46 @@ std::unique_ptr<QTextDocument> linked() {
     link.setAnchorHref(QStringLiteral("https://example.com"));
     cursor.insertText(QStringLiteral("example.com"), link);
     return document;
+}
+
+// Text in the Arabic face steps its lines at 1.6 em, as the kit's labels do, with no mark cut
+// at the top or the bottom; a Latin face keeps its own spacing.
+TEST(SelectableTextTest, ArabicLinesStepCloserWithNoMarkCut) {
+    const QString vowelled = QString::fromUtf8("إِنَّ ٱلْحَمْدَ لِلَّهِ يُؤْخَذُ بِٱلْإِيجَارِ ");
+    const struct {
+        const char* family;
+        bool stepped;
+    } cases[] = {{"Noto Sans Arabic", true}, {"Inter", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.family);
+        QFont font{QString::fromLatin1(c.family)};
+        font.setPixelSize(13);
+        const auto made = [&] {
+            auto document = std::make_unique<QTextDocument>();
+            document->setDefaultFont(font);
+            document->setDocumentMargin(0);
+            document->setPlainText(vowelled.repeated(6));
+            return document;
+        };
+        auto natural = made();
+        natural->setTextWidth(300);
+        const double naturalHeight = natural->size().height();
+        QWidget window;
+        window.setLayoutDirection(Qt::RightToLeft);
+        auto* text = new SelectableText(&window);
+        text->setDocument(made());
+        const int height = text->heightForWidth(300);
+        text->setGeometry(0, 0, 300, height);
+        window.resize(300, height + 20);
+        window.show();
+        QApplication::processEvents();
+        if (c.stepped) {
+            EXPECT_LT(height, naturalHeight * 0.85);
+        } else {
+            EXPECT_EQ(height, static_cast<int>(std::ceil(naturalHeight)));
+        }
+        EXPECT_TRUE(test::inkClearOfTopAndBottom(text->grab().toImage(), 128));
+    }
 }
 
 TEST(SelectableTextTest, AClickOnALinkHandsItOverAndADragSelectsInstead) {

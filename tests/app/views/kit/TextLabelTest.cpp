@@ -1,10 +1,14 @@
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
 #include "KitTestSupport.h"
+#include "app/views/kit/TextBlock.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/TextLabel.h"
 
@@ -125,6 +129,52 @@ TEST(TextLabelTest, ALaterWeightPaintsHeavier) {
         QApplication::processEvents();
         EXPECT_GT(inkCount(label->grab().toImage()), regular + 20);
     }
+}
+
+// Lines step at the face's own spacing up to 1.6 em: Latin and CJK keep theirs, the Arabic
+// face (which reports about 2.1 em) steps at 1.6 em, and a block of lines keeps its first line
+// and its last one whole.
+TEST(TextLabelTest, LinesStepAtTheFacesSpacingUpToOnePointSixEm) {
+    const struct {
+        const char* family;
+        int pixels;
+        bool capped;
+    } cases[] = {{"Inter", 13, false}, {"Inter", 18, false}, {"Noto Sans CJK JP", 13, false},
+                 {"Noto Sans Arabic", 13, true}, {"Noto Sans Arabic", 11, true}};
+    for (const auto& c : cases) {
+        QFont font{QString::fromLatin1(c.family)};
+        font.setPixelSize(c.pixels);
+        const double spacing = QFontMetricsF(font).lineSpacing();
+        const double step = TextBlock::lineStep(font, spacing);
+        EXPECT_DOUBLE_EQ(step, c.capped ? 1.6 * c.pixels : spacing) << c.family << ' ' << c.pixels;
+        EXPECT_EQ(TextBlock::height(font, 1), static_cast<int>(std::ceil(spacing))) << c.family;
+        EXPECT_EQ(TextBlock::height(font, 3), static_cast<int>(std::ceil(spacing + 2 * step))) << c.family;
+        EXPECT_EQ(TextBlock::height(font, 0), 0);
+    }
+}
+
+// A wrapping Arabic label with marks above and below its letters: three lines a line step
+// apart, and no mark cut at its top or bottom edge.
+TEST(TextLabelTest, AWrappingArabicLabelStepsItsLinesCloserAndCutsNoMark) {
+    Theme::setAppearanceSetting(AppearanceSetting::light);
+    QFont font(QStringLiteral("Noto Sans Arabic"));
+    font.setPixelSize(13);
+    const QString vowelled = QString::fromUtf8("إِنَّ ٱلْحَمْدَ لِلَّهِ");
+    const QString text = QStringList{vowelled, vowelled, vowelled}.join(QChar::LineSeparator);
+    QWidget window;
+    window.setLayoutDirection(Qt::RightToLeft);
+    auto* column = new QVBoxLayout(&window);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* label = TextLabel::made(font, ColorRole::textPrimary, text, &window, true);
+    column->addWidget(label);
+    column->addStretch(1);
+    window.resize(400, 300);
+    window.show();
+    QApplication::processEvents();
+    const double spacing = QFontMetricsF(font).lineSpacing();
+    ASSERT_GT(spacing, 2 * 13.0);
+    EXPECT_EQ(label->heightForWidth(400), static_cast<int>(std::ceil(spacing + 2 * 1.6 * 13)));
+    EXPECT_TRUE(test::inkClearOfTopAndBottom(label->grab().toImage(), 200));
 }
 
 TEST(TextLabelTest, AWrappingLabelBreaksInsideAWordWiderThanItselfOnly) {

@@ -50,6 +50,11 @@ TextField::TextField(QWidget* parent) : FieldChrome(parent), editor_(new QLineEd
     // application's default family once its style sheet is applied, not the chrome's.
     editor_->setFont(Theme::ui());
     editor_->installEventFilter(this);
+    // The editor takes the field's whole height and centres its line in it: the Arabic face
+    // reports a line as tall as the field, though its letters and marks take less, and the
+    // field's padding would otherwise make it a third taller than every other control.
+    editor_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    contentLayout()->setContentsMargins(10, 0, 10, 0);
     contentLayout()->addWidget(editor_);
     connect(editor_, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (onEdited) onEdited(text);

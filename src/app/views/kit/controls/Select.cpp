@@ -6,18 +6,22 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/views/kit/FontMeasurer.h"
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
+#include "app/views/kit/TextBlock.h"
 #include "app/views/kit/layout/ScrollFade.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/Layout.h"
 
 namespace kelvo {
@@ -31,6 +35,21 @@ constexpr int rowGap = 1;
 constexpr int listMaxHeight = 300;
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+// The height one line of `font` takes in a list row: a line step, which in the Arabic face is
+// less than the line the face reports and more than its letters with their marks need.
+int rowLine(const QFont& font) {
+    return static_cast<int>(std::ceil(TextBlock::lineStep(font, QFontMetricsF(font).lineSpacing())));
+}
+
+// Draws `lines` of `font` in `box` (logical, inside `whole`) one `rowLine` each, every line
+// centred on its share of the box.
+void drawRowLines(QPainter& painter, const QRect& box, const QRect& whole, Qt::LayoutDirection direction,
+                  const QStringList& lines, const QFont& font, ColorRole role) {
+    const int overhang = (QFontMetrics(font).lineSpacing() - rowLine(font)) / 2;
+    TextBlock::draw(painter, box.adjusted(0, -overhang, 0, overhang), whole, direction, lines, font, role,
+                    Qt::AlignLeading);
+}
 
 // Draws a symbol of `points` at `x` (left edge), centred on `middle`.
 int drawSymbol(QPainter& painter, const QWidget* widget, const QString& name, double points, Icons::Weight weight,
@@ -176,19 +195,21 @@ int OptionListView::labelLines(std::size_t option) {
     int& lines = lineCounts_[option];
     if (lines > 0) return lines;
     const QFontMetrics label(Theme::ui());
-    const int textWidth = std::max(40, width_ - 2 * listPadding - 16 - codeColumn - 8 - 8 - 20 - 40);
     const QString text = qt(options_[option].label);
-    if (label.horizontalAdvance(text) <= textWidth) return lines = 1;
-    const QRect bounds = label.boundingRect(QRect(0, 0, textWidth, 1000), Qt::TextWordWrap, text);
-    return lines = std::clamp(bounds.height() / std::max(1, label.lineSpacing()), 1, 3);
+    if (label.horizontalAdvance(text) <= codedLabelWidth()) return lines = 1;
+    return lines = static_cast<int>(std::clamp<qsizetype>(TextBlock::lines(Theme::ui(), text, codedLabelWidth(), 3).size(), 1, 3));
+}
+
+int OptionListView::codedLabelWidth() const {
+    return std::max(40, width_ - 2 * listPadding - 16 - codeColumn - 8 - 8 - 20 - 40);
 }
 
 void OptionListView::layoutRows() {
     placed_.clear();
     placed_.reserve(rows_.size());
-    const QFontMetrics label(Theme::ui());
-    const QFontMetrics small(Theme::system(10.5));
-    const QFontMetrics header(Theme::system(10, QFont::DemiBold));
+    const int label = rowLine(Theme::ui());
+    const int small = rowLine(Theme::system(10.5));
+    const int header = rowLine(Theme::system(10, QFont::DemiBold));
     int y = listPadding;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const OptionListModel::Row& row = rows_[i];
@@ -197,12 +218,12 @@ void OptionListView::layoutRows() {
         if (i > 0) y += rowGap;
         if (row.header) {
             placed.headerTop = y;
-            y += static_cast<int>(row.headerTop) + header.height() + 2 + rowGap;
+            y += static_cast<int>(row.headerTop) + header + 2 + rowGap;
         }
         if (option.code) placed.labelLines = labelLines(row.option);
-        int content = placed.labelLines * label.lineSpacing();
-        if (option.subtitle) content += 1 + small.height();
-        if (row.keywordHint) content += 1 + small.height();
+        int content = placed.labelLines * label;
+        if (option.subtitle) content += 1 + small;
+        if (row.keywordHint) content += 1 + small;
         placed.top = y;
         placed.height = std::max(rowMinHeight, content + 8);
         y += placed.height;
@@ -213,6 +234,19 @@ void OptionListView::layoutRows() {
 }
 
 QSize OptionListView::sizeHint() const { return QSize(width_, contentHeight_); }
+
+void OptionListView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // A scroll bar that comes takes its room from the rows: coded labels wrap again at the
+    // width left, which may change the list's height.
+    if (width() == width_) return;
+    width_ = width();
+    lineCounts_.clear();
+    const int before = contentHeight_;
+    layoutRows();
+    if (contentHeight_ != before) updateGeometry();
+    update();
+}
 
 QRect OptionListView::rowRect(std::size_t index) const {
     const Placed& placed = placed_.at(index);
@@ -284,11 +318,10 @@ void OptionListView::paintRow(QPainter& painter, std::size_t index) const {
     const Qt::LayoutDirection direction = layoutDirection();
     const auto visual = [&](const QRect& r) { return QStyle::visualRect(direction, rect(), r); };
     if (row.header) {
-        painter.setFont(Theme::system(10, QFont::DemiBold));
-        painter.setPen(Theme::color(ColorRole::textTertiary));
+        const QFont font = Theme::system(10, QFont::DemiBold);
         const QRect header(listPadding + 8, placed.headerTop + static_cast<int>(row.headerTop),
-                           width() - 2 * listPadding - 16, QFontMetrics(painter.font()).height());
-        Painting::drawText(painter, visual(header), Qt::AlignLeading | Qt::AlignVCenter, trKit(*row.header));
+                           width() - 2 * listPadding - 16, rowLine(font));
+        drawRowLines(painter, header, rect(), direction, {trKit(*row.header)}, font, ColorRole::textTertiary);
     }
     const QRect box(listPadding, placed.top, width() - 2 * listPadding, placed.height);
     if (highlighted_.isValid() && option.value == highlighted_)
@@ -311,7 +344,7 @@ void OptionListView::paintRow(QPainter& painter, std::size_t index) const {
                                                                      : Painting::textWidth(Theme::ui(), qt(option.label));
         // At the least the detail's first part ("USD" of "USD · IDR · SGD") and an ellipsis.
         const QString whole = qt(*option.detail);
-        const QString first = whole.section(QStringLiteral(" · "), 0, 0);
+        const QString first = whole.section(BidiText::separator(), 0, 0);
         const int least = Painting::textWidth(painter.font(), first == whole ? whole : first + QStringLiteral("…")) + 1;
         const int room = KitLayout::optionDetailWidth(area.width(), labelNeeds, Painting::textWidth(painter.font(), whole), least);
         const QString detail = metrics.elidedText(qt(*option.detail), Qt::ElideRight, room);
@@ -327,28 +360,28 @@ void OptionListView::paintRow(QPainter& painter, std::size_t index) const {
                            Qt::AlignLeading | Qt::AlignVCenter, qt(*option.code));
         area.setLeft(area.left() + codeColumn + 8);
     }
-    const QFontMetrics label(Theme::ui());
-    const QFontMetrics small(Theme::system(10.5));
-    int content = placed.labelLines * label.lineSpacing();
-    if (option.subtitle) content += 1 + small.height();
-    if (row.keywordHint) content += 1 + small.height();
+    const QFont labelFont = Theme::ui();
+    const QFont smallFont = Theme::system(10.5);
+    const int label = rowLine(labelFont);
+    const int small = rowLine(smallFont);
+    int content = placed.labelLines * label;
+    if (option.subtitle) content += 1 + small;
+    if (row.keywordHint) content += 1 + small;
     int y = middle - content / 2;
-    painter.setFont(Theme::ui());
-    painter.setPen(Theme::color(ColorRole::textPrimary));
-    const QRect labelRect(area.left(), y, area.width(), placed.labelLines * label.lineSpacing());
-    const QString text =
-        placed.labelLines > 1 ? qt(option.label) : label.elidedText(qt(option.label), Qt::ElideRight, area.width());
-    Painting::drawText(painter, visual(labelRect),
-                       Qt::AlignLeading | Qt::AlignTop | (placed.labelLines > 1 ? Qt::TextWordWrap : 0), text);
+    const QRect labelRect(area.left(), y, area.width(), placed.labelLines * label);
+    const QStringList labelLines =
+        placed.labelLines > 1
+            ? TextBlock::lines(labelFont, qt(option.label), area.width(), placed.labelLines)
+            : QStringList{QFontMetrics(labelFont).elidedText(qt(option.label), Qt::ElideRight, area.width())};
+    drawRowLines(painter, labelRect, rect(), direction, labelLines, labelFont, ColorRole::textPrimary);
     y += labelRect.height();
-    painter.setFont(Theme::system(10.5));
-    painter.setPen(Theme::color(ColorRole::textTertiary));
     for (const std::optional<std::string>* line : {&option.subtitle, &row.keywordHint}) {
         if (!*line) continue;
         y += 1;
-        Painting::drawText(painter, visual(QRect(area.left(), y, area.width(), small.height())),
-                           Qt::AlignLeading | Qt::AlignTop, small.elidedText(qt(**line), Qt::ElideRight, area.width()));
-        y += small.height();
+        drawRowLines(painter, QRect(area.left(), y, area.width(), small), rect(), direction,
+                     {QFontMetrics(smallFont).elidedText(qt(**line), Qt::ElideRight, area.width())}, smallFont,
+                     ColorRole::textTertiary);
+        y += small;
     }
 }
 
@@ -361,9 +394,11 @@ ASelect::ASelect(QWidget* parent) : KitButton(parent) {
 
 void ASelect::setProps(const Props& props) {
     if (props == props_) return;
+    // A chip is as wide as its choice, and a wrapping field as tall as its text: both may
+    // have changed with the options or the selection.
     const bool resized = props.chip != props_.chip || props.hugs != props_.hugs || props.lines != props_.lines ||
-                         props.symbol != props_.symbol || (props.hugs && shownText() != QString()) ||
-                         props.chip; // a chip is as wide as its choice, which may have changed
+                         props.symbol != props_.symbol || (props.hugs && shownText() != QString()) || props.chip ||
+                         props.lines > 1;
     props_ = props;
     setSizePolicy(props.chip || props.hugs ? QSizePolicy::Fixed : QSizePolicy::Expanding, QSizePolicy::Fixed);
     setEnabled(!props.chip || props.options.size() >= 2);
@@ -388,7 +423,7 @@ QSize ASelect::sizeHint() const {
         const int chevron = props_.options.size() >= 2 ? 4 + qRound(Icons::pixelsForPoints(8)) : 0;
         return QSize(8 + Painting::textWidth(Theme::system(12, QFont::DemiBold), shownText()) + chevron + 8, 26);
     }
-    const int height = std::max(30, 12 + textLines() * QFontMetrics(Theme::ui()).lineSpacing());
+    const int height = heightForWidth(static_cast<int>(props_.listWidth));
     if (props_.hugs) {
         const std::string text = shownText().toStdString();
         return QSize(static_cast<int>(std::ceil(OptionListModel::hugWidth(text, *props_.hugs, props_.symbol.has_value(),
@@ -396,6 +431,28 @@ QSize ASelect::sizeHint() const {
                      height);
     }
     return QSize(static_cast<int>(props_.listWidth), height);
+}
+
+int ASelect::fieldTextWidth(int width) const {
+    const int chevron = qRound(Icons::pixelsForPoints(10));
+    const int symbol = props_.symbol ? qRound(Icons::pixelsForPoints(11)) + 8 : 0;
+    return std::max(1, width - 20 - chevron - 4 - symbol);
+}
+
+QStringList ASelect::fieldLines(int width) const {
+    if (textLines() == 1) return {shownText()};
+    return TextBlock::lines(Theme::ui(), shownText(), fieldTextWidth(width), textLines());
+}
+
+bool ASelect::hasHeightForWidth() const { return textLines() > 1; }
+
+int ASelect::heightForWidth(int width) const {
+    // One line is the field's height whatever the script (the Arabic face's reported line is
+    // taller than the field, its letters are not); each further line a line step more.
+    constexpr int fieldHeight = 30;
+    const qsizetype lines = fieldLines(width).size();
+    if (props_.chip || lines <= 1) return fieldHeight;
+    return std::max(fieldHeight, 12 + TextBlock::height(Theme::ui(), lines));
 }
 
 QSize ASelect::minimumSizeHint() const {
@@ -454,13 +511,15 @@ void ASelect::paintField(QPainter& painter) {
     painter.setFont(Theme::ui());
     painter.setPen(Theme::color(placeholder || !isEnabled() ? ColorRole::textDisabled : ColorRole::textPrimary));
     const QFontMetrics metrics(painter.font());
-    const QString text = shownText();
-    if (textLines() == 1) {
+    const QStringList lines = fieldLines(width());
+    if (lines.size() <= 1) {
         Painting::drawText(painter, visual(area), Qt::AlignLeading | Qt::AlignVCenter,
-                           metrics.elidedText(text, Qt::ElideRight, area.width()));
+                           metrics.elidedText(shownText(), Qt::ElideRight, area.width()));
     } else {
-        Painting::drawText(painter, visual(area.adjusted(0, 6, 0, -6)),
-                           Qt::AlignLeading | Qt::AlignVCenter | Qt::TextWordWrap, text);
+        const int block = TextBlock::height(painter.font(), lines.size());
+        TextBlock::draw(painter, QRect(area.left(), (height() - block) / 2, area.width(), block), rect(), direction,
+                        lines, painter.font(), placeholder || !isEnabled() ? ColorRole::textDisabled : ColorRole::textPrimary,
+                        Qt::AlignLeading);
     }
 }
 

@@ -26,6 +26,8 @@ public:
         std::optional<QString> symbol; ///< drawn at the field's leading end
         bool chip = false;
         double listWidth = 260;
+        /// The most lines the closed field wraps its text onto; it is one line tall while the
+        /// text fits one line.
         int lines = 1;
         std::optional<double> hugs; ///< the field is as wide as its text, at most this
         /// The open list widens from `listWidth` to what its longest option needs, within the
@@ -46,6 +48,8 @@ public:
     [[nodiscard]] bool showsPlaceholder() const;
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
+    [[nodiscard]] bool hasHeightForWidth() const override;
+    [[nodiscard]] int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -57,6 +61,10 @@ private:
     void paintField(class QPainter& painter);
     void paintChip(class QPainter& painter);
     [[nodiscard]] int textLines() const;
+    /// The closed field's text broken into at most `textLines()` lines for a field `width` wide.
+    [[nodiscard]] QStringList fieldLines(int width) const;
+    /// The width of the closed field's text in a field `width` wide.
+    [[nodiscard]] int fieldTextWidth(int width) const;
     Props props_;
     PopoverHandle popover_{this};
 };
@@ -81,14 +89,16 @@ public:
     void pickFirst();
     [[nodiscard]] QSize sizeHint() const override;
     /// All its rows: the scroll area it stands in scrolls it rather than squeeze it (rows of a
-    /// taller script would otherwise be cut off with nothing to scroll).
-    [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
+    /// taller script would otherwise be cut off with nothing to scroll). Not its width: it is
+    /// as wide as the scroll area's viewport, so no row runs under the scroll bar.
+    [[nodiscard]] QSize minimumSizeHint() const override { return QSize(0, sizeHint().height()); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Placed {
@@ -99,6 +109,8 @@ private:
     };
     void layoutRows();
     [[nodiscard]] int labelLines(std::size_t option);
+    /// The width a coded option's label wraps at.
+    [[nodiscard]] int codedLabelWidth() const;
     [[nodiscard]] int rowAt(QPoint point) const;
     void paintRow(class QPainter& painter, std::size_t index) const;
     std::vector<AnyOption> options_;

@@ -7,17 +7,50 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QUrl>
 
 #include <algorithm>
 #include <cmath>
 
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/TextBlock.h"
 #include "app/views/kit/Theme.h"
 
 namespace kelvo {
+
+namespace {
+
+// Blocks in a face that reports a taller line than its letters take (the Arabic face's ~2.1
+// em) step their lines at `TextBlock::lineStep`, as the kit's labels do. A shortened line
+// keeps its ascent and gives up descent, so the document keeps that much room below its last
+// line for the marks under it. A block whose owner set a line height keeps it.
+void stepLines(QTextDocument& document) {
+    double lastGiven = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        lastGiven = 0;
+        QTextBlockFormat format = block.blockFormat();
+        if (format.lineHeightType() != QTextBlockFormat::SingleHeight) continue;
+        const QFont font = block.charFormat().font().resolve(document.defaultFont());
+        const double spacing = QFontMetricsF(font).lineSpacing();
+        const double step = TextBlock::lineStep(font, spacing);
+        if (step >= spacing) continue;
+        format.setLineHeight(100.0 * step / spacing, QTextBlockFormat::ProportionalHeight);
+        QTextCursor(block).setBlockFormat(format);
+        lastGiven = spacing - step;
+    }
+    if (lastGiven <= 0) return;
+    // The layout leaves the last block's own bottom margin out of the document's height; the
+    // root frame's counts.
+    QTextFrameFormat frame = document.rootFrame()->frameFormat();
+    frame.setBottomMargin(frame.bottomMargin() + std::ceil(lastGiven));
+    document.rootFrame()->setFrameFormat(frame);
+}
+
+} // namespace
 
 SelectableText::SelectableText(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -30,6 +63,7 @@ SelectableText::~SelectableText() = default;
 
 void SelectableText::setDocument(std::unique_ptr<QTextDocument> document) {
     document_ = std::move(document);
+    if (document_) stepLines(*document_);
     anchor_ = cursor_ = -1;
     updateGeometry();
     update();

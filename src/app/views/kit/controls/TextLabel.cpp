@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/TextBlock.h"
 #include "app/views/kit/Theme.h"
 
 namespace kelvo {
@@ -18,22 +19,32 @@ namespace {
 
 // Lays `layout` out in lines `width` wide as a wrapping label lays out its text: at word
 // boundaries, inside a word only where it is wider than the line, each line on a whole pixel
-// after the font's leading. Gives the height of the lines.
+// after the font's leading, its baseline a `TextBlock::lineStep` below the one before (the
+// first line's ascent and the last one's descent stay whole, so no mark is cut at the label's
+// edges). Gives the height of the lines.
 int wrapLines(QTextLayout& layout, const QFont& font, int width) {
     QTextOption option = layout.textOption();
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     const double leading = QFontMetricsF(font).leading();
-    double height = 0;
+    double baseline = 0;
+    double descent = 0;
+    double bottom = 0;
+    bool first = true;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(std::max(1, width));
-        height = std::ceil(height + leading);
-        line.setPosition(QPointF(0, height));
-        height += line.height();
+        const double top =
+            first ? std::ceil(leading)
+                  : std::ceil(baseline + TextBlock::lineStep(font, descent + leading + line.ascent()) - line.ascent());
+        line.setPosition(QPointF(0, top));
+        baseline = top + line.ascent();
+        descent = line.descent();
+        bottom = top + line.height();
+        first = false;
     }
     layout.endLayout();
-    return static_cast<int>(std::ceil(height));
+    return static_cast<int>(std::ceil(bottom));
 }
 
 // The label's text for a text layout, which breaks lines at its own separator, not at a newline.

@@ -7,24 +7,18 @@
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
+#include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/model/Layout.h"
 
 namespace kelvo {
 
 namespace {
 
-// A plain-text label whose colour follows a role.
+// A plain-text label whose colour follows a role: the kit's label, so that the hints which
+// wrap step their lines as every wrapped text of the kit does.
 QLabel* roleLabel(const QString& text, const QFont& font, ColorRole role, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    const auto colour = [label, role] {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, Theme::color(role));
-        label->setPalette(palette);
-    };
-    QObject::connect(&ThemeNotifier::instance(), &ThemeNotifier::changed, label, colour);
-    colour();
+    auto* label = new TextLabel(font, role, parent);
+    label->setText(text);
     return label;
 }
 

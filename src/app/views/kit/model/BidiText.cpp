@@ -63,8 +63,12 @@ QString separator() {
 
 QString joined(const QStringList& parts) {
     QStringList shown;
-    for (const QString& part : parts)
-        if (!part.isEmpty()) shown << firstStrong(part);
+    const bool rightToLeft = interfaceIsRightToLeft();
+    for (const QString& part : parts) {
+        if (part.isEmpty()) continue;
+        // A part its caller already isolated (a name, an amount) keeps that isolate alone.
+        shown << (rightToLeft && !wrappedWhole(part) ? isolated(part, Isolate::firstStrong) : part);
+    }
     return shown.join(separator());
 }
 

@@ -41,7 +41,8 @@ enum class Isolate {
 [[nodiscard]] QString separator();
 
 /// The non-empty `parts` joined by `separator()`; in a right-to-left interface each part in a
-/// first-strong isolate, so a Latin part keeps its order and the parts their places.
+/// first-strong isolate, so a Latin part keeps its order and the parts their places. A part
+/// already wrapped whole in an isolate is not wrapped again.
 [[nodiscard]] QString joined(const QStringList& parts);
 
 } // namespace kelvo::BidiText

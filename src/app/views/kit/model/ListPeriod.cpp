@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/l10n/L10n.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/PeriodText.h"
 #include "core/base/UnicodeText.h"
 #include "core/money/Format.h"
@@ -45,7 +46,9 @@ std::string title(const PeriodChoice& choice, const BooksDates& books) {
     if (choice.preset() == DatePreset(DatePreset::allTime)) {
         const std::array<FormatArgument, 1> since{
             FormatArgument(Format::formatted(dates.from, "yMMMd", false, Format::state().language))};
-        return L10n::text("All time") + " \u00B7 " + L10n::text("since %@", since);
+        return BidiText::joined({QString::fromStdString(L10n::text("All time")),
+                                 QString::fromStdString(L10n::text("since %@", since))})
+            .toStdString();
     }
     return PeriodText::range(dates.from, dates.to);
 }

@@ -1,5 +1,6 @@
 #include "app/views/kit/model/PickerOptions.h"
 
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 
 #include <algorithm>
@@ -15,12 +16,9 @@ constexpr AccountType allTypes[] = {AccountType::asset, AccountType::liability, 
                                     AccountType::income, AccountType::expense};
 
 std::string joined(const std::vector<CurrencyCode>& codes) {
-    std::string text;
-    for (const auto& code : codes) {
-        if (!text.empty()) text += " \u00B7 ";
-        text += code.rawValue();
-    }
-    return text;
+    QStringList parts;
+    for (const auto& code : codes) parts << QString::fromStdString(code.rawValue());
+    return BidiText::joined(parts).toStdString();
 }
 
 // The cache of currency infos: the language it was built for and its entries.
@@ -110,7 +108,10 @@ std::vector<SelectOption<CurrencyCode>> currencies(const std::vector<CurrencyCod
             option.detail = info.symbol;
             option.section = section;
             option.code = code.rawValue();
-            option.fieldLabel = wide ? code.rawValue() + " \u00B7 " + info.name : code.rawValue();
+            option.fieldLabel =
+                wide ? BidiText::joined({QString::fromStdString(code.rawValue()), QString::fromStdString(info.name)})
+                           .toStdString()
+                     : code.rawValue();
             option.keywords = std::move(info.countries);
             options.push_back(std::move(option));
         }

@@ -9,6 +9,7 @@
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
+#include "app/views/kit/controls/TextLabel.h"
 #include "core/money/Format.h"
 
 namespace kelvo::PickerParts {
@@ -122,14 +123,8 @@ void enableArrow(SymbolButton* arrow, bool enabled) {
 }
 
 QLabel* caption(const QString& text, const QFont& font, ColorRole role, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Theme::color(role));
-    label->setPalette(palette);
-    return label;
+    // The kit's wrapping label: its lines step as every wrapped text of the kit does.
+    return TextLabel::made(font, role, text, parent, true);
 }
 
 void addDivider(QVBoxLayout* layout) {
