@@ -340,6 +340,12 @@ TEST(MCPProcessTest, TheCommandNeedsNoQtLibraryAndExportsNoICU) {
     }
     EXPECT_NE(std::find(needed.begin(), needed.end(), "libc.so.6"), needed.end()) << dynamic.output;
     for (const std::string& library : needed) EXPECT_EQ(library.find("Qt"), std::string::npos) << library;
+    // A command linked to the shared ICU (sanitized and fuzz builds, or where the static
+    // libraries are missing) holds no copy of its own, and its copy relocations of ICU's tables
+    // are the shared library's own symbols: there is nothing to keep apart.
+    const bool sharedICU = std::any_of(needed.begin(), needed.end(),
+                                       [](const std::string& library) { return library.starts_with("libicu"); });
+    if (sharedICU) return;
     // The ICU built into the command stays its own: a module's Qt binds to the shared ICU, never
     // to symbols the command exports (ICU's names carry its major version, "u_strlen_72").
     const ProgramRun symbols = runProgram(readelf, {"--dyn-syms", "--wide", test::programPath()}, "");
