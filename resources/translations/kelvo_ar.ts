@@ -9589,7 +9589,7 @@
     </message>
     <message>
         <source>%@%% margin</source>
-        <translation>هامش %@%%</translation>
+        <translation>هامش ⁦%@%%⁩</translation>
     </message>
     <message>
         <source>%ld holdings</source>

@@ -1,11 +1,13 @@
 #include "app/views/chart/NameField.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/views/kit/Text.h"
 #include "app/views/kit/Theme.h"
@@ -15,7 +17,8 @@ namespace kelvo {
 
 namespace {
 constexpr int maxLines = 3;
-constexpr int verticalPadding = 6;
+// The height of every one-line control.
+constexpr int oneLineHeight = 30;
 } // namespace
 
 NameField::NameField(QWidget* parent) : FieldChrome(parent), editor_(new QPlainTextEdit(this)) {
@@ -38,7 +41,7 @@ NameField::NameField(QWidget* parent) : FieldChrome(parent), editor_(new QPlainT
         if (!setting_ && onEdited) onEdited(text());
     });
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFixedHeight(heightForLines(1));
+    fit();
 }
 
 void NameField::setText(const QString& text, const QString& placeholder) {
@@ -74,8 +77,20 @@ void NameField::setExpectedWidth(int width) {
     fit();
 }
 
+int NameField::lineHeight() const {
+    // The editor lays its lines out a whole line spacing apart.
+    return static_cast<int>(std::ceil(QFontMetricsF(editor_->font()).lineSpacing()));
+}
+
+int NameField::verticalPadding() const {
+    // One line sits in the middle of a field as tall as the other one-line controls: the Latin
+    // faces leave room above and below it, the Arabic face's line takes nearly all of it, and a
+    // fixed padding would make the field a third taller than the controls beside it.
+    return std::max(0, (oneLineHeight - lineHeight()) / 2);
+}
+
 int NameField::heightForLines(int lines) const {
-    return std::max(30, TextBlock::height(editor_->font(), lines) + 2 * verticalPadding);
+    return std::max(oneLineHeight, lines * lineHeight() + 2 * verticalPadding());
 }
 
 QSize NameField::sizeHint() const { return {240, height()}; }
@@ -85,6 +100,8 @@ QSize NameField::minimumSizeHint() const { return {120, height()}; }
 void NameField::fit() {
     // The height follows the lines the text takes at the field's width now; a new height asks
     // the form to lay out again, which never changes the width, so this settles at once.
+    const int padding = verticalPadding();
+    if (contentLayout()->contentsMargins().top() != padding) contentLayout()->setContentsMargins(10, padding, 10, padding);
     const int wanted = heightForLines(shownLines());
     if (height() != wanted || minimumHeight() != wanted) {
         setFixedHeight(wanted);

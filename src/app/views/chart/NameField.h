@@ -41,6 +41,8 @@ protected:
 private:
     void fit();
     [[nodiscard]] int linesFor(int width) const;
+    [[nodiscard]] int lineHeight() const;
+    [[nodiscard]] int verticalPadding() const;
     [[nodiscard]] int heightForLines(int lines) const;
     QPlainTextEdit* editor_;
     bool setting_ = false;

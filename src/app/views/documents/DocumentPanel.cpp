@@ -21,6 +21,7 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/AIBadge.h"
+#include "app/views/kit/controls/IconLink.h"
 #include "app/views/kit/controls/Labels.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -450,8 +451,10 @@ QWidget* DocumentPanel::buildFacts(const BusinessDocument& doc) {
             line->setContentsMargins(0, 0, 0, 0);
             line->setSpacing(4);
             line->addWidget(textLabel(fact.text, Theme::ui(), ColorRole::textPrimary, value));
-            auto* open = new TextButton(QStringLiteral("› ") + kelvo::tr("Contact"), ColorRole::accentText, Theme::ui(),
-                                        value);
+            // The chevron before the word points the reading way: it mirrors in a right-to-left
+            // interface.
+            auto* open = new IconLink(value);
+            open->setProps({kelvo::tr("Contact"), QStringLiteral("chevron.forward"), false, Theme::ui(), ColorRole::accentText});
             open->setObjectName(QStringLiteral("documentOpenContact"));
             open->setToolTip(kelvo::tr("Open %@", fact.text));
             const Uuid contact = *fact.contactID;

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "app/l10n/L10n.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/ActivityState.h"
 #include "app/views/attention/model/AttentionItems.h"
+#include "app/views/kit/model/BidiText.h"
+#include "core/money/Format.h"
 #include "core/investments/Holdings.h"
 #include "core/preferences/Preferences.h"
 #include "support/InvestmentBooks.h"
@@ -275,6 +278,25 @@ TEST(AttentionItemsTest, TextsAmountsAndLooksFollowEachKind) {
     const AttentionItem& goal = only(items, "goal-");
     EXPECT_EQ(goal.title, QStringLiteral("Guardrail breached"));
     EXPECT_EQ(goal.sub, QStringLiteral("Cash stays above $1M"));
+}
+
+// Among Arabic words a row's amount is one left-to-right piece: a signed one opened by a
+// left-to-right mark, so its "−" stays in front of the "$" and the digits.
+TEST(AttentionItemsTest, AmountsReadAsOnePieceInArabic) {
+    AttentionBooks b;
+    b.bill("2026-03-17", b.contact("Acme Supplies").id, "40");
+    b.post("2026-03-05", {{b.bank, "50", "0"}, {b.sales, "0", "50"}}, EntryStatus::draft, std::nullopt,
+           EntrySource::agent("Codex"));
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    const std::vector<AttentionItem> items = b.items();
+    const QString owed = BidiText::unwrapped(QString::fromStdString(Format::money(dec("-40"), CurrencyCode::usd(), false)));
+    const QString drafted = BidiText::unwrapped(QString::fromStdString(Format::money(dec("50"), CurrencyCode::usd(), false)));
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+    EXPECT_EQ(only(items, "bill-").amount, QString::fromUtf8("\u2066\u200E") + owed + QChar(0x2069));
+    EXPECT_EQ(only(items, "draft-").amount, QChar(0x2066) + drafted + QChar(0x2069));
+    EXPECT_TRUE(owed.contains(QStringLiteral("40.00"))) << owed.toStdString();
 }
 
 TEST(AttentionItemsTest, ManyOfAKindCountThemselves) {

@@ -1,11 +1,14 @@
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -16,6 +19,7 @@
 #include "app/views/chart/AccountPanel.h"
 #include "app/views/chart/ChartList.h"
 #include "app/views/chart/ChartOfAccountsView.h"
+#include "app/views/chart/NameField.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
@@ -311,6 +315,46 @@ TEST_F(ChartWidgets, TypingInTheEditorKeepsTheFieldAndTheCaretAndReturnSaves) {
     bool saved = false;
     for (const Account& account : store.workspace().accounts) saved |= account.code == "6510";
     EXPECT_TRUE(saved);
+}
+
+// The name field stands as tall as the one-line controls beside it in every script while its
+// name takes one line, its line whole inside the editor, and grows a line at a time beyond.
+TEST_F(ChartWidgets, TheNameFieldIsAsTallAsTheOtherControlsInEveryScript) {
+    struct Case {
+        const char* language;
+        const char* shortName;
+        const char* longName;
+    };
+    const Case cases[] = {
+        {"en", "Postage", "Software subscriptions and hosting for the shop and the website in every country"},
+        {"ar", "الإيجار", "اشتراكات البرامج والاستضافة للمتجر والموقع في كل بلد نبيع فيه منتجاتنا وخدماتنا"},
+        {"ja", "郵便料金", "店舗とウェブサイトのためのソフトウェアの購読料とホスティング費用、すべての国での販売にかかるもの"},
+    };
+    for (const Case& test : cases) {
+        Format::setLanguage(test.language);
+        QWidget row;
+        auto* layout = new QVBoxLayout(&row);
+        auto* field = new NameField;
+        field->setText(QString::fromUtf8(test.shortName), QString());
+        layout->addWidget(field);
+        layout->addStretch(1);
+        row.resize(300, 200);
+        row.show();
+        settle();
+        EXPECT_EQ(field->height(), 30) << test.language;
+        const QRect editor = field->editor()->geometry();
+        const int line = static_cast<int>(std::ceil(QFontMetricsF(field->editor()->font()).lineSpacing()));
+        EXPECT_GE(editor.top(), 0) << test.language;
+        EXPECT_LE(editor.bottom(), field->height() - 1) << test.language;
+        EXPECT_GE(editor.height(), line) << test.language << ": the line is cut";
+
+        field->setText(QString::fromUtf8(test.longName), QString());
+        settle();
+        EXPECT_GT(field->shownLines(), 1) << test.language;
+        EXPECT_GE(field->editor()->height(), field->shownLines() * line) << test.language << ": a line is cut";
+        EXPECT_GT(field->height(), 30) << test.language;
+    }
+    Format::setLanguage("en");
 }
 
 TEST_F(ChartWidgets, DeletingAnAccountOnlyVoidEntriesUseIsRefusedWithTheInUseSentence) {

@@ -7,6 +7,7 @@
 
 #include "app/ai/AIKeyring.h"
 #include "app/l10n/L10n.h"
+#include "app/l10n/Tr.h"
 #include "app/l10n/MomentText.h"
 #include "app/views/chat/model/CardLayout.h"
 #include "app/views/chat/model/CardModels.h"
@@ -126,11 +127,22 @@ TEST(ChatMessageModel, SummaryAndFacts) {
     L10n::use(AppLanguage::ar);
     Format::setLanguage("ar");
     const std::optional<QString> arabic = MessageModel::meta(reply);
+    const QString arabicSeconds = MessageModel::seconds(4);
+    const QString arabicSummary = MessageModel::summary(reply, {step("list_accounts", true)});
+    const QString oneTool = tr("Used 1 tool");
+    const QString thought = tr("Thought it through");
     L10n::use(AppLanguage::en);
     Format::setLanguage("en");
     ASSERT_TRUE(arabic);
-    EXPECT_TRUE(arabic->startsWith(QStringLiteral("\u200F\u2068Claude Code\u2069\u2002·\u2002"))) << arabic->toStdString();
-    EXPECT_TRUE(arabic->endsWith(QStringLiteral("\u2002·\u2002\u2066US$0.004\u2069"))) << arabic->toStdString();
+    // Every part in its own isolate, so the Latin name, the digits and the cost each keep their
+    // order and their places in the right-to-left line.
+    const QString dot = QStringLiteral("\u2002·\u2002");
+    EXPECT_EQ(*arabic, QStringLiteral("\u200F\u2068Claude Code\u2069") + dot + QChar(0x2068) + arabicSeconds +
+                           QChar(0x2069) + dot + QStringLiteral("\u2066US$0.004\u2069"))
+        << arabic->toStdString();
+    EXPECT_EQ(arabicSummary, QChar(0x2068) + oneTool + QChar(0x2069) + dot + QChar(0x2068) + thought + QChar(0x2069) + dot +
+                                 QChar(0x2068) + arabicSeconds + QChar(0x2069))
+        << arabicSummary.toStdString();
 
     // An older message without steps shows one done step per tool it used.
     ChatMessage older = ChatMessage::make(ChatMessage::Role::assistant, "Old");

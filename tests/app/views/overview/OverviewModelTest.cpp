@@ -3,6 +3,7 @@
 #include "core/money/Format.h"
 
 #include "OverviewTestBooks.h"
+#include "app/l10n/L10n.h"
 #include "app/views/overview/model/AccountsModel.h"
 #include "app/views/overview/model/CashChartModel.h"
 #include "app/views/overview/model/FigureTiles.h"
@@ -346,6 +347,23 @@ TEST(MonthProfitTest, ComparesWithThePreviousMonth) {
     EXPECT_EQ(card.net, minus + QStringLiteral("$250.00"));
     EXPECT_EQ(card.netColor, ColorRole::negative);
     EXPECT_EQ(card.margin, QStringLiteral("-25.0% margin")); // the number locale's own minus
+}
+
+// Among the Arabic words the margin's figure and its percent sign read as one left-to-right
+// piece, the sign in front of the digits.
+TEST(MonthProfitTest, TheMarginReadsAsOnePieceInArabic) {
+    OverviewTestBooks b;
+    b.sale("2026-05-05", "2000");
+    b.rentPaid("2026-05-06", "1000");
+    b.sale("2026-06-05", "1000");
+    b.rentPaid("2026-06-06", "1250");
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    const QString margin = MonthProfitModel::card(*b.overview()).margin;
+    const QString figure = OverviewText::number(dec("-25"), 1);
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+    EXPECT_EQ(margin, QString::fromUtf8("هامش \u2066") + figure + QStringLiteral("%\u2069")) << margin.toStdString();
 }
 
 TEST(MonthProfitTest, QuietMonthsShowNoChipsAndNoMargin) {

@@ -1,13 +1,13 @@
 #include "app/views/attention/model/AttentionTexts.h"
 
-#include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/base/BidiText.h"
 #include "core/money/Format.h"
 #include "core/records/BusinessDocument.h"
 
 namespace kelvo {
 
-QString isolated(const QString& text) { return BidiText::firstStrong(text); }
+QString isolated(const QString& text) { return FigureText::piece(text); }
 
 QString moneyText(const Decimal& amount, const CurrencyCode& currency) {
     return isolated(QString::fromStdString(Format::money(amount, currency, false)));

@@ -10,9 +10,9 @@ namespace kelvo {
 
 struct BusinessDocument;
 
-/// `text` kept in its own direction inside a right-to-left sentence (a first-strong isolate in
-/// a right-to-left interface), so an amount or a percentage placed after Arabic words keeps its
-/// sign on its own side; unchanged in a left-to-right interface.
+/// A figure (an amount, a percentage) kept as one left-to-right piece inside a right-to-left
+/// sentence, its sign in front of its digits (`FigureText::piece`); unchanged in a
+/// left-to-right interface.
 [[nodiscard]] QString isolated(const QString& text);
 
 /// `amount` written as money in `currency`, unsigned (a negative amount keeps its minus), as

@@ -137,7 +137,7 @@ QString entryTitle(const Context& context, const JournalEntry& entry) {
         text = q(entry.number);
     if (const Contact* contact = context.store.contact(entry.contactID)) {
         const QString name = q(contact->name);
-        if (!name.isEmpty() && !text.contains(name)) text += BidiText::separator() + name;
+        if (!name.isEmpty() && !text.contains(name)) text = BidiText::joined({text, name});
     }
     return text;
 }
@@ -153,9 +153,9 @@ QString entrySubtitle(const Context& context, const JournalEntry& entry) {
         default: break;
         }
     }
-    text += BidiText::separator() + kind;
-    if (entry.source.kind() == EntrySource::Kind::agent) text += BidiText::separator() + tr("made by %@", entry.source.text());
-    return text;
+    QStringList parts{text, kind};
+    if (entry.source.kind() == EntrySource::Kind::agent) parts << tr("made by %@", entry.source.text());
+    return BidiText::joined(parts);
 }
 
 EntryLines entryLines(const Context& context, const JournalEntry& entry) {
@@ -167,7 +167,7 @@ EntryLines entryLines(const Context& context, const JournalEntry& entry) {
         QString account = line.debit > Decimal() ? tr("Dr") : tr("Cr");
         account += u' ';
         if (const Account* found = context.store.account(line.accountID))
-            account += q(found->code) + BidiText::separator() + q(found->name);
+            account += BidiText::joined({q(found->code), q(found->name)});
         result.lines.push_back(
             {account, q(Format::plain(line.reportingAmount(scale).magnitude(), shownScale))});
     }
@@ -184,8 +184,8 @@ Decimal documentTotal(const BusinessDocument& document, const std::vector<TaxCod
 std::optional<QString> foreignLine(const Workspace& books, const BusinessDocument& document, const Decimal& total) {
     if (document.currency == books.reporting || !(document.rate > Decimal())) return std::nullopt;
     const Decimal converted = (total / document.rate).rounded(books.reporting.minorUnits(), RoundingMode::plain);
-    return QStringLiteral("≈ ") + money(converted, books.reporting) + BidiText::separator() +
-           tr("rate %@", Format::exchangeRate(document.rate));
+    return BidiText::joined(
+        {QStringLiteral("≈ ") + money(converted, books.reporting), tr("rate %@", Format::exchangeRate(document.rate))});
 }
 
 QString contactName(const Context& context, const BusinessDocument& document) {
@@ -473,9 +473,9 @@ Card documentCard(const Context& context, const ChatMessage& message, const Uuid
         card.pieces.emplace_back(Title{contactName(context, *document), money(total, document->currency), false, 2});
         if (foreign) card.pieces.emplace_back(Figures{*foreign});
         const std::size_t lines = document->lines.size();
-        card.pieces.emplace_back(note(dateText(document->issueDate, "yMMMd") + BidiText::separator() +
-                                      tr("due %@", dateText(document->dueDate, "yMMMd")) + BidiText::separator() +
-                                      (lines == 1 ? tr("1 line") : tr("%ld lines", static_cast<long>(lines)))));
+        card.pieces.emplace_back(note(BidiText::joined(
+            {dateText(document->issueDate, "yMMMd"), tr("due %@", dateText(document->dueDate, "yMMMd")),
+             lines == 1 ? tr("1 line") : tr("%ld lines", static_cast<long>(lines))})));
         if (problem) card.pieces.emplace_back(note(*problem, "exclamationmark.triangle", ColorRole::negative));
         if (draft) card.pieces.emplace_back(note(waitNote(context, AgentArea::documents, message), "info.circle"));
         if (draft) card.buttons.push_back(button(textKey("Decline"), "xmark", Action::declineDocument));
@@ -506,9 +506,9 @@ Card documentCard(const Context& context, const ChatMessage& message, const Uuid
     }
     card.pieces.emplace_back(Title{contactName(context, *document), money(total, document->currency), voided, 2});
     if (foreign) card.pieces.emplace_back(Figures{*foreign});
-    QString dates = tr("Issued %@", dateText(document->issueDate, "yMMMd"));
-    if (!paid) dates += BidiText::separator() + tr("due %@", dateText(document->dueDate, "yMMMd"));
-    card.pieces.emplace_back(note(dates));
+    QStringList dates{tr("Issued %@", dateText(document->issueDate, "yMMMd"))};
+    if (!paid) dates << tr("due %@", dateText(document->dueDate, "yMMMd"));
+    card.pieces.emplace_back(note(BidiText::joined(dates)));
     if (!document->number.empty()) {
         for (const JournalEntry* entry : context.index.voided()) {
             if (entry->voidNote && entry->voidNote->find(document->number) != std::string::npos) {
@@ -592,7 +592,7 @@ Card pendingCard(const Context& context, const ChatMessage& message, const Uuid&
     const JournalEntry* targetEntry = first && !targetDocument ? context.index.entryNumbered(*first) : nullptr;
     if (targetDocument) {
         if (const Contact* contact = context.store.contact(targetDocument->contactID))
-            title += BidiText::separator() + BidiText::firstStrong(q(contact->name));
+            title = BidiText::joined({title, q(contact->name)});
     }
     std::optional<QString> amount;
     if (record && record->amount) {
@@ -744,8 +744,8 @@ Card overdueCard(const Context& context, DocumentKind kind) {
     }
     std::stable_sort(late.begin(), late.end(), [](const Late& a, const Late& b) { return a.from < b.from; });
     card.symbol = QStringLiteral("clock");
-    card.state = (bills ? tr("Overdue bills") : tr("Overdue invoices")) + BidiText::separator() +
-                 QString::fromStdString(L10n::number(static_cast<std::int64_t>(late.size())));
+    card.state = BidiText::joined({bills ? tr("Overdue bills") : tr("Overdue invoices"),
+                                   QString::fromStdString(L10n::number(static_cast<std::int64_t>(late.size())))});
     card.number = dateText(today, "MMMd");
     card.numberMono = false;
     card.tone = CardTone::quiet;
@@ -795,7 +795,7 @@ Card profitLossCard(const Context& context, const std::vector<ChatPeriod>& perio
     Card card;
     const Workspace& books = context.index.books();
     card.symbol = QStringLiteral("chart.bar");
-    card.state = tr("Profit and loss") + BidiText::separator() + (periods.empty() ? QString() : periodName(periods.front(), true));
+    card.state = BidiText::joined({tr("Profit and loss"), periods.empty() ? QString() : periodName(periods.front(), true)});
     card.numberMono = false;
     card.tone = CardTone::quiet;
     ProfitTable table;

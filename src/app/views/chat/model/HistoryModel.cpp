@@ -40,7 +40,7 @@ Menu menu(const std::vector<ChatThread>& threads, const QString& query, const Uu
         Row row;
         row.id = thread.id;
         row.title = title;
-        row.subtitle = when + BidiText::separator() + tr("%ld messages", questions(thread));
+        row.subtitle = BidiText::joined({when, tr("%ld messages", questions(thread))});
         row.dot = Pickers::appColor(thread.backend);
         row.isCurrent = thread.id == current;
         result.groups[group].rows.push_back(std::move(row));

@@ -55,12 +55,6 @@ constexpr StepTitle stepTitles[] = {
     {"save_contact", textKey("Saving a contact"), textKey("Saved a contact")},
 };
 
-void join(QString& into, const QString& part) {
-    if (part.isEmpty()) return;
-    if (!into.isEmpty()) into += BidiText::separator();
-    into += part;
-}
-
 } // namespace
 
 QString stepTitle(std::string_view tool, bool done) {
@@ -96,33 +90,30 @@ QString seconds(double value) {
 }
 
 QString summary(const ChatMessage& message, const std::vector<ChatStep>& steps) {
-    QString text;
+    QStringList parts;
     if (!steps.empty())
-        join(text, steps.size() == 1 ? tr("Used 1 tool") : tr("Used %ld tools", static_cast<long>(steps.size())));
+        parts << (steps.size() == 1 ? tr("Used 1 tool") : tr("Used %ld tools", static_cast<long>(steps.size())));
     const int failed = failures(steps);
     if (failed == 0) {
-        if (message.thinking && !message.thinking->empty()) join(text, tr("Thought it through"));
+        if (message.thinking && !message.thinking->empty()) parts << tr("Thought it through");
     } else {
-        join(text, failed == 1 ? tr("1 failed") : tr("%ld failed", static_cast<long>(failed)));
+        parts << (failed == 1 ? tr("1 failed") : tr("%ld failed", static_cast<long>(failed)));
     }
-    if (message.seconds) join(text, seconds(*message.seconds));
-    return text;
+    if (message.seconds) parts << seconds(*message.seconds);
+    return BidiText::joined(parts);
 }
 
 std::optional<QString> meta(const ChatMessage& message) {
     // In a right-to-left interface the model's Latin name would make the whole line run left to
-    // right: it is isolated, the cost kept as one left-to-right figure, and the line starts
-    // right to left.
-    const bool rightToLeft = Format::isRightToLeft(Format::state().language);
-    QString text;
-    if (message.model) {
-        const QString model = QString::fromStdString(*message.model);
-        join(text, rightToLeft ? QChar(0x2068) + model + QChar(0x2069) : model);
-    }
-    if (message.seconds) join(text, seconds(*message.seconds));
-    if (message.cost && *message.cost > 0) join(text, FigureText::isolated(Pickers::dollars(*message.cost)));
+    // right: each part keeps its own isolate, the cost one left-to-right figure, and the line
+    // starts right to left.
+    QStringList parts;
+    if (message.model) parts << QString::fromStdString(*message.model);
+    if (message.seconds) parts << seconds(*message.seconds);
+    if (message.cost && *message.cost > 0) parts << FigureText::isolated(Pickers::dollars(*message.cost));
+    QString text = BidiText::joined(parts);
     if (text.isEmpty()) return std::nullopt;
-    if (rightToLeft) text.prepend(QChar(0x200F));
+    if (BidiText::interfaceIsRightToLeft()) text.prepend(QChar(0x200F));
     return text;
 }
 

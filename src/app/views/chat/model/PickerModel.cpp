@@ -76,8 +76,8 @@ std::vector<MenuItem> modelMenu(AgentBackend backend, const std::string& model,
     std::vector<MenuItem> items;
     for (AgentBackend app : AgentBackends::apps) {
         const bool found = installed(app);
-        items.push_back(section(text(AgentBackends::title(app)) + BidiText::separator() +
-                                (found ? tr("your plan") : tr("not installed"))));
+        items.push_back(section(BidiText::joined(
+            {text(AgentBackends::title(app)), found ? tr("your plan") : tr("not installed")})));
         for (const AgentModelChoice& choice : AgentBackends::models(app)) {
             MenuItem row;
             row.title = tr(choice.title);
@@ -98,8 +98,8 @@ std::vector<MenuItem> modelMenu(AgentBackend backend, const std::string& model,
     for (const auto& [provider, models] : choices) {
         items.push_back(ofKind(MenuItem::Kind::divider));
         const bool local = provider.isLocal();
-        items.push_back(section(QString::fromStdString(provider.name) + BidiText::separator() +
-                                (local ? tr("free") : tr("your key"))));
+        items.push_back(section(
+            BidiText::joined({QString::fromStdString(provider.name), local ? tr("free") : tr("your key")})));
         for (const AIModel& entry : models) {
             MenuItem row;
             row.title = QString::fromStdString(entry.title);

@@ -14,6 +14,12 @@ namespace kelvo::FigureText {
 /// unchanged otherwise and when empty.
 [[nodiscard]] QString isolated(const QString& text);
 
+/// A figure of digits and signs ("+$639", "−$40.00", "15%") set among right-to-left words: in a
+/// left-to-right isolate, opened by a left-to-right mark when a sign leads, so the sign stays in
+/// front of the digits also where a renderer skips the isolate. An isolate `text` came in is
+/// taken off first; left to right it is given back without one.
+[[nodiscard]] QString piece(const QString& text);
+
 /// `Format::money` as interface text ("−" before a negative amount, "+" before a positive one
 /// with `plus`), isolated as a whole in a right-to-left interface.
 [[nodiscard]] QString money(const Decimal& amount, const CurrencyCode& currency, bool plus = false);

@@ -1,23 +1,15 @@
 #include "app/views/planner/model/PlannerText.h"
 
 #include "app/l10n/L10n.h"
-#include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/money/Format.h"
 
 namespace kelvo::PlannerText {
 
 namespace {
 
-// A figure as one left-to-right piece right to left: a left-to-right isolate, opened by a
-// left-to-right mark when a sign leads, which keeps "+" before "$" also where the isolate alone
-// would not. `text` may come wrapped in the formats' own isolate; that one is taken off.
-QString figure(const std::string& text) {
-    const QString inner = BidiText::unwrapped(QString::fromStdString(text));
-    if (!BidiText::interfaceIsRightToLeft()) return inner;
-    const bool signed_ = !inner.isEmpty() && (inner.front() == QLatin1Char('+') || inner.front() == QLatin1Char('-') ||
-                                              inner.front() == QChar(0x2212));
-    return BidiText::leftToRight(signed_ ? QChar(0x200E) + inner : inner);
-}
+// A figure as one left-to-right piece right to left, its sign in front of its digits.
+QString figure(const std::string& text) { return FigureText::piece(QString::fromStdString(text)); }
 
 } // namespace
 
