@@ -62,7 +62,7 @@ QString line(const Workspace& books, const Account& account, const CurrencyCode&
         for (const CurrencyCode& code : account.currencies) codes.push_back(QString::fromStdString(code.rawValue()));
         middle = codes.join(QStringLiteral(", "));
     }
-    return ReconciliationText::dotted(
+    return BidiText::joined(
         {QString::fromStdString(account.code), middle, status(books, account, currency, today).text});
 }
 

@@ -1,6 +1,7 @@
 #include "app/views/reconciliation/model/HistoryModel.h"
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/reconciliation/model/ReconciliationText.h"
 #include "core/banking/ReconciliationStatement.h"
 
@@ -52,7 +53,7 @@ std::vector<Row> rows(const Workspace& books, const std::vector<Reconciliation>&
         Row row;
         row.id = r.id;
         row.title = ReconciliationText::periodText(books, r);
-        row.details = ReconciliationText::dotted(
+        row.details = BidiText::joined(
             {r.clearedLineIDs.empty() ? kelvo::tr("no transactions")
                                       : kelvo::tr("%ld ticked", static_cast<long>(r.clearedLineIDs.size())),
              r.completedOn ? kelvo::tr("finished %@", date(*r.completedOn, "yMMMd")) : QString(),

@@ -4,6 +4,7 @@
 
 #include "app/l10n/AccountGroupText.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/reconciliation/model/ReconciliationText.h"
 #include "core/banking/BankAccounts.h"
 #include "core/ledger/AccountLines.h"
@@ -34,7 +35,7 @@ std::vector<Candidate> candidates(const Workspace& books) {
                                 : count == 1 ? kelvo::tr("1 entry")
                                              : kelvo::tr("%ld entries", static_cast<long>(count));
         made.push_back({*account, QString::fromStdString(account->displayName()),
-                        ReconciliationText::dotted(
+                        BidiText::joined(
                             {kelvo::tr("Asset"), accountGroupText(account->group.value_or(std::string())), entries})});
     }
     return made;

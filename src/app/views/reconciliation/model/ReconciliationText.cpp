@@ -44,10 +44,6 @@ QString periodText(const Workspace& books, const Reconciliation& reconciliation)
     return startText(*start, end) + QStringLiteral(" – ") + date(end, "yMMMd");
 }
 
-QString dotted(std::initializer_list<QString> parts) {
-    return BidiText::joined(QStringList(parts));
-}
-
 bool isCard(const Account& account) { return account.type == AccountType::liability; }
 
 QString kindWord(const Account& account) {

@@ -34,8 +34,6 @@ namespace kelvo::ReconciliationText {
 /// The statement period of `reconciliation`: "Nov 1 – Nov 30, 2026", or "ends Nov 30, 2026"
 /// without a known start.
 [[nodiscard]] QString periodText(const Workspace& books, const Reconciliation& reconciliation);
-/// The texts joined by " · ", empty ones left out.
-[[nodiscard]] QString dotted(std::initializer_list<QString> parts);
 /// A card account: a liability, whose amounts are owed.
 [[nodiscard]] bool isCard(const Account& account);
 /// "Bank", "Cash" or "Card" for the account, as a kind word.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/reconciliation/model/ReconciliationText.h"
 #include "app/views/reconciliation/model/StatementNotes.h"
 #include "core/banking/ReconciliationStatement.h"
@@ -66,7 +67,7 @@ Row row(const Workspace& books, const ReconciliationStatus::Item& item, const Cu
             }
         }
     }
-    made.details = ReconciliationText::dotted(
+    made.details = BidiText::joined(
         {context.card ? (item.amount.signum() > 0 ? kelvo::tr("Charge") : kelvo::tr("Payment")) : QString(),
          QString::fromStdString(item.entry.number), contact, category(books, item, context.card).value_or(QString())});
     if (carried) {

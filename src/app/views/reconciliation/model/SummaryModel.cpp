@@ -17,7 +17,7 @@ using ReconciliationText::date;
 using ReconciliationText::money;
 
 QString topStrip(const Account& account, const Reconciliation& reconciliation) {
-    return ReconciliationText::dotted({QString::fromStdString(account.code), ReconciliationText::kindWord(account),
+    return BidiText::joined({QString::fromStdString(account.code), ReconciliationText::kindWord(account),
                                        QString::fromStdString(reconciliation.currency.rawValue())});
 }
 

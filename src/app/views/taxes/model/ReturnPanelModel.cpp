@@ -29,8 +29,6 @@ namespace {
 
 using Status = TaxReturn::Status;
 
-QString dotted(const QString& first, const QString& second) { return TaxTexts::joined({first, second}); }
-
 // The day the return was filed: its filing's filed day, else its first payment's; today
 // without a filing.
 LocalDate filedDay(const TaxReturn& taxReturn, LocalDate today) {
@@ -70,7 +68,7 @@ TitleBlock titleBlock(const TaxReturn& taxReturn, LocalDate today, const Currenc
     block.title = TaxTexts::returnAndPeriod(taxReturn);
     const LocalDate until = std::clamp(today, period.start, period.end);
     block.period = TaxTexts::range(period.start, until);
-    if (status == Status::collecting) block.period = dotted(block.period, tr("so far"));
+    if (status == Status::collecting) block.period = TaxTexts::joined({block.period, tr("so far")});
     const bool net = taxReturn.isPaid() ||
                      (status != Status::collecting && status != Status::changed && !taxReturn.isPartPaid());
     block.amount = TaxTexts::money(net ? taxReturn.netOwed() : taxReturn.stillOwed(), reporting);
@@ -84,12 +82,12 @@ TaxStatusLine statusLine(const TaxReturn& taxReturn, LocalDate today, const Curr
     const std::optional<LocalDate>& due = taxReturn.period.due;
     const auto timing = [&](const QString& text) {
         if (!due) return text;
-        return dotted(text, TaxTexts::paymentTiming(paymentDay(taxReturn, today), *due));
+        return TaxTexts::joined({text, TaxTexts::paymentTiming(paymentDay(taxReturn, today), *due)});
     };
     switch (status) {
     case Status::collecting: {
         QString text = tr("Collecting · the period ends %@", TaxTexts::monthDay(taxReturn.period.end));
-        if (due) text = dotted(text, tr("due %@", TaxTexts::monthDay(*due)));
+        if (due) text = TaxTexts::joined({text, tr("due %@", TaxTexts::monthDay(*due))});
         return {text, QStringLiteral("circle.dashed"), ColorRole::textSecondary};
     }
     case Status::due:
@@ -171,10 +169,10 @@ std::vector<FilingStep> steps(const TaxReturn& taxReturn, LocalDate today, const
         FilingStep step{tr("Due"), day, State::pending};
         if (paidDate) {
             const bool missed = due < *paidDate;
-            step.value = dotted(day, missed ? tr("late") : tr("met"));
+            step.value = TaxTexts::joined({day, missed ? tr("late") : tr("met")});
             step.state = missed ? State::late : State::done;
         } else if (daysLate(taxReturn, today)) {
-            step.value = dotted(day, tr("late"));
+            step.value = TaxTexts::joined({day, tr("late")});
             step.state = State::late;
         } else if (status == Status::nothingToPay || filedAtZeroAndPaid) {
             step.state = State::done;
@@ -186,7 +184,7 @@ std::vector<FilingStep> steps(const TaxReturn& taxReturn, LocalDate today, const
     if (filedDate) {
         QString value = TaxTexts::monthDay(*filedDate);
         if (filing->amount.isZero() && filing->notPaid != true)
-            value = dotted(value, TaxTexts::money(Decimal(), reporting));
+            value = TaxTexts::joined({value, TaxTexts::money(Decimal(), reporting)});
         dated.emplace_back(*filedDate, FilingStep{tr("Filed"), value, State::done});
     }
     if (paidDate)
@@ -309,7 +307,7 @@ HowSection how(const TaxReturn& taxReturn, int taggedLines) {
     const QString codes = taxReturn.codes.size() == 1
                               ? QString::fromStdString(taxReturn.codes.front().code)
                               : tr("%ld codes", static_cast<std::int64_t>(taxReturn.codes.size()));
-    section.counts = dotted(codes, taggedLines == 1 ? tr("1 line") : tr("%ld lines", taggedLines));
+    section.counts = TaxTexts::joined({codes, taggedLines == 1 ? tr("1 line") : tr("%ld lines", taggedLines)});
     QString names;
     for (const TaxCode& code : taxReturn.codes) {
         if (!names.isEmpty()) names += QStringLiteral(", ");
