@@ -511,7 +511,10 @@ void ASelect::paintField(QPainter& painter) {
     painter.setFont(Theme::ui());
     painter.setPen(Theme::color(placeholder || !isEnabled() ? ColorRole::textDisabled : ColorRole::textPrimary));
     const QFontMetrics metrics(painter.font());
-    const QStringList lines = fieldLines(width());
+    // Lines beyond the height the layout gave (a layout that does not ask the height for the
+    // width) would spill over the frame: then one line, cut, as a one-line field shows it.
+    QStringList lines = fieldLines(width());
+    if (lines.size() > 1 && heightForWidth(width()) > height()) lines = {shownText()};
     if (lines.size() <= 1) {
         Painting::drawText(painter, visual(area), Qt::AlignLeading | Qt::AlignVCenter,
                            metrics.elidedText(shownText(), Qt::ElideRight, area.width()));
