@@ -4,6 +4,11 @@
 # `make fuzz` builds the libFuzzer targets with clang and runs each for a while (see below).
 
 JOBS ?= $(shell nproc)
+# Tests run four to a core: most of a test run's time is the window app's tests waiting on their
+# event loops (a snapshot run idles nine tenths of its time), so on two cores `ctest -j 2` took
+# 6 min 20 s of which 4.7 CPU-min, and `-j 8` 3 min 43 s. At most 16 at once: a snapshot run
+# holds a few hundred MB.
+TEST_JOBS ?= $(shell n=$$(( $(JOBS) * 4 )); echo $$(( n < 16 ? n : 16 )))
 
 # ccache: paths under this checkout are hashed relative to it, so a second clone (CI's) hits
 # what the first one compiled; the sloppiness lets precompiled headers be cached. Never add
@@ -41,7 +46,7 @@ run: build
 	fi
 
 test: build
-	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(TEST_JOBS)
 
 # The core's tests and the fuzz replays alone, without the window app's tests (the program is
 # built: the MCP tests run it): with SANITIZE=1 this is CI's second run, under AddressSanitizer

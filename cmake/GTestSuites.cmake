@@ -1,0 +1,31 @@
+# kelvo_gtest_suites(<target> [PROPERTIES <name> <value>...])
+#
+# Registers each GoogleTest suite of the test program <target> as one CTest test, named
+# "<target>.<suite>" and running `<program> --gtest_filter=<suite>.*`, with the properties given.
+# The suites are listed when CTest starts (as gtest_discover_tests' PRE_TEST mode lists tests),
+# so a new test needs no new configure.
+#
+# Why suites and not tests: a window app test program takes about 70 ms of CPU to start (Qt, its
+# platform plugin, fonts), more than most of its tests take to run; one process per test spent
+# more of a test run starting programs than testing. A suite's tests share a fixture's type and
+# run together, as they do when the program runs whole, which every such program is checked to
+# pass. Programs whose single tests run for tens of seconds (the snapshot runs) keep one CTest
+# test per test through gtest_discover_tests, so CTest can spread them over the cores.
+#
+# A suite whose every test skips itself is reported as passed, with the skip in its output.
+function(kelvo_gtest_suites target)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "PROPERTIES")
+  set(script "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
+  # Bracket arguments keep the values as they are; each property is one name and one value.
+  set(properties "")
+  foreach(item IN LISTS ARG_PROPERTIES)
+    string(APPEND properties " [==[${item}]==]")
+  endforeach()
+  file(GENERATE OUTPUT "${script}" CONTENT
+"set(kelvo_suites_program [==[$<TARGET_FILE:${target}>]==])
+set(kelvo_suites_prefix [==[${target}]==])
+set(kelvo_suites_properties${properties})
+include([==[${PROJECT_SOURCE_DIR}/cmake/GTestSuitesAdd.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
+endfunction()
