@@ -158,6 +158,44 @@ TEST_F(ReportPrintTest, ColumnWidthsAndRowHeightsFollowTheMeasuredTexts) {
     EXPECT_EQ(PrintTableLayout(nine, 842, measurer).figureSize(row("r", "R", ReportRowStyle::grand)), 8.5);
 }
 
+TEST_F(ReportPrintTest, ALongNameTakesTheFiguresSlackUpToItsShareOfTheTable) {
+    // Twelve months and their total on landscape A4: 746 points of table, every character 5
+    // points wide. The figures ("1.00") need 22 points, the headings ("Jan 2026", 42 points)
+    // may shrink to 34; before any narrowing a column is 45.8 points and the label 72.
+    const FixedPrintMeasurer measurer(5);
+    constexpr double table = 842 - 96;
+    const struct {
+        std::size_t characters;
+        double label;
+        double column;
+    } cases[] = {
+        {8, 72, (table - 150) / 13},        // "x" * 8 at its indent fits: nothing changes
+        {20, 124, (table - 124) / 13 - 6},  // 100 + 2 of slack + 22 of indent: the label fits
+        {100, table - 13 * 40, 34},         // the share stops at the headings' least width
+    };
+    for (const auto& c : cases) {
+        Report report;
+        report.kind = ReportKind::profitAndLoss;
+        for (int m = 1; m <= 12; ++m) {
+            const LocalDate first(2026, m, 1);
+            report.columns.push_back(ReportColumn{ReportColumnKind::period, {}, first, first.endOfMonth()});
+        }
+        report.columns.push_back(ReportColumn{ReportColumnKind::total, {}, day("2026-01-01"), day("2026-12-31")});
+        ReportValues ones(13, dec("1"));
+        report.rows = {row("income", "Income", ReportRowStyle::section),
+                       row("a", std::string(c.characters, 'x'), ReportRowStyle::item, ones, 1),
+                       row("net", "Net", ReportRowStyle::grand, ones)};
+        const PrintedReport printed = PrintedReport::prepare(context(), report, std::nullopt, ReportScale::full);
+        const PrintTableLayout layout(printed, 842, measurer);
+        EXPECT_NEAR(layout.labelWidth(), c.label, 0.01) << c.characters;
+        EXPECT_NEAR(layout.width(), c.column, 0.01) << c.characters;
+        // The table still spans the page exactly, every figure at its full size.
+        EXPECT_NEAR(layout.labelWidth() + 13 * (layout.width() + 6), table, 0.01) << c.characters;
+        EXPECT_EQ(layout.figureScale(), 1) << c.characters;
+        EXPECT_GE(layout.headingScale(), PrintTableLayout::headingMinScale) << c.characters;
+    }
+}
+
 TEST_F(ReportPrintTest, CellsPrintDashesForColumnsBeforeTheBooksAndChangesThatCannotBeShown) {
     const FixedPrintMeasurer measurer;
     Report report;
@@ -394,6 +432,35 @@ TEST_F(ReportPrintTest, TheFrameNamesTheBusinessAndItsDetails) {
         profile.logoColor = c.logo;
         EXPECT_EQ(paperAccent(profile, c.branded), c.accent);
     }
+}
+
+TEST_F(ReportPrintTest, AnArabicPageWritesItsHeadingsDatesAndPageNumbersInArabic) {
+    Format::setLanguage("ar");
+    L10n::use(AppLanguage::ar);
+    PaperFrame frame;
+    frame.page = 2;
+    frame.pages = 12;
+    const QString label = frame.pageLabel();
+
+    // The ledger's export keeps English headings and ISO dates for other programs; its page
+    // writes them as the interface does. An unreadable date and the other cells stay as they are.
+    const std::vector<LedgerPaper::Line> printed = LedgerPaper::printedLines(
+        {{"Account", "Date", "Entry", "Description", "Contact", "Offset account", "Debit", "Credit", "Balance"},
+         {"1010 · Bank", "2026-12-04", "JE-0118", "Stripe payout", "", "4100 · Sales", "100.00", "0.00", "1100.00"},
+         {"1010 · Bank", "", "", "Earlier years", "", "", "", "5.00", "5.00"},
+         {"1010 · Bank", "soon", "", "", "", "", "", "", ""}});
+    Format::setLanguage("en");
+    L10n::use(AppLanguage::en);
+
+    EXPECT_EQ(label.toStdString(), "الصفحة ٢ من ١٢");
+    const LedgerPaper::Line heading{"حساب", "التاريخ", "قيد",  "الوصف", "جهة اتصال", "الحساب المقابل",
+                                    "مدين", "دائن",    "الرصيد"};
+    ASSERT_EQ(printed.size(), 4u);
+    EXPECT_EQ(printed[0], heading);
+    EXPECT_EQ(printed[1][1], "٤ ديسمبر ٢٠٢٦");
+    EXPECT_EQ(printed[1][6], "100.00");
+    EXPECT_EQ(printed[2][1], "");
+    EXPECT_EQ(printed[3][1], "soon");
 }
 
 TEST_F(ReportPrintTest, TheMarkIsFinalOnlyWhenTheBooksAreClosedThroughThePeriodsEnd) {

@@ -6,8 +6,30 @@
 #include "app/l10n/Tr.h"
 #include "app/views/reports/model/PrintedReport.h"
 #include "app/views/reports/model/ReportPagination.h"
+#include "core/base/TextKey.h"
 
 namespace kelvo::LedgerPaper {
+
+std::vector<Line> printedLines(const std::vector<Line>& lines) {
+    // The export's header, column by column; a header of other or more columns keeps the rest.
+    static const char* const headings[] = {textKey("Account"), textKey("Date"),           textKey("Entry"),
+                                           textKey("Description"), textKey("Contact"), textKey("Offset account"),
+                                           textKey("Debit"),   textKey("Credit"),      textKey("Balance")};
+    constexpr std::size_t dateColumn = 1;
+    std::vector<Line> printed = lines;
+    for (std::size_t at = 0; at < printed.size(); ++at) {
+        Line& line = printed[at];
+        if (at == 0) {
+            for (std::size_t i = 0; i < line.size() && i < std::size(headings); ++i)
+                if (line[i] == headings[i]) line[i] = tr(headings[i]).toStdString();
+            continue;
+        }
+        if (line.size() <= dateColumn || line[dateColumn].empty()) continue;
+        if (const std::optional<LocalDate> day = LocalDate::parse(line[dateColumn]))
+            line[dateColumn] = ReportCaptions::date(*day, "yMMMd").toStdString();
+    }
+    return printed;
+}
 
 int rowsPerPage(double room) noexcept { return std::max(1, static_cast<int>(std::floor(room / 15)) - 1); }
 

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 
 namespace kelvo {
@@ -93,7 +94,7 @@ std::pair<QString, QString> PaperFrame::footerLines() const {
 }
 
 QString PaperFrame::pageLabel() const {
-    return tr("Page %@ of %@", std::to_string(page), std::to_string(pages));
+    return tr("Page %@ of %@", L10n::number(page), L10n::number(pages));
 }
 
 } // namespace kelvo
