@@ -684,28 +684,18 @@ std::vector<PrintedPage> packPages(const ReportContext& context, LocalDate month
 
 namespace {
 
-// One line of the ledger's grid, 15 points high with its rule along the bottom edge.
-void paintLedgerLine(Canvas& canvas, const LedgerPaper::Line& line, bool head, double x, double y, double width) {
-    constexpr double gap = 6;
-    double fixed = 0;
-    int flexible = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (const std::optional<double> w = LedgerPaper::columnWidth(i)) {
-            fixed += *w;
-        } else {
-            ++flexible;
-        }
-    }
-    const double gaps = line.empty() ? 0 : gap * static_cast<double>(line.size() - 1);
-    const double share = flexible > 0 ? std::max(0.0, (width - fixed - gaps) / flexible) : 0;
+constexpr double ledgerGap = 6;
+
+// One line of the ledger's grid in columns `widths` wide, 15 points high with its rule along
+// the bottom edge.
+void paintLedgerLine(Canvas& canvas, const LedgerPaper::Line& line, bool head, const std::vector<double>& widths,
+                     double x, double y, double width) {
     double at = x;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const double w = LedgerPaper::columnWidth(i).value_or(share);
-        const bool mono = !head && (i >= 6);
-        const QFont f = pf(7.5, head ? W::medium : W::regular, mono && !rightToLeft());
-        canvas.fittedLine(QString::fromStdString(line[i]), f, color(head ? PrintInk::mute : PrintInk::ink), at,
-                          y + 7.5, w, LedgerPaper::trailing(i) ? Align::trailing : Align::leading, 1);
-        at += w + gap;
+    for (std::size_t i = 0; i < line.size() && i < widths.size(); ++i) {
+        canvas.fittedLine(QString::fromStdString(line[i]), font(LedgerPaper::cellFont(i, head)),
+                          color(head ? PrintInk::mute : PrintInk::ink), at, y + 7.5, widths[i],
+                          LedgerPaper::trailing(i) ? Align::trailing : Align::leading, 1);
+        at += widths[i] + ledgerGap;
     }
     if (head) {
         canvas.fill(x, y + 14, width, 1, color(PrintInk::ink));
@@ -732,19 +722,21 @@ std::vector<PrintedPage> ledgerPages(const ReportContext& context, const std::ve
     }
     const LedgerPaper::Line header = printed.empty() ? LedgerPaper::Line{} : printed.front();
     const double pageWidth = options.pageWidth();
+    // One set of columns for every page, from the widest cells of the whole ledger.
+    const std::vector<double> widths = LedgerPaper::columnWidths(printed, pageWidth - 96, ledgerGap, measurer());
     std::vector<PrintedPage> pages;
     count = static_cast<int>(blocks.size());
     for (int i = 0; i < count; ++i) {
         PrintedPage page;
         page.frame = LedgerPaper::frame(context, title, from, to, options, i, count);
-        page.content = [header, block = blocks[static_cast<std::size_t>(i)], pageWidth](QPainter& painter,
-                                                                                      const QRectF& room) {
+        page.content = [header, widths, block = blocks[static_cast<std::size_t>(i)], pageWidth](QPainter& painter,
+                                                                                              const QRectF& room) {
             Canvas canvas(painter, pageWidth);
             double y = room.top();
-            paintLedgerLine(canvas, header, true, room.left(), y, room.width());
+            paintLedgerLine(canvas, header, true, widths, room.left(), y, room.width());
             for (const LedgerPaper::Line& line : block) {
                 y += 15;
-                paintLedgerLine(canvas, line, false, room.left(), y, room.width());
+                paintLedgerLine(canvas, line, false, widths, room.left(), y, room.width());
             }
         };
         pages.push_back(std::move(page));

@@ -463,6 +463,38 @@ TEST_F(ReportPrintTest, AnArabicPageWritesItsHeadingsDatesAndPageNumbersInArabic
     EXPECT_EQ(printed[3][1], "soon");
 }
 
+TEST_F(ReportPrintTest, TheLedgersColumnsFitThePageGivingDatesAndAmountsWhatTheyNeed) {
+    // Every character 5 points wide, 1 point of slack: the cells need
+    // 56 56 36 201 36 151 31 31 36 (the header's "Offset account" 71 is under its cell's 151).
+    const FixedPrintMeasurer measurer(5);
+    const std::vector<LedgerPaper::Line> lines{
+        {"Account", "Date", "Entry", "Description", "Contact", "Offset account", "Debit", "Credit", "Balance"},
+        {"1010 · Bank", "Dec 4, 2026", "JE-0118", std::string(40, 'd'), "", std::string(30, 'o'), "100.00", "0.00",
+         "1100.00"}};
+    const struct {
+        double width;
+        std::vector<double> widths;
+    } cases[] = {
+        // Landscape: every column what it needs, the description the rest.
+        {746, {56, 56, 36, 201 + 64, 36, 151, 31, 31, 36}},
+        // Portrait: the short columns what they need, the names an even share of the rest.
+        {499, {56, 56, 36, 84.5, 36, 84.5, 31, 31, 36}},
+        // Narrower than the short columns alone: every column an even share.
+        {200, std::vector<double>(9, 152.0 / 9)},
+    };
+    for (const auto& c : cases) {
+        const std::vector<double> widths = LedgerPaper::columnWidths(lines, c.width, 6, measurer);
+        ASSERT_EQ(widths.size(), c.widths.size()) << c.width;
+        double total = 8 * 6;
+        for (std::size_t i = 0; i < widths.size(); ++i) {
+            EXPECT_NEAR(widths[i], c.widths[i], 0.01) << c.width << " column " << i;
+            total += widths[i];
+        }
+        EXPECT_NEAR(total, c.width, 0.01) << c.width;
+    }
+    EXPECT_TRUE(LedgerPaper::columnWidths({}, 746, 6, measurer).empty());
+}
+
 TEST_F(ReportPrintTest, TheMarkIsFinalOnlyWhenTheBooksAreClosedThroughThePeriodsEnd) {
     Report report;
     report.columns = {month("2026-10-01", "2026-10-31")};
