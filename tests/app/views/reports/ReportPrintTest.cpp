@@ -440,7 +440,10 @@ TEST_F(ReportPrintTest, AnArabicPageWritesItsHeadingsDatesAndPageNumbersInArabic
     PaperFrame frame;
     frame.page = 2;
     frame.pages = 12;
+    frame.workspaceName = QStringLiteral("Kelvo Studio, Inc.");
+    frame.profile.taxID = "47-3816205";
     const QString label = frame.pageLabel();
+    const QString footer = frame.footerLines().first;
 
     // The ledger's export keeps English headings and ISO dates for other programs; its page
     // writes them as the interface does. An unreadable date and the other cells stay as they are.
@@ -453,6 +456,10 @@ TEST_F(ReportPrintTest, AnArabicPageWritesItsHeadingsDatesAndPageNumbersInArabic
     L10n::use(AppLanguage::en);
 
     EXPECT_EQ(label.toStdString(), "الصفحة ٢ من ١٢");
+    // The footer reads from the right, its Latin name and tax ID each in its own isolate.
+    EXPECT_TRUE(footer.startsWith(QChar(u'\u200F'))) << footer.toStdString();
+    EXPECT_TRUE(footer.contains(QStringLiteral("\u2068Kelvo Studio, Inc.\u2069"))) << footer.toStdString();
+    EXPECT_TRUE(footer.contains(QStringLiteral("\u206647-3816205\u2069"))) << footer.toStdString();
     const LedgerPaper::Line heading{"حساب", "التاريخ", "قيد",  "الوصف", "جهة اتصال", "الحساب المقابل",
                                     "مدين", "دائن",    "الرصيد"};
     ASSERT_EQ(printed.size(), 4u);

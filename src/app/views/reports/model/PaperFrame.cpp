@@ -4,6 +4,7 @@
 
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 
 namespace kelvo {
 
@@ -81,7 +82,9 @@ std::pair<QString, QString> PaperFrame::footerLines() const {
     if (profile.address) {
         if (const QString address = oneLineAddress(*profile.address); !address.isEmpty()) first << address;
     }
-    if (profile.taxID && !profile.taxID->empty()) first << tr("Tax ID %@", *profile.taxID);
+    // A tax ID reads left to right whatever the page: "47-3816205" must not turn into "3816205-47".
+    if (profile.taxID && !profile.taxID->empty())
+        first << tr("Tax ID %@", BidiText::leftToRight(QString::fromStdString(*profile.taxID)));
     QStringList second;
     if (branded) {
         addPresent(second, profile.phone);
@@ -89,8 +92,13 @@ std::pair<QString, QString> PaperFrame::footerLines() const {
         addPresent(second, profile.website);
     }
     second << tr("generated %@ with Kelvo", prepared);
-    const QString dot = QStringLiteral(" \u00B7 ");
-    return {first.join(dot), second.join(dot)};
+    // Each part keeps its own order; on a right-to-left page the line starts from the right, so
+    // that a business name or a phone number in Latin script first does not turn it around.
+    const auto line = [](const QStringList& parts) {
+        const QString text = BidiText::joined(parts);
+        return BidiText::interfaceIsRightToLeft() && !text.isEmpty() ? QChar(u'\u200F') + text : text;
+    };
+    return {line(first), line(second)};
 }
 
 QString PaperFrame::pageLabel() const {
