@@ -132,7 +132,7 @@ TEST_F(ReportPrintTest, ColumnWidthsAndRowHeightsFollowTheMeasuredTexts) {
     EXPECT_EQ(none.width(), 52);
     EXPECT_EQ(none.labelWidth(), 612 - 96 - 58);
 
-    // An item at indent 2 needs its label plus 32 points; a detail only its label.
+    // An item at indent 2 needs its label plus 32 points; a detail its label plus its 22.
     const std::string label(static_cast<std::size_t>(10), 'x'); // 52 points with the 2 of slack
     Report rows = report;
     rows.rows.push_back(row("a", label, ReportRowStyle::item, {dec("1")}, 2));
@@ -143,7 +143,7 @@ TEST_F(ReportPrintTest, ColumnWidthsAndRowHeightsFollowTheMeasuredTexts) {
         std::size_t row;
         double labelWidth;
         double height;
-    } cases[] = {{1, 84, 16}, {1, 83, 27}, {2, 52, 16}, {2, 51, 27}};
+    } cases[] = {{1, 84, 16}, {1, 83, 27}, {2, 74, 16}, {2, 73, 27}};
     for (const auto& c : cases)
         EXPECT_EQ(layout.rowHeight(printed.report.rows[c.row], c.labelWidth), c.height) << c.row << " " << c.labelWidth;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/l10n/Tr.h"
 #include "app/views/reports/model/PaperFrame.h"
@@ -164,9 +165,16 @@ double PrintTableLayout::rowHeight(const ReportRow& row, double labelWidth) cons
     const double base = baseHeight(row.style);
     const QString label = printed_->labelOf(row);
     if (label.isEmpty()) return base;
-    const double measured = std::ceil(measurer_->width(label, PrintFont{9, PrintFont::Weight::regular, false})) + 2;
-    const double needed = row.style == ReportRowStyle::item ? measured + row.indent * 10.0 + 12 : measured;
-    return labelWidth < needed ? base + 11 : base;
+    // The label wraps in what its indent leaves of the column, as the painter lays it out.
+    const PrintFont font = labelFont(row);
+    const double needed = std::ceil(measurer_->width(label, font)) + 2 + labelIndent(row);
+    if (labelWidth >= needed) return base;
+    // Two lines of a tall script (Arabic) take more than the 11 points a second line adds; the
+    // painter stops at two lines, so a longer wrap counts as two of the label's own lines.
+    const double oneLine = measurer_->textHeight(label, font, std::numeric_limits<double>::max());
+    const double laid = std::min(2 * oneLine,
+                                 measurer_->textHeight(label, font, std::max(10.0, labelWidth - labelIndent(row))));
+    return std::max(base + 11, std::ceil(laid) + 2);
 }
 
 PrintCell PrintTableLayout::value(const std::optional<Decimal>& amount, std::size_t index) const {

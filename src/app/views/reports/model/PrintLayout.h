@@ -109,7 +109,8 @@ public:
     /// The least height of a row's style, in points.
     [[nodiscard]] static double baseHeight(ReportRowStyle style) noexcept;
     /// The printed height of `row` whose label column is `labelWidth` wide: the base height,
-    /// 11 more when its label needs a second line.
+    /// 11 more when its label (in its own font, after its indent) needs a second line, or what
+    /// its wrapped lines are high when that is more.
     [[nodiscard]] double rowHeight(const ReportRow& row, double labelWidth) const;
     /// The left indent of a row's label.
     [[nodiscard]] static double labelIndent(const ReportRow& row) noexcept;
