@@ -335,14 +335,17 @@ double paintTable(Canvas& canvas, const PrintedReport& printed, const PrintTable
     // Header row.
     const QFont head = pf(8, W::medium);
     const QFont columnHead = pf(8 * layout.headingScale(), W::medium);
+    // Advances do not scale quite linearly with the size: a scaled heading may still shrink a
+    // little rather than lose its end.
+    constexpr double headingSlack = 0.95;
     const double headMiddle = top + 10;
     canvas.fittedLine(printed.firstHeading, head, color(PrintInk::mute), x, headMiddle, labelWidth, Align::leading, 1);
     for (int i = 0; i < columns && i < static_cast<int>(printed.columnTitles.size()); ++i)
         canvas.fittedLine(printed.columnTitles[static_cast<std::size_t>(i)], columnHead, color(PrintInk::mute), cellX(i),
-                          headMiddle, cell, Align::trailing, 1);
+                          headMiddle, cell, Align::trailing, headingSlack);
     if (layout.showsChange()) {
         canvas.fittedLine(tr("Change"), columnHead, color(PrintInk::mute), cellX(columns), headMiddle, cell,
-                          Align::trailing, 1);
+                          Align::trailing, headingSlack);
         if (layout.showsPercent())
             canvas.fittedLine(QStringLiteral("%"), columnHead, color(PrintInk::mute), percentX, headMiddle, 44,
                               Align::trailing, 1);
