@@ -244,7 +244,8 @@ void exportStage(const Workspace& demo, const Workspace& noted, const fs::path& 
     ReportWriterOptions portrait = ledgerPrint;
     portrait.landscape = false;
     pages("ledger-portrait",
-          ReportPaper::ledgerPages(ReportOptionsStore::context(*packStore), LedgerExport::rows(books, names, model, from, to),
+          ReportPaper::ledgerPages(ReportOptionsStore::context(*packStore),
+                                   LedgerExport::rows(books, names, model, from, to),
                                    QString::fromStdString(account->displayName()), from, to, portrait),
           QSizeF(portrait.pageWidth(), portrait.pageHeight()), folder);
 }

@@ -341,8 +341,8 @@ double paintTable(Canvas& canvas, const PrintedReport& printed, const PrintTable
     const double headMiddle = top + 10;
     canvas.fittedLine(printed.firstHeading, head, color(PrintInk::mute), x, headMiddle, labelWidth, Align::leading, 1);
     for (int i = 0; i < columns && i < static_cast<int>(printed.columnTitles.size()); ++i)
-        canvas.fittedLine(printed.columnTitles[static_cast<std::size_t>(i)], columnHead, color(PrintInk::mute), cellX(i),
-                          headMiddle, cell, Align::trailing, headingSlack);
+        canvas.fittedLine(printed.columnTitles[static_cast<std::size_t>(i)], columnHead, color(PrintInk::mute),
+                          cellX(i), headMiddle, cell, Align::trailing, headingSlack);
     if (layout.showsChange()) {
         canvas.fittedLine(tr("Change"), columnHead, color(PrintInk::mute), cellX(columns), headMiddle, cell,
                           Align::trailing, headingSlack);
@@ -733,7 +733,7 @@ std::vector<PrintedPage> ledgerPages(const ReportContext& context, const std::ve
         PrintedPage page;
         page.frame = LedgerPaper::frame(context, title, from, to, options, i, count);
         page.content = [header, widths, block = blocks[static_cast<std::size_t>(i)], pageWidth](QPainter& painter,
-                                                                                              const QRectF& room) {
+                                                                                                const QRectF& room) {
             Canvas canvas(painter, pageWidth);
             double y = room.top();
             paintLedgerLine(canvas, header, true, widths, room.left(), y, room.width());

@@ -169,9 +169,9 @@ TEST_F(ReportPrintTest, ALongNameTakesTheFiguresSlackUpToItsShareOfTheTable) {
         double label;
         double column;
     } cases[] = {
-        {8, 72, (table - 150) / 13},        // "x" * 8 at its indent fits: nothing changes
-        {20, 124, (table - 124) / 13 - 6},  // 100 + 2 of slack + 22 of indent: the label fits
-        {100, table - 13 * 40, 34},         // the share stops at the headings' least width
+        {8, 72, (table - 150) / 13},       // "x" * 8 at its indent fits: nothing changes
+        {20, 124, (table - 124) / 13 - 6}, // 100 + 2 of slack + 22 of indent: the label fits
+        {100, table - 13 * 40, 34},        // the share stops at the headings' least width
     };
     for (const auto& c : cases) {
         Report report;
@@ -460,8 +460,8 @@ TEST_F(ReportPrintTest, AnArabicPageWritesItsHeadingsDatesAndPageNumbersInArabic
     EXPECT_TRUE(footer.startsWith(QChar(u'\u200F'))) << footer.toStdString();
     EXPECT_TRUE(footer.contains(QStringLiteral("\u2068Kelvo Studio, Inc.\u2069"))) << footer.toStdString();
     EXPECT_TRUE(footer.contains(QStringLiteral("\u206647-3816205\u2069"))) << footer.toStdString();
-    const LedgerPaper::Line heading{"حساب", "التاريخ", "قيد",  "الوصف", "جهة اتصال", "الحساب المقابل",
-                                    "مدين", "دائن",    "الرصيد"};
+    const LedgerPaper::Line heading{"حساب",           "التاريخ", "قيد",  "الوصف", "جهة اتصال",
+                                    "الحساب المقابل", "مدين",    "دائن", "الرصيد"};
     ASSERT_EQ(printed.size(), 4u);
     EXPECT_EQ(printed[0], heading);
     EXPECT_EQ(printed[1][1], "٤ ديسمبر ٢٠٢٦");

@@ -13,9 +13,9 @@ namespace kelvo::LedgerPaper {
 
 std::vector<Line> printedLines(const std::vector<Line>& lines) {
     // The export's header, column by column; a header of other or more columns keeps the rest.
-    static const char* const headings[] = {textKey("Account"), textKey("Date"),           textKey("Entry"),
+    static const char* const headings[] = {textKey("Account"),     textKey("Date"),    textKey("Entry"),
                                            textKey("Description"), textKey("Contact"), textKey("Offset account"),
-                                           textKey("Debit"),   textKey("Credit"),      textKey("Balance")};
+                                           textKey("Debit"),       textKey("Credit"),  textKey("Balance")};
     constexpr std::size_t dateColumn = 1;
     std::vector<Line> printed = lines;
     for (std::size_t at = 0; at < printed.size(); ++at) {
@@ -48,14 +48,16 @@ bool trailing(std::size_t position) noexcept { return position >= 6 && position 
 
 PrintFont cellFont(std::size_t position, bool head) {
     if (head) return PrintFont{7.5, PrintFont::Weight::medium, false};
-    return PrintFont{7.5, PrintFont::Weight::regular, trailing(position) && !Format::isRightToLeft(Format::state().language)};
+    return PrintFont{7.5, PrintFont::Weight::regular,
+                     trailing(position) && !Format::isRightToLeft(Format::state().language)};
 }
 
 namespace {
 
 // Shares `room` among the columns at `indexes` by their `needs`: the least needs first, each
 // column its need while it is under an even share of what is left, the rest that share.
-void share(const std::vector<double>& needs, std::vector<std::size_t> indexes, double room, std::vector<double>& widths) {
+void share(const std::vector<double>& needs, std::vector<std::size_t> indexes, double room,
+           std::vector<double>& widths) {
     std::sort(indexes.begin(), indexes.end(), [&needs](std::size_t a, std::size_t b) { return needs[a] < needs[b]; });
     for (std::size_t at = 0; at < indexes.size(); ++at) {
         const double even = std::max(0.0, room) / static_cast<double>(indexes.size() - at);

@@ -101,8 +101,6 @@ std::pair<QString, QString> PaperFrame::footerLines() const {
     return {line(first), line(second)};
 }
 
-QString PaperFrame::pageLabel() const {
-    return tr("Page %@ of %@", L10n::number(page), L10n::number(pages));
-}
+QString PaperFrame::pageLabel() const { return tr("Page %@ of %@", L10n::number(page), L10n::number(pages)); }
 
 } // namespace kelvo

@@ -172,8 +172,8 @@ double PrintTableLayout::rowHeight(const ReportRow& row, double labelWidth) cons
     // Two lines of a tall script (Arabic) take more than the 11 points a second line adds; the
     // painter stops at two lines, so a longer wrap counts as two of the label's own lines.
     const double oneLine = measurer_->textHeight(label, font, std::numeric_limits<double>::max());
-    const double laid = std::min(2 * oneLine,
-                                 measurer_->textHeight(label, font, std::max(10.0, labelWidth - labelIndent(row))));
+    const double laid =
+        std::min(2 * oneLine, measurer_->textHeight(label, font, std::max(10.0, labelWidth - labelIndent(row))));
     return std::max(base + 11, std::ceil(laid) + 2);
 }
 
