@@ -19811,5 +19811,9 @@
         <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
         <translation>%@ هو حسابك المصرفي الوحيد، لذا لا يمكن حذفه أو أرشفته أو تغيير نوعه. أضف حسابًا مصرفيًا آخر أولًا.</translation>
     </message>
+    <message>
+        <source>Offset account</source>
+        <translation>الحساب المقابل</translation>
+    </message>
 </context>
 </TS>

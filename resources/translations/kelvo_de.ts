@@ -19811,5 +19811,9 @@
         <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
         <translation>%@ ist Ihr einziges Bankkonto und kann daher nicht gelöscht, archiviert oder in einen anderen Typ geändert werden. Fügen Sie zuerst ein weiteres Bankkonto hinzu.</translation>
     </message>
+    <message>
+        <source>Offset account</source>
+        <translation>Gegenkonto</translation>
+    </message>
 </context>
 </TS>

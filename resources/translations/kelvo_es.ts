@@ -19811,5 +19811,9 @@
         <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
         <translation>%@ es tu única cuenta bancaria, así que no se puede eliminar, archivar ni cambiar a otro tipo. Añade primero otra cuenta bancaria.</translation>
     </message>
+    <message>
+        <source>Offset account</source>
+        <translation>Cuenta de contrapartida</translation>
+    </message>
 </context>
 </TS>

@@ -19811,5 +19811,9 @@
         <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
         <translation>%@ est votre seul compte bancaire : il ne peut donc pas être supprimé, archivé ni changé de type. Ajoutez d’abord un autre compte bancaire.</translation>
     </message>
+    <message>
+        <source>Offset account</source>
+        <translation>Compte de contrepartie</translation>
+    </message>
 </context>
 </TS>

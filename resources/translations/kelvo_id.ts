@@ -19811,5 +19811,9 @@
         <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
         <translation>%@ adalah satu-satunya rekening bank Anda, jadi tidak bisa dihapus, diarsipkan, atau diubah ke jenis lain. Tambahkan dulu rekening bank lain.</translation>
     </message>
+    <message>
+        <source>Offset account</source>
+        <translation>Akun lawan</translation>
+    </message>
 </context>
 </TS>

@@ -19811,5 +19811,9 @@
         <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
         <translation>%@ は唯一の銀行口座のため、削除、アーカイブ、別の種類への変更はできません。先に別の銀行口座を追加してください。</translation>
     </message>
+    <message>
+        <source>Offset account</source>
+        <translation>相手勘定</translation>
+    </message>
 </context>
 </TS>

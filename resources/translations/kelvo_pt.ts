@@ -19811,5 +19811,9 @@
         <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
         <translation>%@ é a sua única conta bancária, por isso não pode ser excluída, arquivada nem mudada para outro tipo. Adicione primeiro outra conta bancária.</translation>
     </message>
+    <message>
+        <source>Offset account</source>
+        <translation>Conta de contrapartida</translation>
+    </message>
 </context>
 </TS>

@@ -19811,5 +19811,9 @@
         <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
         <translation>%@ 是你唯一的银行账户，因此不能删除、归档或改为其他类型。请先添加另一个银行账户。</translation>
     </message>
+    <message>
+        <source>Offset account</source>
+        <translation>对方科目</translation>
+    </message>
 </context>
 </TS>

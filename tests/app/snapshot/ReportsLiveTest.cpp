@@ -60,7 +60,7 @@ TEST(ReportsLiveTest, TheExportsAndTheirPrintedPagesAreEachOnePicture) {
           "live-taxes-export-entry.png", "live-export-analytics.png", "live-export-forecast.png",
           "live-gl-export-entry.png", "live-pdf-pnl-compare-1.png", "live-pdf-bs-1.png", "live-pdf-pnl-months-1.png",
           "live-pdf-pnl-years-1.png", "live-pdf-pnl-cash-1.png", "live-pdf-aging-1.png", "live-pdf-pnl-letter-1.png",
-          "live-pdf-pack-1.png", "live-pdf-ledger-1.png"})
+          "live-pdf-pack-1.png", "live-pdf-ledger-1.png", "live-pdf-ledger-portrait-1.png"})
         EXPECT_TRUE(files.contains(name)) << name;
     EXPECT_FALSE(files.contains("live-pdf-pack-0.png"));
 
@@ -70,7 +70,8 @@ TEST(ReportsLiveTest, TheExportsAndTheirPrintedPagesAreEachOnePicture) {
     } pages[] = {{"live-pdf-pnl-compare-1.png", {1190, 1684}},
                  {"live-pdf-pnl-months-1.png", {1684, 1190}},
                  {"live-pdf-pnl-letter-1.png", {1224, 1584}},
-                 {"live-pdf-ledger-1.png", {1684, 1190}}};
+                 {"live-pdf-ledger-1.png", {1684, 1190}},
+                 {"live-pdf-ledger-portrait-1.png", {1190, 1684}}};
     for (const auto& page : pages) EXPECT_EQ(test::readPicture(out / page.file).size(), page.pixels) << page.file;
     // The pack sheet against a 1500-point window shows more of itself than against the run's.
     EXPECT_GT(test::readPicture(out / "live-export-pack-full.png").height(),

@@ -240,6 +240,14 @@ void exportStage(const Workspace& demo, const Workspace& noted, const fs::path& 
           ReportPaper::ledgerPages(ReportOptionsStore::context(*packStore), LedgerExport::rows(books, names, model, from, to),
                                    QString::fromStdString(account->displayName()), from, to, ledgerPrint),
           QSizeF(ledgerPrint.pageWidth(), ledgerPrint.pageHeight()), folder);
+    // Turned to portrait in the sheet: the narrowest table the ledger prints.
+    ReportWriterOptions portrait = ledgerPrint;
+    portrait.landscape = false;
+    pages("ledger-portrait",
+          ReportPaper::ledgerPages(ReportOptionsStore::context(*packStore),
+                                   LedgerExport::rows(books, names, model, from, to),
+                                   QString::fromStdString(account->displayName()), from, to, portrait),
+          QSizeF(portrait.pageWidth(), portrait.pageHeight()), folder);
 }
 
 // The export sheets and printed pages of the stress books, after their screens.

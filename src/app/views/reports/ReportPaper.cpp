@@ -17,6 +17,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/PaperText.h"
@@ -333,16 +334,20 @@ double paintTable(Canvas& canvas, const PrintedReport& printed, const PrintTable
 
     // Header row.
     const QFont head = pf(8, W::medium);
+    const QFont columnHead = pf(8 * layout.headingScale(), W::medium);
+    // Advances do not scale quite linearly with the size: a scaled heading may still shrink a
+    // little rather than lose its end.
+    constexpr double headingSlack = 0.95;
     const double headMiddle = top + 10;
     canvas.fittedLine(printed.firstHeading, head, color(PrintInk::mute), x, headMiddle, labelWidth, Align::leading, 1);
     for (int i = 0; i < columns && i < static_cast<int>(printed.columnTitles.size()); ++i)
-        canvas.fittedLine(printed.columnTitles[static_cast<std::size_t>(i)], head, color(PrintInk::mute), cellX(i),
-                          headMiddle, cell, Align::trailing, 1);
+        canvas.fittedLine(printed.columnTitles[static_cast<std::size_t>(i)], columnHead, color(PrintInk::mute),
+                          cellX(i), headMiddle, cell, Align::trailing, headingSlack);
     if (layout.showsChange()) {
-        canvas.fittedLine(tr("Change"), head, color(PrintInk::mute), cellX(columns), headMiddle, cell, Align::trailing,
-                          1);
+        canvas.fittedLine(tr("Change"), columnHead, color(PrintInk::mute), cellX(columns), headMiddle, cell,
+                          Align::trailing, headingSlack);
         if (layout.showsPercent())
-            canvas.fittedLine(QStringLiteral("%"), head, color(PrintInk::mute), percentX, headMiddle, 44,
+            canvas.fittedLine(QStringLiteral("%"), columnHead, color(PrintInk::mute), percentX, headMiddle, 44,
                               Align::trailing, 1);
     }
     canvas.fill(x, top + 19, width, 1, color(PrintInk::ink));
@@ -351,7 +356,6 @@ double paintTable(Canvas& canvas, const PrintedReport& printed, const PrintTable
     for (const ReportRow& row : rows) {
         const bool key = PrintTableLayout::isKey(row);
         const bool heading = PrintTableLayout::isHeading(row);
-        const bool emphasised = PrintTableLayout::isEmphasised(row);
         const bool grand = row.style == ReportRowStyle::grand;
         const double padTop = grand ? 4 : 0;
         const double padBottom = grand ? 4 : heading ? 3 : 0;
@@ -366,21 +370,18 @@ double paintTable(Canvas& canvas, const PrintedReport& printed, const PrintTable
         const double middle = bodyTop + body / 2;
 
         // Label.
-        const W labelWeight = key || row.style == ReportRowStyle::section ? W::semibold
-                              : emphasised                                 ? W::medium
-                                                                           : W::regular;
-        const double labelSize = grand ? 10.5 : row.style == ReportRowStyle::detail ? 8.5 : 9;
         const bool muted = row.style == ReportRowStyle::detail || (row.style == ReportRowStyle::group && row.values.empty());
         const double indent = PrintTableLayout::labelIndent(row);
-        const Laid label = canvas.lay(printed.labelOf(row), pf(labelSize, labelWeight), std::max(10.0, labelWidth - indent),
-                                      Align::leading, 2);
+        const Laid label = canvas.lay(printed.labelOf(row), font(PrintTableLayout::labelFont(row)),
+                                      std::max(10.0, labelWidth - indent), Align::leading, 2);
         const double labelTop = heading ? bodyTop + body - label.height - 1 : middle - label.height / 2;
         canvas.draw(label, x + indent, labelTop, std::max(10.0, labelWidth - indent),
                     color(muted ? PrintInk::mute : PrintInk::ink));
 
         if (!heading) {
-            const W figureWeight = key ? W::semibold : emphasised ? W::medium : W::regular;
-            const QFont figures = pf(layout.figureSize(row) * layout.figureScale(), figureWeight, !rightToLeft());
+            PrintFont scaled = layout.figureFont(row);
+            scaled.size *= layout.figureScale();
+            const QFont figures = font(scaled);
             const auto figureCell = [&](const PrintCell& shown, double cellLeft, double cellWidth, bool underline) {
                 canvas.fittedLine(shown.text, figures, color(shown.faint ? PrintInk::faint : PrintInk::ink), cellLeft,
                                   middle, cellWidth, Align::trailing, 0.6);
@@ -593,7 +594,7 @@ void paintCover(Canvas& canvas, const PackCoverContent& cover, double x, double 
         ++number;
         const double middle = y + 12;
         const QFont digits = pf(9, W::regular, true);
-        const QString numberText = QString::number(number);
+        const QString numberText = QString::fromStdString(L10n::number(number));
         const double numberWidth = std::ceil(QFontMetricsF(digits, measureDevice()).horizontalAdvance(numberText)) + 1;
         canvas.fittedLine(numberText, digits, color(cover.accent), x, middle, numberWidth, Align::leading, 1);
         double at = x + numberWidth + 10;
@@ -601,7 +602,7 @@ void paintCover(Canvas& canvas, const PackCoverContent& cover, double x, double 
         const double titleWidth = std::ceil(QFontMetricsF(titleFont, measureDevice()).horizontalAdvance(title)) + 1;
         canvas.fittedLine(title, titleFont, color(PrintInk::ink), at, middle, titleWidth, Align::leading, 1);
         at += titleWidth + 10;
-        const QString pageText = QString::number(page);
+        const QString pageText = QString::fromStdString(L10n::number(page));
         const double pageWidth = std::ceil(QFontMetricsF(digits, measureDevice()).horizontalAdvance(pageText)) + 1;
         if (passed) {
             canvas.fittedLine(QStringLiteral("✓ ") + *passed, pf(8), color(PrintInk::mute), at, middle,
@@ -686,28 +687,18 @@ std::vector<PrintedPage> packPages(const ReportContext& context, LocalDate month
 
 namespace {
 
-// One line of the ledger's grid, 15 points high with its rule along the bottom edge.
-void paintLedgerLine(Canvas& canvas, const LedgerPaper::Line& line, bool head, double x, double y, double width) {
-    constexpr double gap = 6;
-    double fixed = 0;
-    int flexible = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (const std::optional<double> w = LedgerPaper::columnWidth(i)) {
-            fixed += *w;
-        } else {
-            ++flexible;
-        }
-    }
-    const double gaps = line.empty() ? 0 : gap * static_cast<double>(line.size() - 1);
-    const double share = flexible > 0 ? std::max(0.0, (width - fixed - gaps) / flexible) : 0;
+constexpr double ledgerGap = 6;
+
+// One line of the ledger's grid in columns `widths` wide, 15 points high with its rule along
+// the bottom edge.
+void paintLedgerLine(Canvas& canvas, const LedgerPaper::Line& line, bool head, const std::vector<double>& widths,
+                     double x, double y, double width) {
     double at = x;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const double w = LedgerPaper::columnWidth(i).value_or(share);
-        const bool mono = !head && (i >= 6);
-        const QFont f = pf(7.5, head ? W::medium : W::regular, mono && !rightToLeft());
-        canvas.fittedLine(QString::fromStdString(line[i]), f, color(head ? PrintInk::mute : PrintInk::ink), at,
-                          y + 7.5, w, LedgerPaper::trailing(i) ? Align::trailing : Align::leading, 1);
-        at += w + gap;
+    for (std::size_t i = 0; i < line.size() && i < widths.size(); ++i) {
+        canvas.fittedLine(QString::fromStdString(line[i]), font(LedgerPaper::cellFont(i, head)),
+                          color(head ? PrintInk::mute : PrintInk::ink), at, y + 7.5, widths[i],
+                          LedgerPaper::trailing(i) ? Align::trailing : Align::leading, 1);
+        at += widths[i] + ledgerGap;
     }
     if (head) {
         canvas.fill(x, y + 14, width, 1, color(PrintInk::ink));
@@ -723,29 +714,32 @@ std::vector<PrintedPage> ledgerPages(const ReportContext& context, const std::ve
                                      const ReportWriterOptions& options) {
     // The rows fill what the frame of the last page leaves (its disclaimer and widest page label
     // make it the least), measured for the page count the cut gives.
+    const std::vector<LedgerPaper::Line> printed = LedgerPaper::printedLines(lines);
     int count = 1;
     std::vector<std::vector<LedgerPaper::Line>> blocks;
     for (int round = 0; round < 3; ++round) {
         const double room = measurer().contentHeight(LedgerPaper::frame(context, title, from, to, options, count - 1, count));
-        blocks = LedgerPaper::blocks(lines, LedgerPaper::rowsPerPage(room));
+        blocks = LedgerPaper::blocks(printed, LedgerPaper::rowsPerPage(room));
         if (static_cast<int>(blocks.size()) == count) break;
         count = static_cast<int>(blocks.size());
     }
-    const LedgerPaper::Line header = lines.empty() ? LedgerPaper::Line{} : lines.front();
+    const LedgerPaper::Line header = printed.empty() ? LedgerPaper::Line{} : printed.front();
     const double pageWidth = options.pageWidth();
+    // One set of columns for every page, from the widest cells of the whole ledger.
+    const std::vector<double> widths = LedgerPaper::columnWidths(printed, pageWidth - 96, ledgerGap, measurer());
     std::vector<PrintedPage> pages;
     count = static_cast<int>(blocks.size());
     for (int i = 0; i < count; ++i) {
         PrintedPage page;
         page.frame = LedgerPaper::frame(context, title, from, to, options, i, count);
-        page.content = [header, block = blocks[static_cast<std::size_t>(i)], pageWidth](QPainter& painter,
-                                                                                      const QRectF& room) {
+        page.content = [header, widths, block = blocks[static_cast<std::size_t>(i)], pageWidth](QPainter& painter,
+                                                                                                const QRectF& room) {
             Canvas canvas(painter, pageWidth);
             double y = room.top();
-            paintLedgerLine(canvas, header, true, room.left(), y, room.width());
+            paintLedgerLine(canvas, header, true, widths, room.left(), y, room.width());
             for (const LedgerPaper::Line& line : block) {
                 y += 15;
-                paintLedgerLine(canvas, line, false, room.left(), y, room.width());
+                paintLedgerLine(canvas, line, false, widths, room.left(), y, room.width());
             }
         };
         pages.push_back(std::move(page));

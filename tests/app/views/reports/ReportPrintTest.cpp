@@ -132,7 +132,7 @@ TEST_F(ReportPrintTest, ColumnWidthsAndRowHeightsFollowTheMeasuredTexts) {
     EXPECT_EQ(none.width(), 52);
     EXPECT_EQ(none.labelWidth(), 612 - 96 - 58);
 
-    // An item at indent 2 needs its label plus 32 points; a detail only its label.
+    // An item at indent 2 needs its label plus 32 points; a detail its label plus its 22.
     const std::string label(static_cast<std::size_t>(10), 'x'); // 52 points with the 2 of slack
     Report rows = report;
     rows.rows.push_back(row("a", label, ReportRowStyle::item, {dec("1")}, 2));
@@ -143,7 +143,7 @@ TEST_F(ReportPrintTest, ColumnWidthsAndRowHeightsFollowTheMeasuredTexts) {
         std::size_t row;
         double labelWidth;
         double height;
-    } cases[] = {{1, 84, 16}, {1, 83, 27}, {2, 52, 16}, {2, 51, 27}};
+    } cases[] = {{1, 84, 16}, {1, 83, 27}, {2, 74, 16}, {2, 73, 27}};
     for (const auto& c : cases)
         EXPECT_EQ(layout.rowHeight(printed.report.rows[c.row], c.labelWidth), c.height) << c.row << " " << c.labelWidth;
 
@@ -156,6 +156,44 @@ TEST_F(ReportPrintTest, ColumnWidthsAndRowHeightsFollowTheMeasuredTexts) {
     const PrintedReport nine = PrintedReport::prepare(context(), wide, std::nullopt, ReportScale::full);
     EXPECT_EQ(PrintTableLayout(nine, 842, measurer).figureSize(row("r", "R", ReportRowStyle::item)), 7.5);
     EXPECT_EQ(PrintTableLayout(nine, 842, measurer).figureSize(row("r", "R", ReportRowStyle::grand)), 8.5);
+}
+
+TEST_F(ReportPrintTest, ALongNameTakesTheFiguresSlackUpToItsShareOfTheTable) {
+    // Twelve months and their total on landscape A4: 746 points of table, every character 5
+    // points wide. The figures ("1.00") need 22 points, the headings ("Jan 2026", 42 points)
+    // may shrink to 34; before any narrowing a column is 45.8 points and the label 72.
+    const FixedPrintMeasurer measurer(5);
+    constexpr double table = 842 - 96;
+    const struct {
+        std::size_t characters;
+        double label;
+        double column;
+    } cases[] = {
+        {8, 72, (table - 150) / 13},       // "x" * 8 at its indent fits: nothing changes
+        {20, 124, (table - 124) / 13 - 6}, // 100 + 2 of slack + 22 of indent: the label fits
+        {100, table - 13 * 40, 34},        // the share stops at the headings' least width
+    };
+    for (const auto& c : cases) {
+        Report report;
+        report.kind = ReportKind::profitAndLoss;
+        for (int m = 1; m <= 12; ++m) {
+            const LocalDate first(2026, m, 1);
+            report.columns.push_back(ReportColumn{ReportColumnKind::period, {}, first, first.endOfMonth()});
+        }
+        report.columns.push_back(ReportColumn{ReportColumnKind::total, {}, day("2026-01-01"), day("2026-12-31")});
+        ReportValues ones(13, dec("1"));
+        report.rows = {row("income", "Income", ReportRowStyle::section),
+                       row("a", std::string(c.characters, 'x'), ReportRowStyle::item, ones, 1),
+                       row("net", "Net", ReportRowStyle::grand, ones)};
+        const PrintedReport printed = PrintedReport::prepare(context(), report, std::nullopt, ReportScale::full);
+        const PrintTableLayout layout(printed, 842, measurer);
+        EXPECT_NEAR(layout.labelWidth(), c.label, 0.01) << c.characters;
+        EXPECT_NEAR(layout.width(), c.column, 0.01) << c.characters;
+        // The table still spans the page exactly, every figure at its full size.
+        EXPECT_NEAR(layout.labelWidth() + 13 * (layout.width() + 6), table, 0.01) << c.characters;
+        EXPECT_EQ(layout.figureScale(), 1) << c.characters;
+        EXPECT_GE(layout.headingScale(), PrintTableLayout::headingMinScale) << c.characters;
+    }
 }
 
 TEST_F(ReportPrintTest, CellsPrintDashesForColumnsBeforeTheBooksAndChangesThatCannotBeShown) {
@@ -394,6 +432,74 @@ TEST_F(ReportPrintTest, TheFrameNamesTheBusinessAndItsDetails) {
         profile.logoColor = c.logo;
         EXPECT_EQ(paperAccent(profile, c.branded), c.accent);
     }
+}
+
+TEST_F(ReportPrintTest, AnArabicPageWritesItsHeadingsDatesAndPageNumbersInArabic) {
+    Format::setLanguage("ar");
+    L10n::use(AppLanguage::ar);
+    PaperFrame frame;
+    frame.page = 2;
+    frame.pages = 12;
+    frame.workspaceName = QStringLiteral("Kelvo Studio, Inc.");
+    frame.profile.taxID = "47-3816205";
+    const QString label = frame.pageLabel();
+    const QString footer = frame.footerLines().first;
+
+    // The ledger's export keeps English headings and ISO dates for other programs; its page
+    // writes them as the interface does. An unreadable date and the other cells stay as they are.
+    const std::vector<LedgerPaper::Line> printed = LedgerPaper::printedLines(
+        {{"Account", "Date", "Entry", "Description", "Contact", "Offset account", "Debit", "Credit", "Balance"},
+         {"1010 · Bank", "2026-12-04", "JE-0118", "Stripe payout", "", "4100 · Sales", "100.00", "0.00", "1100.00"},
+         {"1010 · Bank", "", "", "Earlier years", "", "", "", "5.00", "5.00"},
+         {"1010 · Bank", "soon", "", "", "", "", "", "", ""}});
+    Format::setLanguage("en");
+    L10n::use(AppLanguage::en);
+
+    EXPECT_EQ(label.toStdString(), "الصفحة ٢ من ١٢");
+    // The footer reads from the right, its Latin name and tax ID each in its own isolate.
+    EXPECT_TRUE(footer.startsWith(QChar(u'\u200F'))) << footer.toStdString();
+    EXPECT_TRUE(footer.contains(QStringLiteral("\u2068Kelvo Studio, Inc.\u2069"))) << footer.toStdString();
+    EXPECT_TRUE(footer.contains(QStringLiteral("\u206647-3816205\u2069"))) << footer.toStdString();
+    const LedgerPaper::Line heading{"حساب",           "التاريخ", "قيد",  "الوصف", "جهة اتصال",
+                                    "الحساب المقابل", "مدين",    "دائن", "الرصيد"};
+    ASSERT_EQ(printed.size(), 4u);
+    EXPECT_EQ(printed[0], heading);
+    EXPECT_EQ(printed[1][1], "٤ ديسمبر ٢٠٢٦");
+    EXPECT_EQ(printed[1][6], "100.00");
+    EXPECT_EQ(printed[2][1], "");
+    EXPECT_EQ(printed[3][1], "soon");
+}
+
+TEST_F(ReportPrintTest, TheLedgersColumnsFitThePageGivingDatesAndAmountsWhatTheyNeed) {
+    // Every character 5 points wide, 1 point of slack: the cells need
+    // 56 56 36 201 36 151 31 31 36 (the header's "Offset account" 71 is under its cell's 151).
+    const FixedPrintMeasurer measurer(5);
+    const std::vector<LedgerPaper::Line> lines{
+        {"Account", "Date", "Entry", "Description", "Contact", "Offset account", "Debit", "Credit", "Balance"},
+        {"1010 · Bank", "Dec 4, 2026", "JE-0118", std::string(40, 'd'), "", std::string(30, 'o'), "100.00", "0.00",
+         "1100.00"}};
+    const struct {
+        double width;
+        std::vector<double> widths;
+    } cases[] = {
+        // Landscape: every column what it needs, the description the rest.
+        {746, {56, 56, 36, 201 + 64, 36, 151, 31, 31, 36}},
+        // Portrait: the short columns what they need, the names an even share of the rest.
+        {499, {56, 56, 36, 84.5, 36, 84.5, 31, 31, 36}},
+        // Narrower than the short columns alone: every column an even share.
+        {200, std::vector<double>(9, 152.0 / 9)},
+    };
+    for (const auto& c : cases) {
+        const std::vector<double> widths = LedgerPaper::columnWidths(lines, c.width, 6, measurer);
+        ASSERT_EQ(widths.size(), c.widths.size()) << c.width;
+        double total = 8 * 6;
+        for (std::size_t i = 0; i < widths.size(); ++i) {
+            EXPECT_NEAR(widths[i], c.widths[i], 0.01) << c.width << " column " << i;
+            total += widths[i];
+        }
+        EXPECT_NEAR(total, c.width, 0.01) << c.width;
+    }
+    EXPECT_TRUE(LedgerPaper::columnWidths({}, 746, 6, measurer).empty());
 }
 
 TEST_F(ReportPrintTest, TheMarkIsFinalOnlyWhenTheBooksAreClosedThroughThePeriodsEnd) {

@@ -6,8 +6,31 @@
 #include "app/l10n/Tr.h"
 #include "app/views/reports/model/PrintedReport.h"
 #include "app/views/reports/model/ReportPagination.h"
+#include "core/base/TextKey.h"
+#include "core/money/Format.h"
 
 namespace kelvo::LedgerPaper {
+
+std::vector<Line> printedLines(const std::vector<Line>& lines) {
+    // The export's header, column by column; a header of other or more columns keeps the rest.
+    static const char* const headings[] = {textKey("Account"),     textKey("Date"),    textKey("Entry"),
+                                           textKey("Description"), textKey("Contact"), textKey("Offset account"),
+                                           textKey("Debit"),       textKey("Credit"),  textKey("Balance")};
+    constexpr std::size_t dateColumn = 1;
+    std::vector<Line> printed = lines;
+    for (std::size_t at = 0; at < printed.size(); ++at) {
+        Line& line = printed[at];
+        if (at == 0) {
+            for (std::size_t i = 0; i < line.size() && i < std::size(headings); ++i)
+                if (line[i] == headings[i]) line[i] = tr(headings[i]).toStdString();
+            continue;
+        }
+        if (line.size() <= dateColumn || line[dateColumn].empty()) continue;
+        if (const std::optional<LocalDate> day = LocalDate::parse(line[dateColumn]))
+            line[dateColumn] = ReportCaptions::date(*day, "yMMMd").toStdString();
+    }
+    return printed;
+}
 
 int rowsPerPage(double room) noexcept { return std::max(1, static_cast<int>(std::floor(room / 15)) - 1); }
 
@@ -21,13 +44,73 @@ std::vector<std::vector<Line>> blocks(const std::vector<Line>& lines, int rowsPe
     return result;
 }
 
-std::optional<double> columnWidth(std::size_t position) noexcept {
-    static constexpr double widths[] = {120, 58, 50, 0, 90, 100, 62, 62, 66};
-    if (position >= std::size(widths) || position == 3) return std::nullopt;
-    return widths[position];
+bool trailing(std::size_t position) noexcept { return position >= 6 && position <= 8; }
+
+PrintFont cellFont(std::size_t position, bool head) {
+    if (head) return PrintFont{7.5, PrintFont::Weight::medium, false};
+    return PrintFont{7.5, PrintFont::Weight::regular,
+                     trailing(position) && !Format::isRightToLeft(Format::state().language)};
 }
 
-bool trailing(std::size_t position) noexcept { return position >= 6 && position <= 8; }
+namespace {
+
+// Shares `room` among the columns at `indexes` by their `needs`: the least needs first, each
+// column its need while it is under an even share of what is left, the rest that share.
+void share(const std::vector<double>& needs, std::vector<std::size_t> indexes, double room,
+           std::vector<double>& widths) {
+    std::sort(indexes.begin(), indexes.end(), [&needs](std::size_t a, std::size_t b) { return needs[a] < needs[b]; });
+    for (std::size_t at = 0; at < indexes.size(); ++at) {
+        const double even = std::max(0.0, room) / static_cast<double>(indexes.size() - at);
+        const double given = std::min(needs[indexes[at]], even);
+        widths[indexes[at]] = given;
+        room -= given;
+    }
+}
+
+} // namespace
+
+std::vector<double> columnWidths(const std::vector<Line>& lines, double width, double gap,
+                                 const PrintMeasurer& measurer) {
+    const std::size_t count = lines.empty() ? 0 : lines.front().size();
+    if (count == 0) return {};
+    std::vector<double> needs(count, 0);
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        const Line& line = lines[at];
+        for (std::size_t i = 0; i < count && i < line.size(); ++i) {
+            if (line[i].empty()) continue;
+            const double need = std::ceil(measurer.width(QString::fromStdString(line[i]), cellFont(i, at == 0))) + 1;
+            needs[i] = std::max(needs[i], need);
+        }
+    }
+    // Dates, entry numbers and amounts are short and never cut while the page holds them.
+    const auto isShort = [](std::size_t i) { return i == 1 || i == 2 || trailing(i); };
+    const double room = width - gap * static_cast<double>(count - 1);
+    std::vector<double> widths(count, 0);
+    std::vector<std::size_t> shortColumns;
+    std::vector<std::size_t> textColumns;
+    double shortNeeds = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (isShort(i)) {
+            shortColumns.push_back(i);
+            shortNeeds += needs[i];
+        } else {
+            textColumns.push_back(i);
+        }
+    }
+    if (shortNeeds > room || textColumns.empty()) {
+        std::vector<std::size_t> all(count);
+        for (std::size_t i = 0; i < count; ++i) all[i] = i;
+        share(needs, all, room, widths);
+    } else {
+        for (const std::size_t i : shortColumns) widths[i] = needs[i];
+        share(needs, textColumns, room - shortNeeds, widths);
+    }
+    double used = 0;
+    for (const double w : widths) used += w;
+    // What no column needs goes to the description, else to the last column.
+    widths[count > 3 ? 3 : count - 1] += std::max(0.0, room - used);
+    return widths;
+}
 
 PaperFrame frame(const ReportContext& context, const QString& title, LocalDate from, LocalDate to,
                  const ReportWriterOptions& options, int index, int count) {

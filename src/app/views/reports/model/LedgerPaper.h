@@ -17,16 +17,28 @@ namespace LedgerPaper {
 /// One line of cells.
 using Line = std::vector<std::string>;
 
+/// The export's `lines` as the page prints them: the header in the interface language, and the
+/// date column's ISO dates (kept for spreadsheets) written as the interface writes dates. Other
+/// cells and a date that does not read stay as they are.
+[[nodiscard]] std::vector<Line> printedLines(const std::vector<Line>& lines);
 /// Rows a page holds in `room` points of content: as many 15-point lines as fit under the
 /// 15-point header line, at least one.
 [[nodiscard]] int rowsPerPage(double room) noexcept;
 /// The body lines (all but the header) cut into blocks of `rowsPerPage`; one empty block
 /// when there are none.
 [[nodiscard]] std::vector<std::vector<Line>> blocks(const std::vector<Line>& lines, int rowsPerPage);
-/// The width of the column at `position` (none: it shares the width left over) and whether
-/// its cells are right-aligned.
-[[nodiscard]] std::optional<double> columnWidth(std::size_t position) noexcept;
+/// Whether the cells of the column at `position` (debit, credit, balance) are right-aligned.
 [[nodiscard]] bool trailing(std::size_t position) noexcept;
+/// The font of a cell of the column at `position`: 7.5 points, medium in the header, and in the
+/// body's amount columns the amounts' monospaced face (not in a right-to-left language).
+[[nodiscard]] PrintFont cellFont(std::size_t position, bool head);
+/// The width of every column of the printed `lines` (the header first) in a table `width`
+/// points wide with `gap` points between columns: the date, entry and amount columns what their
+/// widest cell needs; the names, contacts and descriptions what theirs need while the table has
+/// room, else an even share of what is left (none more than it needs), the description taking
+/// what remains. The widths and gaps always add up to `width`.
+[[nodiscard]] std::vector<double> columnWidths(const std::vector<Line>& lines, double width, double gap,
+                                               const PrintMeasurer& measurer);
 /// The frame of page `index` of `count` of the ledger titled `title` from `from` to `to`.
 [[nodiscard]] PaperFrame frame(const ReportContext& context, const QString& title, LocalDate from, LocalDate to,
                                const ReportWriterOptions& options, int index, int count);

@@ -2,7 +2,9 @@
 
 #include <QStringList>
 
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/reports/model/AnalyticsPrint.h"
 #include "core/base/TextKey.h"
 #include "core/chart/ControlChecks.h"
@@ -196,9 +198,10 @@ PackLayout layout(const ReportContext& context, LocalDate month, const std::set<
         {tr("Expenses"), packText(Format::accounting(expenses, scale)), QString()},
         {tr("Net income"), packText(Format::accounting(net, scale)), netDetail},
         {trc("Checks", "pack"),
-         tr("%@ of %@ passed", std::to_string(passed.size()), std::to_string(checked)), passed.join(packDot)},
+         tr("%@ of %@ passed", L10n::number(passed.size()), L10n::number(checked)), passed.join(packDot)},
     };
-    pack.cover.basis = QStringList{tr("Prepared from %@’s books in Kelvo.", books.profile.legalName.value_or(books.name)),
+    const QString company = QString::fromStdString(books.profile.legalName.value_or(books.name));
+    pack.cover.basis = QStringList{tr("Prepared from %@’s books in Kelvo.", BidiText::firstStrong(company)),
                                    closedBasis(books, first), tr("Not audited.")}
                            .join(u' ');
     pack.cover.monthTitle = monthText(first);

@@ -2,7 +2,9 @@
 
 #include <QStringList>
 
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 
 namespace kelvo {
 
@@ -80,7 +82,9 @@ std::pair<QString, QString> PaperFrame::footerLines() const {
     if (profile.address) {
         if (const QString address = oneLineAddress(*profile.address); !address.isEmpty()) first << address;
     }
-    if (profile.taxID && !profile.taxID->empty()) first << tr("Tax ID %@", *profile.taxID);
+    // A tax ID reads left to right whatever the page: "47-3816205" must not turn into "3816205-47".
+    if (profile.taxID && !profile.taxID->empty())
+        first << tr("Tax ID %@", BidiText::leftToRight(QString::fromStdString(*profile.taxID)));
     QStringList second;
     if (branded) {
         addPresent(second, profile.phone);
@@ -88,12 +92,15 @@ std::pair<QString, QString> PaperFrame::footerLines() const {
         addPresent(second, profile.website);
     }
     second << tr("generated %@ with Kelvo", prepared);
-    const QString dot = QStringLiteral(" \u00B7 ");
-    return {first.join(dot), second.join(dot)};
+    // Each part keeps its own order; on a right-to-left page the line starts from the right, so
+    // that a business name or a phone number in Latin script first does not turn it around.
+    const auto line = [](const QStringList& parts) {
+        const QString text = BidiText::joined(parts);
+        return BidiText::interfaceIsRightToLeft() && !text.isEmpty() ? QChar(u'\u200F') + text : text;
+    };
+    return {line(first), line(second)};
 }
 
-QString PaperFrame::pageLabel() const {
-    return tr("Page %@ of %@", std::to_string(page), std::to_string(pages));
-}
+QString PaperFrame::pageLabel() const { return tr("Page %@ of %@", L10n::number(page), L10n::number(pages)); }
 
 } // namespace kelvo

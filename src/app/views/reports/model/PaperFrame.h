@@ -76,7 +76,7 @@ struct PaperFrame {
     /// The two footer lines: the business, its address and tax ID; then with the letterhead its
     /// phone, e-mail and website, and always "generated … with Kelvo".
     [[nodiscard]] std::pair<QString, QString> footerLines() const;
-    /// "Page %@ of %@" in plain digits.
+    /// "Page %@ of %@" in the interface language and its digits.
     [[nodiscard]] QString pageLabel() const;
     [[nodiscard]] bool showsDisclaimer() const { return page == pages && disclaimer.has_value(); }
     [[nodiscard]] double width() const noexcept { return landscape ? paperHeight(paper) : paperWidth(paper); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/l10n/Tr.h"
 #include "app/views/reports/model/PaperFrame.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr double spacing = 6;
 constexpr double percentWidth = 44;
+const PrintFont headingFont{8, PrintFont::Weight::medium, false};
 
 } // namespace
 
@@ -42,19 +44,71 @@ PrintTableLayout::PrintTableLayout(const PrintedReport& printed, double pageWidt
         }
     }
     const bool arabic = Format::isRightToLeft(Format::state().language);
-    const PrintFont figureFont{valueCount_ > 8 ? 7.5 : 9, PrintFont::Weight::medium, !arabic};
-    const double figure = any ? std::ceil(measurer.width(longest, figureFont)) + 2 + 4 : 4;
+    const PrintFont longestFont{valueCount_ > 8 ? 7.5 : 9, PrintFont::Weight::medium, !arabic};
+    const double figure = any ? std::ceil(measurer.width(longest, longestFont)) + 2 + 4 : 4;
     double heading = 0;
-    for (const QString& title : printed.columnTitles) {
-        if (title.isEmpty()) continue;
-        heading = std::max(heading, std::ceil(measurer.width(title, PrintFont{8, PrintFont::Weight::medium, false})) + 2);
-    }
+    const auto measureHeading = [&](const QString& title) {
+        if (!title.isEmpty()) heading = std::max(heading, std::ceil(measurer.width(title, headingFont)) + 2);
+    };
+    for (const QString& title : printed.columnTitles) measureHeading(title);
+    if (report.showsChange) measureHeading(tr("Change"));
     const double natural = std::max(figure, heading);
     const double pct = showsPercent() ? percentWidth : 0;
     const double share = (pageWidth - 96 - 150 - pct) / std::max(valueCount_, 1);
     width_ = natural <= 52 ? std::clamp(share, 40.0, 52.0) : std::min(std::max(share, 40.0), natural);
     if (any && figure - 4 > width_) figureScale_ = std::max(0.6, width_ / (figure - 4));
-    labelWidth_ = pageWidth - 96 - (width_ + spacing) * valueCount_ - (showsPercent() ? percentWidth + spacing : 0);
+    const double percentRoom = showsPercent() ? percentWidth + spacing : 0;
+    labelWidth_ = pageWidth - 96 - (width_ + spacing) * valueCount_ - percentRoom;
+    // Column headings wider than their column print smaller, all at one size, before they are cut.
+    const auto fitHeadings = [&] {
+        if (heading > width_) headingScale_ = std::max(headingMinScale, width_ / heading);
+    };
+    fitHeadings();
+
+    // A label cut or wrapped while the figures have room to spare: the figure columns give up
+    // their slack, down to what the widest figure in its own row's font needs, until the
+    // longest label fits or the label column holds its share of the table.
+    if (valueCount_ == 0) return;
+    const double table = pageWidth - 96;
+    double labelNeeds = std::ceil(measurer.width(printed.firstHeading, headingFont)) + 2;
+    for (const ReportRow& row : report.rows) {
+        const QString label = printed.labelOf(row);
+        if (label.isEmpty()) continue;
+        labelNeeds = std::max(labelNeeds, std::ceil(measurer.width(label, labelFont(row))) + 2 + labelIndent(row));
+    }
+    const double wanted = std::min(labelNeeds, table * labelShare);
+    if (labelWidth_ >= wanted) return;
+    double figureNeeds = std::ceil(heading * headingMinScale);
+    for (const ReportRow& row : report.rows) {
+        if (isHeading(row)) continue;
+        const PrintFont font = figureFont(row);
+        for (std::size_t i = 0; i < row.values.size(); ++i)
+            figureNeeds = std::max(figureNeeds, std::ceil(measurer.width(value(row.values[i], i).text, font)) + 2);
+        if (showsChange() && changeShown(row))
+            figureNeeds = std::max(figureNeeds, std::ceil(measurer.width(change(row).text, font)) + 2);
+    }
+    const double room = (table - wanted - percentRoom) / valueCount_ - spacing;
+    const double narrowed = std::max(room, figureNeeds);
+    if (narrowed >= width_) return;
+    width_ = narrowed;
+    labelWidth_ = table - (width_ + spacing) * valueCount_ - percentRoom;
+    figureScale_ = 1; // every figure fits its narrowed column at its full size
+    fitHeadings();
+}
+
+PrintFont PrintTableLayout::labelFont(const ReportRow& row) noexcept {
+    const PrintFont::Weight weight = isKey(row) || row.style == ReportRowStyle::section ? PrintFont::Weight::semibold
+                                     : isEmphasised(row)                                ? PrintFont::Weight::medium
+                                                                                        : PrintFont::Weight::regular;
+    const double size = row.style == ReportRowStyle::grand ? 10.5 : row.style == ReportRowStyle::detail ? 8.5 : 9;
+    return PrintFont{size, weight, false};
+}
+
+PrintFont PrintTableLayout::figureFont(const ReportRow& row) const noexcept {
+    const PrintFont::Weight weight = isKey(row)          ? PrintFont::Weight::semibold
+                                     : isEmphasised(row) ? PrintFont::Weight::medium
+                                                         : PrintFont::Weight::regular;
+    return PrintFont{figureSize(row), weight, !Format::isRightToLeft(Format::state().language)};
 }
 
 bool PrintTableLayout::showsChange() const noexcept { return printed_->report.showsChange; }
@@ -111,9 +165,16 @@ double PrintTableLayout::rowHeight(const ReportRow& row, double labelWidth) cons
     const double base = baseHeight(row.style);
     const QString label = printed_->labelOf(row);
     if (label.isEmpty()) return base;
-    const double measured = std::ceil(measurer_->width(label, PrintFont{9, PrintFont::Weight::regular, false})) + 2;
-    const double needed = row.style == ReportRowStyle::item ? measured + row.indent * 10.0 + 12 : measured;
-    return labelWidth < needed ? base + 11 : base;
+    // The label wraps in what its indent leaves of the column, as the painter lays it out.
+    const PrintFont font = labelFont(row);
+    const double needed = std::ceil(measurer_->width(label, font)) + 2 + labelIndent(row);
+    if (labelWidth >= needed) return base;
+    // Two lines of a tall script (Arabic) take more than the 11 points a second line adds; the
+    // painter stops at two lines, so a longer wrap counts as two of the label's own lines.
+    const double oneLine = measurer_->textHeight(label, font, std::numeric_limits<double>::max());
+    const double laid =
+        std::min(2 * oneLine, measurer_->textHeight(label, font, std::max(10.0, labelWidth - labelIndent(row))));
+    return std::max(base + 11, std::ceil(laid) + 2);
 }
 
 PrintCell PrintTableLayout::value(const std::optional<Decimal>& amount, std::size_t index) const {

@@ -77,13 +77,26 @@ public:
     [[nodiscard]] bool showsPercent() const noexcept;
     /// The width of every value column and of the Change column.
     [[nodiscard]] double width() const noexcept { return width_; }
-    /// The width left for the label column.
+    /// The width of the label column: what the page leaves beside the figures, widened to what
+    /// the longest label needs (up to two fifths of the table) by narrowing the figure columns
+    /// down to what their widest figure needs.
     [[nodiscard]] double labelWidth() const noexcept { return labelWidth_; }
+    /// The share of the table the label column may take from the figure columns.
+    static constexpr double labelShare = 0.4;
     /// The size of the figures' font: 9 points (10 on a grand row), 1.5 smaller from nine value columns.
     [[nodiscard]] double figureSize(const ReportRow& row) const noexcept;
     /// The share (0.6 to 1) the figures of the whole table shrink to when the widest one is
     /// wider than its column, so that every figure of a table prints at one size.
     [[nodiscard]] double figureScale() const noexcept { return figureScale_; }
+    /// The share (`headingMinScale` to 1) the column headings shrink to when the widest one is
+    /// wider than its column; narrower still, they are cut.
+    [[nodiscard]] double headingScale() const noexcept { return headingScale_; }
+    static constexpr double headingMinScale = 0.8;
+
+    /// The font a row's label prints in.
+    [[nodiscard]] static PrintFont labelFont(const ReportRow& row) noexcept;
+    /// The font a row's figures print in, before the table's `figureScale`.
+    [[nodiscard]] PrintFont figureFont(const ReportRow& row) const noexcept;
 
     /// A key line: a grand row, or one of the report's headline rows.
     [[nodiscard]] static bool isKey(const ReportRow& row);
@@ -96,7 +109,8 @@ public:
     /// The least height of a row's style, in points.
     [[nodiscard]] static double baseHeight(ReportRowStyle style) noexcept;
     /// The printed height of `row` whose label column is `labelWidth` wide: the base height,
-    /// 11 more when its label needs a second line.
+    /// 11 more when its label (in its own font, after its indent) needs a second line, or what
+    /// its wrapped lines are high when that is more.
     [[nodiscard]] double rowHeight(const ReportRow& row, double labelWidth) const;
     /// The left indent of a row's label.
     [[nodiscard]] static double labelIndent(const ReportRow& row) noexcept;
@@ -117,6 +131,7 @@ private:
     double width_ = 40;
     double labelWidth_ = 0;
     double figureScale_ = 1;
+    double headingScale_ = 1;
 };
 
 } // namespace kelvo

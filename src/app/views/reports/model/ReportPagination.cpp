@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/reports/model/ReportTableFit.h"
 #include "core/reports/ReportBooks.h"
 #include "core/reports/ReportNotes.h"
@@ -102,7 +103,8 @@ std::vector<QString> footnotes(const ReportContext& context, const Report& repor
 QString disclaimer(const Workspace& books) {
     const std::string company = books.profile.legalName.value_or(books.name);
     QStringList parts;
-    parts << tr("Prepared from %@’s books in Kelvo.", company) << tr("Not audited.");
+    parts << tr("Prepared from %@’s books in Kelvo.", BidiText::firstStrong(QString::fromStdString(company)))
+          << tr("Not audited.");
     if (books.closedThrough)
         parts << tr("Books are closed through %@; figures after that date can still change.",
                     ReportCaptions::date(*books.closedThrough, "yMMMd"));
