@@ -28,6 +28,7 @@
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/PickerOptions.h"
 #include "app/views/kit/pickers/NamePicker.h"
 #include "app/views/kit/pickers/Pickers.h"
@@ -173,7 +174,7 @@ void AccountEditor::readBooks() {
             others_.push_back(std::move(option));
         }
     }
-    balanceText_ = QString::fromStdString(Format::money(balanceOf(form_.original->id), books.reporting));
+    balanceText_ = FigureText::money(balanceOf(form_.original->id), books.reporting);
     std::vector<CurrencyCode> seen;
     for (const CurrencyCode& code : form_.original->currencies) {
         const Money balance = ledger.nativeBalance(*form_.original, code, store_.today());
@@ -454,7 +455,7 @@ QWidget* AccountEditor::buildForm() {
         const bool held = balance != held_.end();
         if (held)
             heldPhrases << kelvo::tr("%@ holds %@", QString::fromStdString(code.rawValue()),
-                                     QString::fromStdString(Format::money(balance->second, code)));
+                                     FigureText::money(balance->second, code));
         chips->addWidget(new CurrencyChip(QString::fromStdString(code.rawValue()), held,
                                           form_.account.currencies.size() != 1, [this, code] {
                                               edit([code](AccountForm::Form& f) { std::erase(f.account.currencies, code); });

@@ -689,7 +689,7 @@ void AccountPanel::confirmArchive() {
     QString message = kelvo::tr("It leaves lists and pickers, and nothing new can post to it. Its history stays in the books and every report, and Restore brings it back.");
     if (!today.isZero())
         message = kelvo::tr("Its balance of %@ still counts in the totals.",
-                            QString::fromStdString(Format::money(today, books.reporting))) +
+                            FigureText::money(today, books.reporting)) +
                   QLatin1Char(' ') + message;
     Confirmation confirmation;
     confirmation.title = kelvo::tr("Archive %@?", QString::fromStdString(props_.account.displayName()));

@@ -13,6 +13,7 @@
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/ledger/model/LedgerModel.h"
 #include "app/views/ledger/model/LedgerText.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
 
@@ -259,7 +260,7 @@ void paintEarlier(const Canvas& c, const LedgerItem& item) {
     const int a = amountWidth(frame);
     const int right = c.whole.width() - inset;
     const bool loss = item.amount.isNegative();
-    const QString side = money(item.amount.magnitude(), reporting) + QLatin1Char(' ') + LedgerRows::sideLabel(loss);
+    const QString side = FigureText::money(item.amount.magnitude(), reporting) + QLatin1Char(' ') + LedgerRows::sideLabel(loss);
     switch (frame.columns.tier) {
     case LedgerTier::wide: {
         const auto cell = [&](int at, bool shows, const Decimal& value) {

@@ -20,6 +20,7 @@
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/OptionList.h"
 #include "app/views/kit/model/RateText.h"
 #include "app/views/kit/pickers/Pickers.h"
@@ -973,10 +974,10 @@ void RecurringEditor::refresh() {
         const Decimal amount = typed.value_or(Decimal(0));
         p.converted->setVisible(rate && amount.signum() > 0);
         if (rate && amount.signum() > 0)
-            p.converted->setText(QStringLiteral("= ") +
-                                 QString::fromStdString(Format::money(
-                                     (amount / *rate).rounded(books.reporting.minorUnits(), RoundingMode::plain),
-                                     books.reporting)));
+            p.converted->setText(FigureText::isolated(
+                QStringLiteral("= ") + QString::fromStdString(Format::money(
+                                           (amount / *rate).rounded(books.reporting.minorUnits(), RoundingMode::plain),
+                                           books.reporting))));
         p.rateText->setText(rate ? BidiText::joined({RateText::rateText(*rate, form_.currency, books.reporting),
                                                      kelvo::tr("used for each run")})
                                  : kelvo::tr("Enter the exchange rate."));

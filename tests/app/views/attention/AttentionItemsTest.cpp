@@ -280,8 +280,8 @@ TEST(AttentionItemsTest, TextsAmountsAndLooksFollowEachKind) {
     EXPECT_EQ(goal.sub, QStringLiteral("Cash stays above $1M"));
 }
 
-// Among Arabic words a row's amount is one left-to-right piece: a signed one opened by a
-// left-to-right mark, so its "−" stays in front of the "$" and the digits.
+// Among Arabic words a row's amount is one left-to-right piece opened by a left-to-right mark,
+// so its "−" and "$" stay in front of the digits.
 TEST(AttentionItemsTest, AmountsReadAsOnePieceInArabic) {
     AttentionBooks b;
     b.bill("2026-03-17", b.contact("Acme Supplies").id, "40");
@@ -295,7 +295,7 @@ TEST(AttentionItemsTest, AmountsReadAsOnePieceInArabic) {
     L10n::use(AppLanguage::en);
     Format::setLanguage("en");
     EXPECT_EQ(only(items, "bill-").amount, QString::fromUtf8("\u2066\u200E") + owed + QChar(0x2069));
-    EXPECT_EQ(only(items, "draft-").amount, QChar(0x2066) + drafted + QChar(0x2069));
+    EXPECT_EQ(only(items, "draft-").amount, QString::fromUtf8("\u2066\u200E") + drafted + QChar(0x2069));
     EXPECT_TRUE(owed.contains(QStringLiteral("40.00"))) << owed.toStdString();
 }
 

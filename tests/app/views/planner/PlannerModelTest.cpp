@@ -380,7 +380,7 @@ TEST(ScenarioModelTest, TheForecastNoteKeepsItsAmountInOnePiece) {
     EXPECT_EQ(ScenarioModel::forecastNote(dec("274700"), CurrencyCode::usd()), QStringLiteral("Forecast $274.7K"));
     Format::setLanguage("ar");
     EXPECT_TRUE(ScenarioModel::forecastNote(dec("274700"), CurrencyCode::usd())
-                    .contains(QChar(0x2066) + QStringLiteral("$274.7K") + QChar(0x2069)));
+                    .contains(QString::fromUtf8("\u2066\u200E$274.7K\u2069")));
     Format::setLanguage("en");
 }
 

@@ -5,6 +5,7 @@
 #include "app/l10n/CountText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/analytics/model/AnalyticsText.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/planning/MonthFigures.h"
 
 namespace kelvo::CashBurnModel {
@@ -80,7 +81,7 @@ Card card(const AnalyticsModel& m) {
                          burned.runwayMonths ? months(*burned.runwayMonths) : kelvo::tr("Not burning"),
                          runway < Decimal(6) ? ColorRole::negative : ColorRole::textPrimary};
     const Decimal stopped = burned.zeroRevenueRunwayMonths.value_or(Decimal(99));
-    result.metrics[3] = {kelvo::tr("If revenue stopped"), kelvo::tr("Cash ÷ %@ monthly spend", money(spend, m.c)),
+    result.metrics[3] = {kelvo::tr("If revenue stopped"), kelvo::tr("Cash ÷ %@ monthly spend", FigureText::piece(money(spend, m.c))),
                          burned.zeroRevenueRunwayMonths ? months(*burned.zeroRevenueRunwayMonths)
                                                         : QStringLiteral("\u2014"),
                          stopped < Decimal(3) ? ColorRole::negative : ColorRole::textPrimary};

@@ -5,6 +5,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/analytics/model/AnalyticsText.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/analytics/Margins.h"
 
 namespace kelvo::OperatingCostModel {
@@ -78,8 +79,8 @@ double barShare(const Decimal& now, const Decimal& total) {
 QString tableNumber(const Decimal& value, int scale) { return AnalyticsText::number(value, scale); }
 
 QString overBudgetTip(const BudgetStatus& status, const CurrencyCode& currency) {
-    return kelvo::tr("%@ of %@ · Planner", AnalyticsText::money(status.actual, currency),
-                     AnalyticsText::money(status.budget.monthly, currency));
+    return kelvo::tr("%@ of %@ · Planner", FigureText::piece(AnalyticsText::money(status.actual, currency)),
+                     FigureText::piece(AnalyticsText::money(status.budget.monthly, currency)));
 }
 
 } // namespace kelvo::OperatingCostModel

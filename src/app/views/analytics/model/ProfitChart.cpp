@@ -6,6 +6,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/analytics/model/AnalyticsText.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/FigureText.h"
 
 namespace kelvo::ProfitChart {
 
@@ -135,7 +136,7 @@ Card card(const AnalyticsModel& m) {
         result.box = PreBooksBox{
             preBooks, kelvo::tr("%@ have no entries, so they’re left blank rather than drawn as %@.",
                                 analyticsRangeText(m.chart.front().start, m.chart[preBooks - 1].start),
-                                money(Decimal(), m.c))};
+                                FigureText::piece(money(Decimal(), m.c)))};
     }
 
     if (preBooks + 1 == m.chart.size())

@@ -3,6 +3,7 @@
 #include "app/l10n/CountText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/analytics/model/AnalyticsText.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/planning/MonthFigures.h"
 
 namespace kelvo::TrendTiles {
@@ -118,7 +119,7 @@ std::array<TrendTile, 4> tiles(const AnalyticsModel& m) {
     netTile.value = money(net, m.c, true);
     if (bookedCount >= 2) {
         const Decimal selected = m.months.back().netCash();
-        netTile.chip = {kelvo::tr("%@ in %@", money(selected, m.c, true), AnalyticsText::date(m.month, "LLL")),
+        netTile.chip = {kelvo::tr("%@ in %@", FigureText::piece(money(selected, m.c, true)), AnalyticsText::date(m.month, "LLL")),
                         selected.signum() < 0 ? CardChip::Tone::negative : CardChip::Tone::positive,
                         {}};
     } else {

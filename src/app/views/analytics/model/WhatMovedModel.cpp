@@ -4,6 +4,7 @@
 #include "app/views/analytics/model/AnalyticsText.h"
 #include "app/views/analytics/model/CardSwatch.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/FigureText.h"
 
 namespace kelvo::WhatMovedModel {
 
@@ -74,7 +75,7 @@ Card card(const AnalyticsModel& m) {
         return result;
     }
     const bool fell = change.signum() < 0;
-    result.chip = {kelvo::tr("%@ vs %@", money(change, m.c, true), beforeShort),
+    result.chip = {kelvo::tr("%@ vs %@", FigureText::piece(money(change, m.c, true)), beforeShort),
                    fell ? CardChip::Tone::negative : CardChip::Tone::positive,
                    fell ? QStringLiteral("arrow.down.right") : QStringLiteral("arrow.up.right")};
     if (drivers.empty()) {

@@ -7,6 +7,7 @@
 #include "app/views/calendar/model/CalendarNavigation.h"
 #include "app/views/calendar/model/CalendarBooks.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/analytics/TaxDeadlines.h"
 #include "core/investments/PaymentSchedule.h"
 #include "core/money/Format.h"
@@ -99,7 +100,7 @@ void addRecurring(const CalendarBooks& books, LocalDate from, LocalDate through,
         if (!books.isIncoming(item)) amount = -amount;
         QString subtitle = tr("Recurring");
         if (!(item.amount.currency == reporting))
-            subtitle += dot() + text(Format::money(item.amount.amount, item.amount.currency));
+            subtitle += dot() + FigureText::money(item.amount.amount, item.amount.currency);
         const StoreAction open = showRecurring(item.id);
         const QString label = dueActionLabel(item.dueAction);
         for (const LocalDate date : upcoming(item, from, through)) {

@@ -4,6 +4,7 @@
 #include "app/views/calendar/model/CalendarBooks.h"
 #include "app/views/calendar/model/CalendarText.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/base/TextKey.h"
 #include "core/preferences/Preferences.h"
 
@@ -80,7 +81,7 @@ CashStrip cashStrip(const CalendarBooks& books, const std::vector<CalendarEvent>
     const LocalDate horizon = today.addingDays(14);
     const DayCash projected = calendarCash(books, horizon, &comingUpEvents);
     return {CalendarText::money(books.cashOn(today), books.reporting()),
-            CalendarText::projectedMark + tr("%@ by %@", CalendarText::money(projected.cash, books.reporting()),
+            CalendarText::projectedMark + tr("%@ by %@", FigureText::piece(CalendarText::money(projected.cash, books.reporting())),
                                              CalendarText::date(horizon, "MMMd")),
             BidiText::joined({tr("Coming up"), QString::fromStdString(L10n::number(comingUpCount(comingUpEvents, today)))})};
 }

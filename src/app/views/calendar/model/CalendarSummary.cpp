@@ -5,6 +5,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/calendar/model/CalendarText.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/FigureText.h"
 
 namespace kelvo::CalendarSummary {
 
@@ -26,12 +27,12 @@ Bar bar(LocalDate month, const MonthSummary& summary, CalendarFilter filter, con
     if (!summary.overdue.empty()) {
         result.pills.push_back({CalendarFilter::overdue, QStringLiteral("exclamationmark.circle"),
                                 tr("%ld overdue · %@", static_cast<long>(summary.overdue.size()),
-                                   CalendarText::money(amountSum(summary.overdue), currency)),
+                                   FigureText::piece(CalendarText::money(amountSum(summary.overdue), currency))),
                                 ColorRole::warning, ColorRole::warningSubtle, filter == CalendarFilter::overdue});
     }
     if (!summary.drafts.empty()) {
         result.pills.push_back({CalendarFilter::drafts, QStringLiteral("pencil"),
-                                tr("Draft, not cash · %@", CalendarText::money(amountSum(summary.drafts), currency)),
+                                tr("Draft, not cash · %@", FigureText::piece(CalendarText::money(amountSum(summary.drafts), currency))),
                                 ColorRole::textSecondary, ColorRole::bgHover, filter == CalendarFilter::drafts});
     }
     return result;

@@ -8,6 +8,7 @@
 #include "app/views/calendar/model/CalendarEvents.h"
 #include "app/views/calendar/model/CalendarText.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/FigureText.h"
 
 namespace kelvo::ComingUpModel {
 
@@ -76,7 +77,7 @@ CashCard cashCard(const std::vector<std::pair<LocalDate, Decimal>>& series, std:
     const std::size_t shown = pointed >= 0 ? static_cast<std::size_t>(pointed) : series.size() - 1;
     card.projectedLabel = tr("Projected %@", CalendarText::date(series[shown].first, "MMMd"));
     card.projectedValue = CalendarText::projectedMark + CalendarText::money(series[shown].second, currency);
-    card.lowest = CalendarText::money(series[lowest].second, currency) + QStringLiteral(" ") +
+    card.lowest = FigureText::piece(CalendarText::money(series[lowest].second, currency)) + QStringLiteral(" ") +
                   (lowest != 0 ? CalendarText::date(series[lowest].first, "MMMd") : tr("today"));
     if (pointed >= 0) {
         const QString money = CalendarText::money(series[shown].second, currency);

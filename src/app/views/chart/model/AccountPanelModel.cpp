@@ -5,6 +5,7 @@
 #include "app/l10n/AccountGroupText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/PickerOptions.h"
 #include "core/banking/BankAccounts.h"
 #include "core/books/WorkspaceCore.h"
@@ -16,7 +17,7 @@ namespace kelvo::AccountPanelModel {
 namespace {
 
 QString money(const Decimal& amount, const CurrencyCode& currency) {
-    return QString::fromStdString(Format::money(amount, currency));
+    return FigureText::money(amount, currency);
 }
 
 QString typeName(AccountType type) {
@@ -104,7 +105,7 @@ Status status(const Workspace& books, const Account& account, const Activity& ac
             return {BidiText::joined({tr("Never reconciled"), entries(activity.dated)}),
                     QStringLiteral("circle.dashed"), ColorRole::textSecondary};
         return {tr("%@ statement showed %@ · reconciled", date(latest->statementDate, "MMMd"),
-                   QString::fromStdString(Format::money(latest->statementBalance, latest->currency))),
+                   FigureText::money(latest->statementBalance, latest->currency)),
                 QStringLiteral("checkmark.circle"), ColorRole::textSecondary};
     }
     if (account.type == AccountType::income || account.type == AccountType::expense) {

@@ -7,6 +7,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/state/ChartState.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/PickerOptions.h"
 #include "core/base/TextKey.h"
 #include "core/base/UnicodeText.h"
@@ -134,7 +135,7 @@ Summary summary(const ChartTree& tree, std::optional<AccountType> tabType, std::
                                           tr("Assets = Liabilities + Equity + Income − expenses")};
         } else {
             result.badge = Summary::Badge{
-                tr("Off by %@", QString::fromStdString(Format::money(difference, reporting))),
+                tr("Off by %@", FigureText::money(difference, reporting)),
                 QStringLiteral("exclamationmark.triangle"), ColorRole::warning,
                 tr("Assets don’t equal Liabilities + Equity + Income − expenses. A posted entry doesn’t balance.")};
         }

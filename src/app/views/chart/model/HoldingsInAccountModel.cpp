@@ -3,6 +3,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStoreCore.h"
 #include "app/store/state/InvestmentsState.h"
+#include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/HoldingTexts.h"
 #include "core/books/Workspace.h"
 #include "core/investments/HoldingFacts.h"
@@ -34,7 +35,7 @@ Block block(const Workspace& books, const Account& account, LocalDate asOf, cons
         result.tone = ColorRole::positive;
     } else {
         result.status = kelvo::tr("Differs from the account balance by %@",
-                                  Format::money(balance - result.total, books.reporting));
+                                  FigureText::money(balance - result.total, books.reporting));
         result.symbol = QStringLiteral("exclamationmark.triangle");
         result.tone = ColorRole::warning;
     }

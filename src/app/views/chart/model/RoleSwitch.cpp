@@ -1,12 +1,13 @@
 #include "app/views/chart/model/RoleSwitch.h"
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/money/Format.h"
 
 namespace kelvo::RoleSwitch {
 
 Texts texts(const RoleSwitchPreview& preview, const CurrencyCode& reporting) {
-    const auto money = [&](const Decimal& amount) { return QString::fromStdString(Format::money(amount, reporting)); };
+    const auto money = [&](const Decimal& amount) { return FigureText::money(amount, reporting); };
     const QString toName = QString::fromStdString(preview.to.displayName());
     const QString toCode = QString::fromStdString(preview.to.code);
     const QString fromCode = QString::fromStdString(preview.from.code);

@@ -4,6 +4,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/books/Closing.h"
 #include "core/investments/HoldingPositions.h"
 #include "core/investments/Revaluation.h"
@@ -76,7 +77,7 @@ std::optional<Revalue> revalue(const Workspace& books, LocalDate date) {
     QStringList parts;
     if (step.stale == 1) parts << tr("1 price is older than %@", day);
     else if (step.stale > 1) parts << tr("%ld prices are older than %@", static_cast<std::int64_t>(step.stale), day);
-    parts << tr("change to book %@", Format::money(step.total, books.reporting, true));
+    parts << tr("change to book %@", FigureText::money(step.total, books.reporting, true));
     step.line = BidiText::joined(parts);
     return step;
 }

@@ -10,6 +10,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/contacts/model/ContactsPage.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/base/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/documents/DocumentFigures.h"
@@ -200,8 +201,8 @@ std::optional<QString> mailLink(const std::string& email) {
 
 ArchiveQuestion archiveQuestion(const Contact& contact, const ContactSummary& summary, const CurrencyCode& reporting) {
     QStringList sentences;
-    if (!summary.receivable.isZero()) sentences << tr("They still owe you %@.", money(summary.receivable, reporting));
-    if (!summary.payable.isZero()) sentences << tr("You still owe them %@.", money(summary.payable, reporting));
+    if (!summary.receivable.isZero()) sentences << tr("They still owe you %@.", FigureText::money(summary.receivable, reporting));
+    if (!summary.payable.isZero()) sentences << tr("You still owe them %@.", FigureText::money(summary.payable, reporting));
     sentences << tr("Archived contacts leave the lists and pickers. Their history stays in the books, and Restore "
                     "brings them back.");
     return {tr("Archive %@?", BidiText::firstStrong(QString::fromStdString(contact.name))),

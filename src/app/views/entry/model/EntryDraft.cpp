@@ -6,6 +6,7 @@
 #include "app/store/ErrorTexts.h"
 #include "app/views/entry/model/EntryBooks.h"
 #include "app/views/entry/model/EntryEditor.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/books/TransactionBuildError.h"
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceEditing.h"
@@ -181,10 +182,10 @@ std::optional<QString> problem(const EntryEditor& editor, const EntryBooks& book
                     sum += part;
                 }
                 if (sum < amount)
-                    return kelvo::tr("Left to allocate: %@", Format::money(amount - sum, editor.currency));
+                    return kelvo::tr("Left to allocate: %@", FigureText::money(amount - sum, editor.currency));
                 if (sum > amount)
                     return kelvo::tr("The categories come to %@ more than the amount",
-                                     Format::money(sum - amount, editor.currency));
+                                     FigureText::money(sum - amount, editor.currency));
             }
         }
     }
@@ -210,11 +211,11 @@ std::optional<QString> runningTotal(const EntryEditor& editor, const EntryBooks&
         if (editor.splits.size() < 2) return std::nullopt;
         Decimal sum;
         for (const EntryEditor::Split& row : editor.splits) sum += EntryEditor::amountOrZero(row.amount);
-        return kelvo::tr("Split adds up: %@ · nothing left to allocate", Format::money(sum, editor.currency));
+        return kelvo::tr("Split adds up: %@ · nothing left to allocate", FigureText::money(sum, editor.currency));
     }
     if (editor.kind == Kind::transfer || !journal) return std::nullopt;
-    return kelvo::tr("Balanced · debits %@ = credits %@", Format::money(journal->totalDebits(2), books.reporting()),
-                     Format::money(journal->totalCredits(2), books.reporting()));
+    return kelvo::tr("Balanced · debits %@ = credits %@", FigureText::money(journal->totalDebits(2), books.reporting()),
+                     FigureText::money(journal->totalCredits(2), books.reporting()));
 }
 
 } // namespace kelvo::EntryDraft

@@ -6,6 +6,7 @@
 #include "app/views/entry/model/EntryBooks.h"
 #include "app/views/entry/model/EntryEditor.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/money/Format.h"
 
 namespace kelvo::EntryTracking {
@@ -79,10 +80,10 @@ std::optional<QString> was(const EntryEditor& editor, const std::optional<QStrin
 std::optional<QString> wasAmount(const EntryEditor& editor) {
     if (!editor.before) return std::nullopt;
     const SimpleTransaction& before = *editor.before;
-    const QString old = QString::fromStdString(Format::money(before.total(), before.currency));
+    const QString old = FigureText::money(before.total(), before.currency);
     std::optional<QString> current;
     if (const std::optional<Decimal> amount = EntryEditor::number(editor.amount))
-        current = QString::fromStdString(Format::money(*amount, editor.currency));
+        current = FigureText::money(*amount, editor.currency);
     return was(editor, old, current);
 }
 

@@ -4,6 +4,7 @@
 #include "app/views/entry/model/EntryBooks.h"
 #include "app/views/entry/model/EntryEditor.h"
 #include "app/views/entry/model/PostingPreview.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/money/Format.h"
 
 namespace kelvo::JournalForm {
@@ -16,7 +17,7 @@ std::optional<QString> amountHint(const std::string& amount, const std::string& 
     const std::optional<Decimal> perReporting = EntryEditor::number(rate);
     if (!perReporting || !(*perReporting > Decimal(0))) return std::nullopt;
     const Decimal converted = (*value / *perReporting).rounded(books.reporting().minorUnits(), RoundingMode::plain);
-    return QStringLiteral("= ") + QString::fromStdString(Format::money(converted, books.reporting()));
+    return FigureText::isolated(QStringLiteral("= ") + QString::fromStdString(Format::money(converted, books.reporting())));
 }
 
 bool showsRateDash(const CurrencyCode& currency, const EntryBooks& books) { return currency == books.reporting(); }

@@ -4,6 +4,7 @@
 #include "app/views/entry/model/EntryBooks.h"
 #include "app/views/entry/model/EntryEditor.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/base/TextKey.h"
 #include "core/books/Workspace.h"
 #include "core/money/Format.h"
@@ -72,7 +73,7 @@ std::optional<QString> balanceHint(const EntryEditor& editor, const EntryBooks& 
     if (!account) return std::nullopt;
     Decimal balance = books.nativeBalance(*account, currency, editor.date);
     if (account->type == AccountType::liability) balance = -balance;
-    return kelvo::tr("Balance %@", Format::money(balance, currency));
+    return kelvo::tr("Balance %@", FigureText::money(balance, currency));
 }
 
 std::vector<SelectOption<std::optional<Uuid>>> contactOptions(const Workspace& books,

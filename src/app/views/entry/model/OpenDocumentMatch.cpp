@@ -7,6 +7,7 @@
 #include "app/views/entry/model/EntryBooks.h"
 #include "app/views/entry/model/EntryDraft.h"
 #include "app/views/entry/model/EntryEditor.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/money/Format.h"
 
 namespace kelvo::OpenDocumentMatch {
@@ -47,7 +48,7 @@ Callout callout(const BusinessDocument& document, bool incoming, const EntryBook
     const Contact* contact = books.contact(document.contactID);
     texts.headline =
         kelvo::tr("%@ has %@ open for %@, due %@.", contact ? contact->name : std::string(), document.number,
-                  Format::money(openAmount(document, books), document.currency),
+                  FigureText::money(openAmount(document, books), document.currency),
                   Format::formatted(document.dueDate, "MMMd", false, Format::state().language));
     texts.explanation =
         incoming ? kelvo::tr("It was booked as income when the invoice was issued. Recording this as income again would "

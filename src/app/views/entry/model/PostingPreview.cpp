@@ -30,8 +30,7 @@ std::vector<Row> rows(const std::optional<JournalEntry>& draft, const EntryBooks
                 // The separator without its leading space: it follows the account in a label of its own.
                 dataText(BidiText::separator().mid(1) +
                          kelvo::tr("%@ at %@",
-                                   FigureText::isolated(QString::fromStdString(
-                                       Format::money(debit ? line.debit : line.credit, line.currency))),
+                                   FigureText::money(debit ? line.debit : line.credit, line.currency),
                                    FigureText::isolated(QString::fromStdString(Format::exchangeRate(line.rate)))));
         }
         row.amount = reportingNumber(line.reportingAmount(2), books);

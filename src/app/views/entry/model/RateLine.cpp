@@ -38,7 +38,7 @@ Line line(const EntryEditor& editor, const EntryBooks& books) {
     const Decimal amount = EntryEditor::amountOrZero(editor.amount);
     if (amount > Decimal(0)) {
         const Decimal value = (amount / *rate).rounded(reporting.minorUnits(), RoundingMode::plain);
-        shown.value = QStringLiteral("= ") + QString::fromStdString(Format::money(value, reporting));
+        shown.value = FigureText::isolated(QStringLiteral("= ") + QString::fromStdString(Format::money(value, reporting)));
     }
     const QString at = kelvo::tr("at %@", RateText::rateText(*rate, editor.currency, reporting));
     const QString source =

@@ -54,17 +54,6 @@ QString unsignedMetric(const Decimal& value, const GoalMetric& metric, const Cur
     return withoutPlus(signedMetric(value.magnitude(), metric, currency, compact));
 }
 
-QString piece(const QString& figure) {
-    // Digits and signs alone have no direction of their own: a leading "+" before "$" would
-    // go behind the digits inside the sentence. Such a figure is made left to right, with a
-    // left-to-right mark first that also holds where a renderer skips the isolate.
-    const QString inner = kelvo::BidiText::unwrapped(figure);
-    const bool words = std::any_of(inner.begin(), inner.end(), [](QChar c) { return c.isLetter(); });
-    if (words) return inner == figure ? kelvo::BidiText::firstStrong(figure) : figure;
-    if (!kelvo::BidiText::interfaceIsRightToLeft()) return inner;
-    return kelvo::BidiText::leftToRight(QChar(0x200E) + inner);
-}
-
 QString barCaption(const GoalStatus& status, const CurrencyCode& currency) {
     const Goal& goal = status.goal;
     if (goal.isArchived) return tr("Not checked while archived");

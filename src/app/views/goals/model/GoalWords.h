@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "app/views/kit/model/CardChip.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/base/Decimal.h"
 #include "core/books/Workspace.h"
 #include "core/dates/LocalDate.h"
@@ -22,11 +23,8 @@ namespace kelvo::GoalWords {
 /// `signedMetric` of the magnitude without any "+": a distance that has no side.
 [[nodiscard]] QString unsignedMetric(const Decimal& value, const GoalMetric& metric, const CurrencyCode& currency,
                                      bool compact);
-/// A figure set into a sentence, right to left apart from the words around it: a figure of
-/// digits and signs alone ("+$639", "15.0%") in a left-to-right isolate, so its sign stays on
-/// its side, also when it came in another isolate; one with words ("٦ أشهر", "$25K") in a
-/// first-strong isolate (kept when it has one). Unchanged left to right.
-[[nodiscard]] QString piece(const QString& figure);
+/// A figure placed among words is the kit's figure piece (`FigureText::piece`).
+using FigureText::piece;
 /// The caption under a goal's bar: "42% · expected 50%", "100% · met", "Limit $150 · $20 over".
 [[nodiscard]] QString barCaption(const GoalStatus& status, const CurrencyCode& currency);
 /// The part of the caption before its first " · " (the whole caption without one).

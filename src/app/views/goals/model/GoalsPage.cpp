@@ -6,6 +6,7 @@
 #include "app/l10n/CountText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/goals/model/GoalWords.h"
+#include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/GoalTexts.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
@@ -90,7 +91,7 @@ GoalRowView row(const GoalsInputs& inputs, const GoalStatus& status, bool select
         QStringList pieces{GoalWords::metricTitle(goal.metric)};
         if (goal.metric.kind() == GoalMetricKind::overdueShare) {
             const std::vector<GoalWords::OverdueInvoice> overdue = GoalWords::overdueInvoices(books, inputs.today);
-            const QString sum = BidiText::leftToRight(QString::fromStdString(Format::money(GoalWords::total(overdue), currency)));
+            const QString sum = FigureText::money(GoalWords::total(overdue), currency);
             if (overdue.size() == 1) pieces.push_back(kelvo::tr("1 invoice, %@", sum));
             else if (overdue.size() > 1)
                 pieces.push_back(kelvo::tr("%ld invoices, %@", static_cast<std::int64_t>(overdue.size()), sum));

@@ -31,7 +31,7 @@ QString money(const Decimal& amount, const CurrencyCode& currency, bool showPlus
 }
 
 QString compact(const Decimal& amount, const CurrencyCode& currency, bool showPlus) {
-    return FigureText::isolated(QString::fromStdString(Format::compact(amount, currency, showPlus)));
+    return FigureText::piece(QString::fromStdString(Format::compact(amount, currency, showPlus)));
 }
 
 QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {

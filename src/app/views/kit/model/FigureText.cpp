@@ -1,5 +1,7 @@
 #include "app/views/kit/model/FigureText.h"
 
+#include <algorithm>
+
 #include "app/views/kit/model/BidiText.h"
 #include "core/money/Format.h"
 
@@ -8,11 +10,19 @@ namespace kelvo::FigureText {
 QString isolated(const QString& text) { return BidiText::leftToRight(text); }
 
 QString piece(const QString& text) {
-    const QString inner = BidiText::unwrapped(text);
+    const QString given = BidiText::unwrapped(text);
+    // A mark a piece was opened with comes off too, so a piece made again gets one mark.
+    const QString inner = given.startsWith(QChar(0x200E)) ? given.mid(1) : given;
     if (!BidiText::interfaceIsRightToLeft() || inner.isEmpty()) return inner;
-    const QChar first = inner.front();
-    const bool signed_ = first == QLatin1Char('+') || first == QLatin1Char('-') || first == QChar(0x2212);
-    return BidiText::leftToRight(signed_ ? QChar(0x200E) + inner : inner);
+    // A figure written in words ("6.0 months", an amount in Arabic script) keeps its own
+    // direction, and the isolate it came in when it had one.
+    const bool words = std::any_of(inner.begin(), inner.end(),
+                                   [](QChar c) { return c.isSpace() || (c.isLetter() && c.unicode() > 0x7F); });
+    if (words) return given == text ? BidiText::isolated(inner, BidiText::Isolate::firstStrong) : text;
+    // Digits and signs alone take the direction of the words around them: "$", "+" and "−"
+    // would land behind the digits. The mark holds them in front also where a renderer skips
+    // the isolate.
+    return BidiText::isolated(QChar(0x200E) + inner, BidiText::Isolate::leftToRight);
 }
 
 QString money(const Decimal& amount, const CurrencyCode& currency, bool plus) {

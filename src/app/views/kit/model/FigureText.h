@@ -14,10 +14,12 @@ namespace kelvo::FigureText {
 /// unchanged otherwise and when empty.
 [[nodiscard]] QString isolated(const QString& text);
 
-/// A figure of digits and signs ("+$639", "−$40.00", "15%") set among right-to-left words: in a
-/// left-to-right isolate, opened by a left-to-right mark when a sign leads, so the sign stays in
-/// front of the digits also where a renderer skips the isolate. An isolate `text` came in is
-/// taken off first; left to right it is given back without one.
+/// A figure ("+$639", "−$40.00", "15%") set among right-to-left words: digits and signs alone
+/// go into a left-to-right isolate opened by a left-to-right mark, so "$", "+" and "−" stay in
+/// front of the digits also where a renderer skips the isolate; a figure written with words or
+/// spaces ("6.0 months", "1 234,50 €") into a first-strong isolate, or the isolate it came in.
+/// An isolate and mark `text` came in are taken off first, so a piece is never wrapped twice;
+/// left to right it is given back without them.
 [[nodiscard]] QString piece(const QString& text);
 
 /// `Format::money` as interface text ("−" before a negative amount, "+" before a positive one

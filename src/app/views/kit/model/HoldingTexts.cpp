@@ -5,6 +5,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/GoalTexts.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/base/TextKey.h"
 #include "core/investments/HoldingFacts.h"
 #include "core/money/Format.h"
@@ -32,7 +33,7 @@ QString number(const Decimal& value, int decimals) { return QString::fromStdStri
 QString unitWord(const Holding& holding) { return kelvo::tr(unitLabel(holding)); }
 
 QString quantityText(const Holding& holding, const Decimal& quantity) {
-    if (properties(holding.type).countsMoney) return QString::fromStdString(Format::money(quantity, holding.currency));
+    if (properties(holding.type).countsMoney) return FigureText::money(quantity, holding.currency);
     const int needed = neededDecimals(quantity);
     return number(quantity, needed == 0 ? 0 : std::max(2, needed)) + QStringLiteral(" ") + unitWord(holding);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/views/kit/model/FigureText.h"
 #include "core/money/Format.h"
 
 namespace kelvo {
@@ -48,7 +49,9 @@ FigureView figureView(const SummaryFigure& figure, const CurrencyCode& currency,
     view.interfaceFont = figure.textColor.has_value();
     if (shortAmounts || shortLabels) {
         const std::string full = figure.amount
-                                     ? figure.prefix.value_or("") + Format::money(*figure.amount, currency, net)
+                                     ? FigureText::piece(QString::fromStdString(figure.prefix.value_or("") +
+                                                                                Format::money(*figure.amount, currency, net)))
+                                           .toStdString()
                                      : figure.text.value_or("");
         view.help = translate(figure.label) + " " + full;
     }

@@ -39,7 +39,7 @@ std::optional<QString> subLine(const JournalEntry& entry, const std::optional<De
                                const CurrencyCode& reporting) {
     for (const JournalLine& line : entry.lines) {
         if (line.currency == reporting) continue;
-        return tr("Includes %@ at %@", FigureText::isolated(money(ownAmount(line), line.currency)),
+        return tr("Includes %@ at %@", FigureText::money(ownAmount(line), line.currency),
                   RateText::rateText(line.rate, line.currency, reporting));
     }
     if (!cashEffect) return tr("Journal entry · moves money between accounts, no cash");
@@ -174,7 +174,7 @@ Row row(const JournalLine& line, const AccountIndex& accounts, const CurrencyCod
     if (value.signum() > 0) result.debit = amountText(value, reportingScale);
     if (value.signum() < 0) result.credit = amountText(-value, reportingScale);
     if (line.currency != reporting) {
-        result.sub = tr("%@ at %@", FigureText::isolated(money(ownAmount(line), line.currency)),
+        result.sub = tr("%@ at %@", FigureText::money(ownAmount(line), line.currency),
                         FigureText::isolated(QString::fromStdString(Format::exchangeRate(line.rate))));
     }
     result.accountID = line.accountID;

@@ -2,6 +2,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/PeriodText.h"
 #include "app/views/kit/model/PickerOptions.h"
 #include "app/views/ledger/model/LedgerModel.h"
@@ -67,9 +68,9 @@ std::vector<StatFigure> figures(const LedgerSection& section, const StripInputs&
 
     if (in.filtering) {
         result.push_back({tr("Debits · matching"), money(section.matchedDebit, currency),
-                          tr("of %@", money(section.debit, currency)), ColorRole::textPrimary});
+                          tr("of %@", FigureText::money(section.debit, currency)), ColorRole::textPrimary});
         result.push_back({tr("Credits · matching"), money(section.matchedCredit, currency),
-                          tr("of %@", money(section.credit, currency)), ColorRole::textPrimary});
+                          tr("of %@", FigureText::money(section.credit, currency)), ColorRole::textPrimary});
     } else {
         result.push_back({trc("Debits", "ledger"), money(section.debit, currency), std::nullopt, ColorRole::textPrimary});
         result.push_back({trc("Credits", "ledger"), money(section.credit, currency), std::nullopt, ColorRole::textPrimary});
@@ -125,7 +126,7 @@ Summary summary(const LedgerModel& model, bool searching, const CurrencyCode& re
             SummaryFigure::verdict((QStringLiteral("\u2713 ") + tr("Debits = credits")).toStdString(), ColorRole::positive));
     } else if (!searching) {
         result.figures.push_back(
-            SummaryFigure::verdict(tr("Difference %@", money(debits - credits, reporting)).toStdString(), ColorRole::warning));
+            SummaryFigure::verdict(tr("Difference %@", FigureText::money(debits - credits, reporting)).toStdString(), ColorRole::warning));
     }
     const int n = static_cast<int>(model.sections().size());
     if (searching) {
@@ -165,7 +166,7 @@ std::optional<Notice> notice(const Workspace& books, const LedgerModel& model,
     if (in.account && Ledger::restartsEachYear(*in.account)) {
         Decimal earlier = in.earlierNetDebit;
         if (in.account->type == AccountType::income) earlier = -earlier;
-        const QString amount = money(earlier, books.reporting);
+        const QString amount = FigureText::money(earlier, books.reporting);
         return Notice{QStringLiteral("arrow.counterclockwise"),
                       in.account->type == AccountType::income
                           ? tr("Income accounts start again at zero on the first day of each fiscal year (%@). Earlier years’ %@ is part of equity on the Balance sheet, not of this balance.",

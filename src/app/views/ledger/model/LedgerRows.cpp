@@ -50,7 +50,7 @@ LineView lineView(const LedgerItem& item, const Account& account, const LedgerNa
     if (line.currency != reporting) {
         const Decimal own = line.debit.signum() > 0 ? line.debit : line.credit;
         view.subtitle.push_back(
-            {tr("%@ at %@", FigureText::isolated(QString::fromStdString(Format::money(own, line.currency))),
+            {tr("%@ at %@", FigureText::money(own, line.currency),
                 RateText::rateText(line.rate, line.currency, reporting)),
              true});
     }

@@ -2,6 +2,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AccountIndex.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
 
@@ -96,7 +97,7 @@ WeekHeader weekHeader(const TransactionsList::Week& week, bool journals, const A
         Decimal debits;
         for (const TransactionsList::Entry& entry : week.entries)
             if (entry->status == EntryStatus::posted) debits += entry->totalDebits(2);
-        header.total = tr("Dr %@", QString::fromStdString(Format::money(debits, reporting)));
+        header.total = tr("Dr %@", FigureText::money(debits, reporting));
         return header;
     }
     Decimal net;

@@ -28,7 +28,7 @@ Card card(const OverviewBooks& books) {
         } else {
             row.muted = true;
             row.amount = balance.isZero() ? OverviewText::money(balance, currency)
-                                          : kelvo::tr("%@ owed", OverviewText::money(-balance.magnitude(), currency));
+                                          : kelvo::tr("%@ owed", OverviewText::piece(OverviewText::money(-balance.magnitude(), currency)));
             result.cards.push_back(std::move(row));
         }
     }

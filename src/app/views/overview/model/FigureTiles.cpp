@@ -100,7 +100,7 @@ StatTile runwayTile(const BurnFigures& burn, const CurrencyCode& currency, const
         tile.chip = needsCosts;
     } else if (!burn.runwayMonths) {
         tile.value = months(*burn.zeroRevenueRunwayMonths);
-        tile.chip = {kelvo::tr("Not burning · %@ / mo", OverviewText::compact(burn.averageNetCashFlow, currency, true)),
+        tile.chip = {kelvo::tr("Not burning · %@ / mo", OverviewText::piece(OverviewText::compact(burn.averageNetCashFlow, currency, true))),
                      Tone::positive, QStringLiteral("arrow.up.right")};
     } else if (!burn.zeroRevenueRunwayMonths) {
         tile.value = months(*burn.runwayMonths);
@@ -147,7 +147,7 @@ StatTile figureTile(const OverviewBooks& books, OverviewFigure figure, const std
         const InvestmentSummary summary = investmentSummary(books.books(), today);
         const Decimal unrealized = summary.value - summary.cost;
         tile.value = OverviewText::money(summary.value, currency);
-        QString chip = kelvo::tr("%@ unrealized", OverviewText::compact(unrealized, currency, true));
+        QString chip = kelvo::tr("%@ unrealized", OverviewText::piece(OverviewText::compact(unrealized, currency, true)));
         if (const auto percent = summary.unrealizedPercent())
             chip += BidiText::separator() + OverviewText::signedPercent(*percent);
         tile.chip = trend(chip, unrealized.signum() < 0);
@@ -171,7 +171,7 @@ StatTile figureTile(const OverviewBooks& books, OverviewFigure figure, const std
                               ttm->signum() < 0);
         else
             tile.chip.text = kelvo::tr("Growth needs 2 years of books");
-        tile.context = kelvo::tr("All-time %@", OverviewText::compact(growth.allTimeRevenue, currency));
+        tile.context = kelvo::tr("All-time %@", OverviewText::piece(OverviewText::compact(growth.allTimeRevenue, currency)));
         break;
     case F::profitTTM:
         tile.value = OverviewText::money(growth.profitTTM, currency);
@@ -179,14 +179,14 @@ StatTile figureTile(const OverviewBooks& books, OverviewFigure figure, const std
                              ? kelvo::tr("%@%% margin", OverviewText::number(growth.profitTTM / growth.revenueTTM *
                                                                                  Decimal(100), 1))
                              : dash;
-        tile.context = kelvo::tr("Revenue %@", OverviewText::compact(growth.revenueTTM, currency));
+        tile.context = kelvo::tr("Revenue %@", OverviewText::piece(OverviewText::compact(growth.revenueTTM, currency)));
         tile.series = seriesOf(history, [](const MonthFigures& m) { return m.netIncome(); });
         tile.target = Screen::profitAndLoss;
         break;
     case F::allTimeRevenue:
         tile.value = OverviewText::money(growth.allTimeRevenue, currency);
         tile.chip.text = growth.since ? kelvo::tr("Since %@", OverviewText::date(*growth.since, "yMMMM", true)) : dash;
-        tile.context = kelvo::tr("Last 12 months: %@", OverviewText::compact(growth.revenueTTM, currency));
+        tile.context = kelvo::tr("Last 12 months: %@", OverviewText::piece(OverviewText::compact(growth.revenueTTM, currency)));
         break;
     default: {
         const std::optional<Decimal> yearOnYear = growth.yearOnYear();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/GoalTexts.h"
 #include "core/base/BidiText.h"
 #include "core/money/Format.h"
@@ -39,14 +38,6 @@ QString signedPercent(const Decimal& percent) {
 }
 
 QString number(const Decimal& value, int decimals) { return QString::fromStdString(localeNumber(value, decimals)); }
-
-QString piece(const QString& figure) {
-    const QString inner = kelvo::BidiText::unwrapped(figure);
-    if (std::any_of(inner.begin(), inner.end(), [](QChar c) { return c.isLetter() && c.unicode() > 0x7F; }) ||
-        std::any_of(inner.begin(), inner.end(), [](QChar c) { return c.isSpace(); }))
-        return kelvo::BidiText::firstStrong(figure);
-    return kelvo::BidiText::interfaceIsRightToLeft() ? kelvo::BidiText::leftToRight(QChar(0x200E) + inner) : inner;
-}
 
 QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {
     return QString::fromStdString(Format::formatted(day, dateTemplate, standalone, Format::state().language));

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "app/views/kit/model/FigureText.h"
 #include "core/base/Decimal.h"
 #include "core/dates/LocalDate.h"
 #include "core/money/CurrencyCode.h"
@@ -22,11 +23,8 @@ namespace kelvo::OverviewText {
 [[nodiscard]] QString signedPercent(const Decimal& percent);
 /// The number with exactly `decimals` decimals in the number locale.
 [[nodiscard]] QString number(const Decimal& value, int decimals);
-/// A figure placed among words ("ARR %@", "%@ of %@"): right to left, a figure of one word
-/// without Arabic letters in a left-to-right isolate opened by a left-to-right mark, so
-/// "$261.1K" keeps its "$" in front; a figure of words ("6.0 months") in a first-strong
-/// isolate. Unchanged left to right.
-[[nodiscard]] QString piece(const QString& figure);
+/// A figure placed among words ("ARR %@", "%@ of %@") is the kit's figure piece (`FigureText::piece`).
+using FigureText::piece;
 /// The date written with a date template in the interface language.
 [[nodiscard]] QString date(LocalDate day, std::string_view dateTemplate, bool standalone);
 

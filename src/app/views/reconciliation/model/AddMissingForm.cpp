@@ -4,6 +4,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/reconciliation/model/ReconciliationText.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/banking/ReconciliationStatement.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
@@ -78,7 +79,7 @@ QString notice(const Suggestions::MissingRequest& request, const CurrencyCode& c
     return kelvo::tr("From the statement line %@ couldn’t match. It’s dated on the statement and comes back ticked, "
                      "so the difference reaches %@.",
                      QString::fromStdString(*request.fromAgent),
-                     QString::fromStdString(Format::money(Decimal(), currency)));
+                     FigureText::money(Decimal(), currency));
 }
 
 QString periodText(const Workspace& books, const Reconciliation& reconciliation) {

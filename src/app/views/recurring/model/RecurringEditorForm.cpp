@@ -5,6 +5,7 @@
 #include "app/l10n/AppLanguage.h"
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/PickerOptions.h"
 #include "app/views/recurring/model/RecurringWording.h"
 #include "core/analytics/AnalyticsBooks.h"
@@ -402,19 +403,18 @@ std::optional<QString> Form::infoLine(const Workspace& books, LocalDate today, c
     if (!item) return std::nullopt;
     const CurrencyCode& reporting = books.reporting;
     if (!item->times) {
-        const QString each = QString::fromStdString(Format::money(item->amount.amount, item->amount.currency));
+        const QString each = FigureText::money(item->amount.amount, item->amount.currency);
         if (item->amount.currency == reporting) return tr("Each run %@", each);
         const Decimal converted = item->rate.signum() > 0 ? item->amount.amount / item->rate : item->amount.amount;
         return tr("Each run %@ ≈ %@", each,
-                  QString::fromStdString(
-                      Format::money(converted.rounded(reporting.minorUnits(), RoundingMode::plain), reporting)));
+                  FigureText::money(converted.rounded(reporting.minorUnits(), RoundingMode::plain), reporting));
     }
     const std::int64_t made = madeCount(*item, madeThrough(*item));
     const std::int64_t left = std::max<std::int64_t>(*item->times - made, 0);
     const Decimal toCome =
         (analytics.expectedAmount(*item) * Decimal(left)).rounded(reporting.minorUnits(), RoundingMode::plain);
     return tr("%ld of %ld made · %ld left · %@ to come", made, *item->times, left,
-              QString::fromStdString(Format::money(toCome, reporting)));
+              FigureText::money(toCome, reporting));
 }
 
 QString Form::title(const Workspace& books) const {

@@ -5,6 +5,7 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
 #include "core/recurring/RecurringSchedule.h"
@@ -27,7 +28,7 @@ std::int64_t dueCount(const Items& items) {
 QString monthlyTotal(const Items& items, const CurrencyCode& reporting) {
     Decimal sum;
     for (const RecurringFacts* facts : items) sum = sum + facts->monthly;
-    return QString::fromStdString(Format::money(sum, reporting)) + QStringLiteral(" / ") + tr("mo");
+    return FigureText::money(sum, reporting) + QStringLiteral(" / ") + tr("mo");
 }
 
 bool isTab(std::string_view tab, std::string_view name) { return tab == name; }

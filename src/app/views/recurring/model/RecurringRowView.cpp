@@ -4,6 +4,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/base/BidiText.h"
 #include "core/money/Format.h"
 
@@ -87,16 +88,16 @@ void amountColumn(const RecurringBasis& basis, const RecurringFacts& facts, Recu
     view.amountColor = facts.transfer ? ColorRole::textSecondary : incoming ? ColorRole::positive : ColorRole::textPrimary;
     if (item.amount.currency == reporting || n >= 2) {
         if (n >= 2)
-            view.caption = QString::number(n) + QStringLiteral(" × ") + money(base, item.amount.currency);
+            view.caption = QString::number(n) + QStringLiteral(" × ") + FigureText::money(base, item.amount.currency);
         else if (item.varies())
             view.caption = tr("last amount");
         else if (monthlyCaption(item))
-            view.caption = money(facts.monthly, reporting) + QStringLiteral(" / ") + tr("mo");
+            view.caption = FigureText::money(facts.monthly, reporting) + QStringLiteral(" / ") + tr("mo");
         return;
     }
     const Decimal converted =
         item.rate.signum() > 0 ? (total / item.rate).rounded(reporting.minorUnits(), RoundingMode::plain) : total;
-    view.caption = QStringLiteral("≈ ") + money(converted, reporting);
+    view.caption = QStringLiteral("≈ ") + FigureText::money(converted, reporting);
 }
 
 // A name from the books kept in its own direction inside the line (a first-strong isolate), so

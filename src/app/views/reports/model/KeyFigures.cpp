@@ -7,6 +7,7 @@
 
 #include "app/l10n/Tr.h"
 #include "core/base/TextKey.h"
+#include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/PeriodText.h"
 #include "app/views/reports/model/ReportOptionsStore.h"
 #include "app/views/kit/model/BidiText.h"
@@ -45,7 +46,7 @@ Second comparison(const ReportContext& context, const Report& report, int baseCo
                   const Decimal& baseValue, std::optional<bool> goodWhenUp) {
     Second line;
     line.kind = Second::Kind::compare;
-    line.text = baseTitle(context, report, baseColumn) + QLatin1Char(' ') + money(context, baseValue);
+    line.text = baseTitle(context, report, baseColumn) + QLatin1Char(' ') + FigureText::piece(money(context, baseValue));
     if (const std::optional<Decimal> fraction = ReportMath::percentChange(value, baseValue))
         line.change = ReportCaptions::percentSigned(*fraction);
     const Decimal moved = value - baseValue;
@@ -78,7 +79,7 @@ std::vector<KeyFigure> trialBalance(const ReportContext& context, const Report& 
     const Decimal total = valueOr(report, "total", 0);
     Second line = !report.check || report.check->passed
                       ? check(true, tr("Balanced · debits = credits"))
-                      : check(false, tr("Off by %@ · debits and credits differ", money(context, report.check->difference)));
+                      : check(false, tr("Off by %@ · debits and credits differ", FigureText::piece(money(context, report.check->difference))));
     return {tile(tr("Total"), money(context, total), ColorRole::textPrimary, line)};
 }
 
@@ -117,7 +118,7 @@ std::vector<KeyFigure> profitAndLoss(const ReportContext& context, const Report&
         const Decimal before = valueOr(report, "cost.total", *column) + valueOr(report, "operating.total", *column);
         Second line;
         line.kind = Second::Kind::compare;
-        line.text = baseTitle(context, report, *column) + QLatin1Char(' ') + money(context, before);
+        line.text = baseTitle(context, report, *column) + QLatin1Char(' ') + FigureText::piece(money(context, before));
         if (const std::optional<Decimal> fraction = ReportMath::percentChange(spending, before))
             line.change = ReportCaptions::percentSigned(*fraction);
         const int moved = (spending - before).signum();
@@ -130,7 +131,7 @@ std::vector<KeyFigure> profitAndLoss(const ReportContext& context, const Report&
         ReportOptions accrual = options;
         accrual.basis = ReportBasis::accrual;
         const Report books = buildScreenReport(context.books, context.today, ReportKind::profitAndLoss, accrual);
-        netLine = note(tr("accrual basis: %@", money(context, valueOr(books, "net", summary))));
+        netLine = note(tr("accrual basis: %@", FigureText::piece(money(context, valueOr(books, "net", summary)))));
     } else if (!netLine && income.signum() > 0) {
         netLine = note(tr("%@ margin", ReportCaptions::percentSigned(net / income).remove(QLatin1Char('+'))));
     }
@@ -194,7 +195,7 @@ std::vector<KeyFigure> balanceSheet(const ReportContext& context, const Report& 
     const Second checkLine =
         balanced ? check(true, tr("Balanced · assets = liabilities + equity"))
                  : check(false, tr("Off by %@ · assets differ from liabilities + equity",
-                                   money(context, report.check->difference)));
+                                   FigureText::piece(money(context, report.check->difference))));
     std::optional<Second> equityLine;
     if (base(report) && balanced) {
         equityLine = compared(context, report, "equity.total", equity, std::nullopt);

@@ -3,6 +3,7 @@
 #include "app/l10n/Tr.h"
 #include "core/base/TextKey.h"
 #include "app/views/reports/model/ReportCaptions.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/money/Format.h"
 #include "core/reports/ReportMath.h"
 
@@ -141,7 +142,7 @@ Decimal checkDifference(const Report& report, const ReportRow& row) {
 }
 
 QString checkNote(ReportKind kind, bool passed, const Decimal& difference, const CurrencyCode& currency) {
-    const QString amount = QString::fromStdString(Format::money(difference.magnitude(), currency));
+    const QString amount = FigureText::money(difference.magnitude(), currency);
     if (kind == ReportKind::trialBalance) {
         return passed ? tr("Balanced · debits = credits") : tr("Off by %@ · debits and credits differ", amount);
     }

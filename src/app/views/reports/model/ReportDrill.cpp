@@ -7,6 +7,7 @@
 
 #include "app/l10n/AccountGroupText.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/PickerOptions.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
@@ -59,10 +60,10 @@ ReportDrill ReportDrill::make(const ReportContext& context, const Account& accou
     if (cell) {
         const QString name = QString::fromUtf8(kindName(report.kind));
         if (figure == *cell) {
-            drill.badge = Badge{tr("Matches %@ · %@", name, QString::fromStdString(Format::accounting(*cell, scale))), true};
+            drill.badge = Badge{tr("Matches %@ · %@", name, FigureText::piece(QString::fromStdString(Format::accounting(*cell, scale)))), true};
         } else {
             drill.badge = Badge{tr("Differs from %@ by %@", name,
-                                   QString::fromStdString(Format::money((figure - *cell).magnitude(), books.reporting))),
+                                   FigureText::money((figure - *cell).magnitude(), books.reporting)),
                                 false};
         }
     }

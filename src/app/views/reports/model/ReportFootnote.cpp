@@ -6,6 +6,7 @@
 #include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 #include "app/views/reports/model/ReportSettings.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/money/Format.h"
 #include "core/reports/ReportBooks.h"
 
@@ -137,7 +138,7 @@ std::vector<QString> warnings(const ReportContext& context, const Report& report
     }
     if (report.holdingsCheck && !report.holdingsCheck->passed)
         shown.push_back(tr("Investments differ from your holdings by %@",
-                           QString::fromStdString(Format::money(report.holdingsCheck->difference, context.books.reporting))));
+                           FigureText::money(report.holdingsCheck->difference, context.books.reporting)));
     return shown;
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/money/Format.h"
 
 namespace kelvo::TaxTexts {
@@ -58,7 +59,7 @@ QString fullDate(LocalDate day) {
 QString range(LocalDate from, LocalDate to) { return QString::fromStdString(Format::range(from, to)); }
 
 QString money(const Decimal& amount, const CurrencyCode& currency) {
-    return QString::fromStdString(Format::money(amount, currency));
+    return FigureText::money(amount, currency);
 }
 
 QString year(int value) { return QString::fromStdString(L10n::number(value)); }

@@ -44,7 +44,8 @@ inline constexpr std::string_view dot = " \u00B7 ";
 [[nodiscard]] QString fullDate(LocalDate day);
 /// The days as a range in the medium style.
 [[nodiscard]] QString range(LocalDate from, LocalDate to);
-/// The amount as money in `currency`, a minus on negatives, no plus.
+/// The amount as money in `currency`, a minus on negatives, no plus; one left-to-right piece in
+/// a right-to-left interface, as most of these texts set it into sentences.
 [[nodiscard]] QString money(const Decimal& amount, const CurrencyCode& currency);
 /// A year as plain digits, never grouped, in the interface language's digits ("2026").
 [[nodiscard]] QString year(int value);
