@@ -19811,5 +19811,17 @@
         <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
         <translation>%@ هو حسابك المصرفي الوحيد، لذا لا يمكن حذفه أو أرشفته أو تغيير نوعه. أضف حسابًا مصرفيًا آخر أولًا.</translation>
     </message>
+    <message>
+        <source>%ld pt</source>
+        <translation>%ld نقطة</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in %@, and Kelvo adds the rest.</source>
+        <translation>تحقّق من عنوان URL الأساسي. ينتهي عادةً بـ %@، ويضيف Kelvo الباقي.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds %@ and %@ to it.</source>
+        <translation>يضيف Kelvo إليه %@ و%@.</translation>
+    </message>
 </context>
 </TS>

@@ -19811,5 +19811,17 @@
         <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
         <translation>%@ ist Ihr einziges Bankkonto und kann daher nicht gelöscht, archiviert oder in einen anderen Typ geändert werden. Fügen Sie zuerst ein weiteres Bankkonto hinzu.</translation>
     </message>
+    <message>
+        <source>%ld pt</source>
+        <translation>%ld pt</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in %@, and Kelvo adds the rest.</source>
+        <translation>Prüfen Sie die Basis-URL. Sie endet meist auf %@, den Rest ergänzt Kelvo.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds %@ and %@ to it.</source>
+        <translation>Kelvo hängt %@ und %@ an.</translation>
+    </message>
 </context>
 </TS>

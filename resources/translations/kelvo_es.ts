@@ -19811,5 +19811,17 @@
         <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
         <translation>%@ es tu única cuenta bancaria, así que no se puede eliminar, archivar ni cambiar a otro tipo. Añade primero otra cuenta bancaria.</translation>
     </message>
+    <message>
+        <source>%ld pt</source>
+        <translation>%ld pt</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in %@, and Kelvo adds the rest.</source>
+        <translation>Revisa la URL base. Suele terminar en %@ y Kelvo añade el resto.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds %@ and %@ to it.</source>
+        <translation>Kelvo le añade %@ y %@.</translation>
+    </message>
 </context>
 </TS>

@@ -19811,5 +19811,17 @@
         <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
         <translation>%@ est votre seul compte bancaire : il ne peut donc pas être supprimé, archivé ni changé de type. Ajoutez d’abord un autre compte bancaire.</translation>
     </message>
+    <message>
+        <source>%ld pt</source>
+        <translation>%ld pt</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in %@, and Kelvo adds the rest.</source>
+        <translation>Vérifiez l’URL de base. Elle se termine en général par %@, et Kelvo ajoute le reste.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds %@ and %@ to it.</source>
+        <translation>Kelvo y ajoute %@ et %@.</translation>
+    </message>
 </context>
 </TS>

@@ -19811,5 +19811,17 @@
         <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
         <translation>%@ adalah satu-satunya rekening bank Anda, jadi tidak bisa dihapus, diarsipkan, atau diubah ke jenis lain. Tambahkan dulu rekening bank lain.</translation>
     </message>
+    <message>
+        <source>%ld pt</source>
+        <translation>%ld pt</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in %@, and Kelvo adds the rest.</source>
+        <translation>Periksa URL dasar. Biasanya diakhiri %@, dan Kelvo menambahkan sisanya.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds %@ and %@ to it.</source>
+        <translation>Kelvo menambahkan %@ dan %@.</translation>
+    </message>
 </context>
 </TS>

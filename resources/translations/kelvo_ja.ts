@@ -19811,5 +19811,17 @@
         <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
         <translation>%@ は唯一の銀行口座のため、削除、アーカイブ、別の種類への変更はできません。先に別の銀行口座を追加してください。</translation>
     </message>
+    <message>
+        <source>%ld pt</source>
+        <translation>%ld pt</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in %@, and Kelvo adds the rest.</source>
+        <translation>ベース URL を確認してください。通常は %@ で終わり、残りは Kelvo が付け足します。</translation>
+    </message>
+    <message>
+        <source>Kelvo adds %@ and %@ to it.</source>
+        <translation>Kelvo が %@ と %@ を付け足します。</translation>
+    </message>
 </context>
 </TS>

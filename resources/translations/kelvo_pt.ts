@@ -19811,5 +19811,17 @@
         <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
         <translation>%@ é a sua única conta bancária, por isso não pode ser excluída, arquivada nem mudada para outro tipo. Adicione primeiro outra conta bancária.</translation>
     </message>
+    <message>
+        <source>%ld pt</source>
+        <translation>%ld pt</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in %@, and Kelvo adds the rest.</source>
+        <translation>Verifique o URL base. Normalmente termina em %@ e o Kelvo acrescenta o resto.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds %@ and %@ to it.</source>
+        <translation>O Kelvo acrescenta %@ e %@.</translation>
+    </message>
 </context>
 </TS>

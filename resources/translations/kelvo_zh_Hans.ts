@@ -19811,5 +19811,17 @@
         <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
         <translation>%@ 是你唯一的银行账户，因此不能删除、归档或改为其他类型。请先添加另一个银行账户。</translation>
     </message>
+    <message>
+        <source>%ld pt</source>
+        <translation>%ld 磅</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in %@, and Kelvo adds the rest.</source>
+        <translation>请检查基础 URL。它通常以 %@ 结尾，其余部分由 Kelvo 补上。</translation>
+    </message>
+    <message>
+        <source>Kelvo adds %@ and %@ to it.</source>
+        <translation>Kelvo 会在其后加上 %@ 和 %@。</translation>
+    </message>
 </context>
 </TS>
