@@ -7,10 +7,12 @@ namespace kelvo::ListText {
 std::string comma() {
     // The language subtag decides: the interface names Chinese by its table ("zh-Hans").
     const std::string& language = Format::state().language;
-    if (language.starts_with("ar")) return "\u060C ";
+    if (Format::isRightToLeft(language)) return "\u060C ";
     if (language.starts_with("ja") || language.starts_with("zh")) return "\u3001";
     return ", ";
 }
+
+std::string dateComma() { return Format::isRightToLeft(Format::state().language) ? "\u060C " : ", "; }
 
 std::string joined(const std::vector<std::string>& items) {
     const std::string between = comma();

@@ -8,10 +8,14 @@
 
 namespace kelvo::ListText {
 
-/// The comma that parts the items of a list, and a weekday from its date, in the interface
-/// language (`Format::state().language`): "، " in Arabic, "、" in Japanese and Chinese,
-/// ", " elsewhere. A Latin comma in an Arabic line reads as a stray mark.
+/// The comma that parts the items of a list in the interface language
+/// (`Format::state().language`): "، " in Arabic, "、" in Japanese and Chinese, ", " elsewhere.
+/// A Latin comma in an Arabic line reads as a stray mark.
 [[nodiscard]] std::string comma();
+
+/// The comma between a weekday and its date, or a date and its time: "، " in Arabic, ", "
+/// elsewhere (Japanese and Chinese dates take no enumeration comma).
+[[nodiscard]] std::string dateComma();
 
 /// The non-empty `items` in their order, parted by `comma()`: an enumeration without a closing
 /// "and" (file names, dates, holdings).

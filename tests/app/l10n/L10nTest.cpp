@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/l10n/AppLanguage.h"
@@ -259,6 +260,11 @@ TEST_F(L10nTest, ListsTakeTheLanguagesComma) {
         QStringList shown;
         for (const std::string& item : c.items) shown << QString::fromStdString(item);
         EXPECT_EQ(ListText::joined(shown).toStdString(), c.joined);
+    }
+    // A weekday and its date (or a date and its time) take the Arabic comma in Arabic only.
+    for (const auto& [language, comma] : {std::pair{"ar", "\u060C "}, std::pair{"en", ", "}, std::pair{"ja", ", "}}) {
+        Format::setLanguage(language);
+        EXPECT_EQ(ListText::dateComma(), comma) << language;
     }
     Format::setLanguage("en");
 }
