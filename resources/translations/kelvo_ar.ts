@@ -19815,5 +19815,17 @@
         <source>Offset account</source>
         <translation>الحساب المقابل</translation>
     </message>
+    <message>
+        <source>%ld pt</source>
+        <translation>%ld نقطة</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in %@, and Kelvo adds the rest.</source>
+        <translation>تحقّق من عنوان URL الأساسي. ينتهي عادةً بـ %@، ويضيف Kelvo الباقي.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds %@ and %@ to it.</source>
+        <translation>يضيف Kelvo إليه %@ و%@.</translation>
+    </message>
 </context>
 </TS>

@@ -19815,5 +19815,17 @@
         <source>Offset account</source>
         <translation>Gegenkonto</translation>
     </message>
+    <message>
+        <source>%ld pt</source>
+        <translation>%ld pt</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in %@, and Kelvo adds the rest.</source>
+        <translation>Prüfen Sie die Basis-URL. Sie endet meist auf %@, den Rest ergänzt Kelvo.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds %@ and %@ to it.</source>
+        <translation>Kelvo hängt %@ und %@ an.</translation>
+    </message>
 </context>
 </TS>

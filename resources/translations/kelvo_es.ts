@@ -19815,5 +19815,17 @@
         <source>Offset account</source>
         <translation>Cuenta de contrapartida</translation>
     </message>
+    <message>
+        <source>%ld pt</source>
+        <translation>%ld pt</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in %@, and Kelvo adds the rest.</source>
+        <translation>Revisa la URL base. Suele terminar en %@ y Kelvo añade el resto.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds %@ and %@ to it.</source>
+        <translation>Kelvo le añade %@ y %@.</translation>
+    </message>
 </context>
 </TS>

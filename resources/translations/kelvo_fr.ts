@@ -19815,5 +19815,17 @@
         <source>Offset account</source>
         <translation>Compte de contrepartie</translation>
     </message>
+    <message>
+        <source>%ld pt</source>
+        <translation>%ld pt</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in %@, and Kelvo adds the rest.</source>
+        <translation>Vérifiez l’URL de base. Elle se termine en général par %@, et Kelvo ajoute le reste.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds %@ and %@ to it.</source>
+        <translation>Kelvo y ajoute %@ et %@.</translation>
+    </message>
 </context>
 </TS>

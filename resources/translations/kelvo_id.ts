@@ -19815,5 +19815,17 @@
         <source>Offset account</source>
         <translation>Akun lawan</translation>
     </message>
+    <message>
+        <source>%ld pt</source>
+        <translation>%ld pt</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in %@, and Kelvo adds the rest.</source>
+        <translation>Periksa URL dasar. Biasanya diakhiri %@, dan Kelvo menambahkan sisanya.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds %@ and %@ to it.</source>
+        <translation>Kelvo menambahkan %@ dan %@.</translation>
+    </message>
 </context>
 </TS>

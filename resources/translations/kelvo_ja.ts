@@ -19815,5 +19815,17 @@
         <source>Offset account</source>
         <translation>相手勘定</translation>
     </message>
+    <message>
+        <source>%ld pt</source>
+        <translation>%ld pt</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in %@, and Kelvo adds the rest.</source>
+        <translation>ベース URL を確認してください。通常は %@ で終わり、残りは Kelvo が付け足します。</translation>
+    </message>
+    <message>
+        <source>Kelvo adds %@ and %@ to it.</source>
+        <translation>Kelvo が %@ と %@ を付け足します。</translation>
+    </message>
 </context>
 </TS>

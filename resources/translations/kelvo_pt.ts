@@ -19815,5 +19815,17 @@
         <source>Offset account</source>
         <translation>Conta de contrapartida</translation>
     </message>
+    <message>
+        <source>%ld pt</source>
+        <translation>%ld pt</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in %@, and Kelvo adds the rest.</source>
+        <translation>Verifique o URL base. Normalmente termina em %@ e o Kelvo acrescenta o resto.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds %@ and %@ to it.</source>
+        <translation>O Kelvo acrescenta %@ e %@.</translation>
+    </message>
 </context>
 </TS>

@@ -19815,5 +19815,17 @@
         <source>Offset account</source>
         <translation>对方科目</translation>
     </message>
+    <message>
+        <source>%ld pt</source>
+        <translation>%ld 磅</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in %@, and Kelvo adds the rest.</source>
+        <translation>请检查基础 URL。它通常以 %@ 结尾，其余部分由 Kelvo 补上。</translation>
+    </message>
+    <message>
+        <source>Kelvo adds %@ and %@ to it.</source>
+        <translation>Kelvo 会在其后加上 %@ 和 %@。</translation>
+    </message>
 </context>
 </TS>

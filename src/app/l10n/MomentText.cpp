@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/l10n/ListText.h"
 #include "core/dates/LocalDate.h"
 #include "core/money/Format.h"
 
@@ -36,7 +37,7 @@ QString dayAndTime(double moment, const char* dayTemplate) {
     const QDate day = local(moment).date();
     const std::string date =
         Format::formatted(LocalDate(day.year(), day.month(), day.day()), dayTemplate, false, Format::state().language);
-    return QString::fromStdString(date) + QStringLiteral(", ") + timeOfDay(moment);
+    return QString::fromStdString(date + ListText::dateComma()) + timeOfDay(moment);
 }
 
 } // namespace kelvo::MomentText

@@ -110,7 +110,7 @@ void Updater::answer(const std::optional<Response>& response) {
     }
     if (!feed) {
         setState(State{State::Kind::failed, 0, std::nullopt,
-                       tr("Couldn’t reach the update server. Check your connection and try again.")});
+                       kelvo::tr("Couldn’t reach the update server. Check your connection and try again.")});
         return;
     }
     const double now = Clock::now();

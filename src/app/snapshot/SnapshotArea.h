@@ -24,7 +24,7 @@ struct SnapshotArea {
 
 namespace Snapshot {
 
-/// The 38 areas "--states" knows, in the order they are matched.
+/// The 39 areas "--states" knows, in the order they are matched.
 [[nodiscard]] std::span<const SnapshotArea> areas();
 /// The area named `keyword` exactly (case-sensitive); none for any other text.
 [[nodiscard]] const SnapshotArea* area(std::string_view keyword);

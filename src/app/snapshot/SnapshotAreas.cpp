@@ -58,7 +58,7 @@ void renderSettingsAppAndHelpStates(const std::filesystem::path& folder) {
 
 // The areas of "--states". A screen's issue adds its renderers here as it lands: the keyword
 // stays, the renderers of its row fill in.
-constexpr std::array<SnapshotArea, 38> table{{
+constexpr std::array<SnapshotArea, 39> table{{
     {"calendar", &renderCalendarStates},
     {"analytics", &renderAnalyticsStates},
     {"planner", &renderPlannerStates},
@@ -97,6 +97,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"shared-dates", &renderSharedDates},
     {"invoice-paper", &renderInvoicePaperStates},
     {"agents", &renderAgentsStates},
+    {"help", &renderHelpStates},
 }};
 
 } // namespace

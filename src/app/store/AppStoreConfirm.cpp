@@ -5,6 +5,7 @@
 #include "app/l10n/MomentText.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/books/EntryEditing.h"
 #include "core/money/Format.h"
 
@@ -93,7 +94,8 @@ void AppStore::confirmUndo(const Uuid& id, bool force) {
     }
     if (force) message += QLatin1Char(' ') + kelvo::tr("Later changes to the same records are overwritten.");
     Confirmation prompt;
-    prompt.title = kelvo::tr("Undo “%@”?", changeTitle(*found));
+    // In its own isolate the quotation marks around a mixed title keep their places in Arabic.
+    prompt.title = kelvo::tr("Undo “%@”?", BidiText::firstStrong(changeTitle(*found)));
     prompt.message = message;
     prompt.button = force ? kelvo::tr("Undo anyway") : kelvo::tr("Undo change");
     prompt.destructive = force;

@@ -5,11 +5,13 @@
 #include <QGuiApplication>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/l10n/AppLanguage.h"
 #include "app/l10n/CountText.h"
 #include "app/l10n/L10n.h"
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "core/base/BidiText.h"
 #include "core/dates/LocalDate.h"
@@ -232,6 +234,38 @@ TEST_F(L10nTest, DecimalCountsTakeTheInterfaceLanguagesDigits) {
     Format::setLanguage("ar");
     EXPECT_EQ(CountText::decimal(dec("8.6"), 1), "٨٫٦");
     EXPECT_EQ(CountText::decimal(dec("45"), 0), "٤٥");
+    Format::setLanguage("en");
+}
+
+// A list takes its language's comma, so an Arabic line has no Latin comma in it; empty items
+// leave no doubled comma.
+TEST_F(L10nTest, ListsTakeTheLanguagesComma) {
+    const struct {
+        const char* language;
+        std::vector<std::string> items;
+        std::string joined;
+    } cases[] = {
+        {"en", {"a.csv", "b.pdf", "c.png"}, "a.csv, b.pdf, c.png"},
+        {"ar", {"a.csv", "b.pdf", "c.png"}, "a.csv، b.pdf، c.png"},
+        {"ja", {"a.csv", "b.pdf"}, "a.csv、b.pdf"},
+        {"zh-Hans", {"a", "b"}, "a、b"},
+        {"de", {"a", "", "b"}, "a, b"},
+        {"ar", {"", "a", ""}, "a"},
+        {"ar", {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Format::setLanguage(c.language);
+        EXPECT_EQ(ListText::joined(c.items), c.joined);
+        QStringList shown;
+        for (const std::string& item : c.items) shown << QString::fromStdString(item);
+        EXPECT_EQ(ListText::joined(shown).toStdString(), c.joined);
+    }
+    // A weekday and its date (or a date and its time) take the Arabic comma in Arabic only.
+    for (const auto& [language, comma] : {std::pair{"ar", "\u060C "}, std::pair{"en", ", "}, std::pair{"ja", ", "}}) {
+        Format::setLanguage(language);
+        EXPECT_EQ(ListText::dateComma(), comma) << language;
+    }
     Format::setLanguage("en");
 }
 

@@ -65,13 +65,14 @@ TEST(SnapshotRunTest, TheStressSeriesRunsInsteadOnlyWhereAnAreaHasOne) {
     EXPECT_EQ(statesRuns, 2);
 }
 
-TEST(SnapshotRunTest, TheAreaKeywordsAreThirtyEightAndMatchExactly) {
+TEST(SnapshotRunTest, TheAreaKeywordsAreThirtyNineAndMatchExactly) {
     std::set<std::string_view> keywords;
     for (const SnapshotArea& area : Snapshot::areas()) keywords.insert(area.keyword);
-    EXPECT_EQ(keywords.size(), 38u);
+    EXPECT_EQ(keywords.size(), 39u);
     EXPECT_NE(Snapshot::area("general-ledger"), nullptr);
     EXPECT_NE(Snapshot::area("invoice-paper"), nullptr);
     EXPECT_NE(Snapshot::area("agents"), nullptr);
+    EXPECT_NE(Snapshot::area("help"), nullptr);
     EXPECT_EQ(Snapshot::area("Calendar"), nullptr);
     EXPECT_EQ(Snapshot::area("general ledger"), nullptr);
 }

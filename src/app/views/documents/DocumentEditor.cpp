@@ -68,11 +68,12 @@ protected:
     }
 };
 
-// A due-day chip of a bill: the days in plain digits, outlined while they are the due date's.
+// A due-day chip of a bill: the days in the interface's digits (a count beside the word
+// "days", not an amount), outlined while they are the due date's.
 class DayChip : public TextButton {
 public:
     DayChip(std::int64_t days, QWidget* parent)
-        : TextButton(QString::number(days), ColorRole::textPrimary, Theme::amount(12), parent) {
+        : TextButton(QString::fromStdString(L10n::number(days)), ColorRole::textPrimary, Theme::amount(12), parent) {
         setToolTip(kelvo::tr("%ld days", days));
         setMinimumWidth(28);
     }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "app/views/investments/HoldingNamePickers.h"
@@ -460,7 +461,7 @@ QWidget* TradeImportSheet::reviewStep() {
     if (!names.empty()) {
         QStringList joined;
         for (const std::string& name : names) joined << QString::fromStdString(name);
-        fact(kelvo::tr("New holdings"), joined.join(QStringLiteral(", ")), ColorRole::textPrimary, true);
+        fact(kelvo::tr("New holdings"), ListText::joined(joined), ColorRole::textPrimary, true);
     } else {
         totalsRow->addStretch(1);
     }

@@ -340,9 +340,12 @@ QWidget* ProviderSheetView::buildConnection(QWidget*& footer) {
         edit([text](State& s) { ProviderSheet::setBaseURL(s, text.toStdString()); });
     };
     addressColumn->addWidget(url);
-    addressColumn->addWidget(note(draft.apiFormat() == AIFormat::anthropic
-                                      ? kelvo::tr("Kelvo adds /messages and /models to it.")
-                                      : kelvo::tr("Kelvo adds /chat/completions and /models to it."),
+    // The paths are code: each in its own left-to-right isolate, so the leading slash stays in
+    // front in a right-to-left sentence.
+    const QString chatPath = draft.apiFormat() == AIFormat::anthropic ? QStringLiteral("/messages")
+                                                                      : QStringLiteral("/chat/completions");
+    addressColumn->addWidget(note(kelvo::tr("Kelvo adds %@ and %@ to it.", BidiText::leftToRight(chatPath),
+                                            BidiText::leftToRight(QStringLiteral("/models"))),
                                   address));
     layout->addWidget(address);
 

@@ -83,8 +83,10 @@ void AboutSettings::refresh() {
     const auto [shortVersion, build] = SettingsSections::version();
 
     auto* header = new SettingsCard(SettingsCard::Look{ColorRole::bgSurface, 1, ColorRole::border, 1, 1, 10});
-    auto* headerRow = row(header, 16);
-    headerRow->setContentsMargins(20, 20, 20, 20);
+    auto* headerColumn = column(header, 12);
+    headerColumn->setContentsMargins(20, 20, 20, 20);
+    auto* top = new QWidget(header);
+    auto* headerRow = row(top, 16);
     auto* icon = new KelvoAppIcon(52, header);
     headerRow->addWidget(icon, 0, Qt::AlignVCenter);
     auto* names = new QWidget(header);
@@ -104,16 +106,19 @@ void AboutSettings::refresh() {
     button->setEnabled(shownButton.enabled);
     checkColumn->addWidget(button, 0, Qt::AlignTrailing);
     const AboutPage::Status shownStatus = AboutPage::status(state, configured);
+    // Only the updater's own message is a sentence: it takes a line of the card's width under
+    // the names and the button, where it wraps whole; the short ones sit under the button.
+    const bool sentence = state.kind == Updater::State::Kind::failed;
+    TextLabel* status = nullptr;
     if (!shownStatus.text.isEmpty()) {
-        // Only the updater's own message may be long enough to wrap.
-        const bool wraps = state.kind == Updater::State::Kind::failed;
-        TextLabel* status = text(shownStatus.text, Theme::system(11), shownStatus.role, wraps, check);
+        status = text(shownStatus.text, Theme::system(11), shownStatus.role, sentence, sentence ? header : check);
         status->setObjectName(QStringLiteral("updateStatus"));
-        status->setMaximumWidth(240);
-        status->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
-        checkColumn->addWidget(status, 0, Qt::AlignTrailing);
+        status->setAlignment((sentence ? Qt::AlignLeading : Qt::AlignTrailing) | Qt::AlignVCenter);
+        if (!sentence) checkColumn->addWidget(status, 0, Qt::AlignTrailing);
     }
     headerRow->addWidget(check, 0, Qt::AlignVCenter);
+    headerColumn->addWidget(top);
+    if (status && sentence) headerColumn->addWidget(status);
     replace(header_, header);
 
     QWidget* update = new QWidget;

@@ -49,7 +49,7 @@ AppIconCard::AppIconCard(AppStore& store, QWidget* parent) : QWidget(parent), st
         tile->setCornerShare(0.24);
         sizes_.push_back(tile);
         cellColumn->addWidget(tile, 0, Qt::AlignHCenter);
-        cellColumn->addWidget(text(QString::number(size) + QStringLiteral(" pt"), Theme::system(10),
+        cellColumn->addWidget(text(kelvo::tr("%ld pt", static_cast<std::int64_t>(size)), Theme::system(10),
                                    ColorRole::textTertiary, false, cell),
                               0, Qt::AlignHCenter);
         stripRow->addWidget(cell, 0, Qt::AlignBottom);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/l10n/L10n.h"
 #include "app/views/banking/model/ImportColumns.h"
 #include "app/views/banking/model/ImportResult.h"
 #include "app/views/banking/model/ImportReview.h"
@@ -380,6 +381,15 @@ TEST(ImportRulesModelTest, UsesAndTheDeletePromptNameTheRule) {
                                                     QString::fromUtf8("“AWS”: imports stop using it. Past entries don’t change.")}));
     const ImportRule blank{Uuid::random(), "  ", Uuid::random(), std::nullopt, 0};
     EXPECT_EQ(deletePrompt(blank, 1).message, QString::fromUtf8("Imports stop using it. Past entries don’t change."));
+    // In Arabic the sentence opens with the quoted Latin rule yet reads right to left: it starts
+    // with a right-to-left mark and the rule sits in its own isolate.
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    const QString arabic = deletePrompt(named, 3).message;
+    Format::setLanguage("en");
+    L10n::use(AppLanguage::en);
+    EXPECT_TRUE(arabic.startsWith(QChar(0x200F))) << arabic.toStdString();
+    EXPECT_TRUE(arabic.contains(QStringLiteral("\u2068AWS\u2069"))) << arabic.toStdString();
 }
 
 // Every character is 7 points wide, so a name's width is plain arithmetic.

@@ -7,6 +7,7 @@
 #include "app/views/calendar/model/CashProjection.h"
 #include "core/investments/Holdings.h"
 #include "core/ledger/Ledger.h"
+#include "core/money/Format.h"
 #include "core/samples/SampleData.h"
 #include "support/InvestmentBooks.h"
 #include "support/Values.h"
@@ -184,6 +185,21 @@ TEST(CalendarEventsTest, BondsAndDepositsPayTheirIncome) {
     ASSERT_TRUE(matures);
     EXPECT_EQ(matures->title, "Term deposit · matures");
     EXPECT_EQ(matures->subtitle, "Investments · paid back");
+
+    // In Arabic a holding's name that opens with a figure sits in its own isolate, so its
+    // number stays at its head.
+    deposit.name = "12-month deposit · 4.6%";
+    save(b.books, deposit);
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    const std::vector<CalendarEvent> arabic =
+        calendarEvents(CalendarBooks(b.books, today), day("2026-12-01"), day("2026-12-31"));
+    Format::setLanguage("en");
+    L10n::use(AppLanguage::en);
+    const CalendarEvent* named = find(arabic, "inv-" + deposit.id.toString() + "-m-2026-12-31");
+    ASSERT_TRUE(named);
+    EXPECT_TRUE(named->title.startsWith(QStringLiteral("\u206812-month deposit · 4.6%\u2069")))
+        << named->title.toStdString();
 }
 
 TEST(CalendarEventsTest, LastYearsDividendsAreExpectedWhileTheHoldingIsHeld) {

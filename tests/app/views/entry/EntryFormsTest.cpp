@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EntryTestBooks.h"
+#include "app/l10n/L10n.h"
 #include "app/views/entry/model/EntryDraft.h"
 #include "app/views/entry/model/EntrySheet.h"
 #include "app/views/entry/model/EntryTracking.h"
@@ -256,6 +257,12 @@ TEST(PostingPreviewTest, RowsShowSidesAccountsConversionsAndUnsignedValues) {
     EXPECT_EQ(rows[1].conversion, std::nullopt);
     EXPECT_EQ(rows[2].account, QStringLiteral("—"));
     EXPECT_EQ(rows[2].side, QStringLiteral("Dr"));
+    // The sides are the interface language's words, not the English abbreviations.
+    L10n::use(AppLanguage::ar);
+    const std::vector<PostingPreview::Row> arabic = PostingPreview::rows(entry, books);
+    L10n::use(AppLanguage::en);
+    EXPECT_EQ(arabic[0].side, QStringLiteral("دائن"));
+    EXPECT_EQ(arabic[2].side, QStringLiteral("مدين"));
 }
 
 TEST(JournalFormTest, HintsAndTotalsConvertAtTheRowsRates) {

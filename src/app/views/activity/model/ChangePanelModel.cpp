@@ -6,6 +6,7 @@
 
 #include <QLocale>
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/MomentText.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
@@ -130,7 +131,7 @@ void fieldsBox(RecordCardView& card, const RecordChange& change) {
         }
         if (!others.empty()) {
             const QStringList labels(others.begin(), others.end());
-            card.changedLine = kelvo::tr("Changed: %@", labels.join(QStringLiteral(", ")));
+            card.changedLine = kelvo::tr("Changed: %@", ListText::joined(labels));
         }
         return;
     }

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/DocumentsState.h"
 #include "app/store/state/PlannerState.h"
@@ -56,7 +57,9 @@ void confirmUndoRecord(AppStore& store, const RecordChange& change, const Change
     const std::optional<std::string> label = recordLabel(change);
     const QString name = label ? QString::fromStdString(*label) : kelvo::tr("this record");
     Confirmation prompt;
-    prompt.title = kelvo::tr("Undo “%@”?", name);
+    // The name mixes the interface's words with the books' Latin ones: in its own isolate the
+    // quotation marks around it keep their places and turn with the sentence.
+    prompt.title = kelvo::tr("Undo “%@”?", BidiText::firstStrong(name));
     prompt.message = kelvo::tr("Only this record goes back to how it was before the change. The rest of the change stays.");
     prompt.button = kelvo::tr("Undo this one");
     prompt.destructive = true;

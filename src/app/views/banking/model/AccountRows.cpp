@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/banking/model/BankingText.h"
 #include "app/views/kit/model/BidiText.h"
@@ -35,7 +36,7 @@ Row row(const BankingBooks& figures, const Account& account, const std::optional
     QStringList codes;
     for (const CurrencyCode& code : account.currencies) codes.push_back(QString::fromStdString(code.rawValue()));
     result.facts = BidiText::joined({QString::fromStdString(account.code), BankingText::kindTitle(moneyAccountKind(account)),
-                                     codes.join(QStringLiteral(", ")), lastEntryText(lastEntry)});
+                                     ListText::joined(codes), lastEntryText(lastEntry)});
     result.amount = BankingText::money(isCard ? value.magnitude() : value, reporting);
     if (isCard && !value.isZero()) {
         const bool owed = value > Decimal();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/banking/model/AccountRows.h"
 #include "app/views/banking/model/BankingText.h"
@@ -28,13 +29,13 @@ bool isCard(const Account& account) { return account.type == AccountType::liabil
 QString codes(std::span<const CurrencyAmount> amounts) {
     QStringList list;
     for (const auto& [currency, amount] : amounts) list.push_back(QString::fromStdString(currency.rawValue()));
-    return list.join(QStringLiteral(", "));
+    return ListText::joined(list);
 }
 
 QString joinCodes(const std::vector<CurrencyCode>& currencies) {
     QStringList list;
     for (const CurrencyCode& code : currencies) list.push_back(QString::fromStdString(code.rawValue()));
-    return list.join(QStringLiteral(", "));
+    return ListText::joined(list);
 }
 
 // The characters a reader counts: grapheme clusters.

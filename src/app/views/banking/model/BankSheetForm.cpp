@@ -7,6 +7,7 @@
 #include <limits>
 #include <unordered_set>
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/banking/model/BankingText.h"
 #include "core/chart/AccountGroups.h"
@@ -170,7 +171,7 @@ QString currencyNote(const Form& form, const Facts& facts) {
     if (form.original && !facts.held.empty()) {
         QStringList parts;
         for (const auto& [currency, balance] : facts.held) parts.push_back(tr("%@ holds %@", currency.rawValue(), balance));
-        return tr("Removing a currency it still holds isn’t possible (%@).", parts.join(QStringLiteral(", ")));
+        return tr("Removing a currency it still holds isn’t possible (%@).", ListText::joined(parts));
     }
     return tr("A multi-currency wallet (Wise, Revolut) can hold several.");
 }

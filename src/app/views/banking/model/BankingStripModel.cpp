@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/banking/model/BankingText.h"
 #include "app/views/kit/model/BidiText.h"
@@ -96,7 +97,7 @@ Strip strip(const BankingBooks& figures, std::span<const Account* const> banks, 
         if (!missingRates.empty()) {
             QStringList codes;
             for (const std::string& code : missingRates) codes.push_back(QString::fromStdString(code));
-            result.leftOut = tr("%@ left out · no %@ rate", codes.join(QStringLiteral(", ")), BankingText::date(today, "MMMd"));
+            result.leftOut = tr("%@ left out · no %@ rate", ListText::joined(codes), BankingText::date(today, "MMMd"));
         }
     }
     return result;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/banking/model/BankingText.h"
 #include "app/views/banking/model/ImportSheetModel.h"
@@ -87,8 +88,10 @@ std::optional<QString> skippedWarning(const Reading& reading) {
     }
     if (rows.empty()) return std::nullopt;
     QStringList shown;
-    for (std::size_t i = 0; i < std::min<std::size_t>(rows.size(), 8); ++i) shown.push_back(QString::number(rows[i]));
-    QString list = shown.join(QStringLiteral(", "));
+    // Row numbers beside words, in the interface's digits.
+    for (std::size_t i = 0; i < std::min<std::size_t>(rows.size(), 8); ++i)
+        shown.push_back(QString::fromStdString(L10n::number(rows[i])));
+    QString list = ListText::joined(shown);
     if (rows.size() > 8) list += QStringLiteral("…");
     if (rows.size() == 1) return tr("1 row has no readable date or amount and will be skipped: %@", list);
     return tr("%ld rows have no readable date or amount and will be skipped: %@", static_cast<long>(rows.size()), list);

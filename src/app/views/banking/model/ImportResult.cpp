@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "app/views/banking/model/BankPanelModel.h"
@@ -84,7 +85,7 @@ std::vector<Skipped> skippedParts(const StatementImportResult& result, const Wor
             if (found != byID.end()) numbers.push_back(QString::fromStdString(found->second->number));
         }
         const int count = static_cast<int>(result.duplicates.size());
-        parts.push_back({tr("%ld skipped · already in your books", count), numbers.join(QStringLiteral(", ")), count});
+        parts.push_back({tr("%ld skipped · already in your books", count), ListText::joined(numbers), count});
     }
     if (!result.closed.empty()) {
         QStringList lines;
@@ -93,7 +94,7 @@ std::vector<Skipped> skippedParts(const StatementImportResult& result, const Wor
             lines.push_back(BidiText::joined({BankingText::date(line.date, "MMMd"), QString::fromStdString(line.text)}));
         }
         const int count = static_cast<int>(result.closed.size());
-        parts.push_back({tr("%ld skipped · in a closed period", count), lines.join(QStringLiteral(", ")), count});
+        parts.push_back({tr("%ld skipped · in a closed period", count), ListText::joined(lines), count});
     }
     if (result.leftForLater > 0) {
         parts.push_back({tr("%ld left for later · no category or unticked", result.leftForLater),

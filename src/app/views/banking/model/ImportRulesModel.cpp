@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/OptionList.h"
 #include "app/views/kit/model/TextMeasurer.h"
 #include "core/money/Format.h"
@@ -48,7 +49,8 @@ DeletePrompt deletePrompt(const ImportRule& rule, std::size_t position) {
     const std::string text = trimmed(rule.text);
     return {tr("Delete rule %ld?", static_cast<long>(position)),
             text.empty() ? tr("Imports stop using it. Past entries don’t change.")
-                         : tr("“%@”: imports stop using it. Past entries don’t change.", text)};
+                         : tr("“%@”: imports stop using it. Past entries don’t change.",
+                              BidiText::firstStrong(QString::fromStdString(text)))};
 }
 
 int pickerColumnWidth(const std::vector<QString>& shown, const TextMeasurer& measurer, int least, int most) {

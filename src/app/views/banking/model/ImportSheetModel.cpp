@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/l10n/L10n.h"
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/banking/model/BankingText.h"
 #include "app/views/kit/model/BidiText.h"
@@ -122,7 +123,7 @@ QString intoHint(const BankingBooks& figures, const Account& account) {
     const std::optional<StatementImportFacts> facts = lastImport(figures.books(), account.id);
     const QString imported = facts ? tr("last import %@ (%@)", BankingText::date(facts->through, "MMMd"), facts->file)
                                    : tr("no import yet");
-    return BidiText::joined({BankingText::money(figures.nativeBalance(account, shown), shown), codes.join(QStringLiteral(", ")),
+    return BidiText::joined({BankingText::money(figures.nativeBalance(account, shown), shown), ListText::joined(codes),
                              imported});
 }
 

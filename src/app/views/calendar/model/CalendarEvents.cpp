@@ -24,6 +24,10 @@ QString dot() { return BidiText::separator(); }
 
 QString text(const std::string& value) { return QString::fromStdString(value); }
 
+// A name from the books at the head of a chip's title: in its own isolate in a right-to-left
+// interface, so one that opens with a figure ("12-month deposit · 4.6%") keeps its order.
+QString named(const std::string& value) { return BidiText::firstStrong(text(value)); }
+
 // The document's number and, for one of several instalments, which one ("INV-0016 · 2/3"): the
 // number stays as printed, the instalment count takes the interface language's digits.
 QString installmentText(const BusinessDocument& document, const Installment& installment) {
@@ -209,7 +213,7 @@ std::vector<CalendarEvent> investmentEvents(const CalendarBooks& books, LocalDat
         CalendarEvent event = investment(cash.holding);
         event.id = "inv-" + cash.holding.id.toString() + (maturity ? "-m-" : "-i-") + cash.date.toString();
         event.date = cash.date;
-        event.title = text(cash.holding.name) + dot() + word;
+        event.title = named(cash.holding.name) + dot() + word;
         event.subtitle = tr("Investments") + dot() + detail;
         event.amount = cash.amount;
         out.push_back(std::move(event));
@@ -226,7 +230,7 @@ std::vector<CalendarEvent> investmentEvents(const CalendarBooks& books, LocalDat
         CalendarEvent event = investment(*holding);
         event.id = "inv-div-" + trade.id.toString();
         event.date = expected;
-        event.title = text(holding->name) + dot() + tr("dividend");
+        event.title = named(holding->name) + dot() + tr("dividend");
         event.subtitle = tr("Investments · expected, from last year");
         event.amount = trade.rate > Decimal() && trade.rate != Decimal(1)
                            ? (trade.amount / trade.rate).rounded(minor, RoundingMode::plain)

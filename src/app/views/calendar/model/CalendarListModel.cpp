@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/calendar/model/CalendarBooks.h"
 #include "app/views/calendar/model/CalendarText.h"
@@ -38,7 +39,7 @@ std::vector<Group> groups(const std::vector<Entry>& entries, const std::vector<C
         Group group;
         group.day = day;
         group.isToday = day == today;
-        group.heading = CalendarText::upper(CalendarText::date(day, "EEE")) + QStringLiteral(", ") +
+        group.heading = CalendarText::upper(CalendarText::date(day, "EEE")) + QString::fromStdString(ListText::dateComma()) +
                         CalendarText::upper(CalendarText::date(day, "MMMd"));
         if (group.isToday) group.heading = BidiText::joined({group.heading, CalendarText::upper(tr("Today"))});
         group.entries = std::move(dayEntries);

@@ -22,7 +22,7 @@ std::vector<Row> rows(const std::optional<JournalEntry>& draft, const EntryBooks
         Row row;
         row.id = line.id;
         const bool debit = line.debit > Decimal(0);
-        row.side = debit ? QStringLiteral("Dr") : QStringLiteral("Cr");
+        row.side = debit ? kelvo::tr("Dr") : kelvo::tr("Cr");
         const Account* account = books.account(line.accountID);
         row.account = account ? dataText(QString::fromStdString(account->displayName())) : QStringLiteral("—");
         if (line.currency != books.reporting()) {

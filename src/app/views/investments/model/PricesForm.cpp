@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/investments/model/InvestmentTexts.h"
 #include "app/views/kit/model/BidiText.h"
@@ -112,7 +113,7 @@ QString PricesForm::note(const Workspace& books) const {
     const QString head = left.size() == 1
                              ? kelvo::tr("Not listed: 1 holding valued at cost (%@).", names.front())
                              : kelvo::tr("Not listed: %ld holdings valued at cost (%@).",
-                                         static_cast<std::int64_t>(left.size()), names.join(QStringLiteral(", ")));
+                                         static_cast<std::int64_t>(left.size()), ListText::joined(names));
     return head + QStringLiteral(" ") +
            kelvo::tr("Their price changes nothing in the books; set one from the holding’s panel if you want to see it.");
 }

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/investments/model/InvestmentTexts.h"
 #include "app/views/kit/model/RateText.h"
@@ -288,7 +289,8 @@ std::vector<TradePreviewLine> TradeEditorForm::preview(const Workspace& books, c
         const bool over = kelvo::oversold(books, *trade).has_value();
         const Decimal gross = rounded(q * unit, hc);
         QString label = kelvo::tr("Proceeds · %@ × %@", tradeQuantity(*chosen, q), T::priceText(*chosen, trade->price));
-        if (trade->fees.signum() > 0) label += QStringLiteral(", ") + kelvo::tr("less %@ fees", money(trade->fees, hc));
+        if (trade->fees.signum() > 0)
+            label += QString::fromStdString(ListText::comma()) + kelvo::tr("less %@ fees", money(trade->fees, hc));
         lines.push_back({L::ordinary, label, money(gross - trade->fees, hc), ColorRole::textPrimary, over});
         const std::optional<SalePreview> sale = over ? std::nullopt : previewSale(books, *trade);
         if (!sale) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/planner/model/PlannerBooks.h"
 #include "app/views/planner/model/PlannerText.h"
@@ -150,8 +151,8 @@ QString withoutLimitSentence(const std::vector<const Account*>& accounts) {
     QStringList names;
     for (std::size_t i = 0; i < accounts.size() && (n < 4 || i < 3); ++i)
         names << QString::fromStdString(accounts[i]->name);
-    if (n < 4) return kelvo::tr("%ld more expense accounts have no limit: %@", n, names.join(QStringLiteral(", ")));
-    return kelvo::tr("%ld more expense accounts have no limit: %@ and %ld more", n, names.join(QStringLiteral(", ")),
+    if (n < 4) return kelvo::tr("%ld more expense accounts have no limit: %@", n, ListText::joined(names));
+    return kelvo::tr("%ld more expense accounts have no limit: %@ and %ld more", n, ListText::joined(names),
                      n - 3);
 }
 

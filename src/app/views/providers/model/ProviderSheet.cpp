@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/Colors.h"
 #include "core/base/TextKey.h"
 #include "core/base/UnicodeText.h"
@@ -226,7 +227,9 @@ CheckDescription describe(const AIConnectionCheck& check, const AIProvider& prov
     case Case::notFound:
         d = {QStringLiteral("xmark.circle"), role(ColorRole::negative),
              kelvo::tr("Nothing answered at %@ (404)", noHttps(check.outcome.text)),
-             kelvo::tr("Check the base URL. It usually ends in /v1, and Kelvo adds the rest."), {}};
+             kelvo::tr("Check the base URL. It usually ends in %@, and Kelvo adds the rest.",
+                       BidiText::leftToRight(QStringLiteral("/v1"))),
+             {}};
         break;
     case Case::failed:
         d = {QStringLiteral("xmark.circle"),

@@ -172,13 +172,28 @@ QString sentenceCase(const QString& value) {
     return value.left(1).toLower() + value.mid(1);
 }
 
+namespace {
+
+QString soldQuantity(const std::string& written) {
+    // A sale's row carries its quantity and the holding's unit in English ("12 shares"): the
+    // unit is the interface's word, as on the investments screen; a unit of the user's own
+    // has no translation and shows as typed.
+    const std::size_t space = written.find(' ');
+    if (space == std::string::npos) return text(written);
+    return text(written.substr(0, space)) + QLatin1Char(' ') + tr(std::string_view(written).substr(space + 1));
+}
+
+} // namespace
+
 QString label(const ReportRow& row, const Report& report) {
     // Account group rows and their totals carry the group's stored name, which may be a group
     // the program names itself.
     const bool accountGroup = row.id.find(".group.") != std::string::npos;
     const auto translated = [&](bool lowers) {
         if (row.argument) {
-            const QString argument = accountGroup ? accountGroupText(*row.argument) : text(*row.argument);
+            const QString argument = accountGroup ? accountGroupText(*row.argument)
+                                     : row.id.starts_with("sale.") ? soldQuantity(*row.argument)
+                                                                   : text(*row.argument);
             return tr(row.label, lowers ? sentenceCase(argument) : argument);
         }
         return tr(row.label);

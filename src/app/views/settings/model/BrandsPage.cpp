@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/TemplateName.h"
@@ -21,7 +22,7 @@ QString paymentSummary(const std::optional<std::vector<PaymentDetails>>& details
         if (block.currency) words << QStringLiteral("(%1)").arg(QString::fromStdString(block.currency->rawValue()));
         if (!words.isEmpty()) parts << words.join(QLatin1Char(' '));
     }
-    return parts.join(QStringLiteral(", "));
+    return ListText::joined(parts);
 }
 
 QString summary(const Workspace& books, InvoiceTemplate design, const std::optional<Uuid>& brand,

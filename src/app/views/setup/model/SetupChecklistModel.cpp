@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
@@ -45,7 +46,7 @@ SetupInfo setupInfo(const Workspace& books, SetupStep step) {
             QStringList names;
             for (const Account& account : books.accounts)
                 if (account.isBank && !account.isArchived) names << QString::fromStdString(account.name);
-            detail = names.join(QStringLiteral(", "));
+            detail = ListText::joined(names);
         } else {
             detail = kelvo::tr("Your bank, cash and card accounts. Rename the starter ones or add more; one account can "
                                "hold several currencies.");

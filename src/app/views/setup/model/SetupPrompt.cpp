@@ -2,6 +2,10 @@
 
 #include <QStringList>
 
+#include <string>
+#include <vector>
+
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "core/books/Workspace.h"
 #include "core/money/Format.h"
@@ -30,22 +34,24 @@ QString text(const Workspace& books, const std::filesystem::path& folder, const 
         const std::string day = Format::formatted(*opening, "yMMMd", false, Format::state().language);
         identity = kelvo::tr("%@, books start %@", currency, QString::fromStdString(day));
     }
-    QStringList present;
-    QStringList missing;
+    std::vector<std::string> present;
+    std::vector<std::string> missing;
     for (const std::string& path : books.setup.files)
-        (exists(path) ? present : missing) << piece(fileName(path), firstStrong);
+        (exists(path) ? present : missing).push_back(piece(fileName(path), firstStrong).toStdString());
 
     const QString where = piece(QString::fromStdString(folder.string()), leftToRight);
     QString files;
-    if (present.isEmpty())
+    // The names are parted by the language's comma: a Latin one between them in an Arabic
+    // sentence reads as a stray mark.
+    if (present.empty())
         files = kelvo::tr("Ask me for my last balance sheet, bank statements or old chart of accounts.");
     else if (present.size() == 1)
         files = kelvo::tr("Read %@ in %@.", present.front(), where);
     else
         files = kelvo::tr("Read the %ld files in %@: %@.", static_cast<long>(present.size()), where,
-                          present.join(QStringLiteral(", ")));
-    if (!missing.isEmpty())
-        files += QStringLiteral(" ") + kelvo::tr("Left out: %@ (moved or deleted).", missing.join(QStringLiteral(", ")));
+                          ListText::joined(present));
+    if (!missing.empty())
+        files += QStringLiteral(" ") + kelvo::tr("Left out: %@ (moved or deleted).", ListText::joined(missing));
 
     const QStringList parts{
         kelvo::tr("Set up my Kelvo books “%@” (%@).", piece(QString::fromStdString(books.name), firstStrong), identity),

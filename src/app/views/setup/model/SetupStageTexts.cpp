@@ -1,9 +1,12 @@
 #include "app/views/setup/model/SetupStageTexts.h"
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include <QStringList>
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "core/base/TextKey.h"
 #include "core/books/SetupChecklist.h"
@@ -109,9 +112,8 @@ QString readyLine(const Workspace& books) {
     for (const auto& [step, name] : books.setup.doneBy) names.insert(name);
     const QString booksName = QString::fromStdString(books.name);
     if (names.empty()) return kelvo::tr("%@ is set up. Everything from here is ordinary bookkeeping.", booksName);
-    QStringList joined;
-    for (const std::string& name : names) joined << QString::fromStdString(name);
-    return kelvo::tr("%@ is set up. %@ did most of it; you approved it.", booksName, joined.join(QStringLiteral(", ")));
+    return kelvo::tr("%@ is set up. %@ did most of it; you approved it.", booksName,
+                     ListText::joined(std::vector<std::string>(names.begin(), names.end())));
 }
 
 QString who(const SetupStatus& status) {

@@ -1,0 +1,35 @@
+#include "app/l10n/ListText.h"
+
+#include "core/money/Format.h"
+
+namespace kelvo::ListText {
+
+std::string comma() {
+    // The language subtag decides: the interface names Chinese by its table ("zh-Hans").
+    const std::string& language = Format::state().language;
+    if (Format::isRightToLeft(language)) return "\u060C ";
+    if (language.starts_with("ja") || language.starts_with("zh")) return "\u3001";
+    return ", ";
+}
+
+std::string dateComma() { return Format::isRightToLeft(Format::state().language) ? "\u060C " : ", "; }
+
+std::string joined(const std::vector<std::string>& items) {
+    const std::string between = comma();
+    std::string result;
+    for (const std::string& item : items) {
+        if (item.empty()) continue;
+        if (!result.empty()) result += between;
+        result += item;
+    }
+    return result;
+}
+
+QString joined(const QStringList& items) {
+    std::vector<std::string> written;
+    written.reserve(static_cast<std::size_t>(items.size()));
+    for (const QString& item : items) written.push_back(item.toStdString());
+    return QString::fromStdString(joined(written));
+}
+
+} // namespace kelvo::ListText

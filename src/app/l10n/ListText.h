@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+namespace kelvo::ListText {
+
+/// The comma that parts the items of a list in the interface language
+/// (`Format::state().language`): "، " in Arabic, "、" in Japanese and Chinese, ", " elsewhere.
+/// A Latin comma in an Arabic line reads as a stray mark.
+[[nodiscard]] std::string comma();
+
+/// The comma between a weekday and its date, or a date and its time: "، " in Arabic, ", "
+/// elsewhere (Japanese and Chinese dates take no enumeration comma).
+[[nodiscard]] std::string dateComma();
+
+/// The non-empty `items` in their order, parted by `comma()`: an enumeration without a closing
+/// "and" (file names, dates, holdings).
+[[nodiscard]] std::string joined(const std::vector<std::string>& items);
+[[nodiscard]] QString joined(const QStringList& items);
+
+} // namespace kelvo::ListText
