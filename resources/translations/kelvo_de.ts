@@ -311,13 +311,12 @@
         <source>Review</source>
         <translation>Prüfen</translation>
     </message>
-    <message>
-        <source>1 account</source>
-        <translation>1 Konto</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld accounts</source>
-        <translation>%ld Konten</translation>
+        <translation>
+            <numerusform>%ld Konto</numerusform>
+            <numerusform>%ld Konten</numerusform>
+        </translation>
     </message>
     <message>
         <source>Opening balances · %@</source>
@@ -327,21 +326,19 @@
         <source>Opening balances</source>
         <translation>Eröffnungssalden</translation>
     </message>
-    <message>
-        <source>1 contact</source>
-        <translation>1 Kontakt</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld contacts</source>
-        <translation>%ld Kontakte</translation>
+        <translation>
+            <numerusform>%ld Kontakt</numerusform>
+            <numerusform>%ld Kontakte</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 tax code</source>
-        <translation>1 Steuerschlüssel</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld tax codes</source>
-        <translation>%ld Steuerschlüssel</translation>
+        <translation>
+            <numerusform>%ld Steuerschlüssel</numerusform>
+            <numerusform>%ld Steuerschlüssel</numerusform>
+        </translation>
     </message>
     <message>
         <source>Business profile</source>
@@ -479,13 +476,12 @@
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
-    <message>
-        <source>1 exchange rate</source>
-        <translation>1 Wechselkurs</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld exchange rates</source>
-        <translation>%ld Wechselkurse</translation>
+        <translation>
+            <numerusform>%ld Wechselkurs</numerusform>
+            <numerusform>%ld Wechselkurse</numerusform>
+        </translation>
     </message>
     <message>
         <source>Couldn’t approve the change</source>
@@ -1271,13 +1267,19 @@
         <source>Starter chart</source>
         <translation>Startkontenplan</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Starts with %ld accounts and no tax codes. Change any of them later in Chart of accounts.</source>
-        <translation>Beginnt mit %ld Konten und ohne Steuerschlüssel. Sie können alles später im Kontenplan ändern.</translation>
+        <translation>
+            <numerusform>Beginnt mit %ld Konto und ohne Steuerschlüssel. Sie können alles später im Kontenplan ändern.</numerusform>
+            <numerusform>Beginnt mit %ld Konten und ohne Steuerschlüssel. Sie können alles später im Kontenplan ändern.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Starts with %ld accounts and the tax codes %@. Change any of them later.</source>
-        <translation>Beginnt mit %ld Konten und den Steuerschlüsseln %@. Sie können alles später ändern.</translation>
+        <translation>
+            <numerusform>Beginnt mit %ld Konto und den Steuerschlüsseln %@. Sie können alles später ändern.</numerusform>
+            <numerusform>Beginnt mit %ld Konten und den Steuerschlüsseln %@. Sie können alles später ändern.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Switch workspace</source>
@@ -1703,33 +1705,48 @@
         <source>%@, so it stays.</source>
         <translation>%@, daher bleibt sie.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld accounts match “%@” in their name, code or group.</source>
-        <translation>%ld Konten enthalten „%@“ in Name, Nummer oder Gruppe.</translation>
+        <translation>
+            <numerusform>%ld Konto enthält „%@“ in Name, Nummer oder Gruppe.</numerusform>
+            <numerusform>%ld Konten enthalten „%@“ in Name, Nummer oder Gruppe.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld archived hidden</source>
         <translation>%ld archivierte ausgeblendet</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld characters</source>
-        <translation>%ld Zeichen</translation>
+        <translation>
+            <numerusform>%ld Zeichen</numerusform>
+            <numerusform>%ld Zeichen</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries</source>
-        <translation>%ld Buchungen</translation>
+        <translation>
+            <numerusform>%ld Buchung</numerusform>
+            <numerusform>%ld Buchungen</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries use it, so the kind stays %@.</source>
-        <translation>%ld Buchungen verwenden es, daher bleibt die Art %@.</translation>
+        <translation>
+            <numerusform>%ld Buchung verwendet es, daher bleibt die Art %@.</numerusform>
+            <numerusform>%ld Buchungen verwenden es, daher bleibt die Art %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
         <translation>%ld Buchungen verwenden dieses Konto (Saldo %@), daher kann es nicht gelöscht werden. Um es nicht mehr zu verwenden, archivieren Sie es über das …-Menü des Bereichs: Sein Verlauf bleibt in Ihren Berichten.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld groups</source>
-        <translation>%ld Gruppen</translation>
+        <translation>
+            <numerusform>%ld Gruppe</numerusform>
+            <numerusform>%ld Gruppen</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld shown</source>
@@ -1740,24 +1757,8 @@
         <translation>+ %ld archiviert</translation>
     </message>
     <message>
-        <source>1 account matches “%@” in its name, code or group.</source>
-        <translation>1 Konto enthält „%@“ in Name, Nummer oder Gruppe.</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 Buchung</translation>
-    </message>
-    <message>
-        <source>1 entry uses it, so the kind stays %@.</source>
-        <translation>1 Buchung verwendet es, daher bleibt die Art %@.</translation>
-    </message>
-    <message>
         <source>1 entry uses this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
         <translation>1 Buchung verwendet dieses Konto (Saldo %@), daher kann es nicht gelöscht werden. Um es nicht mehr zu verwenden, archivieren Sie es über das …-Menü des Bereichs: Sein Verlauf bleibt in Ihren Berichten.</translation>
-    </message>
-    <message>
-        <source>1 group</source>
-        <translation>1 Gruppe</translation>
     </message>
     <message>
         <source>6150</source>
@@ -2279,13 +2280,12 @@
         <source>%@ goes away and its accounts keep their codes, names and history. Nothing in the books changes.</source>
         <translation>%@ entfällt, ihre Konten behalten Nummern, Namen und Verlauf. In den Büchern ändert sich nichts.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld accounts in %@</source>
-        <translation>%ld Konten in %@</translation>
-    </message>
-    <message>
-        <source>1 account in %@</source>
-        <translation>1 Konto in %@</translation>
+        <translation>
+            <numerusform>%ld Konto in %@</numerusform>
+            <numerusform>%ld Konten in %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>Choose a group</source>
@@ -2339,13 +2339,12 @@
         <source>Draft</source>
         <translation>Entwurf</translation>
     </message>
-    <message>
-        <source>1 page</source>
-        <translation>1 Seite</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld pages</source>
-        <translation>%ld Seiten</translation>
+        <translation>
+            <numerusform>%ld Seite</numerusform>
+            <numerusform>%ld Seiten</numerusform>
+        </translation>
     </message>
     <message>
         <source>Full invoice</source>
@@ -3227,9 +3226,12 @@
         <source>Decline</source>
         <translation>Ablehnen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Decline %ld changes?</source>
-        <translation>%ld Änderungen ablehnen?</translation>
+        <translation>
+            <numerusform>%ld Änderung ablehnen?</numerusform>
+            <numerusform>%ld Änderungen ablehnen?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Decline all</source>
@@ -3543,29 +3545,33 @@
         <source>%@ under %@</source>
         <translation>%@ unter %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes by AI apps to look over</source>
-        <translation>%ld Änderungen von KI-Apps zum Durchsehen</translation>
+        <translation>
+            <numerusform>%ld Änderung von KI-Apps zum Durchsehen</numerusform>
+            <numerusform>%ld Änderungen von KI-Apps zum Durchsehen</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes to approve or decline</source>
-        <translation>%ld Änderungen zum Annehmen oder Ablehnen</translation>
+        <translation>
+            <numerusform>%ld Änderung zum Annehmen oder Ablehnen</numerusform>
+            <numerusform>%ld Änderungen zum Annehmen oder Ablehnen</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld holdings at market haven’t been revalued for the month end</source>
-        <translation>%ld Positionen zum Marktwert sind zum Monatsende nicht neu bewertet</translation>
+        <translation>
+            <numerusform>%ld Position zum Marktwert ist zum Monatsende nicht neu bewertet</numerusform>
+            <numerusform>%ld Positionen zum Marktwert sind zum Monatsende nicht neu bewertet</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices overdue</source>
-        <translation>%ld Rechnungen überfällig</translation>
-    </message>
-    <message>
-        <source>1 holding at market hasn’t been revalued for the month end</source>
-        <translation>1 Position zum Marktwert ist zum Monatsende nicht neu bewertet</translation>
-    </message>
-    <message>
-        <source>1 invoice overdue</source>
-        <translation>1 Rechnung überfällig</translation>
+        <translation>
+            <numerusform>%ld Rechnung überfällig</numerusform>
+            <numerusform>%ld Rechnungen überfällig</numerusform>
+        </translation>
     </message>
     <message>
         <source>All clear. Nothing needs you right now.</source>
@@ -3687,9 +3693,12 @@
         <source>Revalue</source>
         <translation>Neu bewerten</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Revalue %ld holdings at %@ market prices?</source>
-        <translation>%ld Positionen zu den Marktkursen vom %@ neu bewerten?</translation>
+        <translation>
+            <numerusform>%ld Position zu den Marktkursen vom %@ neu bewerten?</numerusform>
+            <numerusform>%ld Positionen zu den Marktkursen vom %@ neu bewerten?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Revalue 1 holding at %@ market prices?</source>
@@ -3747,13 +3756,19 @@
         <source>%@ only holds voided entries. They stay visible, crossed out, and don’t count in totals or balances.</source>
         <translation>%@ enthält nur stornierte Buchungen. Sie bleiben durchgestrichen sichtbar und zählen in keiner Summe und keinem Saldo.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries match “%@”.</source>
-        <translation>%ld Buchungen passen zu „%@“.</translation>
+        <translation>
+            <numerusform>%ld Buchung passt zu „%@“.</numerusform>
+            <numerusform>%ld Buchungen passen zu „%@“.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld lines</source>
-        <translation>%ld Zeilen</translation>
+        <translation>
+            <numerusform>%ld Zeile</numerusform>
+            <numerusform>%ld Zeilen</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld accounts match · %ld hidden</source>
@@ -3767,29 +3782,19 @@
         <source>%ld of %ld lines match “%@”</source>
         <translation>%ld von %ld Zeilen passen zu „%@“</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld voided</source>
-        <translation>%ld storniert</translation>
+        <translation>
+            <numerusform>%ld storniert</numerusform>
+            <numerusform>%ld storniert</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld voided entries</source>
-        <translation>%ld stornierte Buchungen</translation>
-    </message>
-    <message>
-        <source>1 entry matches “%@”.</source>
-        <translation>1 Buchung passt zu „%@“.</translation>
-    </message>
-    <message>
-        <source>1 line</source>
-        <translation>1 Zeile</translation>
-    </message>
-    <message>
-        <source>1 voided</source>
-        <translation>1 storniert</translation>
-    </message>
-    <message>
-        <source>1 voided entry</source>
-        <translation>1 stornierte Buchung</translation>
+        <translation>
+            <numerusform>%ld stornierte Buchung</numerusform>
+            <numerusform>%ld stornierte Buchungen</numerusform>
+        </translation>
     </message>
     <message>
         <source>A search looks through all dates</source>
@@ -4059,9 +4064,12 @@
         <source>Searching all dates</source>
         <translation>Suche in allen Daten</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Show %ld more lines</source>
-        <translation>%ld weitere Zeilen zeigen</translation>
+        <translation>
+            <numerusform>%ld weitere Zeile zeigen</numerusform>
+            <numerusform>%ld weitere Zeilen zeigen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Show 1 more line</source>
@@ -4223,97 +4231,97 @@
         <source>%@ was already paid, so they owe you a refund.</source>
         <translation>%@ war bereits bezahlt, daher schuldet man Ihnen eine Erstattung.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills</source>
-        <translation>%ld Eingangsrechnungen</translation>
+        <translation>
+            <numerusform>%ld Eingangsrechnung</numerusform>
+            <numerusform>%ld Eingangsrechnungen</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld d</source>
         <translation>%ld T</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days</source>
-        <translation>%ld Tage</translation>
+        <translation>
+            <numerusform>%ld Tag</numerusform>
+            <numerusform>%ld Tage</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days before</source>
-        <translation>%ld Tage davor</translation>
+        <translation>
+            <numerusform>%ld Tag davor</numerusform>
+            <numerusform>%ld Tage davor</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days late</source>
-        <translation>%ld Tage überfällig</translation>
+        <translation>
+            <numerusform>%ld Tag überfällig</numerusform>
+            <numerusform>%ld Tage überfällig</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days left</source>
-        <translation>noch %ld Tage</translation>
+        <translation>
+            <numerusform>noch %ld Tag</numerusform>
+            <numerusform>noch %ld Tage</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days to pay once issued</source>
-        <translation>%ld Tage Zahlungsziel nach Ausstellung</translation>
+        <translation>
+            <numerusform>%ld Tag Zahlungsziel nach Ausstellung</numerusform>
+            <numerusform>%ld Tage Zahlungsziel nach Ausstellung</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld drafts</source>
-        <translation>%ld Entwürfe</translation>
+        <translation>
+            <numerusform>%ld Entwurf</numerusform>
+            <numerusform>%ld Entwürfe</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices</source>
-        <translation>%ld Rechnungen</translation>
+        <translation>
+            <numerusform>%ld Rechnung</numerusform>
+            <numerusform>%ld Rechnungen</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld open</source>
         <translation>%ld offen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld pages · not saved yet</source>
-        <translation>%ld Seiten · noch nicht gesichert</translation>
+        <translation>
+            <numerusform>%ld Seite · noch nicht gesichert</numerusform>
+            <numerusform>%ld Seiten · noch nicht gesichert</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld paid</source>
-        <translation>%ld bezahlt</translation>
+        <translation>
+            <numerusform>%ld bezahlt</numerusform>
+            <numerusform>%ld bezahlt</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld quotes</source>
-        <translation>%ld Angebote</translation>
+        <translation>
+            <numerusform>%ld Angebot</numerusform>
+            <numerusform>%ld Angebote</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld terms</source>
-        <translation>%ld Raten</translation>
-    </message>
-    <message>
-        <source>1 bill</source>
-        <translation>1 Eingangsrechnung</translation>
-    </message>
-    <message>
-        <source>1 day late</source>
-        <translation>1 Tag überfällig</translation>
-    </message>
-    <message>
-        <source>1 day left</source>
-        <translation>noch 1 Tag</translation>
-    </message>
-    <message>
-        <source>1 draft</source>
-        <translation>1 Entwurf</translation>
-    </message>
-    <message>
-        <source>1 invoice</source>
-        <translation>1 Rechnung</translation>
-    </message>
-    <message>
-        <source>1 page · not saved yet</source>
-        <translation>1 Seite · noch nicht gesichert</translation>
-    </message>
-    <message>
-        <source>1 paid</source>
-        <translation>1 bezahlt</translation>
-    </message>
-    <message>
-        <source>1 quote</source>
-        <translation>1 Angebot</translation>
-    </message>
-    <message>
-        <source>1 term</source>
-        <translation>1 Rate</translation>
+        <translation>
+            <numerusform>%ld Rate</numerusform>
+            <numerusform>%ld Raten</numerusform>
+        </translation>
     </message>
     <message>
         <source>10% or 500</source>
@@ -4559,9 +4567,12 @@
         <source>Delete quote…</source>
         <translation>Angebot löschen…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Draft · %ld days to pay once issued</source>
-        <translation>Entwurf · %ld Tage Zahlungsziel nach Ausstellung</translation>
+        <translation>
+            <numerusform>Entwurf · %ld Tag Zahlungsziel nach Ausstellung</numerusform>
+            <numerusform>Entwurf · %ld Tage Zahlungsziel nach Ausstellung</numerusform>
+        </translation>
     </message>
     <message>
         <source>Draft · due %@ once entered</source>
@@ -4651,21 +4662,33 @@
         <source>Every</source>
         <translation>Alle</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld days</source>
-        <translation>Alle %ld Tage</translation>
+        <translation>
+            <numerusform>Jeden Tag</numerusform>
+            <numerusform>Alle %ld Tage</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld months</source>
-        <translation>Alle %ld Monate</translation>
+        <translation>
+            <numerusform>Jeden Monat</numerusform>
+            <numerusform>Alle %ld Monate</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld weeks</source>
-        <translation>Alle %ld Wochen</translation>
+        <translation>
+            <numerusform>Jede Woche</numerusform>
+            <numerusform>Alle %ld Wochen</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld years</source>
-        <translation>Alle %ld Jahre</translation>
+        <translation>
+            <numerusform>Jedes Jahr</numerusform>
+            <numerusform>Alle %ld Jahre</numerusform>
+        </translation>
     </message>
     <message>
         <source>Every 2 weeks</source>
@@ -4719,9 +4742,12 @@
         <source>If you’ve already paid, thank you, and please ignore this note.</source>
         <translation>Falls Sie bereits bezahlt haben, vielen Dank, und betrachten Sie diese Nachricht als gegenstandslos.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>In %ld days</source>
-        <translation>In %ld Tagen</translation>
+        <translation>
+            <numerusform>In %ld Tag</numerusform>
+            <numerusform>In %ld Tagen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Into account</source>
@@ -5359,17 +5385,23 @@
         <source>e.g. Hours not delivered in October</source>
         <translation>z. B. Im Oktober nicht geleistete Stunden</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>expired %ld days ago</source>
-        <translation>seit %ld Tagen abgelaufen</translation>
+        <translation>
+            <numerusform>seit %ld Tag abgelaufen</numerusform>
+            <numerusform>seit %ld Tagen abgelaufen</numerusform>
+        </translation>
     </message>
     <message>
         <source>from your rates of %@</source>
         <translation>aus Ihren Kursen vom %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in %ld days</source>
-        <translation>in %ld Tagen</translation>
+        <translation>
+            <numerusform>in %ld Tag</numerusform>
+            <numerusform>in %ld Tagen</numerusform>
+        </translation>
     </message>
     <message>
         <source>in 1 day</source>
@@ -5435,9 +5467,12 @@
         <source>unit</source>
         <translation>Einheit</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>valid %ld more days</source>
-        <translation>noch %ld Tage gültig</translation>
+        <translation>
+            <numerusform>noch %ld Tag gültig</numerusform>
+            <numerusform>noch %ld Tage gültig</numerusform>
+        </translation>
     </message>
     <message>
         <source>valid 1 more day</source>
@@ -5515,17 +5550,19 @@
         <source>%ld bytes</source>
         <translation>%ld Byte</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes</source>
-        <translation>%ld Änderungen</translation>
+        <translation>
+            <numerusform>%ld Änderung</numerusform>
+            <numerusform>%ld Änderungen</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld earlier changes in Activity</source>
-        <translation>%ld frühere Änderungen unter Aktivität</translation>
-    </message>
-    <message>
-        <source>1 change</source>
-        <translation>1 Änderung</translation>
+        <translation>
+            <numerusform>%ld frühere Änderung unter Aktivität</numerusform>
+            <numerusform>%ld frühere Änderungen unter Aktivität</numerusform>
+        </translation>
     </message>
     <message>
         <source>A draft. It isn’t in your books until you post it.</source>
@@ -6067,13 +6104,19 @@
         <source>%@%% of weekly limit</source>
         <translation>%@%% des Wochenlimits</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld messages</source>
-        <translation>%ld Nachrichten</translation>
+        <translation>
+            <numerusform>%ld Nachricht</numerusform>
+            <numerusform>%ld Nachrichten</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld models</source>
-        <translation>%ld Modelle</translation>
+        <translation>
+            <numerusform>%ld Modell</numerusform>
+            <numerusform>%ld Modelle</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld chosen</source>
@@ -6291,9 +6334,12 @@
         <source>Connected</source>
         <translation>Verbunden</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Connected · %ld models found</source>
-        <translation>Verbunden · %ld Modelle gefunden</translation>
+        <translation>
+            <numerusform>Verbunden · %ld Modell gefunden</numerusform>
+            <numerusform>Verbunden · %ld Modelle gefunden</numerusform>
+        </translation>
     </message>
     <message>
         <source>Connected, but no list of models</source>
@@ -6427,9 +6473,12 @@
         <source>For providers that want something after the address, like Azure’s api-version.</source>
         <translation>Für Anbieter, die etwas hinter der Adresse erwarten, etwa api-version bei Azure.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Found %ld models at %@.</source>
-        <translation>%ld Modelle bei %@ gefunden.</translation>
+        <translation>
+            <numerusform>%ld Modell bei %@ gefunden.</numerusform>
+            <numerusform>%ld Modelle bei %@ gefunden.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
@@ -6527,9 +6576,12 @@
         <source>Kept in this computer’s keyring.</source>
         <translation>Im Schlüsselbund dieses Computers gespeichert.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Key works · tools work · %ld models found</source>
-        <translation>Schlüssel funktioniert · Werkzeuge funktionieren · %ld Modelle gefunden</translation>
+        <translation>
+            <numerusform>Schlüssel funktioniert · Werkzeuge funktionieren · %ld Modell gefunden</numerusform>
+            <numerusform>Schlüssel funktioniert · Werkzeuge funktionieren · %ld Modelle gefunden</numerusform>
+        </translation>
     </message>
     <message>
         <source>Key works, but the model can’t use tools</source>
@@ -6939,9 +6991,12 @@
         <source>https://api.example.com/v1</source>
         <translation>https://api.example.com/v1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in %ld chats</source>
-        <translation>in %ld Chats</translation>
+        <translation>
+            <numerusform>in %ld Chat</numerusform>
+            <numerusform>in %ld Chats</numerusform>
+        </translation>
     </message>
     <message>
         <source>not found</source>
@@ -6995,45 +7050,69 @@
         <source>%ld d ago</source>
         <translation>vor %ld T</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld dates</source>
-        <translation>%ld Termine</translation>
+        <translation>
+            <numerusform>%ld Termin</numerusform>
+            <numerusform>%ld Termine</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days to pay</source>
-        <translation>%ld Tage Zahlungsziel</translation>
+        <translation>
+            <numerusform>%ld Tag Zahlungsziel</numerusform>
+            <numerusform>%ld Tage Zahlungsziel</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld draft bills</source>
-        <translation>%ld Rechnungsentwürfe (Eingang)</translation>
+        <translation>
+            <numerusform>%ld Rechnungsentwurf (Eingang)</numerusform>
+            <numerusform>%ld Rechnungsentwürfe (Eingang)</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld draft entries</source>
-        <translation>%ld Buchungsentwürfe</translation>
+        <translation>
+            <numerusform>%ld Buchungsentwurf</numerusform>
+            <numerusform>%ld Buchungsentwürfe</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld draft entries to confirm</source>
-        <translation>%ld Buchungsentwürfe zu bestätigen</translation>
+        <translation>
+            <numerusform>%ld Buchungsentwurf zu bestätigen</numerusform>
+            <numerusform>%ld Buchungsentwürfe zu bestätigen</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld draft entries to confirm in Transactions</source>
         <translation>%ld Buchungsentwürfe in Umsätzen zu bestätigen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld draft invoices</source>
-        <translation>%ld Rechnungsentwürfe</translation>
+        <translation>
+            <numerusform>%ld Rechnungsentwurf</numerusform>
+            <numerusform>%ld Rechnungsentwürfe</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld draft invoices or bills</source>
         <translation>%ld Entwürfe von Rechnungen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
-        <translation>%ld Entwürfe warten auf Sie. Sie stehen erst in den Büchern, wenn Sie sie bestätigen.</translation>
+        <translation>
+            <numerusform>%ld Entwurf wartet auf Sie. Er steht erst in den Büchern, wenn Sie ihn bestätigen.</numerusform>
+            <numerusform>%ld Entwürfe warten auf Sie. Sie stehen erst in den Büchern, wenn Sie sie bestätigen.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld drafts to confirm</source>
-        <translation>%ld Entwürfe zu bestätigen</translation>
+        <translation>
+            <numerusform>%ld Entwurf zu bestätigen</numerusform>
+            <numerusform>%ld Entwürfe zu bestätigen</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld due</source>
@@ -7043,17 +7122,23 @@
         <source>%ld ended</source>
         <translation>%ld beendet</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries recorded</source>
-        <translation>%ld Buchungen erfasst</translation>
+        <translation>
+            <numerusform>%ld Buchung erfasst</numerusform>
+            <numerusform>%ld Buchungen erfasst</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld entries recorded now</source>
         <translation>%ld Buchungen jetzt erfasst</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries, recorded</source>
-        <translation>%ld Buchungen, erfasst</translation>
+        <translation>
+            <numerusform>%ld Buchung, erfasst</numerusform>
+            <numerusform>%ld Buchungen, erfasst</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld invoices issued</source>
@@ -7063,17 +7148,23 @@
         <source>%ld invoices, issued (post to the books)</source>
         <translation>%ld Rechnungen, gestellt (gebucht)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld items</source>
-        <translation>%ld Posten</translation>
+        <translation>
+            <numerusform>%ld Posten</numerusform>
+            <numerusform>%ld Posten</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld items post now, as they are set to record them.</source>
         <translation>%ld Posten buchen jetzt, da sie aufs Erfassen eingestellt sind.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld left</source>
-        <translation>%ld übrig</translation>
+        <translation>
+            <numerusform>noch %ld</numerusform>
+            <numerusform>%ld übrig</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld</source>
@@ -7096,10 +7187,6 @@
         <translation>1 Eingangsrechnung erfasst</translation>
     </message>
     <message>
-        <source>1 draft entry to confirm</source>
-        <translation>1 Buchungsentwurf zu bestätigen</translation>
-    </message>
-    <message>
         <source>1 draft entry to confirm in Transactions</source>
         <translation>1 Buchungsentwurf in Umsätzen zu bestätigen</translation>
     </message>
@@ -7108,32 +7195,12 @@
         <translation>1 Rechnungsentwurf</translation>
     </message>
     <message>
-        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
-        <translation>1 Entwurf wartet auf Sie. Er steht erst in den Büchern, wenn Sie ihn bestätigen.</translation>
-    </message>
-    <message>
-        <source>1 draft to confirm</source>
-        <translation>1 Entwurf zu bestätigen</translation>
-    </message>
-    <message>
-        <source>1 entry recorded</source>
-        <translation>1 Buchung erfasst</translation>
-    </message>
-    <message>
         <source>1 entry recorded now</source>
         <translation>1 Buchung jetzt erfasst</translation>
     </message>
     <message>
-        <source>1 entry, recorded</source>
-        <translation>1 Buchung, erfasst</translation>
-    </message>
-    <message>
         <source>1 invoice issued</source>
         <translation>1 Rechnung gestellt</translation>
-    </message>
-    <message>
-        <source>1 item</source>
-        <translation>1 Posten</translation>
     </message>
     <message>
         <source>A reminder makes nothing.</source>
@@ -7163,9 +7230,12 @@
         <source>After</source>
         <translation>Nach</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>After %ld times</source>
-        <translation>Nach %ld Mal</translation>
+        <translation>
+            <numerusform>Nach %ld Mal</numerusform>
+            <numerusform>Nach %ld Mal</numerusform>
+        </translation>
     </message>
     <message>
         <source>All [recurring tab]</source>
@@ -7383,21 +7453,33 @@
         <source>Entry</source>
         <translation>Buchung</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld months on the %@</source>
-        <translation>Alle %ld Monate am %@</translation>
+        <translation>
+            <numerusform>Jeden Monat am %2$@</numerusform>
+            <numerusform>Alle %ld Monate am %@</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld weeks on %@</source>
-        <translation>Alle %ld Wochen am %@</translation>
+        <translation>
+            <numerusform>Jede Woche am %2$@</numerusform>
+            <numerusform>Alle %ld Wochen am %@</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld weeks, %@</source>
-        <translation>Alle %ld Wochen, %@</translation>
+        <translation>
+            <numerusform>Jede Woche, %2$@</numerusform>
+            <numerusform>Alle %ld Wochen, %@</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld years on %@</source>
-        <translation>Alle %ld Jahre am %@</translation>
+        <translation>
+            <numerusform>Jedes Jahr am %2$@</numerusform>
+            <numerusform>Alle %ld Jahre am %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>Every item is paused or has ended.</source>
@@ -8107,21 +8189,23 @@
         <source>%@: none</source>
         <translation>%@: keine</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld months</source>
-        <translation>%ld Monate</translation>
+        <translation>
+            <numerusform>%ld Monat</numerusform>
+            <numerusform>%ld Monate</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld quarters</source>
-        <translation>%ld Quartale</translation>
+        <translation>
+            <numerusform>%ld Quartal</numerusform>
+            <numerusform>%ld Quartale</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 month</source>
         <translation>1 Monat</translation>
-    </message>
-    <message>
-        <source>1 quarter</source>
-        <translation>1 Quartal</translation>
     </message>
     <message>
         <source>A % is left blank when the base is zero or the result changes sign.</source>
@@ -8671,25 +8755,27 @@
         <source>%@ · overdue</source>
         <translation>%@ · überfällig</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld items · all booked</source>
-        <translation>%ld Einträge · alle gebucht</translation>
+        <translation>
+            <numerusform>%ld Eintrag · gebucht</numerusform>
+            <numerusform>%ld Einträge · alle gebucht</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld overdue · %@</source>
         <translation>%ld überfällig · %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld recurring items due</source>
-        <translation>%ld wiederkehrende Posten fällig</translation>
+        <translation>
+            <numerusform>%ld wiederkehrender Posten fällig</numerusform>
+            <numerusform>%ld wiederkehrende Posten fällig</numerusform>
+        </translation>
     </message>
     <message>
         <source>+%lld more</source>
         <translation>+%lld weitere</translation>
-    </message>
-    <message>
-        <source>1 recurring item due</source>
-        <translation>1 wiederkehrender Posten fällig</translation>
     </message>
     <message>
         <source>Back to today</source>
@@ -8727,13 +8813,19 @@
         <source>Confirm</source>
         <translation>Bestätigen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Create %ld drafts</source>
-        <translation>%ld Entwürfe anlegen</translation>
+        <translation>
+            <numerusform>%ld Entwurf anlegen</numerusform>
+            <numerusform>%ld Entwürfe anlegen</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Create %ld drafts for recurring items due by today?</source>
-        <translation>%ld Entwürfe für die bis heute fälligen wiederkehrenden Posten anlegen?</translation>
+        <translation>
+            <numerusform>%ld Entwurf für die bis heute fälligen wiederkehrenden Posten anlegen?</numerusform>
+            <numerusform>%ld Entwürfe für die bis heute fälligen wiederkehrenden Posten anlegen?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Create drafts…</source>
@@ -8931,9 +9023,12 @@
         <source>%@ issued</source>
         <translation>%@ ausgestellt</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld drafts are dated on or before then. They can’t be posted after closing.</source>
-        <translation>%ld Entwürfe sind auf oder vor diesem Tag datiert. Sie können nach dem Abschluss nicht mehr gebucht werden.</translation>
+        <translation>
+            <numerusform>%ld Entwurf ist auf oder vor diesem Tag datiert. Er kann nach dem Abschluss nicht mehr gebucht werden.</numerusform>
+            <numerusform>%ld Entwürfe sind auf oder vor diesem Tag datiert. Sie können nach dem Abschluss nicht mehr gebucht werden.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld contacts</source>
@@ -8943,17 +9038,12 @@
         <source>%ld overdue</source>
         <translation>%ld überfällig</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld prices are older than %@</source>
-        <translation>%ld Kurse sind älter als %@</translation>
-    </message>
-    <message>
-        <source>1 draft is dated on or before then. It can’t be posted after closing.</source>
-        <translation>1 Entwurf ist auf oder vor diesem Tag datiert. Er kann nach dem Abschluss nicht mehr gebucht werden.</translation>
-    </message>
-    <message>
-        <source>1 price is older than %@</source>
-        <translation>1 Kurs ist älter als %@</translation>
+        <translation>
+            <numerusform>%ld Kurs ist älter als %@</numerusform>
+            <numerusform>%ld Kurse sind älter als %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>1–30 days</source>
@@ -9591,17 +9681,16 @@
         <source>%@%% margin</source>
         <translation>%@%% Marge</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld holdings</source>
-        <translation>%ld Positionen</translation>
+        <translation>
+            <numerusform>%ld Position</numerusform>
+            <numerusform>%ld Positionen</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld done</source>
         <translation>%ld von %ld erledigt</translation>
-    </message>
-    <message>
-        <source>1 holding</source>
-        <translation>1 Position</translation>
     </message>
     <message>
         <source>ARR</source>
@@ -9659,9 +9748,12 @@
         <source>Fixed amount</source>
         <translation>Fester Betrag</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>From %ld recurring items</source>
-        <translation>Aus %ld wiederkehrenden Posten</translation>
+        <translation>
+            <numerusform>Aus %ld wiederkehrendem Posten</numerusform>
+            <numerusform>Aus %ld wiederkehrenden Posten</numerusform>
+        </translation>
     </message>
     <message>
         <source>Growth needs 2 years of books</source>
@@ -9875,29 +9967,33 @@
         <source>%@ · %@ · %@ (%@) went to %@ without a return, so it paid the oldest open return on that account: %@ · %@.</source>
         <translation>%@ · %@ · %@ (%@) ging ohne Steuererklärung auf %@ ein und hat daher die älteste offene Erklärung dieses Kontos bezahlt: %@ · %@.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld codes</source>
-        <translation>%ld Schlüssel</translation>
+        <translation>
+            <numerusform>%ld Schlüssel</numerusform>
+            <numerusform>%ld Schlüssel</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days before it was due</source>
-        <translation>%ld Tage vor der Fälligkeit</translation>
+        <translation>
+            <numerusform>%ld Tag vor der Fälligkeit</numerusform>
+            <numerusform>%ld Tage vor der Fälligkeit</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld periods had nothing to pay.</source>
-        <translation>%ld Zeiträume hatten nichts zu zahlen.</translation>
+        <translation>
+            <numerusform>%ld Zeitraum hatte nichts zu zahlen.</numerusform>
+            <numerusform>%ld Zeiträume hatten nichts zu zahlen.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld returns · </source>
-        <translation>%ld Erklärungen · </translation>
-    </message>
-    <message>
-        <source>1 day before it was due</source>
-        <translation>1 Tag vor der Fälligkeit</translation>
-    </message>
-    <message>
-        <source>1 return · </source>
-        <translation>1 Erklärung · </translation>
+        <translation>
+            <numerusform>%ld Erklärung · </numerusform>
+            <numerusform>%ld Erklärungen · </numerusform>
+        </translation>
     </message>
     <message>
         <source>A period with nothing charged or reclaimed shows here once it ends.</source>
@@ -9975,9 +10071,12 @@
         <source>Covered · %@ paid is more than the %@ estimate</source>
         <translation>Gedeckt · %@ bezahlt ist mehr als die Schätzung von %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Due in %ld days</source>
-        <translation>Fällig in %ld Tagen</translation>
+        <translation>
+            <numerusform>Fällig in %ld Tag</numerusform>
+            <numerusform>Fällig in %ld Tagen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Due in 1 day</source>
@@ -10547,25 +10646,30 @@
         <source>%ld d late</source>
         <translation>%ld T. überfällig</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld failed</source>
-        <translation>%ld fehlgeschlagen</translation>
+        <translation>
+            <numerusform>%ld fehlgeschlagen</numerusform>
+            <numerusform>%ld fehlgeschlagen</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more entries posted in this reply</source>
-        <translation>%ld weitere Buchungen in dieser Antwort gebucht</translation>
+        <translation>
+            <numerusform>%ld weitere Buchung in dieser Antwort gebucht</numerusform>
+            <numerusform>%ld weitere Buchungen in dieser Antwort gebucht</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld shown · oldest first</source>
         <translation>%ld von %ld angezeigt · älteste zuerst</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>+%ld more lines</source>
-        <translation>+%ld weitere Zeilen</translation>
-    </message>
-    <message>
-        <source>1 failed</source>
-        <translation>1 fehlgeschlagen</translation>
+        <translation>
+            <numerusform>+%ld weitere Zeile</numerusform>
+            <numerusform>+%ld weitere Zeilen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Acts within Settings → AI agents · undo in Activity</source>
@@ -10875,9 +10979,12 @@
         <source>Jump to latest · writing</source>
         <translation>Zum Neuesten · schreibt</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Kept %ld days on this computer · change in Settings</source>
-        <translation>%ld Tage auf diesem Computer aufbewahrt · in den Einstellungen änderbar</translation>
+        <translation>
+            <numerusform>%ld Tag auf diesem Computer aufbewahrt · in den Einstellungen änderbar</numerusform>
+            <numerusform>%ld Tage auf diesem Computer aufbewahrt · in den Einstellungen änderbar</numerusform>
+        </translation>
     </message>
     <message>
         <source>Kept on this computer until you clear them</source>
@@ -11255,9 +11362,12 @@
         <source>Use</source>
         <translation>Verwenden</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Used %ld tools</source>
-        <translation>%ld Werkzeuge verwendet</translation>
+        <translation>
+            <numerusform>%ld Werkzeug verwendet</numerusform>
+            <numerusform>%ld Werkzeuge verwendet</numerusform>
+        </translation>
     </message>
     <message>
         <source>Used 1 tool</source>
@@ -11555,13 +11665,19 @@
         <source>%ld ready</source>
         <translation>%ld bereit</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld rows</source>
-        <translation>%ld Zeilen</translation>
+        <translation>
+            <numerusform>%ld Zeile</numerusform>
+            <numerusform>%ld Zeilen</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld rows have no readable date or amount and will be skipped: %@</source>
-        <translation>%ld Zeilen haben kein lesbares Datum oder keinen lesbaren Betrag und werden übersprungen: %@</translation>
+        <translation>
+            <numerusform>%ld Zeile hat kein lesbares Datum oder keinen lesbaren Betrag und wird übersprungen: %@</numerusform>
+            <numerusform>%ld Zeilen haben kein lesbares Datum oder keinen lesbaren Betrag und werden übersprungen: %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld skipped · already in your books</source>
@@ -11571,25 +11687,16 @@
         <source>%ld skipped · in a closed period</source>
         <translation>%ld übersprungen · in einem abgeschlossenen Zeitraum</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld transactions added to %@</source>
-        <translation>%ld Transaktionen zu %@ hinzugefügt</translation>
+        <translation>
+            <numerusform>%ld Transaktion zu %@ hinzugefügt</numerusform>
+            <numerusform>%ld Transaktionen zu %@ hinzugefügt</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 entry uses this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
         <translation>1 Buchung verwendet dieses Konto (Saldo %@), daher kann es nicht gelöscht werden. Archivieren Sie es stattdessen: Seine Historie bleibt in Ihren Berichten.</translation>
-    </message>
-    <message>
-        <source>1 row</source>
-        <translation>1 Zeile</translation>
-    </message>
-    <message>
-        <source>1 row has no readable date or amount and will be skipped: %@</source>
-        <translation>1 Zeile hat kein lesbares Datum oder keinen lesbaren Betrag und wird übersprungen: %@</translation>
-    </message>
-    <message>
-        <source>1 transaction added to %@</source>
-        <translation>1 Transaktion zu %@ hinzugefügt</translation>
     </message>
     <message>
         <source>1030</source>
@@ -11799,9 +11906,12 @@
         <source>Hidden from pickers and from Banking; kept in reports.</source>
         <translation>In Auswahllisten und unter Bank ausgeblendet; in Berichten erhalten.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Import %ld transactions</source>
-        <translation>%ld Transaktionen importieren</translation>
+        <translation>
+            <numerusform>%ld Transaktion importieren</numerusform>
+            <numerusform>%ld Transaktionen importieren</numerusform>
+        </translation>
     </message>
     <message>
         <source>Import 1 transaction</source>
@@ -11863,9 +11973,12 @@
         <source>Last import %@</source>
         <translation>Letzter Import %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Like %ld past entries</source>
-        <translation>Wie %ld frühere Buchungen</translation>
+        <translation>
+            <numerusform>Wie %ld frühere Buchung</numerusform>
+            <numerusform>Wie %ld frühere Buchungen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Like 1 past entry</source>
@@ -11979,9 +12092,12 @@
         <source>Removing a currency it still holds isn’t possible (%@).</source>
         <translation>Eine Währung, die es noch führt, kann nicht entfernt werden (%@).</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Review %ld rows</source>
-        <translation>%ld Zeilen prüfen</translation>
+        <translation>
+            <numerusform>%ld Zeile prüfen</numerusform>
+            <numerusform>%ld Zeilen prüfen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Review 1 row</source>
@@ -12215,9 +12331,12 @@
         <source>%@ ticked %ld entries that match %@</source>
         <translation>%@ hat %ld Buchungen abgehakt, die zu %@ passen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries in the books</source>
-        <translation>%ld Buchungen in den Büchern</translation>
+        <translation>
+            <numerusform>%ld Buchung in den Büchern</numerusform>
+            <numerusform>%ld Buchungen in den Büchern</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld entries are on this statement.</source>
@@ -12227,41 +12346,31 @@
         <source>%ld of %ld ticked</source>
         <translation>%ld von %ld abgehakt</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld statement lines have no entry</source>
-        <translation>%ld Kontoauszugszeilen haben keine Buchung</translation>
+        <translation>
+            <numerusform>%ld Kontoauszugszeile hat keine Buchung</numerusform>
+            <numerusform>%ld Kontoauszugszeilen haben keine Buchung</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
         <translation>%ld Kontoauszugszeilen haben keine Buchung (%@). Sie stehen in der Übersicht, bereit zum Hinzufügen.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld statements</source>
-        <translation>%ld Kontoauszüge</translation>
+        <translation>
+            <numerusform>%ld Kontoauszug</numerusform>
+            <numerusform>%ld Kontoauszüge</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld ticked</source>
         <translation>%ld abgehakt</translation>
     </message>
     <message>
-        <source>1 entry in the books</source>
-        <translation>1 Buchung in den Büchern</translation>
-    </message>
-    <message>
-        <source>1 left</source>
-        <translation>noch 1</translation>
-    </message>
-    <message>
-        <source>1 statement</source>
-        <translation>1 Kontoauszug</translation>
-    </message>
-    <message>
         <source>1 statement line (%@ · %@ · %@) looks like %@ on %@. The summary offers to tick it.</source>
         <translation>1 Kontoauszugszeile (%@ · %@ · %@) sieht aus wie %@ vom %@. Die Übersicht bietet an, sie abzuhaken.</translation>
-    </message>
-    <message>
-        <source>1 statement line has no entry</source>
-        <translation>1 Kontoauszugszeile hat keine Buchung</translation>
     </message>
     <message>
         <source>1 statement line has no entry. It’s in the summary, ready to add.</source>
@@ -12563,9 +12672,12 @@
         <source>Show summary</source>
         <translation>Übersicht anzeigen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Split · %ld accounts</source>
-        <translation>Aufgeteilt · %ld Konten</translation>
+        <translation>
+            <numerusform>Aufgeteilt · %ld Konto</numerusform>
+            <numerusform>Aufgeteilt · %ld Konten</numerusform>
+        </translation>
     </message>
     <message>
         <source>Start ticking</source>
@@ -13131,9 +13243,12 @@
         <source>in the chat</source>
         <translation>im Chat</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in the chat · %ld changes</source>
-        <translation>im Chat · %ld Änderungen</translation>
+        <translation>
+            <numerusform>im Chat · %ld Änderung</numerusform>
+            <numerusform>im Chat · %ld Änderungen</numerusform>
+        </translation>
     </message>
     <message>
         <source>this record</source>
@@ -13151,13 +13266,12 @@
         <source>%@ is already used by another series. Pick another prefix so numbers never clash.</source>
         <translation>%@ wird bereits von einem anderen Nummernkreis verwendet. Wählen Sie ein anderes Präfix, damit sich Nummern nie überschneiden.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld documents</source>
-        <translation>%ld Dokumente</translation>
-    </message>
-    <message>
-        <source>1 document</source>
-        <translation>1 Dokument</translation>
+        <translation>
+            <numerusform>%ld Dokument</numerusform>
+            <numerusform>%ld Dokumente</numerusform>
+        </translation>
     </message>
     <message>
         <source>A rate entered for a date replaces any rate for that currency on the same day. Removing a rate doesn’t change entries already recorded with it.</source>
@@ -13347,9 +13461,12 @@
         <source>Prefix</source>
         <translation>Präfix</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld minutes</source>
-        <translation>%ld Minuten</translation>
+        <translation>
+            <numerusform>%ld Minute</numerusform>
+            <numerusform>%ld Minuten</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 hour</source>
@@ -13450,10 +13567,6 @@
     <message>
         <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
         <translation>Ihre Bücher, Sicherungen und Exporte sind auf der Festplatte verschlüsselt, solange dieser Computer aus oder gesperrt ist.</translation>
-    </message>
-    <message>
-        <source>1 day</source>
-        <translation>1 Tag</translation>
     </message>
     <message>
         <source>A setup to review or changes to approve, when Kelvo isn’t in front</source>
@@ -13915,9 +14028,12 @@
         <source>%@, books start %@</source>
         <translation>%@, Buchhaltung beginnt am %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld accounts · optional review: rename, add or archive any to match your business.</source>
-        <translation>%ld Konten · optionale Prüfung: Benennen Sie Konten um, fügen Sie welche hinzu oder archivieren Sie sie, passend zu Ihrem Unternehmen.</translation>
+        <translation>
+            <numerusform>%ld Konto · optionale Prüfung: Benennen Sie Konten um, fügen Sie welche hinzu oder archivieren Sie sie, passend zu Ihrem Unternehmen.</numerusform>
+            <numerusform>%ld Konten · optionale Prüfung: Benennen Sie Konten um, fügen Sie welche hinzu oder archivieren Sie sie, passend zu Ihrem Unternehmen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 · It reads</source>
@@ -14055,9 +14171,12 @@
         <source>Every transaction since the business began is in the books.</source>
         <translation>Jeder Vorgang seit Gründung des Unternehmens steht in der Buchhaltung.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every transaction since the business began is in the books: %ld entries from %@.</source>
-        <translation>Jeder Vorgang seit Gründung des Unternehmens steht in der Buchhaltung: %ld Buchungen ab %@.</translation>
+        <translation>
+            <numerusform>Jeder Vorgang seit Gründung des Unternehmens steht in der Buchhaltung: %ld Buchung ab %@.</numerusform>
+            <numerusform>Jeder Vorgang seit Gründung des Unternehmens steht in der Buchhaltung: %ld Buchungen ab %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Excel, PDF, CSV or images · copied to “%@” next to your books</source>
@@ -14215,9 +14334,12 @@
         <source>Read %@ in %@.</source>
         <translation>Lies %@ in %@.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Read the %ld files in %@: %@.</source>
-        <translation>Lies die %ld Dateien in %@: %@.</translation>
+        <translation>
+            <numerusform>Lies die Datei in %2$@: %3$@.</numerusform>
+            <numerusform>Lies die %ld Dateien in %@: %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Recurring items</source>
@@ -14491,17 +14613,26 @@
         <source>%ld mo</source>
         <translation>%ld Mon.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld months of books</source>
-        <translation>%ld Monate Buchhaltung</translation>
+        <translation>
+            <numerusform>%ld Monat Buchhaltung</numerusform>
+            <numerusform>%ld Monate Buchhaltung</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld recurring items</source>
-        <translation>%ld wiederkehrende Posten</translation>
+        <translation>
+            <numerusform>%ld wiederkehrender Posten</numerusform>
+            <numerusform>%ld wiederkehrende Posten</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld smaller changes</source>
-        <translation>%ld kleinere Änderungen</translation>
+        <translation>
+            <numerusform>%ld kleinere Änderung</numerusform>
+            <numerusform>%ld kleinere Änderungen</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld-mo avg</source>
@@ -14510,10 +14641,6 @@
     <message>
         <source>1 month of books</source>
         <translation>1 Monat Buchhaltung</translation>
-    </message>
-    <message>
-        <source>1 recurring item</source>
-        <translation>1 wiederkehrender Posten</translation>
     </message>
     <message>
         <source>100%</source>
@@ -14531,9 +14658,12 @@
         <source>3-month average</source>
         <translation>Ø 3 Monate</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Across %ld bank accounts</source>
-        <translation>Über %ld Bankkonten</translation>
+        <translation>
+            <numerusform>Über %ld Bankkonto</numerusform>
+            <numerusform>Über %ld Bankkonten</numerusform>
+        </translation>
     </message>
     <message>
         <source>Add a bank account</source>
@@ -14711,9 +14841,12 @@
         <source>No cost of revenue is booked, so gross margin reads 100%. Mark accounts as cost of revenue in</source>
         <translation>Es sind keine Umsatzkosten gebucht, daher liegt die Bruttomarge bei 100 %. Kennzeichnen Sie Konten als Umsatzkosten im</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No full %ld months before to compare</source>
-        <translation>Keine vollen %ld Monate davor zum Vergleich</translation>
+        <translation>
+            <numerusform>Kein voller Monat davor zum Vergleich</numerusform>
+            <numerusform>Keine vollen %ld Monate davor zum Vergleich</numerusform>
+        </translation>
     </message>
     <message>
         <source>No operating costs in %@ or %@.</source>
@@ -15407,9 +15540,12 @@
         <source>See achieved</source>
         <translation>Erreichte ansehen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Send %ld reminders</source>
-        <translation>%ld Erinnerungen senden</translation>
+        <translation>
+            <numerusform>%ld Erinnerung senden</numerusform>
+            <numerusform>%ld Erinnerungen senden</numerusform>
+        </translation>
     </message>
     <message>
         <source>Send a reminder</source>
@@ -15591,13 +15727,19 @@
         <source>%@, today</source>
         <translation>%@, heute</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld budgets · %@ a month</source>
-        <translation>%ld Budgets · %@ pro Monat</translation>
+        <translation>
+            <numerusform>%ld Budget · %@ pro Monat</numerusform>
+            <numerusform>%ld Budgets · %@ pro Monat</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld empty lines hidden · Show</source>
-        <translation>%ld leere Zeilen ausgeblendet · Zeigen</translation>
+        <translation>
+            <numerusform>%ld leere Zeile ausgeblendet · Zeigen</numerusform>
+            <numerusform>%ld leere Zeilen ausgeblendet · Zeigen</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld months dip, by up to %@</source>
@@ -15619,17 +15761,12 @@
         <source>%ld of %ld on</source>
         <translation>%ld von %ld an</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld rates</source>
-        <translation>%ld Kurse</translation>
-    </message>
-    <message>
-        <source>1 budget · %@ a month</source>
-        <translation>1 Budget · %@ pro Monat</translation>
-    </message>
-    <message>
-        <source>1 empty line hidden · Show</source>
-        <translation>1 leere Zeile ausgeblendet · Zeigen</translation>
+        <translation>
+            <numerusform>%ld Kurs</numerusform>
+            <numerusform>%ld Kurse</numerusform>
+        </translation>
     </message>
     <message>
         <source>12-month view</source>
@@ -15751,9 +15888,12 @@
         <source>Covers money that isn’t recurring or due: Other spending and Other money in.</source>
         <translation>Umfasst Geld, das weder wiederkehrend noch fällig ist: Sonstige Ausgaben und Sonstige Einnahmen.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Create %ld budgets</source>
-        <translation>%ld Budgets erstellen</translation>
+        <translation>
+            <numerusform>%ld Budget erstellen</numerusform>
+            <numerusform>%ld Budgets erstellen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Create 1 budget</source>
@@ -16495,9 +16635,12 @@
         <source>Branded, ready to share</source>
         <translation>Mit Ihrem Branding, bereit zum Teilen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>CSV · %ld rows</source>
-        <translation>CSV · %ld Zeilen</translation>
+        <translation>
+            <numerusform>CSV · %ld Zeile</numerusform>
+            <numerusform>CSV · %ld Zeilen</numerusform>
+        </translation>
     </message>
     <message>
         <source>CSV · every account shown</source>
@@ -17187,17 +17330,26 @@
         <source>%@-for-1 split</source>
         <translation>Split %@ zu 1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days old</source>
-        <translation>%ld Tage alt</translation>
+        <translation>
+            <numerusform>%ld Tag alt</numerusform>
+            <numerusform>%ld Tage alt</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld holdings are sold out, so the list hides them.</source>
-        <translation>%ld Anlagen sind ausverkauft, daher blendet die Liste sie aus.</translation>
+        <translation>
+            <numerusform>%ld Anlage ist ausverkauft, daher blendet die Liste sie aus.</numerusform>
+            <numerusform>%ld Anlagen sind ausverkauft, daher blendet die Liste sie aus.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld holdings have no trades yet, so the list hides them.</source>
-        <translation>%ld Anlagen haben noch keine Transaktionen, daher blendet die Liste sie aus.</translation>
+        <translation>
+            <numerusform>%ld Anlage hat noch keine Transaktionen, daher blendet die Liste sie aus.</numerusform>
+            <numerusform>%ld Anlagen haben noch keine Transaktionen, daher blendet die Liste sie aus.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld months</source>
@@ -17206,14 +17358,6 @@
     <message>
         <source>%ld sold out and %ld with no trades yet, so the list hides them.</source>
         <translation>%ld ausverkauft und %ld noch ohne Transaktionen, daher blendet die Liste sie aus.</translation>
-    </message>
-    <message>
-        <source>1 holding has no trades yet, so the list hides it.</source>
-        <translation>1 Anlage hat noch keine Transaktionen, daher blendet die Liste sie aus.</translation>
-    </message>
-    <message>
-        <source>1 holding is sold out, so the list hides it.</source>
-        <translation>1 Anlage ist ausverkauft, daher blendet die Liste sie aus.</translation>
     </message>
     <message>
         <source>1-for-%@ reverse split</source>
@@ -17379,9 +17523,12 @@
         <source>Last price</source>
         <translation>Letzter Preis</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>List · %ld holdings</source>
-        <translation>Liste · %ld Anlagen</translation>
+        <translation>
+            <numerusform>Liste · %ld Anlage</numerusform>
+            <numerusform>Liste · %ld Anlagen</numerusform>
+        </translation>
     </message>
     <message>
         <source>List · 1 holding</source>
@@ -17443,9 +17590,12 @@
         <source>Other income</source>
         <translation>Sonstige Erträge</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Price %ld days old</source>
-        <translation>Preis %ld Tage alt</translation>
+        <translation>
+            <numerusform>Preis %ld Tag alt</numerusform>
+            <numerusform>Preis %ld Tage alt</numerusform>
+        </translation>
     </message>
     <message>
         <source>Principal</source>
@@ -17531,9 +17681,12 @@
         <source>The gap between the lines is your gain.</source>
         <translation>Der Abstand zwischen den Linien ist Ihr Gewinn.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
-        <translation>Der Preis ist %ld Tage alt (%@). Das Monatsende bewertet %@ damit neu, aktualisieren Sie ihn also vorher.</translation>
+        <translation>
+            <numerusform>Der Preis ist %ld Tag alt (%@). Das Monatsende bewertet %@ damit neu, aktualisieren Sie ihn also vorher.</numerusform>
+            <numerusform>Der Preis ist %ld Tage alt (%@). Das Monatsende bewertet %@ damit neu, aktualisieren Sie ihn also vorher.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Their gains and income for %@ stay in the totals above.</source>
@@ -17943,9 +18096,12 @@
         <source>Group (optional)</source>
         <translation>Gruppe (optional)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Locked: it has %ld trades</source>
-        <translation>Gesperrt: %ld Transaktionen vorhanden</translation>
+        <translation>
+            <numerusform>Gesperrt: %ld Transaktion vorhanden</numerusform>
+            <numerusform>Gesperrt: %ld Transaktionen vorhanden</numerusform>
+        </translation>
     </message>
     <message>
         <source>Locked: it has 1 trade</source>
@@ -18015,9 +18171,12 @@
         <source>Prices dated</source>
         <translation>Preise vom</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Save %ld prices</source>
-        <translation>%ld Preise sichern</translation>
+        <translation>
+            <numerusform>%ld Preis sichern</numerusform>
+            <numerusform>%ld Preise sichern</numerusform>
+        </translation>
     </message>
     <message>
         <source>Save 1 price</source>
@@ -18212,10 +18371,6 @@
         <translation>als Nächstes %@</translation>
     </message>
     <message>
-        <source>%ld invoice</source>
-        <translation>%ld Rechnung</translation>
-    </message>
-    <message>
         <source>A brand of %@. Only what you fill in here prints; the tax ID can come from Business.</source>
         <translation>Eine Marke von %@. Gedruckt wird nur, was Sie hier ausfüllen; die Steuernummer kann aus „Unternehmen“ kommen.</translation>
     </message>
@@ -18387,9 +18542,12 @@
         <source>%@ · skipped</source>
         <translation>%@ · übersprungen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld columns</source>
-        <translation>%ld Spalten</translation>
+        <translation>
+            <numerusform>%ld Spalte</numerusform>
+            <numerusform>%ld Spalten</numerusform>
+        </translation>
     </message>
     <message>
         <source>A CSV from your broker or exchange. Tell Kelvo what each column means once; it remembers for files that look the same.</source>
@@ -18423,9 +18581,12 @@
         <source>First row</source>
         <translation>Erste Zeile</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Import %ld trades</source>
-        <translation>%ld Transaktionen importieren</translation>
+        <translation>
+            <numerusform>%ld Transaktion importieren</numerusform>
+            <numerusform>%ld Transaktionen importieren</numerusform>
+        </translation>
     </message>
     <message>
         <source>Import 1 trade</source>

@@ -185,7 +185,7 @@ QString bannerText(std::size_t awaiting) {
 }
 
 QString countText(std::size_t shown) {
-    return shown == 1 ? kelvo::tr("1 change") : kelvo::tr("%ld changes", static_cast<long>(shown));
+    return kelvo::trn("%ld changes", "1 change", static_cast<long>(shown));
 }
 
 } // namespace ActivityPage

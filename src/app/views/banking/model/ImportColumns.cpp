@@ -90,8 +90,8 @@ std::optional<QString> skippedWarning(const Reading& reading) {
     for (std::size_t i = 0; i < std::min<std::size_t>(rows.size(), 8); ++i) shown.push_back(QString::number(rows[i]));
     QString list = shown.join(QStringLiteral(", "));
     if (rows.size() > 8) list += QStringLiteral("…");
-    if (rows.size() == 1) return tr("1 row has no readable date or amount and will be skipped: %@", list);
-    return tr("%ld rows have no readable date or amount and will be skipped: %@", static_cast<long>(rows.size()), list);
+    return trn("%ld rows have no readable date or amount and will be skipped: %@",
+               "1 row has no readable date or amount and will be skipped: %2$@", static_cast<long>(rows.size()), list);
 }
 
 UnreadNotice unreadNotice(const Reading& reading, const StatementMapping& mapping, const CSVTable& table, bool saved,
@@ -159,7 +159,7 @@ QString footerNote(bool unread, const QString& bankName, bool hasBank) {
 }
 
 QString reviewTitle(std::size_t lines) {
-    return lines == 1 ? tr("Review 1 row") : tr("Review %ld rows", static_cast<long>(lines));
+    return lines == 1 ? tr("Review 1 row") : trn("Review %ld rows", "Review 1 row", static_cast<long>(lines));
 }
 
 } // namespace kelvo::ImportColumns

@@ -14,7 +14,7 @@ namespace kelvo::GroupSheets {
 QString subtitle(const std::string& name, int count, AccountType type) {
     const QString section = tr(PickerOptions::sectionTitle(type));
     return BidiText::joined(
-        {accountGroupText(name), count == 1 ? tr("1 account in %@", section) : tr("%ld accounts in %@", count, section)});
+        {accountGroupText(name), trn("%ld accounts in %@", "1 account in %2$@", count, section)});
 }
 
 GroupFigures figures(const Workspace& books, const ChartBalances& balances, AccountType type, const std::string& name) {

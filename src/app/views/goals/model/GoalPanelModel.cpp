@@ -65,7 +65,7 @@ std::vector<GoalFact> guardrailFacts(const AnalyticsBooks& books, const GoalDeta
     if (status.state == S::breached) {
         QString days = emDash;
         if (detail.since)
-            days = kelvo::tr("%ld days", std::max<std::int64_t>(1, detail.since->daysUntil(today)));
+            days = kelvo::trn("%ld days", "1 day", std::max<std::int64_t>(1, detail.since->daysUntil(today)));
         if (goal.metric.kind() == K::overdueShare) {
             const auto overdue = GoalWords::overdueInvoices(books.books(), today);
             return {{kelvo::tr("Overdue"), money(GoalWords::total(overdue), currency)},
@@ -199,9 +199,8 @@ GoalMovers movers(const AnalyticsBooks& analytics, const Goal& goal, LocalDate t
                 sum += items[i].monthly;
                 if (i < 3) names.push_back(QString::fromStdString(items[i].item->name));
             }
-            const QString title = items.size() == 1
-                                      ? kelvo::tr("1 recurring item")
-                                      : kelvo::tr("%ld recurring items", static_cast<std::int64_t>(items.size()));
+            const QString title = kelvo::trn("%ld recurring items",
+                                             "1 recurring item", static_cast<std::int64_t>(items.size()));
             rows.push_back({QStringLiteral("repeat"), title, names.join(QStringLiteral(", ")), money(sum, currency),
                             {D::recurring}});
         }
@@ -430,7 +429,8 @@ GoalPanelView build(const AnalyticsBooks& analytics, const GoalStatus& status, L
                 view.buttons.push_back(GoalPanelButton::reminders);
                 view.remindersTitle = view.reminderDocuments.size() == 1
                                           ? kelvo::tr("Send a reminder")
-                                          : kelvo::tr("Send %ld reminders", static_cast<std::int64_t>(view.reminderDocuments.size()));
+                                          : kelvo::trn("Send %ld reminders", "Send 1 reminder",
+                                                       static_cast<std::int64_t>(view.reminderDocuments.size()));
             }
             view.buttons.push_back(GoalPanelButton::askWhy);
         } else if (guardrail) {

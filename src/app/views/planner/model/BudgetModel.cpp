@@ -89,7 +89,7 @@ std::array<Card, 4> cards(const std::vector<BudgetStatus>& statuses, LocalDate m
                  near.empty() ? kelvo::tr("None") : QString::fromStdString(near.front()->account.displayName()),
                  std::string(nearFilter), static_cast<std::int64_t>(near.size())};
     result[3] = {kelvo::tr("Left unused"), PlannerText::money(unused, currency),
-                 CardChip{within == 1 ? kelvo::tr("1 account") : kelvo::tr("%ld accounts", within),
+                 CardChip{kelvo::trn("%ld accounts", "1 account", within),
                           CardChip::Tone::neutral, QString()},
                  kelvo::tr("under their limit"), std::nullopt, 0};
     return result;

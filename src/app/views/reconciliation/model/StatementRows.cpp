@@ -40,7 +40,8 @@ std::optional<QString> category(const Workspace& books, const ReconciliationStat
         }
     }
     if (others.empty()) return std::nullopt;
-    if (others.size() > 1) return kelvo::tr("Split · %ld accounts", static_cast<long>(others.size()));
+    if (others.size() > 1)
+        return kelvo::trn("Split · %ld accounts", "Split · 1 account", static_cast<long>(others.size()));
     for (const Account& account : books.accounts) {
         if (account.id != others.front()) continue;
         if (!account.isBank) return QString::fromStdString(account.name);

@@ -75,7 +75,7 @@ std::optional<Meter> meter(const ReconciliationStatus& status, bool ready) {
     const std::size_t left = items - ticked;
     return Meter{static_cast<double>(ticked) / static_cast<double>(items), ready ? ColorRole::positive : ColorRole::chartLine,
                  kelvo::tr("%ld of %ld ticked", static_cast<long>(ticked), static_cast<long>(items)),
-                 left == 1 ? kelvo::tr("1 left") : kelvo::tr("%ld left", static_cast<long>(left))};
+                 kelvo::trn("%ld left", "1 left", static_cast<long>(left))};
 }
 
 Balance balance(const Workspace& books, const Reconciliation& reconciliation, const ReconciliationStatus& status,

@@ -42,7 +42,7 @@ QString text(const Workspace& books, const std::filesystem::path& folder, const 
     else if (present.size() == 1)
         files = kelvo::tr("Read %@ in %@.", present.front(), where);
     else
-        files = kelvo::tr("Read the %ld files in %@: %@.", static_cast<long>(present.size()), where,
+        files = kelvo::trn("Read the %ld files in %@: %@.", "Read the 1 file in %2$@: %3$@.", static_cast<long>(present.size()), where,
                           present.join(QStringLiteral(", ")));
     if (!missing.isEmpty())
         files += QStringLiteral(" ") + kelvo::tr("Left out: %@ (moved or deleted).", missing.join(QStringLiteral(", ")));
