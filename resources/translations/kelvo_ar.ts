@@ -7258,9 +7258,16 @@
         <source>%ld bills, entered (post to the books)</source>
         <translation>%ld فواتير موردين، مُدخلة (تُرحَّل إلى الدفاتر)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld d ago</source>
-        <translation>قبل %ld يوم</translation>
+        <translation>
+            <numerusform>قبل %ld أيام</numerusform>
+            <numerusform>قبل يوم</numerusform>
+            <numerusform>قبل يومين</numerusform>
+            <numerusform>قبل %ld أيام</numerusform>
+            <numerusform>قبل %ld يومًا</numerusform>
+            <numerusform>قبل %ld يوم</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld dates</source>
@@ -8261,9 +8268,16 @@
         <source>how often (1 to 366)</source>
         <translation>كم مرة (من 1 إلى 366)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in %ld d</source>
-        <translation>بعد %ld يوم</translation>
+        <translation>
+            <numerusform>بعد %ld أيام</numerusform>
+            <numerusform>بعد يوم</numerusform>
+            <numerusform>بعد يومين</numerusform>
+            <numerusform>بعد %ld أيام</numerusform>
+            <numerusform>بعد %ld يومًا</numerusform>
+            <numerusform>بعد %ld يوم</numerusform>
+        </translation>
     </message>
     <message>
         <source>in no total</source>
@@ -10982,9 +10996,16 @@
         <source>%@’s monthly limit reached</source>
         <translation>بلغ %@ حده الشهري</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld d late</source>
-        <translation>متأخرة %ld يوم</translation>
+        <translation>
+            <numerusform>متأخرة %ld أيام</numerusform>
+            <numerusform>متأخرة يومًا واحدًا</numerusform>
+            <numerusform>متأخرة يومين</numerusform>
+            <numerusform>متأخرة %ld أيام</numerusform>
+            <numerusform>متأخرة %ld يومًا</numerusform>
+            <numerusform>متأخرة %ld يوم</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld failed</source>
@@ -13319,9 +13340,16 @@
         <source>What the statement says</source>
         <translation>ما يرد في كشف الحساب</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes by AI apps are waiting for you to look over. They’re already in your books; undo any you don’t want.</source>
-        <translation>%ld تغييرات من تطبيقات الذكاء الاصطناعي بانتظار مراجعتك. إنها في دفاترك بالفعل؛ تراجع عن أي منها لا تريده.</translation>
+        <translation>
+            <numerusform>%ld تغييرات من تطبيقات الذكاء الاصطناعي بانتظار مراجعتك. إنها في دفاترك بالفعل؛ تراجع عن أي منها لا تريده.</numerusform>
+            <numerusform>تغيير واحد من تطبيقات الذكاء الاصطناعي بانتظار مراجعتك. إنه في دفاترك بالفعل؛ تراجع عنه إن لم تكن تريده.</numerusform>
+            <numerusform>تغييران من تطبيقات الذكاء الاصطناعي بانتظار مراجعتك. إنهما في دفاترك بالفعل؛ تراجع عن أي منهما لا تريده.</numerusform>
+            <numerusform>%ld تغييرات من تطبيقات الذكاء الاصطناعي بانتظار مراجعتك. إنها في دفاترك بالفعل؛ تراجع عن أي منها لا تريده.</numerusform>
+            <numerusform>%ld تغييرًا من تطبيقات الذكاء الاصطناعي بانتظار مراجعتك. إنها في دفاترك بالفعل؛ تراجع عن أي منها لا تريده.</numerusform>
+            <numerusform>%ld تغيير من تطبيقات الذكاء الاصطناعي بانتظار مراجعتك. إنها في دفاترك بالفعل؛ تراجع عن أي منها لا تريده.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of these records changed again since. Undoing would also remove those later changes.</source>

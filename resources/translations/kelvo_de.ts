@@ -7046,9 +7046,12 @@
         <source>%ld bills, entered (post to the books)</source>
         <translation>%ld Eingangsrechnungen, erfasst (gebucht)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld d ago</source>
-        <translation>vor %ld T</translation>
+        <translation>
+            <numerusform>vor %ld T</numerusform>
+            <numerusform>vor %ld T</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld dates</source>
@@ -7981,9 +7984,12 @@
         <source>how often (1 to 366)</source>
         <translation>wie oft (1 bis 366)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in %ld d</source>
-        <translation>in %ld T</translation>
+        <translation>
+            <numerusform>in %ld T</numerusform>
+            <numerusform>in %ld T</numerusform>
+        </translation>
     </message>
     <message>
         <source>in no total</source>
@@ -10642,9 +10648,12 @@
         <source>%@’s monthly limit reached</source>
         <translation>Monatslimit von %@ erreicht</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld d late</source>
-        <translation>%ld T. überfällig</translation>
+        <translation>
+            <numerusform>%ld T. überfällig</numerusform>
+            <numerusform>%ld T. überfällig</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld failed</source>
@@ -12919,9 +12928,12 @@
         <source>What the statement says</source>
         <translation>Was auf dem Auszug steht</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes by AI apps are waiting for you to look over. They’re already in your books; undo any you don’t want.</source>
-        <translation>%ld Änderungen von KI-Apps warten darauf, dass Sie sie durchsehen. Sie sind schon in Ihrer Buchhaltung; machen Sie rückgängig, was Sie nicht möchten.</translation>
+        <translation>
+            <numerusform>%ld Änderung von KI-Apps wartet darauf, dass Sie sie durchsehen. Sie ist schon in Ihrer Buchhaltung; machen Sie sie rückgängig, wenn Sie sie nicht möchten.</numerusform>
+            <numerusform>%ld Änderungen von KI-Apps warten darauf, dass Sie sie durchsehen. Sie sind schon in Ihrer Buchhaltung; machen Sie rückgängig, was Sie nicht möchten.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of these records changed again since. Undoing would also remove those later changes.</source>

@@ -7046,9 +7046,12 @@
         <source>%ld bills, entered (post to the books)</source>
         <translation>%ld facturas de proveedor, registradas (se contabilizan)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld d ago</source>
-        <translation>hace %ld d</translation>
+        <translation>
+            <numerusform>hace %ld d</numerusform>
+            <numerusform>hace %ld d</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld dates</source>
@@ -7981,9 +7984,12 @@
         <source>how often (1 to 366)</source>
         <translation>con qué frecuencia (1 a 366)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in %ld d</source>
-        <translation>en %ld d</translation>
+        <translation>
+            <numerusform>en %ld d</numerusform>
+            <numerusform>en %ld d</numerusform>
+        </translation>
     </message>
     <message>
         <source>in no total</source>
@@ -10642,9 +10648,12 @@
         <source>%@’s monthly limit reached</source>
         <translation>%@ alcanzó su límite mensual</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld d late</source>
-        <translation>%ld d de retraso</translation>
+        <translation>
+            <numerusform>%ld d de retraso</numerusform>
+            <numerusform>%ld d de retraso</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld failed</source>
@@ -12919,9 +12928,12 @@
         <source>What the statement says</source>
         <translation>Lo que dice el extracto</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes by AI apps are waiting for you to look over. They’re already in your books; undo any you don’t want.</source>
-        <translation>%ld cambios de apps de IA esperan a que los revise. Ya están en su contabilidad; deshaga los que no quiera.</translation>
+        <translation>
+            <numerusform>%ld cambio de apps de IA espera a que lo revise. Ya está en su contabilidad; deshágalo si no lo quiere.</numerusform>
+            <numerusform>%ld cambios de apps de IA esperan a que los revise. Ya están en su contabilidad; deshaga los que no quiera.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of these records changed again since. Undoing would also remove those later changes.</source>

@@ -7046,9 +7046,12 @@
         <source>%ld bills, entered (post to the books)</source>
         <translation>%ld factures fournisseur, saisies (comptabilisées)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld d ago</source>
-        <translation>il y a %ld j</translation>
+        <translation>
+            <numerusform>il y a %ld j</numerusform>
+            <numerusform>il y a %ld j</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld dates</source>
@@ -7981,9 +7984,12 @@
         <source>how often (1 to 366)</source>
         <translation>à quelle fréquence (1 à 366)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in %ld d</source>
-        <translation>dans %ld j</translation>
+        <translation>
+            <numerusform>dans %ld j</numerusform>
+            <numerusform>dans %ld j</numerusform>
+        </translation>
     </message>
     <message>
         <source>in no total</source>
@@ -10642,9 +10648,12 @@
         <source>%@’s monthly limit reached</source>
         <translation>Limite mensuelle de %@ atteinte</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld d late</source>
-        <translation>%ld j de retard</translation>
+        <translation>
+            <numerusform>%ld j de retard</numerusform>
+            <numerusform>%ld j de retard</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld failed</source>
@@ -12919,9 +12928,12 @@
         <source>What the statement says</source>
         <translation>Ce qu’indique le relevé</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes by AI apps are waiting for you to look over. They’re already in your books; undo any you don’t want.</source>
-        <translation>%ld modifications d’apps d’IA attendent que vous les examiniez. Elles sont déjà dans vos comptes ; annulez celles dont vous ne voulez pas.</translation>
+        <translation>
+            <numerusform>%ld modification d’apps d’IA attend que vous l’examiniez. Elle est déjà dans vos comptes ; annulez-la si vous n’en voulez pas.</numerusform>
+            <numerusform>%ld modifications d’apps d’IA attendent que vous les examiniez. Elles sont déjà dans vos comptes ; annulez celles dont vous ne voulez pas.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of these records changed again since. Undoing would also remove those later changes.</source>

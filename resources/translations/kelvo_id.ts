@@ -6993,9 +6993,11 @@
         <source>%ld bills, entered (post to the books)</source>
         <translation>%ld tagihan, dicatat (masuk pembukuan)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld d ago</source>
-        <translation>%ld h lalu</translation>
+        <translation>
+            <numerusform>%ld h lalu</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld dates</source>
@@ -7911,9 +7913,11 @@
         <source>how often (1 to 366)</source>
         <translation>seberapa sering (1 sampai 366)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in %ld d</source>
-        <translation>dalam %ld h</translation>
+        <translation>
+            <numerusform>dalam %ld h</numerusform>
+        </translation>
     </message>
     <message>
         <source>in no total</source>
@@ -10557,9 +10561,11 @@
         <source>%@’s monthly limit reached</source>
         <translation>Batas bulanan %@ tercapai</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld d late</source>
-        <translation>telat %ld hr</translation>
+        <translation>
+            <numerusform>telat %ld hr</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld failed</source>
@@ -12819,9 +12825,11 @@
         <source>What the statement says</source>
         <translation>Yang tertulis di rekening koran</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes by AI apps are waiting for you to look over. They’re already in your books; undo any you don’t want.</source>
-        <translation>%ld perubahan dari aplikasi AI menunggu Anda periksa. Semuanya sudah ada di pembukuan Anda; urungkan yang tidak Anda inginkan.</translation>
+        <translation>
+            <numerusform>%ld perubahan dari aplikasi AI menunggu Anda periksa. Semuanya sudah ada di pembukuan Anda; urungkan yang tidak Anda inginkan.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of these records changed again since. Undoing would also remove those later changes.</source>

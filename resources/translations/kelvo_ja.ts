@@ -6993,9 +6993,11 @@
         <source>%ld bills, entered (post to the books)</source>
         <translation>請求書（仕入）%ld 件、計上（帳簿に反映）</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld d ago</source>
-        <translation>%ld 日前</translation>
+        <translation>
+            <numerusform>%ld 日前</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld dates</source>
@@ -7911,9 +7913,11 @@
         <source>how often (1 to 366)</source>
         <translation>頻度（1〜366）</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in %ld d</source>
-        <translation>%ld 日後</translation>
+        <translation>
+            <numerusform>%ld 日後</numerusform>
+        </translation>
     </message>
     <message>
         <source>in no total</source>
@@ -10557,9 +10561,11 @@
         <source>%@’s monthly limit reached</source>
         <translation>%@ の月間上限に達しました</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld d late</source>
-        <translation>%ld 日遅れ</translation>
+        <translation>
+            <numerusform>%ld 日遅れ</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld failed</source>
@@ -12819,9 +12825,11 @@
         <source>What the statement says</source>
         <translation>明細に記載された内容</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes by AI apps are waiting for you to look over. They’re already in your books; undo any you don’t want.</source>
-        <translation>AI アプリによる %ld 件の変更が確認を待っています。すでに帳簿に反映されています。不要なものは取り消してください。</translation>
+        <translation>
+            <numerusform>AI アプリによる %ld 件の変更が確認を待っています。すでに帳簿に反映されています。不要なものは取り消してください。</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of these records changed again since. Undoing would also remove those later changes.</source>

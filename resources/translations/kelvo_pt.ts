@@ -7046,9 +7046,12 @@
         <source>%ld bills, entered (post to the books)</source>
         <translation>%ld contas a pagar, lançadas (contabilizadas)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld d ago</source>
-        <translation>há %ld d</translation>
+        <translation>
+            <numerusform>há %ld d</numerusform>
+            <numerusform>há %ld d</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld dates</source>
@@ -7981,9 +7984,12 @@
         <source>how often (1 to 366)</source>
         <translation>com que frequência (1 a 366)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in %ld d</source>
-        <translation>em %ld d</translation>
+        <translation>
+            <numerusform>em %ld d</numerusform>
+            <numerusform>em %ld d</numerusform>
+        </translation>
     </message>
     <message>
         <source>in no total</source>
@@ -10642,9 +10648,12 @@
         <source>%@’s monthly limit reached</source>
         <translation>%@ atingiu o limite mensal</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld d late</source>
-        <translation>%ld d de atraso</translation>
+        <translation>
+            <numerusform>%ld d de atraso</numerusform>
+            <numerusform>%ld d de atraso</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld failed</source>
@@ -12919,9 +12928,12 @@
         <source>What the statement says</source>
         <translation>O que diz o extrato</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes by AI apps are waiting for you to look over. They’re already in your books; undo any you don’t want.</source>
-        <translation>%ld alterações de apps de IA esperam que você as confira. Elas já estão nos seus livros; desfaça as que não quiser.</translation>
+        <translation>
+            <numerusform>%ld alteração de apps de IA espera que você a confira. Ela já está nos seus livros; desfaça-a se não a quiser.</numerusform>
+            <numerusform>%ld alterações de apps de IA esperam que você as confira. Elas já estão nos seus livros; desfaça as que não quiser.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of these records changed again since. Undoing would also remove those later changes.</source>

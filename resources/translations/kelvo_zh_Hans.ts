@@ -6993,9 +6993,11 @@
         <source>%ld bills, entered (post to the books)</source>
         <translation>%ld 张账单，已登记（记入账簿）</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld d ago</source>
-        <translation>%ld 天前</translation>
+        <translation>
+            <numerusform>%ld 天前</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld dates</source>
@@ -7911,9 +7913,11 @@
         <source>how often (1 to 366)</source>
         <translation>频率（1 到 366）</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in %ld d</source>
-        <translation>%ld 天后</translation>
+        <translation>
+            <numerusform>%ld 天后</numerusform>
+        </translation>
     </message>
     <message>
         <source>in no total</source>
@@ -10557,9 +10561,11 @@
         <source>%@’s monthly limit reached</source>
         <translation>%@ 已达到每月限额</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld d late</source>
-        <translation>逾期 %ld 天</translation>
+        <translation>
+            <numerusform>逾期 %ld 天</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld failed</source>
@@ -12819,9 +12825,11 @@
         <source>What the statement says</source>
         <translation>对账单上的描述</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes by AI apps are waiting for you to look over. They’re already in your books; undo any you don’t want.</source>
-        <translation>AI 应用的 %ld 项更改正等待您查看。它们已在您的账簿中；不需要的可以撤销。</translation>
+        <translation>
+            <numerusform>AI 应用的 %ld 项更改正等待您查看。它们已在您的账簿中；不需要的可以撤销。</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of these records changed again since. Undoing would also remove those later changes.</source>

@@ -45,7 +45,7 @@ TEST(GoalPanelFactsTest, FactsFollowTheKindAndState) {
     const Goal target = goal(Kind::target, cash, Dir::atLeast, "1000");
     const std::vector<FactCase> cases = {
         {"breached since today counts one day", detail(status(guardrail, "500", S::breached), "2026-12-31"), 2,
-         QStringLiteral("Over the limit"), QStringLiteral("1 days"), ColorRole::textPrimary},
+         QStringLiteral("Over the limit"), QStringLiteral("1 day"), ColorRole::textPrimary},
         {"breached ten days", detail(status(guardrail, "500", S::breached), "2026-12-21"), 2, QStringLiteral("Over the limit"),
          QStringLiteral("10 days"), ColorRole::textPrimary},
         {"breached now in red", detail(status(guardrail, "500", S::breached)), 0, QStringLiteral("Now"),

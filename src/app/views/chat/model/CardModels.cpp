@@ -206,7 +206,7 @@ std::optional<std::pair<QString, ColorRole>> documentBadge(const Context& contex
     const LocalDate today = context.store.today();
     if (overdueAmount(document, today, codes) > Decimal()) {
         const std::int64_t days = std::max<std::int64_t>(1, today.daysSince(document.dueDate));
-        return std::pair(tr("%ld d late", days), ColorRole::negative);
+        return std::pair(trn("%ld d late", "1 d late", days), ColorRole::negative);
     }
     if (refundDue(document, codes) > Decimal()) return std::pair(tr("Refund due"), ColorRole::warning);
     return std::pair(tr("Due %@", dateText(document.dueDate, "MMMd")), ColorRole::textSecondary);
@@ -764,7 +764,7 @@ Card overdueCard(const Context& context, DocumentKind kind) {
             row.name = contact ? q(contact->name) : QString();
             row.number = numberOf(*each.document);
             row.due = dateText(each.from, "MMMd");
-            row.late = tr("%ld d late", today.daysSince(each.from));
+            row.late = trn("%ld d late", "1 d late", today.daysSince(each.from));
             row.amount = money(each.open, each.document->currency);
             if (each.document->currency != books.reporting && each.document->rate > Decimal())
                 row.converted = QStringLiteral("≈ ") +

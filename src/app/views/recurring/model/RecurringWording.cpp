@@ -160,8 +160,8 @@ QString ruleSentence(const RecurringItem& item) {
 QString age(LocalDate day, LocalDate today) {
     const std::int64_t k = today.daysUntil(day);
     if (k == 0) return tr("today");
-    if (k > 0) return tr("in %ld d", k);
-    return tr("%ld d ago", -k);
+    if (k > 0) return trn("in %ld d", "in 1 d", k);
+    return trn("%ld d ago", "1 d ago", -k);
 }
 
 QString weekdayName(std::int64_t weekday) {
