@@ -2404,9 +2404,16 @@
         <source>It leaves lists and pickers, and nothing new can post to it. Its history stays in the books and every report, and Restore brings it back.</source>
         <translation>سيختفي من القوائم والمنتقيات، ولن يمكن ترحيل شيء جديد إليه. يبقى سجله في الدفاتر وكل تقرير، ويعيده «استعادة».</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld accounts stay and move out of the group. Nothing in the books changes.</source>
-        <translation>تبقى حساباتها الـ %ld وتخرج من المجموعة. لا يتغير شيء في الدفاتر.</translation>
+        <translation>
+            <numerusform>تبقى حساباتها الـ %ld وتخرج من المجموعة. لا يتغير شيء في الدفاتر.</numerusform>
+            <numerusform>يبقى حسابها ويخرج من المجموعة. لا يتغير شيء في الدفاتر.</numerusform>
+            <numerusform>يبقى حساباها ويخرجان من المجموعة. لا يتغير شيء في الدفاتر.</numerusform>
+            <numerusform>تبقى حساباتها الـ %ld وتخرج من المجموعة. لا يتغير شيء في الدفاتر.</numerusform>
+            <numerusform>تبقى حساباتها الـ %ld وتخرج من المجموعة. لا يتغير شيء في الدفاتر.</numerusform>
+            <numerusform>تبقى حساباتها الـ %ld وتخرج من المجموعة. لا يتغير شيء في الدفاتر.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its %ld entries and %@ still count in %@ and every report.</source>
@@ -2735,9 +2742,16 @@
         <source>Only groups in %@ are listed.</source>
         <translation>تُعرض مجموعات %@ فقط.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Renames it on all %ld accounts.</source>
-        <translation>يعيد تسميتها في جميع الحسابات الـ %ld.</translation>
+        <translation>
+            <numerusform>يعيد تسميتها في جميع الحسابات الـ %ld.</numerusform>
+            <numerusform>يعيد تسميتها في حسابها.</numerusform>
+            <numerusform>يعيد تسميتها في كلا الحسابين.</numerusform>
+            <numerusform>يعيد تسميتها في جميع الحسابات الـ %ld.</numerusform>
+            <numerusform>يعيد تسميتها في جميع الحسابات الـ %ld.</numerusform>
+            <numerusform>يعيد تسميتها في جميع الحسابات الـ %ld.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Renames it on its account.</source>
@@ -12564,9 +12578,16 @@
         <source>These choices</source>
         <translation>هذه الاختيارات</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These choices read 0 of %ld rows</source>
-        <translation>تقرأ هذه الاختيارات ٠ من %ld صفوف</translation>
+        <translation>
+            <numerusform>تقرأ هذه الاختيارات ٠ من %ld صفوف</numerusform>
+            <numerusform>تقرأ هذه الاختيارات ٠ من صف واحد</numerusform>
+            <numerusform>تقرأ هذه الاختيارات ٠ من صفين</numerusform>
+            <numerusform>تقرأ هذه الاختيارات ٠ من %ld صفوف</numerusform>
+            <numerusform>تقرأ هذه الاختيارات ٠ من %ld صفًا</numerusform>
+            <numerusform>تقرأ هذه الاختيارات ٠ من %ld صف</numerusform>
+        </translation>
     </message>
     <message>
         <source>They can be imported again; the rows already added are recognised.</source>
@@ -12981,9 +13002,16 @@
         <source>Nothing on this statement goes that way.</source>
         <translation>لا شيء في كشف الحساب هذا يسير في هذا الاتجاه.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
-        <translation>لم يُحدَّد شيء: %ld قيود مؤرخة في الفترة لكن لم يُعلَّم أي منها على أنه في كشف الحساب.</translation>
+        <translation>
+            <numerusform>لم يُحدَّد شيء: %ld قيود مؤرخة في الفترة لكن لم يُعلَّم أي منها على أنه في كشف الحساب.</numerusform>
+            <numerusform>لم يُحدَّد شيء: قيد واحد مؤرخ في الفترة لكنه لم يُعلَّم على أنه في كشف الحساب.</numerusform>
+            <numerusform>لم يُحدَّد شيء: قيدان مؤرخان في الفترة لكن لم يُعلَّم أي منهما على أنه في كشف الحساب.</numerusform>
+            <numerusform>لم يُحدَّد شيء: %ld قيود مؤرخة في الفترة لكن لم يُعلَّم أي منها على أنه في كشف الحساب.</numerusform>
+            <numerusform>لم يُحدَّد شيء: %ld قيدًا مؤرخة في الفترة لكن لم يُعلَّم أي منها على أنه في كشف الحساب.</numerusform>
+            <numerusform>لم يُحدَّد شيء: %ld قيد مؤرخة في الفترة لكن لم يُعلَّم أي منها على أنه في كشف الحساب.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Nothing to tick on this statement</source>
@@ -16229,9 +16257,16 @@
         <source>%ld months dip, by up to %@</source>
         <translation>%ld أشهر تنخفض، بما يصل إلى %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@</source>
-        <translation>%ld حسابات مصروفات أخرى بلا حد: %@</translation>
+        <translation>
+            <numerusform>%ld حسابات مصروفات أخرى بلا حد: %@</numerusform>
+            <numerusform>حساب مصروفات واحد آخر بلا حد: %2$@</numerusform>
+            <numerusform>حسابا مصروفات آخران بلا حد: %2$@</numerusform>
+            <numerusform>%ld حسابات مصروفات أخرى بلا حد: %@</numerusform>
+            <numerusform>%ld حساب مصروفات آخر بلا حد: %@</numerusform>
+            <numerusform>%ld حساب مصروفات آخر بلا حد: %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld more expense accounts have no limit: %@ and %ld more</source>
@@ -18790,9 +18825,16 @@
         <source>Rename “%@”…</source>
         <translation>إعادة تسمية «%@»…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
-        <translation>يعيد تسميته في كل الاستثمارات الـ %ld. يمكنك التراجع عنه في النشاط.</translation>
+        <translation>
+            <numerusform>يعيد تسميته في كل الاستثمارات الـ %ld. يمكنك التراجع عنه في النشاط.</numerusform>
+            <numerusform>يعيد تسميته في استثماره. يمكنك التراجع عنه في النشاط.</numerusform>
+            <numerusform>يعيد تسميته في كلا الاستثمارين. يمكنك التراجع عنه في النشاط.</numerusform>
+            <numerusform>يعيد تسميته في كل الاستثمارات الـ %ld. يمكنك التراجع عنه في النشاط.</numerusform>
+            <numerusform>يعيد تسميته في كل الاستثمارات الـ %ld. يمكنك التراجع عنه في النشاط.</numerusform>
+            <numerusform>يعيد تسميته في كل الاستثمارات الـ %ld. يمكنك التراجع عنه في النشاط.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Renames it on its holding. You can undo it in Activity.</source>
@@ -18970,9 +19012,16 @@
         <source>It has no invoices yet.</source>
         <translation>ليست لها فواتير بعد.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld invoices move to %@ and keep their numbers. You can undo this in Activity.</source>
-        <translation>تنتقل فواتيرها البالغ عددها %ld إلى %@ وتحتفظ بأرقامها. يمكنك التراجع عن ذلك في النشاط.</translation>
+        <translation>
+            <numerusform>تنتقل فواتيرها البالغ عددها %ld إلى %@ وتحتفظ بأرقامها. يمكنك التراجع عن ذلك في النشاط.</numerusform>
+            <numerusform>تنتقل فاتورتها إلى %2$@ وتحتفظ برقمها. يمكنك التراجع عن ذلك في النشاط.</numerusform>
+            <numerusform>تنتقل فاتورتاها إلى %2$@ وتحتفظان برقميهما. يمكنك التراجع عن ذلك في النشاط.</numerusform>
+            <numerusform>تنتقل فواتيرها البالغ عددها %ld إلى %@ وتحتفظ بأرقامها. يمكنك التراجع عن ذلك في النشاط.</numerusform>
+            <numerusform>تنتقل فواتيرها البالغ عددها %ld إلى %@ وتحتفظ بأرقامها. يمكنك التراجع عن ذلك في النشاط.</numerusform>
+            <numerusform>تنتقل فواتيرها البالغ عددها %ld إلى %@ وتحتفظ بأرقامها. يمكنك التراجع عن ذلك في النشاط.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its invoice moves to %@ and keeps its number. You can undo this in Activity.</source>
@@ -19180,9 +19229,16 @@
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above.</source>
         <translation>تنضم الصفوف ذات الرمز الذي تملكه إلى ذلك الاستثمار؛ ويصبح الرمز الجديد استثمارًا جديدًا من النوع أعلاه.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. %ld rows aren’t trades (totals or notes) and are left out.</source>
-        <translation>تنضم الصفوف ذات الرمز الذي تملكه إلى ذلك الاستثمار؛ ويصبح الرمز الجديد استثمارًا جديدًا من النوع أعلاه. %ld صفوف ليست صفقات (مجاميع أو ملاحظات) ولذلك تُستبعد.</translation>
+        <translation>
+            <numerusform>تنضم الصفوف ذات الرمز الذي تملكه إلى ذلك الاستثمار؛ ويصبح الرمز الجديد استثمارًا جديدًا من النوع أعلاه. %ld صفوف ليست صفقات (مجاميع أو ملاحظات) ولذلك تُستبعد.</numerusform>
+            <numerusform>تنضم الصفوف ذات الرمز الذي تملكه إلى ذلك الاستثمار؛ ويصبح الرمز الجديد استثمارًا جديدًا من النوع أعلاه. صف واحد ليس صفقة (مجاميع أو ملاحظات) ولذلك يُستبعد.</numerusform>
+            <numerusform>تنضم الصفوف ذات الرمز الذي تملكه إلى ذلك الاستثمار؛ ويصبح الرمز الجديد استثمارًا جديدًا من النوع أعلاه. صفان ليسا صفقتين (مجاميع أو ملاحظات) ولذلك يُستبعدان.</numerusform>
+            <numerusform>تنضم الصفوف ذات الرمز الذي تملكه إلى ذلك الاستثمار؛ ويصبح الرمز الجديد استثمارًا جديدًا من النوع أعلاه. %ld صفوف ليست صفقات (مجاميع أو ملاحظات) ولذلك تُستبعد.</numerusform>
+            <numerusform>تنضم الصفوف ذات الرمز الذي تملكه إلى ذلك الاستثمار؛ ويصبح الرمز الجديد استثمارًا جديدًا من النوع أعلاه. %ld صفًا ليست صفقات (مجاميع أو ملاحظات) ولذلك تُستبعد.</numerusform>
+            <numerusform>تنضم الصفوف ذات الرمز الذي تملكه إلى ذلك الاستثمار؛ ويصبح الرمز الجديد استثمارًا جديدًا من النوع أعلاه. %ld صف ليست صفقات (مجاميع أو ملاحظات) ولذلك تُستبعد.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. 1 row isn’t a trade (a total or a note) and is left out.</source>

@@ -1992,9 +1992,12 @@
         <source>It leaves lists and pickers, and nothing new can post to it. Its history stays in the books and every report, and Restore brings it back.</source>
         <translation>Es verschwindet aus Listen und Auswahlen, und nichts Neues kann darauf gebucht werden. Sein Verlauf bleibt in den Büchern und jedem Bericht, und Wiederherstellen holt es zurück.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld accounts stay and move out of the group. Nothing in the books changes.</source>
-        <translation>Seine %ld Konten bleiben und verlassen die Gruppe. In den Büchern ändert sich nichts.</translation>
+        <translation>
+            <numerusform>Sein Konto bleibt und verlässt die Gruppe. In den Büchern ändert sich nichts.</numerusform>
+            <numerusform>Seine %ld Konten bleiben und verlassen die Gruppe. In den Büchern ändert sich nichts.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its %ld entries and %@ still count in %@ and every report.</source>
@@ -2323,9 +2326,12 @@
         <source>Only groups in %@ are listed.</source>
         <translation>Nur Gruppen in %@ werden angezeigt.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Renames it on all %ld accounts.</source>
-        <translation>Benennt sie auf allen %ld Konten um.</translation>
+        <translation>
+            <numerusform>Benennt sie auf ihrem Konto um.</numerusform>
+            <numerusform>Benennt sie auf allen %ld Konten um.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Renames it on its account.</source>
@@ -12168,9 +12174,12 @@
         <source>These choices</source>
         <translation>Diese Auswahl</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These choices read 0 of %ld rows</source>
-        <translation>Diese Auswahl liest 0 von %ld Zeilen</translation>
+        <translation>
+            <numerusform>Diese Auswahl liest 0 von %ld Zeile</numerusform>
+            <numerusform>Diese Auswahl liest 0 von %ld Zeilen</numerusform>
+        </translation>
     </message>
     <message>
         <source>They can be imported again; the rows already added are recognised.</source>
@@ -12573,9 +12582,12 @@
         <source>Nothing on this statement goes that way.</source>
         <translation>Nichts auf diesem Kontoauszug geht in diese Richtung.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
-        <translation>Nichts abgehakt: %ld Buchungen liegen im Zeitraum, aber keine ist als auf dem Kontoauszug markiert.</translation>
+        <translation>
+            <numerusform>Nichts abgehakt: %ld Buchung liegt im Zeitraum, ist aber nicht als auf dem Kontoauszug markiert.</numerusform>
+            <numerusform>Nichts abgehakt: %ld Buchungen liegen im Zeitraum, aber keine ist als auf dem Kontoauszug markiert.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Nothing to tick on this statement</source>
@@ -15757,9 +15769,12 @@
         <source>%ld months dip, by up to %@</source>
         <translation>%ld Monate im Minus, um bis zu %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@</source>
-        <translation>%ld weitere Aufwandskonten haben kein Limit: %@</translation>
+        <translation>
+            <numerusform>%ld weiteres Aufwandskonto hat kein Limit: %@</numerusform>
+            <numerusform>%ld weitere Aufwandskonten haben kein Limit: %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld more expense accounts have no limit: %@ and %ld more</source>
@@ -18274,9 +18289,12 @@
         <source>Rename “%@”…</source>
         <translation>„%@“ umbenennen…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
-        <translation>Benennt ihn bei allen %ld Anlagen um. Sie können es unter Aktivität rückgängig machen.</translation>
+        <translation>
+            <numerusform>Benennt ihn bei seiner Anlage um. Sie können es unter Aktivität rückgängig machen.</numerusform>
+            <numerusform>Benennt ihn bei allen %ld Anlagen um. Sie können es unter Aktivität rückgängig machen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Renames it on its holding. You can undo it in Activity.</source>
@@ -18454,9 +18472,12 @@
         <source>It has no invoices yet.</source>
         <translation>Sie hat noch keine Rechnungen.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld invoices move to %@ and keep their numbers. You can undo this in Activity.</source>
-        <translation>Ihre %ld Rechnungen gehen an %@ und behalten ihre Nummern. Sie können das unter Aktivität rückgängig machen.</translation>
+        <translation>
+            <numerusform>Ihre Rechnung geht an %2$@ und behält ihre Nummer. Sie können das unter Aktivität rückgängig machen.</numerusform>
+            <numerusform>Ihre %ld Rechnungen gehen an %@ und behalten ihre Nummern. Sie können das unter Aktivität rückgängig machen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its invoice moves to %@ and keeps its number. You can undo this in Activity.</source>
@@ -18656,9 +18677,12 @@
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above.</source>
         <translation>Zeilen mit einem Symbol, das Sie schon halten, kommen zu dieser Anlage; ein neues Symbol wird eine neue Anlage des oben gewählten Typs.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. %ld rows aren’t trades (totals or notes) and are left out.</source>
-        <translation>Zeilen mit einem Symbol, das Sie schon halten, kommen zu dieser Anlage; ein neues Symbol wird eine neue Anlage des oben gewählten Typs. %ld Zeilen sind keine Transaktionen (Summen oder Notizen) und bleiben außen vor.</translation>
+        <translation>
+            <numerusform>Zeilen mit einem Symbol, das Sie schon halten, kommen zu dieser Anlage; ein neues Symbol wird eine neue Anlage des oben gewählten Typs. %ld Zeile ist keine Transaktion (Summe oder Notiz) und bleibt außen vor.</numerusform>
+            <numerusform>Zeilen mit einem Symbol, das Sie schon halten, kommen zu dieser Anlage; ein neues Symbol wird eine neue Anlage des oben gewählten Typs. %ld Zeilen sind keine Transaktionen (Summen oder Notizen) und bleiben außen vor.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. 1 row isn’t a trade (a total or a note) and is left out.</source>

@@ -1992,9 +1992,12 @@
         <source>It leaves lists and pickers, and nothing new can post to it. Its history stays in the books and every report, and Restore brings it back.</source>
         <translation>Sale de las listas y selectores, y no se puede registrar nada nuevo en ella. Su historial se queda en los libros y en cada informe, y Restaurar la recupera.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld accounts stay and move out of the group. Nothing in the books changes.</source>
-        <translation>Sus %ld cuentas se quedan y salen del grupo. Nada cambia en los libros.</translation>
+        <translation>
+            <numerusform>Su cuenta se queda y sale del grupo. Nada cambia en los libros.</numerusform>
+            <numerusform>Sus %ld cuentas se quedan y salen del grupo. Nada cambia en los libros.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its %ld entries and %@ still count in %@ and every report.</source>
@@ -2323,9 +2326,12 @@
         <source>Only groups in %@ are listed.</source>
         <translation>Solo se muestran los grupos de %@.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Renames it on all %ld accounts.</source>
-        <translation>Le cambia el nombre en las %ld cuentas.</translation>
+        <translation>
+            <numerusform>Le cambia el nombre en su cuenta.</numerusform>
+            <numerusform>Le cambia el nombre en las %ld cuentas.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Renames it on its account.</source>
@@ -12168,9 +12174,12 @@
         <source>These choices</source>
         <translation>Estas opciones</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These choices read 0 of %ld rows</source>
-        <translation>Estas opciones leen 0 de %ld filas</translation>
+        <translation>
+            <numerusform>Estas opciones leen 0 de %ld fila</numerusform>
+            <numerusform>Estas opciones leen 0 de %ld filas</numerusform>
+        </translation>
     </message>
     <message>
         <source>They can be imported again; the rows already added are recognised.</source>
@@ -12573,9 +12582,12 @@
         <source>Nothing on this statement goes that way.</source>
         <translation>Nada de este extracto va en esa dirección.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
-        <translation>Nada marcado: %ld asientos tienen fecha en el periodo, pero ninguno está marcado como en el extracto.</translation>
+        <translation>
+            <numerusform>Nada marcado: %ld asiento tiene fecha en el periodo, pero no está marcado como en el extracto.</numerusform>
+            <numerusform>Nada marcado: %ld asientos tienen fecha en el periodo, pero ninguno está marcado como en el extracto.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Nothing to tick on this statement</source>
@@ -15757,9 +15769,12 @@
         <source>%ld months dip, by up to %@</source>
         <translation>%ld meses bajan, hasta %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@</source>
-        <translation>%ld cuentas de gastos más no tienen límite: %@</translation>
+        <translation>
+            <numerusform>%ld cuenta de gastos más no tiene límite: %@</numerusform>
+            <numerusform>%ld cuentas de gastos más no tienen límite: %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld more expense accounts have no limit: %@ and %ld more</source>
@@ -18274,9 +18289,12 @@
         <source>Rename “%@”…</source>
         <translation>Cambiar nombre de «%@»…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
-        <translation>Lo cambia en las %ld inversiones. Puedes deshacerlo en Actividad.</translation>
+        <translation>
+            <numerusform>Lo cambia en su inversión. Puedes deshacerlo en Actividad.</numerusform>
+            <numerusform>Lo cambia en las %ld inversiones. Puedes deshacerlo en Actividad.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Renames it on its holding. You can undo it in Activity.</source>
@@ -18454,9 +18472,12 @@
         <source>It has no invoices yet.</source>
         <translation>Todavía no tiene facturas.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld invoices move to %@ and keep their numbers. You can undo this in Activity.</source>
-        <translation>Sus %ld facturas pasan a %@ y conservan sus números. Puedes deshacerlo en Actividad.</translation>
+        <translation>
+            <numerusform>Su factura pasa a %2$@ y conserva su número. Puedes deshacerlo en Actividad.</numerusform>
+            <numerusform>Sus %ld facturas pasan a %@ y conservan sus números. Puedes deshacerlo en Actividad.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its invoice moves to %@ and keeps its number. You can undo this in Activity.</source>
@@ -18656,9 +18677,12 @@
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above.</source>
         <translation>Las filas de un símbolo que ya tienes se suman a esa inversión; un símbolo nuevo se convierte en una inversión nueva del tipo de arriba.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. %ld rows aren’t trades (totals or notes) and are left out.</source>
-        <translation>Las filas de un símbolo que ya tienes se suman a esa inversión; un símbolo nuevo se convierte en una inversión nueva del tipo de arriba. %ld filas no son operaciones (totales o notas) y se dejan fuera.</translation>
+        <translation>
+            <numerusform>Las filas de un símbolo que ya tienes se suman a esa inversión; un símbolo nuevo se convierte en una inversión nueva del tipo de arriba. %ld fila no es una operación (total o nota) y se deja fuera.</numerusform>
+            <numerusform>Las filas de un símbolo que ya tienes se suman a esa inversión; un símbolo nuevo se convierte en una inversión nueva del tipo de arriba. %ld filas no son operaciones (totales o notas) y se dejan fuera.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. 1 row isn’t a trade (a total or a note) and is left out.</source>

@@ -1992,9 +1992,12 @@
         <source>It leaves lists and pickers, and nothing new can post to it. Its history stays in the books and every report, and Restore brings it back.</source>
         <translation>Il quitte les listes et les sélecteurs, et plus rien ne peut y être passé. Son historique reste dans les livres et chaque rapport, et Restaurer le ramène.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld accounts stay and move out of the group. Nothing in the books changes.</source>
-        <translation>Ses %ld comptes restent et sortent du groupe. Rien ne change dans les livres.</translation>
+        <translation>
+            <numerusform>Son compte reste et sort du groupe. Rien ne change dans les livres.</numerusform>
+            <numerusform>Ses %ld comptes restent et sortent du groupe. Rien ne change dans les livres.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its %ld entries and %@ still count in %@ and every report.</source>
@@ -2323,9 +2326,12 @@
         <source>Only groups in %@ are listed.</source>
         <translation>Seuls les groupes de %@ sont listés.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Renames it on all %ld accounts.</source>
-        <translation>La renomme sur ses %ld comptes.</translation>
+        <translation>
+            <numerusform>La renomme sur son compte.</numerusform>
+            <numerusform>La renomme sur ses %ld comptes.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Renames it on its account.</source>
@@ -12168,9 +12174,12 @@
         <source>These choices</source>
         <translation>Ces choix</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These choices read 0 of %ld rows</source>
-        <translation>Ces choix lisent 0 ligne sur %ld</translation>
+        <translation>
+            <numerusform>Ces choix lisent 0 ligne sur %ld</numerusform>
+            <numerusform>Ces choix lisent 0 ligne sur %ld</numerusform>
+        </translation>
     </message>
     <message>
         <source>They can be imported again; the rows already added are recognised.</source>
@@ -12573,9 +12582,12 @@
         <source>Nothing on this statement goes that way.</source>
         <translation>Rien sur ce relevé ne va dans ce sens.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
-        <translation>Rien de coché : %ld écritures sont datées dans la période, mais aucune n’est marquée comme figurant sur le relevé.</translation>
+        <translation>
+            <numerusform>Rien de coché : %ld écriture est datée dans la période, mais elle n’est pas marquée comme figurant sur le relevé.</numerusform>
+            <numerusform>Rien de coché : %ld écritures sont datées dans la période, mais aucune n’est marquée comme figurant sur le relevé.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Nothing to tick on this statement</source>
@@ -15757,9 +15769,12 @@
         <source>%ld months dip, by up to %@</source>
         <translation>%ld mois en baisse, jusqu’à %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@</source>
-        <translation>%ld autres comptes de charges n’ont pas de limite : %@</translation>
+        <translation>
+            <numerusform>%ld autre compte de charges n’a pas de limite : %@</numerusform>
+            <numerusform>%ld autres comptes de charges n’ont pas de limite : %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld more expense accounts have no limit: %@ and %ld more</source>
@@ -18274,9 +18289,12 @@
         <source>Rename “%@”…</source>
         <translation>Renommer « %@ »…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
-        <translation>Le renomme sur les %ld placements. Vous pouvez l’annuler dans Activité.</translation>
+        <translation>
+            <numerusform>Le renomme sur son placement. Vous pouvez l’annuler dans Activité.</numerusform>
+            <numerusform>Le renomme sur les %ld placements. Vous pouvez l’annuler dans Activité.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Renames it on its holding. You can undo it in Activity.</source>
@@ -18454,9 +18472,12 @@
         <source>It has no invoices yet.</source>
         <translation>Elle n’a encore aucune facture.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld invoices move to %@ and keep their numbers. You can undo this in Activity.</source>
-        <translation>Ses %ld factures passent à %@ et gardent leurs numéros. Vous pouvez annuler cela dans Activité.</translation>
+        <translation>
+            <numerusform>Sa facture passe à %2$@ et garde son numéro. Vous pouvez annuler cela dans Activité.</numerusform>
+            <numerusform>Ses %ld factures passent à %@ et gardent leurs numéros. Vous pouvez annuler cela dans Activité.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its invoice moves to %@ and keeps its number. You can undo this in Activity.</source>
@@ -18656,9 +18677,12 @@
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above.</source>
         <translation>Les lignes d’un symbole que vous détenez déjà rejoignent ce placement ; un nouveau symbole devient un nouveau placement du type ci-dessus.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. %ld rows aren’t trades (totals or notes) and are left out.</source>
-        <translation>Les lignes d’un symbole que vous détenez déjà rejoignent ce placement ; un nouveau symbole devient un nouveau placement du type ci-dessus. %ld lignes ne sont pas des opérations (totaux ou notes) et sont laissées de côté.</translation>
+        <translation>
+            <numerusform>Les lignes d’un symbole que vous détenez déjà rejoignent ce placement ; un nouveau symbole devient un nouveau placement du type ci-dessus. %ld ligne n’est pas une opération (total ou note) et est laissée de côté.</numerusform>
+            <numerusform>Les lignes d’un symbole que vous détenez déjà rejoignent ce placement ; un nouveau symbole devient un nouveau placement du type ci-dessus. %ld lignes ne sont pas des opérations (totaux ou notes) et sont laissées de côté.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. 1 row isn’t a trade (a total or a note) and is left out.</source>

@@ -1981,9 +1981,11 @@
         <source>It leaves lists and pickers, and nothing new can post to it. Its history stays in the books and every report, and Restore brings it back.</source>
         <translation>Akun hilang dari daftar dan pemilih, dan tidak ada yang baru dapat diposting. Riwayatnya tetap ada di pembukuan dan setiap laporan, dan Pulihkan mengembalikannya.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld accounts stay and move out of the group. Nothing in the books changes.</source>
-        <translation>%ld akunnya tetap ada dan keluar dari grup. Tidak ada yang berubah di pembukuan.</translation>
+        <translation>
+            <numerusform>%ld akunnya tetap ada dan keluar dari grup. Tidak ada yang berubah di pembukuan.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its %ld entries and %@ still count in %@ and every report.</source>
@@ -2311,9 +2313,11 @@
         <source>Only groups in %@ are listed.</source>
         <translation>Hanya grup di %@ yang ditampilkan.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Renames it on all %ld accounts.</source>
-        <translation>Mengganti namanya di semua %ld akun.</translation>
+        <translation>
+            <numerusform>Mengganti namanya di semua %ld akun.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Renames it on its account.</source>
@@ -12069,9 +12073,11 @@
         <source>These choices</source>
         <translation>Pilihan ini</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These choices read 0 of %ld rows</source>
-        <translation>Pilihan ini membaca 0 dari %ld baris</translation>
+        <translation>
+            <numerusform>Pilihan ini membaca 0 dari %ld baris</numerusform>
+        </translation>
     </message>
     <message>
         <source>They can be imported again; the rows already added are recognised.</source>
@@ -12471,9 +12477,11 @@
         <source>Nothing on this statement goes that way.</source>
         <translation>Tidak ada di rekening koran ini yang mengarah ke sana.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
-        <translation>Belum ada yang dicentang: %ld entri bertanggal dalam periode, tetapi tidak satu pun ditandai ada di rekening koran.</translation>
+        <translation>
+            <numerusform>Belum ada yang dicentang: %ld entri bertanggal dalam periode, tetapi tidak satu pun ditandai ada di rekening koran.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Nothing to tick on this statement</source>
@@ -15639,9 +15647,11 @@
         <source>%ld months dip, by up to %@</source>
         <translation>%ld bulan turun, hingga %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@</source>
-        <translation>%ld akun beban lain tanpa batas: %@</translation>
+        <translation>
+            <numerusform>%ld akun beban lain tanpa batas: %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld more expense accounts have no limit: %@ and %ld more</source>
@@ -18145,9 +18155,11 @@
         <source>Rename “%@”…</source>
         <translation>Ganti nama “%@”…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
-        <translation>Mengganti namanya pada semua %ld investasi. Anda dapat membatalkannya di Aktivitas.</translation>
+        <translation>
+            <numerusform>Mengganti namanya pada semua %ld investasi. Anda dapat membatalkannya di Aktivitas.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Renames it on its holding. You can undo it in Activity.</source>
@@ -18325,9 +18337,11 @@
         <source>It has no invoices yet.</source>
         <translation>Belum ada faktur.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld invoices move to %@ and keep their numbers. You can undo this in Activity.</source>
-        <translation>%ld fakturnya pindah ke %@ dan tetap memakai nomornya. Anda bisa membatalkannya di Aktivitas.</translation>
+        <translation>
+            <numerusform>%ld fakturnya pindah ke %@ dan tetap memakai nomornya. Anda bisa membatalkannya di Aktivitas.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its invoice moves to %@ and keeps its number. You can undo this in Activity.</source>
@@ -18525,9 +18539,11 @@
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above.</source>
         <translation>Baris dengan simbol yang sudah Anda miliki bergabung ke investasi itu; simbol baru menjadi investasi baru dengan jenis di atas.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. %ld rows aren’t trades (totals or notes) and are left out.</source>
-        <translation>Baris dengan simbol yang sudah Anda miliki bergabung ke investasi itu; simbol baru menjadi investasi baru dengan jenis di atas. %ld baris bukan transaksi (total atau catatan) dan tidak diikutkan.</translation>
+        <translation>
+            <numerusform>Baris dengan simbol yang sudah Anda miliki bergabung ke investasi itu; simbol baru menjadi investasi baru dengan jenis di atas. %ld baris bukan transaksi (total atau catatan) dan tidak diikutkan.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. 1 row isn’t a trade (a total or a note) and is left out.</source>

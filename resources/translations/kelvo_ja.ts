@@ -1981,9 +1981,11 @@
         <source>It leaves lists and pickers, and nothing new can post to it. Its history stays in the books and every report, and Restore brings it back.</source>
         <translation>一覧や選択肢から外れ、新しい記帳はできなくなります。履歴は帳簿とすべてのレポートに残り、「復元」で戻せます。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld accounts stay and move out of the group. Nothing in the books changes.</source>
-        <translation>%ld 件の勘定は残り、グループから外れます。帳簿は何も変わりません。</translation>
+        <translation>
+            <numerusform>%ld 件の勘定は残り、グループから外れます。帳簿は何も変わりません。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its %ld entries and %@ still count in %@ and every report.</source>
@@ -2311,9 +2313,11 @@
         <source>Only groups in %@ are listed.</source>
         <translation>%@ のグループのみ表示されます。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Renames it on all %ld accounts.</source>
-        <translation>%ld 件すべての勘定で名前を変更します。</translation>
+        <translation>
+            <numerusform>%ld 件すべての勘定で名前を変更します。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Renames it on its account.</source>
@@ -12069,9 +12073,11 @@
         <source>These choices</source>
         <translation>この設定</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These choices read 0 of %ld rows</source>
-        <translation>この設定では %ld 行中 0 行しか読み取れません</translation>
+        <translation>
+            <numerusform>この設定では %ld 行中 0 行しか読み取れません</numerusform>
+        </translation>
     </message>
     <message>
         <source>They can be imported again; the rows already added are recognised.</source>
@@ -12471,9 +12477,11 @@
         <source>Nothing on this statement goes that way.</source>
         <translation>この明細書にはその方向の取引はありません。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
-        <translation>チェックなし: 期間内に %ld 件の仕訳がありますが、明細書にあるとして印が付いたものはありません。</translation>
+        <translation>
+            <numerusform>チェックなし: 期間内に %ld 件の仕訳がありますが、明細書にあるとして印が付いたものはありません。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Nothing to tick on this statement</source>
@@ -15639,9 +15647,11 @@
         <source>%ld months dip, by up to %@</source>
         <translation>%ld か月が減少、最大 %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@</source>
-        <translation>上限のない費用勘定があと %ld 件: %@</translation>
+        <translation>
+            <numerusform>上限のない費用勘定があと %ld 件: %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld more expense accounts have no limit: %@ and %ld more</source>
@@ -18145,9 +18155,11 @@
         <source>Rename “%@”…</source>
         <translation>「%@」の名前を変更…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
-        <translation>%ld 件すべての保有で名前を変更します。アクティビティで元に戻せます。</translation>
+        <translation>
+            <numerusform>%ld 件すべての保有で名前を変更します。アクティビティで元に戻せます。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Renames it on its holding. You can undo it in Activity.</source>
@@ -18325,9 +18337,11 @@
         <source>It has no invoices yet.</source>
         <translation>まだ請求書はありません。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld invoices move to %@ and keep their numbers. You can undo this in Activity.</source>
-        <translation>請求書 %ld 件は %@ に移り、番号はそのままです。「アクティビティ」で元に戻せます。</translation>
+        <translation>
+            <numerusform>請求書 %ld 件は %@ に移り、番号はそのままです。「アクティビティ」で元に戻せます。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its invoice moves to %@ and keeps its number. You can undo this in Activity.</source>
@@ -18525,9 +18539,11 @@
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above.</source>
         <translation>すでに保有している銘柄コードの行はその銘柄に加わり、新しい銘柄コードは上の種類の新しい銘柄になります。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. %ld rows aren’t trades (totals or notes) and are left out.</source>
-        <translation>すでに保有している銘柄コードの行はその銘柄に加わり、新しい銘柄コードは上の種類の新しい銘柄になります。%ld 行は取引ではない（合計またはメモ）ため除外されます。</translation>
+        <translation>
+            <numerusform>すでに保有している銘柄コードの行はその銘柄に加わり、新しい銘柄コードは上の種類の新しい銘柄になります。%ld 行は取引ではない（合計またはメモ）ため除外されます。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. 1 row isn’t a trade (a total or a note) and is left out.</source>

@@ -1992,9 +1992,12 @@
         <source>It leaves lists and pickers, and nothing new can post to it. Its history stays in the books and every report, and Restore brings it back.</source>
         <translation>Sai das listas e seletores, e nada de novo pode ser lançado nela. O histórico fica nos livros e em todos os relatórios, e Restaurar trá-la de volta.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld accounts stay and move out of the group. Nothing in the books changes.</source>
-        <translation>As suas %ld contas ficam e saem do grupo. Nada muda nos livros.</translation>
+        <translation>
+            <numerusform>A sua conta fica e sai do grupo. Nada muda nos livros.</numerusform>
+            <numerusform>As suas %ld contas ficam e saem do grupo. Nada muda nos livros.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its %ld entries and %@ still count in %@ and every report.</source>
@@ -2323,9 +2326,12 @@
         <source>Only groups in %@ are listed.</source>
         <translation>Só são listados os grupos de %@.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Renames it on all %ld accounts.</source>
-        <translation>Muda-lhe o nome nas %ld contas.</translation>
+        <translation>
+            <numerusform>Muda-lhe o nome na sua conta.</numerusform>
+            <numerusform>Muda-lhe o nome nas %ld contas.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Renames it on its account.</source>
@@ -12168,9 +12174,12 @@
         <source>These choices</source>
         <translation>Estas escolhas</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These choices read 0 of %ld rows</source>
-        <translation>Estas escolhas leem 0 de %ld linhas</translation>
+        <translation>
+            <numerusform>Estas escolhas leem 0 de %ld linha</numerusform>
+            <numerusform>Estas escolhas leem 0 de %ld linhas</numerusform>
+        </translation>
     </message>
     <message>
         <source>They can be imported again; the rows already added are recognised.</source>
@@ -12573,9 +12582,12 @@
         <source>Nothing on this statement goes that way.</source>
         <translation>Nada neste extrato vai nesse sentido.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
-        <translation>Nada marcado: %ld lançamentos têm data no período, mas nenhum está marcado como no extrato.</translation>
+        <translation>
+            <numerusform>Nada marcado: %ld lançamento tem data no período, mas não está marcado como no extrato.</numerusform>
+            <numerusform>Nada marcado: %ld lançamentos têm data no período, mas nenhum está marcado como no extrato.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Nothing to tick on this statement</source>
@@ -15757,9 +15769,12 @@
         <source>%ld months dip, by up to %@</source>
         <translation>%ld meses caem, até %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@</source>
-        <translation>Mais %ld contas de despesa sem limite: %@</translation>
+        <translation>
+            <numerusform>Mais %ld conta de despesa sem limite: %@</numerusform>
+            <numerusform>Mais %ld contas de despesa sem limite: %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld more expense accounts have no limit: %@ and %ld more</source>
@@ -18274,9 +18289,12 @@
         <source>Rename “%@”…</source>
         <translation>Renomear “%@”…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
-        <translation>Renomeia em todos os %ld investimentos. Você pode desfazer em Atividade.</translation>
+        <translation>
+            <numerusform>Renomeia no investimento. Você pode desfazer em Atividade.</numerusform>
+            <numerusform>Renomeia em todos os %ld investimentos. Você pode desfazer em Atividade.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Renames it on its holding. You can undo it in Activity.</source>
@@ -18454,9 +18472,12 @@
         <source>It has no invoices yet.</source>
         <translation>Ainda não tem faturas.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld invoices move to %@ and keep their numbers. You can undo this in Activity.</source>
-        <translation>Suas %ld faturas passam para %@ e mantêm os números. Você pode desfazer isso em Atividade.</translation>
+        <translation>
+            <numerusform>A fatura dela passa para %2$@ e mantém o número. Você pode desfazer isso em Atividade.</numerusform>
+            <numerusform>Suas %ld faturas passam para %@ e mantêm os números. Você pode desfazer isso em Atividade.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its invoice moves to %@ and keeps its number. You can undo this in Activity.</source>
@@ -18656,9 +18677,12 @@
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above.</source>
         <translation>Linhas com um símbolo que você já tem entram nesse investimento; um símbolo novo vira um novo investimento do tipo acima.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. %ld rows aren’t trades (totals or notes) and are left out.</source>
-        <translation>Linhas com um símbolo que você já tem entram nesse investimento; um símbolo novo vira um novo investimento do tipo acima. %ld linhas não são operações (totais ou notas) e ficam de fora.</translation>
+        <translation>
+            <numerusform>Linhas com um símbolo que você já tem entram nesse investimento; um símbolo novo vira um novo investimento do tipo acima. %ld linha não é uma operação (total ou nota) e fica de fora.</numerusform>
+            <numerusform>Linhas com um símbolo que você já tem entram nesse investimento; um símbolo novo vira um novo investimento do tipo acima. %ld linhas não são operações (totais ou notas) e ficam de fora.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. 1 row isn’t a trade (a total or a note) and is left out.</source>

@@ -1981,9 +1981,11 @@
         <source>It leaves lists and pickers, and nothing new can post to it. Its history stays in the books and every report, and Restore brings it back.</source>
         <translation>它将从列表和选择器中移除，且不能再记账。历史记录保留在账簿和所有报表中，可通过“恢复”找回。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld accounts stay and move out of the group. Nothing in the books changes.</source>
-        <translation>其 %ld 个账户保留并移出分组。账簿不会有任何变化。</translation>
+        <translation>
+            <numerusform>其 %ld 个账户保留并移出分组。账簿不会有任何变化。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its %ld entries and %@ still count in %@ and every report.</source>
@@ -2311,9 +2313,11 @@
         <source>Only groups in %@ are listed.</source>
         <translation>仅列出 %@ 中的分组。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Renames it on all %ld accounts.</source>
-        <translation>在全部 %ld 个账户上重命名。</translation>
+        <translation>
+            <numerusform>在全部 %ld 个账户上重命名。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Renames it on its account.</source>
@@ -12069,9 +12073,11 @@
         <source>These choices</source>
         <translation>这些选择</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These choices read 0 of %ld rows</source>
-        <translation>这些选择在 %ld 行中读取了 0 行</translation>
+        <translation>
+            <numerusform>这些选择在 %ld 行中读取了 0 行</numerusform>
+        </translation>
     </message>
     <message>
         <source>They can be imported again; the rows already added are recognised.</source>
@@ -12471,9 +12477,11 @@
         <source>Nothing on this statement goes that way.</source>
         <translation>此对账单上没有这个方向的项目。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
-        <translation>未勾选：期间内有 %ld 笔分录，但没有一笔标记为在对账单上。</translation>
+        <translation>
+            <numerusform>未勾选：期间内有 %ld 笔分录，但没有一笔标记为在对账单上。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Nothing to tick on this statement</source>
@@ -15639,9 +15647,11 @@
         <source>%ld months dip, by up to %@</source>
         <translation>%ld 个月下降，最多 %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@</source>
-        <translation>另有 %ld 个费用科目没有上限：%@</translation>
+        <translation>
+            <numerusform>另有 %ld 个费用科目没有上限：%@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld more expense accounts have no limit: %@ and %ld more</source>
@@ -18145,9 +18155,11 @@
         <source>Rename “%@”…</source>
         <translation>重命名“%@”…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
-        <translation>将在全部 %ld 项持仓上重命名。可在“活动”中撤销。</translation>
+        <translation>
+            <numerusform>将在全部 %ld 项持仓上重命名。可在“活动”中撤销。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Renames it on its holding. You can undo it in Activity.</source>
@@ -18325,9 +18337,11 @@
         <source>It has no invoices yet.</source>
         <translation>它还没有发票。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld invoices move to %@ and keep their numbers. You can undo this in Activity.</source>
-        <translation>它的 %ld 张发票将移到 %@ 名下并保留编号。你可以在“活动”中撤销。</translation>
+        <translation>
+            <numerusform>它的 %ld 张发票将移到 %@ 名下并保留编号。你可以在“活动”中撤销。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its invoice moves to %@ and keeps its number. You can undo this in Activity.</source>
@@ -18525,9 +18539,11 @@
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above.</source>
         <translation>已持有代码的行会并入该持仓；新代码会成为上方所选类型的新持仓。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. %ld rows aren’t trades (totals or notes) and are left out.</source>
-        <translation>已持有代码的行会并入该持仓；新代码会成为上方所选类型的新持仓。%ld 行不是交易（合计或备注），已排除。</translation>
+        <translation>
+            <numerusform>已持有代码的行会并入该持仓；新代码会成为上方所选类型的新持仓。%ld 行不是交易（合计或备注），已排除。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. 1 row isn’t a trade (a total or a note) and is left out.</source>

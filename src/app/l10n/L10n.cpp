@@ -1,8 +1,8 @@
 #include "app/l10n/L10n.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>

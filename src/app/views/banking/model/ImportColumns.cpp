@@ -68,7 +68,8 @@ Status status(const Reading& reading, bool saved, const QString& bankName, int f
     const QString warning = QStringLiteral("exclamationmark.triangle");
     if (reading.unread && saved)
         return {tr("Your saved choices for %@ read 0 of %ld rows", BankingText::named(bankName), fileRows), warning};
-    if (reading.unread) return {tr("These choices read 0 of %ld rows", fileRows), warning};
+    if (reading.unread)
+        return {trn("These choices read 0 of %ld rows", "These choices read 0 of 1 row", fileRows), warning};
     if (reading.complete)
         return {tr("Found dates, descriptions and amounts in %ld of %ld rows",
                    static_cast<long>(reading.lines.lines.size()), fileRows),

@@ -50,7 +50,8 @@ Rename rename(const Workspace& books, AccountType type, const std::string& name,
 }
 
 QString renameNote(int count) {
-    return (count == 1 ? tr("Renames it on its account.") : tr("Renames it on all %ld accounts.", count)) +
+    return (count == 1 ? tr("Renames it on its account.")
+                       : trn("Renames it on all %ld accounts.", "Renames it on its account.", count)) +
            QLatin1Char(' ') + tr("Nothing in the books changes.");
 }
 

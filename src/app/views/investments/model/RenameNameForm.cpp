@@ -36,7 +36,8 @@ QString RenameNameForm::title() const { return kelvo::tr("Rename “%@”", name
 QString RenameNameForm::subtitle(const Workspace& books) const {
     const std::int64_t n = count(books);
     if (n == 1) return kelvo::tr("Renames it on its holding. You can undo it in Activity.");
-    return kelvo::tr("Renames it on all %ld holdings. You can undo it in Activity.", n);
+    return kelvo::trn("Renames it on all %ld holdings. You can undo it in Activity.",
+                      "Renames it on its holding. You can undo it in Activity.", n);
 }
 
 QString RenameNameForm::hint(const Workspace& books) const {

@@ -192,9 +192,11 @@ QString TradeImportForm::explanation(const TradeRows& read) {
         return kelvo::tr("Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of "
                          "the type above. 1 row isn’t a trade (a total or a note) and is left out.");
     }
-    return kelvo::tr("Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the "
-                     "type above. %ld rows aren’t trades (totals or notes) and are left out.",
-                     static_cast<std::int64_t>(skipped));
+    return kelvo::trn("Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of "
+                      "the type above. %ld rows aren’t trades (totals or notes) and are left out.",
+                      "Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of "
+                      "the type above. 1 row isn’t a trade (a total or a note) and is left out.",
+                      static_cast<std::int64_t>(skipped));
 }
 
 QString TradeImportForm::reviewTitle(const TradeRows& read) {

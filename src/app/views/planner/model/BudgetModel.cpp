@@ -150,7 +150,9 @@ QString withoutLimitSentence(const std::vector<const Account*>& accounts) {
     QStringList names;
     for (std::size_t i = 0; i < accounts.size() && (n < 4 || i < 3); ++i)
         names << QString::fromStdString(accounts[i]->name);
-    if (n < 4) return kelvo::tr("%ld more expense accounts have no limit: %@", n, names.join(QStringLiteral(", ")));
+    if (n < 4)
+        return kelvo::trn("%ld more expense accounts have no limit: %@", "1 more expense account has no limit: %2$@", n,
+                          names.join(QStringLiteral(", ")));
     return kelvo::tr("%ld more expense accounts have no limit: %@ and %ld more", n, names.join(QStringLiteral(", ")),
                      n - 3);
 }

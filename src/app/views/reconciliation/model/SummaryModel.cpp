@@ -51,9 +51,11 @@ Difference difference(const ReconciliationStatus& status, const Block& block, bo
             made.sentence =
                 confirmed
                     ? kelvo::tr("You confirmed the statement shows no transactions; the entries in the period stay unticked.")
-                    : kelvo::tr("Nothing ticked: %ld entries are dated in the period but none is marked as on the "
-                                "statement.",
-                                static_cast<long>(items));
+                    : kelvo::trn("Nothing ticked: %ld entries are dated in the period but none is marked as on the "
+                                 "statement.",
+                                 "Nothing ticked: 1 entry is dated in the period but it isn’t marked as on the "
+                                 "statement.",
+                                 static_cast<long>(items));
         } else {
             made.sentence = confirmed ? kelvo::tr("The statement and the books both show no activity.")
                                       : kelvo::tr("Nothing is ticked, so a zero difference doesn’t prove anything yet.");
