@@ -3600,10 +3600,6 @@
         <translation>يدفع %@ فوائد في %@</translation>
     </message>
     <message>
-        <source>%@ price is %ld days old</source>
-        <translation>سعر %@ عمره %ld يومًا</translation>
-    </message>
-    <message>
         <source>%@ price is a month old</source>
         <translation>سعر %@ عمره شهر</translation>
     </message>
@@ -12642,10 +12638,6 @@
         <translation>فرق صرف غير محقق · %@</translation>
     </message>
     <message>
-        <source>Use %@ · reads %ld rows</source>
-        <translation>استخدم %@ · يقرأ %ld صفوف</translation>
-    </message>
-    <message>
         <source>Used with this contact before</source>
         <translation>استُخدم مع جهة الاتصال هذه من قبل</translation>
     </message>
@@ -12668,10 +12660,6 @@
     <message>
         <source>Without a %@ rate for %@, %@ is left out of Cash and can’t be revalued.</source>
         <translation>بدون سعر %@ لـ %@، يُستبعد %@ من النقد ولا يمكن إعادة تقييمه.</translation>
-    </message>
-    <message>
-        <source>Your saved choices for %@ read 0 of %ld rows</source>
-        <translation>تقرأ اختياراتك المحفوظة لـ %@ ٠ من %ld صفوف</translation>
     </message>
     <message>
         <source>at %@ rates</source>
@@ -12748,14 +12736,6 @@
     <message>
         <source>%@ is reconciled · no transactions · closing balance %@</source>
         <translation>%@ تمت مطابقته · لا معاملات · الرصيد الختامي %@</translation>
-    </message>
-    <message>
-        <source>%@ ticked %ld entries against the statement</source>
-        <translation>حدّد %@ عدد %ld قيود وفق كشف الحساب</translation>
-    </message>
-    <message>
-        <source>%@ ticked %ld entries that match %@</source>
-        <translation>حدّد %@ عدد %ld قيود تطابق %@</translation>
     </message>
     <message numerus="yes">
         <source>%ld entries in the books</source>
@@ -15765,10 +15745,6 @@
         <translation>حذف الهدف…</translation>
     </message>
     <message>
-        <source>Due %@ · %ld days late</source>
-        <translation>مستحق %@ · متأخر %ld يومًا</translation>
-    </message>
-    <message>
         <source>Due %@ · a payment term is late</source>
         <translation>مستحق %@ · قسط متأخر</translation>
     </message>
@@ -16007,10 +15983,6 @@
     <message>
         <source>Reach a number by a date</source>
         <translation>الوصول إلى رقم بحلول تاريخ</translation>
-    </message>
-    <message>
-        <source>Reached on %@, %ld days before the deadline. It has stayed there since.</source>
-        <translation>تحقق في %@، قبل الموعد النهائي بـ %ld يومًا. وبقي كذلك منذ ذلك الحين.</translation>
     </message>
     <message>
         <source>Reached on %@. It has stayed there since.</source>
@@ -18841,10 +18813,6 @@
         <translation>يعيد تسميته في استثماره. يمكنك التراجع عنه في النشاط.</translation>
     </message>
     <message>
-        <source>“%@” is already used by %ld holdings: the two become one.</source>
-        <translation>«%@» مستخدم بالفعل في %ld استثمارات: يصبح الاثنان واحدًا.</translation>
-    </message>
-    <message>
         <source>“%@” is already used by 1 holding: the two become one.</source>
         <translation>«%@» مستخدم بالفعل في استثمار واحد: يصبح الاثنان واحدًا.</translation>
     </message>
@@ -20563,6 +20531,94 @@
     <message>
         <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
         <translation>%@ هو حسابك المصرفي الوحيد، لذا لا يمكن حذفه أو أرشفته أو تغيير نوعه. أضف حسابًا مصرفيًا آخر أولًا.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ price is %1$ld days old</source>
+        <translation>
+            <numerusform>سعر %2$@ عمره %1$ld أيام</numerusform>
+            <numerusform>سعر %2$@ عمره يوم واحد</numerusform>
+            <numerusform>سعر %2$@ عمره يومان</numerusform>
+            <numerusform>سعر %2$@ عمره %1$ld أيام</numerusform>
+            <numerusform>سعر %2$@ عمره %1$ld يومًا</numerusform>
+            <numerusform>سعر %2$@ عمره %1$ld يوم</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ ticked %1$ld entries against the statement</source>
+        <translation>
+            <numerusform>حدّد %2$@ عدد %1$ld قيود وفق كشف الحساب</numerusform>
+            <numerusform>حدّد %2$@ قيدًا واحدًا وفق كشف الحساب</numerusform>
+            <numerusform>حدّد %2$@ قيدين وفق كشف الحساب</numerusform>
+            <numerusform>حدّد %2$@ عدد %1$ld قيود وفق كشف الحساب</numerusform>
+            <numerusform>حدّد %2$@ %1$ld قيدًا وفق كشف الحساب</numerusform>
+            <numerusform>حدّد %2$@ %1$ld قيد وفق كشف الحساب</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ ticked %1$ld entries that match %3$@</source>
+        <translation>
+            <numerusform>حدّد %2$@ عدد %1$ld قيود تطابق %3$@</numerusform>
+            <numerusform>حدّد %2$@ قيدًا واحدًا يطابق %3$@</numerusform>
+            <numerusform>حدّد %2$@ قيدين يطابقان %3$@</numerusform>
+            <numerusform>حدّد %2$@ عدد %1$ld قيود تطابق %3$@</numerusform>
+            <numerusform>حدّد %2$@ %1$ld قيدًا تطابق %3$@</numerusform>
+            <numerusform>حدّد %2$@ %1$ld قيد تطابق %3$@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Due %2$@ · %1$ld days late</source>
+        <translation>
+            <numerusform>مستحق %2$@ · متأخر %1$ld أيام</numerusform>
+            <numerusform>مستحق %2$@ · متأخر يومًا واحدًا</numerusform>
+            <numerusform>مستحق %2$@ · متأخر يومين</numerusform>
+            <numerusform>مستحق %2$@ · متأخر %1$ld أيام</numerusform>
+            <numerusform>مستحق %2$@ · متأخر %1$ld يومًا</numerusform>
+            <numerusform>مستحق %2$@ · متأخر %1$ld يوم</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reached on %2$@, %1$ld days before the deadline. It has stayed there since.</source>
+        <translation>
+            <numerusform>تحقق في %2$@، قبل الموعد النهائي بـ %1$ld أيام. وبقي كذلك منذ ذلك الحين.</numerusform>
+            <numerusform>تحقق في %2$@، قبل الموعد النهائي بيوم واحد. وبقي كذلك منذ ذلك الحين.</numerusform>
+            <numerusform>تحقق في %2$@، قبل الموعد النهائي بيومين. وبقي كذلك منذ ذلك الحين.</numerusform>
+            <numerusform>تحقق في %2$@، قبل الموعد النهائي بـ %1$ld أيام. وبقي كذلك منذ ذلك الحين.</numerusform>
+            <numerusform>تحقق في %2$@، قبل الموعد النهائي بـ %1$ld يومًا. وبقي كذلك منذ ذلك الحين.</numerusform>
+            <numerusform>تحقق في %2$@، قبل الموعد النهائي بـ %1$ld يوم. وبقي كذلك منذ ذلك الحين.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Use %2$@ · reads %1$ld rows</source>
+        <translation>
+            <numerusform>استخدم %2$@ · يقرأ %1$ld صفوف</numerusform>
+            <numerusform>استخدم %2$@ · يقرأ صفًا واحدًا</numerusform>
+            <numerusform>استخدم %2$@ · يقرأ صفين</numerusform>
+            <numerusform>استخدم %2$@ · يقرأ %1$ld صفوف</numerusform>
+            <numerusform>استخدم %2$@ · يقرأ %1$ld صفًا</numerusform>
+            <numerusform>استخدم %2$@ · يقرأ %1$ld صف</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your saved choices for %2$@ read 0 of %1$ld rows</source>
+        <translation>
+            <numerusform>تقرأ اختياراتك المحفوظة لـ %2$@ ٠ من %1$ld صفوف</numerusform>
+            <numerusform>تقرأ اختياراتك المحفوظة لـ %2$@ ٠ من صف واحد</numerusform>
+            <numerusform>تقرأ اختياراتك المحفوظة لـ %2$@ ٠ من صفين</numerusform>
+            <numerusform>تقرأ اختياراتك المحفوظة لـ %2$@ ٠ من %1$ld صفوف</numerusform>
+            <numerusform>تقرأ اختياراتك المحفوظة لـ %2$@ ٠ من %1$ld صفًا</numerusform>
+            <numerusform>تقرأ اختياراتك المحفوظة لـ %2$@ ٠ من %1$ld صف</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>“%2$@” is already used by %1$ld holdings: the two become one.</source>
+        <translation>
+            <numerusform>«%2$@» مستخدم بالفعل في %1$ld استثمارات: يصبح الاثنان واحدًا.</numerusform>
+            <numerusform>«%2$@» مستخدم بالفعل في استثمار واحد: يصبح الاثنان واحدًا.</numerusform>
+            <numerusform>«%2$@» مستخدم بالفعل في استثمارين: يصبح الاثنان واحدًا.</numerusform>
+            <numerusform>«%2$@» مستخدم بالفعل في %1$ld استثمارات: يصبح الاثنان واحدًا.</numerusform>
+            <numerusform>«%2$@» مستخدم بالفعل في %1$ld استثمارًا: يصبح الاثنان واحدًا.</numerusform>
+            <numerusform>«%2$@» مستخدم بالفعل في %1$ld استثمار: يصبح الاثنان واحدًا.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -3536,10 +3536,6 @@
         <translation>%@ zahlt am %@ Zinsen</translation>
     </message>
     <message>
-        <source>%@ price is %ld days old</source>
-        <translation>Kurs von %@ ist %ld Tage alt</translation>
-    </message>
-    <message>
         <source>%@ price is a month old</source>
         <translation>Kurs von %@ ist einen Monat alt</translation>
     </message>
@@ -12234,10 +12230,6 @@
         <translation>Nicht realisierte Kursdifferenz · %@</translation>
     </message>
     <message>
-        <source>Use %@ · reads %ld rows</source>
-        <translation>%@ verwenden · liest %ld Zeilen</translation>
-    </message>
-    <message>
         <source>Used with this contact before</source>
         <translation>Schon mit diesem Kontakt verwendet</translation>
     </message>
@@ -12260,10 +12252,6 @@
     <message>
         <source>Without a %@ rate for %@, %@ is left out of Cash and can’t be revalued.</source>
         <translation>Ohne %@-Kurs für %@ ist %@ nicht im Bargeld enthalten und kann nicht neu bewertet werden.</translation>
-    </message>
-    <message>
-        <source>Your saved choices for %@ read 0 of %ld rows</source>
-        <translation>Ihre gespeicherte Auswahl für %@ liest 0 von %ld Zeilen</translation>
     </message>
     <message>
         <source>at %@ rates</source>
@@ -12340,14 +12328,6 @@
     <message>
         <source>%@ is reconciled · no transactions · closing balance %@</source>
         <translation>%@ ist abgestimmt · keine Umsätze · Schlusssaldo %@</translation>
-    </message>
-    <message>
-        <source>%@ ticked %ld entries against the statement</source>
-        <translation>%@ hat %ld Buchungen gegen den Kontoauszug abgehakt</translation>
-    </message>
-    <message>
-        <source>%@ ticked %ld entries that match %@</source>
-        <translation>%@ hat %ld Buchungen abgehakt, die zu %@ passen</translation>
     </message>
     <message numerus="yes">
         <source>%ld entries in the books</source>
@@ -15289,10 +15269,6 @@
         <translation>Ziel löschen…</translation>
     </message>
     <message>
-        <source>Due %@ · %ld days late</source>
-        <translation>Fällig %@ · %ld Tage überfällig</translation>
-    </message>
-    <message>
         <source>Due %@ · a payment term is late</source>
         <translation>Fällig %@ · eine Rate ist überfällig</translation>
     </message>
@@ -15531,10 +15507,6 @@
     <message>
         <source>Reach a number by a date</source>
         <translation>Eine Zahl bis zu einem Datum erreichen</translation>
-    </message>
-    <message>
-        <source>Reached on %@, %ld days before the deadline. It has stayed there since.</source>
-        <translation>Erreicht am %@, %ld Tage vor der Frist. Seitdem ist es dort geblieben.</translation>
     </message>
     <message>
         <source>Reached on %@. It has stayed there since.</source>
@@ -18301,10 +18273,6 @@
         <translation>Benennt ihn bei seiner Anlage um. Sie können es unter Aktivität rückgängig machen.</translation>
     </message>
     <message>
-        <source>“%@” is already used by %ld holdings: the two become one.</source>
-        <translation>„%@“ wird schon von %ld Anlagen verwendet: Beide werden eins.</translation>
-    </message>
-    <message>
         <source>“%@” is already used by 1 holding: the two become one.</source>
         <translation>„%@“ wird schon von 1 Anlage verwendet: Beide werden eins.</translation>
     </message>
@@ -20007,6 +19975,62 @@
     <message>
         <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
         <translation>%@ ist Ihr einziges Bankkonto und kann daher nicht gelöscht, archiviert oder in einen anderen Typ geändert werden. Fügen Sie zuerst ein weiteres Bankkonto hinzu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ price is %1$ld days old</source>
+        <translation>
+            <numerusform>Kurs von %2$@ ist %1$ld Tag alt</numerusform>
+            <numerusform>Kurs von %2$@ ist %1$ld Tage alt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ ticked %1$ld entries against the statement</source>
+        <translation>
+            <numerusform>%2$@ hat %1$ld Buchung gegen den Kontoauszug abgehakt</numerusform>
+            <numerusform>%2$@ hat %1$ld Buchungen gegen den Kontoauszug abgehakt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ ticked %1$ld entries that match %3$@</source>
+        <translation>
+            <numerusform>%2$@ hat %1$ld Buchung abgehakt, die zu %3$@ passt</numerusform>
+            <numerusform>%2$@ hat %1$ld Buchungen abgehakt, die zu %3$@ passen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Due %2$@ · %1$ld days late</source>
+        <translation>
+            <numerusform>Fällig %2$@ · %1$ld Tag überfällig</numerusform>
+            <numerusform>Fällig %2$@ · %1$ld Tage überfällig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reached on %2$@, %1$ld days before the deadline. It has stayed there since.</source>
+        <translation>
+            <numerusform>Erreicht am %2$@, %1$ld Tag vor der Frist. Seitdem ist es dort geblieben.</numerusform>
+            <numerusform>Erreicht am %2$@, %1$ld Tage vor der Frist. Seitdem ist es dort geblieben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Use %2$@ · reads %1$ld rows</source>
+        <translation>
+            <numerusform>%2$@ verwenden · liest %1$ld Zeile</numerusform>
+            <numerusform>%2$@ verwenden · liest %1$ld Zeilen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your saved choices for %2$@ read 0 of %1$ld rows</source>
+        <translation>
+            <numerusform>Ihre gespeicherte Auswahl für %2$@ liest 0 von %1$ld Zeile</numerusform>
+            <numerusform>Ihre gespeicherte Auswahl für %2$@ liest 0 von %1$ld Zeilen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>“%2$@” is already used by %1$ld holdings: the two become one.</source>
+        <translation>
+            <numerusform>„%2$@“ wird schon von %1$ld Anlage verwendet: Beide werden eins.</numerusform>
+            <numerusform>„%2$@“ wird schon von %1$ld Anlagen verwendet: Beide werden eins.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -3536,10 +3536,6 @@
         <translation>%@ paga intereses el %@</translation>
     </message>
     <message>
-        <source>%@ price is %ld days old</source>
-        <translation>El precio de %@ tiene %ld días</translation>
-    </message>
-    <message>
         <source>%@ price is a month old</source>
         <translation>El precio de %@ tiene un mes</translation>
     </message>
@@ -12234,10 +12230,6 @@
         <translation>Diferencia cambiaria no realizada · %@</translation>
     </message>
     <message>
-        <source>Use %@ · reads %ld rows</source>
-        <translation>Usar %@ · lee %ld filas</translation>
-    </message>
-    <message>
         <source>Used with this contact before</source>
         <translation>Ya usada con este contacto</translation>
     </message>
@@ -12260,10 +12252,6 @@
     <message>
         <source>Without a %@ rate for %@, %@ is left out of Cash and can’t be revalued.</source>
         <translation>Sin tipo de cambio al %@ para %@, %@ queda fuera del efectivo y no se puede revalorizar.</translation>
-    </message>
-    <message>
-        <source>Your saved choices for %@ read 0 of %ld rows</source>
-        <translation>Sus opciones guardadas para %@ leen 0 de %ld filas</translation>
     </message>
     <message>
         <source>at %@ rates</source>
@@ -12340,14 +12328,6 @@
     <message>
         <source>%@ is reconciled · no transactions · closing balance %@</source>
         <translation>%@ está conciliado · sin movimientos · saldo final %@</translation>
-    </message>
-    <message>
-        <source>%@ ticked %ld entries against the statement</source>
-        <translation>%@ marcó %ld asientos según el extracto</translation>
-    </message>
-    <message>
-        <source>%@ ticked %ld entries that match %@</source>
-        <translation>%@ marcó %ld asientos que coinciden con %@</translation>
     </message>
     <message numerus="yes">
         <source>%ld entries in the books</source>
@@ -15289,10 +15269,6 @@
         <translation>Eliminar objetivo…</translation>
     </message>
     <message>
-        <source>Due %@ · %ld days late</source>
-        <translation>Vence %@ · %ld días de retraso</translation>
-    </message>
-    <message>
         <source>Due %@ · a payment term is late</source>
         <translation>Vence %@ · un plazo de pago está vencido</translation>
     </message>
@@ -15531,10 +15507,6 @@
     <message>
         <source>Reach a number by a date</source>
         <translation>Alcanzar una cifra en una fecha</translation>
-    </message>
-    <message>
-        <source>Reached on %@, %ld days before the deadline. It has stayed there since.</source>
-        <translation>Alcanzado el %@, %ld días antes del plazo. Se ha mantenido desde entonces.</translation>
     </message>
     <message>
         <source>Reached on %@. It has stayed there since.</source>
@@ -18301,10 +18273,6 @@
         <translation>Lo cambia en su inversión. Puedes deshacerlo en Actividad.</translation>
     </message>
     <message>
-        <source>“%@” is already used by %ld holdings: the two become one.</source>
-        <translation>«%@» ya lo usan %ld inversiones: los dos pasan a ser uno.</translation>
-    </message>
-    <message>
         <source>“%@” is already used by 1 holding: the two become one.</source>
         <translation>«%@» ya lo usa 1 inversión: los dos pasan a ser uno.</translation>
     </message>
@@ -20007,6 +19975,62 @@
     <message>
         <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
         <translation>%@ es tu única cuenta bancaria, así que no se puede eliminar, archivar ni cambiar a otro tipo. Añade primero otra cuenta bancaria.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ price is %1$ld days old</source>
+        <translation>
+            <numerusform>El precio de %2$@ tiene %1$ld día</numerusform>
+            <numerusform>El precio de %2$@ tiene %1$ld días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ ticked %1$ld entries against the statement</source>
+        <translation>
+            <numerusform>%2$@ marcó %1$ld asiento según el extracto</numerusform>
+            <numerusform>%2$@ marcó %1$ld asientos según el extracto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ ticked %1$ld entries that match %3$@</source>
+        <translation>
+            <numerusform>%2$@ marcó %1$ld asiento que coincide con %3$@</numerusform>
+            <numerusform>%2$@ marcó %1$ld asientos que coinciden con %3$@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Due %2$@ · %1$ld days late</source>
+        <translation>
+            <numerusform>Vence %2$@ · %1$ld día de retraso</numerusform>
+            <numerusform>Vence %2$@ · %1$ld días de retraso</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reached on %2$@, %1$ld days before the deadline. It has stayed there since.</source>
+        <translation>
+            <numerusform>Alcanzado el %2$@, %1$ld día antes del plazo. Se ha mantenido desde entonces.</numerusform>
+            <numerusform>Alcanzado el %2$@, %1$ld días antes del plazo. Se ha mantenido desde entonces.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Use %2$@ · reads %1$ld rows</source>
+        <translation>
+            <numerusform>Usar %2$@ · lee %1$ld fila</numerusform>
+            <numerusform>Usar %2$@ · lee %1$ld filas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your saved choices for %2$@ read 0 of %1$ld rows</source>
+        <translation>
+            <numerusform>Sus opciones guardadas para %2$@ leen 0 de %1$ld fila</numerusform>
+            <numerusform>Sus opciones guardadas para %2$@ leen 0 de %1$ld filas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>“%2$@” is already used by %1$ld holdings: the two become one.</source>
+        <translation>
+            <numerusform>«%2$@» ya lo usa %1$ld inversión: los dos pasan a ser uno.</numerusform>
+            <numerusform>«%2$@» ya lo usan %1$ld inversiones: los dos pasan a ser uno.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -3536,10 +3536,6 @@
         <translation>%@ verse des intérêts le %@</translation>
     </message>
     <message>
-        <source>%@ price is %ld days old</source>
-        <translation>Le cours de %@ date de %ld jours</translation>
-    </message>
-    <message>
         <source>%@ price is a month old</source>
         <translation>Le cours de %@ date d’un mois</translation>
     </message>
@@ -12234,10 +12230,6 @@
         <translation>Change latent · %@</translation>
     </message>
     <message>
-        <source>Use %@ · reads %ld rows</source>
-        <translation>Utiliser %@ · lit %ld lignes</translation>
-    </message>
-    <message>
         <source>Used with this contact before</source>
         <translation>Déjà utilisé avec ce contact</translation>
     </message>
@@ -12260,10 +12252,6 @@
     <message>
         <source>Without a %@ rate for %@, %@ is left out of Cash and can’t be revalued.</source>
         <translation>Sans cours au %@ pour %@, %@ est exclu de la trésorerie et ne peut pas être réévalué.</translation>
-    </message>
-    <message>
-        <source>Your saved choices for %@ read 0 of %ld rows</source>
-        <translation>Vos choix enregistrés pour %@ lisent 0 ligne sur %ld</translation>
     </message>
     <message>
         <source>at %@ rates</source>
@@ -12340,14 +12328,6 @@
     <message>
         <source>%@ is reconciled · no transactions · closing balance %@</source>
         <translation>%@ est rapproché · aucune opération · solde de clôture %@</translation>
-    </message>
-    <message>
-        <source>%@ ticked %ld entries against the statement</source>
-        <translation>%@ a coché %ld écritures d’après le relevé</translation>
-    </message>
-    <message>
-        <source>%@ ticked %ld entries that match %@</source>
-        <translation>%@ a coché %ld écritures correspondant à %@</translation>
     </message>
     <message numerus="yes">
         <source>%ld entries in the books</source>
@@ -15289,10 +15269,6 @@
         <translation>Supprimer l’objectif…</translation>
     </message>
     <message>
-        <source>Due %@ · %ld days late</source>
-        <translation>Échéance %@ · %ld jours de retard</translation>
-    </message>
-    <message>
         <source>Due %@ · a payment term is late</source>
         <translation>Échéance %@ · une échéance est en retard</translation>
     </message>
@@ -15531,10 +15507,6 @@
     <message>
         <source>Reach a number by a date</source>
         <translation>Atteindre un chiffre avant une date</translation>
-    </message>
-    <message>
-        <source>Reached on %@, %ld days before the deadline. It has stayed there since.</source>
-        <translation>Atteint le %@, %ld jours avant l’échéance. Il s’y est maintenu depuis.</translation>
     </message>
     <message>
         <source>Reached on %@. It has stayed there since.</source>
@@ -18301,10 +18273,6 @@
         <translation>Le renomme sur son placement. Vous pouvez l’annuler dans Activité.</translation>
     </message>
     <message>
-        <source>“%@” is already used by %ld holdings: the two become one.</source>
-        <translation>« %@ » est déjà utilisé par %ld placements : les deux n’en font plus qu’un.</translation>
-    </message>
-    <message>
         <source>“%@” is already used by 1 holding: the two become one.</source>
         <translation>« %@ » est déjà utilisé par 1 placement : les deux n’en font plus qu’un.</translation>
     </message>
@@ -20007,6 +19975,62 @@
     <message>
         <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
         <translation>%@ est votre seul compte bancaire : il ne peut donc pas être supprimé, archivé ni changé de type. Ajoutez d’abord un autre compte bancaire.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ price is %1$ld days old</source>
+        <translation>
+            <numerusform>Le cours de %2$@ date de %1$ld jour</numerusform>
+            <numerusform>Le cours de %2$@ date de %1$ld jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ ticked %1$ld entries against the statement</source>
+        <translation>
+            <numerusform>%2$@ a coché %1$ld écriture d’après le relevé</numerusform>
+            <numerusform>%2$@ a coché %1$ld écritures d’après le relevé</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ ticked %1$ld entries that match %3$@</source>
+        <translation>
+            <numerusform>%2$@ a coché %1$ld écriture correspondant à %3$@</numerusform>
+            <numerusform>%2$@ a coché %1$ld écritures correspondant à %3$@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Due %2$@ · %1$ld days late</source>
+        <translation>
+            <numerusform>Échéance %2$@ · %1$ld jour de retard</numerusform>
+            <numerusform>Échéance %2$@ · %1$ld jours de retard</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reached on %2$@, %1$ld days before the deadline. It has stayed there since.</source>
+        <translation>
+            <numerusform>Atteint le %2$@, %1$ld jour avant l’échéance. Il s’y est maintenu depuis.</numerusform>
+            <numerusform>Atteint le %2$@, %1$ld jours avant l’échéance. Il s’y est maintenu depuis.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Use %2$@ · reads %1$ld rows</source>
+        <translation>
+            <numerusform>Utiliser %2$@ · lit %1$ld ligne</numerusform>
+            <numerusform>Utiliser %2$@ · lit %1$ld lignes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your saved choices for %2$@ read 0 of %1$ld rows</source>
+        <translation>
+            <numerusform>Vos choix enregistrés pour %2$@ lisent 0 ligne sur %1$ld</numerusform>
+            <numerusform>Vos choix enregistrés pour %2$@ lisent 0 ligne sur %1$ld</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>“%2$@” is already used by %1$ld holdings: the two become one.</source>
+        <translation>
+            <numerusform>« %2$@ » est déjà utilisé par %1$ld placement : les deux n’en font plus qu’un.</numerusform>
+            <numerusform>« %2$@ » est déjà utilisé par %1$ld placements : les deux n’en font plus qu’un.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -3520,10 +3520,6 @@
         <translation>%@ membayar bunga %@</translation>
     </message>
     <message>
-        <source>%@ price is %ld days old</source>
-        <translation>Harga %@ sudah berumur %ld hari</translation>
-    </message>
-    <message>
         <source>%@ price is a month old</source>
         <translation>Harga %@ sudah sebulan</translation>
     </message>
@@ -12132,10 +12128,6 @@
         <translation>Selisih kurs belum terealisasi · %@</translation>
     </message>
     <message>
-        <source>Use %@ · reads %ld rows</source>
-        <translation>Gunakan %@ · membaca %ld baris</translation>
-    </message>
-    <message>
         <source>Used with this contact before</source>
         <translation>Pernah dipakai dengan kontak ini</translation>
     </message>
@@ -12158,10 +12150,6 @@
     <message>
         <source>Without a %@ rate for %@, %@ is left out of Cash and can’t be revalued.</source>
         <translation>Tanpa kurs per %@ untuk %@, %@ tidak dihitung dalam Kas dan tidak bisa direvaluasi.</translation>
-    </message>
-    <message>
-        <source>Your saved choices for %@ read 0 of %ld rows</source>
-        <translation>Pilihan tersimpan Anda untuk %@ membaca 0 dari %ld baris</translation>
     </message>
     <message>
         <source>at %@ rates</source>
@@ -12238,14 +12226,6 @@
     <message>
         <source>%@ is reconciled · no transactions · closing balance %@</source>
         <translation>%@ sudah direkonsiliasi · tanpa transaksi · saldo akhir %@</translation>
-    </message>
-    <message>
-        <source>%@ ticked %ld entries against the statement</source>
-        <translation>%@ mencentang %ld entri sesuai rekening koran</translation>
-    </message>
-    <message>
-        <source>%@ ticked %ld entries that match %@</source>
-        <translation>%@ mencentang %ld entri yang cocok dengan %@</translation>
     </message>
     <message numerus="yes">
         <source>%ld entries in the books</source>
@@ -15170,10 +15150,6 @@
         <translation>Hapus target…</translation>
     </message>
     <message>
-        <source>Due %@ · %ld days late</source>
-        <translation>Jatuh tempo %@ · terlambat %ld hari</translation>
-    </message>
-    <message>
         <source>Due %@ · a payment term is late</source>
         <translation>Jatuh tempo %@ · satu termin pembayaran terlambat</translation>
     </message>
@@ -15412,10 +15388,6 @@
     <message>
         <source>Reach a number by a date</source>
         <translation>Capai angka pada suatu tanggal</translation>
-    </message>
-    <message>
-        <source>Reached on %@, %ld days before the deadline. It has stayed there since.</source>
-        <translation>Tercapai pada %@, %ld hari sebelum tenggat. Sejak itu tetap bertahan.</translation>
     </message>
     <message>
         <source>Reached on %@. It has stayed there since.</source>
@@ -18166,10 +18138,6 @@
         <translation>Mengganti namanya pada investasinya. Anda dapat membatalkannya di Aktivitas.</translation>
     </message>
     <message>
-        <source>“%@” is already used by %ld holdings: the two become one.</source>
-        <translation>“%@” sudah dipakai %ld investasi: keduanya menjadi satu.</translation>
-    </message>
-    <message>
         <source>“%@” is already used by 1 holding: the two become one.</source>
         <translation>“%@” sudah dipakai 1 investasi: keduanya menjadi satu.</translation>
     </message>
@@ -19868,6 +19836,54 @@
     <message>
         <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
         <translation>%@ adalah satu-satunya rekening bank Anda, jadi tidak bisa dihapus, diarsipkan, atau diubah ke jenis lain. Tambahkan dulu rekening bank lain.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ price is %1$ld days old</source>
+        <translation>
+            <numerusform>Harga %2$@ sudah berumur %1$ld hari</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ ticked %1$ld entries against the statement</source>
+        <translation>
+            <numerusform>%2$@ mencentang %1$ld entri sesuai rekening koran</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ ticked %1$ld entries that match %3$@</source>
+        <translation>
+            <numerusform>%2$@ mencentang %1$ld entri yang cocok dengan %3$@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Due %2$@ · %1$ld days late</source>
+        <translation>
+            <numerusform>Jatuh tempo %2$@ · terlambat %1$ld hari</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reached on %2$@, %1$ld days before the deadline. It has stayed there since.</source>
+        <translation>
+            <numerusform>Tercapai pada %2$@, %1$ld hari sebelum tenggat. Sejak itu tetap bertahan.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Use %2$@ · reads %1$ld rows</source>
+        <translation>
+            <numerusform>Gunakan %2$@ · membaca %1$ld baris</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your saved choices for %2$@ read 0 of %1$ld rows</source>
+        <translation>
+            <numerusform>Pilihan tersimpan Anda untuk %2$@ membaca 0 dari %1$ld baris</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>“%2$@” is already used by %1$ld holdings: the two become one.</source>
+        <translation>
+            <numerusform>“%2$@” sudah dipakai %1$ld investasi: keduanya menjadi satu.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

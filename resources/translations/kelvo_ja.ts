@@ -3520,10 +3520,6 @@
         <translation>%1$@ は %2$@ に利息を支払います</translation>
     </message>
     <message>
-        <source>%@ price is %ld days old</source>
-        <translation>%1$@ の価格は %2$ld 日前のものです</translation>
-    </message>
-    <message>
         <source>%@ price is a month old</source>
         <translation>%@ の価格は1か月前のものです</translation>
     </message>
@@ -12132,10 +12128,6 @@
         <translation>未実現為替差損益 · %@</translation>
     </message>
     <message>
-        <source>Use %@ · reads %ld rows</source>
-        <translation>%@ を使う · %ld 行を読み取れます</translation>
-    </message>
-    <message>
         <source>Used with this contact before</source>
         <translation>この取引先で以前使用</translation>
     </message>
@@ -12158,10 +12150,6 @@
     <message>
         <source>Without a %@ rate for %@, %@ is left out of Cash and can’t be revalued.</source>
         <translation>%@ 時点の %@ のレートがないため、%@ は現金に含まれず、再評価できません。</translation>
-    </message>
-    <message>
-        <source>Your saved choices for %@ read 0 of %ld rows</source>
-        <translation>%@ の保存済みの設定では %ld 行中 0 行しか読み取れません</translation>
     </message>
     <message>
         <source>at %@ rates</source>
@@ -12238,14 +12226,6 @@
     <message>
         <source>%@ is reconciled · no transactions · closing balance %@</source>
         <translation>%@ は照合済み · 取引なし · 締め残高 %@</translation>
-    </message>
-    <message>
-        <source>%@ ticked %ld entries against the statement</source>
-        <translation>%1$@ が明細書と照らして %2$ld 件の仕訳をチェックしました</translation>
-    </message>
-    <message>
-        <source>%@ ticked %ld entries that match %@</source>
-        <translation>%1$@ が %3$@ に一致する %2$ld 件の仕訳をチェックしました</translation>
     </message>
     <message numerus="yes">
         <source>%ld entries in the books</source>
@@ -15170,10 +15150,6 @@
         <translation>目標を削除…</translation>
     </message>
     <message>
-        <source>Due %@ · %ld days late</source>
-        <translation>期日 %@ · %ld 日遅延</translation>
-    </message>
-    <message>
         <source>Due %@ · a payment term is late</source>
         <translation>期日 %@ · 支払期日を過ぎた分割分があります</translation>
     </message>
@@ -15412,10 +15388,6 @@
     <message>
         <source>Reach a number by a date</source>
         <translation>期日までに数値を達成</translation>
-    </message>
-    <message>
-        <source>Reached on %@, %ld days before the deadline. It has stayed there since.</source>
-        <translation>%@ に達成しました（期限の %ld 日前）。その後も維持しています。</translation>
     </message>
     <message>
         <source>Reached on %@. It has stayed there since.</source>
@@ -18166,10 +18138,6 @@
         <translation>その保有で名前を変更します。アクティビティで元に戻せます。</translation>
     </message>
     <message>
-        <source>“%@” is already used by %ld holdings: the two become one.</source>
-        <translation>「%@」はすでに %ld 件の保有で使われています。2 つは 1 つになります。</translation>
-    </message>
-    <message>
         <source>“%@” is already used by 1 holding: the two become one.</source>
         <translation>「%@」はすでに 1 件の保有で使われています。2 つは 1 つになります。</translation>
     </message>
@@ -19868,6 +19836,54 @@
     <message>
         <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
         <translation>%@ は唯一の銀行口座のため、削除、アーカイブ、別の種類への変更はできません。先に別の銀行口座を追加してください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ price is %1$ld days old</source>
+        <translation>
+            <numerusform>%2$@ の価格は %1$ld 日前のものです</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ ticked %1$ld entries against the statement</source>
+        <translation>
+            <numerusform>%2$@ が明細書と照らして %1$ld 件の仕訳をチェックしました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ ticked %1$ld entries that match %3$@</source>
+        <translation>
+            <numerusform>%2$@ が %3$@ に一致する %1$ld 件の仕訳をチェックしました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Due %2$@ · %1$ld days late</source>
+        <translation>
+            <numerusform>期日 %2$@ · %1$ld 日遅延</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reached on %2$@, %1$ld days before the deadline. It has stayed there since.</source>
+        <translation>
+            <numerusform>%2$@ に達成しました（期限の %1$ld 日前）。その後も維持しています。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Use %2$@ · reads %1$ld rows</source>
+        <translation>
+            <numerusform>%2$@ を使う · %1$ld 行を読み取れます</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your saved choices for %2$@ read 0 of %1$ld rows</source>
+        <translation>
+            <numerusform>%2$@ の保存済みの設定では %1$ld 行中 0 行しか読み取れません</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>“%2$@” is already used by %1$ld holdings: the two become one.</source>
+        <translation>
+            <numerusform>「%2$@」はすでに %1$ld 件の保有で使われています。2 つは 1 つになります。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -3536,10 +3536,6 @@
         <translation>%@ paga juros em %@</translation>
     </message>
     <message>
-        <source>%@ price is %ld days old</source>
-        <translation>O preço de %@ tem %ld dias</translation>
-    </message>
-    <message>
         <source>%@ price is a month old</source>
         <translation>O preço de %@ tem um mês</translation>
     </message>
@@ -12234,10 +12230,6 @@
         <translation>Câmbio não realizado · %@</translation>
     </message>
     <message>
-        <source>Use %@ · reads %ld rows</source>
-        <translation>Usar %@ · lê %ld linhas</translation>
-    </message>
-    <message>
         <source>Used with this contact before</source>
         <translation>Já usada com este contato</translation>
     </message>
@@ -12260,10 +12252,6 @@
     <message>
         <source>Without a %@ rate for %@, %@ is left out of Cash and can’t be revalued.</source>
         <translation>Sem taxa em %@ para %@, %@ fica de fora do caixa e não pode ser reavaliado.</translation>
-    </message>
-    <message>
-        <source>Your saved choices for %@ read 0 of %ld rows</source>
-        <translation>As suas escolhas guardadas para %@ leem 0 de %ld linhas</translation>
     </message>
     <message>
         <source>at %@ rates</source>
@@ -12340,14 +12328,6 @@
     <message>
         <source>%@ is reconciled · no transactions · closing balance %@</source>
         <translation>%@ está reconciliado · sem movimentos · saldo final %@</translation>
-    </message>
-    <message>
-        <source>%@ ticked %ld entries against the statement</source>
-        <translation>%@ marcou %ld lançamentos de acordo com o extrato</translation>
-    </message>
-    <message>
-        <source>%@ ticked %ld entries that match %@</source>
-        <translation>%@ marcou %ld lançamentos que correspondem a %@</translation>
     </message>
     <message numerus="yes">
         <source>%ld entries in the books</source>
@@ -15289,10 +15269,6 @@
         <translation>Excluir meta…</translation>
     </message>
     <message>
-        <source>Due %@ · %ld days late</source>
-        <translation>Vence %@ · %ld dias de atraso</translation>
-    </message>
-    <message>
         <source>Due %@ · a payment term is late</source>
         <translation>Vence %@ · uma parcela está atrasada</translation>
     </message>
@@ -15531,10 +15507,6 @@
     <message>
         <source>Reach a number by a date</source>
         <translation>Atingir um número até uma data</translation>
-    </message>
-    <message>
-        <source>Reached on %@, %ld days before the deadline. It has stayed there since.</source>
-        <translation>Atingida em %@, %ld dias antes do prazo. Manteve-se desde então.</translation>
     </message>
     <message>
         <source>Reached on %@. It has stayed there since.</source>
@@ -18301,10 +18273,6 @@
         <translation>Renomeia no investimento. Você pode desfazer em Atividade.</translation>
     </message>
     <message>
-        <source>“%@” is already used by %ld holdings: the two become one.</source>
-        <translation>“%@” já é usado por %ld investimentos: os dois viram um.</translation>
-    </message>
-    <message>
         <source>“%@” is already used by 1 holding: the two become one.</source>
         <translation>“%@” já é usado por 1 investimento: os dois viram um.</translation>
     </message>
@@ -20007,6 +19975,62 @@
     <message>
         <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
         <translation>%@ é a sua única conta bancária, por isso não pode ser excluída, arquivada nem mudada para outro tipo. Adicione primeiro outra conta bancária.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ price is %1$ld days old</source>
+        <translation>
+            <numerusform>O preço de %2$@ tem %1$ld dia</numerusform>
+            <numerusform>O preço de %2$@ tem %1$ld dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ ticked %1$ld entries against the statement</source>
+        <translation>
+            <numerusform>%2$@ marcou %1$ld lançamento de acordo com o extrato</numerusform>
+            <numerusform>%2$@ marcou %1$ld lançamentos de acordo com o extrato</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ ticked %1$ld entries that match %3$@</source>
+        <translation>
+            <numerusform>%2$@ marcou %1$ld lançamento que corresponde a %3$@</numerusform>
+            <numerusform>%2$@ marcou %1$ld lançamentos que correspondem a %3$@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Due %2$@ · %1$ld days late</source>
+        <translation>
+            <numerusform>Vence %2$@ · %1$ld dia de atraso</numerusform>
+            <numerusform>Vence %2$@ · %1$ld dias de atraso</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reached on %2$@, %1$ld days before the deadline. It has stayed there since.</source>
+        <translation>
+            <numerusform>Atingida em %2$@, %1$ld dia antes do prazo. Manteve-se desde então.</numerusform>
+            <numerusform>Atingida em %2$@, %1$ld dias antes do prazo. Manteve-se desde então.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Use %2$@ · reads %1$ld rows</source>
+        <translation>
+            <numerusform>Usar %2$@ · lê %1$ld linha</numerusform>
+            <numerusform>Usar %2$@ · lê %1$ld linhas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your saved choices for %2$@ read 0 of %1$ld rows</source>
+        <translation>
+            <numerusform>As suas escolhas guardadas para %2$@ leem 0 de %1$ld linha</numerusform>
+            <numerusform>As suas escolhas guardadas para %2$@ leem 0 de %1$ld linhas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>“%2$@” is already used by %1$ld holdings: the two become one.</source>
+        <translation>
+            <numerusform>“%2$@” já é usado por %1$ld investimento: os dois viram um.</numerusform>
+            <numerusform>“%2$@” já é usado por %1$ld investimentos: os dois viram um.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

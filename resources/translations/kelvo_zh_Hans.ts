@@ -3520,10 +3520,6 @@
         <translation>%1$@ 于 %2$@ 付息</translation>
     </message>
     <message>
-        <source>%@ price is %ld days old</source>
-        <translation>%1$@ 的价格已有 %2$ld 天未更新</translation>
-    </message>
-    <message>
         <source>%@ price is a month old</source>
         <translation>%@ 的价格已有一个月未更新</translation>
     </message>
@@ -12132,10 +12128,6 @@
         <translation>未实现汇兑 · %@</translation>
     </message>
     <message>
-        <source>Use %@ · reads %ld rows</source>
-        <translation>使用 %@ · 可读取 %ld 行</translation>
-    </message>
-    <message>
         <source>Used with this contact before</source>
         <translation>以前与此联系人一起使用</translation>
     </message>
@@ -12158,10 +12150,6 @@
     <message>
         <source>Without a %@ rate for %@, %@ is left out of Cash and can’t be revalued.</source>
         <translation>没有 %@ 的 %@ 汇率，%@ 不计入现金且无法重估。</translation>
-    </message>
-    <message>
-        <source>Your saved choices for %@ read 0 of %ld rows</source>
-        <translation>您为 %@ 保存的选择在 %ld 行中读取了 0 行</translation>
     </message>
     <message>
         <source>at %@ rates</source>
@@ -12238,14 +12226,6 @@
     <message>
         <source>%@ is reconciled · no transactions · closing balance %@</source>
         <translation>%@ 已对账 · 无交易 · 期末余额 %@</translation>
-    </message>
-    <message>
-        <source>%@ ticked %ld entries against the statement</source>
-        <translation>%@ 根据对账单勾选了 %ld 笔分录</translation>
-    </message>
-    <message>
-        <source>%@ ticked %ld entries that match %@</source>
-        <translation>%1$@ 勾选了 %2$ld 笔与 %3$@ 相符的分录</translation>
     </message>
     <message numerus="yes">
         <source>%ld entries in the books</source>
@@ -15170,10 +15150,6 @@
         <translation>删除目标…</translation>
     </message>
     <message>
-        <source>Due %@ · %ld days late</source>
-        <translation>到期 %@ · 逾期 %ld 天</translation>
-    </message>
-    <message>
         <source>Due %@ · a payment term is late</source>
         <translation>到期 %@ · 有一期付款已逾期</translation>
     </message>
@@ -15412,10 +15388,6 @@
     <message>
         <source>Reach a number by a date</source>
         <translation>在某日期前达到一个数字</translation>
-    </message>
-    <message>
-        <source>Reached on %@, %ld days before the deadline. It has stayed there since.</source>
-        <translation>于 %@ 达成，比截止日期早 %ld 天。此后一直保持。</translation>
     </message>
     <message>
         <source>Reached on %@. It has stayed there since.</source>
@@ -18166,10 +18138,6 @@
         <translation>将在其持仓上重命名。可在“活动”中撤销。</translation>
     </message>
     <message>
-        <source>“%@” is already used by %ld holdings: the two become one.</source>
-        <translation>“%@”已被 %ld 项持仓使用：两者将合而为一。</translation>
-    </message>
-    <message>
         <source>“%@” is already used by 1 holding: the two become one.</source>
         <translation>“%@”已被 1 项持仓使用：两者将合而为一。</translation>
     </message>
@@ -19868,6 +19836,54 @@
     <message>
         <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
         <translation>%@ 是你唯一的银行账户，因此不能删除、归档或改为其他类型。请先添加另一个银行账户。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ price is %1$ld days old</source>
+        <translation>
+            <numerusform>%2$@ 的价格已有 %1$ld 天未更新</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ ticked %1$ld entries against the statement</source>
+        <translation>
+            <numerusform>%2$@ 根据对账单勾选了 %1$ld 笔分录</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ ticked %1$ld entries that match %3$@</source>
+        <translation>
+            <numerusform>%2$@ 勾选了 %1$ld 笔与 %3$@ 相符的分录</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Due %2$@ · %1$ld days late</source>
+        <translation>
+            <numerusform>到期 %2$@ · 逾期 %1$ld 天</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reached on %2$@, %1$ld days before the deadline. It has stayed there since.</source>
+        <translation>
+            <numerusform>于 %2$@ 达成，比截止日期早 %1$ld 天。此后一直保持。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Use %2$@ · reads %1$ld rows</source>
+        <translation>
+            <numerusform>使用 %2$@ · 可读取 %1$ld 行</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your saved choices for %2$@ read 0 of %1$ld rows</source>
+        <translation>
+            <numerusform>您为 %2$@ 保存的选择在 %1$ld 行中读取了 0 行</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>“%2$@” is already used by %1$ld holdings: the two become one.</source>
+        <translation>
+            <numerusform>“%2$@”已被 %1$ld 项持仓使用：两者将合而为一。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -96,7 +96,7 @@ TEST(GoalPanelFactsTest, SentencesReadTheVerdict) {
         {"met on the deadline", detail(status(target, "1200", S::met, "1"), "2026-06-30"),
          QStringLiteral("Reached on Jun 30, 2026. It has stayed there since.")},
         {"met a day early", detail(status(target, "1200", S::met, "1"), "2026-06-29"),
-         QStringLiteral("Reached on Jun 29, 2026, 1 days before the deadline. It has stayed there since.")},
+         QStringLiteral("Reached on Jun 29, 2026, 1 day before the deadline. It has stayed there since.")},
         {"met through the look-back", detail(status(target, "1200", S::met, "1")),
          QStringLiteral("Reached, and it has held for two years or more.")},
         {"breached without since", detail(status(goal(Kind::guardrail, cash, Dir::atMost, "1000"), "1500", S::breached)),

@@ -255,7 +255,8 @@ std::vector<AttentionItem> investmentAttention(AppStore& store, const Workspace&
         items.push_back(
             {"price-" + position.holding.id.toString(), QStringLiteral("tag"), ColorRole::warning,
              position.price
-                 ? tr("%@ price is %ld days old", name, static_cast<long>(today.daysSince(position.price->date)))
+                 ? trn("%2$@ price is %1$ld days old", "%2$@ price is 1 day old",
+                       static_cast<long>(today.daysSince(position.price->date)), name)
                  : tr("%@ has no price yet", name),
              tr("Its value on Investments and in your reports is out of date"), textKey("Update"),
              AttentionGroup::books, std::nullopt, false, std::nullopt, showing(store, EditorSheet{sheets::Prices{}})});

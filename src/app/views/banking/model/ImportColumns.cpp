@@ -67,7 +67,9 @@ Reading reading(const StatementMapping& mapping, const CSVTable& table) {
 Status status(const Reading& reading, bool saved, const QString& bankName, int fileRows) {
     const QString warning = QStringLiteral("exclamationmark.triangle");
     if (reading.unread && saved)
-        return {tr("Your saved choices for %@ read 0 of %ld rows", BankingText::named(bankName), fileRows), warning};
+        return {trn("Your saved choices for %2$@ read 0 of %1$ld rows", "Your saved choices for %2$@ read 0 of 1 row",
+                    fileRows, BankingText::named(bankName)),
+                warning};
     if (reading.unread)
         return {trn("These choices read 0 of %ld rows", "These choices read 0 of 1 row", fileRows), warning};
     if (reading.complete)
@@ -114,8 +116,8 @@ UnreadNotice unreadNotice(const Reading& reading, const StatementMapping& mappin
                             "and how it is written.");
     }
     if (notice.fix) {
-        notice.fixTitle = tr("Use %@ · reads %ld rows", ImportSheetModel::pattern(notice.fix->order),
-                             static_cast<long>(notice.fix->rows));
+        notice.fixTitle = trn("Use %2$@ · reads %1$ld rows", "Use %2$@ · reads 1 row",
+                              static_cast<long>(notice.fix->rows), ImportSheetModel::pattern(notice.fix->order));
     }
     return notice;
 }

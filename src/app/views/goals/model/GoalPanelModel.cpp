@@ -134,7 +134,8 @@ void overdueRows(const AnalyticsBooks& books, LocalDate today, std::vector<GoalM
         const BusinessDocument& document = *overdue[i].document;
         const QString due = GoalWords::date(document.dueDate, "MMMd");
         const QString sub = today >= document.dueDate
-                                ? kelvo::tr("Due %@ · %ld days late", due, document.dueDate.daysUntil(today))
+                                ? kelvo::trn("Due %2$@ · %1$ld days late", "Due %2$@ · 1 day late",
+                                             document.dueDate.daysUntil(today), due)
                                 : kelvo::tr("Due %@ · a payment term is late", due);
         rows.push_back({QStringLiteral("doc.text"), QString::fromStdString(document.number), sub,
                         money(overdue[i].amount, currency), {D::document, document.id}});
@@ -328,8 +329,9 @@ QString sentence(const AnalyticsBooks& analytics, const GoalDetail& detail, Loca
     case S::met:
         if (!detail.since) return kelvo::tr("Reached, and it has held for two years or more.");
         if (goal.deadline && *detail.since < *goal.deadline)
-            return kelvo::tr("Reached on %@, %ld days before the deadline. It has stayed there since.",
-                             GoalWords::date(*detail.since, "yMMMd"), detail.since->daysUntil(*goal.deadline));
+            return kelvo::trn("Reached on %2$@, %1$ld days before the deadline. It has stayed there since.",
+                              "Reached on %2$@, 1 day before the deadline. It has stayed there since.",
+                              detail.since->daysUntil(*goal.deadline), GoalWords::date(*detail.since, "yMMMd"));
         return kelvo::tr("Reached on %@. It has stayed there since.", GoalWords::date(*detail.since, "yMMMd"));
     case S::onPace:
     case S::behind: {

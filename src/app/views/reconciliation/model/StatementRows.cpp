@@ -147,8 +147,10 @@ Banner banner(const Reconciliation& reconciliation, const ReconciliationStatus& 
     Banner made;
     const auto ticked = static_cast<long>(status.tickedCount());
     made.title = reconciliation.statementFile
-                     ? kelvo::tr("%@ ticked %ld entries that match %@", agent, ticked, *reconciliation.statementFile)
-                     : kelvo::tr("%@ ticked %ld entries against the statement", agent, ticked);
+                     ? kelvo::trn("%2$@ ticked %1$ld entries that match %3$@", "%2$@ ticked 1 entry that matches %3$@",
+                                  ticked, agent, *reconciliation.statementFile)
+                     : kelvo::trn("%2$@ ticked %1$ld entries against the statement",
+                                  "%2$@ ticked 1 entry against the statement", ticked, agent);
     const std::vector<StatementLineNote> left = StatementNotes::linesLeft(reconciliation, status);
     if (left.empty()) {
         made.message = status.canFinish()
