@@ -19827,5 +19827,93 @@
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>يضيف Kelvo إليه %@ و%@.</translation>
     </message>
+    <message numerus="yes">
+        <source>%2$@ price is %1$ld days old</source>
+        <translation>
+            <numerusform>سعر %2$@ عمره %1$ld أيام</numerusform>
+            <numerusform>سعر %2$@ عمره يوم واحد</numerusform>
+            <numerusform>سعر %2$@ عمره يومان</numerusform>
+            <numerusform>سعر %2$@ عمره %1$ld أيام</numerusform>
+            <numerusform>سعر %2$@ عمره %1$ld يومًا</numerusform>
+            <numerusform>سعر %2$@ عمره %1$ld يوم</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ ticked %1$ld entries against the statement</source>
+        <translation>
+            <numerusform>حدّد %2$@ عدد %1$ld قيود وفق كشف الحساب</numerusform>
+            <numerusform>حدّد %2$@ قيدًا واحدًا وفق كشف الحساب</numerusform>
+            <numerusform>حدّد %2$@ قيدين وفق كشف الحساب</numerusform>
+            <numerusform>حدّد %2$@ عدد %1$ld قيود وفق كشف الحساب</numerusform>
+            <numerusform>حدّد %2$@ %1$ld قيدًا وفق كشف الحساب</numerusform>
+            <numerusform>حدّد %2$@ %1$ld قيد وفق كشف الحساب</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ ticked %1$ld entries that match %3$@</source>
+        <translation>
+            <numerusform>حدّد %2$@ عدد %1$ld قيود تطابق %3$@</numerusform>
+            <numerusform>حدّد %2$@ قيدًا واحدًا يطابق %3$@</numerusform>
+            <numerusform>حدّد %2$@ قيدين يطابقان %3$@</numerusform>
+            <numerusform>حدّد %2$@ عدد %1$ld قيود تطابق %3$@</numerusform>
+            <numerusform>حدّد %2$@ %1$ld قيدًا تطابق %3$@</numerusform>
+            <numerusform>حدّد %2$@ %1$ld قيد تطابق %3$@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Due %2$@ · %1$ld days late</source>
+        <translation>
+            <numerusform>مستحق %2$@ · متأخر %1$ld أيام</numerusform>
+            <numerusform>مستحق %2$@ · متأخر يومًا واحدًا</numerusform>
+            <numerusform>مستحق %2$@ · متأخر يومين</numerusform>
+            <numerusform>مستحق %2$@ · متأخر %1$ld أيام</numerusform>
+            <numerusform>مستحق %2$@ · متأخر %1$ld يومًا</numerusform>
+            <numerusform>مستحق %2$@ · متأخر %1$ld يوم</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reached on %2$@, %1$ld days before the deadline. It has stayed there since.</source>
+        <translation>
+            <numerusform>تحقق في %2$@، قبل الموعد النهائي بـ %1$ld أيام. وبقي كذلك منذ ذلك الحين.</numerusform>
+            <numerusform>تحقق في %2$@، قبل الموعد النهائي بيوم واحد. وبقي كذلك منذ ذلك الحين.</numerusform>
+            <numerusform>تحقق في %2$@، قبل الموعد النهائي بيومين. وبقي كذلك منذ ذلك الحين.</numerusform>
+            <numerusform>تحقق في %2$@، قبل الموعد النهائي بـ %1$ld أيام. وبقي كذلك منذ ذلك الحين.</numerusform>
+            <numerusform>تحقق في %2$@، قبل الموعد النهائي بـ %1$ld يومًا. وبقي كذلك منذ ذلك الحين.</numerusform>
+            <numerusform>تحقق في %2$@، قبل الموعد النهائي بـ %1$ld يوم. وبقي كذلك منذ ذلك الحين.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Use %2$@ · reads %1$ld rows</source>
+        <translation>
+            <numerusform>استخدم %2$@ · يقرأ %1$ld صفوف</numerusform>
+            <numerusform>استخدم %2$@ · يقرأ صفًا واحدًا</numerusform>
+            <numerusform>استخدم %2$@ · يقرأ صفين</numerusform>
+            <numerusform>استخدم %2$@ · يقرأ %1$ld صفوف</numerusform>
+            <numerusform>استخدم %2$@ · يقرأ %1$ld صفًا</numerusform>
+            <numerusform>استخدم %2$@ · يقرأ %1$ld صف</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your saved choices for %2$@ read 0 of %1$ld rows</source>
+        <translation>
+            <numerusform>تقرأ اختياراتك المحفوظة لـ %2$@ ٠ من %1$ld صفوف</numerusform>
+            <numerusform>تقرأ اختياراتك المحفوظة لـ %2$@ ٠ من صف واحد</numerusform>
+            <numerusform>تقرأ اختياراتك المحفوظة لـ %2$@ ٠ من صفين</numerusform>
+            <numerusform>تقرأ اختياراتك المحفوظة لـ %2$@ ٠ من %1$ld صفوف</numerusform>
+            <numerusform>تقرأ اختياراتك المحفوظة لـ %2$@ ٠ من %1$ld صفًا</numerusform>
+            <numerusform>تقرأ اختياراتك المحفوظة لـ %2$@ ٠ من %1$ld صف</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>“%2$@” is already used by %1$ld holdings: the two become one.</source>
+        <translation>
+            <numerusform>«%2$@» مستخدم بالفعل في %1$ld استثمارات: يصبح الاثنان واحدًا.</numerusform>
+            <numerusform>«%2$@» مستخدم بالفعل في استثمار واحد: يصبح الاثنان واحدًا.</numerusform>
+            <numerusform>«%2$@» مستخدم بالفعل في استثمارين: يصبح الاثنان واحدًا.</numerusform>
+            <numerusform>«%2$@» مستخدم بالفعل في %1$ld استثمارات: يصبح الاثنان واحدًا.</numerusform>
+            <numerusform>«%2$@» مستخدم بالفعل في %1$ld استثمارًا: يصبح الاثنان واحدًا.</numerusform>
+            <numerusform>«%2$@» مستخدم بالفعل في %1$ld استثمار: يصبح الاثنان واحدًا.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

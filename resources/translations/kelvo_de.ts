@@ -19827,5 +19827,61 @@
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>Kelvo hängt %@ und %@ an.</translation>
     </message>
+    <message numerus="yes">
+        <source>%2$@ price is %1$ld days old</source>
+        <translation>
+            <numerusform>Kurs von %2$@ ist %1$ld Tag alt</numerusform>
+            <numerusform>Kurs von %2$@ ist %1$ld Tage alt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ ticked %1$ld entries against the statement</source>
+        <translation>
+            <numerusform>%2$@ hat %1$ld Buchung gegen den Kontoauszug abgehakt</numerusform>
+            <numerusform>%2$@ hat %1$ld Buchungen gegen den Kontoauszug abgehakt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ ticked %1$ld entries that match %3$@</source>
+        <translation>
+            <numerusform>%2$@ hat %1$ld Buchung abgehakt, die zu %3$@ passt</numerusform>
+            <numerusform>%2$@ hat %1$ld Buchungen abgehakt, die zu %3$@ passen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Due %2$@ · %1$ld days late</source>
+        <translation>
+            <numerusform>Fällig %2$@ · %1$ld Tag überfällig</numerusform>
+            <numerusform>Fällig %2$@ · %1$ld Tage überfällig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reached on %2$@, %1$ld days before the deadline. It has stayed there since.</source>
+        <translation>
+            <numerusform>Erreicht am %2$@, %1$ld Tag vor der Frist. Seitdem ist es dort geblieben.</numerusform>
+            <numerusform>Erreicht am %2$@, %1$ld Tage vor der Frist. Seitdem ist es dort geblieben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Use %2$@ · reads %1$ld rows</source>
+        <translation>
+            <numerusform>%2$@ verwenden · liest %1$ld Zeile</numerusform>
+            <numerusform>%2$@ verwenden · liest %1$ld Zeilen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your saved choices for %2$@ read 0 of %1$ld rows</source>
+        <translation>
+            <numerusform>Ihre gespeicherte Auswahl für %2$@ liest 0 von %1$ld Zeile</numerusform>
+            <numerusform>Ihre gespeicherte Auswahl für %2$@ liest 0 von %1$ld Zeilen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>“%2$@” is already used by %1$ld holdings: the two become one.</source>
+        <translation>
+            <numerusform>„%2$@“ wird schon von %1$ld Anlage verwendet: Beide werden eins.</numerusform>
+            <numerusform>„%2$@“ wird schon von %1$ld Anlagen verwendet: Beide werden eins.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

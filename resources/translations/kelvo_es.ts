@@ -19827,5 +19827,61 @@
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>Kelvo le añade %@ y %@.</translation>
     </message>
+    <message numerus="yes">
+        <source>%2$@ price is %1$ld days old</source>
+        <translation>
+            <numerusform>El precio de %2$@ tiene %1$ld día</numerusform>
+            <numerusform>El precio de %2$@ tiene %1$ld días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ ticked %1$ld entries against the statement</source>
+        <translation>
+            <numerusform>%2$@ marcó %1$ld asiento según el extracto</numerusform>
+            <numerusform>%2$@ marcó %1$ld asientos según el extracto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ ticked %1$ld entries that match %3$@</source>
+        <translation>
+            <numerusform>%2$@ marcó %1$ld asiento que coincide con %3$@</numerusform>
+            <numerusform>%2$@ marcó %1$ld asientos que coinciden con %3$@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Due %2$@ · %1$ld days late</source>
+        <translation>
+            <numerusform>Vence %2$@ · %1$ld día de retraso</numerusform>
+            <numerusform>Vence %2$@ · %1$ld días de retraso</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reached on %2$@, %1$ld days before the deadline. It has stayed there since.</source>
+        <translation>
+            <numerusform>Alcanzado el %2$@, %1$ld día antes del plazo. Se ha mantenido desde entonces.</numerusform>
+            <numerusform>Alcanzado el %2$@, %1$ld días antes del plazo. Se ha mantenido desde entonces.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Use %2$@ · reads %1$ld rows</source>
+        <translation>
+            <numerusform>Usar %2$@ · lee %1$ld fila</numerusform>
+            <numerusform>Usar %2$@ · lee %1$ld filas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your saved choices for %2$@ read 0 of %1$ld rows</source>
+        <translation>
+            <numerusform>Sus opciones guardadas para %2$@ leen 0 de %1$ld fila</numerusform>
+            <numerusform>Sus opciones guardadas para %2$@ leen 0 de %1$ld filas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>“%2$@” is already used by %1$ld holdings: the two become one.</source>
+        <translation>
+            <numerusform>«%2$@» ya lo usa %1$ld inversión: los dos pasan a ser uno.</numerusform>
+            <numerusform>«%2$@» ya lo usan %1$ld inversiones: los dos pasan a ser uno.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -19827,5 +19827,61 @@
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>Kelvo y ajoute %@ et %@.</translation>
     </message>
+    <message numerus="yes">
+        <source>%2$@ price is %1$ld days old</source>
+        <translation>
+            <numerusform>Le cours de %2$@ date de %1$ld jour</numerusform>
+            <numerusform>Le cours de %2$@ date de %1$ld jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ ticked %1$ld entries against the statement</source>
+        <translation>
+            <numerusform>%2$@ a coché %1$ld écriture d’après le relevé</numerusform>
+            <numerusform>%2$@ a coché %1$ld écritures d’après le relevé</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ ticked %1$ld entries that match %3$@</source>
+        <translation>
+            <numerusform>%2$@ a coché %1$ld écriture correspondant à %3$@</numerusform>
+            <numerusform>%2$@ a coché %1$ld écritures correspondant à %3$@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Due %2$@ · %1$ld days late</source>
+        <translation>
+            <numerusform>Échéance %2$@ · %1$ld jour de retard</numerusform>
+            <numerusform>Échéance %2$@ · %1$ld jours de retard</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reached on %2$@, %1$ld days before the deadline. It has stayed there since.</source>
+        <translation>
+            <numerusform>Atteint le %2$@, %1$ld jour avant l’échéance. Il s’y est maintenu depuis.</numerusform>
+            <numerusform>Atteint le %2$@, %1$ld jours avant l’échéance. Il s’y est maintenu depuis.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Use %2$@ · reads %1$ld rows</source>
+        <translation>
+            <numerusform>Utiliser %2$@ · lit %1$ld ligne</numerusform>
+            <numerusform>Utiliser %2$@ · lit %1$ld lignes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your saved choices for %2$@ read 0 of %1$ld rows</source>
+        <translation>
+            <numerusform>Vos choix enregistrés pour %2$@ lisent 0 ligne sur %1$ld</numerusform>
+            <numerusform>Vos choix enregistrés pour %2$@ lisent 0 ligne sur %1$ld</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>“%2$@” is already used by %1$ld holdings: the two become one.</source>
+        <translation>
+            <numerusform>« %2$@ » est déjà utilisé par %1$ld placement : les deux n’en font plus qu’un.</numerusform>
+            <numerusform>« %2$@ » est déjà utilisé par %1$ld placements : les deux n’en font plus qu’un.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

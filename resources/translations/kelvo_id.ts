@@ -19827,5 +19827,53 @@
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>Kelvo menambahkan %@ dan %@.</translation>
     </message>
+    <message numerus="yes">
+        <source>%2$@ price is %1$ld days old</source>
+        <translation>
+            <numerusform>Harga %2$@ sudah berumur %1$ld hari</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ ticked %1$ld entries against the statement</source>
+        <translation>
+            <numerusform>%2$@ mencentang %1$ld entri sesuai rekening koran</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ ticked %1$ld entries that match %3$@</source>
+        <translation>
+            <numerusform>%2$@ mencentang %1$ld entri yang cocok dengan %3$@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Due %2$@ · %1$ld days late</source>
+        <translation>
+            <numerusform>Jatuh tempo %2$@ · terlambat %1$ld hari</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reached on %2$@, %1$ld days before the deadline. It has stayed there since.</source>
+        <translation>
+            <numerusform>Tercapai pada %2$@, %1$ld hari sebelum tenggat. Sejak itu tetap bertahan.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Use %2$@ · reads %1$ld rows</source>
+        <translation>
+            <numerusform>Gunakan %2$@ · membaca %1$ld baris</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your saved choices for %2$@ read 0 of %1$ld rows</source>
+        <translation>
+            <numerusform>Pilihan tersimpan Anda untuk %2$@ membaca 0 dari %1$ld baris</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>“%2$@” is already used by %1$ld holdings: the two become one.</source>
+        <translation>
+            <numerusform>“%2$@” sudah dipakai %1$ld investasi: keduanya menjadi satu.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

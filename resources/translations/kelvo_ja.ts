@@ -19827,5 +19827,53 @@
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>Kelvo が %@ と %@ を付け足します。</translation>
     </message>
+    <message numerus="yes">
+        <source>%2$@ price is %1$ld days old</source>
+        <translation>
+            <numerusform>%2$@ の価格は %1$ld 日前のものです</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ ticked %1$ld entries against the statement</source>
+        <translation>
+            <numerusform>%2$@ が明細書と照らして %1$ld 件の仕訳をチェックしました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ ticked %1$ld entries that match %3$@</source>
+        <translation>
+            <numerusform>%2$@ が %3$@ に一致する %1$ld 件の仕訳をチェックしました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Due %2$@ · %1$ld days late</source>
+        <translation>
+            <numerusform>期日 %2$@ · %1$ld 日遅延</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reached on %2$@, %1$ld days before the deadline. It has stayed there since.</source>
+        <translation>
+            <numerusform>%2$@ に達成しました（期限の %1$ld 日前）。その後も維持しています。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Use %2$@ · reads %1$ld rows</source>
+        <translation>
+            <numerusform>%2$@ を使う · %1$ld 行を読み取れます</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your saved choices for %2$@ read 0 of %1$ld rows</source>
+        <translation>
+            <numerusform>%2$@ の保存済みの設定では %1$ld 行中 0 行しか読み取れません</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>“%2$@” is already used by %1$ld holdings: the two become one.</source>
+        <translation>
+            <numerusform>「%2$@」はすでに %1$ld 件の保有で使われています。2 つは 1 つになります。</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -19827,5 +19827,61 @@
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>O Kelvo acrescenta %@ e %@.</translation>
     </message>
+    <message numerus="yes">
+        <source>%2$@ price is %1$ld days old</source>
+        <translation>
+            <numerusform>O preço de %2$@ tem %1$ld dia</numerusform>
+            <numerusform>O preço de %2$@ tem %1$ld dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ ticked %1$ld entries against the statement</source>
+        <translation>
+            <numerusform>%2$@ marcou %1$ld lançamento de acordo com o extrato</numerusform>
+            <numerusform>%2$@ marcou %1$ld lançamentos de acordo com o extrato</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ ticked %1$ld entries that match %3$@</source>
+        <translation>
+            <numerusform>%2$@ marcou %1$ld lançamento que corresponde a %3$@</numerusform>
+            <numerusform>%2$@ marcou %1$ld lançamentos que correspondem a %3$@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Due %2$@ · %1$ld days late</source>
+        <translation>
+            <numerusform>Vence %2$@ · %1$ld dia de atraso</numerusform>
+            <numerusform>Vence %2$@ · %1$ld dias de atraso</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reached on %2$@, %1$ld days before the deadline. It has stayed there since.</source>
+        <translation>
+            <numerusform>Atingida em %2$@, %1$ld dia antes do prazo. Manteve-se desde então.</numerusform>
+            <numerusform>Atingida em %2$@, %1$ld dias antes do prazo. Manteve-se desde então.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Use %2$@ · reads %1$ld rows</source>
+        <translation>
+            <numerusform>Usar %2$@ · lê %1$ld linha</numerusform>
+            <numerusform>Usar %2$@ · lê %1$ld linhas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your saved choices for %2$@ read 0 of %1$ld rows</source>
+        <translation>
+            <numerusform>As suas escolhas guardadas para %2$@ leem 0 de %1$ld linha</numerusform>
+            <numerusform>As suas escolhas guardadas para %2$@ leem 0 de %1$ld linhas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>“%2$@” is already used by %1$ld holdings: the two become one.</source>
+        <translation>
+            <numerusform>“%2$@” já é usado por %1$ld investimento: os dois viram um.</numerusform>
+            <numerusform>“%2$@” já é usado por %1$ld investimentos: os dois viram um.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -19827,5 +19827,53 @@
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>Kelvo 会在其后加上 %@ 和 %@。</translation>
     </message>
+    <message numerus="yes">
+        <source>%2$@ price is %1$ld days old</source>
+        <translation>
+            <numerusform>%2$@ 的价格已有 %1$ld 天未更新</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ ticked %1$ld entries against the statement</source>
+        <translation>
+            <numerusform>%2$@ 根据对账单勾选了 %1$ld 笔分录</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ ticked %1$ld entries that match %3$@</source>
+        <translation>
+            <numerusform>%2$@ 勾选了 %1$ld 笔与 %3$@ 相符的分录</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Due %2$@ · %1$ld days late</source>
+        <translation>
+            <numerusform>到期 %2$@ · 逾期 %1$ld 天</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reached on %2$@, %1$ld days before the deadline. It has stayed there since.</source>
+        <translation>
+            <numerusform>于 %2$@ 达成，比截止日期早 %1$ld 天。此后一直保持。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Use %2$@ · reads %1$ld rows</source>
+        <translation>
+            <numerusform>使用 %2$@ · 可读取 %1$ld 行</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your saved choices for %2$@ read 0 of %1$ld rows</source>
+        <translation>
+            <numerusform>您为 %2$@ 保存的选择在 %1$ld 行中读取了 0 行</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>“%2$@” is already used by %1$ld holdings: the two become one.</source>
+        <translation>
+            <numerusform>“%2$@”已被 %1$ld 项持仓使用：两者将合而为一。</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -55,9 +56,27 @@ public:
         return answers_.emplace(source, std::move(answer)).first->second;
     }
 
+    /// The form of the numerus entry `key` for the count `n` (0 or more), by the plural rule of
+    /// the table's language; none when the table has no such entry. Remembered per key and
+    /// count, in the same bounded store.
+    const std::optional<std::string>& translate(std::string_view key, int n) {
+        std::string remembered(key);
+        remembered.append(1, countSeparator).append(std::to_string(n));
+        if (auto found = answers_.find(remembered); found != answers_.end()) return found->second;
+        if (answers_.size() >= maxRemembered) answers_.clear();
+        const std::string source(key);
+        const QString translated = translator.translate(L10n::context, source.c_str(), nullptr, n);
+        std::optional<std::string> answer;
+        if (!translated.isEmpty()) answer = translated.toStdString();
+        return answers_.emplace(std::move(remembered), std::move(answer)).first->second;
+    }
+
     QTranslator translator;
 
 private:
+    // Joins a numerus key and its count in the remembered answers; no key holds it.
+    static constexpr char countSeparator = '\x1F';
+
     std::unordered_map<std::string, std::optional<std::string>, KeyHash, std::equal_to<>> answers_;
 };
 
@@ -132,6 +151,30 @@ std::string spacedDotsBesideDigits(std::string text) {
         if (!digitBefore && !arabicDigitAt(text, after)) continue;
         text.replace(found, dot.size(), spaced);
     }
+    return text;
+}
+
+// The count Qt's plural rules are asked about for `count`: its size, and beyond what an `int`
+// holds a number with the same last six digits (the rules look at most at the last two), so a
+// huge count still takes the form of "many".
+int pluralCount(std::int64_t count) {
+    const std::uint64_t size = count < 0 ? 0 - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
+    if (size <= 1'000'000'000) return static_cast<int>(size);
+    return static_cast<int>(1'000'000 + size % 1'000'000);
+}
+
+// The text of a translation (or of the English `english` where there is none) with `arguments`
+// filled in: numbers in the interface's digits, a doubled period after an inserted text that
+// ends in one collapsed, and in Arabic the base direction of a translated `key`.
+std::string filledTranslation(std::string_view english, const std::optional<std::string>& translation,
+                              std::string_view key, AppLanguage language, std::span<const FormatArgument> arguments) {
+    std::string text = Placeholders::fill(translation ? *translation : english, arguments, Format::state().textLocale);
+    std::vector<std::string> inserted;
+    for (const FormatArgument& argument : arguments)
+        if (argument.kind() == FormatArgument::Kind::text) inserted.push_back(argument.text());
+    if (!inserted.empty()) text = collapsingRepeatedPeriod(text, inserted);
+    if (isRightToLeft(language)) text = spacedDotsBesideDigits(std::move(text));
+    if (takesRightToLeft(language, translation, key)) return BidiText::withBaseDirection(text, true);
     return text;
 }
 
@@ -225,15 +268,21 @@ std::string L10n::filledText(std::string_view key, std::string_view looked,
             }
         }
     }
-    // Numbers in texts take the number style's marks and the interface language's digits.
-    std::string text = Placeholders::fill(translation ? *translation : key, arguments, Format::state().textLocale);
-    std::vector<std::string> inserted;
-    for (const FormatArgument& argument : arguments)
-        if (argument.kind() == FormatArgument::Kind::text) inserted.push_back(argument.text());
-    if (!inserted.empty()) text = collapsingRepeatedPeriod(text, inserted);
-    if (isRightToLeft(language)) text = spacedDotsBesideDigits(std::move(text));
-    if (takesRightToLeft(language, translation, translated)) return BidiText::withBaseDirection(text, true);
-    return text;
+    return filledTranslation(key, translation, translated, language, arguments);
+}
+
+std::string L10n::countText(std::string_view key, std::string_view one, std::int64_t count,
+                            std::span<const FormatArgument> arguments) {
+    const int n = pluralCount(count);
+    std::optional<std::string> translation;
+    AppLanguage language = AppLanguage::en;
+    {
+        State& s = state();
+        const std::lock_guard guard(s.mutex);
+        language = s.language;
+        if (s.current != nullptr) translation = s.current->translate(key, n);
+    }
+    return filledTranslation(count == 1 ? one : key, translation, key, language, arguments);
 }
 
 std::string L10n::number(std::int64_t value) {

@@ -62,6 +62,18 @@ public:
     /// as a `QString`; this form serves callers with a key known only at run time.
     [[nodiscard]] static std::string text(std::string_view key, std::span<const FormatArgument> arguments = {});
 
+    /// The interface text of a count: `key` is the count text's English "other" form (the key
+    /// of its numerus entry in the tables) and `one` its English form for one. The form the
+    /// interface language's plural rule gives `count` (Qt's rules, as the table's language
+    /// names them: Arabic six forms, French two with 0 as one, Japanese one), filled as `text`
+    /// fills a key with `arguments`. In English, and where the table lacks the key, `one` for a
+    /// count of exactly one and `key` for every other. Counts are sizes: a table's form is
+    /// picked by the count's size, and a form may write its number as a word ("يومان", two
+    /// days), so a signed difference is passed as its size. The count itself is not filled in:
+    /// the caller passes it among `arguments` (see `trn`).
+    [[nodiscard]] static std::string countText(std::string_view key, std::string_view one, std::int64_t count,
+                                               std::span<const FormatArgument> arguments);
+
     /// A whole number as interface texts write one beside their words: no grouping, the
     /// interface language's digits ("12", in Arabic "١٢"). For counts shown on their own
     /// (a group's count, a step's number); amounts and dates have their own formats.

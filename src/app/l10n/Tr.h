@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <concepts>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -31,6 +33,25 @@ template <typename... Arguments>
         const std::array<FormatArgument, sizeof...(Arguments)> filled{detail::trArgument(arguments)...};
         return QString::fromStdString(L10n::text(key, filled));
     }
+}
+
+/// The interface text of a count: the form of the count text `key` that the interface
+/// language's plural rule gives `count` ("%ld days": in French "%ld jour" for 0 and 1, in
+/// Arabic one of six forms), with `count` filled in as the first argument and `arguments`
+/// after it (placeholders of the count first, or positional: "%2$@ · %1$ld days").
+///
+/// Both English forms are written at the call: `key`, the first literal, is the "other" form
+/// and the key of the tables' numerus entry; `one`, the second literal, is the form for one
+/// ("1 day"), shown in English only. scripts/update-translations writes the key as a numerus
+/// entry (one form per form of the language), and the table test wants every form filled. A
+/// form may leave the count's own number out ("يومان"); its other placeholders then name
+/// their positions. Keep a key of its own ("Tomorrow") only where the sentence itself differs.
+template <std::integral Count, typename... Arguments>
+[[nodiscard]] QString trn(std::string_view key, std::string_view one, Count count, const Arguments&... arguments) {
+    const auto counted = static_cast<std::int64_t>(count);
+    const std::array<FormatArgument, sizeof...(Arguments) + 1> filled{FormatArgument(counted),
+                                                                      detail::trArgument(arguments)...};
+    return QString::fromStdString(L10n::countText(key, one, counted, filled));
 }
 
 // The commonest argument lists are compiled once, in Tr.cpp; every other where it is used.

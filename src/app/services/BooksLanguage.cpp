@@ -93,11 +93,9 @@ std::optional<QString> proposalErrorText(const std::optional<ProposalError>& err
 
 QStringList proposalParts(const AgentProposal& proposal, std::optional<LocalDate> openingDate) {
     QStringList parts;
-    // One takes the singular text; every other count goes through the plural's placeholder.
-    const auto count = [](std::size_t n, const QString& one, const QString& many) { return n == 1 ? one : many; };
     const auto n = [](std::size_t size) { return static_cast<long>(size); };
     if (!proposal.accounts.empty()) {
-        parts << count(proposal.accounts.size(), tr("1 account"), tr("%ld accounts", n(proposal.accounts.size())));
+        parts << trn("%ld accounts", "1 account", n(proposal.accounts.size()));
     }
     if (proposal.openingBalances) {
         const std::optional<LocalDate> day =
@@ -106,15 +104,15 @@ QStringList proposalParts(const AgentProposal& proposal, std::optional<LocalDate
                       : tr("Opening balances"));
     }
     if (!proposal.contacts.empty()) {
-        parts << count(proposal.contacts.size(), tr("1 contact"), tr("%ld contacts", n(proposal.contacts.size())));
+        parts << trn("%ld contacts", "1 contact", n(proposal.contacts.size()));
     }
     if (!proposal.taxCodes.empty()) {
-        parts << count(proposal.taxCodes.size(), tr("1 tax code"), tr("%ld tax codes", n(proposal.taxCodes.size())));
+        parts << trn("%ld tax codes", "1 tax code", n(proposal.taxCodes.size()));
     }
     if (proposal.profile) parts << tr("Business profile");
     if (proposal.settings) parts << tr("Settings");
     if (!proposal.rates.empty()) {
-        parts << count(proposal.rates.size(), tr("1 exchange rate"), tr("%ld exchange rates", n(proposal.rates.size())));
+        parts << trn("%ld exchange rates", "1 exchange rate", n(proposal.rates.size()));
     }
     return parts;
 }

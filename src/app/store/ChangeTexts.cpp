@@ -300,7 +300,7 @@ QString changeDetails(const Workspace& books, const ChangeSet& set) {
             }
         }
     }
-    if (set.changes.size() != 1) return kelvo::tr("%ld changes", static_cast<long>(set.changes.size()));
+    if (set.changes.size() != 1) return kelvo::trn("%ld changes", "1 change", static_cast<long>(set.changes.size()));
     const RecordChange& change = set.changes.front();
     if (change.collection == "entries") return entryDetails(books, set, change);
     if (change.collection == "contacts") {

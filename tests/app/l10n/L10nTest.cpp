@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QGuiApplication>
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -275,7 +277,7 @@ TEST_F(L10nTest, ADotBesideArabicIndicDigitsStandsApart) {
     const std::string spaced = "\u2002\u00B7\u2002";
     L10n::use(AppLanguage::ar);
     Format::setLanguage("ar");
-    EXPECT_EQ(L10n::text("in the chat · %ld changes", std::vector<FormatArgument>{3}),
+    EXPECT_EQ(trn("in the chat · %ld changes", "in the chat · 1 change", 3).toStdString(),
               "في المحادثة" + spaced + "٣ تغييرات");
     EXPECT_EQ(L10n::text(untranslatedKey + std::string(" · %@"), std::vector<FormatArgument>{std::string("\u2068Acme\u2069")}),
               untranslatedKey + std::string(" · \u2068Acme\u2069"));
@@ -283,7 +285,78 @@ TEST_F(L10nTest, ADotBesideArabicIndicDigitsStandsApart) {
               "٤" + spaced + "\u2068x\u2069");
     L10n::use(AppLanguage::en);
     Format::setLanguage("en");
-    EXPECT_EQ(L10n::text("in the chat · %ld changes", std::vector<FormatArgument>{3}), "in the chat · 3 changes");
+    EXPECT_EQ(trn("in the chat · %ld changes", "in the chat · 1 change", 3), QStringLiteral("in the chat · 3 changes"));
+}
+
+// A count text takes the form its language's plural rule gives the count, through the real
+// tables: English one and other, French 0 and 1 singular, Arabic its six forms (no number
+// for 1 and 2, the plural for 0 and 3-10, the accusative singular for 11-99, the singular
+// from 100), with the number in the interface's digits.
+TEST_F(L10nTest, CountTextsTakeTheFormOfTheLanguagesPluralRule) {
+    constexpr std::array<std::int64_t, 10> counts = {0, 1, 2, 3, 10, 11, 99, 100, 101, 102};
+    const struct {
+        AppLanguage language;
+        const char* code;
+        std::array<const char*, 10> days;
+        std::array<const char*, 10> added; // "%ld transactions added to %@" with "Acme"
+    } cases[] = {
+        {AppLanguage::en, "en",
+         {"0 days", "1 day", "2 days", "3 days", "10 days", "11 days", "99 days", "100 days", "101 days", "102 days"},
+         {"0 transactions added to Acme", "1 transaction added to Acme", "2 transactions added to Acme",
+          "3 transactions added to Acme", "10 transactions added to Acme", "11 transactions added to Acme",
+          "99 transactions added to Acme", "100 transactions added to Acme", "101 transactions added to Acme",
+          "102 transactions added to Acme"}},
+        {AppLanguage::fr, "fr",
+         {"0 jour", "1 jour", "2 jours", "3 jours", "10 jours", "11 jours", "99 jours", "100 jours", "101 jours",
+          "102 jours"},
+         {"0 transaction ajoutée à Acme", "1 transaction ajoutée à Acme", "2 transactions ajoutées à Acme",
+          "3 transactions ajoutées à Acme", "10 transactions ajoutées à Acme", "11 transactions ajoutées à Acme",
+          "99 transactions ajoutées à Acme", "100 transactions ajoutées à Acme", "101 transactions ajoutées à Acme",
+          "102 transactions ajoutées à Acme"}},
+        {AppLanguage::ar, "ar",
+         {"٠ أيام", "يوم واحد", "يومان", "٣ أيام", "١٠ أيام", "١١ يومًا", "٩٩ يومًا", "١٠٠ يوم", "١٠١ يوم", "١٠٢ يوم"},
+         {"أُضيفت ٠ معاملات إلى Acme", "أُضيفت معاملة واحدة إلى Acme", "أُضيفت معاملتان إلى Acme",
+          "أُضيفت ٣ معاملات إلى Acme", "أُضيفت ١٠ معاملات إلى Acme", "أُضيفت ١١ معاملةً إلى Acme",
+          "أُضيفت ٩٩ معاملةً إلى Acme", "أُضيفت ١٠٠ معاملة إلى Acme", "أُضيفت ١٠١ معاملة إلى Acme",
+          "أُضيفت ١٠٢ معاملة إلى Acme"}},
+    };
+    for (const auto& c : cases) {
+        L10n::use(c.language);
+        Format::setLanguage(c.code);
+        const bool arabic = c.language == AppLanguage::ar;
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            SCOPED_TRACE(std::string(c.code) + " " + std::to_string(counts[i]));
+            const std::string days = trn("%ld days", "1 day", counts[i]).toStdString();
+            EXPECT_EQ(days, arabic ? BidiText::withBaseDirection(c.days[i], true) : c.days[i]);
+            const std::string added =
+                trn("%ld transactions added to %@", "1 transaction added to %2$@", counts[i], "Acme").toStdString();
+            EXPECT_EQ(added, arabic ? BidiText::withBaseDirection(c.added[i], true) : c.added[i]);
+        }
+    }
+    Format::setLanguage("en");
+}
+
+// Counts beyond what Qt's rules take keep the form of their last digits; a count the table
+// lacks falls back to the English forms; German and Japanese take their own forms.
+TEST_F(L10nTest, CountTextsOfHugeCountsAndMissingKeys) {
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    EXPECT_EQ(trn("%ld days", "1 day", std::int64_t{5'000'000'011}).toStdString(),
+              BidiText::withBaseDirection("٥٠٠٠٠٠٠٠١١ يومًا", true));
+    EXPECT_EQ(trn("%ld days", "1 day", std::int64_t{5'000'000'003}).toStdString(),
+              BidiText::withBaseDirection("٥٠٠٠٠٠٠٠٠٣ أيام", true));
+    EXPECT_EQ(trn("%ld things no table has", "1 thing no table has", 1).toStdString(), "1 thing no table has");
+    EXPECT_EQ(trn("%ld things no table has", "1 thing no table has", 4).toStdString(), "٤ things no table has");
+    L10n::use(AppLanguage::de);
+    Format::setLanguage("de");
+    EXPECT_EQ(trn("%ld days", "1 day", 1), QStringLiteral("1 Tag"));
+    EXPECT_EQ(trn("%ld days", "1 day", 0), QStringLiteral("0 Tage"));
+    L10n::use(AppLanguage::ja);
+    Format::setLanguage("ja");
+    EXPECT_EQ(trn("%ld days", "1 day", 1), trn("%ld days", "1 day", 7).replace(QLatin1Char('7'), QLatin1Char('1')));
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+    EXPECT_EQ(trn("%ld days", "1 day", -1), QStringLiteral("-1 days"));
 }
 
 TEST_F(L10nTest, UseSwitchesQtTextsAndLayoutDirection) {

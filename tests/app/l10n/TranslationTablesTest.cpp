@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <map>
 #include <set>
@@ -32,8 +33,14 @@ constexpr std::array<std::string_view, 7> keyCalls = {"tr(",           "trKit(",
                                                       "L10n::string(", "L10n::text(", "localize("};
 // The calls whose first two arguments are a key and the place it is shown in.
 constexpr std::array<std::string_view, 2> contextCalls = {"trc(", "L10n::textInContext("};
+// The calls of count texts: the first literal is the key of a numerus entry, the second the
+// English form for one.
+constexpr std::array<std::string_view, 2> countCalls = {"trn(", "L10n::countText("};
 // The languages with a table: every offered language but English.
 constexpr std::array<std::string_view, 8> tableLanguages = {"ar", "de", "es", "fr", "id", "ja", "pt", "zh_Hans"};
+// The plural forms Qt's rules give each table's language, so each numerus entry's count of forms.
+const std::map<std::string_view, std::size_t> formsOfLanguage = {{"ar", 6}, {"de", 2}, {"es", 2}, {"fr", 2},
+                                                                 {"id", 1}, {"ja", 1}, {"pt", 2}, {"zh_Hans", 1}};
 
 bool isIdentifierCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -138,23 +145,58 @@ void collectContextKeys(std::string_view text, std::set<std::string>& keys) {
     }
 }
 
-std::set<std::string> keysInSources() {
-    std::set<std::string> keys;
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(test::sourceFolder()) / "src")) {
-        const auto extension = entry.path().extension();
-        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::stringstream content;
-        content << in.rdbuf();
-        collectKeys(content.str(), keys);
-        collectContextKeys(content.str(), keys);
-    }
-    return keys;
+// Every count text of `text`: its key with the English forms for one written beside it.
+void collectCountKeys(std::string_view text, std::map<std::string, std::set<std::string>>& keys) {
+    for (std::string_view call : countCalls)
+        for (std::size_t at : callsOf(text, call)) {
+            const auto arguments = argumentLiterals(text, at);
+            for (const std::string& key : arguments.front()) {
+                auto& ones = keys[key];
+                if (arguments.size() > 1) ones.insert(arguments[1].begin(), arguments[1].end());
+            }
+        }
+}
+
+struct SourceKeys {
+    std::set<std::string> plain;
+    std::map<std::string, std::set<std::string>> counts;
+};
+
+const SourceKeys& keysInSources() {
+    static const SourceKeys found = [] {
+        SourceKeys keys;
+        for (const auto& entry : fs::recursive_directory_iterator(fs::path(test::sourceFolder()) / "src")) {
+            const auto extension = entry.path().extension();
+            if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream content;
+            content << in.rdbuf();
+            collectKeys(content.str(), keys.plain);
+            collectContextKeys(content.str(), keys.plain);
+            collectCountKeys(content.str(), keys.counts);
+        }
+        return keys;
+    }();
+    return found;
+}
+
+// Whether the placeholders of a count text's form fit its key's: the same, or the same without
+// those of the count (the first argument), for a form that writes its number as a word.
+bool countFormFits(std::string_view form, std::string_view key) {
+    const auto wanted = Placeholders::of(key);
+    const auto placeholders = Placeholders::of(form);
+    if (placeholders == wanted) return true;
+    std::vector<Placeholders::Placeholder> others;
+    std::copy_if(wanted.begin(), wanted.end(), std::back_inserter(others), [](const auto& p) { return p.argument != 0; });
+    return placeholders == others;
 }
 
 struct Entry {
     std::string translation;
     bool finished = false;
+    /// A numerus entry's forms, in the order of its language's plural rule; empty for the others.
+    std::vector<std::string> forms;
+    bool numerus = false;
 };
 
 // The messages of the translation source `path`, by source text; fails the test on XML errors,
@@ -169,10 +211,12 @@ std::map<std::string, Entry> readTable(const fs::path& path) {
     QXmlStreamReader xml(&file);
     std::string source;
     int sourcesInMessage = 0;
+    bool numerus = false;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) continue;
         if (xml.name() == u"message") {
             sourcesInMessage = 0;
+            numerus = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
         } else if (xml.name() == u"name") {
             EXPECT_EQ(xml.readElementText().toStdString(), "Kelvo") << path;
         } else if (xml.name() == u"source") {
@@ -183,8 +227,20 @@ std::map<std::string, Entry> readTable(const fs::path& path) {
             const auto type = xml.attributes().value(QStringLiteral("type"));
             Entry entry;
             entry.finished = type.isEmpty();
-            entry.translation = xml.readElementText().toStdString();
-            entry.finished = entry.finished && !entry.translation.empty();
+            entry.numerus = numerus;
+            if (numerus) {
+                while (xml.readNextStartElement()) {
+                    if (xml.name() == u"numerusform")
+                        entry.forms.push_back(xml.readElementText().toStdString());
+                    else
+                        xml.skipCurrentElement();
+                }
+                entry.finished = entry.finished && !entry.forms.empty() &&
+                                 std::none_of(entry.forms.begin(), entry.forms.end(), [](const auto& f) { return f.empty(); });
+            } else {
+                entry.translation = xml.readElementText().toStdString();
+                entry.finished = entry.finished && !entry.translation.empty();
+            }
             EXPECT_TRUE(entries.emplace(source, entry).second) << path << " holds twice: " << source;
         }
     }
@@ -203,6 +259,48 @@ TEST(TranslationTablesTest, KeyExtractionReadsLiteralFirstArguments) {
     EXPECT_EQ(keys, (std::set<std::string>{"A", "B \"q\"", "C", "D", "E %@", "F", "G", "H", "I", "J", "K", "L", "M, N"}));
 }
 
+TEST(TranslationTablesTest, CountKeysAreTheFirstLiteralWithTheFormForOneBeside) {
+    std::map<std::string, std::set<std::string>> keys;
+    collectCountKeys(R"(trn("%ld days", "1 day", n); kelvo::trn( "%ld rows, %@",
+        "1 row, %@", rows, name); tr("Plain"); trn(late ? "%ld days late" : "%ld days early", late ? "1 day late"
+        : "1 day early", n); xtrn("no", "no", 1); trn(key, "no", 2); L10n::countText("%ld pages", "1 page", n, a))",
+                     keys);
+    const std::map<std::string, std::set<std::string>> expected = {
+        {"%ld days", {"1 day"}},
+        {"%ld rows, %@", {"1 row, %@"}},
+        {"%ld days late", {"1 day late", "1 day early"}},
+        {"%ld days early", {"1 day late", "1 day early"}},
+        {"%ld pages", {"1 page"}},
+    };
+    EXPECT_EQ(keys, expected);
+    std::set<std::string> plain;
+    collectKeys(R"(trn("%ld days", "1 day", n); tr("Plain"))", plain);
+    EXPECT_EQ(plain, std::set<std::string>{"Plain"});
+}
+
+TEST(TranslationTablesTest, ACountFormMayLeaveOutOnlyItsCount) {
+    const struct {
+        const char* form;
+        const char* key;
+        bool fits;
+    } cases[] = {
+        {"%ld jours", "%ld days", true},
+        {"يومان", "%ld days", true},
+        {"1 invoice, %2$@", "%ld invoices, %@", true},
+        {"1 invoice, %@", "%ld invoices, %@", false}, // would write the count where the name goes
+        {"%2$@ · %1$ld", "%ld invoices, %@", true},
+        {"%@ · %ld", "%ld invoices, %@", false}, // the name where the count goes
+        {"%ld rows", "%ld rows, %@", false},
+        {"%ld of %ld", "%ld of %ld", true},
+        {"one of %2$ld", "%ld of %ld", true},
+        {"%ld %@", "%ld days", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        EXPECT_EQ(countFormFits(c.form, c.key), c.fits);
+    }
+}
+
 TEST(TranslationTablesTest, ContextKeysJoinKeyAndContextInBrackets) {
     std::set<std::string> keys;
     collectContextKeys(R"(trc("Debits", "ledger"); kelvo::trc( "From",
@@ -215,7 +313,7 @@ TEST(TranslationTablesTest, ContextKeysJoinKeyAndContextInBrackets) {
 // Each table holds every key of the sources, translated and finished, with the same
 // placeholders as its key (so no translation can ask for an argument its key never gets).
 TEST(TranslationTablesTest, EveryTableTranslatesEveryKeyWithItsPlaceholders) {
-    const std::set<std::string> keys = keysInSources();
+    const std::set<std::string>& keys = keysInSources().plain;
     ASSERT_FALSE(keys.empty());
     for (std::string_view language : tableLanguages) {
         SCOPED_TRACE(std::string(language));
@@ -228,10 +326,44 @@ TEST(TranslationTablesTest, EveryTableTranslatesEveryKeyWithItsPlaceholders) {
                 continue;
             }
             EXPECT_TRUE(found->second.finished) << "unfinished: " << key;
+            EXPECT_FALSE(found->second.numerus) << "a plain key held as a count text: " << key;
         }
         for (const auto& [source, entry] : table) {
+            if (entry.numerus) continue;
             EXPECT_EQ(Placeholders::of(entry.translation), Placeholders::of(source))
                 << "placeholders differ: " << source << " -> " << entry.translation;
+        }
+    }
+}
+
+// Each count text is a numerus entry of every table with one finished form per plural form of
+// the table's language, each with its key's placeholders (its count's own may be left out, for
+// a number written as a word); the English form for one fits its key alike; and no key is
+// both a count text and a plain text (a plain look-up of a numerus entry finds no form).
+TEST(TranslationTablesTest, EveryTableGivesEveryCountTextAllItsForms) {
+    const SourceKeys& keys = keysInSources();
+    ASSERT_FALSE(keys.counts.empty());
+    for (const auto& [key, ones] : keys.counts) {
+        EXPECT_FALSE(keys.plain.contains(key)) << "both a count text and a plain text: " << key;
+        EXPECT_FALSE(ones.empty()) << "no English form for one: " << key;
+        for (const std::string& one : ones) EXPECT_TRUE(countFormFits(one, key)) << "placeholders differ: " << one;
+    }
+    for (std::string_view language : tableLanguages) {
+        SCOPED_TRACE(std::string(language));
+        const auto table = readTable(fs::path(test::sourceFolder()) / "resources" / "translations" /
+                                     ("kelvo_" + std::string(language) + ".ts"));
+        for (const auto& [key, ones] : keys.counts) {
+            const auto found = table.find(key);
+            if (found == table.end()) {
+                ADD_FAILURE() << "missing count text: " << key;
+                continue;
+            }
+            const Entry& entry = found->second;
+            EXPECT_TRUE(entry.numerus) << "a count text held as a plain key: " << key;
+            EXPECT_TRUE(entry.finished) << "unfinished: " << key;
+            EXPECT_EQ(entry.forms.size(), formsOfLanguage.at(language)) << "forms of: " << key;
+            for (const std::string& form : entry.forms)
+                EXPECT_TRUE(countFormFits(form, key)) << "placeholders differ: " << key << " -> " << form;
         }
     }
 }

@@ -266,7 +266,7 @@ void AccountEditor::refreshLive() {
     const int characters = ChartRows::characterCount(QString::fromStdString(form_.account.name));
     if (counter_) {
         counter_->setVisible(characters >= 45);
-        counter_->setText(kelvo::tr("%ld characters", characters));
+        counter_->setText(kelvo::trn("%ld characters", "1 character", characters));
     }
     if (nameHint_) nameHint_->setVisible(cleaned.name.empty());
     if (primary_)
@@ -428,10 +428,9 @@ QWidget* AccountEditor::buildForm() {
         moneyColumn->addWidget(segments);
         QString text;
         if (onlyBank) text = kelvo::tr("Locked while it does this job.");
-        else if (standing.kindLocked && standing.entries == 1)
-            text = kelvo::tr("1 entry uses it, so the kind stays %@.", AccountForm::title(form_.money));
         else if (standing.kindLocked)
-            text = kelvo::tr("%ld entries use it, so the kind stays %@.", standing.entries, AccountForm::title(form_.money));
+            text = kelvo::trn("%ld entries use it, so the kind stays %@.", "1 entry uses it, so the kind stays %2$@.",
+                              standing.entries, AccountForm::title(form_.money));
         else if (form_.money != AccountForm::Money::none) text = kelvo::tr("Shows on Banking and can be reconciled.");
         else text = kelvo::tr("A bank, cash or card account shows on Banking and can be reconciled.");
         moneyColumn->addWidget(note(text, money));

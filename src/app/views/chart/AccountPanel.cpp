@@ -420,7 +420,7 @@ void AccountPanel::rebuild() {
                                                                          Format::state().language))
                             : QStringLiteral("—"));
     if (activity.posted > 0)
-        fact(textKey("Used by"), activity.posted == 1 ? kelvo::tr("1 entry") : kelvo::tr("%ld entries", activity.posted));
+        fact(textKey("Used by"), kelvo::trn("%ld entries", "1 entry", activity.posted));
     if (account.isBank) {
         const std::optional<LocalDate> through = reconciledThrough(books, account.id);
         fact(textKey("Last reconciled"),

@@ -36,7 +36,7 @@ QString moneyText(const Decimal& amount, const CurrencyCode& currency) {
 // The group sheets take the height their content needs: no least height of their own.
 constexpr double contentHeight = 0;
 
-QString countText(int count) { return count == 1 ? kelvo::tr("1 account") : kelvo::tr("%ld accounts", count); }
+QString countText(int count) { return kelvo::trn("%ld accounts", "1 account", count); }
 
 // The merge preview: both groups and their counts, and the balance they will hold together.
 class MergePreview : public QWidget {

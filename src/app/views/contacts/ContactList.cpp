@@ -169,7 +169,7 @@ void ContactListView::mouseReleaseEvent(QMouseEvent* event) {
 namespace ContactRowPainter {
 
 int termsWidth() {
-    const int needed = Painting::textWidth(Theme::uiSmall(), kelvo::tr("%ld days to pay", 999)) + 1;
+    const int needed = Painting::textWidth(Theme::uiSmall(), kelvo::trn("%ld days to pay", "1 day to pay", 999)) + 1;
     return std::max(static_cast<int>(ContactsPage::termsWidth), needed);
 }
 

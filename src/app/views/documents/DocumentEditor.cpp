@@ -74,7 +74,7 @@ class DayChip : public TextButton {
 public:
     DayChip(std::int64_t days, QWidget* parent)
         : TextButton(QString::fromStdString(L10n::number(days)), ColorRole::textPrimary, Theme::amount(12), parent) {
-        setToolTip(kelvo::tr("%ld days", days));
+        setToolTip(kelvo::trn("%ld days", "1 day", days));
         setMinimumWidth(28);
     }
     void setOutlined(bool outlined) {
@@ -266,9 +266,9 @@ QWidget* DocumentEditor::buildFields() {
     menu->setToolTip(kelvo::tr("Due in 7, 15, 30 or 45 days"));
     std::vector<DropdownItem> presets;
     for (const std::int64_t days : duePresets) {
-        presets.push_back({kelvo::tr("In %ld days", days), std::nullopt, false, std::nullopt, false, [this, days] {
-                               edit([&](EditorForm& form) { form.dueDate = form.issueDate.addingDays(days); });
-                           }});
+        presets.push_back(
+            {kelvo::trn("In %ld days", "In 1 day", days), std::nullopt, false, std::nullopt, false,
+             [this, days] { edit([&](EditorForm& form) { form.dueDate = form.issueDate.addingDays(days); }); }});
     }
     menu->setProps({std::move(presets), 180, false});
     dueMenu_ = menu;

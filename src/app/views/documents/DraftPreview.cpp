@@ -176,8 +176,7 @@ void DraftPreview::showPages() {
         delete item->widget();
         delete item;
     }
-    count_->setText(pages_.count < 2 ? trKit("1 page · not saved yet")
-                                     : kelvo::tr("%ld pages · not saved yet", static_cast<std::int64_t>(pages_.count)));
+    count_->setText(kelvo::trn("%ld pages · not saved yet", "1 page · not saved yet", std::max(pages_.count, 1)));
     for (int i = 0; i < std::max(pages_.count, 1); ++i) pagesLayout_->addWidget(new PageView(&pages_, i, column_));
 }
 

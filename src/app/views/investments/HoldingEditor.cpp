@@ -237,7 +237,8 @@ void HoldingEditor::refresh() {
         tile->update();
     }
     typeHint_->setVisible(locked);
-    typeHint_->setText(trades == 1 ? kelvo::tr("Locked: it has 1 trade") : kelvo::tr("Locked: it has %ld trades", trades));
+    typeHint_->setText(trades == 1 ? kelvo::tr("Locked: it has 1 trade")
+                                   : kelvo::trn("Locked: it has %ld trades", "Locked: it has 1 trade", trades));
     name_->setProps({QString::fromStdString(form_.name), textKey("e.g. Apple"), true, Qt::AlignLeading});
     symbol_->setProps({QString::fromStdString(form_.symbol), textKey("Optional"), true, Qt::AlignLeading});
     unitRow_->setVisible(!countsMoney);

@@ -25,7 +25,7 @@ NamePicker::Props holdingNamePickerProps(const Workspace& books, HoldingNameKind
     props.empty = QString::fromUtf8(place ? textKey("Nothing yet. Type a broker, bank or wallet to add it.")
                                           : textKey("No groups yet. Type a name, e.g. Company treasury."));
     if (place) props.footer = QString::fromUtf8(textKey("Holdings held at the same place group together on Investments."));
-    props.countLabel = [](int count) { return count == 1 ? kelvo::tr("1 holding") : kelvo::tr("%ld holdings", count); };
+    props.countLabel = [](int count) { return kelvo::trn("%ld holdings", "1 holding", count); };
     const Workspace* source = &books;
     props.existing = [source, kind](const std::string& typed) { return existingHoldingName(*source, typed, kind); };
     return props;

@@ -444,8 +444,8 @@ void TransactionsView::refresh() {
                            NoticeTone::neutral, std::nullopt, std::nullopt});
     footer_->setVisible(anyListed && searching);
     if (searching)
-        footerText_->setText(shown_.size() == 1 ? kelvo::tr("1 entry matches “%@”.", termText)
-                                                : kelvo::tr("%ld entries match “%@”.", static_cast<int>(shown_.size()), termText));
+        footerText_->setText(kelvo::trn("%ld entries match “%@”.",
+                                        "1 entry matches “%2$@”.", static_cast<int>(shown_.size()), termText));
 
     const bool replaces = anyListed && selected && contentWidth < 960;
     const double panelWidth = std::min(contentWidth - 560, 480.0);

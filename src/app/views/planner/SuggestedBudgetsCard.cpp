@@ -90,8 +90,9 @@ double SuggestedBudgetsCard::tableTop() const { return headingHeight + 16; }
 void SuggestedBudgetsCard::refresh() {
     const std::size_t count = chosen().size();
     // A finished text: the button finds no key for it and shows it as it is.
-    create_->setProps({count == 1 ? kelvo::tr("Create 1 budget")
-                                  : kelvo::tr("Create %ld budgets", static_cast<std::int64_t>(count)),
+    create_->setProps({count == 1
+                           ? kelvo::tr("Create 1 budget")
+                           : kelvo::trn("Create %ld budgets", "Create 1 budget", static_cast<std::int64_t>(count)),
                        QStringLiteral("checkmark"), ColorRole::systemBlue, ColorRole::white, false, count > 0});
     const double table = suggestedHead + suggestedRow * static_cast<double>(spent_.size()) +
                          unspentRow * static_cast<double>(unspent_.size());
@@ -208,8 +209,8 @@ void SuggestedBudgetsCard::paintEvent(QPaintEvent*) {
     Decimal total;
     for (const auto& [id, amount] : list) total += amount;
     const QString money = PlannerText::money(total, books_->reporting());
-    const QString footer = list.size() == 1 ? kelvo::tr("1 budget · %@ a month", money)
-                                            : kelvo::tr("%ld budgets · %@ a month", static_cast<std::int64_t>(list.size()), money);
+    const QString footer = kelvo::trn("%ld budgets · %@ a month",
+                                      "1 budget · %2$@ a month", static_cast<std::int64_t>(list.size()), money);
     RowPaint::line(painter, page.at(0, top + height + 16, width() / 2, 32), footer, Theme::uiSmall(), ColorRole::textSecondary);
 }
 

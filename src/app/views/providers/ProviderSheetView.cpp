@@ -608,7 +608,7 @@ QWidget* ProviderSheetView::buildModels(QWidget*& footer) {
                 needsPrices ? kelvo::tr("Found %ld models at %@. Prices aren’t listed there: add them so costs and the "
                                         "monthly limit work.",
                                         count, host)
-                            : kelvo::tr("Found %ld models at %@.", count, host),
+                            : kelvo::trn("Found %ld models at %@.", "Found 1 model at %2$@.", count, host),
                 Theme::uiSmall(), ColorRole::textSecondary, true, content));
         else
             layout->addWidget(new SymbolText(QStringLiteral("exclamationmark.triangle"),

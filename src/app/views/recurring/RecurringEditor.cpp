@@ -928,7 +928,7 @@ void RecurringEditor::refreshLines() {
         }
     }
     const auto count = static_cast<std::int64_t>(form_.lines.size());
-    p.linesCount->setText(count == 1 ? kelvo::tr("1 line") : kelvo::tr("%ld lines", count));
+    p.linesCount->setText(kelvo::trn("%ld lines", "1 line", count));
     const std::optional<BusinessDocument> document = form_.linesDocument();
     p.totals->setVisible(document.has_value());
     if (document) {
@@ -1022,7 +1022,8 @@ void RecurringEditor::refresh() {
         ASelect::Props terms;
         terms.options.push_back({QVariant(qlonglong(0)), kelvo::tr("Due on receipt").toStdString()});
         for (const int days : {7, 14, 15, 30, 45, 60})
-            terms.options.push_back({QVariant(qlonglong(days)), kelvo::tr("%ld days to pay", days).toStdString()});
+            terms.options.push_back(
+                {QVariant(qlonglong(days)), kelvo::trn("%ld days to pay", "1 day to pay", days).toStdString()});
         terms.selection = QVariant(qlonglong(form_.dueDays));
         p.terms->setProps(terms);
         p.documentRateRow->setVisible(foreign);

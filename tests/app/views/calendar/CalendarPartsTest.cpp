@@ -404,7 +404,7 @@ TEST(ComingUpTest, TheDraftsFooterCountsTheRunsDue) {
     std::vector<DueRecurringRow> runs = {{"Rent", day("2026-06-01"), dec("-1200")}};
     footer = ComingUpModel::draftsFooter(runs, usd);
     EXPECT_EQ(footer.status, "1 recurring item due");
-    EXPECT_EQ(footer.question, "Create 1 drafts for recurring items due by today?");
+    EXPECT_EQ(footer.question, "Create 1 draft for recurring items due by today?");
     ASSERT_EQ(footer.rows.size(), 1U);
     EXPECT_EQ(footer.rows[0], (ComingUpModel::DraftsFooter::Row{"Rent · Jun 1", "−$1,200.00", ColorRole::negative}));
     for (int i = 0; i < 7; ++i) runs.push_back({"Fee", day("2026-06-02"), Decimal()});

@@ -93,7 +93,7 @@ TEST(CalendarViewsTest, ADayOpensItsPopoverAndANewTransactionOnIt) {
     auto* popover = screen.popovers()[0]->findChild<DayPopover*>();
     ASSERT_TRUE(popover);
     EXPECT_EQ(popover->rows()->rowCount(), 1U);
-    EXPECT_EQ(popover->view().count, "1 items · all booked");
+    EXPECT_EQ(popover->view().count, "1 item · booked");
     screen.click(popover->findChild<QWidget*>(QStringLiteral("dayPopoverNew")));
     EXPECT_FALSE(cell->isPopoverOpen());
     EXPECT_EQ(screen.store.state<EntryState>().newEntryDate, day("2026-06-10"));

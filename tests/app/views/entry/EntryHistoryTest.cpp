@@ -155,7 +155,7 @@ TEST(HistorySectionTest, TheNewestFiveShowAndTheRestIsInActivity) {
     ASSERT_TRUE(model.has_value());
     EXPECT_EQ(model->count, QStringLiteral("6 changes"));
     EXPECT_EQ(model->steps.size(), 5u);
-    EXPECT_EQ(model->earlier, QStringLiteral("1 earlier changes in Activity"));
+    EXPECT_EQ(model->earlier, QStringLiteral("1 earlier change in Activity"));
     EXPECT_EQ(model->steps[0].title, QStringLiteral("Changed by you"));
     EXPECT_EQ(model->steps[0].undo, HistorySection::Undo::confirmUndo);
     EXPECT_EQ(model->steps[1].undo, HistorySection::Undo::none); // only the newest offers it

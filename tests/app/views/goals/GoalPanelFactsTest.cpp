@@ -45,7 +45,7 @@ TEST(GoalPanelFactsTest, FactsFollowTheKindAndState) {
     const Goal target = goal(Kind::target, cash, Dir::atLeast, "1000");
     const std::vector<FactCase> cases = {
         {"breached since today counts one day", detail(status(guardrail, "500", S::breached), "2026-12-31"), 2,
-         QStringLiteral("Over the limit"), QStringLiteral("1 days"), ColorRole::textPrimary},
+         QStringLiteral("Over the limit"), QStringLiteral("1 day"), ColorRole::textPrimary},
         {"breached ten days", detail(status(guardrail, "500", S::breached), "2026-12-21"), 2, QStringLiteral("Over the limit"),
          QStringLiteral("10 days"), ColorRole::textPrimary},
         {"breached now in red", detail(status(guardrail, "500", S::breached)), 0, QStringLiteral("Now"),
@@ -96,7 +96,7 @@ TEST(GoalPanelFactsTest, SentencesReadTheVerdict) {
         {"met on the deadline", detail(status(target, "1200", S::met, "1"), "2026-06-30"),
          QStringLiteral("Reached on Jun 30, 2026. It has stayed there since.")},
         {"met a day early", detail(status(target, "1200", S::met, "1"), "2026-06-29"),
-         QStringLiteral("Reached on Jun 29, 2026, 1 days before the deadline. It has stayed there since.")},
+         QStringLiteral("Reached on Jun 29, 2026, 1 day before the deadline. It has stayed there since.")},
         {"met through the look-back", detail(status(target, "1200", S::met, "1")),
          QStringLiteral("Reached, and it has held for two years or more.")},
         {"breached without since", detail(status(goal(Kind::guardrail, cash, Dir::atMost, "1000"), "1500", S::breached)),

@@ -188,7 +188,7 @@ TEST(ProviderSheetTest, TheResultCardForEachOutcome) {
     AIModel noTools = model("y");
     noTools.tools = false;
     EXPECT_EQ(describe({{}, {usesTools, model("z")}, true}, bearer).title, QStringLiteral("Key works · tools work · 2 models found"));
-    EXPECT_EQ(describe({{}, {model("z")}, true}, bearer).title, QStringLiteral("Connected · 1 models found"));
+    EXPECT_EQ(describe({{}, {model("z")}, true}, bearer).title, QStringLiteral("Connected · 1 model found"));
     EXPECT_EQ(describe({{}, {noTools}, true}, bearer).title, QStringLiteral("Key works, but the model can’t use tools"));
     EXPECT_EQ(describe({{}, {}, false}, bearer).title, QStringLiteral("Connected, but no list of models"));
     EXPECT_EQ(describe({AIConnectionCheck::Outcome::of(Case::timeout), {}, false}, bearer).fixes.size(), 1u);

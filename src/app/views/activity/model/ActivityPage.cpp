@@ -180,12 +180,15 @@ bool showsBanner(const ActivityBasis& basis, const ActivityPageState& state) {
 }
 
 QString bannerText(std::size_t awaiting) {
-    return kelvo::tr("%ld changes by AI apps are waiting for you to look over. They’re already in your books; undo any you don’t want.",
-                     static_cast<long>(awaiting));
+    return kelvo::trn("%ld changes by AI apps are waiting for you to look over. They’re already in your books; undo any "
+                      "you don’t want.",
+                      "1 change by AI apps is waiting for you to look over. It’s already in your books; undo it if you "
+                      "don’t want it.",
+                      static_cast<long>(awaiting));
 }
 
 QString countText(std::size_t shown) {
-    return shown == 1 ? kelvo::tr("1 change") : kelvo::tr("%ld changes", static_cast<long>(shown));
+    return kelvo::trn("%ld changes", "1 change", static_cast<long>(shown));
 }
 
 } // namespace ActivityPage

@@ -71,7 +71,8 @@ QString detailText(const ActivityBasis& basis, const ActivityItem& item) {
             return kelvo::tr("Undone by you at %@", time);
         }
     }
-    if (item.sets.size() > 1) return kelvo::tr("in the chat · %ld changes", static_cast<long>(item.sets.size()));
+    if (item.sets.size() > 1)
+        return kelvo::trn("in the chat · %ld changes", "in the chat · 1 change", static_cast<long>(item.sets.size()));
     const QString& details = basis.facts(lead).details;
     if (lead.author.via == std::optional<std::string>("chat")) {
         const QString chat = kelvo::tr("in the chat");

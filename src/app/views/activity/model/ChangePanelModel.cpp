@@ -336,8 +336,9 @@ ChangePanelView panel(const AppStore& store, const std::vector<const ChangeSet*>
     for (auto set = sets.rbegin(); set != sets.rend(); ++set)
         for (const RecordChange* change : cardOrder(**set)) records.emplace_back(*set, change);
     const std::size_t count = records.size();
-    const QString label = count == 1 || sets.size() == 1 ? kelvo::tr("What changed")
-                                                         : kelvo::tr("%ld changes", static_cast<long>(count));
+    const QString label = count == 1 || sets.size() == 1
+                              ? kelvo::tr("What changed")
+                              : kelvo::trn("%ld changes", "1 change", static_cast<long>(count));
     view.sectionLabel = QLocale(QString::fromStdString(Format::state().language)).toUpper(label);
     const bool all = showAll || count <= cardsBeforeShowAll;
     const std::size_t shown = all ? count : cardsBeforeShowAll;

@@ -85,7 +85,7 @@ double listLimit(std::optional<double> windowHeight) {
 }
 
 DeclineAll declineAll(std::size_t count) {
-    return DeclineAll{tr("Decline %ld changes?", static_cast<long>(count)),
+    return DeclineAll{trn("Decline %ld changes?", "Decline 1 change?", static_cast<long>(count)),
                       tr("Nothing in them is made. The agents are told they were declined.")};
 }
 

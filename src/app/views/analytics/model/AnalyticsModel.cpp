@@ -33,7 +33,7 @@ bool beganInsideRange(const AnalyticsModel& model) {
 
 QString AnalyticsModel::rangeLabel() const {
     if (beganInsideRange(*this)) return kelvo::tr("since %@", AnalyticsText::date(rangeFrom(), "yMMM"));
-    return kelvo::tr("%ld months", range);
+    return kelvo::trn("%ld months", "1 month", range);
 }
 
 QString AnalyticsModel::rangeShort() const {

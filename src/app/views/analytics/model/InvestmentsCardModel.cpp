@@ -12,7 +12,7 @@ Card card(const AnalyticsModel& m) {
     using AnalyticsText::money;
     const InvestmentSummary summary = investmentSummary(m.workspace(), m.asOf);
     Card result;
-    result.note = summary.openCount == 1 ? kelvo::tr("1 holding") : kelvo::tr("%ld holdings", summary.openCount);
+    result.note = kelvo::trn("%ld holdings", "1 holding", summary.openCount);
     result.caption =
         kelvo::tr("Value · prices %@", AnalyticsText::date(summary.latestPriceDate.value_or(m.asOf), "MMMd", false));
     result.value = money(summary.value, m.c);

@@ -28,8 +28,9 @@ MoveRow placeholder(const AnalyticsModel& m, bool started) {
     row.started = started;
     row.placeholder = true;
     const bool beganInside = m.booked().size() < static_cast<std::size_t>(m.range);
-    row.title = kelvo::tr("None in the last %@", beganInside ? kelvo::tr("months")
-                                                              : kelvo::tr("%ld months", static_cast<std::int64_t>(m.range)));
+    row.title = kelvo::tr("None in the last %@",
+                          beganInside ? kelvo::tr("months")
+                                      : kelvo::trn("%ld months", "1 month", static_cast<std::int64_t>(m.range)));
     row.amount = money(Decimal(), m.c);
     row.amountRole = ColorRole::textTertiary;
     return row;
@@ -67,7 +68,7 @@ std::optional<Link> sourceLink(const RevenueSource& source) {
 }
 
 QString entries(std::int64_t count) {
-    return count == 1 ? kelvo::tr("1 entry") : kelvo::tr("%ld entries", count);
+    return kelvo::trn("%ld entries", "1 entry", count);
 }
 
 Card card(const AnalyticsModel& m) {
@@ -177,7 +178,7 @@ Card card(const AnalyticsModel& m) {
         // One run of figures: kept in its own order inside a right-to-left interface.
         result.boxAmount = AnalyticsText::isolated(money(mrr, m.c) + QStringLiteral(" · ARR ") +
                                                    AnalyticsText::compact(mrr * Decimal(12), m.c));
-        const QString itemsText = items == 1 ? kelvo::tr("1 recurring item") : kelvo::tr("%ld recurring items", items);
+        const QString itemsText = kelvo::trn("%ld recurring items", "1 recurring item", items);
         const QString cover = operating.signum() > 0
                                   ? kelvo::tr("cover %@ of %@’s operating cost.", AnalyticsText::percent(mrr / operating),
                                               AnalyticsText::date(m.month, "LLLL"))

@@ -28,7 +28,7 @@ Decimal sumOf(const std::vector<ProfitPeriod>& periods, Field field) {
 }
 
 QString monthsOfBooks(std::size_t count) {
-    return count == 1 ? kelvo::tr("1 month of books") : kelvo::tr("%ld months of books", static_cast<std::int64_t>(count));
+    return kelvo::trn("%ld months of books", "1 month of books", static_cast<std::int64_t>(count));
 }
 
 } // namespace
@@ -70,7 +70,7 @@ std::array<TrendTile, 4> tiles(const AnalyticsModel& m) {
                             fell ? CardChip::Tone::negative : CardChip::Tone::positive,
                             fell ? QStringLiteral("arrow.down.right") : QStringLiteral("arrow.up.right")};
     } else if (bookedCount == static_cast<std::size_t>(m.range)) {
-        revenueTile.chip.text = kelvo::tr("No full %ld months before to compare", static_cast<std::int64_t>(bookedCount));
+        revenueTile.chip.text = kelvo::trn("No full %ld months before to compare", "No full month before to compare", static_cast<std::int64_t>(bookedCount));
     } else {
         revenueTile.chip.text = monthsOfBooks(bookedCount);
     }
@@ -109,7 +109,8 @@ std::array<TrendTile, 4> tiles(const AnalyticsModel& m) {
         cashTile.chip.text = kelvo::tr("No spending yet");
     }
     cashTile.chip.tone = runway < Decimal(3) ? CardChip::Tone::negative : CardChip::Tone::neutral;
-    cashTile.context = banks == 1 ? kelvo::tr("In 1 bank account") : kelvo::tr("Across %ld bank accounts", banks);
+    cashTile.context = banks == 1 ? kelvo::tr("In 1 bank account")
+                                  : kelvo::trn("Across %ld bank accounts", "Across 1 bank account", banks);
     cashTile.series = spark(valuesOf(booked, cashOf), cashTile.value);
     cashTile.target = TrendTile::Target::banking;
 

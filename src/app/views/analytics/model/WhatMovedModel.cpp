@@ -92,7 +92,7 @@ Card card(const AnalyticsModel& m) {
     if (!rest.isZero()) {
         Row row;
         row.title = kelvo::tr("Everything else");
-        row.note = kelvo::tr("%ld smaller changes", static_cast<std::int64_t>(drivers.size() - shownDrivers));
+        row.note = kelvo::trn("%ld smaller changes", "1 smaller change", static_cast<std::int64_t>(drivers.size() - shownDrivers));
         row.amount = money(rest, m.c, true);
         row.role = changeRole(rest);
         result.rows.push_back(std::move(row));

@@ -63,7 +63,7 @@ void addAgentWork(Items& items, AppStore& store, const Workspace& books) {
     for (const auto& [agent, changes] : byAgent) {
         const QString sub = changes.size() == 1
                                 ? pendingTitle(*changes.front())
-                                : tr("%ld changes to approve or decline", static_cast<long>(changes.size()));
+                                : trn("%ld changes to approve or decline", "1 change to approve or decline", static_cast<long>(changes.size()));
         items.push_back({"pending-" + agent, QStringLiteral("sparkles"), ColorRole::info,
                          tr("%@ is waiting for you", agent), sub, textKey("Review"), AttentionGroup::ai, std::nullopt,
                          false, std::nullopt, showing(store, EditorSheet{sheets::Pending{}})});
@@ -74,7 +74,7 @@ void addAgentWork(Items& items, AppStore& store, const Workspace& books) {
         const ChangeSet& only = review.front();
         const QString title = review.size() == 1
                                   ? tr("%@: %@", only.author.name, store.changeTitle(only))
-                                  : tr("%ld changes by AI apps to look over", static_cast<long>(review.size()));
+                                  : trn("%ld changes by AI apps to look over", "1 change by AI apps to look over", static_cast<long>(review.size()));
         items.push_back({"review", QStringLiteral("sparkles"), ColorRole::info, title,
                          tr("Already in your books · each can be undone"), textKey("Review"), AttentionGroup::ai,
                          std::nullopt, false, std::nullopt, onStore(store, [](AppStore& s) {
@@ -129,7 +129,7 @@ DocumentItems documentItems(AppStore& store, const Workspace& books, LocalDate t
         result.overdue = AttentionItem{"overdue",
                                        QStringLiteral("exclamationmark.shield"),
                                        ColorRole::negative,
-                                       count == 1 ? tr("1 invoice overdue") : tr("%ld invoices overdue", count),
+                                       trn("%ld invoices overdue", "1 invoice overdue", count),
                                        overdueNumbers.join(QStringLiteral(", ")),
                                        textKey("Open"),
                                        AttentionGroup::money,
@@ -255,7 +255,8 @@ std::vector<AttentionItem> investmentAttention(AppStore& store, const Workspace&
         items.push_back(
             {"price-" + position.holding.id.toString(), QStringLiteral("tag"), ColorRole::warning,
              position.price
-                 ? tr("%@ price is %ld days old", name, static_cast<long>(today.daysSince(position.price->date)))
+                 ? trn("%2$@ price is %1$ld days old", "%2$@ price is 1 day old",
+                       static_cast<long>(today.daysSince(position.price->date)), name)
                  : tr("%@ has no price yet", name),
              tr("Its value on Investments and in your reports is out of date"), textKey("Update"),
              AttentionGroup::books, std::nullopt, false, std::nullopt, showing(store, EditorSheet{sheets::Prices{}})});
@@ -294,11 +295,11 @@ std::vector<AttentionItem> investmentAttention(AppStore& store, const Workspace&
     items.push_back(
         {"revalue-" + monthEnd.toString(), QStringLiteral("arrow.triangle.2.circlepath"), ColorRole::textSecondary,
          tr("Revalue investments for %@", Format::formatted(monthEnd, "LLLL", true, Format::state().language)),
-         count == 1 ? tr("1 holding at market hasn’t been revalued for the month end")
-                    : tr("%ld holdings at market haven’t been revalued for the month end", count),
+         trn("%ld holdings at market haven’t been revalued for the month end",
+             "1 holding at market hasn’t been revalued for the month end", count),
          textKey("Revalue"), AttentionGroup::books, std::nullopt, false,
          AttentionConfirm{count == 1 ? tr("Revalue 1 holding at %@ market prices?", day)
-                                     : tr("Revalue %ld holdings at %@ market prices?", count, day),
+                                     : trn("Revalue %ld holdings at %@ market prices?", "Revalue 1 holding at %2$@ market prices?", count, day),
                           tr("Revalue")},
          onStore(store, [monthEnd](AppStore& s) {
              s.perform(QStringLiteral("Couldn’t revalue the investments"),

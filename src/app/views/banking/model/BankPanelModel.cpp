@@ -207,7 +207,7 @@ CardBalance cardBalance(const BankingBooks& figures, const Account& account) {
             parts.push_back(tr("since %@", date(*spending.since,
                                                  spending.since->year() == figures.today().year() ? "MMMd" : "yMMMd")));
         }
-        parts.push_back(spending.entries == 1 ? tr("1 entry") : tr("%ld entries", spending.entries));
+        parts.push_back(trn("%ld entries", "1 entry", spending.entries));
         result.rows.push_back({tr("Spent since last payment"), BidiText::joined(parts),
                                money(spending.amount, reporting), ColorRole::textPrimary});
     }
@@ -302,7 +302,7 @@ Statements statements(const BankingBooks& figures, const Account& account) {
     } else {
         result.lastImport = BidiText::joined({tr("Last import %@", date(facts->through, "MMMd")),
                                               QString::fromStdString(facts->file),
-                                              facts->rows == 1 ? tr("1 row") : tr("%ld rows", facts->rows)});
+                                              trn("%ld rows", "1 row", facts->rows)});
     }
     return result;
 }

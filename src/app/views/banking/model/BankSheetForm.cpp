@@ -158,8 +158,8 @@ QString kindHint(const Form& form, const Facts& facts) {
     if (!facts.kindLocked)
         return tr("Bank and cash are assets in Cash and bank. A card is a liability in Credit cards, shown as owed.");
     const QString kind = BankingText::kindTitle(form.kind);
-    return facts.entries == 1 ? tr("1 entry uses it, so the kind stays %@.", kind)
-                              : tr("%ld entries use it, so the kind stays %@.", facts.entries, kind);
+    return trn("%ld entries use it, so the kind stays %@.",
+               "1 entry uses it, so the kind stays %2$@.", facts.entries, kind);
 }
 
 bool canRemove(const Form& form, const Facts& facts, const CurrencyCode& currency) {

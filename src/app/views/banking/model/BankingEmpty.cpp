@@ -15,7 +15,7 @@ std::vector<Candidate> candidates(const BankingBooks& figures) {
         const int count = figures.liveEntryCount(account->id);
         QStringList parts{tr("Asset")};
         if (account->group) parts.push_back(accountGroupText(*account->group));
-        parts.push_back(count == 1 ? tr("1 entry") : tr("%ld entries", count));
+        parts.push_back(trn("%ld entries", "1 entry", count));
         result.push_back({account->id, QString::fromStdString(account->displayName()), BidiText::joined(parts)});
     }
     return result;

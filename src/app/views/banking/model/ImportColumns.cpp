@@ -68,8 +68,11 @@ Reading reading(const StatementMapping& mapping, const CSVTable& table) {
 Status status(const Reading& reading, bool saved, const QString& bankName, int fileRows) {
     const QString warning = QStringLiteral("exclamationmark.triangle");
     if (reading.unread && saved)
-        return {tr("Your saved choices for %@ read 0 of %ld rows", BankingText::named(bankName), fileRows), warning};
-    if (reading.unread) return {tr("These choices read 0 of %ld rows", fileRows), warning};
+        return {trn("Your saved choices for %2$@ read 0 of %1$ld rows", "Your saved choices for %2$@ read 0 of 1 row",
+                    fileRows, BankingText::named(bankName)),
+                warning};
+    if (reading.unread)
+        return {trn("These choices read 0 of %ld rows", "These choices read 0 of 1 row", fileRows), warning};
     if (reading.complete)
         return {tr("Found dates, descriptions and amounts in %ld of %ld rows",
                    static_cast<long>(reading.lines.lines.size()), fileRows),
@@ -93,8 +96,8 @@ std::optional<QString> skippedWarning(const Reading& reading) {
         shown.push_back(QString::fromStdString(L10n::number(rows[i])));
     QString list = ListText::joined(shown);
     if (rows.size() > 8) list += QStringLiteral("…");
-    if (rows.size() == 1) return tr("1 row has no readable date or amount and will be skipped: %@", list);
-    return tr("%ld rows have no readable date or amount and will be skipped: %@", static_cast<long>(rows.size()), list);
+    return trn("%ld rows have no readable date or amount and will be skipped: %@",
+               "1 row has no readable date or amount and will be skipped: %2$@", static_cast<long>(rows.size()), list);
 }
 
 UnreadNotice unreadNotice(const Reading& reading, const StatementMapping& mapping, const CSVTable& table, bool saved,
@@ -116,8 +119,8 @@ UnreadNotice unreadNotice(const Reading& reading, const StatementMapping& mappin
                             "and how it is written.");
     }
     if (notice.fix) {
-        notice.fixTitle = tr("Use %@ · reads %ld rows", ImportSheetModel::pattern(notice.fix->order),
-                             static_cast<long>(notice.fix->rows));
+        notice.fixTitle = trn("Use %2$@ · reads %1$ld rows", "Use %2$@ · reads 1 row",
+                              static_cast<long>(notice.fix->rows), ImportSheetModel::pattern(notice.fix->order));
     }
     return notice;
 }
@@ -162,7 +165,7 @@ QString footerNote(bool unread, const QString& bankName, bool hasBank) {
 }
 
 QString reviewTitle(std::size_t lines) {
-    return lines == 1 ? tr("Review 1 row") : tr("Review %ld rows", static_cast<long>(lines));
+    return lines == 1 ? tr("Review 1 row") : trn("Review %ld rows", "Review 1 row", static_cast<long>(lines));
 }
 
 } // namespace kelvo::ImportColumns

@@ -55,8 +55,8 @@ std::optional<StatementImportResult> runStatementImport(AppStore& store, std::sp
 }
 
 QString headline(const StatementImportResult& result, const QString& bankName) {
-    if (result.added.size() == 1) return tr("1 transaction added to %@", BankingText::named(bankName));
-    return tr("%ld transactions added to %@", static_cast<long>(result.added.size()), BankingText::named(bankName));
+    return trn("%ld transactions added to %@", "1 transaction added to %2$@", static_cast<long>(result.added.size()),
+               BankingText::named(bankName));
 }
 
 QString summary(const StatementImportResult& result) {

@@ -175,7 +175,9 @@ Footer footer(const Counts& counts, const CurrencyCode& currency) {
         if (!counts.moneyOut.isZero()) parts.push_back(tr("Out %@", BankingText::money(counts.moneyOut, currency, true)));
         result.totals = BidiText::joined(parts);
     }
-    result.button = counts.ready == 1 ? tr("Import 1 transaction") : tr("Import %ld transactions", static_cast<long>(counts.ready));
+    result.button = counts.ready == 1
+                        ? tr("Import 1 transaction")
+                        : trn("Import %ld transactions", "Import 1 transaction", static_cast<long>(counts.ready));
     result.canImport = counts.ready > 0;
     return result;
 }
@@ -191,7 +193,8 @@ std::optional<QString> reason(const std::optional<ImportSuggestion::Reason>& rea
     switch (reason->kind) {
     case ImportSuggestion::Reason::Kind::rule: return tr("From your rule");
     case ImportSuggestion::Reason::Kind::history:
-        return reason->count == 1 ? tr("Like 1 past entry") : tr("Like %ld past entries", reason->count);
+        return reason->count == 1 ? tr("Like 1 past entry")
+                                  : trn("Like %ld past entries", "Like 1 past entry", reason->count);
     case ImportSuggestion::Reason::Kind::contact: return tr("Used with this contact before");
     }
     return std::nullopt;

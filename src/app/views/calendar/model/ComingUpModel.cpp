@@ -100,12 +100,10 @@ DraftsFooter draftsFooter(const std::vector<DueRecurringRow>& preview, const Cur
     const long count = static_cast<long>(preview.size());
     if (count == 0)
         footer.status = tr("Up to date");
-    else if (count == 1)
-        footer.status = tr("1 recurring item due");
     else
-        footer.status = tr("%ld recurring items due", count);
+        footer.status = trn("%ld recurring items due", "1 recurring item due", count);
     footer.enabled = count > 0;
-    footer.question = tr("Create %ld drafts for recurring items due by today?", count);
+    footer.question = trn("Create %ld drafts for recurring items due by today?", "Create 1 draft for recurring items due by today?", count);
     for (std::size_t i = 0; i < preview.size() && i < 8; ++i) {
         const DueRecurringRow& run = preview[i];
         footer.rows.push_back({BidiText::joined({QString::fromStdString(run.name), CalendarText::date(run.date, "MMMd")}),
@@ -113,7 +111,7 @@ DraftsFooter draftsFooter(const std::vector<DueRecurringRow>& preview, const Cur
                                run.amount.isNegative() ? ColorRole::negative : ColorRole::positive});
     }
     if (count > 8) footer.more = tr("and %ld more", count - 8);
-    footer.confirm = tr("Create %ld drafts", count);
+    footer.confirm = trn("Create %ld drafts", "Create 1 draft", count);
     return footer;
 }
 

@@ -22,7 +22,7 @@ View view(LocalDate day, const std::vector<const CalendarEvent*>& events, const 
     if (events.empty())
         result.count = tr("Nothing on this day");
     else
-        result.count = booked == count ? tr("%ld items · all booked", count) : tr("%ld items", count);
+        result.count = booked == count ? trn("%ld items · all booked", "1 item · booked", count) : trn("%ld items", "1 item", count);
     const Decimal net = in + out;
     if (!net.isZero()) {
         result.net = CalendarText::money(net, currency, true);

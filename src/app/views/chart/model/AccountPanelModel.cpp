@@ -35,7 +35,7 @@ QString date(LocalDate day, std::string_view pattern, bool standalone = false) {
     return QString::fromStdString(Format::formatted(day, pattern, standalone, Format::state().language));
 }
 
-QString entries(int count) { return count == 1 ? tr("one entry") : tr("%ld entries", count); }
+QString entries(int count) { return count == 1 ? tr("one entry") : trn("%ld entries", "1 entry", count); }
 
 LocalDate fiscalStart(const Workspace& books, LocalDate asOf) {
     const int month = std::clamp(books.tax.fiscalYearStartMonth, 1, 12);

@@ -105,7 +105,7 @@ std::optional<LocalDate> pickedAsOf(LocalDate picked, LocalDate today) {
 std::string_view trimmedQuery(std::string_view query) { return UnicodeText::trimmingBlanks(query); }
 
 QString countsText(int accountCount, int archivedHidden) {
-    return BidiText::joined({accountCount == 1 ? tr("1 account") : tr("%ld accounts", accountCount),
+    return BidiText::joined({trn("%ld accounts", "1 account", accountCount),
                              archivedHidden > 0 ? tr("%ld archived hidden", archivedHidden) : QString()});
 }
 
@@ -113,9 +113,9 @@ Summary summary(const ChartTree& tree, std::optional<AccountType> tabType, std::
                 const CurrencyCode& reporting) {
     Summary result;
     if (!trimmedQuery(query).empty()) {
-        const QString accounts = tree.shownCount == 1 ? tr("1 account") : tr("%ld accounts", tree.shownCount);
+        const QString accounts = trn("%ld accounts", "1 account", tree.shownCount);
         const int groupCount = tree.shownGroups();
-        const QString groups = groupCount == 1 ? tr("1 group") : tr("%ld groups", groupCount);
+        const QString groups = trn("%ld groups", "1 group", groupCount);
         SummaryFigure matches;
         matches.label = textKey("Matches");
         matches.text = (groupCount != 0 ? tr("%@ in %@", accounts, groups) : accounts).toStdString();
@@ -164,9 +164,8 @@ std::optional<QString> scopeLine(const ChartTree& tree, std::string_view query, 
     const std::string_view q = trimmedQuery(query);
     if (q.empty() || tree.shownCount == 0) return std::nullopt;
     const QString typed = QString::fromUtf8(q.data(), static_cast<qsizetype>(q.size()));
-    const QString matches = tree.shownCount == 1
-                                ? tr("1 account matches “%@” in its name, code or group.", typed)
-                                : tr("%ld accounts match “%@” in their name, code or group.", tree.shownCount, typed);
+    const QString matches = trn("%ld accounts match “%@” in their name, code or group.",
+                                "1 account matches “%2$@” in its name, code or group.", tree.shownCount, typed);
     return matches + QLatin1Char(' ') + archiveNote(showArchived);
 }
 

@@ -154,7 +154,8 @@ int groupAccountCount(const Workspace& books, AccountType type, std::string_view
 
 QString removeGroupMessage(int count) {
     return count == 1 ? tr("Its account stays and moves out of the group. Nothing in the books changes.")
-                      : tr("Its %ld accounts stay and move out of the group. Nothing in the books changes.", count);
+                      : trn("Its %ld accounts stay and move out of the group. Nothing in the books changes.",
+                            "Its account stays and moves out of the group. Nothing in the books changes.", count);
 }
 
 } // namespace kelvo::ChartRows

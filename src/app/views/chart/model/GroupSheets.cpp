@@ -14,7 +14,7 @@ namespace kelvo::GroupSheets {
 QString subtitle(const std::string& name, int count, AccountType type) {
     const QString section = tr(PickerOptions::sectionTitle(type));
     return BidiText::joined(
-        {accountGroupText(name), count == 1 ? tr("1 account in %@", section) : tr("%ld accounts in %@", count, section)});
+        {accountGroupText(name), trn("%ld accounts in %@", "1 account in %2$@", count, section)});
 }
 
 GroupFigures figures(const Workspace& books, const ChartBalances& balances, AccountType type, const std::string& name) {
@@ -50,7 +50,8 @@ Rename rename(const Workspace& books, AccountType type, const std::string& name,
 }
 
 QString renameNote(int count) {
-    return (count == 1 ? tr("Renames it on its account.") : tr("Renames it on all %ld accounts.", count)) +
+    return (count == 1 ? tr("Renames it on its account.")
+                       : trn("Renames it on all %ld accounts.", "Renames it on its account.", count)) +
            QLatin1Char(' ') + tr("Nothing in the books changes.");
 }
 

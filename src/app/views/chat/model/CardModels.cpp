@@ -171,7 +171,8 @@ EntryLines entryLines(const Context& context, const JournalEntry& entry) {
         result.lines.push_back(
             {account, q(Format::plain(line.reportingAmount(scale).magnitude(), shownScale))});
     }
-    if (entry.lines.size() > 4) result.more = tr("+%ld more lines", static_cast<long>(entry.lines.size() - 4));
+    if (entry.lines.size() > 4)
+        result.more = trn("+%ld more lines", "+1 more line", static_cast<long>(entry.lines.size() - 4));
     return result;
 }
 
@@ -205,7 +206,7 @@ std::optional<std::pair<QString, ColorRole>> documentBadge(const Context& contex
     const LocalDate today = context.store.today();
     if (overdueAmount(document, today, codes) > Decimal()) {
         const std::int64_t days = std::max<std::int64_t>(1, today.daysSince(document.dueDate));
-        return std::pair(tr("%ld d late", days), ColorRole::negative);
+        return std::pair(trn("%ld d late", "1 d late", days), ColorRole::negative);
     }
     if (refundDue(document, codes) > Decimal()) return std::pair(tr("Refund due"), ColorRole::warning);
     return std::pair(tr("Due %@", dateText(document.dueDate, "MMMd")), ColorRole::textSecondary);
@@ -475,7 +476,7 @@ Card documentCard(const Context& context, const ChatMessage& message, const Uuid
         const std::size_t lines = document->lines.size();
         card.pieces.emplace_back(note(BidiText::joined(
             {dateText(document->issueDate, "yMMMd"), tr("due %@", dateText(document->dueDate, "yMMMd")),
-             lines == 1 ? tr("1 line") : tr("%ld lines", static_cast<long>(lines))})));
+             trn("%ld lines", "1 line", static_cast<long>(lines))})));
         if (problem) card.pieces.emplace_back(note(*problem, "exclamationmark.triangle", ColorRole::negative));
         if (draft) card.pieces.emplace_back(note(waitNote(context, AgentArea::documents, message), "info.circle"));
         if (draft) card.buttons.push_back(button(textKey("Decline"), "xmark", Action::declineDocument));
@@ -763,7 +764,7 @@ Card overdueCard(const Context& context, DocumentKind kind) {
             row.name = contact ? q(contact->name) : QString();
             row.number = numberOf(*each.document);
             row.due = dateText(each.from, "MMMd");
-            row.late = tr("%ld d late", today.daysSince(each.from));
+            row.late = trn("%ld d late", "1 d late", today.daysSince(each.from));
             row.amount = money(each.open, each.document->currency);
             if (each.document->currency != books.reporting && each.document->rate > Decimal())
                 row.converted = QStringLiteral("≈ ") +
@@ -772,8 +773,8 @@ Card overdueCard(const Context& context, DocumentKind kind) {
             table.rows.push_back(std::move(row));
         }
         const auto count = static_cast<long>(late.size());
-        table.count = bills ? (count == 1 ? tr("1 bill") : tr("%ld bills", count))
-                            : (count == 1 ? tr("1 invoice") : tr("%ld invoices", count));
+        table.count = bills ? (trn("%ld bills", "1 bill", count))
+                            : (trn("%ld invoices", "1 invoice", count));
         table.total = money(total, books.reporting);
         if (late.size() >= 4) table.shown = tr("%ld of %ld shown · oldest first", 3L, count);
         card.pieces.emplace_back(std::move(table));
@@ -865,7 +866,8 @@ std::vector<Item> items(const Context& context, const ChatMessage& message) {
         case K::pending: item.card = pendingCard(context, message, ref.record); break;
         case K::moreEntries:
             item.kind = Item::Kind::moreEntries;
-            item.moreText = tr("%ld more entries posted in this reply", static_cast<long>(ref.count));
+            item.moreText = trn("%ld more entries posted in this reply", "1 more entry posted in this reply",
+                                static_cast<long>(ref.count));
             break;
         case K::failure: {
             const ChatStep* step = nullptr;

@@ -40,7 +40,7 @@ Menu menu(const std::vector<ChatThread>& threads, const QString& query, const Uu
         Row row;
         row.id = thread.id;
         row.title = title;
-        row.subtitle = BidiText::joined({when, tr("%ld messages", questions(thread))});
+        row.subtitle = BidiText::joined({when, trn("%ld messages", "1 message", questions(thread))});
         row.dot = Pickers::appColor(thread.backend);
         row.isCurrent = thread.id == current;
         result.groups[group].rows.push_back(std::move(row));
@@ -49,7 +49,8 @@ Menu menu(const std::vector<ChatThread>& threads, const QString& query, const Uu
     if (result.groups.empty())
         result.empty = threads.empty() ? tr("Chats you have here are kept for these books.") : tr("No chat matches.");
     result.footer = historyDays < 1 ? tr("Kept on this computer until you clear them")
-                                    : tr("Kept %ld days on this computer · change in Settings", historyDays);
+                                    : trn("Kept %ld days on this computer · change in Settings",
+                                          "Kept 1 day on this computer · change in Settings", historyDays);
     return result;
 }
 

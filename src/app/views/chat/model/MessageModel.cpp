@@ -92,12 +92,12 @@ QString seconds(double value) {
 QString summary(const ChatMessage& message, const std::vector<ChatStep>& steps) {
     QStringList parts;
     if (!steps.empty())
-        parts << (steps.size() == 1 ? tr("Used 1 tool") : tr("Used %ld tools", static_cast<long>(steps.size())));
+        parts << (steps.size() == 1 ? tr("Used 1 tool") : trn("Used %ld tools", "Used 1 tool", static_cast<long>(steps.size())));
     const int failed = failures(steps);
     if (failed == 0) {
         if (message.thinking && !message.thinking->empty()) parts << tr("Thought it through");
     } else {
-        parts << (failed == 1 ? tr("1 failed") : tr("%ld failed", static_cast<long>(failed)));
+        parts << (trn("%ld failed", "1 failed", static_cast<long>(failed)));
     }
     if (message.seconds) parts << seconds(*message.seconds);
     return BidiText::joined(parts);

@@ -75,8 +75,9 @@ std::optional<Revalue> revalue(const Workspace& books, LocalDate date) {
         return step;
     }
     QStringList parts;
-    if (step.stale == 1) parts << tr("1 price is older than %@", day);
-    else if (step.stale > 1) parts << tr("%ld prices are older than %@", static_cast<std::int64_t>(step.stale), day);
+    if (step.stale >= 1)
+        parts << trn("%ld prices are older than %@", "1 price is older than %2$@",
+                     static_cast<std::int64_t>(step.stale), day);
     parts << tr("change to book %@", FigureText::money(step.total, books.reporting, true));
     step.line = BidiText::joined(parts);
     return step;
@@ -88,10 +89,10 @@ Drafts drafts(const Workspace& books, LocalDate date) {
         ++found.count;
         if (!found.earliest || entry.date < *found.earliest) found.earliest = entry.date;
     }
-    if (found.count == 1) found.text = tr("1 draft is dated on or before then. It can’t be posted after closing.");
-    else if (found.count > 1)
-        found.text = tr("%ld drafts are dated on or before then. They can’t be posted after closing.",
-                        static_cast<std::int64_t>(found.count));
+    if (found.count >= 1)
+        found.text = trn("%ld drafts are dated on or before then. They can’t be posted after closing.",
+                         "1 draft is dated on or before then. It can’t be posted after closing.",
+                         static_cast<std::int64_t>(found.count));
     return found;
 }
 

@@ -184,8 +184,9 @@ std::vector<Fact> facts(const Contact& contact, const std::optional<QString>& us
     if (contact.email) lines.push_back({textKey("Email"), text(*contact.email), true});
     if (contact.phone) lines.push_back({textKey("Phone"), ContactsPage::leftToRight(*contact.phone)});
     if (contact.address) lines.push_back({textKey("Address"), text(*contact.address)});
-    lines.push_back({textKey("Terms"), contact.paymentTermsDays ? tr("%ld days to pay", *contact.paymentTermsDays)
-                                                                : tr("Not set")});
+    lines.push_back({textKey("Terms"), contact.paymentTermsDays
+                                           ? trn("%ld days to pay", "1 day to pay", *contact.paymentTermsDays)
+                                           : tr("Not set")});
     if (usualAccount) lines.push_back({textKey("Usual account"), *usualAccount});
     if (contact.currency) lines.push_back({textKey("Currency"), text(contact.currency->rawValue())});
     if (contact.taxID) lines.push_back({textKey("Tax ID"), ContactsPage::leftToRight(*contact.taxID)});

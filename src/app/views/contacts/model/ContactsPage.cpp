@@ -117,8 +117,7 @@ std::vector<SummaryFigure> figures(const List& list) {
 
 QString countLine(std::size_t shown, std::size_t total) {
     if (shown == total) {
-        if (shown == 1) return tr("1 contact");
-        return tr("%ld contacts", static_cast<std::int64_t>(shown));
+        return trn("%ld contacts", "1 contact", static_cast<std::int64_t>(shown));
     }
     return tr("%ld of %ld contacts", static_cast<std::int64_t>(shown), static_cast<std::int64_t>(total));
 }
@@ -160,7 +159,8 @@ RowView rowView(const Row& row, const CurrencyCode& currency, const std::optiona
     view.name = QString::fromStdString(contact.name);
     const std::optional<QString> detail = firstDetail(contact);
     view.detail = detail ? *detail : tr("No email or phone yet");
-    view.terms = contact.paymentTermsDays ? tr("%ld days to pay", *contact.paymentTermsDays) : QStringLiteral("—");
+    view.terms = contact.paymentTermsDays ? trn("%ld days to pay", "1 day to pay", *contact.paymentTermsDays)
+                                          : QStringLiteral("—");
     view.lastActivity =
         row.summary.lastActivity
             ? QString::fromStdString(Format::formatted(*row.summary.lastActivity, "MMMd", false, Format::state().language))

@@ -32,20 +32,20 @@ QString scheduleTitle(const RecurringItem& item) {
     struct Title {
         QString operator()(const frequency::Weekly&) const {
             if (every == 1) return tr("Weekly");
-            return every == 2 ? tr("Every 2 weeks") : tr("Every %ld weeks", every);
+            return every == 2 ? tr("Every 2 weeks") : trn("Every %ld weeks", "Every week", every);
         }
         QString operator()(const frequency::Monthly&) const {
             if (every == 1) return tr("Monthly");
-            return every == 3 ? tr("Quarterly") : tr("Every %ld months", every);
+            return every == 3 ? tr("Quarterly") : trn("Every %ld months", "Every month", every);
         }
         QString operator()(const frequency::Quarterly&) const {
-            return every == 1 ? tr("Quarterly") : tr("Every %ld months", every * 3);
+            return every == 1 ? tr("Quarterly") : trn("Every %ld months", "Every month", every * 3);
         }
         QString operator()(const frequency::Yearly&) const {
-            return every == 1 ? tr("Yearly") : tr("Every %ld years", every);
+            return every == 1 ? tr("Yearly") : trn("Every %ld years", "Every year", every);
         }
         QString operator()(const frequency::Daily&) const {
-            return every == 1 ? tr("Daily") : tr("Every %ld days", every);
+            return every == 1 ? tr("Daily") : trn("Every %ld days", "Every day", every);
         }
         std::int64_t every;
     };
@@ -104,7 +104,7 @@ DocumentRowStatus status(const DocumentListRow& row, const RowInputs& inputs, bo
             result.badges.push_back({tr("%ld d", late), ColorRole::negative, ColorRole::negativeSubtle,
                                      QStringLiteral("exclamationmark")});
         else
-            result.badges.push_back({late == 1 ? tr("1 day late") : tr("%ld days late", late), ColorRole::negative,
+            result.badges.push_back({trn("%ld days late", "1 day late", late), ColorRole::negative,
                                      ColorRole::negativeSubtle});
     }
     return result;
@@ -128,12 +128,14 @@ std::vector<SubtitlePart> subtitle(const DocumentListRow& row, const RowInputs& 
             break;
         case QuoteStatus::open:
             if (isExpired(document, inputs.today)) {
-                add(tr("expired %ld days ago", daysBetween(document.dueDate, inputs.today)), ColorRole::warning);
+                add(trn("expired %ld days ago", "expired 1 day ago", daysBetween(document.dueDate, inputs.today)),
+                    ColorRole::warning);
                 add(tr("no reply"));
             } else {
                 const std::int64_t days = daysBetween(inputs.today, document.dueDate);
-                add(days == 1 ? tr("valid 1 more day")
-                              : (days == 0 ? tr("valid until today") : tr("valid %ld more days", days)));
+                add(days == 1
+                        ? tr("valid 1 more day")
+                        : (days == 0 ? tr("valid until today") : trn("valid %ld more days", "valid 1 more day", days)));
                 add(tr("made %@", shortDate(document.issueDate)));
             }
             break;
@@ -157,7 +159,7 @@ std::vector<SubtitlePart> subtitle(const DocumentListRow& row, const RowInputs& 
                                                                            : std::nullopt)
                 add(qs(*name));
         } else if (accounts.size() > 1) {
-            add(tr("%ld accounts", static_cast<std::int64_t>(accounts.size())));
+            add(trn("%ld accounts", "1 account", static_cast<std::int64_t>(accounts.size())));
         }
         return parts;
     }
@@ -166,7 +168,8 @@ std::vector<SubtitlePart> subtitle(const DocumentListRow& row, const RowInputs& 
         return parts;
     }
     if (document.status == DocumentStatus::draft) {
-        add(tr("%ld days to pay once issued", daysBetween(document.issueDate, document.dueDate)));
+        add(trn("%ld days to pay once issued", "1 day to pay once issued",
+                daysBetween(document.issueDate, document.dueDate)));
         return parts;
     }
     if (row.term && row.term->term) add(tr("Term %ld of %ld", *row.term->term, row.term->count));
@@ -174,7 +177,7 @@ std::vector<SubtitlePart> subtitle(const DocumentListRow& row, const RowInputs& 
         inputs.tab != "All") {
         const std::int64_t days = daysBetween(inputs.today, row.dueDate);
         if (days == 1) add(tr("in 1 day"));
-        else if (days > 1) add(tr("in %ld days", days));
+        else if (days > 1) add(trn("in %ld days", "in 1 day", days));
     }
     if (document.reference) {
         const std::string_view reference = trimmingSpacesAndTabs(*document.reference);

@@ -17,11 +17,6 @@ namespace DocumentsPageModel {
 
 namespace {
 
-// "1 quote" for one, else the many form with the count (0 included).
-QString countPhrase(std::int64_t count, std::string_view one, std::string_view many) {
-    return count == 1 ? tr(one) : tr(many, count);
-}
-
 SummaryFigure figure(std::string label, const Decimal& amount, ListTone tone) {
     SummaryFigure result;
     result.label = std::move(label);
@@ -225,7 +220,7 @@ Summary summary(const Workspace& books, DocumentKind kind, std::string_view tab,
         }
         result.figures = {figure(textKey("Awaiting reply"), awaiting, ListTone::neutral),
                           figure(textKey("Expired"), expired, ListTone::warning), figure(textKey("Accepted this year"), accepted, tone)};
-        result.trailing = countPhrase(count, textKey("1 quote"), textKey("%ld quotes"));
+        result.trailing = trn("%ld quotes", "1 quote", count);
         return result;
     }
     if (tab == "Drafts") {
@@ -237,7 +232,7 @@ Summary summary(const Workspace& books, DocumentKind kind, std::string_view tab,
             sum += gross(*d);
         }
         result.figures = {figure(textKey("Drafts"), sum, ListTone::neutral)};
-        result.trailing = BidiText::joined({countPhrase(count, textKey("1 draft"), textKey("%ld drafts")), tr("not in your books")});
+        result.trailing = BidiText::joined({trn("%ld drafts", "1 draft", count), tr("not in your books")});
         return result;
     }
     if (tab == "Paid") {
@@ -249,7 +244,7 @@ Summary summary(const Workspace& books, DocumentKind kind, std::string_view tab,
             sum += gross(*d);
         }
         result.figures = {figure(textKey("Paid"), sum, tone), figure(textKey("Paid last 30 days"), paidRecently(books, documents, today, 30), tone)};
-        result.trailing = countPhrase(count, textKey("1 paid"), textKey("%ld paid"));
+        result.trailing = trn("%ld paid", "1 paid", count);
         return result;
     }
     // The open rows are those the groups show: overdue, due soon and later.
@@ -289,10 +284,9 @@ Summary summary(const Workspace& books, DocumentKind kind, std::string_view tab,
         const std::vector<DocumentListRow> allOpen = unpaidDocuments(books, copies, today, 7).open();
         result.figures = {figure(textKey("Billed"), billed, ListTone::neutral), figure(textKey("Paid"), paid, tone),
                           figure(invoices ? textKey("Outstanding") : textKey("To pay"), reportingTotal(books, allOpen), ListTone::neutral)};
-        result.trailing = invoices ? countPhrase(count, textKey("1 invoice"), textKey("%ld invoices"))
-                                   : countPhrase(count, textKey("1 bill"), textKey("%ld bills"));
+        result.trailing = invoices ? trn("%ld invoices", "1 invoice", count) : trn("%ld bills", "1 bill", count);
         if (voided > 0)
-            result.trailing = BidiText::joined({result.trailing, countPhrase(voided, textKey("1 voided"), textKey("%ld voided"))});
+            result.trailing = BidiText::joined({result.trailing, trn("%ld voided", "1 voided", voided)});
         return result;
     }
     std::unordered_set<Uuid> distinct;
@@ -304,7 +298,7 @@ Summary summary(const Workspace& books, DocumentKind kind, std::string_view tab,
     result.trailing = tr("%ld open", static_cast<std::int64_t>(distinct.size()));
     if (draftRows > 0)
         result.trailing = BidiText::joined(
-            {result.trailing, countPhrase(static_cast<std::int64_t>(draftRows), textKey("1 draft"), textKey("%ld drafts"))});
+            {result.trailing, trn("%ld drafts", "1 draft", static_cast<std::int64_t>(draftRows))});
     return result;
 }
 

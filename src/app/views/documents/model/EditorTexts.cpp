@@ -64,7 +64,7 @@ std::optional<QString> summary(const EditorForm& form, const EditorDerived& deri
         return !line.description.empty() || !line.price.empty();
     });
     QStringList parts;
-    parts << (filled == 1 ? tr("1 line") : tr("%ld lines", static_cast<std::int64_t>(filled)));
+    parts << (trn("%ld lines", "1 line", static_cast<std::int64_t>(filled)));
     parts << tr("Total %@", money(*derived.builtTotal, form.currency));
     if (const std::optional<std::string> booked = form.converted(books, *derived.builtTotal))
         parts << FigureText::isolated(QStringLiteral("≈ ") + qs(*booked));
@@ -162,8 +162,8 @@ QString dueLabel(const EditorForm& form) { return form.isQuote() ? tr("Valid unt
 
 QString dueCaption(const EditorForm& form) {
     const std::int64_t days = editorDays(form.issueDate, form.dueDate);
-    if (days > 0) return tr("in %ld days", days);
-    if (days < 0) return tr("%ld days before", -days);
+    if (days > 0) return trn("in %ld days", "in 1 day", days);
+    if (days < 0) return trn("%ld days before", "1 day before", -days);
     return tr("same day");
 }
 

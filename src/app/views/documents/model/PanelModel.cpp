@@ -76,12 +76,12 @@ struct DuePhrase {
     ColorRole role;
 };
 DuePhrase duePhrase(std::int64_t days) {
-    if (days == -1) return {tr("1 day late"), QStringLiteral("exclamationmark.circle"), ColorRole::negative};
-    if (days < -1) return {tr("%ld days late", -days), QStringLiteral("exclamationmark.circle"), ColorRole::negative};
+    if (days < 0)
+        return {trn("%ld days late", "1 day late", -days), QStringLiteral("exclamationmark.circle"),
+                ColorRole::negative};
     const QString symbol = QStringLiteral("calendar.badge.clock");
     if (days == 0) return {tr("today"), symbol, ColorRole::warning};
-    if (days == 1) return {tr("in 1 day"), symbol, ColorRole::warning};
-    return {tr("in %ld days", days), symbol, ColorRole::warning};
+    return {trn("in %ld days", "in 1 day", days), symbol, ColorRole::warning};
 }
 
 } // namespace
@@ -146,7 +146,7 @@ void statusLine(TitleBlock& block, const BusinessDocument& document, const Panel
                 return;
             }
             const std::int64_t days = daysBetween(inputs.today, document.dueDate);
-            const QString left = days == 0 ? tr("last day") : (days == 1 ? tr("1 day left") : tr("%ld days left", days));
+            const QString left = days == 0 ? tr("last day") : (trn("%ld days left", "1 day left", days));
             set(tr("Awaiting reply · valid until %@ · %@", shortDate(document.dueDate), left), "doc.badge.clock",
                 ColorRole::info);
             return;
@@ -207,7 +207,8 @@ void statusLine(TitleBlock& block, const BusinessDocument& document, const Panel
     if (bill)
         set(tr("Draft · due %@ once entered", shortDate(document.dueDate)), "circle.dashed", ColorRole::textSecondary);
     else
-        set(tr("Draft · %ld days to pay once issued", daysBetween(document.issueDate, document.dueDate)),
+        set(trn("Draft · %ld days to pay once issued", "Draft · 1 day to pay once issued",
+                daysBetween(document.issueDate, document.dueDate)),
             "circle.dashed", ColorRole::textSecondary);
 }
 
@@ -345,7 +346,7 @@ std::vector<Fact> facts(const BusinessDocument& document, const PanelInputs& inp
             text(textKey("For bill"), qs(credited->number));
         } else {
             QString due = longDate(document.dueDate);
-            if (term >= 1) due = BidiText::joined({due, tr("%ld days", term)});
+            if (term >= 1) due = BidiText::joined({due, trn("%ld days", "1 day", term)});
             text(textKey("Due"), due);
         }
         std::set<Uuid> accounts;
@@ -354,7 +355,7 @@ std::vector<Fact> facts(const BusinessDocument& document, const PanelInputs& inp
             const Account* account = accountOf(books, *accounts.begin());
             text(textKey("Account"), account ? qs(account->displayName()) : QStringLiteral("—"));
         } else {
-            text(textKey("Account"), tr("%ld accounts", static_cast<std::int64_t>(accounts.size())));
+            text(textKey("Account"), trn("%ld accounts", "1 account", static_cast<std::int64_t>(accounts.size())));
         }
         if (hasReference) text(textKey("Reference"), qs(*document.reference));
         contactFact(textKey("Vendor"));
@@ -382,7 +383,7 @@ LinesCard linesCard(const BusinessDocument& document, const Workspace& books, bo
     const int decimals = document.currency.minorUnits();
     const std::size_t count = document.lines.size();
     LinesCard card;
-    card.detail = count == 1 ? tr("1 line") : tr("%ld lines", static_cast<std::int64_t>(count));
+    card.detail = trn("%ld lines", "1 line", static_cast<std::int64_t>(count));
     const std::size_t visible = showsAllLines || count <= 5 ? count : 5;
     for (std::size_t i = 0; i < visible; ++i) {
         const DocumentLine& line = document.lines[i];
@@ -408,7 +409,9 @@ LinesCard linesCard(const BusinessDocument& document, const Workspace& books, bo
         card.lines.push_back(std::move(row));
     }
     if (count >= 6) {
-        card.toggle = showsAllLines ? tr("Show fewer lines") : tr("Show %ld more lines", static_cast<std::int64_t>(count - 5));
+        card.toggle = showsAllLines
+                          ? tr("Show fewer lines")
+                          : trn("Show %ld more lines", "Show 1 more line", static_cast<std::int64_t>(count - 5));
         card.toggleUp = showsAllLines;
     }
     const Decimal discount = discountTotal(document);
@@ -433,14 +436,13 @@ std::pair<QString, ColorRole> termStatus(const BusinessDocument& document, const
     if (document.status != DocumentStatus::issued) return {tr("Scheduled"), ColorRole::textTertiary};
     if (installment.open.isZero()) return {tr("Paid"), ColorRole::positive};
     const std::int64_t days = daysBetween(inputs.today, installment.dueDate);
-    if (days == -1) return {tr("1 day late"), ColorRole::negative};
-    if (days < -1) return {tr("%ld days late", -days), ColorRole::negative};
+    if (days < 0) return {trn("%ld days late", "1 day late", -days), ColorRole::negative};
     if (installment.billed) {
         if (installment.open < installment.amount)
             return {tr("Part paid · %@ left", money(installment.open, document.currency)), ColorRole::warning};
         if (days == 0) return {tr("Due today"), ColorRole::textTertiary};
         if (days == 1) return {tr("in 1 day"), ColorRole::textTertiary};
-        return {tr("in %ld days", days), ColorRole::textTertiary};
+        return {trn("in %ld days", "in 1 day", days), ColorRole::textTertiary};
     }
     return {tr("Billed on %@", shortDate(installment.dueDate)), ColorRole::textTertiary};
 }
@@ -455,7 +457,7 @@ PlanSection planSection(const BusinessDocument& document, const PanelInputs& inp
             ? nextInstallment(document, codes)
             : std::nullopt;
     PlanSection section;
-    section.detail = terms.size() == 1 ? tr("1 term") : tr("%ld terms", static_cast<std::int64_t>(terms.size()));
+    section.detail = trn("%ld terms", "1 term", static_cast<std::int64_t>(terms.size()));
     if (open) section.left = tr("%@ left", money(balance(document, codes), document.currency));
     for (const Installment& installment : terms) {
         const std::int64_t number = installment.term.value_or(1);
@@ -719,7 +721,7 @@ std::optional<JournalRow> journalRow(const BusinessDocument& document, const Wor
         row.entry = entry;
         const std::size_t lines = entry->lines.size();
         row.text = BidiText::joined({tr("Journal entry %@", entry->number),
-                                     lines == 1 ? tr("1 line") : tr("%ld lines", static_cast<std::int64_t>(lines))});
+                                     trn("%ld lines", "1 line", static_cast<std::int64_t>(lines))});
         row.balanced = entry->totalDebits(2) == entry->totalCredits(2);
         return row;
     }

@@ -25,7 +25,8 @@ MoneyModel moneyModel(const EntryEditor& editor, const EntryBooks& books, const 
     money.wasCategory = EntryTracking::wasCategory(editor, books);
     money.lastTimeHint = MoneyForm::lastTimeHint(editor, books);
     if (editor.currency != books.reporting()) money.rateLine = RateLine::line(editor, books);
-    if (editor.splits.size() >= 2) money.splitCount = kelvo::tr("%ld lines", static_cast<long>(editor.splits.size()));
+    if (editor.splits.size() >= 2)
+        money.splitCount = kelvo::trn("%ld lines", "1 line", static_cast<long>(editor.splits.size()));
     money.suggested = OpenDocumentMatch::suggestedDocument(editor, books);
     if (money.suggested) money.callout = OpenDocumentMatch::callout(*money.suggested, incoming, books);
     money.showsSplitButton = editor.splits.size() == 1;

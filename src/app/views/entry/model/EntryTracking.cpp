@@ -53,8 +53,7 @@ int changeCount(const EntryEditor& editor, const std::optional<JournalEntry>& dr
 std::optional<QString> changeText(const EntryEditor& editor, int count) {
     if (!editor.editsPosted()) return std::nullopt;
     if (count == 0) return kelvo::tr("No changes yet");
-    if (count == 1) return kelvo::tr("1 change");
-    return kelvo::tr("%ld changes", static_cast<long>(count));
+    return kelvo::trn("%ld changes", "1 change", static_cast<long>(count));
 }
 
 std::optional<FooterStatus> footerStatus(const EntryEditor& editor, const std::optional<QString>& problem,

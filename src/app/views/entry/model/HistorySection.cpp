@@ -66,7 +66,7 @@ std::optional<Model> build(const JournalEntry& entry, const std::vector<EntryEve
                            double now) {
     if (history.empty()) return std::nullopt;
     Model model;
-    model.count = history.size() == 1 ? kelvo::tr("1 change") : kelvo::tr("%ld changes", static_cast<long>(history.size()));
+    model.count = kelvo::trn("%ld changes", "1 change", static_cast<long>(history.size()));
     const std::size_t shown = std::min(history.size(), shownSteps);
     for (std::size_t i = 0; i < shown; ++i) {
         const EntryEvent& event = history[i];
@@ -86,7 +86,8 @@ std::optional<Model> build(const JournalEntry& entry, const std::vector<EntryEve
         model.steps.push_back(std::move(step));
     }
     if (history.size() > shownSteps)
-        model.earlier = kelvo::tr("%ld earlier changes in Activity", static_cast<long>(history.size() - shownSteps));
+        model.earlier = kelvo::trn("%ld earlier changes in Activity", "1 earlier change in Activity",
+                                   static_cast<long>(history.size() - shownSteps));
     return model;
 }
 

@@ -24,7 +24,7 @@ QString nameOf(const Workspace& books, const std::optional<Uuid>& id) {
 // One account by its name, several by their count.
 QString listOf(const Workspace& books, const std::vector<Uuid>& ids) {
     if (ids.size() == 1) return nameOf(books, ids.front());
-    return kelvo::tr("%ld accounts", static_cast<long>(ids.size()));
+    return kelvo::trn("%ld accounts", "1 account", static_cast<long>(ids.size()));
 }
 
 const QString right = QStringLiteral("  \u2192  ");

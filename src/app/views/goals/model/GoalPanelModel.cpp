@@ -65,7 +65,7 @@ std::vector<GoalFact> guardrailFacts(const AnalyticsBooks& books, const GoalDeta
     if (status.state == S::breached) {
         QString days = emDash;
         if (detail.since)
-            days = kelvo::tr("%ld days", std::max<std::int64_t>(1, detail.since->daysUntil(today)));
+            days = kelvo::trn("%ld days", "1 day", std::max<std::int64_t>(1, detail.since->daysUntil(today)));
         if (goal.metric.kind() == K::overdueShare) {
             const auto overdue = GoalWords::overdueInvoices(books.books(), today);
             return {{kelvo::tr("Overdue"), money(GoalWords::total(overdue), currency)},
@@ -134,7 +134,8 @@ void overdueRows(const AnalyticsBooks& books, LocalDate today, std::vector<GoalM
         const BusinessDocument& document = *overdue[i].document;
         const QString due = GoalWords::date(document.dueDate, "MMMd");
         const QString sub = today >= document.dueDate
-                                ? kelvo::tr("Due %@ · %ld days late", due, document.dueDate.daysUntil(today))
+                                ? kelvo::trn("Due %2$@ · %1$ld days late", "Due %2$@ · 1 day late",
+                                             document.dueDate.daysUntil(today), due)
                                 : kelvo::tr("Due %@ · a payment term is late", due);
         rows.push_back({QStringLiteral("doc.text"), QString::fromStdString(document.number), sub,
                         money(overdue[i].amount, currency), {D::document, document.id}});
@@ -199,9 +200,8 @@ GoalMovers movers(const AnalyticsBooks& analytics, const Goal& goal, LocalDate t
                 sum += items[i].monthly;
                 if (i < 3) names.push_back(QString::fromStdString(items[i].item->name));
             }
-            const QString title = items.size() == 1
-                                      ? kelvo::tr("1 recurring item")
-                                      : kelvo::tr("%ld recurring items", static_cast<std::int64_t>(items.size()));
+            const QString title = kelvo::trn("%ld recurring items",
+                                             "1 recurring item", static_cast<std::int64_t>(items.size()));
             rows.push_back({QStringLiteral("repeat"), title, names.join(QStringLiteral(", ")), money(sum, currency),
                             {D::recurring}});
         }
@@ -329,8 +329,9 @@ QString sentence(const AnalyticsBooks& analytics, const GoalDetail& detail, Loca
     case S::met:
         if (!detail.since) return kelvo::tr("Reached, and it has held for two years or more.");
         if (goal.deadline && *detail.since < *goal.deadline)
-            return kelvo::tr("Reached on %@, %ld days before the deadline. It has stayed there since.",
-                             GoalWords::date(*detail.since, "yMMMd"), detail.since->daysUntil(*goal.deadline));
+            return kelvo::trn("Reached on %2$@, %1$ld days before the deadline. It has stayed there since.",
+                              "Reached on %2$@, 1 day before the deadline. It has stayed there since.",
+                              detail.since->daysUntil(*goal.deadline), GoalWords::date(*detail.since, "yMMMd"));
         return kelvo::tr("Reached on %@. It has stayed there since.", GoalWords::date(*detail.since, "yMMMd"));
     case S::onPace:
     case S::behind: {
@@ -430,7 +431,8 @@ GoalPanelView build(const AnalyticsBooks& analytics, const GoalStatus& status, L
                 view.buttons.push_back(GoalPanelButton::reminders);
                 view.remindersTitle = view.reminderDocuments.size() == 1
                                           ? kelvo::tr("Send a reminder")
-                                          : kelvo::tr("Send %ld reminders", static_cast<std::int64_t>(view.reminderDocuments.size()));
+                                          : kelvo::trn("Send %ld reminders", "Send 1 reminder",
+                                                       static_cast<std::int64_t>(view.reminderDocuments.size()));
             }
             view.buttons.push_back(GoalPanelButton::askWhy);
         } else if (guardrail) {

@@ -77,7 +77,8 @@ QString caption(const HoldingPanelInputs& in) {
 }
 
 QString listTitle(std::int64_t listCount) {
-    return listCount == 1 ? kelvo::tr("List · 1 holding") : kelvo::tr("List · %ld holdings", listCount);
+    return listCount == 1 ? kelvo::tr("List · 1 holding")
+                          : kelvo::trn("List · %ld holdings", "List · 1 holding", listCount);
 }
 
 Stepping stepping(const std::vector<Uuid>& order, const Uuid& id) {
@@ -172,7 +173,7 @@ std::optional<HoldingNotice> notice(const HoldingPanelInputs& in) {
                                  NoticeTone::warning, kelvo::tr("Update price…")};
         return HoldingNotice{
             QStringLiteral("exclamationmark.triangle"),
-            kelvo::tr("The price is %ld days old (%@). Month end revalues %@ with it, so update it first.",
+            kelvo::trn("The price is %ld days old (%@). Month end revalues %@ with it, so update it first.", "The price is 1 day old (%2$@). Month end revalues %3$@ with it, so update it first.",
                       in.today().daysSince(position.price->date), T::date(position.price->date, "MMMd"), name),
             NoticeTone::warning, kelvo::tr("Update price…")};
     case HoldingPanelKind::bondAtCost:

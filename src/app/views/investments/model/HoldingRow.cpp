@@ -54,7 +54,7 @@ HoldingRow row(const InvestmentsBasis& basis, const HoldingPosition& position) {
                 row.priceTone = HoldingRow::Tone::quiet;
             } else if (position.isStale) {
                 row.priceNote = QStringLiteral("\u26A0 ") +
-                                kelvo::tr("%ld days old", today.daysSince(position.price->date));
+                                kelvo::trn("%ld days old", "1 day old", today.daysSince(position.price->date));
                 row.priceTone = HoldingRow::Tone::warning;
             } else {
                 row.priceNote = T::date(position.price->date, "MMMd");

@@ -70,8 +70,9 @@ RowExtras extras(const HoldingRow& row, HoldingsTableFit fit, bool byPlace, Loca
     if (fit == HoldingsTableFit::valueAndGainOnly) {
         if (!row.quantityAtPrice.isEmpty()) result.notes.push_back(row.quantityAtPrice);
         if (row.priceTone == HoldingRow::Tone::warning && row.position.price)
-            result.badges.push_back({HoldingMark::Kind::warning,
-                                     kelvo::tr("Price %ld days old", today.daysSince(row.position.price->date))});
+            result.badges.push_back(
+                {HoldingMark::Kind::warning,
+                 kelvo::trn("Price %ld days old", "Price 1 day old", today.daysSince(row.position.price->date))});
     }
     return result;
 }

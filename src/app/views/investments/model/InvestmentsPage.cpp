@@ -55,13 +55,13 @@ QString soldOutNote(const InvestmentsBasis& basis, const std::vector<HoldingPosi
         if (!basis.hasTrades(position.holding.id)) ++e;
     QString note;
     if (e > 0 && e == c) {
-        note = c == 1 ? kelvo::tr("1 holding has no trades yet, so the list hides it.")
-                      : kelvo::tr("%ld holdings have no trades yet, so the list hides them.", c);
+        note = kelvo::trn("%ld holdings have no trades yet, so the list hides them.",
+                          "1 holding has no trades yet, so the list hides it.", c);
     } else if (e > 0) {
         note = kelvo::tr("%ld sold out and %ld with no trades yet, so the list hides them.", c - e, e);
     } else {
-        note = c == 1 ? kelvo::tr("1 holding is sold out, so the list hides it.")
-                      : kelvo::tr("%ld holdings are sold out, so the list hides them.", c);
+        note = kelvo::trn("%ld holdings are sold out, so the list hides them.",
+                          "1 holding is sold out, so the list hides it.", c);
     }
     return note + QStringLiteral(" ") +
            kelvo::tr("Their gains and income for %@ stay in the totals above.", L10n::number(basis.today().year()));

@@ -53,7 +53,7 @@ std::vector<PriceRow> PricesForm::rows(const Workspace& books, const Locale& loc
             row.lastDate = T::date(each.price->date, "MMMd");
             if (stale) {
                 row.lastDate = QStringLiteral("\u26A0 ") + row.lastDate + BidiText::separator() +
-                               kelvo::tr("%ld days old", date.daysSince(each.price->date));
+                               kelvo::trn("%ld days old", "1 day old", date.daysSince(each.price->date));
                 row.lastDateColor = ColorRole::warning;
             }
         }
@@ -129,7 +129,7 @@ QString PricesForm::saveTitle(const Workspace& books, const Locale& locale) cons
     const std::size_t n = changes(books, locale).size();
     if (n == 0) return kelvo::tr("Save prices");
     if (n == 1) return kelvo::tr("Save 1 price");
-    return kelvo::tr("Save %ld prices", static_cast<std::int64_t>(n));
+    return kelvo::trn("Save %ld prices", "Save 1 price", static_cast<std::int64_t>(n));
 }
 
 void PricesForm::save(Workspace& books, const Locale& locale) const {

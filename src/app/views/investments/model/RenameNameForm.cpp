@@ -36,7 +36,8 @@ QString RenameNameForm::title() const { return kelvo::tr("Rename “%@”", name
 QString RenameNameForm::subtitle(const Workspace& books) const {
     const std::int64_t n = count(books);
     if (n == 1) return kelvo::tr("Renames it on its holding. You can undo it in Activity.");
-    return kelvo::tr("Renames it on all %ld holdings. You can undo it in Activity.", n);
+    return kelvo::trn("Renames it on all %ld holdings. You can undo it in Activity.",
+                      "Renames it on its holding. You can undo it in Activity.", n);
 }
 
 QString RenameNameForm::hint(const Workspace& books) const {
@@ -44,7 +45,8 @@ QString RenameNameForm::hint(const Workspace& books) const {
     if (!into) return {};
     const std::int64_t n = bearers(books, kind, *into);
     if (n == 1) return kelvo::tr("“%@” is already used by 1 holding: the two become one.", *into);
-    return kelvo::tr("“%@” is already used by %ld holdings: the two become one.", *into, n);
+    return kelvo::trn("“%2$@” is already used by %1$ld holdings: the two become one.",
+                      "“%2$@” is already used by 1 holding: the two become one.", n, *into);
 }
 
 QString RenameNameForm::primaryTitle(const Workspace& books) const {

@@ -19,7 +19,7 @@ std::vector<InvestmentFigure> figures(const InvestmentSummary& summary, const Cu
         return InvestmentFigure{std::move(label), T::money(value, reporting, showPlus), T::compact(value, reporting, showPlus),
                              color, std::move(note)};
     };
-    QString count = summary.openCount == 1 ? kelvo::tr("1 holding") : kelvo::tr("%ld holdings", summary.openCount);
+    QString count = kelvo::trn("%ld holdings", "1 holding", summary.openCount);
     if (summary.latestPriceDate)
         count += BidiText::separator() + kelvo::tr("prices as of %@", T::date(*summary.latestPriceDate, "MMMd"));
     const Decimal unrealized = summary.value - summary.cost;

@@ -90,7 +90,7 @@ QString tradeText(const TradeRow& row) {
 
 } // namespace
 
-QString rowCount(std::int64_t rows) { return rows == 1 ? kelvo::tr("1 row") : kelvo::tr("%ld rows", rows); }
+QString rowCount(std::int64_t rows) { return kelvo::trn("%ld rows", "1 row", rows); }
 
 QString importQuantity(const Decimal& quantity) {
     return InvestmentTexts::number(quantity, InvestmentTexts::neededDecimals(quantity));
@@ -172,7 +172,7 @@ QString TradeImportForm::firstRowCell(std::size_t column) const {
 QString TradeImportForm::fileLine(const TradeRows& read) const {
     const std::size_t first = std::min(firstDataRow(mapping), file.table.rows.size());
     QStringList parts{rowCount(static_cast<std::int64_t>(file.table.rows.size() - first)),
-                      kelvo::tr("%ld columns", static_cast<std::int64_t>(file.table.columnCount()))};
+                      kelvo::trn("%ld columns", "1 column", static_cast<std::int64_t>(file.table.columnCount()))};
     if (!read.rows.empty()) {
         const auto [earliest, latest] = std::minmax_element(
             read.rows.begin(), read.rows.end(), [](const TradeRow& a, const TradeRow& b) { return a.date < b.date; });
@@ -192,14 +192,17 @@ QString TradeImportForm::explanation(const TradeRows& read) {
         return kelvo::tr("Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of "
                          "the type above. 1 row isn’t a trade (a total or a note) and is left out.");
     }
-    return kelvo::tr("Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the "
-                     "type above. %ld rows aren’t trades (totals or notes) and are left out.",
-                     static_cast<std::int64_t>(skipped));
+    return kelvo::trn("Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of "
+                      "the type above. %ld rows aren’t trades (totals or notes) and are left out.",
+                      "Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of "
+                      "the type above. 1 row isn’t a trade (a total or a note) and is left out.",
+                      static_cast<std::int64_t>(skipped));
 }
 
 QString TradeImportForm::reviewTitle(const TradeRows& read) {
-    return read.rows.size() == 1 ? kelvo::tr("Review 1 row")
-                                 : kelvo::tr("Review %ld rows", static_cast<std::int64_t>(read.rows.size()));
+    return read.rows.size() == 1
+               ? kelvo::tr("Review 1 row")
+               : kelvo::trn("Review %ld rows", "Review 1 row", static_cast<std::int64_t>(read.rows.size()));
 }
 
 bool TradeImportForm::canReview(const TradeRows& read) const {
@@ -279,7 +282,8 @@ Decimal TradeImportForm::total(TradeKind kind) const {
 
 QString TradeImportForm::importTitle() const {
     const std::size_t count = chosen().size();
-    return count == 1 ? kelvo::tr("Import 1 trade") : kelvo::tr("Import %ld trades", static_cast<std::int64_t>(count));
+    return count == 1 ? kelvo::tr("Import 1 trade")
+                      : kelvo::trn("Import %ld trades", "Import 1 trade", static_cast<std::int64_t>(count));
 }
 
 ColorRole TradeImportForm::tone(const std::string& chip) {

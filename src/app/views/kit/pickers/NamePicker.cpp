@@ -324,7 +324,7 @@ NamePicker::Props groupPickerProps(const Workspace& books, AccountType type, std
     props.create = QString::fromUtf8(textKey("Create group “%@”"));
     props.empty = QString::fromUtf8(textKey("No groups for this type yet. Type a name to create one."));
     props.footer = QString::fromUtf8(textKey("Only groups for this account’s type are listed."));
-    props.countLabel = [](int count) { return count == 1 ? kelvo::tr("1 account") : kelvo::tr("%ld accounts", count); };
+    props.countLabel = [](int count) { return kelvo::trn("%ld accounts", "1 account", count); };
     props.shows = [](const std::string& name) { return accountGroupText(name); };
     // The group names are the books' own, in their order, so the first equal to the cleaned
     // typed name ignoring case and accents is the one the books already carry.

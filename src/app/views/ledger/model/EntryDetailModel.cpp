@@ -118,7 +118,7 @@ std::vector<Fact> facts(const JournalEntry& entry, const Workspace& books, const
     return result;
 }
 
-QString lineCount(std::size_t lines) { return lines == 1 ? tr("1 line") : tr("%ld lines", static_cast<int>(lines)); }
+QString lineCount(std::size_t lines) { return trn("%ld lines", "1 line", static_cast<int>(lines)); }
 
 bool balanced(const JournalEntry& entry) { return entry.totalDebits(2) == entry.totalCredits(2); }
 
@@ -188,7 +188,8 @@ Row total(const JournalEntry& entry, int reportingScale) {
 
 QString foldLabel(bool expanded, std::size_t hidden) {
     if (expanded) return tr("Show fewer lines");
-    return hidden == 1 ? tr("Show 1 more line") : tr("Show %ld more lines", static_cast<int>(hidden));
+    return hidden == 1 ? tr("Show 1 more line")
+                       : trn("Show %ld more lines", "Show 1 more line", static_cast<int>(hidden));
 }
 
 QString linkHelp(LocalDate date) {

@@ -99,7 +99,7 @@ std::vector<StatFigure> figures(const LedgerSection& section, const StripInputs&
     return result;
 }
 
-QString linesText(int lines) { return lines == 1 ? tr("1 line") : tr("%ld lines", lines); }
+QString linesText(int lines) { return trn("%ld lines", "1 line", lines); }
 
 Summary summary(const LedgerModel& model, bool searching, const CurrencyCode& reporting) {
     Decimal debits;
@@ -132,7 +132,7 @@ Summary summary(const LedgerModel& model, bool searching, const CurrencyCode& re
     if (searching) {
         result.trailing = tr("%ld of %ld accounts match · %ld hidden", n, n + model.hidden(), model.hidden());
     } else {
-        result.trailing = BidiText::joined({n == 1 ? tr("1 account") : tr("%ld accounts", n), linesText(lines)});
+        result.trailing = BidiText::joined({trn("%ld accounts", "1 account", n), linesText(lines)});
     }
     return result;
 }

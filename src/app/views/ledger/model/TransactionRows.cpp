@@ -59,14 +59,14 @@ std::optional<QString> accountsLine(const JournalEntry& entry, bool journals, co
             if (debit && credit)
                 return QString::fromStdString(debit->displayName() + " \u2192 " + credit->displayName());
         }
-        if (all.size() > 1) return tr("%ld accounts", static_cast<int>(all.size()));
+        if (all.size() > 1) return trn("%ld accounts", "1 account", static_cast<int>(all.size()));
     } else {
         std::unordered_set<Uuid> sameSide;
         for (const JournalLine& line : entry.lines) {
             if (isBank(line.accountID)) continue;
             if (onDebit(line) == mainDebit) sameSide.insert(line.accountID);
         }
-        if (sameSide.size() > 1) return tr("%ld accounts", static_cast<int>(sameSide.size()));
+        if (sameSide.size() > 1) return trn("%ld accounts", "1 account", static_cast<int>(sameSide.size()));
     }
     if (!main) return std::nullopt;
     return QString::fromStdString(main->displayName());

@@ -64,9 +64,9 @@ std::vector<SummaryFigure> figures(const std::vector<TransactionsList::Entry>& s
 
 QString countLine(std::size_t shown, std::size_t base, bool allVoidListed, bool compact) {
     const int n = static_cast<int>(shown);
-    if (n > 0 && allVoidListed) return n == 1 ? tr("1 voided entry") : tr("%ld voided entries", n);
+    if (n > 0 && allVoidListed) return trn("%ld voided entries", "1 voided entry", n);
     if (compact) return QString::fromStdString(L10n::number(n));
-    if (base == shown) return n == 1 ? tr("1 entry") : tr("%ld entries", n);
+    if (base == shown) return trn("%ld entries", "1 entry", n);
     return tr("%ld of %ld entries", n, static_cast<int>(base));
 }
 
@@ -89,7 +89,7 @@ WeekHeader weekHeader(const TransactionsList::Week& week, bool journals, const A
     const int count = static_cast<int>(week.entries.size());
     if (posted == 0 && allVoid(week.entries)) {
         header.count = 0;
-        header.note = count == 1 ? tr("1 voided") : tr("%ld voided", count);
+        header.note = trn("%ld voided", "1 voided", count);
         return header;
     }
     header.count = count;

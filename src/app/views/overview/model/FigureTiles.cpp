@@ -139,7 +139,8 @@ StatTile figureTile(const OverviewBooks& books, OverviewFigure figure, const std
         const auto incoming = std::count_if(items.begin(), items.end(), [&](const RecurringItem& item) {
             return !item.isPaused && analytics.isIncoming(item);
         });
-        tile.context = kelvo::tr("From %ld recurring items", static_cast<std::int64_t>(incoming));
+        tile.context =
+            kelvo::trn("From %ld recurring items", "From 1 recurring item", static_cast<std::int64_t>(incoming));
         tile.target = Screen::recurring;
         return tile;
     }
@@ -151,7 +152,7 @@ StatTile figureTile(const OverviewBooks& books, OverviewFigure figure, const std
         if (const auto percent = summary.unrealizedPercent())
             chip += BidiText::separator() + OverviewText::signedPercent(*percent);
         tile.chip = trend(chip, unrealized.signum() < 0);
-        tile.context = summary.openCount == 1 ? kelvo::tr("1 holding") : kelvo::tr("%ld holdings", summary.openCount);
+        tile.context = kelvo::trn("%ld holdings", "1 holding", summary.openCount);
         if (summary.latestPriceDate)
             tile.context +=
                 BidiText::separator() + kelvo::tr("prices %@", OverviewText::date(*summary.latestPriceDate, "MMMd", false));

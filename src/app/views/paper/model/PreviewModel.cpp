@@ -17,9 +17,8 @@ std::string title(const BusinessDocument& document, std::optional<std::int64_t> 
 }
 
 std::string pageCount(int pages) {
-    if (pages == 1) return L10n::text("1 page");
     const FormatArgument count(static_cast<std::int64_t>(pages));
-    return L10n::text("%ld pages", std::span<const FormatArgument>(&count, 1));
+    return L10n::countText("%ld pages", "1 page", pages, std::span<const FormatArgument>(&count, 1));
 }
 
 std::vector<std::pair<std::optional<std::int64_t>, std::string>> termOptions(const BusinessDocument& document) {

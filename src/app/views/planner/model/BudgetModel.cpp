@@ -90,7 +90,7 @@ std::array<Card, 4> cards(const std::vector<BudgetStatus>& statuses, LocalDate m
                  near.empty() ? kelvo::tr("None") : QString::fromStdString(near.front()->account.displayName()),
                  std::string(nearFilter), static_cast<std::int64_t>(near.size())};
     result[3] = {kelvo::tr("Left unused"), PlannerText::money(unused, currency),
-                 CardChip{within == 1 ? kelvo::tr("1 account") : kelvo::tr("%ld accounts", within),
+                 CardChip{kelvo::trn("%ld accounts", "1 account", within),
                           CardChip::Tone::neutral, QString()},
                  kelvo::tr("under their limit"), std::nullopt, 0};
     return result;
@@ -151,7 +151,9 @@ QString withoutLimitSentence(const std::vector<const Account*>& accounts) {
     QStringList names;
     for (std::size_t i = 0; i < accounts.size() && (n < 4 || i < 3); ++i)
         names << QString::fromStdString(accounts[i]->name);
-    if (n < 4) return kelvo::tr("%ld more expense accounts have no limit: %@", n, ListText::joined(names));
+    if (n < 4)
+        return kelvo::trn("%ld more expense accounts have no limit: %@", "1 more expense account has no limit: %2$@", n,
+                          ListText::joined(names));
     return kelvo::tr("%ld more expense accounts have no limit: %@ and %ld more", n, ListText::joined(names),
                      n - 3);
 }

@@ -17,15 +17,15 @@ std::array<Chip, 4> chips(const PlannerBooks& books) {
     const std::int64_t running = static_cast<std::int64_t>(
         std::ranges::count_if(workspace.recurring, [](const RecurringItem& item) { return !item.isPaused; }));
     const std::vector<ExchangeRate> rates = latestRates(workspace, books.today());
-    return {Chip{QStringLiteral("arrow.triangle.2.circlepath"), kelvo::tr("Recurring"), kelvo::tr("%ld items", running),
-                 recurringKey},
+    return {Chip{QStringLiteral("arrow.triangle.2.circlepath"), kelvo::tr("Recurring"),
+                 kelvo::trn("%ld items", "1 item", running), recurringKey},
             Chip{QStringLiteral("chart.bar"), kelvo::tr("Average of"),
-                 kelvo::tr("%ld months", workspace.forecastSettings.averageMonths), averageKey},
+                 kelvo::trn("%ld months", "1 month", workspace.forecastSettings.averageMonths), averageKey},
             Chip{QStringLiteral("calendar.badge.clock"), kelvo::tr("Due dates"),
                  PlannerText::percent(workspace.forecastSettings.overdueCollection), dueKey},
             Chip{QStringLiteral("dollarsign.arrow.circlepath"), kelvo::tr("Currencies"),
                  rates.empty() ? QString::fromStdString(workspace.reporting.rawValue())
-                               : kelvo::tr("%ld rates", static_cast<std::int64_t>(rates.size())),
+                               : kelvo::trn("%ld rates", "1 rate", static_cast<std::int64_t>(rates.size())),
                  currenciesKey}};
 }
 
@@ -85,7 +85,7 @@ std::vector<Choice> averageChoices(const PlannerBooks& books) {
         const AnalyticsBooks analytics(copy);
         const std::vector<ForecastMonth> months = forecast(analytics, 1, books.today());
         const Decimal preview = months.empty() ? Decimal() : months.front().otherOut;
-        choices.push_back({n == 1 ? kelvo::tr("Last month") : kelvo::tr("%ld months", n),
+        choices.push_back({n == 1 ? kelvo::tr("Last month") : kelvo::trn("%ld months", "1 month", n),
                            PlannerText::whole(preview, books.reporting()) + kelvo::tr(" / mo"), n == current});
     }
     return choices;

@@ -176,8 +176,9 @@ Table table(std::vector<Line> all, const std::vector<ForecastMonth>& forecast, b
     if (result.unit.name) result.unitTitle += QLatin1Char(' ') + *result.unit.name;
     if (result.emptyCount > 0) {
         if (showEmpty) result.emptyButton = kelvo::tr("Hide empty lines");
-        else if (result.emptyCount == 1) result.emptyButton = kelvo::tr("1 empty line hidden · Show");
-        else result.emptyButton = kelvo::tr("%ld empty lines hidden · Show", static_cast<std::int64_t>(result.emptyCount));
+        else
+            result.emptyButton = kelvo::trn("%ld empty lines hidden · Show", "1 empty line hidden · Show",
+                                            static_cast<std::int64_t>(result.emptyCount));
     }
     result.backEnabled = paged && page != 0;
     result.forwardEnabled = paged && page != 1 && count >= 7;

@@ -78,8 +78,7 @@ QString changesLine(const Scenario& scenario, bool onChart) {
         std::ranges::count_if(scenario.adjustments, [](const Adjustment& a) { return a.isOn; }));
     const auto total = static_cast<std::int64_t>(scenario.adjustments.size());
     QString text = on != total ? kelvo::tr("%ld of %ld changes on", on, total)
-                   : on == 1   ? kelvo::tr("1 change")
-                               : kelvo::tr("%ld changes", on);
+                   : kelvo::trn("%ld changes", "1 change", on);
     if (onChart) text += BidiText::separator() + kelvo::tr("on chart");
     return text;
 }

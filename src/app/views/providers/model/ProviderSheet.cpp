@@ -279,10 +279,10 @@ CheckDescription describe(const AIConnectionCheck& check, const AIProvider& prov
                  {}};
         } else if (check.listed && used) {
             d = {QStringLiteral("checkmark.circle"), role(ColorRole::positive),
-                 kelvo::tr("Key works · tools work · %ld models found", count), std::nullopt, {}};
+                 kelvo::trn("Key works · tools work · %ld models found", "Key works · tools work · 1 model found", count), std::nullopt, {}};
         } else if (check.listed) {
             d = {QStringLiteral("checkmark.circle"), role(ColorRole::positive),
-                 kelvo::tr("Connected · %ld models found", count), std::nullopt, {}};
+                 kelvo::trn("Connected · %ld models found", "Connected · 1 model found", count), std::nullopt, {}};
         } else {
             d = {QStringLiteral("exclamationmark.triangle"), role(ColorRole::warning),
                  kelvo::tr("Connected, but no list of models"),

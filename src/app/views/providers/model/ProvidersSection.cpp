@@ -83,7 +83,7 @@ Row keyRow(const AIProvider& provider, const AIUsageLog& log, double now) {
     std::vector<QString> available;
     for (const AIModel& model : provider.models)
         if (model.unavailable != std::optional<bool>(true)) available.push_back(q(model.title));
-    const QString models = available.size() >= 4 ? kelvo::tr("%ld models", static_cast<std::int64_t>(available.size()))
+    const QString models = available.size() >= 4 ? kelvo::trn("%ld models", "1 model", static_cast<std::int64_t>(available.size()))
                                                  : joined(available, QStringLiteral(", "));
     QString host;
     if (provider.kind == AIProviderKind::custom) {
@@ -296,10 +296,11 @@ Usage usage(const std::vector<AIProvider>& providers, const AIUsageLog& log, con
     // Counts in the interface language's digits, as the notes beside them; money stays in Latin digits.
     const auto count = [](std::int64_t value) { return QString::fromStdString(L10n::number(value)); };
     result.tiles.push_back(
-        {kelvo::tr("Messages"), count(messages), kelvo::tr("in %ld chats", static_cast<std::int64_t>(chats.size()))});
+        {kelvo::tr("Messages"), count(messages), kelvo::trn("in %ld chats", "in 1 chat", static_cast<std::int64_t>(chats.size()))});
     result.tiles.push_back({kelvo::tr("Changes to your books"), count(agentChanges), kelvo::tr("%ld undone", undone)});
-    result.tiles.push_back({kelvo::tr("Most used"), mostUsed == byModel.end() ? QStringLiteral("—") : q(mostUsed->first),
-                            mostUsed == byModel.end() ? QString() : kelvo::tr("%ld messages", mostUsed->second), true});
+    result.tiles.push_back(
+        {kelvo::tr("Most used"), mostUsed == byModel.end() ? QStringLiteral("—") : q(mostUsed->first),
+         mostUsed == byModel.end() ? QString() : kelvo::trn("%ld messages", "1 message", mostUsed->second), true});
 
     for (const AIProvider& provider : providers) {
         const std::string id = provider.id.toString();

@@ -42,7 +42,7 @@ DateRange ledgerRange(const Workspace& books, const Reconciliation& reconciliati
 
 Header header(const Account& account, std::size_t count) {
     return {kelvo::tr("History · %@", account.name),
-            count == 1 ? kelvo::tr("1 statement") : kelvo::tr("%ld statements", static_cast<long>(count))};
+            kelvo::trn("%ld statements", "1 statement", static_cast<long>(count))};
 }
 
 std::vector<Row> rows(const Workspace& books, const std::vector<Reconciliation>& finished, const Account& account,

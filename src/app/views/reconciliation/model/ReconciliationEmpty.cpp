@@ -32,8 +32,7 @@ std::vector<Candidate> candidates(const Workspace& books) {
     for (const Account* account : markableMoneyAccounts(books)) {
         const std::size_t count = liveEntries(books, account->id);
         const QString entries = count == 0   ? kelvo::tr("no entries")
-                                : count == 1 ? kelvo::tr("1 entry")
-                                             : kelvo::tr("%ld entries", static_cast<long>(count));
+                                : kelvo::trn("%ld entries", "1 entry", static_cast<long>(count));
         made.push_back({*account, QString::fromStdString(account->displayName()),
                         BidiText::joined(
                             {kelvo::tr("Asset"), accountGroupText(account->group.value_or(std::string())), entries})});

@@ -71,8 +71,8 @@ Start start(const Workspace& books, const Account& account, const CurrencyCode& 
         const std::size_t count = entryCount(books, account.id, currency, statementDate, first);
         made.covers = BidiText::joined({kelvo::tr("Covers %@ – %@", ReconciliationText::startText(*first, statementDate),
                                                   date(statementDate, "yMMMd")),
-                                        count == 1 ? kelvo::tr("1 entry in the books")
-                                                   : kelvo::tr("%ld entries in the books", static_cast<long>(count))});
+                                        kelvo::trn("%ld entries in the books",
+                                                   "1 entry in the books", static_cast<long>(count))});
     }
     made.balance = balanceRow(ReconciliationText::isCard(account));
     made.ready = typedBalance(typedText).has_value();

@@ -40,7 +40,8 @@ std::optional<QString> category(const Workspace& books, const ReconciliationStat
         }
     }
     if (others.empty()) return std::nullopt;
-    if (others.size() > 1) return kelvo::tr("Split · %ld accounts", static_cast<long>(others.size()));
+    if (others.size() > 1)
+        return kelvo::trn("Split · %ld accounts", "Split · 1 account", static_cast<long>(others.size()));
     for (const Account& account : books.accounts) {
         if (account.id != others.front()) continue;
         if (!account.isBank) return QString::fromStdString(account.name);
@@ -146,8 +147,10 @@ Banner banner(const Reconciliation& reconciliation, const ReconciliationStatus& 
     Banner made;
     const auto ticked = static_cast<long>(status.tickedCount());
     made.title = reconciliation.statementFile
-                     ? kelvo::tr("%@ ticked %ld entries that match %@", agent, ticked, *reconciliation.statementFile)
-                     : kelvo::tr("%@ ticked %ld entries against the statement", agent, ticked);
+                     ? kelvo::trn("%2$@ ticked %1$ld entries that match %3$@", "%2$@ ticked 1 entry that matches %3$@",
+                                  ticked, agent, *reconciliation.statementFile)
+                     : kelvo::trn("%2$@ ticked %1$ld entries against the statement",
+                                  "%2$@ ticked 1 entry against the statement", ticked, agent);
     const std::vector<StatementLineNote> left = StatementNotes::linesLeft(reconciliation, status);
     if (left.empty()) {
         made.message = status.canFinish()

@@ -49,8 +49,8 @@ std::optional<Card> card(const Workspace& books, const Reconciliation& reconcili
             }
         }
         made.kind = Kind::agentLines;
-        made.title = left.size() == 1 ? kelvo::tr("1 statement line has no entry")
-                                      : kelvo::tr("%ld statement lines have no entry", static_cast<long>(left.size()));
+        made.title = kelvo::trn("%ld statement lines have no entry",
+                                "1 statement line has no entry", static_cast<long>(left.size()));
         made.text = kelvo::tr("Add it and it comes back dated %@, ticked.",
                               ReconciliationText::date(clampToStatement(books, left.front().date, reconciliation), "MMMd"));
         for (std::size_t i = 0; i < left.size() && i < 3; ++i) made.rows.push_back(noteRow(left[i], reconciliation, isCard));

@@ -51,9 +51,11 @@ Difference difference(const ReconciliationStatus& status, const Block& block, bo
             made.sentence =
                 confirmed
                     ? kelvo::tr("You confirmed the statement shows no transactions; the entries in the period stay unticked.")
-                    : kelvo::tr("Nothing ticked: %ld entries are dated in the period but none is marked as on the "
-                                "statement.",
-                                static_cast<long>(items));
+                    : kelvo::trn("Nothing ticked: %ld entries are dated in the period but none is marked as on the "
+                                 "statement.",
+                                 "Nothing ticked: 1 entry is dated in the period but it isn’t marked as on the "
+                                 "statement.",
+                                 static_cast<long>(items));
         } else {
             made.sentence = confirmed ? kelvo::tr("The statement and the books both show no activity.")
                                       : kelvo::tr("Nothing is ticked, so a zero difference doesn’t prove anything yet.");
@@ -75,7 +77,7 @@ std::optional<Meter> meter(const ReconciliationStatus& status, bool ready) {
     const std::size_t left = items - ticked;
     return Meter{static_cast<double>(ticked) / static_cast<double>(items), ready ? ColorRole::positive : ColorRole::chartLine,
                  kelvo::tr("%ld of %ld ticked", static_cast<long>(ticked), static_cast<long>(items)),
-                 left == 1 ? kelvo::tr("1 left") : kelvo::tr("%ld left", static_cast<long>(left))};
+                 kelvo::trn("%ld left", "1 left", static_cast<long>(left))};
 }
 
 Balance balance(const Workspace& books, const Reconciliation& reconciliation, const ReconciliationStatus& status,

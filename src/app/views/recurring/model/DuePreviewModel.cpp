@@ -39,8 +39,8 @@ QString runsMake(const RecurringBasis& basis, const RecurringFacts& facts, const
     const auto n = static_cast<std::int64_t>(facts.due.size());
     const bool direct = postsDirectly(item);
     if (!item.invoice) {
-        if (direct) return n == 1 ? tr("1 entry, recorded") : tr("%ld entries, recorded", n);
-        return n == 1 ? tr("draft entry") : tr("%ld draft entries", n);
+        if (direct) return trn("%ld entries, recorded", "1 entry, recorded", n);
+        return n == 1 ? tr("draft entry") : trn("%ld draft entries", "1 draft entry", n);
     }
     const DocumentKind kind = item.invoice->documentKind();
     std::optional<std::string> number;
@@ -51,10 +51,10 @@ QString runsMake(const RecurringBasis& basis, const RecurringFacts& facts, const
     const QString shown = number ? QString::fromStdString(*number) : QString();
     if (kind == DocumentKind::bill) {
         if (direct) return number ? tr("bill %@, entered (posts to the books)", shown) : tr("%ld bills, entered (post to the books)", n);
-        return number ? tr("bill %@, draft", shown) : tr("%ld draft bills", n);
+        return number ? tr("bill %@, draft", shown) : trn("%ld draft bills", "1 draft bill", n);
     }
     if (direct) return number ? tr("invoice %@, issued (posts to the books)", shown) : tr("%ld invoices, issued (post to the books)", n);
-    return number ? tr("invoice %@, draft", shown) : tr("%ld draft invoices", n);
+    return number ? tr("invoice %@, draft", shown) : trn("%ld draft invoices", "1 draft invoice", n);
 }
 
 QString line2(const RecurringBasis& basis, const RecurringFacts& facts, const std::vector<Pair>& pairs) {

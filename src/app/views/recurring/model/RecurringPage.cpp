@@ -214,7 +214,7 @@ Stats stats(const RecurringBasis& basis, const RecurringPageState& state, const 
         seven.shortLabel = std::string(textKey("Out · 7 d"));
         if (runs >= 1) {
             seven.amount = week;
-            seven.prefix = (BidiText::firstStrong(runs == 1 ? tr("1 item") : tr("%ld items", runs)) + BidiText::separator())
+            seven.prefix = (BidiText::firstStrong(trn("%ld items", "1 item", runs)) + BidiText::separator())
                                .toStdString();
             seven.tone = ListTone::moneyOut;
         } else {

@@ -87,14 +87,11 @@ std::optional<View::Notice> notice(const RecurringBasis& basis, const RecurringF
             ++drafts;
             oldestDraft = record;
         }
-    if (drafts == 1)
-        return View::Notice{QStringLiteral("doc.badge.ellipsis"),
-                            tr("1 draft it made is waiting for you. It isn’t in the books until you confirm it."),
-                            NoticeTone::warning, oldestDraft};
-    if (drafts > 1)
+    if (drafts >= 1)
         return View::Notice{
             QStringLiteral("doc.badge.ellipsis"),
-            tr("%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.", drafts),
+            trn("%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.",
+                "1 draft it made is waiting for you. It isn’t in the books until you confirm it.", drafts),
             NoticeTone::warning, oldestDraft};
     if (facts.state == RecurringState::paused)
         return View::Notice{QStringLiteral("pause.circle"),
@@ -173,8 +170,9 @@ std::vector<View::Fact> factsOf(const RecurringBasis& basis, const RecurringFact
         QStringList descriptions;
         for (const DocumentLine& line : item.invoice->lines) descriptions << QString::fromStdString(line.description);
         lines.push_back({textKey("Lines"), BidiText::joined(descriptions)});
-        lines.push_back({textKey("Terms"), item.invoice->dueDays != 0 ? tr("%ld days to pay", item.invoice->dueDays)
-                                                                      : tr("Due on receipt")});
+        lines.push_back({textKey("Terms"), item.invoice->dueDays != 0
+                                               ? trn("%ld days to pay", "1 day to pay", item.invoice->dueDays)
+                                               : tr("Due on receipt")});
     }
     if (facts.state == RecurringState::active && facts.due.empty())
         lines.push_back({textKey("Started"), date(item.start, "yMMMd")});
@@ -219,7 +217,7 @@ View::MadeRow madeRow(const RecurringFacts& facts, const RecurringRecord& record
 QString endsText(const RecurringItem& item) {
     if (!item.times) return item.end ? tr("On %@", date(*item.end, "yMMMd")) : tr("Never");
     const std::optional<std::int64_t> left = remaining(item, madeThrough(item));
-    return BidiText::joined({tr("After %ld times", *item.times), tr("%ld left", left.value_or(*item.times))});
+    return BidiText::joined({trn("After %ld times", "After 1 time", *item.times), trn("%ld left", "1 left", left.value_or(*item.times))});
 }
 
 std::optional<QString> runNote(const RecurringItem& item, const RecurringRunDate& run) {

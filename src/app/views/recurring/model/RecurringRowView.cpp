@@ -25,8 +25,9 @@ void dateColumn(const RecurringBasis& basis, const RecurringFacts& facts, Recurr
         view.dateLine = date(facts.due.front(), "MMMd");
         view.dateColor = ColorRole::warning;
         view.dateStrong = true;
-        view.dateDetail = facts.due.size() == 1 ? age(facts.due.front(), today)
-                                                : tr("%ld dates", static_cast<std::int64_t>(facts.due.size()));
+        view.dateDetail = facts.due.size() == 1
+                              ? age(facts.due.front(), today)
+                              : trn("%ld dates", "1 date", static_cast<std::int64_t>(facts.due.size()));
         view.detailColor = ColorRole::warning;
         return;
     }
@@ -55,7 +56,7 @@ std::vector<RecurringRowView::Badge> badges(const RecurringFacts& facts) {
                                               : tr("%ld due", static_cast<std::int64_t>(facts.due.size())),
                         ColorRole::warning, ColorRole::warningSubtle, QStringLiteral("clock")});
     if (facts.drafts > 0)
-        list.push_back({facts.drafts == 1 ? tr("1 draft to confirm") : tr("%ld drafts to confirm", facts.drafts),
+        list.push_back({trn("%ld drafts to confirm", "1 draft to confirm", facts.drafts),
                         ColorRole::warning, ColorRole::warningSubtle, QStringLiteral("doc.badge.ellipsis")});
     if (facts.item->varies())
         list.push_back({tr("Varies"), ColorRole::textSecondary, ColorRole::bgActive, std::nullopt});

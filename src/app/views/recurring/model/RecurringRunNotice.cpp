@@ -18,10 +18,8 @@ RecurringRunNotice RecurringRunNotice::of(const RecurringRun& run) {
 QString RecurringRunNotice::text() const {
     std::vector<QString> parts;
     const auto drafts = static_cast<std::int64_t>(draftEntries.size());
-    if (drafts == 1) parts.push_back(tr("1 draft entry to confirm"));
-    if (drafts > 1) parts.push_back(tr("%ld draft entries to confirm", drafts));
-    if (postedEntries == 1) parts.push_back(tr("1 entry recorded"));
-    if (postedEntries > 1) parts.push_back(tr("%ld entries recorded", postedEntries));
+    if (drafts >= 1) parts.push_back(trn("%ld draft entries to confirm", "1 draft entry to confirm", drafts));
+    if (postedEntries >= 1) parts.push_back(trn("%ld entries recorded", "1 entry recorded", postedEntries));
     for (const Document& document : documents) {
         const QString number = QString::fromStdString(document.number);
         if (document.kind == DocumentKind::bill)

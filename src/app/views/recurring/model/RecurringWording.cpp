@@ -100,17 +100,17 @@ QString scheduleTitle(const RecurringItem& item) {
             if constexpr (std::is_same_v<F, frequency::Weekly>) {
                 if (e == 1) return tr("Weekly");
                 if (e == 2) return tr("Every 2 weeks");
-                return tr("Every %ld weeks", e);
+                return trn("Every %ld weeks", "Every week", e);
             } else if constexpr (std::is_same_v<F, frequency::Monthly>) {
                 if (e == 1) return tr("Monthly");
                 if (e == 3) return tr("Quarterly");
-                return tr("Every %ld months", e);
+                return trn("Every %ld months", "Every month", e);
             } else if constexpr (std::is_same_v<F, frequency::Quarterly>) {
-                return n <= 1 ? tr("Quarterly") : tr("Every %ld months", 3 * n);
+                return n <= 1 ? tr("Quarterly") : trn("Every %ld months", "Every month", 3 * n);
             } else if constexpr (std::is_same_v<F, frequency::Yearly>) {
-                return n <= 1 ? tr("Yearly") : tr("Every %ld years", n);
+                return n <= 1 ? tr("Yearly") : trn("Every %ld years", "Every year", n);
             } else {
-                return n <= 1 ? tr("Daily") : tr("Every %ld days", n);
+                return n <= 1 ? tr("Daily") : trn("Every %ld days", "Every day", n);
             }
         },
         item.frequency);
@@ -123,17 +123,18 @@ QString ruleLine(const RecurringItem& item) {
             using F = std::decay_t<decltype(f)>;
             if constexpr (std::is_same_v<F, frequency::Weekly>) {
                 return n <= 1 ? tr("Weekly, %@", weekdayName(f.weekday))
-                              : tr("Every %ld weeks, %@", n, weekdayName(f.weekday));
+                              : trn("Every %ld weeks, %@", "Every week, %2$@", n, weekdayName(f.weekday));
             } else if constexpr (std::is_same_v<F, frequency::Monthly>) {
                 return n <= 1 ? tr("Monthly on the %@", dayLabel(f.day))
-                              : tr("Every %ld months on the %@", n, dayLabel(f.day));
+                              : trn("Every %ld months on the %@", "Every month on the %2$@", n, dayLabel(f.day));
             } else if constexpr (std::is_same_v<F, frequency::Quarterly>) {
-                return tr("Every %ld months on the %@", n <= 1 ? std::int64_t(3) : 3 * n, dayLabel(f.day));
+                return trn("Every %ld months on the %@", "Every month on the %2$@", n <= 1 ? std::int64_t(3) : 3 * n,
+                           dayLabel(f.day));
             } else if constexpr (std::is_same_v<F, frequency::Yearly>) {
                 return n <= 1 ? tr("Yearly on %@", monthAndDay(f.month, f.day))
-                              : tr("Every %ld years on %@", n, monthAndDay(f.month, f.day));
+                              : trn("Every %ld years on %@", "Every year on %2$@", n, monthAndDay(f.month, f.day));
             } else {
-                return n <= 1 ? tr("Daily") : tr("Every %ld days", n);
+                return n <= 1 ? tr("Daily") : trn("Every %ld days", "Every day", n);
             }
         },
         item.frequency);
@@ -144,7 +145,7 @@ QString ruleSentence(const RecurringItem& item) {
     if (const auto* weekly = std::get_if<frequency::Weekly>(&item.frequency)) {
         const std::int64_t n = written(item);
         sentence = n <= 1 ? tr("Weekly on %@", weekdayName(weekly->weekday))
-                          : tr("Every %ld weeks on %@", n, weekdayName(weekly->weekday));
+                          : trn("Every %ld weeks on %@", "Every week on %2$@", n, weekdayName(weekly->weekday));
     } else {
         sentence = ruleLine(item);
     }
@@ -159,8 +160,8 @@ QString ruleSentence(const RecurringItem& item) {
 QString age(LocalDate day, LocalDate today) {
     const std::int64_t k = today.daysUntil(day);
     if (k == 0) return tr("today");
-    if (k > 0) return tr("in %ld d", k);
-    return tr("%ld d ago", -k);
+    if (k > 0) return trn("in %ld d", "in 1 d", k);
+    return trn("%ld d ago", "1 d ago", -k);
 }
 
 QString weekdayName(std::int64_t weekday) {

@@ -94,7 +94,7 @@ LocalDate AnalyticsPeriod::rangeFrom() const {
 QString AnalyticsPeriod::rangeLabel() const {
     if (rangeFrom() > (months.empty() ? month : months.front().start.startOfMonth()))
         return tr("since %@", ReportCaptions::date(rangeFrom(), "yMMM"));
-    return tr("%ld months", static_cast<std::int64_t>(range));
+    return trn("%ld months", "1 month", static_cast<std::int64_t>(range));
 }
 
 QString AnalyticsPeriod::rangeShort() const {

@@ -41,7 +41,7 @@ std::size_t passwordLength(const std::string& password) {
 }
 
 QString pagesText(std::size_t count) {
-    return count == 1 ? tr("1 page") : tr("%ld pages", static_cast<std::int64_t>(count));
+    return trn("%ld pages", "1 page", static_cast<std::int64_t>(count));
 }
 
 } // namespace
@@ -137,7 +137,7 @@ QString summary(const AppStore& store, const ExportTarget& target, const ExportC
     switch (target.kind) {
     case ExportTarget::Kind::report: {
         const Report report = exportReport(store, target.report, choices);
-        if (!choices.pdf) return tr("CSV · %ld rows", static_cast<std::int64_t>(report.rows.size()));
+        if (!choices.pdf) return trn("CSV · %ld rows", "CSV · 1 row", static_cast<std::int64_t>(report.rows.size()));
         const ReportContext context = ReportOptionsStore::context(store);
         const ReportWriterOptions options = writerOptions(store, target, choices);
         const PrintedReport printed = PrintedReport::prepare(context, report, reportNote(store.workspace(), report),

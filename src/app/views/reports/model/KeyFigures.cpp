@@ -172,9 +172,9 @@ std::vector<KeyFigure> periodFigures(const ReportContext& context, const Report&
     const Decimal weakestNet = weakest ? weakest->second : Decimal();
     QString countText;
     if (quarters) {
-        countText = count == 1 ? tr("1 quarter") : tr("%ld quarters", count);
+        countText = trn("%ld quarters", "1 quarter", count);
     } else {
-        countText = count == 1 ? tr("1 month") : tr("%ld months", count);
+        countText = trn("%ld months", "1 month", count);
     }
     return {tile(tr("Net income"), money(context, total), signColor(total),
                  note(ReportCaptions::periodText(context, report))),
@@ -289,9 +289,9 @@ std::vector<KeyFigure> aging(const ReportContext& context, const Report& report,
 
     QString count;
     if (receivables) {
-        count = overdue.documents == 1 ? tr("1 invoice") : tr("%ld invoices", overdue.documents);
+        count = trn("%ld invoices", "1 invoice", overdue.documents);
     } else {
-        count = overdue.documents == 1 ? tr("1 bill") : tr("%ld bills", overdue.documents);
+        count = trn("%ld bills", "1 bill", overdue.documents);
     }
     if (owed.signum() > 0 && overdue.amount.signum() > 0)
         count += BidiText::separator() + BidiText::leftToRight(QString::fromStdString(Format::percent(overdue.amount / owed)));

@@ -91,7 +91,7 @@ PrintedReport PrintedReport::prepare(const ReportContext& context, const Report&
         }
         QString label = ReportCaptions::label(row, report);
         if (const std::optional<int> late = ReportCaptions::daysLate(row, report))
-            label += QStringLiteral(" \u00B7 ") + (*late == 1 ? tr("1 day late") : tr("%ld days late", *late));
+            label += QStringLiteral(" \u00B7 ") + trn("%ld days late", "1 day late", *late);
         printed.labels[row.id] = label;
     }
     printed.note = std::move(note);

@@ -77,7 +77,7 @@ ReportDrill ReportDrill::make(const ReportContext& context, const Account& accou
         {sinceStart ? tr("Since fiscal year start") : trc("Opening", "report"), money(account_register.opening),
          ReportCaptions::date(drill.start, "yMMMd")},
         {column.from ? tr("In the period") : trc("Movement", "report"), money(movement),
-         rows == 1 ? tr("1 line") : tr("%ld lines", rows)},
+         trn("%ld lines", "1 line", rows)},
         {trc("Closing", "report"), money(account_register.closing), ReportCaptions::date(drill.end, "yMMMd")}};
 
     const bool credit = account.type == AccountType::liability || account.type == AccountType::equity ||

@@ -20,7 +20,7 @@ LocalDate fiscalStartOf(const ReportContext& context, LocalDate date) {
 }
 
 QString lengthText(AgingOptions::Length length) {
-    return length == AgingOptions::Length::month ? tr("1 month") : tr("%ld days", AgingOptions::days(length));
+    return length == AgingOptions::Length::month ? tr("1 month") : trn("%ld days", "1 day", AgingOptions::days(length));
 }
 
 } // namespace

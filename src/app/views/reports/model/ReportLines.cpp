@@ -205,10 +205,10 @@ std::optional<QString> chevron(const ReportLine& line, const std::set<std::strin
 
 std::optional<QString> foldedCaption(const ReportLine& line) {
     if (!line.folded) return std::nullopt;
-    return *line.folded == 1 ? tr("1 account") : tr("%ld accounts", *line.folded);
+    return trn("%ld accounts", "1 account", *line.folded);
 }
 
-QString lateBadge(int days) { return days == 1 ? tr("1 day late") : tr("%ld days late", days); }
+QString lateBadge(int days) { return trn("%ld days late", "1 day late", days); }
 
 QString firstHeading(const Report& report, const AgingOptions& aging) {
     switch (report.kind) {

@@ -275,7 +275,7 @@ QString showInvoicesNote(const AgingOptions& options) {
 }
 
 std::vector<QString> lengthLabels() {
-    return {tr("%ld days", 7), tr("%ld days", 14), tr("%ld days", 30), tr("1 month")};
+    return {trn("%ld days", "1 day", 7), trn("%ld days", "1 day", 14), trn("%ld days", "1 day", 30), tr("1 month")};
 }
 
 } // namespace kelvo::ReportToolbarModel

@@ -63,7 +63,7 @@ QString hiddenSummary(const Workspace& books) {
         }
     if (count == 0) return tr("None");
     if (count == 1) return QString::fromStdString(only->displayName());
-    return tr("%ld accounts", count);
+    return trn("%ld accounts", "1 account", count);
 }
 
 std::vector<HiddenChoice> hiddenChoices(const Workspace& books) {

@@ -84,7 +84,8 @@ QString BrandForm::paymentLine(const std::optional<std::vector<PaymentDetails>>&
 QString BrandForm::deleteMessage(std::int64_t count, const QString& booksName) {
     if (count == 0) return tr("It has no invoices yet.");
     if (count == 1) return tr("Its invoice moves to %@ and keeps its number. You can undo this in Activity.", booksName);
-    return tr("Its %ld invoices move to %@ and keep their numbers. You can undo this in Activity.", count, booksName);
+    return trn("Its %ld invoices move to %@ and keep their numbers. You can undo this in Activity.",
+               "Its invoice moves to %2$@ and keeps its number. You can undo this in Activity.", count, booksName);
 }
 
 } // namespace kelvo

@@ -46,7 +46,7 @@ std::int64_t invoiceCount(const Workspace& books, const std::optional<Uuid>& bra
 }
 
 QString countText(std::int64_t count) {
-    return count == 1 ? tr("%ld invoice", count) : tr("%ld invoices", count);
+    return trn("%ld invoices", "%ld invoice", count);
 }
 
 std::vector<Row> rows(const Workspace& books, LocalDate today) {

@@ -58,8 +58,8 @@ QString directionText(bool perForeign, const CurrencyCode& currency, const Curre
 }
 
 QString usage(std::int64_t accounts, std::int64_t documents) {
-    const QString accountText = accounts == 1 ? tr("1 account") : tr("%ld accounts", accounts);
-    const QString documentText = documents == 1 ? tr("1 document") : tr("%ld documents", documents);
+    const QString accountText = trn("%ld accounts", "1 account", accounts);
+    const QString documentText = trn("%ld documents", "1 document", documents);
     return accountText + BidiText::separator() + documentText;
 }
 

@@ -36,9 +36,8 @@ Reminder recurring() {
 
 QString chipLabel(std::int64_t days) {
     if (days == 0) return tr("On the day");
-    if (days == 1) return tr("1 day");
     if (days == -1) return tr("Day after · overdue");
-    return tr("%ld days", days);
+    return trn("%ld days", "1 day", days);
 }
 
 std::optional<std::set<std::int64_t>> tapped(const std::set<std::int64_t>& current, std::int64_t days) {

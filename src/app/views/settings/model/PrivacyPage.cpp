@@ -7,9 +7,9 @@
 namespace kelvo::PrivacyPage {
 
 std::vector<LockOption> lockOptions() {
-    return {{5, tr("%ld minutes", 5)},
-            {15, tr("%ld minutes", 15)},
-            {30, tr("%ld minutes", 30)},
+    return {{5, trn("%ld minutes", "1 minute", 5)},
+            {15, trn("%ld minutes", "1 minute", 15)},
+            {30, trn("%ld minutes", "1 minute", 30)},
             {60, tr("1 hour")},
             {0, tr("Never while open")}};
 }

@@ -93,7 +93,7 @@ SetupInfo setupInfo(const Workspace& books, SetupStep step) {
         for (const Account& account : books.accounts)
             if (!account.isArchived) ++open;
         return {step, kelvo::tr("Chart of accounts"),
-                kelvo::tr("%ld accounts · optional review: rename, add or archive any to match your business.", open)};
+                kelvo::trn("%ld accounts · optional review: rename, add or archive any to match your business.", "1 account · optional review: rename, add or archive any to match your business.", open)};
     }
     }
     return {step, {}, {}};
@@ -187,7 +187,7 @@ QString pointDetail(const Workspace& books, StartingPoint point) {
             if (!earliest || entry.date < *earliest) earliest = entry.date;
         }
         if (posted == 0) return kelvo::tr("Every transaction since the business began is in the books.");
-        return kelvo::tr("Every transaction since the business began is in the books: %ld entries from %@.", posted,
+        return kelvo::trn("Every transaction since the business began is in the books: %ld entries from %@.", "Every transaction since the business began is in the books: 1 entry from %2$@.", posted,
                          day(*earliest));
     }
     }

@@ -48,8 +48,8 @@ QString text(const Workspace& books, const std::filesystem::path& folder, const 
     else if (present.size() == 1)
         files = kelvo::tr("Read %@ in %@.", present.front(), where);
     else
-        files = kelvo::tr("Read the %ld files in %@: %@.", static_cast<long>(present.size()), where,
-                          ListText::joined(present));
+        files = kelvo::trn("Read the %ld files in %@: %@.", "Read the 1 file in %2$@: %3$@.",
+                           static_cast<long>(present.size()), where, ListText::joined(present));
     if (!missing.empty())
         files += QStringLiteral(" ") + kelvo::tr("Left out: %@ (moved or deleted).", ListText::joined(missing));
 

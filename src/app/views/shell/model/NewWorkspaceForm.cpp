@@ -58,14 +58,14 @@ QString starterSummary(const NewWorkspaceForm& form) {
     const Workspace books = starter("", CurrencyCode(form.currency), form.chartTemplate, form.tax, Decimal());
     const auto accounts = static_cast<std::int64_t>(books.accounts.size());
     if (books.taxCodes.empty()) {
-        return tr("Starts with %ld accounts and no tax codes. Change any of them later in Chart of accounts.", accounts);
+        return trn("Starts with %ld accounts and no tax codes. Change any of them later in Chart of accounts.", "Starts with 1 account and no tax codes. Change any of them later in Chart of accounts.", accounts);
     }
     std::string codes;
     for (const TaxCode& code : books.taxCodes) {
         if (!codes.empty()) codes += ", ";
         codes += code.code;
     }
-    return tr("Starts with %ld accounts and the tax codes %@. Change any of them later.", accounts, codes);
+    return trn("Starts with %ld accounts and the tax codes %@. Change any of them later.", "Starts with 1 account and the tax codes %2$@. Change any of them later.", accounts, codes);
 }
 
 const std::vector<TemplateCard>& templateCards() {

@@ -53,7 +53,7 @@ Row row(const TaxCode& code, int lines, const std::function<const Account*(const
     row.kind = TaxTexts::kindName(code.kind);
     row.summary = TaxTexts::joined({posts, filingText(code, payable != nullptr)});
     row.rate = TaxTexts::exactRate(code.rate);
-    row.count = lines == 1 ? tr("1 line") : tr("%ld lines", lines);
+    row.count = trn("%ld lines", "1 line", lines);
     return row;
 }
 

@@ -306,8 +306,8 @@ HowSection how(const TaxReturn& taxReturn, int taggedLines) {
     HowSection section;
     const QString codes = taxReturn.codes.size() == 1
                               ? QString::fromStdString(taxReturn.codes.front().code)
-                              : tr("%ld codes", static_cast<std::int64_t>(taxReturn.codes.size()));
-    section.counts = TaxTexts::joined({codes, taggedLines == 1 ? tr("1 line") : tr("%ld lines", taggedLines)});
+                              : trn("%ld codes", "1 code", static_cast<std::int64_t>(taxReturn.codes.size()));
+    section.counts = TaxTexts::joined({codes, trn("%ld lines", "1 line", taggedLines)});
     QString names;
     for (const TaxCode& code : taxReturn.codes) {
         if (!names.isEmpty()) names += QStringLiteral(", ");

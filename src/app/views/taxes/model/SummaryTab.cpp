@@ -154,7 +154,7 @@ std::vector<TaxFooterLine> footerLines(const Tab& tab) {
                          tr("Mark it filed in History"), TaxFooterLine::Link::historyNothingToPay});
     } else if (tab.nothingToPay.size() > 1) {
         lines.push_back({QStringLiteral("minus.circle"),
-                         tr("%ld periods had nothing to pay.", static_cast<std::int64_t>(tab.nothingToPay.size())),
+                         trn("%ld periods had nothing to pay.", "1 period had nothing to pay.", static_cast<std::int64_t>(tab.nothingToPay.size())),
                          tr("See them in History"), TaxFooterLine::Link::historyNothingToPay});
     }
     if (tab.lastSettled) {

@@ -55,7 +55,7 @@ std::vector<TaxChip> taxReturnChips(const TaxReturn& taxReturn, LocalDate today,
             chip.text = tr("%ld d", *late);
             chip.symbol = QStringLiteral("exclamationmark");
         } else {
-            chip.text = *late == 1 ? tr("1 day late") : tr("%ld days late", *late);
+            chip.text = trn("%ld days late", "1 day late", *late);
         }
         chips.push_back(std::move(chip));
     } else if (open && status != TaxReturn::Status::collecting && taxReturn.remaining().signum() > 0 &&
@@ -67,7 +67,7 @@ std::vector<TaxChip> taxReturnChips(const TaxReturn& taxReturn, LocalDate today,
                 chip.text = tr("Due today");
                 chip.symbol.reset();
             } else {
-                chip.text = days == 1 ? tr("Due in 1 day") : tr("Due in %ld days", days);
+                chip.text = days == 1 ? tr("Due in 1 day") : trn("Due in %ld days", "Due in 1 day", days);
             }
             chips.push_back(std::move(chip));
         }

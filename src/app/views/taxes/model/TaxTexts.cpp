@@ -84,20 +84,16 @@ QString kindSymbol(TaxCode::Kind kind) {
 
 QString dueWhen(LocalDate due, LocalDate today) {
     const std::int64_t days = today.daysUntil(due);
-    if (days <= -2) return tr("%ld days late", -days);
-    if (days == -1) return tr("1 day late");
+    if (days <= -1) return trn("%ld days late", "1 day late", -days);
     if (days == 0) return tr("today");
-    if (days == 1) return tr("in 1 day");
-    return tr("in %ld days", days);
+    return trn("in %ld days", "in 1 day", days);
 }
 
 QString paymentTiming(LocalDate paid, LocalDate due) {
     const std::int64_t days = paid.daysUntil(due);
-    if (days >= 2) return tr("%ld days before it was due", days);
-    if (days == 1) return tr("1 day before it was due");
+    if (days >= 1) return trn("%ld days before it was due", "1 day before it was due", days);
     if (days == 0) return tr("on the day it was due");
-    if (days == -1) return tr("1 day late");
-    return tr("%ld days late", -days);
+    return trn("%ld days late", "1 day late", -days);
 }
 
 int fiscalStartMonth(int storedMonth) noexcept { return storedMonth >= 1 && storedMonth <= 12 ? storedMonth : 1; }

@@ -58,7 +58,7 @@ SummaryFigure nextDue(const TaxSummaryFigures& summary, bool hasReturns, LocalDa
     const TaxReturn& next = *summary.next;
     const LocalDate due = *next.period.due;
     const std::int64_t days = today.daysUntil(due);
-    const QString when = days == 0 ? tr("today") : days == 1 ? tr("in 1 day") : tr("in %ld days", days);
+    const QString when = days == 0 ? tr("today") : days == 1 ? tr("in 1 day") : trn("in %ld days", "in 1 day", days);
     QString name = TaxTexts::returnTitle(next);
     if (name.size() > 28) {
         const qsizetype cut = name.indexOf(QString::fromUtf8(TaxTexts::dot.data()));
@@ -83,9 +83,8 @@ SummaryBar summaryBar(const Figures& figures, LocalDate today) {
     SummaryFigure overdue;
     overdue.label = textKey("Overdue");
     overdue.amount = summary.overdueCount >= 1 ? summary.overdue : Decimal();
-    if (summary.overdueCount == 1) overdue.prefix = tr("1 return · ").toStdString();
-    else if (summary.overdueCount > 1)
-        overdue.prefix = tr("%ld returns · ", summary.overdueCount).toStdString();
+    if (summary.overdueCount >= 1)
+        overdue.prefix = trn("%ld returns · ", "1 return · ", summary.overdueCount).toStdString();
     overdue.tone = ListTone::warning;
     bar.figures.push_back(std::move(overdue));
     bar.figures.push_back(nextDue(summary, figures.hasReturns(), today));
