@@ -311,13 +311,16 @@
         <source>Review</source>
         <translation>مراجعة</translation>
     </message>
-    <message>
-        <source>1 account</source>
-        <translation>حساب واحد</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld accounts</source>
-        <translation>%ld حسابات</translation>
+        <translation>
+            <numerusform>%ld حسابات</numerusform>
+            <numerusform>حساب واحد</numerusform>
+            <numerusform>حسابان</numerusform>
+            <numerusform>%ld حسابات</numerusform>
+            <numerusform>%ld حسابًا</numerusform>
+            <numerusform>%ld حساب</numerusform>
+        </translation>
     </message>
     <message>
         <source>Opening balances · %@</source>
@@ -327,21 +330,27 @@
         <source>Opening balances</source>
         <translation>الأرصدة الافتتاحية</translation>
     </message>
-    <message>
-        <source>1 contact</source>
-        <translation>جهة اتصال واحدة</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld contacts</source>
-        <translation>%ld جهات اتصال</translation>
+        <translation>
+            <numerusform>%ld جهات اتصال</numerusform>
+            <numerusform>جهة اتصال واحدة</numerusform>
+            <numerusform>جهتا اتصال</numerusform>
+            <numerusform>%ld جهات اتصال</numerusform>
+            <numerusform>%ld جهة اتصال</numerusform>
+            <numerusform>%ld جهة اتصال</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 tax code</source>
-        <translation>رمز ضريبي واحد</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld tax codes</source>
-        <translation>%ld رموز ضريبية</translation>
+        <translation>
+            <numerusform>%ld رموز ضريبية</numerusform>
+            <numerusform>رمز ضريبي واحد</numerusform>
+            <numerusform>رمزان ضريبيان</numerusform>
+            <numerusform>%ld رموز ضريبية</numerusform>
+            <numerusform>%ld رمزًا ضريبيًا</numerusform>
+            <numerusform>%ld رمز ضريبي</numerusform>
+        </translation>
     </message>
     <message>
         <source>Business profile</source>
@@ -479,13 +488,16 @@
         <source>Settings</source>
         <translation>الإعدادات</translation>
     </message>
-    <message>
-        <source>1 exchange rate</source>
-        <translation>سعر صرف واحد</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld exchange rates</source>
-        <translation>%ld أسعار صرف</translation>
+        <translation>
+            <numerusform>%ld أسعار صرف</numerusform>
+            <numerusform>سعر صرف واحد</numerusform>
+            <numerusform>سعرا صرف</numerusform>
+            <numerusform>%ld أسعار صرف</numerusform>
+            <numerusform>%ld سعر صرف</numerusform>
+            <numerusform>%ld سعر صرف</numerusform>
+        </translation>
     </message>
     <message>
         <source>Couldn’t approve the change</source>
@@ -1271,13 +1283,27 @@
         <source>Starter chart</source>
         <translation>دليل الحسابات الأولي</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Starts with %ld accounts and no tax codes. Change any of them later in Chart of accounts.</source>
-        <translation>يبدأ بـ %ld حسابًا دون رموز ضريبية. غيّر أيًّا منها لاحقًا في دليل الحسابات.</translation>
+        <translation>
+            <numerusform>يبدأ بـ %ld حسابات دون رموز ضريبية. غيّر أيًّا منها لاحقًا في دليل الحسابات.</numerusform>
+            <numerusform>يبدأ بحساب واحد دون رموز ضريبية. غيّر أيًّا منها لاحقًا في دليل الحسابات.</numerusform>
+            <numerusform>يبدأ بحسابين دون رموز ضريبية. غيّر أيًّا منها لاحقًا في دليل الحسابات.</numerusform>
+            <numerusform>يبدأ بـ %ld حسابات دون رموز ضريبية. غيّر أيًّا منها لاحقًا في دليل الحسابات.</numerusform>
+            <numerusform>يبدأ بـ %ld حسابًا دون رموز ضريبية. غيّر أيًّا منها لاحقًا في دليل الحسابات.</numerusform>
+            <numerusform>يبدأ بـ %ld حساب دون رموز ضريبية. غيّر أيًّا منها لاحقًا في دليل الحسابات.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Starts with %ld accounts and the tax codes %@. Change any of them later.</source>
-        <translation>يبدأ بـ %ld حسابًا ورموز الضرائب %@. غيّر أيًّا منها لاحقًا.</translation>
+        <translation>
+            <numerusform>يبدأ بـ %ld حسابات ورموز الضرائب %@. غيّر أيًّا منها لاحقًا.</numerusform>
+            <numerusform>يبدأ بحساب واحد ورموز الضرائب %2$@. غيّر أيًّا منها لاحقًا.</numerusform>
+            <numerusform>يبدأ بحسابين ورموز الضرائب %2$@. غيّر أيًّا منها لاحقًا.</numerusform>
+            <numerusform>يبدأ بـ %ld حسابات ورموز الضرائب %@. غيّر أيًّا منها لاحقًا.</numerusform>
+            <numerusform>يبدأ بـ %ld حسابًا ورموز الضرائب %@. غيّر أيًّا منها لاحقًا.</numerusform>
+            <numerusform>يبدأ بـ %ld حساب ورموز الضرائب %@. غيّر أيًّا منها لاحقًا.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Switch workspace</source>
@@ -2071,33 +2097,68 @@
         <source>%@, so it stays.</source>
         <translation>%@، لذا يبقى.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld accounts match “%@” in their name, code or group.</source>
-        <translation>%ld حسابات تطابق «%@» في الاسم أو الرمز أو المجموعة.</translation>
+        <translation>
+            <numerusform>%ld حسابات تطابق «%@» في الاسم أو الرمز أو المجموعة.</numerusform>
+            <numerusform>حساب واحد يطابق «%2$@» في الاسم أو الرمز أو المجموعة.</numerusform>
+            <numerusform>حسابان يطابقان «%2$@» في الاسم أو الرمز أو المجموعة.</numerusform>
+            <numerusform>%ld حسابات تطابق «%@» في الاسم أو الرمز أو المجموعة.</numerusform>
+            <numerusform>%ld حسابًا تطابق «%@» في الاسم أو الرمز أو المجموعة.</numerusform>
+            <numerusform>%ld حساب تطابق «%@» في الاسم أو الرمز أو المجموعة.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld archived hidden</source>
         <translation>%ld مؤرشفة مخفية</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld characters</source>
-        <translation>%ld حرفًا</translation>
+        <translation>
+            <numerusform>%ld أحرف</numerusform>
+            <numerusform>حرف واحد</numerusform>
+            <numerusform>حرفان</numerusform>
+            <numerusform>%ld أحرف</numerusform>
+            <numerusform>%ld حرفًا</numerusform>
+            <numerusform>%ld حرف</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries</source>
-        <translation>%ld قيود</translation>
+        <translation>
+            <numerusform>%ld قيود</numerusform>
+            <numerusform>قيد واحد</numerusform>
+            <numerusform>قيدان</numerusform>
+            <numerusform>%ld قيود</numerusform>
+            <numerusform>%ld قيدًا</numerusform>
+            <numerusform>%ld قيد</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries use it, so the kind stays %@.</source>
-        <translation>%ld قيود تستخدمه، لذا يبقى النوع %@.</translation>
+        <translation>
+            <numerusform>%ld قيود تستخدمه، لذا يبقى النوع %@.</numerusform>
+            <numerusform>قيد واحد يستخدمه، لذا يبقى النوع %2$@.</numerusform>
+            <numerusform>قيدان يستخدمانه، لذا يبقى النوع %2$@.</numerusform>
+            <numerusform>%ld قيود تستخدمه، لذا يبقى النوع %@.</numerusform>
+            <numerusform>%ld قيدًا تستخدمه، لذا يبقى النوع %@.</numerusform>
+            <numerusform>%ld قيد تستخدمه، لذا يبقى النوع %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
         <translation>%ld قيود تستخدم هذا الحساب (الرصيد %@)، لذا لا يمكن حذفه. لإيقاف استخدامه، أرشفه من قائمة … في اللوحة: يبقى سجله في تقاريرك.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld groups</source>
-        <translation>%ld مجموعات</translation>
+        <translation>
+            <numerusform>%ld مجموعات</numerusform>
+            <numerusform>مجموعة واحدة</numerusform>
+            <numerusform>مجموعتان</numerusform>
+            <numerusform>%ld مجموعات</numerusform>
+            <numerusform>%ld مجموعةً</numerusform>
+            <numerusform>%ld مجموعة</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld shown</source>
@@ -2108,24 +2169,8 @@
         <translation>+ %ld مؤرشفة</translation>
     </message>
     <message>
-        <source>1 account matches “%@” in its name, code or group.</source>
-        <translation>حساب واحد يطابق «%@» في الاسم أو الرمز أو المجموعة.</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>قيد واحد</translation>
-    </message>
-    <message>
-        <source>1 entry uses it, so the kind stays %@.</source>
-        <translation>قيد واحد يستخدمه، لذا يبقى النوع %@.</translation>
-    </message>
-    <message>
         <source>1 entry uses this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
         <translation>قيد واحد يستخدم هذا الحساب (الرصيد %@)، لذا لا يمكن حذفه. لإيقاف استخدامه، أرشفه من قائمة … في اللوحة: يبقى سجله في تقاريرك.</translation>
-    </message>
-    <message>
-        <source>1 group</source>
-        <translation>مجموعة واحدة</translation>
     </message>
     <message>
         <source>6150</source>
@@ -2359,9 +2404,16 @@
         <source>It leaves lists and pickers, and nothing new can post to it. Its history stays in the books and every report, and Restore brings it back.</source>
         <translation>سيختفي من القوائم والمنتقيات، ولن يمكن ترحيل شيء جديد إليه. يبقى سجله في الدفاتر وكل تقرير، ويعيده «استعادة».</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld accounts stay and move out of the group. Nothing in the books changes.</source>
-        <translation>تبقى حساباتها الـ %ld وتخرج من المجموعة. لا يتغير شيء في الدفاتر.</translation>
+        <translation>
+            <numerusform>تبقى حساباتها الـ %ld وتخرج من المجموعة. لا يتغير شيء في الدفاتر.</numerusform>
+            <numerusform>يبقى حسابها ويخرج من المجموعة. لا يتغير شيء في الدفاتر.</numerusform>
+            <numerusform>يبقى حساباها ويخرجان من المجموعة. لا يتغير شيء في الدفاتر.</numerusform>
+            <numerusform>تبقى حساباتها الـ %ld وتخرج من المجموعة. لا يتغير شيء في الدفاتر.</numerusform>
+            <numerusform>تبقى حساباتها الـ %ld وتخرج من المجموعة. لا يتغير شيء في الدفاتر.</numerusform>
+            <numerusform>تبقى حساباتها الـ %ld وتخرج من المجموعة. لا يتغير شيء في الدفاتر.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its %ld entries and %@ still count in %@ and every report.</source>
@@ -2643,13 +2695,16 @@
         <source>%@ goes away and its accounts keep their codes, names and history. Nothing in the books changes.</source>
         <translation>تختفي %@ وتحتفظ حساباتها برموزها وأسمائها وسجلها. لا يتغير شيء في الدفاتر.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld accounts in %@</source>
-        <translation>%ld حسابات في %@</translation>
-    </message>
-    <message>
-        <source>1 account in %@</source>
-        <translation>حساب واحد في %@</translation>
+        <translation>
+            <numerusform>%ld حسابات في %@</numerusform>
+            <numerusform>حساب واحد في %2$@</numerusform>
+            <numerusform>حسابان في %2$@</numerusform>
+            <numerusform>%ld حسابات في %@</numerusform>
+            <numerusform>%ld حسابًا في %@</numerusform>
+            <numerusform>%ld حساب في %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>Choose a group</source>
@@ -2687,9 +2742,16 @@
         <source>Only groups in %@ are listed.</source>
         <translation>تُعرض مجموعات %@ فقط.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Renames it on all %ld accounts.</source>
-        <translation>يعيد تسميتها في جميع الحسابات الـ %ld.</translation>
+        <translation>
+            <numerusform>يعيد تسميتها في جميع الحسابات الـ %ld.</numerusform>
+            <numerusform>يعيد تسميتها في حسابها.</numerusform>
+            <numerusform>يعيد تسميتها في كلا الحسابين.</numerusform>
+            <numerusform>يعيد تسميتها في جميع الحسابات الـ %ld.</numerusform>
+            <numerusform>يعيد تسميتها في جميع الحسابات الـ %ld.</numerusform>
+            <numerusform>يعيد تسميتها في جميع الحسابات الـ %ld.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Renames it on its account.</source>
@@ -2699,13 +2761,16 @@
         <source>There is no other group in %@ to merge into. Rename it to create one.</source>
         <translation>لا توجد مجموعة أخرى في %@ للدمج فيها. أعد تسميتها لإنشاء واحدة.</translation>
     </message>
-    <message>
-        <source>1 page</source>
-        <translation>صفحة واحدة</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld pages</source>
-        <translation>%ld صفحات</translation>
+        <translation>
+            <numerusform>%ld صفحات</numerusform>
+            <numerusform>صفحة واحدة</numerusform>
+            <numerusform>صفحتان</numerusform>
+            <numerusform>%ld صفحات</numerusform>
+            <numerusform>%ld صفحةً</numerusform>
+            <numerusform>%ld صفحة</numerusform>
+        </translation>
     </message>
     <message>
         <source>Full invoice</source>
@@ -3227,9 +3292,16 @@
         <source>Decline</source>
         <translation>رفض</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Decline %ld changes?</source>
-        <translation>رفض %ld تغييرات؟</translation>
+        <translation>
+            <numerusform>رفض %ld تغييرات؟</numerusform>
+            <numerusform>رفض تغيير واحد؟</numerusform>
+            <numerusform>رفض تغييرين؟</numerusform>
+            <numerusform>رفض %ld تغييرات؟</numerusform>
+            <numerusform>رفض %ld تغييرًا؟</numerusform>
+            <numerusform>رفض %ld تغيير؟</numerusform>
+        </translation>
     </message>
     <message>
         <source>Decline all</source>
@@ -3528,10 +3600,6 @@
         <translation>يدفع %@ فوائد في %@</translation>
     </message>
     <message>
-        <source>%@ price is %ld days old</source>
-        <translation>سعر %@ عمره %ld يومًا</translation>
-    </message>
-    <message>
         <source>%@ price is a month old</source>
         <translation>سعر %@ عمره شهر</translation>
     </message>
@@ -3543,29 +3611,49 @@
         <source>%@ under %@</source>
         <translation>%@ أقل من %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes by AI apps to look over</source>
-        <translation>%ld تغييرات من تطبيقات الذكاء الاصطناعي للمراجعة</translation>
+        <translation>
+            <numerusform>%ld تغييرات من تطبيقات الذكاء الاصطناعي للمراجعة</numerusform>
+            <numerusform>تغيير واحد من تطبيقات الذكاء الاصطناعي للمراجعة</numerusform>
+            <numerusform>تغييران من تطبيقات الذكاء الاصطناعي للمراجعة</numerusform>
+            <numerusform>%ld تغييرات من تطبيقات الذكاء الاصطناعي للمراجعة</numerusform>
+            <numerusform>%ld تغييرًا من تطبيقات الذكاء الاصطناعي للمراجعة</numerusform>
+            <numerusform>%ld تغيير من تطبيقات الذكاء الاصطناعي للمراجعة</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes to approve or decline</source>
-        <translation>%ld تغييرات للموافقة أو الرفض</translation>
+        <translation>
+            <numerusform>%ld تغييرات للموافقة أو الرفض</numerusform>
+            <numerusform>تغيير واحد للموافقة أو الرفض</numerusform>
+            <numerusform>تغييران للموافقة أو الرفض</numerusform>
+            <numerusform>%ld تغييرات للموافقة أو الرفض</numerusform>
+            <numerusform>%ld تغييرًا للموافقة أو الرفض</numerusform>
+            <numerusform>%ld تغيير للموافقة أو الرفض</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld holdings at market haven’t been revalued for the month end</source>
-        <translation>لم يُعَد تقييم %ld استثمارات بسعر السوق لنهاية الشهر</translation>
+        <translation>
+            <numerusform>لم يُعَد تقييم %ld استثمارات بسعر السوق لنهاية الشهر</numerusform>
+            <numerusform>لم يُعَد تقييم استثمار واحد بسعر السوق لنهاية الشهر</numerusform>
+            <numerusform>لم يُعَد تقييم استثمارين بسعر السوق لنهاية الشهر</numerusform>
+            <numerusform>لم يُعَد تقييم %ld استثمارات بسعر السوق لنهاية الشهر</numerusform>
+            <numerusform>لم يُعَد تقييم %ld استثمارًا بسعر السوق لنهاية الشهر</numerusform>
+            <numerusform>لم يُعَد تقييم %ld استثمار بسعر السوق لنهاية الشهر</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices overdue</source>
-        <translation>%ld فواتير متأخرة</translation>
-    </message>
-    <message>
-        <source>1 holding at market hasn’t been revalued for the month end</source>
-        <translation>لم يُعَد تقييم استثمار واحد بسعر السوق لنهاية الشهر</translation>
-    </message>
-    <message>
-        <source>1 invoice overdue</source>
-        <translation>فاتورة واحدة متأخرة</translation>
+        <translation>
+            <numerusform>%ld فواتير متأخرة</numerusform>
+            <numerusform>فاتورة واحدة متأخرة</numerusform>
+            <numerusform>فاتورتان متأخرتان</numerusform>
+            <numerusform>%ld فواتير متأخرة</numerusform>
+            <numerusform>%ld فاتورةً متأخرة</numerusform>
+            <numerusform>%ld فاتورة متأخرة</numerusform>
+        </translation>
     </message>
     <message>
         <source>All clear. Nothing needs you right now.</source>
@@ -3687,9 +3775,16 @@
         <source>Revalue</source>
         <translation>إعادة التقييم</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Revalue %ld holdings at %@ market prices?</source>
-        <translation>إعادة تقييم %ld استثمارات بأسعار السوق في %@؟</translation>
+        <translation>
+            <numerusform>إعادة تقييم %ld استثمارات بأسعار السوق في %@؟</numerusform>
+            <numerusform>إعادة تقييم استثمار واحد بأسعار السوق في %2$@؟</numerusform>
+            <numerusform>إعادة تقييم استثمارين بأسعار السوق في %2$@؟</numerusform>
+            <numerusform>إعادة تقييم %ld استثمارات بأسعار السوق في %@؟</numerusform>
+            <numerusform>إعادة تقييم %ld استثمارًا بأسعار السوق في %@؟</numerusform>
+            <numerusform>إعادة تقييم %ld استثمار بأسعار السوق في %@؟</numerusform>
+        </translation>
     </message>
     <message>
         <source>Revalue 1 holding at %@ market prices?</source>
@@ -3747,13 +3842,27 @@
         <source>%@ only holds voided entries. They stay visible, crossed out, and don’t count in totals or balances.</source>
         <translation>لا تحتوي %@ إلا على قيود ملغاة. تبقى ظاهرة مشطوبةً ولا تُحتسب في المجاميع أو الأرصدة.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries match “%@”.</source>
-        <translation>%ld قيود تطابق «%@».</translation>
+        <translation>
+            <numerusform>%ld قيود تطابق «%@».</numerusform>
+            <numerusform>قيد واحد يطابق «%2$@».</numerusform>
+            <numerusform>قيدان يطابقان «%2$@».</numerusform>
+            <numerusform>%ld قيود تطابق «%@».</numerusform>
+            <numerusform>%ld قيدًا تطابق «%@».</numerusform>
+            <numerusform>%ld قيد تطابق «%@».</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld lines</source>
-        <translation>%ld أسطر</translation>
+        <translation>
+            <numerusform>%ld أسطر</numerusform>
+            <numerusform>سطر واحد</numerusform>
+            <numerusform>سطران</numerusform>
+            <numerusform>%ld أسطر</numerusform>
+            <numerusform>%ld سطرًا</numerusform>
+            <numerusform>%ld سطر</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld accounts match · %ld hidden</source>
@@ -3767,29 +3876,27 @@
         <source>%ld of %ld lines match “%@”</source>
         <translation>%ld من %ld أسطر تطابق «%@»</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld voided</source>
-        <translation>%ld ملغاة</translation>
+        <translation>
+            <numerusform>%ld ملغاة</numerusform>
+            <numerusform>%ld ملغاة</numerusform>
+            <numerusform>%ld ملغاة</numerusform>
+            <numerusform>%ld ملغاة</numerusform>
+            <numerusform>%ld ملغاة</numerusform>
+            <numerusform>%ld ملغاة</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld voided entries</source>
-        <translation>%ld قيود ملغاة</translation>
-    </message>
-    <message>
-        <source>1 entry matches “%@”.</source>
-        <translation>قيد واحد يطابق «%@».</translation>
-    </message>
-    <message>
-        <source>1 line</source>
-        <translation>سطر واحد</translation>
-    </message>
-    <message>
-        <source>1 voided</source>
-        <translation>١ ملغى</translation>
-    </message>
-    <message>
-        <source>1 voided entry</source>
-        <translation>قيد واحد ملغى</translation>
+        <translation>
+            <numerusform>%ld قيود ملغاة</numerusform>
+            <numerusform>قيد ملغى واحد</numerusform>
+            <numerusform>قيدان ملغيان</numerusform>
+            <numerusform>%ld قيود ملغاة</numerusform>
+            <numerusform>%ld قيدًا ملغى</numerusform>
+            <numerusform>%ld قيد ملغى</numerusform>
+        </translation>
     </message>
     <message>
         <source>A search looks through all dates</source>
@@ -4059,9 +4166,16 @@
         <source>Searching all dates</source>
         <translation>البحث في كل التواريخ</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Show %ld more lines</source>
-        <translation>إظهار %ld أسطر أخرى</translation>
+        <translation>
+            <numerusform>إظهار %ld أسطر أخرى</numerusform>
+            <numerusform>إظهار سطر آخر</numerusform>
+            <numerusform>إظهار سطرين آخرين</numerusform>
+            <numerusform>إظهار %ld أسطر أخرى</numerusform>
+            <numerusform>إظهار %ld سطرًا آخر</numerusform>
+            <numerusform>إظهار %ld سطر آخر</numerusform>
+        </translation>
     </message>
     <message>
         <source>Show 1 more line</source>
@@ -4223,97 +4337,145 @@
         <source>%@ was already paid, so they owe you a refund.</source>
         <translation>دُفعت %@ بالفعل، لذا يدينون لك باسترداد.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills</source>
-        <translation>%ld فواتير موردين</translation>
+        <translation>
+            <numerusform>%ld فواتير موردين</numerusform>
+            <numerusform>فاتورة مورد واحدة</numerusform>
+            <numerusform>فاتورتا مورد</numerusform>
+            <numerusform>%ld فواتير موردين</numerusform>
+            <numerusform>%ld فاتورة مورد</numerusform>
+            <numerusform>%ld فاتورة مورد</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld d</source>
         <translation>%ld ي</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days</source>
-        <translation>%ld يومًا</translation>
+        <translation>
+            <numerusform>%ld أيام</numerusform>
+            <numerusform>يوم واحد</numerusform>
+            <numerusform>يومان</numerusform>
+            <numerusform>%ld أيام</numerusform>
+            <numerusform>%ld يومًا</numerusform>
+            <numerusform>%ld يوم</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days before</source>
-        <translation>قبل %ld يومًا</translation>
+        <translation>
+            <numerusform>قبل %ld أيام</numerusform>
+            <numerusform>قبل يوم واحد</numerusform>
+            <numerusform>قبل يومين</numerusform>
+            <numerusform>قبل %ld أيام</numerusform>
+            <numerusform>قبل %ld يومًا</numerusform>
+            <numerusform>قبل %ld يوم</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days late</source>
-        <translation>متأخرة %ld يومًا</translation>
+        <translation>
+            <numerusform>متأخرة %ld أيام</numerusform>
+            <numerusform>متأخرة يومًا واحدًا</numerusform>
+            <numerusform>متأخرة يومين</numerusform>
+            <numerusform>متأخرة %ld أيام</numerusform>
+            <numerusform>متأخرة %ld يومًا</numerusform>
+            <numerusform>متأخرة %ld يوم</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days left</source>
-        <translation>متبقٍ %ld يومًا</translation>
+        <translation>
+            <numerusform>متبقٍ %ld أيام</numerusform>
+            <numerusform>متبقٍ يوم واحد</numerusform>
+            <numerusform>متبقٍ يومان</numerusform>
+            <numerusform>متبقٍ %ld أيام</numerusform>
+            <numerusform>متبقٍ %ld يومًا</numerusform>
+            <numerusform>متبقٍ %ld يوم</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days to pay once issued</source>
-        <translation>%ld يومًا للدفع بعد الإصدار</translation>
+        <translation>
+            <numerusform>%ld أيام للدفع بعد الإصدار</numerusform>
+            <numerusform>يوم واحد للدفع بعد الإصدار</numerusform>
+            <numerusform>يومان للدفع بعد الإصدار</numerusform>
+            <numerusform>%ld أيام للدفع بعد الإصدار</numerusform>
+            <numerusform>%ld يومًا للدفع بعد الإصدار</numerusform>
+            <numerusform>%ld يوم للدفع بعد الإصدار</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld drafts</source>
-        <translation>%ld مسودات</translation>
+        <translation>
+            <numerusform>%ld مسودات</numerusform>
+            <numerusform>مسودة واحدة</numerusform>
+            <numerusform>مسودتان</numerusform>
+            <numerusform>%ld مسودات</numerusform>
+            <numerusform>%ld مسودةً</numerusform>
+            <numerusform>%ld مسودة</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices</source>
-        <translation>%ld فواتير</translation>
+        <translation>
+            <numerusform>%ld فواتير</numerusform>
+            <numerusform>فاتورة واحدة</numerusform>
+            <numerusform>فاتورتان</numerusform>
+            <numerusform>%ld فواتير</numerusform>
+            <numerusform>%ld فاتورةً</numerusform>
+            <numerusform>%ld فاتورة</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld open</source>
         <translation>%ld مفتوحة</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld pages · not saved yet</source>
-        <translation>%ld صفحات · لم تُحفظ بعد</translation>
+        <translation>
+            <numerusform>%ld صفحات · لم تُحفظ بعد</numerusform>
+            <numerusform>صفحة واحدة · لم تُحفظ بعد</numerusform>
+            <numerusform>صفحتان · لم تُحفظ بعد</numerusform>
+            <numerusform>%ld صفحات · لم تُحفظ بعد</numerusform>
+            <numerusform>%ld صفحةً · لم تُحفظ بعد</numerusform>
+            <numerusform>%ld صفحة · لم تُحفظ بعد</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld paid</source>
-        <translation>%ld مدفوعة</translation>
+        <translation>
+            <numerusform>%ld مدفوعة</numerusform>
+            <numerusform>%ld مدفوعة</numerusform>
+            <numerusform>%ld مدفوعة</numerusform>
+            <numerusform>%ld مدفوعة</numerusform>
+            <numerusform>%ld مدفوعة</numerusform>
+            <numerusform>%ld مدفوعة</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld quotes</source>
-        <translation>%ld عروض أسعار</translation>
+        <translation>
+            <numerusform>%ld عروض أسعار</numerusform>
+            <numerusform>عرض سعر واحد</numerusform>
+            <numerusform>عرضا سعر</numerusform>
+            <numerusform>%ld عروض أسعار</numerusform>
+            <numerusform>%ld عرض سعر</numerusform>
+            <numerusform>%ld عرض سعر</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld terms</source>
-        <translation>%ld دفعات</translation>
-    </message>
-    <message>
-        <source>1 bill</source>
-        <translation>فاتورة مورّد واحدة</translation>
-    </message>
-    <message>
-        <source>1 day late</source>
-        <translation>متأخرة يومًا واحدًا</translation>
-    </message>
-    <message>
-        <source>1 day left</source>
-        <translation>متبقٍ يوم واحد</translation>
-    </message>
-    <message>
-        <source>1 draft</source>
-        <translation>مسودة واحدة</translation>
-    </message>
-    <message>
-        <source>1 invoice</source>
-        <translation>فاتورة واحدة</translation>
-    </message>
-    <message>
-        <source>1 page · not saved yet</source>
-        <translation>صفحة واحدة · لم تُحفظ بعد</translation>
-    </message>
-    <message>
-        <source>1 paid</source>
-        <translation>واحدة مدفوعة</translation>
-    </message>
-    <message>
-        <source>1 quote</source>
-        <translation>عرض سعر واحد</translation>
-    </message>
-    <message>
-        <source>1 term</source>
-        <translation>دفعة واحدة</translation>
+        <translation>
+            <numerusform>%ld دفعات</numerusform>
+            <numerusform>دفعة واحدة</numerusform>
+            <numerusform>دفعتان</numerusform>
+            <numerusform>%ld دفعات</numerusform>
+            <numerusform>%ld دفعةً</numerusform>
+            <numerusform>%ld دفعة</numerusform>
+        </translation>
     </message>
     <message>
         <source>10% or 500</source>
@@ -4559,9 +4721,16 @@
         <source>Delete quote…</source>
         <translation>حذف عرض السعر…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Draft · %ld days to pay once issued</source>
-        <translation>مسودة · %ld يومًا للدفع بعد الإصدار</translation>
+        <translation>
+            <numerusform>مسودة · %ld أيام للدفع بعد الإصدار</numerusform>
+            <numerusform>مسودة · يوم واحد للدفع بعد الإصدار</numerusform>
+            <numerusform>مسودة · يومان للدفع بعد الإصدار</numerusform>
+            <numerusform>مسودة · %ld أيام للدفع بعد الإصدار</numerusform>
+            <numerusform>مسودة · %ld يومًا للدفع بعد الإصدار</numerusform>
+            <numerusform>مسودة · %ld يوم للدفع بعد الإصدار</numerusform>
+        </translation>
     </message>
     <message>
         <source>Draft · due %@ once entered</source>
@@ -4651,21 +4820,49 @@
         <source>Every</source>
         <translation>كل</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld days</source>
-        <translation>كل %ld أيام</translation>
+        <translation>
+            <numerusform>كل %ld أيام</numerusform>
+            <numerusform>كل يوم</numerusform>
+            <numerusform>كل يومين</numerusform>
+            <numerusform>كل %ld أيام</numerusform>
+            <numerusform>كل %ld يومًا</numerusform>
+            <numerusform>كل %ld يوم</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld months</source>
-        <translation>كل %ld أشهر</translation>
+        <translation>
+            <numerusform>كل %ld أشهر</numerusform>
+            <numerusform>كل شهر</numerusform>
+            <numerusform>كل شهرين</numerusform>
+            <numerusform>كل %ld أشهر</numerusform>
+            <numerusform>كل %ld شهرًا</numerusform>
+            <numerusform>كل %ld شهر</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld weeks</source>
-        <translation>كل %ld أسابيع</translation>
+        <translation>
+            <numerusform>كل %ld أسابيع</numerusform>
+            <numerusform>كل أسبوع</numerusform>
+            <numerusform>كل أسبوعين</numerusform>
+            <numerusform>كل %ld أسابيع</numerusform>
+            <numerusform>كل %ld أسبوعًا</numerusform>
+            <numerusform>كل %ld أسبوع</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld years</source>
-        <translation>كل %ld سنوات</translation>
+        <translation>
+            <numerusform>كل %ld سنوات</numerusform>
+            <numerusform>كل سنة</numerusform>
+            <numerusform>كل سنتين</numerusform>
+            <numerusform>كل %ld سنوات</numerusform>
+            <numerusform>كل %ld سنةً</numerusform>
+            <numerusform>كل %ld سنة</numerusform>
+        </translation>
     </message>
     <message>
         <source>Every 2 weeks</source>
@@ -4719,9 +4916,16 @@
         <source>If you’ve already paid, thank you, and please ignore this note.</source>
         <translation>إذا كنت قد دفعت بالفعل، فشكرًا لك، ويُرجى تجاهل هذه الرسالة.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>In %ld days</source>
-        <translation>خلال %ld أيام</translation>
+        <translation>
+            <numerusform>خلال %ld أيام</numerusform>
+            <numerusform>خلال يوم واحد</numerusform>
+            <numerusform>خلال يومين</numerusform>
+            <numerusform>خلال %ld أيام</numerusform>
+            <numerusform>خلال %ld يومًا</numerusform>
+            <numerusform>خلال %ld يوم</numerusform>
+        </translation>
     </message>
     <message>
         <source>Into account</source>
@@ -5359,17 +5563,31 @@
         <source>e.g. Hours not delivered in October</source>
         <translation>مثل: ساعات لم تُقدَّم في أكتوبر</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>expired %ld days ago</source>
-        <translation>انتهت صلاحيته منذ %ld أيام</translation>
+        <translation>
+            <numerusform>انتهت صلاحيته منذ %ld أيام</numerusform>
+            <numerusform>انتهت صلاحيته منذ يوم واحد</numerusform>
+            <numerusform>انتهت صلاحيته منذ يومين</numerusform>
+            <numerusform>انتهت صلاحيته منذ %ld أيام</numerusform>
+            <numerusform>انتهت صلاحيته منذ %ld يومًا</numerusform>
+            <numerusform>انتهت صلاحيته منذ %ld يوم</numerusform>
+        </translation>
     </message>
     <message>
         <source>from your rates of %@</source>
         <translation>من أسعارك بتاريخ %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in %ld days</source>
-        <translation>خلال %ld أيام</translation>
+        <translation>
+            <numerusform>خلال %ld أيام</numerusform>
+            <numerusform>خلال يوم واحد</numerusform>
+            <numerusform>خلال يومين</numerusform>
+            <numerusform>خلال %ld أيام</numerusform>
+            <numerusform>خلال %ld يومًا</numerusform>
+            <numerusform>خلال %ld يوم</numerusform>
+        </translation>
     </message>
     <message>
         <source>in 1 day</source>
@@ -5435,9 +5653,16 @@
         <source>unit</source>
         <translation>وحدة</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>valid %ld more days</source>
-        <translation>صالح %ld أيام أخرى</translation>
+        <translation>
+            <numerusform>صالح %ld أيام أخرى</numerusform>
+            <numerusform>صالح يومًا آخر</numerusform>
+            <numerusform>صالح يومين آخرين</numerusform>
+            <numerusform>صالح %ld أيام أخرى</numerusform>
+            <numerusform>صالح %ld يومًا آخر</numerusform>
+            <numerusform>صالح %ld يوم آخر</numerusform>
+        </translation>
     </message>
     <message>
         <source>valid 1 more day</source>
@@ -5515,17 +5740,27 @@
         <source>%ld bytes</source>
         <translation>%ld بايت</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes</source>
-        <translation>%ld تغييرات</translation>
+        <translation>
+            <numerusform>%ld تغييرات</numerusform>
+            <numerusform>تغيير واحد</numerusform>
+            <numerusform>تغييران</numerusform>
+            <numerusform>%ld تغييرات</numerusform>
+            <numerusform>%ld تغييرًا</numerusform>
+            <numerusform>%ld تغيير</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld earlier changes in Activity</source>
-        <translation>%ld تغييرات سابقة في النشاط</translation>
-    </message>
-    <message>
-        <source>1 change</source>
-        <translation>تغيير واحد</translation>
+        <translation>
+            <numerusform>%ld تغييرات سابقة في النشاط</numerusform>
+            <numerusform>تغيير سابق واحد في النشاط</numerusform>
+            <numerusform>تغييران سابقان في النشاط</numerusform>
+            <numerusform>%ld تغييرات سابقة في النشاط</numerusform>
+            <numerusform>%ld تغييرًا سابقًا في النشاط</numerusform>
+            <numerusform>%ld تغيير سابق في النشاط</numerusform>
+        </translation>
     </message>
     <message>
         <source>A draft. It isn’t in your books until you post it.</source>
@@ -6067,13 +6302,27 @@
         <source>%@%% of weekly limit</source>
         <translation>%@%% من الحد الأسبوعي</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld messages</source>
-        <translation>%ld رسالة</translation>
+        <translation>
+            <numerusform>%ld رسائل</numerusform>
+            <numerusform>رسالة واحدة</numerusform>
+            <numerusform>رسالتان</numerusform>
+            <numerusform>%ld رسائل</numerusform>
+            <numerusform>%ld رسالةً</numerusform>
+            <numerusform>%ld رسالة</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld models</source>
-        <translation>%ld نموذجًا</translation>
+        <translation>
+            <numerusform>%ld نماذج</numerusform>
+            <numerusform>نموذج واحد</numerusform>
+            <numerusform>نموذجان</numerusform>
+            <numerusform>%ld نماذج</numerusform>
+            <numerusform>%ld نموذجًا</numerusform>
+            <numerusform>%ld نموذج</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld chosen</source>
@@ -6291,9 +6540,16 @@
         <source>Connected</source>
         <translation>متصل</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Connected · %ld models found</source>
-        <translation>متصل · تم العثور على %ld نموذجًا</translation>
+        <translation>
+            <numerusform>متصل · تم العثور على %ld نماذج</numerusform>
+            <numerusform>متصل · تم العثور على نموذج واحد</numerusform>
+            <numerusform>متصل · تم العثور على نموذجين</numerusform>
+            <numerusform>متصل · تم العثور على %ld نماذج</numerusform>
+            <numerusform>متصل · تم العثور على %ld نموذجًا</numerusform>
+            <numerusform>متصل · تم العثور على %ld نموذج</numerusform>
+        </translation>
     </message>
     <message>
         <source>Connected, but no list of models</source>
@@ -6427,9 +6683,16 @@
         <source>For providers that want something after the address, like Azure’s api-version.</source>
         <translation>للمزوّدين الذين يريدون شيئًا بعد العنوان، مثل api-version في Azure.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Found %ld models at %@.</source>
-        <translation>تم العثور على %ld نموذجًا في %@.</translation>
+        <translation>
+            <numerusform>تم العثور على %ld نماذج في %@.</numerusform>
+            <numerusform>تم العثور على نموذج واحد في %2$@.</numerusform>
+            <numerusform>تم العثور على نموذجين في %2$@.</numerusform>
+            <numerusform>تم العثور على %ld نماذج في %@.</numerusform>
+            <numerusform>تم العثور على %ld نموذجًا في %@.</numerusform>
+            <numerusform>تم العثور على %ld نموذج في %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
@@ -6527,9 +6790,16 @@
         <source>Kept in this computer’s keyring.</source>
         <translation>يُحفظ في سلسلة مفاتيح هذا الكمبيوتر.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Key works · tools work · %ld models found</source>
-        <translation>المفتاح يعمل · الأدوات تعمل · تم العثور على %ld نموذجًا</translation>
+        <translation>
+            <numerusform>المفتاح يعمل · الأدوات تعمل · تم العثور على %ld نماذج</numerusform>
+            <numerusform>المفتاح يعمل · الأدوات تعمل · تم العثور على نموذج واحد</numerusform>
+            <numerusform>المفتاح يعمل · الأدوات تعمل · تم العثور على نموذجين</numerusform>
+            <numerusform>المفتاح يعمل · الأدوات تعمل · تم العثور على %ld نماذج</numerusform>
+            <numerusform>المفتاح يعمل · الأدوات تعمل · تم العثور على %ld نموذجًا</numerusform>
+            <numerusform>المفتاح يعمل · الأدوات تعمل · تم العثور على %ld نموذج</numerusform>
+        </translation>
     </message>
     <message>
         <source>Key works, but the model can’t use tools</source>
@@ -6939,9 +7209,16 @@
         <source>https://api.example.com/v1</source>
         <translation>https://api.example.com/v1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in %ld chats</source>
-        <translation>في %ld محادثة</translation>
+        <translation>
+            <numerusform>في %ld محادثات</numerusform>
+            <numerusform>في محادثة واحدة</numerusform>
+            <numerusform>في محادثتين</numerusform>
+            <numerusform>في %ld محادثات</numerusform>
+            <numerusform>في %ld محادثةً</numerusform>
+            <numerusform>في %ld محادثة</numerusform>
+        </translation>
     </message>
     <message>
         <source>not found</source>
@@ -6991,49 +7268,112 @@
         <source>%ld bills, entered (post to the books)</source>
         <translation>%ld فواتير موردين، مُدخلة (تُرحَّل إلى الدفاتر)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld d ago</source>
-        <translation>قبل %ld يوم</translation>
+        <translation>
+            <numerusform>قبل %ld أيام</numerusform>
+            <numerusform>قبل يوم</numerusform>
+            <numerusform>قبل يومين</numerusform>
+            <numerusform>قبل %ld أيام</numerusform>
+            <numerusform>قبل %ld يومًا</numerusform>
+            <numerusform>قبل %ld يوم</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld dates</source>
-        <translation>%ld تواريخ</translation>
+        <translation>
+            <numerusform>%ld تواريخ</numerusform>
+            <numerusform>تاريخ واحد</numerusform>
+            <numerusform>تاريخان</numerusform>
+            <numerusform>%ld تواريخ</numerusform>
+            <numerusform>%ld تاريخًا</numerusform>
+            <numerusform>%ld تاريخ</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days to pay</source>
-        <translation>%ld يومًا للدفع</translation>
+        <translation>
+            <numerusform>%ld أيام للدفع</numerusform>
+            <numerusform>يوم واحد للدفع</numerusform>
+            <numerusform>يومان للدفع</numerusform>
+            <numerusform>%ld أيام للدفع</numerusform>
+            <numerusform>%ld يومًا للدفع</numerusform>
+            <numerusform>%ld يوم للدفع</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld draft bills</source>
-        <translation>%ld مسودات فواتير موردين</translation>
+        <translation>
+            <numerusform>%ld مسودات فواتير موردين</numerusform>
+            <numerusform>مسودة فاتورة مورد واحدة</numerusform>
+            <numerusform>مسودتا فاتورة مورد</numerusform>
+            <numerusform>%ld مسودات فواتير موردين</numerusform>
+            <numerusform>%ld مسودة فاتورة مورد</numerusform>
+            <numerusform>%ld مسودة فاتورة مورد</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld draft entries</source>
-        <translation>%ld مسودات قيود</translation>
+        <translation>
+            <numerusform>%ld مسودات قيود</numerusform>
+            <numerusform>مسودة قيد واحدة</numerusform>
+            <numerusform>مسودتا قيد</numerusform>
+            <numerusform>%ld مسودات قيود</numerusform>
+            <numerusform>%ld مسودة قيد</numerusform>
+            <numerusform>%ld مسودة قيد</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld draft entries to confirm</source>
-        <translation>%ld مسودات قيود بانتظار التأكيد</translation>
+        <translation>
+            <numerusform>%ld مسودات قيود بانتظار التأكيد</numerusform>
+            <numerusform>مسودة قيد واحدة بانتظار التأكيد</numerusform>
+            <numerusform>مسودتا قيد بانتظار التأكيد</numerusform>
+            <numerusform>%ld مسودات قيود بانتظار التأكيد</numerusform>
+            <numerusform>%ld مسودة قيد بانتظار التأكيد</numerusform>
+            <numerusform>%ld مسودة قيد بانتظار التأكيد</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld draft entries to confirm in Transactions</source>
         <translation>%ld مسودات قيود بانتظار التأكيد في المعاملات</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld draft invoices</source>
-        <translation>%ld مسودات فواتير</translation>
+        <translation>
+            <numerusform>%ld مسودات فواتير</numerusform>
+            <numerusform>مسودة فاتورة واحدة</numerusform>
+            <numerusform>مسودتا فاتورة</numerusform>
+            <numerusform>%ld مسودات فواتير</numerusform>
+            <numerusform>%ld مسودة فاتورة</numerusform>
+            <numerusform>%ld مسودة فاتورة</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld draft invoices or bills</source>
         <translation>%ld مسودات فواتير عملاء أو موردين</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
-        <translation>%ld مسودات أنشأها بانتظارك. لا تدخل الدفاتر حتى تؤكدها.</translation>
+        <translation>
+            <numerusform>%ld مسودات أنشأها بانتظارك. لا تدخل الدفاتر حتى تؤكدها.</numerusform>
+            <numerusform>مسودة واحدة أنشأها بانتظارك. لا تدخل الدفاتر حتى تؤكدها.</numerusform>
+            <numerusform>مسودتان أنشأهما بانتظارك. لا تدخلان الدفاتر حتى تؤكدهما.</numerusform>
+            <numerusform>%ld مسودات أنشأها بانتظارك. لا تدخل الدفاتر حتى تؤكدها.</numerusform>
+            <numerusform>%ld مسودةً أنشأها بانتظارك. لا تدخل الدفاتر حتى تؤكدها.</numerusform>
+            <numerusform>%ld مسودة أنشأها بانتظارك. لا تدخل الدفاتر حتى تؤكدها.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld drafts to confirm</source>
-        <translation>%ld مسودات بانتظار التأكيد</translation>
+        <translation>
+            <numerusform>%ld مسودات بانتظار التأكيد</numerusform>
+            <numerusform>مسودة واحدة بانتظار التأكيد</numerusform>
+            <numerusform>مسودتان بانتظار التأكيد</numerusform>
+            <numerusform>%ld مسودات بانتظار التأكيد</numerusform>
+            <numerusform>%ld مسودةً بانتظار التأكيد</numerusform>
+            <numerusform>%ld مسودة بانتظار التأكيد</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld due</source>
@@ -7043,17 +7383,31 @@
         <source>%ld ended</source>
         <translation>%ld منتهية</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries recorded</source>
-        <translation>تم تسجيل %ld قيود</translation>
+        <translation>
+            <numerusform>تم تسجيل %ld قيود</numerusform>
+            <numerusform>تم تسجيل قيد واحد</numerusform>
+            <numerusform>تم تسجيل قيدين</numerusform>
+            <numerusform>تم تسجيل %ld قيود</numerusform>
+            <numerusform>تم تسجيل %ld قيدًا</numerusform>
+            <numerusform>تم تسجيل %ld قيد</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld entries recorded now</source>
         <translation>تسجيل %ld قيود الآن</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries, recorded</source>
-        <translation>%ld قيود، مسجلة</translation>
+        <translation>
+            <numerusform>%ld قيود، مسجلة</numerusform>
+            <numerusform>قيد واحد، مسجل</numerusform>
+            <numerusform>قيدان، مسجلان</numerusform>
+            <numerusform>%ld قيود، مسجلة</numerusform>
+            <numerusform>%ld قيدًا، مسجلة</numerusform>
+            <numerusform>%ld قيد، مسجلة</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld invoices issued</source>
@@ -7063,17 +7417,31 @@
         <source>%ld invoices, issued (post to the books)</source>
         <translation>%ld فواتير، مُصدرة (تُرحَّل إلى الدفاتر)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld items</source>
-        <translation>%ld عناصر</translation>
+        <translation>
+            <numerusform>%ld عناصر</numerusform>
+            <numerusform>عنصر واحد</numerusform>
+            <numerusform>عنصران</numerusform>
+            <numerusform>%ld عناصر</numerusform>
+            <numerusform>%ld عنصرًا</numerusform>
+            <numerusform>%ld عنصر</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld items post now, as they are set to record them.</source>
         <translation>%ld عناصر تُرحَّل الآن، لأنها مضبوطة على التسجيل.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld left</source>
-        <translation>%ld متبقية</translation>
+        <translation>
+            <numerusform>%ld متبقية</numerusform>
+            <numerusform>%ld متبقية</numerusform>
+            <numerusform>%ld متبقية</numerusform>
+            <numerusform>%ld متبقية</numerusform>
+            <numerusform>%ld متبقية</numerusform>
+            <numerusform>%ld متبقية</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld</source>
@@ -7096,10 +7464,6 @@
         <translation>تم إدخال فاتورة مورد واحدة</translation>
     </message>
     <message>
-        <source>1 draft entry to confirm</source>
-        <translation>مسودة قيد واحدة بانتظار التأكيد</translation>
-    </message>
-    <message>
         <source>1 draft entry to confirm in Transactions</source>
         <translation>مسودة قيد واحدة بانتظار التأكيد في المعاملات</translation>
     </message>
@@ -7108,32 +7472,12 @@
         <translation>مسودة فاتورة واحدة</translation>
     </message>
     <message>
-        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
-        <translation>مسودة واحدة أنشأها بانتظارك. لا تدخل الدفاتر حتى تؤكدها.</translation>
-    </message>
-    <message>
-        <source>1 draft to confirm</source>
-        <translation>مسودة واحدة بانتظار التأكيد</translation>
-    </message>
-    <message>
-        <source>1 entry recorded</source>
-        <translation>تم تسجيل قيد واحد</translation>
-    </message>
-    <message>
         <source>1 entry recorded now</source>
         <translation>تسجيل قيد واحد الآن</translation>
     </message>
     <message>
-        <source>1 entry, recorded</source>
-        <translation>قيد واحد، مسجل</translation>
-    </message>
-    <message>
         <source>1 invoice issued</source>
         <translation>تم إصدار فاتورة واحدة</translation>
-    </message>
-    <message>
-        <source>1 item</source>
-        <translation>عنصر واحد</translation>
     </message>
     <message>
         <source>A reminder makes nothing.</source>
@@ -7163,9 +7507,16 @@
         <source>After</source>
         <translation>بعد</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>After %ld times</source>
-        <translation>بعد %ld مرة</translation>
+        <translation>
+            <numerusform>بعد %ld مرات</numerusform>
+            <numerusform>بعد مرة واحدة</numerusform>
+            <numerusform>بعد مرتين</numerusform>
+            <numerusform>بعد %ld مرات</numerusform>
+            <numerusform>بعد %ld مرةً</numerusform>
+            <numerusform>بعد %ld مرة</numerusform>
+        </translation>
     </message>
     <message>
         <source>All [recurring tab]</source>
@@ -7383,21 +7734,49 @@
         <source>Entry</source>
         <translation>قيد</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld months on the %@</source>
-        <translation>كل %ld أشهر في %@</translation>
+        <translation>
+            <numerusform>كل %ld أشهر في %@</numerusform>
+            <numerusform>كل شهر في %2$@</numerusform>
+            <numerusform>كل شهرين في %2$@</numerusform>
+            <numerusform>كل %ld أشهر في %@</numerusform>
+            <numerusform>كل %ld شهرًا في %@</numerusform>
+            <numerusform>كل %ld شهر في %@</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld weeks on %@</source>
-        <translation>كل %ld أسابيع يوم %@</translation>
+        <translation>
+            <numerusform>كل %ld أسابيع يوم %@</numerusform>
+            <numerusform>كل أسبوع يوم %2$@</numerusform>
+            <numerusform>كل أسبوعين يوم %2$@</numerusform>
+            <numerusform>كل %ld أسابيع يوم %@</numerusform>
+            <numerusform>كل %ld أسبوعًا يوم %@</numerusform>
+            <numerusform>كل %ld أسبوع يوم %@</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld weeks, %@</source>
-        <translation>كل %ld أسابيع، %@</translation>
+        <translation>
+            <numerusform>كل %ld أسابيع، %@</numerusform>
+            <numerusform>كل أسبوع، %2$@</numerusform>
+            <numerusform>كل أسبوعين، %2$@</numerusform>
+            <numerusform>كل %ld أسابيع، %@</numerusform>
+            <numerusform>كل %ld أسبوعًا، %@</numerusform>
+            <numerusform>كل %ld أسبوع، %@</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld years on %@</source>
-        <translation>كل %ld سنوات في %@</translation>
+        <translation>
+            <numerusform>كل %ld سنوات في %@</numerusform>
+            <numerusform>كل سنة في %2$@</numerusform>
+            <numerusform>كل سنتين في %2$@</numerusform>
+            <numerusform>كل %ld سنوات في %@</numerusform>
+            <numerusform>كل %ld سنةً في %@</numerusform>
+            <numerusform>كل %ld سنة في %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>Every item is paused or has ended.</source>
@@ -7899,9 +8278,16 @@
         <source>how often (1 to 366)</source>
         <translation>كم مرة (من 1 إلى 366)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in %ld d</source>
-        <translation>بعد %ld يوم</translation>
+        <translation>
+            <numerusform>بعد %ld أيام</numerusform>
+            <numerusform>بعد يوم</numerusform>
+            <numerusform>بعد يومين</numerusform>
+            <numerusform>بعد %ld أيام</numerusform>
+            <numerusform>بعد %ld يومًا</numerusform>
+            <numerusform>بعد %ld يوم</numerusform>
+        </translation>
     </message>
     <message>
         <source>in no total</source>
@@ -8107,21 +8493,31 @@
         <source>%@: none</source>
         <translation>%@: لا شيء</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld months</source>
-        <translation>%ld أشهر</translation>
+        <translation>
+            <numerusform>%ld أشهر</numerusform>
+            <numerusform>شهر واحد</numerusform>
+            <numerusform>شهران</numerusform>
+            <numerusform>%ld أشهر</numerusform>
+            <numerusform>%ld شهرًا</numerusform>
+            <numerusform>%ld شهر</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld quarters</source>
-        <translation>%ld أرباع</translation>
+        <translation>
+            <numerusform>%ld أرباع</numerusform>
+            <numerusform>ربع واحد</numerusform>
+            <numerusform>ربعان</numerusform>
+            <numerusform>%ld أرباع</numerusform>
+            <numerusform>%ld ربعًا</numerusform>
+            <numerusform>%ld ربع</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 month</source>
         <translation>شهر واحد</translation>
-    </message>
-    <message>
-        <source>1 quarter</source>
-        <translation>ربع واحد</translation>
     </message>
     <message>
         <source>A % is left blank when the base is zero or the result changes sign.</source>
@@ -8671,25 +9067,35 @@
         <source>%@ · overdue</source>
         <translation>%@ · متأخرة</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld items · all booked</source>
-        <translation>%ld عناصر · كلها مسجّلة</translation>
+        <translation>
+            <numerusform>%ld عناصر · كلها مسجّلة</numerusform>
+            <numerusform>عنصر واحد · مسجّل</numerusform>
+            <numerusform>عنصران · كلاهما مسجّل</numerusform>
+            <numerusform>%ld عناصر · كلها مسجّلة</numerusform>
+            <numerusform>%ld عنصرًا · كلها مسجّلة</numerusform>
+            <numerusform>%ld عنصر · كلها مسجّلة</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld overdue · %@</source>
         <translation>%ld متأخرة · %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld recurring items due</source>
-        <translation>%ld عناصر متكررة مستحقة</translation>
+        <translation>
+            <numerusform>%ld عناصر متكررة مستحقة</numerusform>
+            <numerusform>عنصر متكرر واحد مستحق</numerusform>
+            <numerusform>عنصران متكرران مستحقان</numerusform>
+            <numerusform>%ld عناصر متكررة مستحقة</numerusform>
+            <numerusform>%ld عنصرًا متكررًا مستحقة</numerusform>
+            <numerusform>%ld عنصر متكرر مستحقة</numerusform>
+        </translation>
     </message>
     <message>
         <source>+%lld more</source>
         <translation>+%lld أخرى</translation>
-    </message>
-    <message>
-        <source>1 recurring item due</source>
-        <translation>عنصر متكرر واحد مستحق</translation>
     </message>
     <message>
         <source>Back to today</source>
@@ -8727,13 +9133,27 @@
         <source>Confirm</source>
         <translation>تأكيد</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Create %ld drafts</source>
-        <translation>إنشاء %ld مسودات</translation>
+        <translation>
+            <numerusform>إنشاء %ld مسودات</numerusform>
+            <numerusform>إنشاء مسودة واحدة</numerusform>
+            <numerusform>إنشاء مسودتين</numerusform>
+            <numerusform>إنشاء %ld مسودات</numerusform>
+            <numerusform>إنشاء %ld مسودةً</numerusform>
+            <numerusform>إنشاء %ld مسودة</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Create %ld drafts for recurring items due by today?</source>
-        <translation>هل تريد إنشاء %ld مسودات للعناصر المتكررة المستحقة حتى اليوم؟</translation>
+        <translation>
+            <numerusform>هل تريد إنشاء %ld مسودات للعناصر المتكررة المستحقة حتى اليوم؟</numerusform>
+            <numerusform>هل تريد إنشاء مسودة واحدة للعناصر المتكررة المستحقة حتى اليوم؟</numerusform>
+            <numerusform>هل تريد إنشاء مسودتين للعناصر المتكررة المستحقة حتى اليوم؟</numerusform>
+            <numerusform>هل تريد إنشاء %ld مسودات للعناصر المتكررة المستحقة حتى اليوم؟</numerusform>
+            <numerusform>هل تريد إنشاء %ld مسودةً للعناصر المتكررة المستحقة حتى اليوم؟</numerusform>
+            <numerusform>هل تريد إنشاء %ld مسودة للعناصر المتكررة المستحقة حتى اليوم؟</numerusform>
+        </translation>
     </message>
     <message>
         <source>Create drafts…</source>
@@ -8931,9 +9351,16 @@
         <source>%@ issued</source>
         <translation>تم إصدار %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld drafts are dated on or before then. They can’t be posted after closing.</source>
-        <translation>هناك %ld مسودات مؤرخة في ذلك اليوم أو قبله. لا يمكن ترحيلها بعد الإقفال.</translation>
+        <translation>
+            <numerusform>هناك %ld مسودات مؤرخة في ذلك اليوم أو قبله. لا يمكن ترحيلها بعد الإقفال.</numerusform>
+            <numerusform>هناك مسودة واحدة مؤرخة في ذلك اليوم أو قبله. لا يمكن ترحيلها بعد الإقفال.</numerusform>
+            <numerusform>هناك مسودتان مؤرختان في ذلك اليوم أو قبله. لا يمكن ترحيلهما بعد الإقفال.</numerusform>
+            <numerusform>هناك %ld مسودات مؤرخة في ذلك اليوم أو قبله. لا يمكن ترحيلها بعد الإقفال.</numerusform>
+            <numerusform>هناك %ld مسودةً مؤرخة في ذلك اليوم أو قبله. لا يمكن ترحيلها بعد الإقفال.</numerusform>
+            <numerusform>هناك %ld مسودة مؤرخة في ذلك اليوم أو قبله. لا يمكن ترحيلها بعد الإقفال.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld contacts</source>
@@ -8943,17 +9370,16 @@
         <source>%ld overdue</source>
         <translation>%ld متأخرة</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld prices are older than %@</source>
-        <translation>%ld أسعار أقدم من %@</translation>
-    </message>
-    <message>
-        <source>1 draft is dated on or before then. It can’t be posted after closing.</source>
-        <translation>هناك مسودة واحدة مؤرخة في ذلك اليوم أو قبله. لا يمكن ترحيلها بعد الإقفال.</translation>
-    </message>
-    <message>
-        <source>1 price is older than %@</source>
-        <translation>سعر واحد أقدم من %@</translation>
+        <translation>
+            <numerusform>%ld أسعار أقدم من %@</numerusform>
+            <numerusform>سعر واحد أقدم من %2$@</numerusform>
+            <numerusform>سعران أقدم من %2$@</numerusform>
+            <numerusform>%ld أسعار أقدم من %@</numerusform>
+            <numerusform>%ld سعرًا أقدم من %@</numerusform>
+            <numerusform>%ld سعر أقدم من %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>1–30 days</source>
@@ -9591,17 +10017,20 @@
         <source>%@%% margin</source>
         <translation>هامش ⁦%@%%⁩</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld holdings</source>
-        <translation>%ld استثمارات</translation>
+        <translation>
+            <numerusform>%ld استثمارات</numerusform>
+            <numerusform>استثمار واحد</numerusform>
+            <numerusform>استثماران</numerusform>
+            <numerusform>%ld استثمارات</numerusform>
+            <numerusform>%ld استثمارًا</numerusform>
+            <numerusform>%ld استثمار</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld done</source>
         <translation>تم %ld من %ld</translation>
-    </message>
-    <message>
-        <source>1 holding</source>
-        <translation>استثمار واحد</translation>
     </message>
     <message>
         <source>ARR</source>
@@ -9659,9 +10088,16 @@
         <source>Fixed amount</source>
         <translation>مبلغ ثابت</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>From %ld recurring items</source>
-        <translation>من %ld بنود متكررة</translation>
+        <translation>
+            <numerusform>من %ld بنود متكررة</numerusform>
+            <numerusform>من بند متكرر واحد</numerusform>
+            <numerusform>من بندين متكررين</numerusform>
+            <numerusform>من %ld بنود متكررة</numerusform>
+            <numerusform>من %ld بندًا متكررًا</numerusform>
+            <numerusform>من %ld بند متكرر</numerusform>
+        </translation>
     </message>
     <message>
         <source>Growth needs 2 years of books</source>
@@ -9875,29 +10311,49 @@
         <source>%@ · %@ · %@ (%@) went to %@ without a return, so it paid the oldest open return on that account: %@ · %@.</source>
         <translation>%@ · %@ · %@ (%@) ذهب إلى %@ دون إقرار، فسدّد أقدم إقرار مفتوح على ذلك الحساب: %@ · %@.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld codes</source>
-        <translation>%ld رموز</translation>
+        <translation>
+            <numerusform>%ld رموز</numerusform>
+            <numerusform>رمز واحد</numerusform>
+            <numerusform>رمزان</numerusform>
+            <numerusform>%ld رموز</numerusform>
+            <numerusform>%ld رمزًا</numerusform>
+            <numerusform>%ld رمز</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days before it was due</source>
-        <translation>قبل موعد الاستحقاق بـ %ld أيام</translation>
+        <translation>
+            <numerusform>قبل موعد الاستحقاق بـ %ld أيام</numerusform>
+            <numerusform>قبل موعد الاستحقاق بيوم واحد</numerusform>
+            <numerusform>قبل موعد الاستحقاق بيومين</numerusform>
+            <numerusform>قبل موعد الاستحقاق بـ %ld أيام</numerusform>
+            <numerusform>قبل موعد الاستحقاق بـ %ld يومًا</numerusform>
+            <numerusform>قبل موعد الاستحقاق بـ %ld يوم</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld periods had nothing to pay.</source>
-        <translation>%ld فترات لم يكن فيها ما يُدفع.</translation>
+        <translation>
+            <numerusform>%ld فترات لم يكن فيها ما يُدفع.</numerusform>
+            <numerusform>فترة واحدة لم يكن فيها ما يُدفع.</numerusform>
+            <numerusform>فترتان لم يكن فيهما ما يُدفع.</numerusform>
+            <numerusform>%ld فترات لم يكن فيها ما يُدفع.</numerusform>
+            <numerusform>%ld فترةً لم يكن فيها ما يُدفع.</numerusform>
+            <numerusform>%ld فترة لم يكن فيها ما يُدفع.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld returns · </source>
-        <translation>%ld إقرارات · </translation>
-    </message>
-    <message>
-        <source>1 day before it was due</source>
-        <translation>قبل موعد الاستحقاق بيوم واحد</translation>
-    </message>
-    <message>
-        <source>1 return · </source>
-        <translation>إقرار واحد · </translation>
+        <translation>
+            <numerusform>%ld إقرارات · </numerusform>
+            <numerusform>إقرار واحد · </numerusform>
+            <numerusform>إقراران · </numerusform>
+            <numerusform>%ld إقرارات · </numerusform>
+            <numerusform>%ld إقرارًا · </numerusform>
+            <numerusform>%ld إقرار · </numerusform>
+        </translation>
     </message>
     <message>
         <source>A period with nothing charged or reclaimed shows here once it ends.</source>
@@ -9975,9 +10431,16 @@
         <source>Covered · %@ paid is more than the %@ estimate</source>
         <translation>مُغطّى · المدفوع %@ أكثر من التقدير %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Due in %ld days</source>
-        <translation>مستحق خلال %ld أيام</translation>
+        <translation>
+            <numerusform>مستحق خلال %ld أيام</numerusform>
+            <numerusform>مستحق خلال يوم واحد</numerusform>
+            <numerusform>مستحق خلال يومين</numerusform>
+            <numerusform>مستحق خلال %ld أيام</numerusform>
+            <numerusform>مستحق خلال %ld يومًا</numerusform>
+            <numerusform>مستحق خلال %ld يوم</numerusform>
+        </translation>
     </message>
     <message>
         <source>Due in 1 day</source>
@@ -10543,29 +11006,53 @@
         <source>%@’s monthly limit reached</source>
         <translation>بلغ %@ حده الشهري</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld d late</source>
-        <translation>متأخرة %ld يوم</translation>
+        <translation>
+            <numerusform>متأخرة %ld أيام</numerusform>
+            <numerusform>متأخرة يومًا واحدًا</numerusform>
+            <numerusform>متأخرة يومين</numerusform>
+            <numerusform>متأخرة %ld أيام</numerusform>
+            <numerusform>متأخرة %ld يومًا</numerusform>
+            <numerusform>متأخرة %ld يوم</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld failed</source>
-        <translation>فشل %ld</translation>
+        <translation>
+            <numerusform>فشل %ld</numerusform>
+            <numerusform>فشل %ld</numerusform>
+            <numerusform>فشل %ld</numerusform>
+            <numerusform>فشل %ld</numerusform>
+            <numerusform>فشل %ld</numerusform>
+            <numerusform>فشل %ld</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more entries posted in this reply</source>
-        <translation>%ld قيود أخرى رُحّلت في هذا الرد</translation>
+        <translation>
+            <numerusform>%ld قيود أخرى رُحّلت في هذا الرد</numerusform>
+            <numerusform>قيد واحد آخر رُحّل في هذا الرد</numerusform>
+            <numerusform>قيدان آخران رُحّلا في هذا الرد</numerusform>
+            <numerusform>%ld قيود أخرى رُحّلت في هذا الرد</numerusform>
+            <numerusform>%ld قيدًا آخر رُحّلت في هذا الرد</numerusform>
+            <numerusform>%ld قيد آخر رُحّلت في هذا الرد</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld shown · oldest first</source>
         <translation>معروض %ld من %ld · الأقدم أولًا</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>+%ld more lines</source>
-        <translation>+%ld أسطر أخرى</translation>
-    </message>
-    <message>
-        <source>1 failed</source>
-        <translation>فشل ١</translation>
+        <translation>
+            <numerusform>+%ld أسطر أخرى</numerusform>
+            <numerusform>+%ld سطر آخر</numerusform>
+            <numerusform>+%ld سطر آخر</numerusform>
+            <numerusform>+%ld أسطر أخرى</numerusform>
+            <numerusform>+%ld سطرًا آخر</numerusform>
+            <numerusform>+%ld سطر آخر</numerusform>
+        </translation>
     </message>
     <message>
         <source>Acts within Settings → AI agents · undo in Activity</source>
@@ -10875,9 +11362,16 @@
         <source>Jump to latest · writing</source>
         <translation>الانتقال إلى الأحدث · يكتب</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Kept %ld days on this computer · change in Settings</source>
-        <translation>تُحفظ %ld يومًا على هذا الحاسوب · غيّر ذلك في الإعدادات</translation>
+        <translation>
+            <numerusform>تُحفظ لمدة %ld أيام على هذا الحاسوب · غيّر ذلك في الإعدادات</numerusform>
+            <numerusform>تُحفظ لمدة يوم واحد على هذا الحاسوب · غيّر ذلك في الإعدادات</numerusform>
+            <numerusform>تُحفظ لمدة يومين على هذا الحاسوب · غيّر ذلك في الإعدادات</numerusform>
+            <numerusform>تُحفظ لمدة %ld أيام على هذا الحاسوب · غيّر ذلك في الإعدادات</numerusform>
+            <numerusform>تُحفظ لمدة %ld يومًا على هذا الحاسوب · غيّر ذلك في الإعدادات</numerusform>
+            <numerusform>تُحفظ لمدة %ld يوم على هذا الحاسوب · غيّر ذلك في الإعدادات</numerusform>
+        </translation>
     </message>
     <message>
         <source>Kept on this computer until you clear them</source>
@@ -11255,9 +11749,16 @@
         <source>Use</source>
         <translation>استخدام</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Used %ld tools</source>
-        <translation>استخدم %ld أدوات</translation>
+        <translation>
+            <numerusform>استخدم %ld أدوات</numerusform>
+            <numerusform>استخدم أداةً واحدةً</numerusform>
+            <numerusform>استخدم أداتين</numerusform>
+            <numerusform>استخدم %ld أدوات</numerusform>
+            <numerusform>استخدم %ld أداةً</numerusform>
+            <numerusform>استخدم %ld أداة</numerusform>
+        </translation>
     </message>
     <message>
         <source>Used 1 tool</source>
@@ -11555,13 +12056,27 @@
         <source>%ld ready</source>
         <translation>%ld جاهزة</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld rows</source>
-        <translation>%ld صفوف</translation>
+        <translation>
+            <numerusform>%ld صفوف</numerusform>
+            <numerusform>صف واحد</numerusform>
+            <numerusform>صفان</numerusform>
+            <numerusform>%ld صفوف</numerusform>
+            <numerusform>%ld صفًا</numerusform>
+            <numerusform>%ld صف</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld rows have no readable date or amount and will be skipped: %@</source>
-        <translation>%ld صفوف بلا تاريخ أو مبلغ مقروء وسيتم تخطيها: %@</translation>
+        <translation>
+            <numerusform>%ld صفوف بلا تاريخ أو مبلغ مقروء وسيتم تخطيها: %@</numerusform>
+            <numerusform>صف واحد بلا تاريخ أو مبلغ مقروء وسيتم تخطيه: %2$@</numerusform>
+            <numerusform>صفان بلا تاريخ أو مبلغ مقروء وسيتم تخطيهما: %2$@</numerusform>
+            <numerusform>%ld صفوف بلا تاريخ أو مبلغ مقروء وسيتم تخطيها: %@</numerusform>
+            <numerusform>%ld صفًا بلا تاريخ أو مبلغ مقروء وسيتم تخطيها: %@</numerusform>
+            <numerusform>%ld صف بلا تاريخ أو مبلغ مقروء وسيتم تخطيها: %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld skipped · already in your books</source>
@@ -11571,25 +12086,20 @@
         <source>%ld skipped · in a closed period</source>
         <translation>تم تخطي %ld · في فترة مقفلة</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld transactions added to %@</source>
-        <translation>أُضيفت %ld معاملات إلى %@</translation>
+        <translation>
+            <numerusform>أُضيفت %ld معاملات إلى %@</numerusform>
+            <numerusform>أُضيفت معاملة واحدة إلى %2$@</numerusform>
+            <numerusform>أُضيفت معاملتان إلى %2$@</numerusform>
+            <numerusform>أُضيفت %ld معاملات إلى %@</numerusform>
+            <numerusform>أُضيفت %ld معاملةً إلى %@</numerusform>
+            <numerusform>أُضيفت %ld معاملة إلى %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 entry uses this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
         <translation>يستخدم قيد واحد هذا الحساب (الرصيد %@)، لذا لا يمكن حذفه. أرشفه بدلًا من ذلك: يبقى سجله في تقاريرك.</translation>
-    </message>
-    <message>
-        <source>1 row</source>
-        <translation>صف واحد</translation>
-    </message>
-    <message>
-        <source>1 row has no readable date or amount and will be skipped: %@</source>
-        <translation>صف واحد بلا تاريخ أو مبلغ مقروء وسيتم تخطيه: %@</translation>
-    </message>
-    <message>
-        <source>1 transaction added to %@</source>
-        <translation>أُضيفت معاملة واحدة إلى %@</translation>
     </message>
     <message>
         <source>1030</source>
@@ -11799,9 +12309,16 @@
         <source>Hidden from pickers and from Banking; kept in reports.</source>
         <translation>مخفي من القوائم ومن البنوك؛ يبقى في التقارير.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Import %ld transactions</source>
-        <translation>استيراد %ld معاملات</translation>
+        <translation>
+            <numerusform>استيراد %ld معاملات</numerusform>
+            <numerusform>استيراد معاملة واحدة</numerusform>
+            <numerusform>استيراد معاملتين</numerusform>
+            <numerusform>استيراد %ld معاملات</numerusform>
+            <numerusform>استيراد %ld معاملةً</numerusform>
+            <numerusform>استيراد %ld معاملة</numerusform>
+        </translation>
     </message>
     <message>
         <source>Import 1 transaction</source>
@@ -11863,9 +12380,16 @@
         <source>Last import %@</source>
         <translation>آخر استيراد %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Like %ld past entries</source>
-        <translation>مثل %ld قيود سابقة</translation>
+        <translation>
+            <numerusform>مثل %ld قيود سابقة</numerusform>
+            <numerusform>مثل قيد سابق واحد</numerusform>
+            <numerusform>مثل قيدين سابقين</numerusform>
+            <numerusform>مثل %ld قيود سابقة</numerusform>
+            <numerusform>مثل %ld قيدًا سابقًا</numerusform>
+            <numerusform>مثل %ld قيد سابق</numerusform>
+        </translation>
     </message>
     <message>
         <source>Like 1 past entry</source>
@@ -11979,9 +12503,16 @@
         <source>Removing a currency it still holds isn’t possible (%@).</source>
         <translation>لا يمكن إزالة عملة لا يزال يحملها (%@).</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Review %ld rows</source>
-        <translation>مراجعة %ld صفوف</translation>
+        <translation>
+            <numerusform>مراجعة %ld صفوف</numerusform>
+            <numerusform>مراجعة صف واحد</numerusform>
+            <numerusform>مراجعة صفين</numerusform>
+            <numerusform>مراجعة %ld صفوف</numerusform>
+            <numerusform>مراجعة %ld صفًا</numerusform>
+            <numerusform>مراجعة %ld صف</numerusform>
+        </translation>
     </message>
     <message>
         <source>Review 1 row</source>
@@ -12043,9 +12574,16 @@
         <source>These choices</source>
         <translation>هذه الاختيارات</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These choices read 0 of %ld rows</source>
-        <translation>تقرأ هذه الاختيارات ٠ من %ld صفوف</translation>
+        <translation>
+            <numerusform>تقرأ هذه الاختيارات ٠ من %ld صفوف</numerusform>
+            <numerusform>تقرأ هذه الاختيارات ٠ من صف واحد</numerusform>
+            <numerusform>تقرأ هذه الاختيارات ٠ من صفين</numerusform>
+            <numerusform>تقرأ هذه الاختيارات ٠ من %ld صفوف</numerusform>
+            <numerusform>تقرأ هذه الاختيارات ٠ من %ld صفًا</numerusform>
+            <numerusform>تقرأ هذه الاختيارات ٠ من %ld صف</numerusform>
+        </translation>
     </message>
     <message>
         <source>They can be imported again; the rows already added are recognised.</source>
@@ -12100,10 +12638,6 @@
         <translation>فرق صرف غير محقق · %@</translation>
     </message>
     <message>
-        <source>Use %@ · reads %ld rows</source>
-        <translation>استخدم %@ · يقرأ %ld صفوف</translation>
-    </message>
-    <message>
         <source>Used with this contact before</source>
         <translation>استُخدم مع جهة الاتصال هذه من قبل</translation>
     </message>
@@ -12126,10 +12660,6 @@
     <message>
         <source>Without a %@ rate for %@, %@ is left out of Cash and can’t be revalued.</source>
         <translation>بدون سعر %@ لـ %@، يُستبعد %@ من النقد ولا يمكن إعادة تقييمه.</translation>
-    </message>
-    <message>
-        <source>Your saved choices for %@ read 0 of %ld rows</source>
-        <translation>تقرأ اختياراتك المحفوظة لـ %@ ٠ من %ld صفوف</translation>
     </message>
     <message>
         <source>at %@ rates</source>
@@ -12207,17 +12737,16 @@
         <source>%@ is reconciled · no transactions · closing balance %@</source>
         <translation>%@ تمت مطابقته · لا معاملات · الرصيد الختامي %@</translation>
     </message>
-    <message>
-        <source>%@ ticked %ld entries against the statement</source>
-        <translation>حدّد %@ عدد %ld قيود وفق كشف الحساب</translation>
-    </message>
-    <message>
-        <source>%@ ticked %ld entries that match %@</source>
-        <translation>حدّد %@ عدد %ld قيود تطابق %@</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries in the books</source>
-        <translation>%ld قيود في الدفاتر</translation>
+        <translation>
+            <numerusform>%ld قيود في الدفاتر</numerusform>
+            <numerusform>قيد واحد في الدفاتر</numerusform>
+            <numerusform>قيدان في الدفاتر</numerusform>
+            <numerusform>%ld قيود في الدفاتر</numerusform>
+            <numerusform>%ld قيدًا في الدفاتر</numerusform>
+            <numerusform>%ld قيد في الدفاتر</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld entries are on this statement.</source>
@@ -12227,41 +12756,39 @@
         <source>%ld of %ld ticked</source>
         <translation>تم تحديد %ld من %ld</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld statement lines have no entry</source>
-        <translation>%ld أسطر من كشف الحساب بلا قيد</translation>
+        <translation>
+            <numerusform>%ld أسطر من كشف الحساب بلا قيد</numerusform>
+            <numerusform>سطر واحد من كشف الحساب بلا قيد</numerusform>
+            <numerusform>سطران من كشف الحساب بلا قيد</numerusform>
+            <numerusform>%ld أسطر من كشف الحساب بلا قيد</numerusform>
+            <numerusform>%ld سطرًا من كشف الحساب بلا قيد</numerusform>
+            <numerusform>%ld سطر من كشف الحساب بلا قيد</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
         <translation>%ld أسطر من كشف الحساب بلا قيد (%@). إنها في الملخص، جاهزة للإضافة.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld statements</source>
-        <translation>%ld كشوف حساب</translation>
+        <translation>
+            <numerusform>%ld كشوف حساب</numerusform>
+            <numerusform>كشف حساب واحد</numerusform>
+            <numerusform>كشفا حساب</numerusform>
+            <numerusform>%ld كشوف حساب</numerusform>
+            <numerusform>%ld كشف حساب</numerusform>
+            <numerusform>%ld كشف حساب</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld ticked</source>
         <translation>تم تحديد %ld</translation>
     </message>
     <message>
-        <source>1 entry in the books</source>
-        <translation>قيد واحد في الدفاتر</translation>
-    </message>
-    <message>
-        <source>1 left</source>
-        <translation>متبقٍّ ١</translation>
-    </message>
-    <message>
-        <source>1 statement</source>
-        <translation>كشف حساب واحد</translation>
-    </message>
-    <message>
         <source>1 statement line (%@ · %@ · %@) looks like %@ on %@. The summary offers to tick it.</source>
         <translation>سطر واحد من كشف الحساب (%@ · %@ · %@) يشبه %@ بتاريخ %@. يعرض الملخص تحديده.</translation>
-    </message>
-    <message>
-        <source>1 statement line has no entry</source>
-        <translation>سطر واحد من كشف الحساب بلا قيد</translation>
     </message>
     <message>
         <source>1 statement line has no entry. It’s in the summary, ready to add.</source>
@@ -12455,9 +12982,16 @@
         <source>Nothing on this statement goes that way.</source>
         <translation>لا شيء في كشف الحساب هذا يسير في هذا الاتجاه.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
-        <translation>لم يُحدَّد شيء: %ld قيود مؤرخة في الفترة لكن لم يُعلَّم أي منها على أنه في كشف الحساب.</translation>
+        <translation>
+            <numerusform>لم يُحدَّد شيء: %ld قيود مؤرخة في الفترة لكن لم يُعلَّم أي منها على أنه في كشف الحساب.</numerusform>
+            <numerusform>لم يُحدَّد شيء: قيد واحد مؤرخ في الفترة لكنه لم يُعلَّم على أنه في كشف الحساب.</numerusform>
+            <numerusform>لم يُحدَّد شيء: قيدان مؤرخان في الفترة لكن لم يُعلَّم أي منهما على أنه في كشف الحساب.</numerusform>
+            <numerusform>لم يُحدَّد شيء: %ld قيود مؤرخة في الفترة لكن لم يُعلَّم أي منها على أنه في كشف الحساب.</numerusform>
+            <numerusform>لم يُحدَّد شيء: %ld قيدًا مؤرخة في الفترة لكن لم يُعلَّم أي منها على أنه في كشف الحساب.</numerusform>
+            <numerusform>لم يُحدَّد شيء: %ld قيد مؤرخة في الفترة لكن لم يُعلَّم أي منها على أنه في كشف الحساب.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Nothing to tick on this statement</source>
@@ -12563,9 +13097,16 @@
         <source>Show summary</source>
         <translation>عرض الملخص</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Split · %ld accounts</source>
-        <translation>مقسّم · %ld حسابات</translation>
+        <translation>
+            <numerusform>مقسّم · %ld حسابات</numerusform>
+            <numerusform>مقسّم · حساب واحد</numerusform>
+            <numerusform>مقسّم · حسابان</numerusform>
+            <numerusform>مقسّم · %ld حسابات</numerusform>
+            <numerusform>مقسّم · %ld حسابًا</numerusform>
+            <numerusform>مقسّم · %ld حساب</numerusform>
+        </translation>
     </message>
     <message>
         <source>Start ticking</source>
@@ -12807,9 +13348,16 @@
         <source>What the statement says</source>
         <translation>ما يرد في كشف الحساب</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes by AI apps are waiting for you to look over. They’re already in your books; undo any you don’t want.</source>
-        <translation>%ld تغييرات من تطبيقات الذكاء الاصطناعي بانتظار مراجعتك. إنها في دفاترك بالفعل؛ تراجع عن أي منها لا تريده.</translation>
+        <translation>
+            <numerusform>%ld تغييرات من تطبيقات الذكاء الاصطناعي بانتظار مراجعتك. إنها في دفاترك بالفعل؛ تراجع عن أي منها لا تريده.</numerusform>
+            <numerusform>تغيير واحد من تطبيقات الذكاء الاصطناعي بانتظار مراجعتك. إنه في دفاترك بالفعل؛ تراجع عنه إن لم تكن تريده.</numerusform>
+            <numerusform>تغييران من تطبيقات الذكاء الاصطناعي بانتظار مراجعتك. إنهما في دفاترك بالفعل؛ تراجع عن أي منهما لا تريده.</numerusform>
+            <numerusform>%ld تغييرات من تطبيقات الذكاء الاصطناعي بانتظار مراجعتك. إنها في دفاترك بالفعل؛ تراجع عن أي منها لا تريده.</numerusform>
+            <numerusform>%ld تغييرًا من تطبيقات الذكاء الاصطناعي بانتظار مراجعتك. إنها في دفاترك بالفعل؛ تراجع عن أي منها لا تريده.</numerusform>
+            <numerusform>%ld تغيير من تطبيقات الذكاء الاصطناعي بانتظار مراجعتك. إنها في دفاترك بالفعل؛ تراجع عن أي منها لا تريده.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of these records changed again since. Undoing would also remove those later changes.</source>
@@ -13131,9 +13679,16 @@
         <source>in the chat</source>
         <translation>في المحادثة</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in the chat · %ld changes</source>
-        <translation>في المحادثة · %ld تغييرات</translation>
+        <translation>
+            <numerusform>في المحادثة · %ld تغييرات</numerusform>
+            <numerusform>في المحادثة · تغيير واحد</numerusform>
+            <numerusform>في المحادثة · تغييران</numerusform>
+            <numerusform>في المحادثة · %ld تغييرات</numerusform>
+            <numerusform>في المحادثة · %ld تغييرًا</numerusform>
+            <numerusform>في المحادثة · %ld تغيير</numerusform>
+        </translation>
     </message>
     <message>
         <source>this record</source>
@@ -13151,13 +13706,16 @@
         <source>%@ is already used by another series. Pick another prefix so numbers never clash.</source>
         <translation>%@ مستخدمة بالفعل في سلسلة أخرى. اختر بادئة أخرى كي لا تتعارض الأرقام أبدًا.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld documents</source>
-        <translation>%ld مستندات</translation>
-    </message>
-    <message>
-        <source>1 document</source>
-        <translation>مستند واحد</translation>
+        <translation>
+            <numerusform>%ld مستندات</numerusform>
+            <numerusform>مستند واحد</numerusform>
+            <numerusform>مستندان</numerusform>
+            <numerusform>%ld مستندات</numerusform>
+            <numerusform>%ld مستندًا</numerusform>
+            <numerusform>%ld مستند</numerusform>
+        </translation>
     </message>
     <message>
         <source>A rate entered for a date replaces any rate for that currency on the same day. Removing a rate doesn’t change entries already recorded with it.</source>
@@ -13347,9 +13905,16 @@
         <source>Prefix</source>
         <translation>البادئة</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld minutes</source>
-        <translation>%ld دقيقة</translation>
+        <translation>
+            <numerusform>%ld دقائق</numerusform>
+            <numerusform>دقيقة واحدة</numerusform>
+            <numerusform>دقيقتان</numerusform>
+            <numerusform>%ld دقائق</numerusform>
+            <numerusform>%ld دقيقةً</numerusform>
+            <numerusform>%ld دقيقة</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 hour</source>
@@ -13450,10 +14015,6 @@
     <message>
         <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
         <translation>دفاترك ونسخها الاحتياطية وصادراتها مشفّرة على القرص كلما كان هذا الحاسوب مطفأً أو مقفلًا.</translation>
-    </message>
-    <message>
-        <source>1 day</source>
-        <translation>يوم واحد</translation>
     </message>
     <message>
         <source>A setup to review or changes to approve, when Kelvo isn’t in front</source>
@@ -13915,9 +14476,16 @@
         <source>%@, books start %@</source>
         <translation>%@، تبدأ الدفاتر في %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld accounts · optional review: rename, add or archive any to match your business.</source>
-        <translation>%ld حسابًا · مراجعة اختيارية: أعد التسمية أو أضف أو أرشف ما يناسب نشاطك.</translation>
+        <translation>
+            <numerusform>%ld حسابات · مراجعة اختيارية: أعد التسمية أو أضف أو أرشف ما يناسب نشاطك.</numerusform>
+            <numerusform>حساب واحد · مراجعة اختيارية: أعد التسمية أو أضف أو أرشف ما يناسب نشاطك.</numerusform>
+            <numerusform>حسابان · مراجعة اختيارية: أعد التسمية أو أضف أو أرشف ما يناسب نشاطك.</numerusform>
+            <numerusform>%ld حسابات · مراجعة اختيارية: أعد التسمية أو أضف أو أرشف ما يناسب نشاطك.</numerusform>
+            <numerusform>%ld حسابًا · مراجعة اختيارية: أعد التسمية أو أضف أو أرشف ما يناسب نشاطك.</numerusform>
+            <numerusform>%ld حساب · مراجعة اختيارية: أعد التسمية أو أضف أو أرشف ما يناسب نشاطك.</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 · It reads</source>
@@ -14055,9 +14623,16 @@
         <source>Every transaction since the business began is in the books.</source>
         <translation>كل معاملة منذ بدء النشاط موجودة في الدفاتر.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every transaction since the business began is in the books: %ld entries from %@.</source>
-        <translation>كل معاملة منذ بدء النشاط موجودة في الدفاتر: %ld قيدًا بدءًا من %@.</translation>
+        <translation>
+            <numerusform>كل معاملة منذ بدء النشاط موجودة في الدفاتر: %ld قيود بدءًا من %@.</numerusform>
+            <numerusform>كل معاملة منذ بدء النشاط موجودة في الدفاتر: قيد واحد بدءًا من %2$@.</numerusform>
+            <numerusform>كل معاملة منذ بدء النشاط موجودة في الدفاتر: قيدان بدءًا من %2$@.</numerusform>
+            <numerusform>كل معاملة منذ بدء النشاط موجودة في الدفاتر: %ld قيود بدءًا من %@.</numerusform>
+            <numerusform>كل معاملة منذ بدء النشاط موجودة في الدفاتر: %ld قيدًا بدءًا من %@.</numerusform>
+            <numerusform>كل معاملة منذ بدء النشاط موجودة في الدفاتر: %ld قيد بدءًا من %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Excel, PDF, CSV or images · copied to “%@” next to your books</source>
@@ -14215,9 +14790,16 @@
         <source>Read %@ in %@.</source>
         <translation>اقرأ %@ في %@.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Read the %ld files in %@: %@.</source>
-        <translation>اقرأ الملفات الـ %ld في %@: %@.</translation>
+        <translation>
+            <numerusform>اقرأ الملفات الـ %ld في %@: %@.</numerusform>
+            <numerusform>اقرأ الملف الوحيد في %2$@: %3$@.</numerusform>
+            <numerusform>اقرأ الملفين في %2$@: %3$@.</numerusform>
+            <numerusform>اقرأ الملفات الـ %ld في %@: %@.</numerusform>
+            <numerusform>اقرأ الملفات الـ %ld في %@: %@.</numerusform>
+            <numerusform>اقرأ الملفات الـ %ld في %@: %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Recurring items</source>
@@ -14491,17 +15073,38 @@
         <source>%ld mo</source>
         <translation>%ld شهر</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld months of books</source>
-        <translation>%ld شهر من الدفاتر</translation>
+        <translation>
+            <numerusform>%ld أشهر من الدفاتر</numerusform>
+            <numerusform>شهر واحد من الدفاتر</numerusform>
+            <numerusform>شهران من الدفاتر</numerusform>
+            <numerusform>%ld أشهر من الدفاتر</numerusform>
+            <numerusform>%ld شهرًا من الدفاتر</numerusform>
+            <numerusform>%ld شهر من الدفاتر</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld recurring items</source>
-        <translation>%ld بنود متكررة</translation>
+        <translation>
+            <numerusform>%ld بنود متكررة</numerusform>
+            <numerusform>بند متكرر واحد</numerusform>
+            <numerusform>بندان متكرران</numerusform>
+            <numerusform>%ld بنود متكررة</numerusform>
+            <numerusform>%ld بندًا متكررًا</numerusform>
+            <numerusform>%ld بند متكرر</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld smaller changes</source>
-        <translation>%ld تغييرات أصغر</translation>
+        <translation>
+            <numerusform>%ld تغييرات أصغر</numerusform>
+            <numerusform>تغيير أصغر واحد</numerusform>
+            <numerusform>تغييران أصغر</numerusform>
+            <numerusform>%ld تغييرات أصغر</numerusform>
+            <numerusform>%ld تغييرًا أصغر</numerusform>
+            <numerusform>%ld تغيير أصغر</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld-mo avg</source>
@@ -14510,10 +15113,6 @@
     <message>
         <source>1 month of books</source>
         <translation>شهر واحد من الدفاتر</translation>
-    </message>
-    <message>
-        <source>1 recurring item</source>
-        <translation>بند متكرر واحد</translation>
     </message>
     <message>
         <source>100%</source>
@@ -14531,9 +15130,16 @@
         <source>3-month average</source>
         <translation>متوسط ٣ أشهر</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Across %ld bank accounts</source>
-        <translation>عبر %ld حسابات بنكية</translation>
+        <translation>
+            <numerusform>عبر %ld حسابات بنكية</numerusform>
+            <numerusform>عبر حساب بنكي واحد</numerusform>
+            <numerusform>عبر حسابين بنكيين</numerusform>
+            <numerusform>عبر %ld حسابات بنكية</numerusform>
+            <numerusform>عبر %ld حسابًا بنكيًا</numerusform>
+            <numerusform>عبر %ld حساب بنكي</numerusform>
+        </translation>
     </message>
     <message>
         <source>Add a bank account</source>
@@ -14711,9 +15317,16 @@
         <source>No cost of revenue is booked, so gross margin reads 100%. Mark accounts as cost of revenue in</source>
         <translation>لا توجد تكلفة إيرادات مسجلة، لذا يظهر الهامش الإجمالي 100%. حدّد الحسابات كتكلفة إيرادات في</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No full %ld months before to compare</source>
-        <translation>لا توجد %ld أشهر كاملة قبلها للمقارنة</translation>
+        <translation>
+            <numerusform>لا توجد %ld أشهر كاملة قبلها للمقارنة</numerusform>
+            <numerusform>لا يوجد شهر كامل قبلها للمقارنة</numerusform>
+            <numerusform>لا يوجد شهران كاملان قبلها للمقارنة</numerusform>
+            <numerusform>لا توجد %ld أشهر كاملة قبلها للمقارنة</numerusform>
+            <numerusform>لا يوجد %ld شهرًا كاملًا قبلها للمقارنة</numerusform>
+            <numerusform>لا يوجد %ld شهر كامل قبلها للمقارنة</numerusform>
+        </translation>
     </message>
     <message>
         <source>No operating costs in %@ or %@.</source>
@@ -15132,10 +15745,6 @@
         <translation>حذف الهدف…</translation>
     </message>
     <message>
-        <source>Due %@ · %ld days late</source>
-        <translation>مستحق %@ · متأخر %ld يومًا</translation>
-    </message>
-    <message>
         <source>Due %@ · a payment term is late</source>
         <translation>مستحق %@ · قسط متأخر</translation>
     </message>
@@ -15376,10 +15985,6 @@
         <translation>الوصول إلى رقم بحلول تاريخ</translation>
     </message>
     <message>
-        <source>Reached on %@, %ld days before the deadline. It has stayed there since.</source>
-        <translation>تحقق في %@، قبل الموعد النهائي بـ %ld يومًا. وبقي كذلك منذ ذلك الحين.</translation>
-    </message>
-    <message>
         <source>Reached on %@. It has stayed there since.</source>
         <translation>تحقق في %@. وبقي كذلك منذ ذلك الحين.</translation>
     </message>
@@ -15407,9 +16012,16 @@
         <source>See achieved</source>
         <translation>عرض المحققة</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Send %ld reminders</source>
-        <translation>إرسال %ld تذكيرات</translation>
+        <translation>
+            <numerusform>إرسال %ld تذكيرات</numerusform>
+            <numerusform>إرسال تذكير واحد</numerusform>
+            <numerusform>إرسال تذكيرين</numerusform>
+            <numerusform>إرسال %ld تذكيرات</numerusform>
+            <numerusform>إرسال %ld تذكيرًا</numerusform>
+            <numerusform>إرسال %ld تذكير</numerusform>
+        </translation>
     </message>
     <message>
         <source>Send a reminder</source>
@@ -15591,21 +16203,42 @@
         <source>%@, today</source>
         <translation>%@، اليوم</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld budgets · %@ a month</source>
-        <translation>%ld ميزانيات · %@ شهريًا</translation>
+        <translation>
+            <numerusform>%ld ميزانيات · %@ شهريًا</numerusform>
+            <numerusform>ميزانية واحدة · %2$@ شهريًا</numerusform>
+            <numerusform>ميزانيتان · %2$@ شهريًا</numerusform>
+            <numerusform>%ld ميزانيات · %@ شهريًا</numerusform>
+            <numerusform>%ld ميزانيةً · %@ شهريًا</numerusform>
+            <numerusform>%ld ميزانية · %@ شهريًا</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld empty lines hidden · Show</source>
-        <translation>%ld أسطر فارغة مخفية · إظهار</translation>
+        <translation>
+            <numerusform>%ld أسطر فارغة مخفية · إظهار</numerusform>
+            <numerusform>سطر فارغ واحد مخفي · إظهار</numerusform>
+            <numerusform>سطران فارغان مخفيان · إظهار</numerusform>
+            <numerusform>%ld أسطر فارغة مخفية · إظهار</numerusform>
+            <numerusform>%ld سطرًا فارغًا مخفية · إظهار</numerusform>
+            <numerusform>%ld سطر فارغ مخفية · إظهار</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld months dip, by up to %@</source>
         <translation>%ld أشهر تنخفض، بما يصل إلى %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@</source>
-        <translation>%ld حسابات مصروفات أخرى بلا حد: %@</translation>
+        <translation>
+            <numerusform>%ld حسابات مصروفات أخرى بلا حد: %@</numerusform>
+            <numerusform>حساب مصروفات واحد آخر بلا حد: %2$@</numerusform>
+            <numerusform>حسابا مصروفات آخران بلا حد: %2$@</numerusform>
+            <numerusform>%ld حسابات مصروفات أخرى بلا حد: %@</numerusform>
+            <numerusform>%ld حساب مصروفات آخر بلا حد: %@</numerusform>
+            <numerusform>%ld حساب مصروفات آخر بلا حد: %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld more expense accounts have no limit: %@ and %ld more</source>
@@ -15619,17 +16252,16 @@
         <source>%ld of %ld on</source>
         <translation>%ld من %ld مفعّلة</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld rates</source>
-        <translation>%ld أسعار</translation>
-    </message>
-    <message>
-        <source>1 budget · %@ a month</source>
-        <translation>ميزانية واحدة · %@ شهريًا</translation>
-    </message>
-    <message>
-        <source>1 empty line hidden · Show</source>
-        <translation>سطر فارغ واحد مخفي · إظهار</translation>
+        <translation>
+            <numerusform>%ld أسعار</numerusform>
+            <numerusform>سعر واحد</numerusform>
+            <numerusform>سعران</numerusform>
+            <numerusform>%ld أسعار</numerusform>
+            <numerusform>%ld سعرًا</numerusform>
+            <numerusform>%ld سعر</numerusform>
+        </translation>
     </message>
     <message>
         <source>12-month view</source>
@@ -15751,9 +16383,16 @@
         <source>Covers money that isn’t recurring or due: Other spending and Other money in.</source>
         <translation>يشمل المال غير المتكرر وغير المستحق: إنفاق آخر ووارد آخر.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Create %ld budgets</source>
-        <translation>إنشاء %ld ميزانيات</translation>
+        <translation>
+            <numerusform>إنشاء %ld ميزانيات</numerusform>
+            <numerusform>إنشاء ميزانية واحدة</numerusform>
+            <numerusform>إنشاء ميزانيتين</numerusform>
+            <numerusform>إنشاء %ld ميزانيات</numerusform>
+            <numerusform>إنشاء %ld ميزانيةً</numerusform>
+            <numerusform>إنشاء %ld ميزانية</numerusform>
+        </translation>
     </message>
     <message>
         <source>Create 1 budget</source>
@@ -16495,9 +17134,16 @@
         <source>Branded, ready to share</source>
         <translation>بعلامتك التجارية، جاهز للمشاركة</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>CSV · %ld rows</source>
-        <translation>CSV · %ld صف</translation>
+        <translation>
+            <numerusform>CSV · %ld صفوف</numerusform>
+            <numerusform>CSV · صف واحد</numerusform>
+            <numerusform>CSV · صفان</numerusform>
+            <numerusform>CSV · %ld صفوف</numerusform>
+            <numerusform>CSV · %ld صفًا</numerusform>
+            <numerusform>CSV · %ld صف</numerusform>
+        </translation>
     </message>
     <message>
         <source>CSV · every account shown</source>
@@ -17187,17 +17833,38 @@
         <source>%@-for-1 split</source>
         <translation>تجزئة %@ مقابل 1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days old</source>
-        <translation>منذ %ld يومًا</translation>
+        <translation>
+            <numerusform>منذ %ld أيام</numerusform>
+            <numerusform>منذ يوم واحد</numerusform>
+            <numerusform>منذ يومين</numerusform>
+            <numerusform>منذ %ld أيام</numerusform>
+            <numerusform>منذ %ld يومًا</numerusform>
+            <numerusform>منذ %ld يوم</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld holdings are sold out, so the list hides them.</source>
-        <translation>%ld من الاستثمارات بيعت بالكامل، لذلك تخفيها القائمة.</translation>
+        <translation>
+            <numerusform>%ld استثمارات بيعت بالكامل، لذلك تخفيها القائمة.</numerusform>
+            <numerusform>استثمار واحد بيع بالكامل، لذلك تخفيه القائمة.</numerusform>
+            <numerusform>استثماران بيعا بالكامل، لذلك تخفيهما القائمة.</numerusform>
+            <numerusform>%ld استثمارات بيعت بالكامل، لذلك تخفيها القائمة.</numerusform>
+            <numerusform>%ld استثمارًا بيعت بالكامل، لذلك تخفيها القائمة.</numerusform>
+            <numerusform>%ld استثمار بيعت بالكامل، لذلك تخفيها القائمة.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld holdings have no trades yet, so the list hides them.</source>
-        <translation>%ld من الاستثمارات بلا صفقات بعد، لذلك تخفيها القائمة.</translation>
+        <translation>
+            <numerusform>%ld استثمارات بلا صفقات بعد، لذلك تخفيها القائمة.</numerusform>
+            <numerusform>استثمار واحد بلا صفقات بعد، لذلك تخفيه القائمة.</numerusform>
+            <numerusform>استثماران بلا صفقات بعد، لذلك تخفيهما القائمة.</numerusform>
+            <numerusform>%ld استثمارات بلا صفقات بعد، لذلك تخفيها القائمة.</numerusform>
+            <numerusform>%ld استثمارًا بلا صفقات بعد، لذلك تخفيها القائمة.</numerusform>
+            <numerusform>%ld استثمار بلا صفقات بعد، لذلك تخفيها القائمة.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld months</source>
@@ -17206,14 +17873,6 @@
     <message>
         <source>%ld sold out and %ld with no trades yet, so the list hides them.</source>
         <translation>%ld بيعت بالكامل و%ld بلا صفقات بعد، لذلك تخفيها القائمة.</translation>
-    </message>
-    <message>
-        <source>1 holding has no trades yet, so the list hides it.</source>
-        <translation>استثمار واحد بلا صفقات بعد، لذلك تخفيه القائمة.</translation>
-    </message>
-    <message>
-        <source>1 holding is sold out, so the list hides it.</source>
-        <translation>استثمار واحد بيع بالكامل، لذلك تخفيه القائمة.</translation>
     </message>
     <message>
         <source>1-for-%@ reverse split</source>
@@ -17379,9 +18038,16 @@
         <source>Last price</source>
         <translation>آخر سعر</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>List · %ld holdings</source>
-        <translation>القائمة · %ld استثمارات</translation>
+        <translation>
+            <numerusform>القائمة · %ld استثمارات</numerusform>
+            <numerusform>القائمة · استثمار واحد</numerusform>
+            <numerusform>القائمة · استثماران</numerusform>
+            <numerusform>القائمة · %ld استثمارات</numerusform>
+            <numerusform>القائمة · %ld استثمارًا</numerusform>
+            <numerusform>القائمة · %ld استثمار</numerusform>
+        </translation>
     </message>
     <message>
         <source>List · 1 holding</source>
@@ -17443,9 +18109,16 @@
         <source>Other income</source>
         <translation>دخل آخر</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Price %ld days old</source>
-        <translation>السعر منذ %ld يومًا</translation>
+        <translation>
+            <numerusform>السعر منذ %ld أيام</numerusform>
+            <numerusform>السعر منذ يوم واحد</numerusform>
+            <numerusform>السعر منذ يومين</numerusform>
+            <numerusform>السعر منذ %ld أيام</numerusform>
+            <numerusform>السعر منذ %ld يومًا</numerusform>
+            <numerusform>السعر منذ %ld يوم</numerusform>
+        </translation>
     </message>
     <message>
         <source>Principal</source>
@@ -17531,9 +18204,16 @@
         <source>The gap between the lines is your gain.</source>
         <translation>الفجوة بين الخطين هي ربحك.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
-        <translation>عمر السعر %ld يومًا (%@). يعيد إقفال الشهر تقييم %@ به، لذا حدّثه أولًا.</translation>
+        <translation>
+            <numerusform>عمر السعر %ld أيام (%@). يعيد إقفال الشهر تقييم %@ به، لذا حدّثه أولًا.</numerusform>
+            <numerusform>عمر السعر يوم واحد (%2$@). يعيد إقفال الشهر تقييم %3$@ به، لذا حدّثه أولًا.</numerusform>
+            <numerusform>عمر السعر يومان (%2$@). يعيد إقفال الشهر تقييم %3$@ به، لذا حدّثه أولًا.</numerusform>
+            <numerusform>عمر السعر %ld أيام (%@). يعيد إقفال الشهر تقييم %@ به، لذا حدّثه أولًا.</numerusform>
+            <numerusform>عمر السعر %ld يومًا (%@). يعيد إقفال الشهر تقييم %@ به، لذا حدّثه أولًا.</numerusform>
+            <numerusform>عمر السعر %ld يوم (%@). يعيد إقفال الشهر تقييم %@ به، لذا حدّثه أولًا.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Their gains and income for %@ stay in the totals above.</source>
@@ -17943,9 +18623,16 @@
         <source>Group (optional)</source>
         <translation>المجموعة (اختياري)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Locked: it has %ld trades</source>
-        <translation>مقفل: له %ld صفقات</translation>
+        <translation>
+            <numerusform>مقفل: له %ld صفقات</numerusform>
+            <numerusform>مقفل: له صفقة واحدة</numerusform>
+            <numerusform>مقفل: له صفقتان</numerusform>
+            <numerusform>مقفل: له %ld صفقات</numerusform>
+            <numerusform>مقفل: له %ld صفقةً</numerusform>
+            <numerusform>مقفل: له %ld صفقة</numerusform>
+        </translation>
     </message>
     <message>
         <source>Locked: it has 1 trade</source>
@@ -18015,9 +18702,16 @@
         <source>Prices dated</source>
         <translation>تاريخ الأسعار</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Save %ld prices</source>
-        <translation>حفظ %ld أسعار</translation>
+        <translation>
+            <numerusform>حفظ %ld أسعار</numerusform>
+            <numerusform>حفظ سعر واحد</numerusform>
+            <numerusform>حفظ سعرين</numerusform>
+            <numerusform>حفظ %ld أسعار</numerusform>
+            <numerusform>حفظ %ld سعرًا</numerusform>
+            <numerusform>حفظ %ld سعر</numerusform>
+        </translation>
     </message>
     <message>
         <source>Save 1 price</source>
@@ -18103,17 +18797,20 @@
         <source>Rename “%@”…</source>
         <translation>إعادة تسمية «%@»…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
-        <translation>يعيد تسميته في كل الاستثمارات الـ %ld. يمكنك التراجع عنه في النشاط.</translation>
+        <translation>
+            <numerusform>يعيد تسميته في كل الاستثمارات الـ %ld. يمكنك التراجع عنه في النشاط.</numerusform>
+            <numerusform>يعيد تسميته في استثماره. يمكنك التراجع عنه في النشاط.</numerusform>
+            <numerusform>يعيد تسميته في كلا الاستثمارين. يمكنك التراجع عنه في النشاط.</numerusform>
+            <numerusform>يعيد تسميته في كل الاستثمارات الـ %ld. يمكنك التراجع عنه في النشاط.</numerusform>
+            <numerusform>يعيد تسميته في كل الاستثمارات الـ %ld. يمكنك التراجع عنه في النشاط.</numerusform>
+            <numerusform>يعيد تسميته في كل الاستثمارات الـ %ld. يمكنك التراجع عنه في النشاط.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Renames it on its holding. You can undo it in Activity.</source>
         <translation>يعيد تسميته في استثماره. يمكنك التراجع عنه في النشاط.</translation>
-    </message>
-    <message>
-        <source>“%@” is already used by %ld holdings: the two become one.</source>
-        <translation>«%@» مستخدم بالفعل في %ld استثمارات: يصبح الاثنان واحدًا.</translation>
     </message>
     <message>
         <source>“%@” is already used by 1 holding: the two become one.</source>
@@ -18212,10 +18909,6 @@
         <translation>التالي %@</translation>
     </message>
     <message>
-        <source>%ld invoice</source>
-        <translation>%ld فاتورة</translation>
-    </message>
-    <message>
         <source>A brand of %@. Only what you fill in here prints; the tax ID can come from Business.</source>
         <translation>علامة تجارية لـ %@. لا يُطبع إلا ما تملؤه هنا؛ ويمكن أن يأتي الرقم الضريبي من النشاط التجاري.</translation>
     </message>
@@ -18287,9 +18980,16 @@
         <source>It has no invoices yet.</source>
         <translation>ليست لها فواتير بعد.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld invoices move to %@ and keep their numbers. You can undo this in Activity.</source>
-        <translation>تنتقل فواتيرها البالغ عددها %ld إلى %@ وتحتفظ بأرقامها. يمكنك التراجع عن ذلك في النشاط.</translation>
+        <translation>
+            <numerusform>تنتقل فواتيرها البالغ عددها %ld إلى %@ وتحتفظ بأرقامها. يمكنك التراجع عن ذلك في النشاط.</numerusform>
+            <numerusform>تنتقل فاتورتها إلى %2$@ وتحتفظ برقمها. يمكنك التراجع عن ذلك في النشاط.</numerusform>
+            <numerusform>تنتقل فاتورتاها إلى %2$@ وتحتفظان برقميهما. يمكنك التراجع عن ذلك في النشاط.</numerusform>
+            <numerusform>تنتقل فواتيرها البالغ عددها %ld إلى %@ وتحتفظ بأرقامها. يمكنك التراجع عن ذلك في النشاط.</numerusform>
+            <numerusform>تنتقل فواتيرها البالغ عددها %ld إلى %@ وتحتفظ بأرقامها. يمكنك التراجع عن ذلك في النشاط.</numerusform>
+            <numerusform>تنتقل فواتيرها البالغ عددها %ld إلى %@ وتحتفظ بأرقامها. يمكنك التراجع عن ذلك في النشاط.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its invoice moves to %@ and keeps its number. You can undo this in Activity.</source>
@@ -18387,9 +19087,16 @@
         <source>%@ · skipped</source>
         <translation>%@ · تم تخطيه</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld columns</source>
-        <translation>%ld أعمدة</translation>
+        <translation>
+            <numerusform>%ld أعمدة</numerusform>
+            <numerusform>عمود واحد</numerusform>
+            <numerusform>عمودان</numerusform>
+            <numerusform>%ld أعمدة</numerusform>
+            <numerusform>%ld عمودًا</numerusform>
+            <numerusform>%ld عمود</numerusform>
+        </translation>
     </message>
     <message>
         <source>A CSV from your broker or exchange. Tell Kelvo what each column means once; it remembers for files that look the same.</source>
@@ -18423,9 +19130,16 @@
         <source>First row</source>
         <translation>الصف الأول</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Import %ld trades</source>
-        <translation>استيراد %ld صفقات</translation>
+        <translation>
+            <numerusform>استيراد %ld صفقات</numerusform>
+            <numerusform>استيراد صفقة واحدة</numerusform>
+            <numerusform>استيراد صفقتين</numerusform>
+            <numerusform>استيراد %ld صفقات</numerusform>
+            <numerusform>استيراد %ld صفقةً</numerusform>
+            <numerusform>استيراد %ld صفقة</numerusform>
+        </translation>
     </message>
     <message>
         <source>Import 1 trade</source>
@@ -18483,9 +19197,16 @@
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above.</source>
         <translation>تنضم الصفوف ذات الرمز الذي تملكه إلى ذلك الاستثمار؛ ويصبح الرمز الجديد استثمارًا جديدًا من النوع أعلاه.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. %ld rows aren’t trades (totals or notes) and are left out.</source>
-        <translation>تنضم الصفوف ذات الرمز الذي تملكه إلى ذلك الاستثمار؛ ويصبح الرمز الجديد استثمارًا جديدًا من النوع أعلاه. %ld صفوف ليست صفقات (مجاميع أو ملاحظات) ولذلك تُستبعد.</translation>
+        <translation>
+            <numerusform>تنضم الصفوف ذات الرمز الذي تملكه إلى ذلك الاستثمار؛ ويصبح الرمز الجديد استثمارًا جديدًا من النوع أعلاه. %ld صفوف ليست صفقات (مجاميع أو ملاحظات) ولذلك تُستبعد.</numerusform>
+            <numerusform>تنضم الصفوف ذات الرمز الذي تملكه إلى ذلك الاستثمار؛ ويصبح الرمز الجديد استثمارًا جديدًا من النوع أعلاه. صف واحد ليس صفقة (مجاميع أو ملاحظات) ولذلك يُستبعد.</numerusform>
+            <numerusform>تنضم الصفوف ذات الرمز الذي تملكه إلى ذلك الاستثمار؛ ويصبح الرمز الجديد استثمارًا جديدًا من النوع أعلاه. صفان ليسا صفقتين (مجاميع أو ملاحظات) ولذلك يُستبعدان.</numerusform>
+            <numerusform>تنضم الصفوف ذات الرمز الذي تملكه إلى ذلك الاستثمار؛ ويصبح الرمز الجديد استثمارًا جديدًا من النوع أعلاه. %ld صفوف ليست صفقات (مجاميع أو ملاحظات) ولذلك تُستبعد.</numerusform>
+            <numerusform>تنضم الصفوف ذات الرمز الذي تملكه إلى ذلك الاستثمار؛ ويصبح الرمز الجديد استثمارًا جديدًا من النوع أعلاه. %ld صفًا ليست صفقات (مجاميع أو ملاحظات) ولذلك تُستبعد.</numerusform>
+            <numerusform>تنضم الصفوف ذات الرمز الذي تملكه إلى ذلك الاستثمار؛ ويصبح الرمز الجديد استثمارًا جديدًا من النوع أعلاه. %ld صف ليست صفقات (مجاميع أو ملاحظات) ولذلك تُستبعد.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. 1 row isn’t a trade (a total or a note) and is left out.</source>
@@ -19811,22 +20532,6 @@
         <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
         <translation>%@ هو حسابك المصرفي الوحيد، لذا لا يمكن حذفه أو أرشفته أو تغيير نوعه. أضف حسابًا مصرفيًا آخر أولًا.</translation>
     </message>
-    <message>
-        <source>Offset account</source>
-        <translation>الحساب المقابل</translation>
-    </message>
-    <message>
-        <source>%ld pt</source>
-        <translation>%ld نقطة</translation>
-    </message>
-    <message>
-        <source>Check the base URL. It usually ends in %@, and Kelvo adds the rest.</source>
-        <translation>تحقّق من عنوان URL الأساسي. ينتهي عادةً بـ %@، ويضيف Kelvo الباقي.</translation>
-    </message>
-    <message>
-        <source>Kelvo adds %@ and %@ to it.</source>
-        <translation>يضيف Kelvo إليه %@ و%@.</translation>
-    </message>
     <message numerus="yes">
         <source>%2$@ price is %1$ld days old</source>
         <translation>
@@ -19914,6 +20619,22 @@
             <numerusform>«%2$@» مستخدم بالفعل في %1$ld استثمارًا: يصبح الاثنان واحدًا.</numerusform>
             <numerusform>«%2$@» مستخدم بالفعل في %1$ld استثمار: يصبح الاثنان واحدًا.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Offset account</source>
+        <translation>الحساب المقابل</translation>
+    </message>
+    <message>
+        <source>%ld pt</source>
+        <translation>%ld نقطة</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in %@, and Kelvo adds the rest.</source>
+        <translation>تحقّق من عنوان URL الأساسي. ينتهي عادةً بـ %@، ويضيف Kelvo الباقي.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds %@ and %@ to it.</source>
+        <translation>يضيف Kelvo إليه %@ و%@.</translation>
     </message>
 </context>
 </TS>

@@ -311,13 +311,12 @@
         <source>Review</source>
         <translation>Prüfen</translation>
     </message>
-    <message>
-        <source>1 account</source>
-        <translation>1 Konto</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld accounts</source>
-        <translation>%ld Konten</translation>
+        <translation>
+            <numerusform>%ld Konto</numerusform>
+            <numerusform>%ld Konten</numerusform>
+        </translation>
     </message>
     <message>
         <source>Opening balances · %@</source>
@@ -327,21 +326,19 @@
         <source>Opening balances</source>
         <translation>Eröffnungssalden</translation>
     </message>
-    <message>
-        <source>1 contact</source>
-        <translation>1 Kontakt</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld contacts</source>
-        <translation>%ld Kontakte</translation>
+        <translation>
+            <numerusform>%ld Kontakt</numerusform>
+            <numerusform>%ld Kontakte</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 tax code</source>
-        <translation>1 Steuerschlüssel</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld tax codes</source>
-        <translation>%ld Steuerschlüssel</translation>
+        <translation>
+            <numerusform>%ld Steuerschlüssel</numerusform>
+            <numerusform>%ld Steuerschlüssel</numerusform>
+        </translation>
     </message>
     <message>
         <source>Business profile</source>
@@ -479,13 +476,12 @@
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
-    <message>
-        <source>1 exchange rate</source>
-        <translation>1 Wechselkurs</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld exchange rates</source>
-        <translation>%ld Wechselkurse</translation>
+        <translation>
+            <numerusform>%ld Wechselkurs</numerusform>
+            <numerusform>%ld Wechselkurse</numerusform>
+        </translation>
     </message>
     <message>
         <source>Couldn’t approve the change</source>
@@ -1271,13 +1267,19 @@
         <source>Starter chart</source>
         <translation>Startkontenplan</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Starts with %ld accounts and no tax codes. Change any of them later in Chart of accounts.</source>
-        <translation>Beginnt mit %ld Konten und ohne Steuerschlüssel. Sie können alles später im Kontenplan ändern.</translation>
+        <translation>
+            <numerusform>Beginnt mit %ld Konto und ohne Steuerschlüssel. Sie können alles später im Kontenplan ändern.</numerusform>
+            <numerusform>Beginnt mit %ld Konten und ohne Steuerschlüssel. Sie können alles später im Kontenplan ändern.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Starts with %ld accounts and the tax codes %@. Change any of them later.</source>
-        <translation>Beginnt mit %ld Konten und den Steuerschlüsseln %@. Sie können alles später ändern.</translation>
+        <translation>
+            <numerusform>Beginnt mit %ld Konto und den Steuerschlüsseln %@. Sie können alles später ändern.</numerusform>
+            <numerusform>Beginnt mit %ld Konten und den Steuerschlüsseln %@. Sie können alles später ändern.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Switch workspace</source>
@@ -1703,33 +1705,48 @@
         <source>%@, so it stays.</source>
         <translation>%@, daher bleibt sie.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld accounts match “%@” in their name, code or group.</source>
-        <translation>%ld Konten enthalten „%@“ in Name, Nummer oder Gruppe.</translation>
+        <translation>
+            <numerusform>%ld Konto enthält „%@“ in Name, Nummer oder Gruppe.</numerusform>
+            <numerusform>%ld Konten enthalten „%@“ in Name, Nummer oder Gruppe.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld archived hidden</source>
         <translation>%ld archivierte ausgeblendet</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld characters</source>
-        <translation>%ld Zeichen</translation>
+        <translation>
+            <numerusform>%ld Zeichen</numerusform>
+            <numerusform>%ld Zeichen</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries</source>
-        <translation>%ld Buchungen</translation>
+        <translation>
+            <numerusform>%ld Buchung</numerusform>
+            <numerusform>%ld Buchungen</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries use it, so the kind stays %@.</source>
-        <translation>%ld Buchungen verwenden es, daher bleibt die Art %@.</translation>
+        <translation>
+            <numerusform>%ld Buchung verwendet es, daher bleibt die Art %@.</numerusform>
+            <numerusform>%ld Buchungen verwenden es, daher bleibt die Art %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
         <translation>%ld Buchungen verwenden dieses Konto (Saldo %@), daher kann es nicht gelöscht werden. Um es nicht mehr zu verwenden, archivieren Sie es über das …-Menü des Bereichs: Sein Verlauf bleibt in Ihren Berichten.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld groups</source>
-        <translation>%ld Gruppen</translation>
+        <translation>
+            <numerusform>%ld Gruppe</numerusform>
+            <numerusform>%ld Gruppen</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld shown</source>
@@ -1740,24 +1757,8 @@
         <translation>+ %ld archiviert</translation>
     </message>
     <message>
-        <source>1 account matches “%@” in its name, code or group.</source>
-        <translation>1 Konto enthält „%@“ in Name, Nummer oder Gruppe.</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 Buchung</translation>
-    </message>
-    <message>
-        <source>1 entry uses it, so the kind stays %@.</source>
-        <translation>1 Buchung verwendet es, daher bleibt die Art %@.</translation>
-    </message>
-    <message>
         <source>1 entry uses this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
         <translation>1 Buchung verwendet dieses Konto (Saldo %@), daher kann es nicht gelöscht werden. Um es nicht mehr zu verwenden, archivieren Sie es über das …-Menü des Bereichs: Sein Verlauf bleibt in Ihren Berichten.</translation>
-    </message>
-    <message>
-        <source>1 group</source>
-        <translation>1 Gruppe</translation>
     </message>
     <message>
         <source>6150</source>
@@ -1991,9 +1992,12 @@
         <source>It leaves lists and pickers, and nothing new can post to it. Its history stays in the books and every report, and Restore brings it back.</source>
         <translation>Es verschwindet aus Listen und Auswahlen, und nichts Neues kann darauf gebucht werden. Sein Verlauf bleibt in den Büchern und jedem Bericht, und Wiederherstellen holt es zurück.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld accounts stay and move out of the group. Nothing in the books changes.</source>
-        <translation>Seine %ld Konten bleiben und verlassen die Gruppe. In den Büchern ändert sich nichts.</translation>
+        <translation>
+            <numerusform>Sein Konto bleibt und verlässt die Gruppe. In den Büchern ändert sich nichts.</numerusform>
+            <numerusform>Seine %ld Konten bleiben und verlassen die Gruppe. In den Büchern ändert sich nichts.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its %ld entries and %@ still count in %@ and every report.</source>
@@ -2279,13 +2283,12 @@
         <source>%@ goes away and its accounts keep their codes, names and history. Nothing in the books changes.</source>
         <translation>%@ entfällt, ihre Konten behalten Nummern, Namen und Verlauf. In den Büchern ändert sich nichts.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld accounts in %@</source>
-        <translation>%ld Konten in %@</translation>
-    </message>
-    <message>
-        <source>1 account in %@</source>
-        <translation>1 Konto in %@</translation>
+        <translation>
+            <numerusform>%ld Konto in %@</numerusform>
+            <numerusform>%ld Konten in %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>Choose a group</source>
@@ -2323,9 +2326,12 @@
         <source>Only groups in %@ are listed.</source>
         <translation>Nur Gruppen in %@ werden angezeigt.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Renames it on all %ld accounts.</source>
-        <translation>Benennt sie auf allen %ld Konten um.</translation>
+        <translation>
+            <numerusform>Benennt sie auf ihrem Konto um.</numerusform>
+            <numerusform>Benennt sie auf allen %ld Konten um.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Renames it on its account.</source>
@@ -2339,13 +2345,12 @@
         <source>Draft</source>
         <translation>Entwurf</translation>
     </message>
-    <message>
-        <source>1 page</source>
-        <translation>1 Seite</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld pages</source>
-        <translation>%ld Seiten</translation>
+        <translation>
+            <numerusform>%ld Seite</numerusform>
+            <numerusform>%ld Seiten</numerusform>
+        </translation>
     </message>
     <message>
         <source>Full invoice</source>
@@ -3227,9 +3232,12 @@
         <source>Decline</source>
         <translation>Ablehnen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Decline %ld changes?</source>
-        <translation>%ld Änderungen ablehnen?</translation>
+        <translation>
+            <numerusform>%ld Änderung ablehnen?</numerusform>
+            <numerusform>%ld Änderungen ablehnen?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Decline all</source>
@@ -3528,10 +3536,6 @@
         <translation>%@ zahlt am %@ Zinsen</translation>
     </message>
     <message>
-        <source>%@ price is %ld days old</source>
-        <translation>Kurs von %@ ist %ld Tage alt</translation>
-    </message>
-    <message>
         <source>%@ price is a month old</source>
         <translation>Kurs von %@ ist einen Monat alt</translation>
     </message>
@@ -3543,29 +3547,33 @@
         <source>%@ under %@</source>
         <translation>%@ unter %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes by AI apps to look over</source>
-        <translation>%ld Änderungen von KI-Apps zum Durchsehen</translation>
+        <translation>
+            <numerusform>%ld Änderung von KI-Apps zum Durchsehen</numerusform>
+            <numerusform>%ld Änderungen von KI-Apps zum Durchsehen</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes to approve or decline</source>
-        <translation>%ld Änderungen zum Annehmen oder Ablehnen</translation>
+        <translation>
+            <numerusform>%ld Änderung zum Annehmen oder Ablehnen</numerusform>
+            <numerusform>%ld Änderungen zum Annehmen oder Ablehnen</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld holdings at market haven’t been revalued for the month end</source>
-        <translation>%ld Positionen zum Marktwert sind zum Monatsende nicht neu bewertet</translation>
+        <translation>
+            <numerusform>%ld Position zum Marktwert ist zum Monatsende nicht neu bewertet</numerusform>
+            <numerusform>%ld Positionen zum Marktwert sind zum Monatsende nicht neu bewertet</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices overdue</source>
-        <translation>%ld Rechnungen überfällig</translation>
-    </message>
-    <message>
-        <source>1 holding at market hasn’t been revalued for the month end</source>
-        <translation>1 Position zum Marktwert ist zum Monatsende nicht neu bewertet</translation>
-    </message>
-    <message>
-        <source>1 invoice overdue</source>
-        <translation>1 Rechnung überfällig</translation>
+        <translation>
+            <numerusform>%ld Rechnung überfällig</numerusform>
+            <numerusform>%ld Rechnungen überfällig</numerusform>
+        </translation>
     </message>
     <message>
         <source>All clear. Nothing needs you right now.</source>
@@ -3687,9 +3695,12 @@
         <source>Revalue</source>
         <translation>Neu bewerten</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Revalue %ld holdings at %@ market prices?</source>
-        <translation>%ld Positionen zu den Marktkursen vom %@ neu bewerten?</translation>
+        <translation>
+            <numerusform>%ld Position zu den Marktkursen vom %@ neu bewerten?</numerusform>
+            <numerusform>%ld Positionen zu den Marktkursen vom %@ neu bewerten?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Revalue 1 holding at %@ market prices?</source>
@@ -3747,13 +3758,19 @@
         <source>%@ only holds voided entries. They stay visible, crossed out, and don’t count in totals or balances.</source>
         <translation>%@ enthält nur stornierte Buchungen. Sie bleiben durchgestrichen sichtbar und zählen in keiner Summe und keinem Saldo.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries match “%@”.</source>
-        <translation>%ld Buchungen passen zu „%@“.</translation>
+        <translation>
+            <numerusform>%ld Buchung passt zu „%@“.</numerusform>
+            <numerusform>%ld Buchungen passen zu „%@“.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld lines</source>
-        <translation>%ld Zeilen</translation>
+        <translation>
+            <numerusform>%ld Zeile</numerusform>
+            <numerusform>%ld Zeilen</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld accounts match · %ld hidden</source>
@@ -3767,29 +3784,19 @@
         <source>%ld of %ld lines match “%@”</source>
         <translation>%ld von %ld Zeilen passen zu „%@“</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld voided</source>
-        <translation>%ld storniert</translation>
+        <translation>
+            <numerusform>%ld storniert</numerusform>
+            <numerusform>%ld storniert</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld voided entries</source>
-        <translation>%ld stornierte Buchungen</translation>
-    </message>
-    <message>
-        <source>1 entry matches “%@”.</source>
-        <translation>1 Buchung passt zu „%@“.</translation>
-    </message>
-    <message>
-        <source>1 line</source>
-        <translation>1 Zeile</translation>
-    </message>
-    <message>
-        <source>1 voided</source>
-        <translation>1 storniert</translation>
-    </message>
-    <message>
-        <source>1 voided entry</source>
-        <translation>1 stornierte Buchung</translation>
+        <translation>
+            <numerusform>%ld stornierte Buchung</numerusform>
+            <numerusform>%ld stornierte Buchungen</numerusform>
+        </translation>
     </message>
     <message>
         <source>A search looks through all dates</source>
@@ -4059,9 +4066,12 @@
         <source>Searching all dates</source>
         <translation>Suche in allen Daten</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Show %ld more lines</source>
-        <translation>%ld weitere Zeilen zeigen</translation>
+        <translation>
+            <numerusform>%ld weitere Zeile zeigen</numerusform>
+            <numerusform>%ld weitere Zeilen zeigen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Show 1 more line</source>
@@ -4223,97 +4233,97 @@
         <source>%@ was already paid, so they owe you a refund.</source>
         <translation>%@ war bereits bezahlt, daher schuldet man Ihnen eine Erstattung.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills</source>
-        <translation>%ld Eingangsrechnungen</translation>
+        <translation>
+            <numerusform>%ld Eingangsrechnung</numerusform>
+            <numerusform>%ld Eingangsrechnungen</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld d</source>
         <translation>%ld T</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days</source>
-        <translation>%ld Tage</translation>
+        <translation>
+            <numerusform>%ld Tag</numerusform>
+            <numerusform>%ld Tage</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days before</source>
-        <translation>%ld Tage davor</translation>
+        <translation>
+            <numerusform>%ld Tag davor</numerusform>
+            <numerusform>%ld Tage davor</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days late</source>
-        <translation>%ld Tage überfällig</translation>
+        <translation>
+            <numerusform>%ld Tag überfällig</numerusform>
+            <numerusform>%ld Tage überfällig</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days left</source>
-        <translation>noch %ld Tage</translation>
+        <translation>
+            <numerusform>noch %ld Tag</numerusform>
+            <numerusform>noch %ld Tage</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days to pay once issued</source>
-        <translation>%ld Tage Zahlungsziel nach Ausstellung</translation>
+        <translation>
+            <numerusform>%ld Tag Zahlungsziel nach Ausstellung</numerusform>
+            <numerusform>%ld Tage Zahlungsziel nach Ausstellung</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld drafts</source>
-        <translation>%ld Entwürfe</translation>
+        <translation>
+            <numerusform>%ld Entwurf</numerusform>
+            <numerusform>%ld Entwürfe</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices</source>
-        <translation>%ld Rechnungen</translation>
+        <translation>
+            <numerusform>%ld Rechnung</numerusform>
+            <numerusform>%ld Rechnungen</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld open</source>
         <translation>%ld offen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld pages · not saved yet</source>
-        <translation>%ld Seiten · noch nicht gesichert</translation>
+        <translation>
+            <numerusform>%ld Seite · noch nicht gesichert</numerusform>
+            <numerusform>%ld Seiten · noch nicht gesichert</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld paid</source>
-        <translation>%ld bezahlt</translation>
+        <translation>
+            <numerusform>%ld bezahlt</numerusform>
+            <numerusform>%ld bezahlt</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld quotes</source>
-        <translation>%ld Angebote</translation>
+        <translation>
+            <numerusform>%ld Angebot</numerusform>
+            <numerusform>%ld Angebote</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld terms</source>
-        <translation>%ld Raten</translation>
-    </message>
-    <message>
-        <source>1 bill</source>
-        <translation>1 Eingangsrechnung</translation>
-    </message>
-    <message>
-        <source>1 day late</source>
-        <translation>1 Tag überfällig</translation>
-    </message>
-    <message>
-        <source>1 day left</source>
-        <translation>noch 1 Tag</translation>
-    </message>
-    <message>
-        <source>1 draft</source>
-        <translation>1 Entwurf</translation>
-    </message>
-    <message>
-        <source>1 invoice</source>
-        <translation>1 Rechnung</translation>
-    </message>
-    <message>
-        <source>1 page · not saved yet</source>
-        <translation>1 Seite · noch nicht gesichert</translation>
-    </message>
-    <message>
-        <source>1 paid</source>
-        <translation>1 bezahlt</translation>
-    </message>
-    <message>
-        <source>1 quote</source>
-        <translation>1 Angebot</translation>
-    </message>
-    <message>
-        <source>1 term</source>
-        <translation>1 Rate</translation>
+        <translation>
+            <numerusform>%ld Rate</numerusform>
+            <numerusform>%ld Raten</numerusform>
+        </translation>
     </message>
     <message>
         <source>10% or 500</source>
@@ -4559,9 +4569,12 @@
         <source>Delete quote…</source>
         <translation>Angebot löschen…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Draft · %ld days to pay once issued</source>
-        <translation>Entwurf · %ld Tage Zahlungsziel nach Ausstellung</translation>
+        <translation>
+            <numerusform>Entwurf · %ld Tag Zahlungsziel nach Ausstellung</numerusform>
+            <numerusform>Entwurf · %ld Tage Zahlungsziel nach Ausstellung</numerusform>
+        </translation>
     </message>
     <message>
         <source>Draft · due %@ once entered</source>
@@ -4651,21 +4664,33 @@
         <source>Every</source>
         <translation>Alle</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld days</source>
-        <translation>Alle %ld Tage</translation>
+        <translation>
+            <numerusform>Jeden Tag</numerusform>
+            <numerusform>Alle %ld Tage</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld months</source>
-        <translation>Alle %ld Monate</translation>
+        <translation>
+            <numerusform>Jeden Monat</numerusform>
+            <numerusform>Alle %ld Monate</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld weeks</source>
-        <translation>Alle %ld Wochen</translation>
+        <translation>
+            <numerusform>Jede Woche</numerusform>
+            <numerusform>Alle %ld Wochen</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld years</source>
-        <translation>Alle %ld Jahre</translation>
+        <translation>
+            <numerusform>Jedes Jahr</numerusform>
+            <numerusform>Alle %ld Jahre</numerusform>
+        </translation>
     </message>
     <message>
         <source>Every 2 weeks</source>
@@ -4719,9 +4744,12 @@
         <source>If you’ve already paid, thank you, and please ignore this note.</source>
         <translation>Falls Sie bereits bezahlt haben, vielen Dank, und betrachten Sie diese Nachricht als gegenstandslos.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>In %ld days</source>
-        <translation>In %ld Tagen</translation>
+        <translation>
+            <numerusform>In %ld Tag</numerusform>
+            <numerusform>In %ld Tagen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Into account</source>
@@ -5359,17 +5387,23 @@
         <source>e.g. Hours not delivered in October</source>
         <translation>z. B. Im Oktober nicht geleistete Stunden</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>expired %ld days ago</source>
-        <translation>seit %ld Tagen abgelaufen</translation>
+        <translation>
+            <numerusform>seit %ld Tag abgelaufen</numerusform>
+            <numerusform>seit %ld Tagen abgelaufen</numerusform>
+        </translation>
     </message>
     <message>
         <source>from your rates of %@</source>
         <translation>aus Ihren Kursen vom %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in %ld days</source>
-        <translation>in %ld Tagen</translation>
+        <translation>
+            <numerusform>in %ld Tag</numerusform>
+            <numerusform>in %ld Tagen</numerusform>
+        </translation>
     </message>
     <message>
         <source>in 1 day</source>
@@ -5435,9 +5469,12 @@
         <source>unit</source>
         <translation>Einheit</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>valid %ld more days</source>
-        <translation>noch %ld Tage gültig</translation>
+        <translation>
+            <numerusform>noch %ld Tag gültig</numerusform>
+            <numerusform>noch %ld Tage gültig</numerusform>
+        </translation>
     </message>
     <message>
         <source>valid 1 more day</source>
@@ -5515,17 +5552,19 @@
         <source>%ld bytes</source>
         <translation>%ld Byte</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes</source>
-        <translation>%ld Änderungen</translation>
+        <translation>
+            <numerusform>%ld Änderung</numerusform>
+            <numerusform>%ld Änderungen</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld earlier changes in Activity</source>
-        <translation>%ld frühere Änderungen unter Aktivität</translation>
-    </message>
-    <message>
-        <source>1 change</source>
-        <translation>1 Änderung</translation>
+        <translation>
+            <numerusform>%ld frühere Änderung unter Aktivität</numerusform>
+            <numerusform>%ld frühere Änderungen unter Aktivität</numerusform>
+        </translation>
     </message>
     <message>
         <source>A draft. It isn’t in your books until you post it.</source>
@@ -6067,13 +6106,19 @@
         <source>%@%% of weekly limit</source>
         <translation>%@%% des Wochenlimits</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld messages</source>
-        <translation>%ld Nachrichten</translation>
+        <translation>
+            <numerusform>%ld Nachricht</numerusform>
+            <numerusform>%ld Nachrichten</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld models</source>
-        <translation>%ld Modelle</translation>
+        <translation>
+            <numerusform>%ld Modell</numerusform>
+            <numerusform>%ld Modelle</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld chosen</source>
@@ -6291,9 +6336,12 @@
         <source>Connected</source>
         <translation>Verbunden</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Connected · %ld models found</source>
-        <translation>Verbunden · %ld Modelle gefunden</translation>
+        <translation>
+            <numerusform>Verbunden · %ld Modell gefunden</numerusform>
+            <numerusform>Verbunden · %ld Modelle gefunden</numerusform>
+        </translation>
     </message>
     <message>
         <source>Connected, but no list of models</source>
@@ -6427,9 +6475,12 @@
         <source>For providers that want something after the address, like Azure’s api-version.</source>
         <translation>Für Anbieter, die etwas hinter der Adresse erwarten, etwa api-version bei Azure.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Found %ld models at %@.</source>
-        <translation>%ld Modelle bei %@ gefunden.</translation>
+        <translation>
+            <numerusform>%ld Modell bei %@ gefunden.</numerusform>
+            <numerusform>%ld Modelle bei %@ gefunden.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
@@ -6527,9 +6578,12 @@
         <source>Kept in this computer’s keyring.</source>
         <translation>Im Schlüsselbund dieses Computers gespeichert.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Key works · tools work · %ld models found</source>
-        <translation>Schlüssel funktioniert · Werkzeuge funktionieren · %ld Modelle gefunden</translation>
+        <translation>
+            <numerusform>Schlüssel funktioniert · Werkzeuge funktionieren · %ld Modell gefunden</numerusform>
+            <numerusform>Schlüssel funktioniert · Werkzeuge funktionieren · %ld Modelle gefunden</numerusform>
+        </translation>
     </message>
     <message>
         <source>Key works, but the model can’t use tools</source>
@@ -6939,9 +6993,12 @@
         <source>https://api.example.com/v1</source>
         <translation>https://api.example.com/v1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in %ld chats</source>
-        <translation>in %ld Chats</translation>
+        <translation>
+            <numerusform>in %ld Chat</numerusform>
+            <numerusform>in %ld Chats</numerusform>
+        </translation>
     </message>
     <message>
         <source>not found</source>
@@ -6991,49 +7048,76 @@
         <source>%ld bills, entered (post to the books)</source>
         <translation>%ld Eingangsrechnungen, erfasst (gebucht)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld d ago</source>
-        <translation>vor %ld T</translation>
+        <translation>
+            <numerusform>vor %ld T</numerusform>
+            <numerusform>vor %ld T</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld dates</source>
-        <translation>%ld Termine</translation>
+        <translation>
+            <numerusform>%ld Termin</numerusform>
+            <numerusform>%ld Termine</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days to pay</source>
-        <translation>%ld Tage Zahlungsziel</translation>
+        <translation>
+            <numerusform>%ld Tag Zahlungsziel</numerusform>
+            <numerusform>%ld Tage Zahlungsziel</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld draft bills</source>
-        <translation>%ld Rechnungsentwürfe (Eingang)</translation>
+        <translation>
+            <numerusform>%ld Rechnungsentwurf (Eingang)</numerusform>
+            <numerusform>%ld Rechnungsentwürfe (Eingang)</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld draft entries</source>
-        <translation>%ld Buchungsentwürfe</translation>
+        <translation>
+            <numerusform>%ld Buchungsentwurf</numerusform>
+            <numerusform>%ld Buchungsentwürfe</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld draft entries to confirm</source>
-        <translation>%ld Buchungsentwürfe zu bestätigen</translation>
+        <translation>
+            <numerusform>%ld Buchungsentwurf zu bestätigen</numerusform>
+            <numerusform>%ld Buchungsentwürfe zu bestätigen</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld draft entries to confirm in Transactions</source>
         <translation>%ld Buchungsentwürfe in Umsätzen zu bestätigen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld draft invoices</source>
-        <translation>%ld Rechnungsentwürfe</translation>
+        <translation>
+            <numerusform>%ld Rechnungsentwurf</numerusform>
+            <numerusform>%ld Rechnungsentwürfe</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld draft invoices or bills</source>
         <translation>%ld Entwürfe von Rechnungen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
-        <translation>%ld Entwürfe warten auf Sie. Sie stehen erst in den Büchern, wenn Sie sie bestätigen.</translation>
+        <translation>
+            <numerusform>%ld Entwurf wartet auf Sie. Er steht erst in den Büchern, wenn Sie ihn bestätigen.</numerusform>
+            <numerusform>%ld Entwürfe warten auf Sie. Sie stehen erst in den Büchern, wenn Sie sie bestätigen.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld drafts to confirm</source>
-        <translation>%ld Entwürfe zu bestätigen</translation>
+        <translation>
+            <numerusform>%ld Entwurf zu bestätigen</numerusform>
+            <numerusform>%ld Entwürfe zu bestätigen</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld due</source>
@@ -7043,17 +7127,23 @@
         <source>%ld ended</source>
         <translation>%ld beendet</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries recorded</source>
-        <translation>%ld Buchungen erfasst</translation>
+        <translation>
+            <numerusform>%ld Buchung erfasst</numerusform>
+            <numerusform>%ld Buchungen erfasst</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld entries recorded now</source>
         <translation>%ld Buchungen jetzt erfasst</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries, recorded</source>
-        <translation>%ld Buchungen, erfasst</translation>
+        <translation>
+            <numerusform>%ld Buchung, erfasst</numerusform>
+            <numerusform>%ld Buchungen, erfasst</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld invoices issued</source>
@@ -7063,17 +7153,23 @@
         <source>%ld invoices, issued (post to the books)</source>
         <translation>%ld Rechnungen, gestellt (gebucht)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld items</source>
-        <translation>%ld Posten</translation>
+        <translation>
+            <numerusform>%ld Posten</numerusform>
+            <numerusform>%ld Posten</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld items post now, as they are set to record them.</source>
         <translation>%ld Posten buchen jetzt, da sie aufs Erfassen eingestellt sind.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld left</source>
-        <translation>%ld übrig</translation>
+        <translation>
+            <numerusform>noch %ld</numerusform>
+            <numerusform>%ld übrig</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld</source>
@@ -7096,10 +7192,6 @@
         <translation>1 Eingangsrechnung erfasst</translation>
     </message>
     <message>
-        <source>1 draft entry to confirm</source>
-        <translation>1 Buchungsentwurf zu bestätigen</translation>
-    </message>
-    <message>
         <source>1 draft entry to confirm in Transactions</source>
         <translation>1 Buchungsentwurf in Umsätzen zu bestätigen</translation>
     </message>
@@ -7108,32 +7200,12 @@
         <translation>1 Rechnungsentwurf</translation>
     </message>
     <message>
-        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
-        <translation>1 Entwurf wartet auf Sie. Er steht erst in den Büchern, wenn Sie ihn bestätigen.</translation>
-    </message>
-    <message>
-        <source>1 draft to confirm</source>
-        <translation>1 Entwurf zu bestätigen</translation>
-    </message>
-    <message>
-        <source>1 entry recorded</source>
-        <translation>1 Buchung erfasst</translation>
-    </message>
-    <message>
         <source>1 entry recorded now</source>
         <translation>1 Buchung jetzt erfasst</translation>
     </message>
     <message>
-        <source>1 entry, recorded</source>
-        <translation>1 Buchung, erfasst</translation>
-    </message>
-    <message>
         <source>1 invoice issued</source>
         <translation>1 Rechnung gestellt</translation>
-    </message>
-    <message>
-        <source>1 item</source>
-        <translation>1 Posten</translation>
     </message>
     <message>
         <source>A reminder makes nothing.</source>
@@ -7163,9 +7235,12 @@
         <source>After</source>
         <translation>Nach</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>After %ld times</source>
-        <translation>Nach %ld Mal</translation>
+        <translation>
+            <numerusform>Nach %ld Mal</numerusform>
+            <numerusform>Nach %ld Mal</numerusform>
+        </translation>
     </message>
     <message>
         <source>All [recurring tab]</source>
@@ -7383,21 +7458,33 @@
         <source>Entry</source>
         <translation>Buchung</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld months on the %@</source>
-        <translation>Alle %ld Monate am %@</translation>
+        <translation>
+            <numerusform>Jeden Monat am %2$@</numerusform>
+            <numerusform>Alle %ld Monate am %@</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld weeks on %@</source>
-        <translation>Alle %ld Wochen am %@</translation>
+        <translation>
+            <numerusform>Jede Woche am %2$@</numerusform>
+            <numerusform>Alle %ld Wochen am %@</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld weeks, %@</source>
-        <translation>Alle %ld Wochen, %@</translation>
+        <translation>
+            <numerusform>Jede Woche, %2$@</numerusform>
+            <numerusform>Alle %ld Wochen, %@</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld years on %@</source>
-        <translation>Alle %ld Jahre am %@</translation>
+        <translation>
+            <numerusform>Jedes Jahr am %2$@</numerusform>
+            <numerusform>Alle %ld Jahre am %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>Every item is paused or has ended.</source>
@@ -7899,9 +7986,12 @@
         <source>how often (1 to 366)</source>
         <translation>wie oft (1 bis 366)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in %ld d</source>
-        <translation>in %ld T</translation>
+        <translation>
+            <numerusform>in %ld T</numerusform>
+            <numerusform>in %ld T</numerusform>
+        </translation>
     </message>
     <message>
         <source>in no total</source>
@@ -8107,21 +8197,23 @@
         <source>%@: none</source>
         <translation>%@: keine</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld months</source>
-        <translation>%ld Monate</translation>
+        <translation>
+            <numerusform>%ld Monat</numerusform>
+            <numerusform>%ld Monate</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld quarters</source>
-        <translation>%ld Quartale</translation>
+        <translation>
+            <numerusform>%ld Quartal</numerusform>
+            <numerusform>%ld Quartale</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 month</source>
         <translation>1 Monat</translation>
-    </message>
-    <message>
-        <source>1 quarter</source>
-        <translation>1 Quartal</translation>
     </message>
     <message>
         <source>A % is left blank when the base is zero or the result changes sign.</source>
@@ -8671,25 +8763,27 @@
         <source>%@ · overdue</source>
         <translation>%@ · überfällig</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld items · all booked</source>
-        <translation>%ld Einträge · alle gebucht</translation>
+        <translation>
+            <numerusform>%ld Eintrag · gebucht</numerusform>
+            <numerusform>%ld Einträge · alle gebucht</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld overdue · %@</source>
         <translation>%ld überfällig · %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld recurring items due</source>
-        <translation>%ld wiederkehrende Posten fällig</translation>
+        <translation>
+            <numerusform>%ld wiederkehrender Posten fällig</numerusform>
+            <numerusform>%ld wiederkehrende Posten fällig</numerusform>
+        </translation>
     </message>
     <message>
         <source>+%lld more</source>
         <translation>+%lld weitere</translation>
-    </message>
-    <message>
-        <source>1 recurring item due</source>
-        <translation>1 wiederkehrender Posten fällig</translation>
     </message>
     <message>
         <source>Back to today</source>
@@ -8727,13 +8821,19 @@
         <source>Confirm</source>
         <translation>Bestätigen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Create %ld drafts</source>
-        <translation>%ld Entwürfe anlegen</translation>
+        <translation>
+            <numerusform>%ld Entwurf anlegen</numerusform>
+            <numerusform>%ld Entwürfe anlegen</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Create %ld drafts for recurring items due by today?</source>
-        <translation>%ld Entwürfe für die bis heute fälligen wiederkehrenden Posten anlegen?</translation>
+        <translation>
+            <numerusform>%ld Entwurf für die bis heute fälligen wiederkehrenden Posten anlegen?</numerusform>
+            <numerusform>%ld Entwürfe für die bis heute fälligen wiederkehrenden Posten anlegen?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Create drafts…</source>
@@ -8931,9 +9031,12 @@
         <source>%@ issued</source>
         <translation>%@ ausgestellt</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld drafts are dated on or before then. They can’t be posted after closing.</source>
-        <translation>%ld Entwürfe sind auf oder vor diesem Tag datiert. Sie können nach dem Abschluss nicht mehr gebucht werden.</translation>
+        <translation>
+            <numerusform>%ld Entwurf ist auf oder vor diesem Tag datiert. Er kann nach dem Abschluss nicht mehr gebucht werden.</numerusform>
+            <numerusform>%ld Entwürfe sind auf oder vor diesem Tag datiert. Sie können nach dem Abschluss nicht mehr gebucht werden.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld contacts</source>
@@ -8943,17 +9046,12 @@
         <source>%ld overdue</source>
         <translation>%ld überfällig</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld prices are older than %@</source>
-        <translation>%ld Kurse sind älter als %@</translation>
-    </message>
-    <message>
-        <source>1 draft is dated on or before then. It can’t be posted after closing.</source>
-        <translation>1 Entwurf ist auf oder vor diesem Tag datiert. Er kann nach dem Abschluss nicht mehr gebucht werden.</translation>
-    </message>
-    <message>
-        <source>1 price is older than %@</source>
-        <translation>1 Kurs ist älter als %@</translation>
+        <translation>
+            <numerusform>%ld Kurs ist älter als %@</numerusform>
+            <numerusform>%ld Kurse sind älter als %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>1–30 days</source>
@@ -9591,17 +9689,16 @@
         <source>%@%% margin</source>
         <translation>%@%% Marge</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld holdings</source>
-        <translation>%ld Positionen</translation>
+        <translation>
+            <numerusform>%ld Position</numerusform>
+            <numerusform>%ld Positionen</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld done</source>
         <translation>%ld von %ld erledigt</translation>
-    </message>
-    <message>
-        <source>1 holding</source>
-        <translation>1 Position</translation>
     </message>
     <message>
         <source>ARR</source>
@@ -9659,9 +9756,12 @@
         <source>Fixed amount</source>
         <translation>Fester Betrag</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>From %ld recurring items</source>
-        <translation>Aus %ld wiederkehrenden Posten</translation>
+        <translation>
+            <numerusform>Aus %ld wiederkehrendem Posten</numerusform>
+            <numerusform>Aus %ld wiederkehrenden Posten</numerusform>
+        </translation>
     </message>
     <message>
         <source>Growth needs 2 years of books</source>
@@ -9875,29 +9975,33 @@
         <source>%@ · %@ · %@ (%@) went to %@ without a return, so it paid the oldest open return on that account: %@ · %@.</source>
         <translation>%@ · %@ · %@ (%@) ging ohne Steuererklärung auf %@ ein und hat daher die älteste offene Erklärung dieses Kontos bezahlt: %@ · %@.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld codes</source>
-        <translation>%ld Schlüssel</translation>
+        <translation>
+            <numerusform>%ld Schlüssel</numerusform>
+            <numerusform>%ld Schlüssel</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days before it was due</source>
-        <translation>%ld Tage vor der Fälligkeit</translation>
+        <translation>
+            <numerusform>%ld Tag vor der Fälligkeit</numerusform>
+            <numerusform>%ld Tage vor der Fälligkeit</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld periods had nothing to pay.</source>
-        <translation>%ld Zeiträume hatten nichts zu zahlen.</translation>
+        <translation>
+            <numerusform>%ld Zeitraum hatte nichts zu zahlen.</numerusform>
+            <numerusform>%ld Zeiträume hatten nichts zu zahlen.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld returns · </source>
-        <translation>%ld Erklärungen · </translation>
-    </message>
-    <message>
-        <source>1 day before it was due</source>
-        <translation>1 Tag vor der Fälligkeit</translation>
-    </message>
-    <message>
-        <source>1 return · </source>
-        <translation>1 Erklärung · </translation>
+        <translation>
+            <numerusform>%ld Erklärung · </numerusform>
+            <numerusform>%ld Erklärungen · </numerusform>
+        </translation>
     </message>
     <message>
         <source>A period with nothing charged or reclaimed shows here once it ends.</source>
@@ -9975,9 +10079,12 @@
         <source>Covered · %@ paid is more than the %@ estimate</source>
         <translation>Gedeckt · %@ bezahlt ist mehr als die Schätzung von %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Due in %ld days</source>
-        <translation>Fällig in %ld Tagen</translation>
+        <translation>
+            <numerusform>Fällig in %ld Tag</numerusform>
+            <numerusform>Fällig in %ld Tagen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Due in 1 day</source>
@@ -10543,29 +10650,37 @@
         <source>%@’s monthly limit reached</source>
         <translation>Monatslimit von %@ erreicht</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld d late</source>
-        <translation>%ld T. überfällig</translation>
+        <translation>
+            <numerusform>%ld T. überfällig</numerusform>
+            <numerusform>%ld T. überfällig</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld failed</source>
-        <translation>%ld fehlgeschlagen</translation>
+        <translation>
+            <numerusform>%ld fehlgeschlagen</numerusform>
+            <numerusform>%ld fehlgeschlagen</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more entries posted in this reply</source>
-        <translation>%ld weitere Buchungen in dieser Antwort gebucht</translation>
+        <translation>
+            <numerusform>%ld weitere Buchung in dieser Antwort gebucht</numerusform>
+            <numerusform>%ld weitere Buchungen in dieser Antwort gebucht</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld shown · oldest first</source>
         <translation>%ld von %ld angezeigt · älteste zuerst</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>+%ld more lines</source>
-        <translation>+%ld weitere Zeilen</translation>
-    </message>
-    <message>
-        <source>1 failed</source>
-        <translation>1 fehlgeschlagen</translation>
+        <translation>
+            <numerusform>+%ld weitere Zeile</numerusform>
+            <numerusform>+%ld weitere Zeilen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Acts within Settings → AI agents · undo in Activity</source>
@@ -10875,9 +10990,12 @@
         <source>Jump to latest · writing</source>
         <translation>Zum Neuesten · schreibt</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Kept %ld days on this computer · change in Settings</source>
-        <translation>%ld Tage auf diesem Computer aufbewahrt · in den Einstellungen änderbar</translation>
+        <translation>
+            <numerusform>%ld Tag auf diesem Computer aufbewahrt · in den Einstellungen änderbar</numerusform>
+            <numerusform>%ld Tage auf diesem Computer aufbewahrt · in den Einstellungen änderbar</numerusform>
+        </translation>
     </message>
     <message>
         <source>Kept on this computer until you clear them</source>
@@ -11255,9 +11373,12 @@
         <source>Use</source>
         <translation>Verwenden</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Used %ld tools</source>
-        <translation>%ld Werkzeuge verwendet</translation>
+        <translation>
+            <numerusform>%ld Werkzeug verwendet</numerusform>
+            <numerusform>%ld Werkzeuge verwendet</numerusform>
+        </translation>
     </message>
     <message>
         <source>Used 1 tool</source>
@@ -11555,13 +11676,19 @@
         <source>%ld ready</source>
         <translation>%ld bereit</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld rows</source>
-        <translation>%ld Zeilen</translation>
+        <translation>
+            <numerusform>%ld Zeile</numerusform>
+            <numerusform>%ld Zeilen</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld rows have no readable date or amount and will be skipped: %@</source>
-        <translation>%ld Zeilen haben kein lesbares Datum oder keinen lesbaren Betrag und werden übersprungen: %@</translation>
+        <translation>
+            <numerusform>%ld Zeile hat kein lesbares Datum oder keinen lesbaren Betrag und wird übersprungen: %@</numerusform>
+            <numerusform>%ld Zeilen haben kein lesbares Datum oder keinen lesbaren Betrag und werden übersprungen: %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld skipped · already in your books</source>
@@ -11571,25 +11698,16 @@
         <source>%ld skipped · in a closed period</source>
         <translation>%ld übersprungen · in einem abgeschlossenen Zeitraum</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld transactions added to %@</source>
-        <translation>%ld Transaktionen zu %@ hinzugefügt</translation>
+        <translation>
+            <numerusform>%ld Transaktion zu %@ hinzugefügt</numerusform>
+            <numerusform>%ld Transaktionen zu %@ hinzugefügt</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 entry uses this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
         <translation>1 Buchung verwendet dieses Konto (Saldo %@), daher kann es nicht gelöscht werden. Archivieren Sie es stattdessen: Seine Historie bleibt in Ihren Berichten.</translation>
-    </message>
-    <message>
-        <source>1 row</source>
-        <translation>1 Zeile</translation>
-    </message>
-    <message>
-        <source>1 row has no readable date or amount and will be skipped: %@</source>
-        <translation>1 Zeile hat kein lesbares Datum oder keinen lesbaren Betrag und wird übersprungen: %@</translation>
-    </message>
-    <message>
-        <source>1 transaction added to %@</source>
-        <translation>1 Transaktion zu %@ hinzugefügt</translation>
     </message>
     <message>
         <source>1030</source>
@@ -11799,9 +11917,12 @@
         <source>Hidden from pickers and from Banking; kept in reports.</source>
         <translation>In Auswahllisten und unter Bank ausgeblendet; in Berichten erhalten.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Import %ld transactions</source>
-        <translation>%ld Transaktionen importieren</translation>
+        <translation>
+            <numerusform>%ld Transaktion importieren</numerusform>
+            <numerusform>%ld Transaktionen importieren</numerusform>
+        </translation>
     </message>
     <message>
         <source>Import 1 transaction</source>
@@ -11863,9 +11984,12 @@
         <source>Last import %@</source>
         <translation>Letzter Import %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Like %ld past entries</source>
-        <translation>Wie %ld frühere Buchungen</translation>
+        <translation>
+            <numerusform>Wie %ld frühere Buchung</numerusform>
+            <numerusform>Wie %ld frühere Buchungen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Like 1 past entry</source>
@@ -11979,9 +12103,12 @@
         <source>Removing a currency it still holds isn’t possible (%@).</source>
         <translation>Eine Währung, die es noch führt, kann nicht entfernt werden (%@).</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Review %ld rows</source>
-        <translation>%ld Zeilen prüfen</translation>
+        <translation>
+            <numerusform>%ld Zeile prüfen</numerusform>
+            <numerusform>%ld Zeilen prüfen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Review 1 row</source>
@@ -12043,9 +12170,12 @@
         <source>These choices</source>
         <translation>Diese Auswahl</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These choices read 0 of %ld rows</source>
-        <translation>Diese Auswahl liest 0 von %ld Zeilen</translation>
+        <translation>
+            <numerusform>Diese Auswahl liest 0 von %ld Zeile</numerusform>
+            <numerusform>Diese Auswahl liest 0 von %ld Zeilen</numerusform>
+        </translation>
     </message>
     <message>
         <source>They can be imported again; the rows already added are recognised.</source>
@@ -12100,10 +12230,6 @@
         <translation>Nicht realisierte Kursdifferenz · %@</translation>
     </message>
     <message>
-        <source>Use %@ · reads %ld rows</source>
-        <translation>%@ verwenden · liest %ld Zeilen</translation>
-    </message>
-    <message>
         <source>Used with this contact before</source>
         <translation>Schon mit diesem Kontakt verwendet</translation>
     </message>
@@ -12126,10 +12252,6 @@
     <message>
         <source>Without a %@ rate for %@, %@ is left out of Cash and can’t be revalued.</source>
         <translation>Ohne %@-Kurs für %@ ist %@ nicht im Bargeld enthalten und kann nicht neu bewertet werden.</translation>
-    </message>
-    <message>
-        <source>Your saved choices for %@ read 0 of %ld rows</source>
-        <translation>Ihre gespeicherte Auswahl für %@ liest 0 von %ld Zeilen</translation>
     </message>
     <message>
         <source>at %@ rates</source>
@@ -12207,17 +12329,12 @@
         <source>%@ is reconciled · no transactions · closing balance %@</source>
         <translation>%@ ist abgestimmt · keine Umsätze · Schlusssaldo %@</translation>
     </message>
-    <message>
-        <source>%@ ticked %ld entries against the statement</source>
-        <translation>%@ hat %ld Buchungen gegen den Kontoauszug abgehakt</translation>
-    </message>
-    <message>
-        <source>%@ ticked %ld entries that match %@</source>
-        <translation>%@ hat %ld Buchungen abgehakt, die zu %@ passen</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries in the books</source>
-        <translation>%ld Buchungen in den Büchern</translation>
+        <translation>
+            <numerusform>%ld Buchung in den Büchern</numerusform>
+            <numerusform>%ld Buchungen in den Büchern</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld entries are on this statement.</source>
@@ -12227,41 +12344,31 @@
         <source>%ld of %ld ticked</source>
         <translation>%ld von %ld abgehakt</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld statement lines have no entry</source>
-        <translation>%ld Kontoauszugszeilen haben keine Buchung</translation>
+        <translation>
+            <numerusform>%ld Kontoauszugszeile hat keine Buchung</numerusform>
+            <numerusform>%ld Kontoauszugszeilen haben keine Buchung</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
         <translation>%ld Kontoauszugszeilen haben keine Buchung (%@). Sie stehen in der Übersicht, bereit zum Hinzufügen.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld statements</source>
-        <translation>%ld Kontoauszüge</translation>
+        <translation>
+            <numerusform>%ld Kontoauszug</numerusform>
+            <numerusform>%ld Kontoauszüge</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld ticked</source>
         <translation>%ld abgehakt</translation>
     </message>
     <message>
-        <source>1 entry in the books</source>
-        <translation>1 Buchung in den Büchern</translation>
-    </message>
-    <message>
-        <source>1 left</source>
-        <translation>noch 1</translation>
-    </message>
-    <message>
-        <source>1 statement</source>
-        <translation>1 Kontoauszug</translation>
-    </message>
-    <message>
         <source>1 statement line (%@ · %@ · %@) looks like %@ on %@. The summary offers to tick it.</source>
         <translation>1 Kontoauszugszeile (%@ · %@ · %@) sieht aus wie %@ vom %@. Die Übersicht bietet an, sie abzuhaken.</translation>
-    </message>
-    <message>
-        <source>1 statement line has no entry</source>
-        <translation>1 Kontoauszugszeile hat keine Buchung</translation>
     </message>
     <message>
         <source>1 statement line has no entry. It’s in the summary, ready to add.</source>
@@ -12455,9 +12562,12 @@
         <source>Nothing on this statement goes that way.</source>
         <translation>Nichts auf diesem Kontoauszug geht in diese Richtung.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
-        <translation>Nichts abgehakt: %ld Buchungen liegen im Zeitraum, aber keine ist als auf dem Kontoauszug markiert.</translation>
+        <translation>
+            <numerusform>Nichts abgehakt: %ld Buchung liegt im Zeitraum, ist aber nicht als auf dem Kontoauszug markiert.</numerusform>
+            <numerusform>Nichts abgehakt: %ld Buchungen liegen im Zeitraum, aber keine ist als auf dem Kontoauszug markiert.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Nothing to tick on this statement</source>
@@ -12563,9 +12673,12 @@
         <source>Show summary</source>
         <translation>Übersicht anzeigen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Split · %ld accounts</source>
-        <translation>Aufgeteilt · %ld Konten</translation>
+        <translation>
+            <numerusform>Aufgeteilt · %ld Konto</numerusform>
+            <numerusform>Aufgeteilt · %ld Konten</numerusform>
+        </translation>
     </message>
     <message>
         <source>Start ticking</source>
@@ -12807,9 +12920,12 @@
         <source>What the statement says</source>
         <translation>Was auf dem Auszug steht</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes by AI apps are waiting for you to look over. They’re already in your books; undo any you don’t want.</source>
-        <translation>%ld Änderungen von KI-Apps warten darauf, dass Sie sie durchsehen. Sie sind schon in Ihrer Buchhaltung; machen Sie rückgängig, was Sie nicht möchten.</translation>
+        <translation>
+            <numerusform>%ld Änderung von KI-Apps wartet darauf, dass Sie sie durchsehen. Sie ist schon in Ihrer Buchhaltung; machen Sie sie rückgängig, wenn Sie sie nicht möchten.</numerusform>
+            <numerusform>%ld Änderungen von KI-Apps warten darauf, dass Sie sie durchsehen. Sie sind schon in Ihrer Buchhaltung; machen Sie rückgängig, was Sie nicht möchten.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of these records changed again since. Undoing would also remove those later changes.</source>
@@ -13131,9 +13247,12 @@
         <source>in the chat</source>
         <translation>im Chat</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in the chat · %ld changes</source>
-        <translation>im Chat · %ld Änderungen</translation>
+        <translation>
+            <numerusform>im Chat · %ld Änderung</numerusform>
+            <numerusform>im Chat · %ld Änderungen</numerusform>
+        </translation>
     </message>
     <message>
         <source>this record</source>
@@ -13151,13 +13270,12 @@
         <source>%@ is already used by another series. Pick another prefix so numbers never clash.</source>
         <translation>%@ wird bereits von einem anderen Nummernkreis verwendet. Wählen Sie ein anderes Präfix, damit sich Nummern nie überschneiden.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld documents</source>
-        <translation>%ld Dokumente</translation>
-    </message>
-    <message>
-        <source>1 document</source>
-        <translation>1 Dokument</translation>
+        <translation>
+            <numerusform>%ld Dokument</numerusform>
+            <numerusform>%ld Dokumente</numerusform>
+        </translation>
     </message>
     <message>
         <source>A rate entered for a date replaces any rate for that currency on the same day. Removing a rate doesn’t change entries already recorded with it.</source>
@@ -13347,9 +13465,12 @@
         <source>Prefix</source>
         <translation>Präfix</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld minutes</source>
-        <translation>%ld Minuten</translation>
+        <translation>
+            <numerusform>%ld Minute</numerusform>
+            <numerusform>%ld Minuten</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 hour</source>
@@ -13450,10 +13571,6 @@
     <message>
         <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
         <translation>Ihre Bücher, Sicherungen und Exporte sind auf der Festplatte verschlüsselt, solange dieser Computer aus oder gesperrt ist.</translation>
-    </message>
-    <message>
-        <source>1 day</source>
-        <translation>1 Tag</translation>
     </message>
     <message>
         <source>A setup to review or changes to approve, when Kelvo isn’t in front</source>
@@ -13915,9 +14032,12 @@
         <source>%@, books start %@</source>
         <translation>%@, Buchhaltung beginnt am %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld accounts · optional review: rename, add or archive any to match your business.</source>
-        <translation>%ld Konten · optionale Prüfung: Benennen Sie Konten um, fügen Sie welche hinzu oder archivieren Sie sie, passend zu Ihrem Unternehmen.</translation>
+        <translation>
+            <numerusform>%ld Konto · optionale Prüfung: Benennen Sie Konten um, fügen Sie welche hinzu oder archivieren Sie sie, passend zu Ihrem Unternehmen.</numerusform>
+            <numerusform>%ld Konten · optionale Prüfung: Benennen Sie Konten um, fügen Sie welche hinzu oder archivieren Sie sie, passend zu Ihrem Unternehmen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 · It reads</source>
@@ -14055,9 +14175,12 @@
         <source>Every transaction since the business began is in the books.</source>
         <translation>Jeder Vorgang seit Gründung des Unternehmens steht in der Buchhaltung.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every transaction since the business began is in the books: %ld entries from %@.</source>
-        <translation>Jeder Vorgang seit Gründung des Unternehmens steht in der Buchhaltung: %ld Buchungen ab %@.</translation>
+        <translation>
+            <numerusform>Jeder Vorgang seit Gründung des Unternehmens steht in der Buchhaltung: %ld Buchung ab %@.</numerusform>
+            <numerusform>Jeder Vorgang seit Gründung des Unternehmens steht in der Buchhaltung: %ld Buchungen ab %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Excel, PDF, CSV or images · copied to “%@” next to your books</source>
@@ -14215,9 +14338,12 @@
         <source>Read %@ in %@.</source>
         <translation>Lies %@ in %@.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Read the %ld files in %@: %@.</source>
-        <translation>Lies die %ld Dateien in %@: %@.</translation>
+        <translation>
+            <numerusform>Lies die Datei in %2$@: %3$@.</numerusform>
+            <numerusform>Lies die %ld Dateien in %@: %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Recurring items</source>
@@ -14491,17 +14617,26 @@
         <source>%ld mo</source>
         <translation>%ld Mon.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld months of books</source>
-        <translation>%ld Monate Buchhaltung</translation>
+        <translation>
+            <numerusform>%ld Monat Buchhaltung</numerusform>
+            <numerusform>%ld Monate Buchhaltung</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld recurring items</source>
-        <translation>%ld wiederkehrende Posten</translation>
+        <translation>
+            <numerusform>%ld wiederkehrender Posten</numerusform>
+            <numerusform>%ld wiederkehrende Posten</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld smaller changes</source>
-        <translation>%ld kleinere Änderungen</translation>
+        <translation>
+            <numerusform>%ld kleinere Änderung</numerusform>
+            <numerusform>%ld kleinere Änderungen</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld-mo avg</source>
@@ -14510,10 +14645,6 @@
     <message>
         <source>1 month of books</source>
         <translation>1 Monat Buchhaltung</translation>
-    </message>
-    <message>
-        <source>1 recurring item</source>
-        <translation>1 wiederkehrender Posten</translation>
     </message>
     <message>
         <source>100%</source>
@@ -14531,9 +14662,12 @@
         <source>3-month average</source>
         <translation>Ø 3 Monate</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Across %ld bank accounts</source>
-        <translation>Über %ld Bankkonten</translation>
+        <translation>
+            <numerusform>Über %ld Bankkonto</numerusform>
+            <numerusform>Über %ld Bankkonten</numerusform>
+        </translation>
     </message>
     <message>
         <source>Add a bank account</source>
@@ -14711,9 +14845,12 @@
         <source>No cost of revenue is booked, so gross margin reads 100%. Mark accounts as cost of revenue in</source>
         <translation>Es sind keine Umsatzkosten gebucht, daher liegt die Bruttomarge bei 100 %. Kennzeichnen Sie Konten als Umsatzkosten im</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No full %ld months before to compare</source>
-        <translation>Keine vollen %ld Monate davor zum Vergleich</translation>
+        <translation>
+            <numerusform>Kein voller Monat davor zum Vergleich</numerusform>
+            <numerusform>Keine vollen %ld Monate davor zum Vergleich</numerusform>
+        </translation>
     </message>
     <message>
         <source>No operating costs in %@ or %@.</source>
@@ -15132,10 +15269,6 @@
         <translation>Ziel löschen…</translation>
     </message>
     <message>
-        <source>Due %@ · %ld days late</source>
-        <translation>Fällig %@ · %ld Tage überfällig</translation>
-    </message>
-    <message>
         <source>Due %@ · a payment term is late</source>
         <translation>Fällig %@ · eine Rate ist überfällig</translation>
     </message>
@@ -15376,10 +15509,6 @@
         <translation>Eine Zahl bis zu einem Datum erreichen</translation>
     </message>
     <message>
-        <source>Reached on %@, %ld days before the deadline. It has stayed there since.</source>
-        <translation>Erreicht am %@, %ld Tage vor der Frist. Seitdem ist es dort geblieben.</translation>
-    </message>
-    <message>
         <source>Reached on %@. It has stayed there since.</source>
         <translation>Erreicht am %@. Seitdem ist es dort geblieben.</translation>
     </message>
@@ -15407,9 +15536,12 @@
         <source>See achieved</source>
         <translation>Erreichte ansehen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Send %ld reminders</source>
-        <translation>%ld Erinnerungen senden</translation>
+        <translation>
+            <numerusform>%ld Erinnerung senden</numerusform>
+            <numerusform>%ld Erinnerungen senden</numerusform>
+        </translation>
     </message>
     <message>
         <source>Send a reminder</source>
@@ -15591,21 +15723,30 @@
         <source>%@, today</source>
         <translation>%@, heute</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld budgets · %@ a month</source>
-        <translation>%ld Budgets · %@ pro Monat</translation>
+        <translation>
+            <numerusform>%ld Budget · %@ pro Monat</numerusform>
+            <numerusform>%ld Budgets · %@ pro Monat</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld empty lines hidden · Show</source>
-        <translation>%ld leere Zeilen ausgeblendet · Zeigen</translation>
+        <translation>
+            <numerusform>%ld leere Zeile ausgeblendet · Zeigen</numerusform>
+            <numerusform>%ld leere Zeilen ausgeblendet · Zeigen</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld months dip, by up to %@</source>
         <translation>%ld Monate im Minus, um bis zu %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@</source>
-        <translation>%ld weitere Aufwandskonten haben kein Limit: %@</translation>
+        <translation>
+            <numerusform>%ld weiteres Aufwandskonto hat kein Limit: %@</numerusform>
+            <numerusform>%ld weitere Aufwandskonten haben kein Limit: %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld more expense accounts have no limit: %@ and %ld more</source>
@@ -15619,17 +15760,12 @@
         <source>%ld of %ld on</source>
         <translation>%ld von %ld an</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld rates</source>
-        <translation>%ld Kurse</translation>
-    </message>
-    <message>
-        <source>1 budget · %@ a month</source>
-        <translation>1 Budget · %@ pro Monat</translation>
-    </message>
-    <message>
-        <source>1 empty line hidden · Show</source>
-        <translation>1 leere Zeile ausgeblendet · Zeigen</translation>
+        <translation>
+            <numerusform>%ld Kurs</numerusform>
+            <numerusform>%ld Kurse</numerusform>
+        </translation>
     </message>
     <message>
         <source>12-month view</source>
@@ -15751,9 +15887,12 @@
         <source>Covers money that isn’t recurring or due: Other spending and Other money in.</source>
         <translation>Umfasst Geld, das weder wiederkehrend noch fällig ist: Sonstige Ausgaben und Sonstige Einnahmen.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Create %ld budgets</source>
-        <translation>%ld Budgets erstellen</translation>
+        <translation>
+            <numerusform>%ld Budget erstellen</numerusform>
+            <numerusform>%ld Budgets erstellen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Create 1 budget</source>
@@ -16495,9 +16634,12 @@
         <source>Branded, ready to share</source>
         <translation>Mit Ihrem Branding, bereit zum Teilen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>CSV · %ld rows</source>
-        <translation>CSV · %ld Zeilen</translation>
+        <translation>
+            <numerusform>CSV · %ld Zeile</numerusform>
+            <numerusform>CSV · %ld Zeilen</numerusform>
+        </translation>
     </message>
     <message>
         <source>CSV · every account shown</source>
@@ -17187,17 +17329,26 @@
         <source>%@-for-1 split</source>
         <translation>Split %@ zu 1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days old</source>
-        <translation>%ld Tage alt</translation>
+        <translation>
+            <numerusform>%ld Tag alt</numerusform>
+            <numerusform>%ld Tage alt</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld holdings are sold out, so the list hides them.</source>
-        <translation>%ld Anlagen sind ausverkauft, daher blendet die Liste sie aus.</translation>
+        <translation>
+            <numerusform>%ld Anlage ist ausverkauft, daher blendet die Liste sie aus.</numerusform>
+            <numerusform>%ld Anlagen sind ausverkauft, daher blendet die Liste sie aus.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld holdings have no trades yet, so the list hides them.</source>
-        <translation>%ld Anlagen haben noch keine Transaktionen, daher blendet die Liste sie aus.</translation>
+        <translation>
+            <numerusform>%ld Anlage hat noch keine Transaktionen, daher blendet die Liste sie aus.</numerusform>
+            <numerusform>%ld Anlagen haben noch keine Transaktionen, daher blendet die Liste sie aus.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld months</source>
@@ -17206,14 +17357,6 @@
     <message>
         <source>%ld sold out and %ld with no trades yet, so the list hides them.</source>
         <translation>%ld ausverkauft und %ld noch ohne Transaktionen, daher blendet die Liste sie aus.</translation>
-    </message>
-    <message>
-        <source>1 holding has no trades yet, so the list hides it.</source>
-        <translation>1 Anlage hat noch keine Transaktionen, daher blendet die Liste sie aus.</translation>
-    </message>
-    <message>
-        <source>1 holding is sold out, so the list hides it.</source>
-        <translation>1 Anlage ist ausverkauft, daher blendet die Liste sie aus.</translation>
     </message>
     <message>
         <source>1-for-%@ reverse split</source>
@@ -17379,9 +17522,12 @@
         <source>Last price</source>
         <translation>Letzter Preis</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>List · %ld holdings</source>
-        <translation>Liste · %ld Anlagen</translation>
+        <translation>
+            <numerusform>Liste · %ld Anlage</numerusform>
+            <numerusform>Liste · %ld Anlagen</numerusform>
+        </translation>
     </message>
     <message>
         <source>List · 1 holding</source>
@@ -17443,9 +17589,12 @@
         <source>Other income</source>
         <translation>Sonstige Erträge</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Price %ld days old</source>
-        <translation>Preis %ld Tage alt</translation>
+        <translation>
+            <numerusform>Preis %ld Tag alt</numerusform>
+            <numerusform>Preis %ld Tage alt</numerusform>
+        </translation>
     </message>
     <message>
         <source>Principal</source>
@@ -17531,9 +17680,12 @@
         <source>The gap between the lines is your gain.</source>
         <translation>Der Abstand zwischen den Linien ist Ihr Gewinn.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
-        <translation>Der Preis ist %ld Tage alt (%@). Das Monatsende bewertet %@ damit neu, aktualisieren Sie ihn also vorher.</translation>
+        <translation>
+            <numerusform>Der Preis ist %ld Tag alt (%@). Das Monatsende bewertet %@ damit neu, aktualisieren Sie ihn also vorher.</numerusform>
+            <numerusform>Der Preis ist %ld Tage alt (%@). Das Monatsende bewertet %@ damit neu, aktualisieren Sie ihn also vorher.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Their gains and income for %@ stay in the totals above.</source>
@@ -17943,9 +18095,12 @@
         <source>Group (optional)</source>
         <translation>Gruppe (optional)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Locked: it has %ld trades</source>
-        <translation>Gesperrt: %ld Transaktionen vorhanden</translation>
+        <translation>
+            <numerusform>Gesperrt: %ld Transaktion vorhanden</numerusform>
+            <numerusform>Gesperrt: %ld Transaktionen vorhanden</numerusform>
+        </translation>
     </message>
     <message>
         <source>Locked: it has 1 trade</source>
@@ -18015,9 +18170,12 @@
         <source>Prices dated</source>
         <translation>Preise vom</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Save %ld prices</source>
-        <translation>%ld Preise sichern</translation>
+        <translation>
+            <numerusform>%ld Preis sichern</numerusform>
+            <numerusform>%ld Preise sichern</numerusform>
+        </translation>
     </message>
     <message>
         <source>Save 1 price</source>
@@ -18103,17 +18261,16 @@
         <source>Rename “%@”…</source>
         <translation>„%@“ umbenennen…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
-        <translation>Benennt ihn bei allen %ld Anlagen um. Sie können es unter Aktivität rückgängig machen.</translation>
+        <translation>
+            <numerusform>Benennt ihn bei seiner Anlage um. Sie können es unter Aktivität rückgängig machen.</numerusform>
+            <numerusform>Benennt ihn bei allen %ld Anlagen um. Sie können es unter Aktivität rückgängig machen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Renames it on its holding. You can undo it in Activity.</source>
         <translation>Benennt ihn bei seiner Anlage um. Sie können es unter Aktivität rückgängig machen.</translation>
-    </message>
-    <message>
-        <source>“%@” is already used by %ld holdings: the two become one.</source>
-        <translation>„%@“ wird schon von %ld Anlagen verwendet: Beide werden eins.</translation>
     </message>
     <message>
         <source>“%@” is already used by 1 holding: the two become one.</source>
@@ -18212,10 +18369,6 @@
         <translation>als Nächstes %@</translation>
     </message>
     <message>
-        <source>%ld invoice</source>
-        <translation>%ld Rechnung</translation>
-    </message>
-    <message>
         <source>A brand of %@. Only what you fill in here prints; the tax ID can come from Business.</source>
         <translation>Eine Marke von %@. Gedruckt wird nur, was Sie hier ausfüllen; die Steuernummer kann aus „Unternehmen“ kommen.</translation>
     </message>
@@ -18287,9 +18440,12 @@
         <source>It has no invoices yet.</source>
         <translation>Sie hat noch keine Rechnungen.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld invoices move to %@ and keep their numbers. You can undo this in Activity.</source>
-        <translation>Ihre %ld Rechnungen gehen an %@ und behalten ihre Nummern. Sie können das unter Aktivität rückgängig machen.</translation>
+        <translation>
+            <numerusform>Ihre Rechnung geht an %2$@ und behält ihre Nummer. Sie können das unter Aktivität rückgängig machen.</numerusform>
+            <numerusform>Ihre %ld Rechnungen gehen an %@ und behalten ihre Nummern. Sie können das unter Aktivität rückgängig machen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its invoice moves to %@ and keeps its number. You can undo this in Activity.</source>
@@ -18387,9 +18543,12 @@
         <source>%@ · skipped</source>
         <translation>%@ · übersprungen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld columns</source>
-        <translation>%ld Spalten</translation>
+        <translation>
+            <numerusform>%ld Spalte</numerusform>
+            <numerusform>%ld Spalten</numerusform>
+        </translation>
     </message>
     <message>
         <source>A CSV from your broker or exchange. Tell Kelvo what each column means once; it remembers for files that look the same.</source>
@@ -18423,9 +18582,12 @@
         <source>First row</source>
         <translation>Erste Zeile</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Import %ld trades</source>
-        <translation>%ld Transaktionen importieren</translation>
+        <translation>
+            <numerusform>%ld Transaktion importieren</numerusform>
+            <numerusform>%ld Transaktionen importieren</numerusform>
+        </translation>
     </message>
     <message>
         <source>Import 1 trade</source>
@@ -18483,9 +18645,12 @@
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above.</source>
         <translation>Zeilen mit einem Symbol, das Sie schon halten, kommen zu dieser Anlage; ein neues Symbol wird eine neue Anlage des oben gewählten Typs.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. %ld rows aren’t trades (totals or notes) and are left out.</source>
-        <translation>Zeilen mit einem Symbol, das Sie schon halten, kommen zu dieser Anlage; ein neues Symbol wird eine neue Anlage des oben gewählten Typs. %ld Zeilen sind keine Transaktionen (Summen oder Notizen) und bleiben außen vor.</translation>
+        <translation>
+            <numerusform>Zeilen mit einem Symbol, das Sie schon halten, kommen zu dieser Anlage; ein neues Symbol wird eine neue Anlage des oben gewählten Typs. %ld Zeile ist keine Transaktion (Summe oder Notiz) und bleibt außen vor.</numerusform>
+            <numerusform>Zeilen mit einem Symbol, das Sie schon halten, kommen zu dieser Anlage; ein neues Symbol wird eine neue Anlage des oben gewählten Typs. %ld Zeilen sind keine Transaktionen (Summen oder Notizen) und bleiben außen vor.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. 1 row isn’t a trade (a total or a note) and is left out.</source>
@@ -19811,22 +19976,6 @@
         <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
         <translation>%@ ist Ihr einziges Bankkonto und kann daher nicht gelöscht, archiviert oder in einen anderen Typ geändert werden. Fügen Sie zuerst ein weiteres Bankkonto hinzu.</translation>
     </message>
-    <message>
-        <source>Offset account</source>
-        <translation>Gegenkonto</translation>
-    </message>
-    <message>
-        <source>%ld pt</source>
-        <translation>%ld pt</translation>
-    </message>
-    <message>
-        <source>Check the base URL. It usually ends in %@, and Kelvo adds the rest.</source>
-        <translation>Prüfen Sie die Basis-URL. Sie endet meist auf %@, den Rest ergänzt Kelvo.</translation>
-    </message>
-    <message>
-        <source>Kelvo adds %@ and %@ to it.</source>
-        <translation>Kelvo hängt %@ und %@ an.</translation>
-    </message>
     <message numerus="yes">
         <source>%2$@ price is %1$ld days old</source>
         <translation>
@@ -19882,6 +20031,22 @@
             <numerusform>„%2$@“ wird schon von %1$ld Anlage verwendet: Beide werden eins.</numerusform>
             <numerusform>„%2$@“ wird schon von %1$ld Anlagen verwendet: Beide werden eins.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Offset account</source>
+        <translation>Gegenkonto</translation>
+    </message>
+    <message>
+        <source>%ld pt</source>
+        <translation>%ld pt</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in %@, and Kelvo adds the rest.</source>
+        <translation>Prüfen Sie die Basis-URL. Sie endet meist auf %@, den Rest ergänzt Kelvo.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds %@ and %@ to it.</source>
+        <translation>Kelvo hängt %@ und %@ an.</translation>
     </message>
 </context>
 </TS>

@@ -311,13 +311,12 @@
         <source>Review</source>
         <translation>Revisar</translation>
     </message>
-    <message>
-        <source>1 account</source>
-        <translation>1 cuenta</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld accounts</source>
-        <translation>%ld cuentas</translation>
+        <translation>
+            <numerusform>%ld cuenta</numerusform>
+            <numerusform>%ld cuentas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Opening balances · %@</source>
@@ -327,21 +326,19 @@
         <source>Opening balances</source>
         <translation>Saldos iniciales</translation>
     </message>
-    <message>
-        <source>1 contact</source>
-        <translation>1 contacto</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld contacts</source>
-        <translation>%ld contactos</translation>
+        <translation>
+            <numerusform>%ld contacto</numerusform>
+            <numerusform>%ld contactos</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 tax code</source>
-        <translation>1 código de impuesto</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld tax codes</source>
-        <translation>%ld códigos de impuesto</translation>
+        <translation>
+            <numerusform>%ld código de impuesto</numerusform>
+            <numerusform>%ld códigos de impuesto</numerusform>
+        </translation>
     </message>
     <message>
         <source>Business profile</source>
@@ -479,13 +476,12 @@
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>
-    <message>
-        <source>1 exchange rate</source>
-        <translation>1 tipo de cambio</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld exchange rates</source>
-        <translation>%ld tipos de cambio</translation>
+        <translation>
+            <numerusform>%ld tipo de cambio</numerusform>
+            <numerusform>%ld tipos de cambio</numerusform>
+        </translation>
     </message>
     <message>
         <source>Couldn’t approve the change</source>
@@ -1271,13 +1267,19 @@
         <source>Starter chart</source>
         <translation>Plan de cuentas inicial</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Starts with %ld accounts and no tax codes. Change any of them later in Chart of accounts.</source>
-        <translation>Empieza con %ld cuentas y sin códigos de impuesto. Cámbialas más tarde en Plan de cuentas.</translation>
+        <translation>
+            <numerusform>Empieza con %ld cuenta y sin códigos de impuesto. Cámbiala más tarde en Plan de cuentas.</numerusform>
+            <numerusform>Empieza con %ld cuentas y sin códigos de impuesto. Cámbialas más tarde en Plan de cuentas.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Starts with %ld accounts and the tax codes %@. Change any of them later.</source>
-        <translation>Empieza con %ld cuentas y los códigos de impuesto %@. Cámbialos más tarde.</translation>
+        <translation>
+            <numerusform>Empieza con %ld cuenta y los códigos de impuesto %@. Cámbialos más tarde.</numerusform>
+            <numerusform>Empieza con %ld cuentas y los códigos de impuesto %@. Cámbialos más tarde.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Switch workspace</source>
@@ -1703,33 +1705,48 @@
         <source>%@, so it stays.</source>
         <translation>%@, así que se queda.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld accounts match “%@” in their name, code or group.</source>
-        <translation>%ld cuentas coinciden con «%@» en su nombre, código o grupo.</translation>
+        <translation>
+            <numerusform>%ld cuenta coincide con «%@» en su nombre, código o grupo.</numerusform>
+            <numerusform>%ld cuentas coinciden con «%@» en su nombre, código o grupo.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld archived hidden</source>
         <translation>%ld archivadas ocultas</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld characters</source>
-        <translation>%ld caracteres</translation>
+        <translation>
+            <numerusform>%ld carácter</numerusform>
+            <numerusform>%ld caracteres</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries</source>
-        <translation>%ld asientos</translation>
+        <translation>
+            <numerusform>%ld asiento</numerusform>
+            <numerusform>%ld asientos</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries use it, so the kind stays %@.</source>
-        <translation>%ld asientos la usan, así que el tipo sigue siendo %@.</translation>
+        <translation>
+            <numerusform>%ld asiento la usa, así que el tipo sigue siendo %@.</numerusform>
+            <numerusform>%ld asientos la usan, así que el tipo sigue siendo %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
         <translation>%ld asientos usan esta cuenta (saldo %@), así que no se puede eliminar. Para dejar de usarla, archívala desde el menú … del panel: su historial se queda en tus informes.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld groups</source>
-        <translation>%ld grupos</translation>
+        <translation>
+            <numerusform>%ld grupo</numerusform>
+            <numerusform>%ld grupos</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld shown</source>
@@ -1740,24 +1757,8 @@
         <translation>+ %ld archivadas</translation>
     </message>
     <message>
-        <source>1 account matches “%@” in its name, code or group.</source>
-        <translation>1 cuenta coincide con «%@» en su nombre, código o grupo.</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 asiento</translation>
-    </message>
-    <message>
-        <source>1 entry uses it, so the kind stays %@.</source>
-        <translation>1 asiento la usa, así que el tipo sigue siendo %@.</translation>
-    </message>
-    <message>
         <source>1 entry uses this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
         <translation>1 asiento usa esta cuenta (saldo %@), así que no se puede eliminar. Para dejar de usarla, archívala desde el menú … del panel: su historial se queda en tus informes.</translation>
-    </message>
-    <message>
-        <source>1 group</source>
-        <translation>1 grupo</translation>
     </message>
     <message>
         <source>6150</source>
@@ -1991,9 +1992,12 @@
         <source>It leaves lists and pickers, and nothing new can post to it. Its history stays in the books and every report, and Restore brings it back.</source>
         <translation>Sale de las listas y selectores, y no se puede registrar nada nuevo en ella. Su historial se queda en los libros y en cada informe, y Restaurar la recupera.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld accounts stay and move out of the group. Nothing in the books changes.</source>
-        <translation>Sus %ld cuentas se quedan y salen del grupo. Nada cambia en los libros.</translation>
+        <translation>
+            <numerusform>Su cuenta se queda y sale del grupo. Nada cambia en los libros.</numerusform>
+            <numerusform>Sus %ld cuentas se quedan y salen del grupo. Nada cambia en los libros.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its %ld entries and %@ still count in %@ and every report.</source>
@@ -2279,13 +2283,12 @@
         <source>%@ goes away and its accounts keep their codes, names and history. Nothing in the books changes.</source>
         <translation>%@ desaparece y sus cuentas conservan códigos, nombres e historial. Nada cambia en los libros.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld accounts in %@</source>
-        <translation>%ld cuentas en %@</translation>
-    </message>
-    <message>
-        <source>1 account in %@</source>
-        <translation>1 cuenta en %@</translation>
+        <translation>
+            <numerusform>%ld cuenta en %@</numerusform>
+            <numerusform>%ld cuentas en %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>Choose a group</source>
@@ -2323,9 +2326,12 @@
         <source>Only groups in %@ are listed.</source>
         <translation>Solo se muestran los grupos de %@.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Renames it on all %ld accounts.</source>
-        <translation>Le cambia el nombre en las %ld cuentas.</translation>
+        <translation>
+            <numerusform>Le cambia el nombre en su cuenta.</numerusform>
+            <numerusform>Le cambia el nombre en las %ld cuentas.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Renames it on its account.</source>
@@ -2339,13 +2345,12 @@
         <source>Draft</source>
         <translation>Borrador</translation>
     </message>
-    <message>
-        <source>1 page</source>
-        <translation>1 página</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld pages</source>
-        <translation>%ld páginas</translation>
+        <translation>
+            <numerusform>%ld página</numerusform>
+            <numerusform>%ld páginas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Full invoice</source>
@@ -3227,9 +3232,12 @@
         <source>Decline</source>
         <translation>Rechazar</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Decline %ld changes?</source>
-        <translation>¿Rechazar %ld cambios?</translation>
+        <translation>
+            <numerusform>¿Rechazar %ld cambio?</numerusform>
+            <numerusform>¿Rechazar %ld cambios?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Decline all</source>
@@ -3528,10 +3536,6 @@
         <translation>%@ paga intereses el %@</translation>
     </message>
     <message>
-        <source>%@ price is %ld days old</source>
-        <translation>El precio de %@ tiene %ld días</translation>
-    </message>
-    <message>
         <source>%@ price is a month old</source>
         <translation>El precio de %@ tiene un mes</translation>
     </message>
@@ -3543,29 +3547,33 @@
         <source>%@ under %@</source>
         <translation>%@ por debajo de %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes by AI apps to look over</source>
-        <translation>%ld cambios de apps de IA por revisar</translation>
+        <translation>
+            <numerusform>%ld cambio de apps de IA por revisar</numerusform>
+            <numerusform>%ld cambios de apps de IA por revisar</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes to approve or decline</source>
-        <translation>%ld cambios por aprobar o rechazar</translation>
+        <translation>
+            <numerusform>%ld cambio por aprobar o rechazar</numerusform>
+            <numerusform>%ld cambios por aprobar o rechazar</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld holdings at market haven’t been revalued for the month end</source>
-        <translation>%ld inversiones a valor de mercado no se han revalorizado al cierre de mes</translation>
+        <translation>
+            <numerusform>%ld inversión a valor de mercado no se ha revalorizado al cierre de mes</numerusform>
+            <numerusform>%ld inversiones a valor de mercado no se han revalorizado al cierre de mes</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices overdue</source>
-        <translation>%ld facturas vencidas</translation>
-    </message>
-    <message>
-        <source>1 holding at market hasn’t been revalued for the month end</source>
-        <translation>1 inversión a valor de mercado no se ha revalorizado al cierre de mes</translation>
-    </message>
-    <message>
-        <source>1 invoice overdue</source>
-        <translation>1 factura vencida</translation>
+        <translation>
+            <numerusform>%ld factura vencida</numerusform>
+            <numerusform>%ld facturas vencidas</numerusform>
+        </translation>
     </message>
     <message>
         <source>All clear. Nothing needs you right now.</source>
@@ -3687,9 +3695,12 @@
         <source>Revalue</source>
         <translation>Revalorizar</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Revalue %ld holdings at %@ market prices?</source>
-        <translation>¿Revalorizar %ld inversiones a precios de mercado del %@?</translation>
+        <translation>
+            <numerusform>¿Revalorizar %ld inversión a precios de mercado del %@?</numerusform>
+            <numerusform>¿Revalorizar %ld inversiones a precios de mercado del %@?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Revalue 1 holding at %@ market prices?</source>
@@ -3747,13 +3758,19 @@
         <source>%@ only holds voided entries. They stay visible, crossed out, and don’t count in totals or balances.</source>
         <translation>%@ solo contiene asientos anulados. Siguen visibles, tachados, y no cuentan en totales ni saldos.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries match “%@”.</source>
-        <translation>%ld asientos coinciden con «%@».</translation>
+        <translation>
+            <numerusform>%ld asiento coincide con «%@».</numerusform>
+            <numerusform>%ld asientos coinciden con «%@».</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld lines</source>
-        <translation>%ld líneas</translation>
+        <translation>
+            <numerusform>%ld línea</numerusform>
+            <numerusform>%ld líneas</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld accounts match · %ld hidden</source>
@@ -3767,29 +3784,19 @@
         <source>%ld of %ld lines match “%@”</source>
         <translation>%ld de %ld líneas coinciden con «%@»</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld voided</source>
-        <translation>%ld anulados</translation>
+        <translation>
+            <numerusform>%ld anulado</numerusform>
+            <numerusform>%ld anulados</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld voided entries</source>
-        <translation>%ld asientos anulados</translation>
-    </message>
-    <message>
-        <source>1 entry matches “%@”.</source>
-        <translation>1 asiento coincide con «%@».</translation>
-    </message>
-    <message>
-        <source>1 line</source>
-        <translation>1 línea</translation>
-    </message>
-    <message>
-        <source>1 voided</source>
-        <translation>1 anulado</translation>
-    </message>
-    <message>
-        <source>1 voided entry</source>
-        <translation>1 asiento anulado</translation>
+        <translation>
+            <numerusform>%ld asiento anulado</numerusform>
+            <numerusform>%ld asientos anulados</numerusform>
+        </translation>
     </message>
     <message>
         <source>A search looks through all dates</source>
@@ -4059,9 +4066,12 @@
         <source>Searching all dates</source>
         <translation>Buscando en todas las fechas</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Show %ld more lines</source>
-        <translation>Mostrar %ld líneas más</translation>
+        <translation>
+            <numerusform>Mostrar %ld línea más</numerusform>
+            <numerusform>Mostrar %ld líneas más</numerusform>
+        </translation>
     </message>
     <message>
         <source>Show 1 more line</source>
@@ -4223,97 +4233,97 @@
         <source>%@ was already paid, so they owe you a refund.</source>
         <translation>%@ ya estaba pagada, así que le deben un reembolso.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills</source>
-        <translation>%ld facturas de proveedor</translation>
+        <translation>
+            <numerusform>%ld factura de proveedor</numerusform>
+            <numerusform>%ld facturas de proveedor</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld d</source>
         <translation>%ld d</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days</source>
-        <translation>%ld días</translation>
+        <translation>
+            <numerusform>%ld día</numerusform>
+            <numerusform>%ld días</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days before</source>
-        <translation>%ld días antes</translation>
+        <translation>
+            <numerusform>%ld día antes</numerusform>
+            <numerusform>%ld días antes</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days late</source>
-        <translation>%ld días de retraso</translation>
+        <translation>
+            <numerusform>%ld día de retraso</numerusform>
+            <numerusform>%ld días de retraso</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days left</source>
-        <translation>quedan %ld días</translation>
+        <translation>
+            <numerusform>queda %ld día</numerusform>
+            <numerusform>quedan %ld días</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days to pay once issued</source>
-        <translation>%ld días para pagar una vez emitida</translation>
+        <translation>
+            <numerusform>%ld día para pagar una vez emitida</numerusform>
+            <numerusform>%ld días para pagar una vez emitida</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld drafts</source>
-        <translation>%ld borradores</translation>
+        <translation>
+            <numerusform>%ld borrador</numerusform>
+            <numerusform>%ld borradores</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices</source>
-        <translation>%ld facturas</translation>
+        <translation>
+            <numerusform>%ld factura</numerusform>
+            <numerusform>%ld facturas</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld open</source>
         <translation>%ld abiertas</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld pages · not saved yet</source>
-        <translation>%ld páginas · aún sin guardar</translation>
+        <translation>
+            <numerusform>%ld página · aún sin guardar</numerusform>
+            <numerusform>%ld páginas · aún sin guardar</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld paid</source>
-        <translation>%ld pagadas</translation>
+        <translation>
+            <numerusform>%ld pagada</numerusform>
+            <numerusform>%ld pagadas</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld quotes</source>
-        <translation>%ld presupuestos</translation>
+        <translation>
+            <numerusform>%ld presupuesto</numerusform>
+            <numerusform>%ld presupuestos</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld terms</source>
-        <translation>%ld plazos</translation>
-    </message>
-    <message>
-        <source>1 bill</source>
-        <translation>1 factura de proveedor</translation>
-    </message>
-    <message>
-        <source>1 day late</source>
-        <translation>1 día de retraso</translation>
-    </message>
-    <message>
-        <source>1 day left</source>
-        <translation>queda 1 día</translation>
-    </message>
-    <message>
-        <source>1 draft</source>
-        <translation>1 borrador</translation>
-    </message>
-    <message>
-        <source>1 invoice</source>
-        <translation>1 factura</translation>
-    </message>
-    <message>
-        <source>1 page · not saved yet</source>
-        <translation>1 página · aún sin guardar</translation>
-    </message>
-    <message>
-        <source>1 paid</source>
-        <translation>1 pagada</translation>
-    </message>
-    <message>
-        <source>1 quote</source>
-        <translation>1 presupuesto</translation>
-    </message>
-    <message>
-        <source>1 term</source>
-        <translation>1 plazo</translation>
+        <translation>
+            <numerusform>%ld plazo</numerusform>
+            <numerusform>%ld plazos</numerusform>
+        </translation>
     </message>
     <message>
         <source>10% or 500</source>
@@ -4559,9 +4569,12 @@
         <source>Delete quote…</source>
         <translation>Eliminar presupuesto…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Draft · %ld days to pay once issued</source>
-        <translation>Borrador · %ld días para pagar una vez emitida</translation>
+        <translation>
+            <numerusform>Borrador · %ld día para pagar una vez emitida</numerusform>
+            <numerusform>Borrador · %ld días para pagar una vez emitida</numerusform>
+        </translation>
     </message>
     <message>
         <source>Draft · due %@ once entered</source>
@@ -4651,21 +4664,33 @@
         <source>Every</source>
         <translation>Cada</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld days</source>
-        <translation>Cada %ld días</translation>
+        <translation>
+            <numerusform>Cada día</numerusform>
+            <numerusform>Cada %ld días</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld months</source>
-        <translation>Cada %ld meses</translation>
+        <translation>
+            <numerusform>Cada mes</numerusform>
+            <numerusform>Cada %ld meses</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld weeks</source>
-        <translation>Cada %ld semanas</translation>
+        <translation>
+            <numerusform>Cada semana</numerusform>
+            <numerusform>Cada %ld semanas</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld years</source>
-        <translation>Cada %ld años</translation>
+        <translation>
+            <numerusform>Cada año</numerusform>
+            <numerusform>Cada %ld años</numerusform>
+        </translation>
     </message>
     <message>
         <source>Every 2 weeks</source>
@@ -4719,9 +4744,12 @@
         <source>If you’ve already paid, thank you, and please ignore this note.</source>
         <translation>Si ya ha pagado, gracias, y por favor ignore este mensaje.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>In %ld days</source>
-        <translation>En %ld días</translation>
+        <translation>
+            <numerusform>En %ld día</numerusform>
+            <numerusform>En %ld días</numerusform>
+        </translation>
     </message>
     <message>
         <source>Into account</source>
@@ -5359,17 +5387,23 @@
         <source>e.g. Hours not delivered in October</source>
         <translation>p. ej. Horas no prestadas en octubre</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>expired %ld days ago</source>
-        <translation>venció hace %ld días</translation>
+        <translation>
+            <numerusform>venció hace %ld día</numerusform>
+            <numerusform>venció hace %ld días</numerusform>
+        </translation>
     </message>
     <message>
         <source>from your rates of %@</source>
         <translation>de sus tipos del %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in %ld days</source>
-        <translation>en %ld días</translation>
+        <translation>
+            <numerusform>en %ld día</numerusform>
+            <numerusform>en %ld días</numerusform>
+        </translation>
     </message>
     <message>
         <source>in 1 day</source>
@@ -5435,9 +5469,12 @@
         <source>unit</source>
         <translation>unidad</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>valid %ld more days</source>
-        <translation>válido %ld días más</translation>
+        <translation>
+            <numerusform>válido %ld día más</numerusform>
+            <numerusform>válido %ld días más</numerusform>
+        </translation>
     </message>
     <message>
         <source>valid 1 more day</source>
@@ -5515,17 +5552,19 @@
         <source>%ld bytes</source>
         <translation>%ld bytes</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes</source>
-        <translation>%ld cambios</translation>
+        <translation>
+            <numerusform>%ld cambio</numerusform>
+            <numerusform>%ld cambios</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld earlier changes in Activity</source>
-        <translation>%ld cambios anteriores en Actividad</translation>
-    </message>
-    <message>
-        <source>1 change</source>
-        <translation>1 cambio</translation>
+        <translation>
+            <numerusform>%ld cambio anterior en Actividad</numerusform>
+            <numerusform>%ld cambios anteriores en Actividad</numerusform>
+        </translation>
     </message>
     <message>
         <source>A draft. It isn’t in your books until you post it.</source>
@@ -6067,13 +6106,19 @@
         <source>%@%% of weekly limit</source>
         <translation>%@%% del límite semanal</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld messages</source>
-        <translation>%ld mensajes</translation>
+        <translation>
+            <numerusform>%ld mensaje</numerusform>
+            <numerusform>%ld mensajes</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld models</source>
-        <translation>%ld modelos</translation>
+        <translation>
+            <numerusform>%ld modelo</numerusform>
+            <numerusform>%ld modelos</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld chosen</source>
@@ -6291,9 +6336,12 @@
         <source>Connected</source>
         <translation>Conectado</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Connected · %ld models found</source>
-        <translation>Conectado · %ld modelos encontrados</translation>
+        <translation>
+            <numerusform>Conectado · %ld modelo encontrado</numerusform>
+            <numerusform>Conectado · %ld modelos encontrados</numerusform>
+        </translation>
     </message>
     <message>
         <source>Connected, but no list of models</source>
@@ -6427,9 +6475,12 @@
         <source>For providers that want something after the address, like Azure’s api-version.</source>
         <translation>Para proveedores que piden algo tras la dirección, como el api-version de Azure.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Found %ld models at %@.</source>
-        <translation>Se encontraron %ld modelos en %@.</translation>
+        <translation>
+            <numerusform>Se encontró %ld modelo en %@.</numerusform>
+            <numerusform>Se encontraron %ld modelos en %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
@@ -6527,9 +6578,12 @@
         <source>Kept in this computer’s keyring.</source>
         <translation>Se guarda en el llavero de este ordenador.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Key works · tools work · %ld models found</source>
-        <translation>La clave funciona · las herramientas funcionan · %ld modelos encontrados</translation>
+        <translation>
+            <numerusform>La clave funciona · las herramientas funcionan · %ld modelo encontrado</numerusform>
+            <numerusform>La clave funciona · las herramientas funcionan · %ld modelos encontrados</numerusform>
+        </translation>
     </message>
     <message>
         <source>Key works, but the model can’t use tools</source>
@@ -6939,9 +6993,12 @@
         <source>https://api.example.com/v1</source>
         <translation>https://api.example.com/v1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in %ld chats</source>
-        <translation>en %ld chats</translation>
+        <translation>
+            <numerusform>en %ld chat</numerusform>
+            <numerusform>en %ld chats</numerusform>
+        </translation>
     </message>
     <message>
         <source>not found</source>
@@ -6991,49 +7048,76 @@
         <source>%ld bills, entered (post to the books)</source>
         <translation>%ld facturas de proveedor, registradas (se contabilizan)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld d ago</source>
-        <translation>hace %ld d</translation>
+        <translation>
+            <numerusform>hace %ld d</numerusform>
+            <numerusform>hace %ld d</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld dates</source>
-        <translation>%ld fechas</translation>
+        <translation>
+            <numerusform>%ld fecha</numerusform>
+            <numerusform>%ld fechas</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days to pay</source>
-        <translation>%ld días para pagar</translation>
+        <translation>
+            <numerusform>%ld día para pagar</numerusform>
+            <numerusform>%ld días para pagar</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld draft bills</source>
-        <translation>%ld borradores de factura de proveedor</translation>
+        <translation>
+            <numerusform>%ld borrador de factura de proveedor</numerusform>
+            <numerusform>%ld borradores de factura de proveedor</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld draft entries</source>
-        <translation>%ld borradores de asiento</translation>
+        <translation>
+            <numerusform>%ld borrador de asiento</numerusform>
+            <numerusform>%ld borradores de asiento</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld draft entries to confirm</source>
-        <translation>%ld borradores de asiento por confirmar</translation>
+        <translation>
+            <numerusform>%ld borrador de asiento por confirmar</numerusform>
+            <numerusform>%ld borradores de asiento por confirmar</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld draft entries to confirm in Transactions</source>
         <translation>%ld borradores de asiento por confirmar en Transacciones</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld draft invoices</source>
-        <translation>%ld borradores de factura</translation>
+        <translation>
+            <numerusform>%ld borrador de factura</numerusform>
+            <numerusform>%ld borradores de factura</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld draft invoices or bills</source>
         <translation>%ld borradores de factura</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
-        <translation>%ld borradores creados te esperan. No están en los libros hasta que los confirmes.</translation>
+        <translation>
+            <numerusform>%ld borrador creado te espera. No está en los libros hasta que lo confirmes.</numerusform>
+            <numerusform>%ld borradores creados te esperan. No están en los libros hasta que los confirmes.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld drafts to confirm</source>
-        <translation>%ld borradores por confirmar</translation>
+        <translation>
+            <numerusform>%ld borrador por confirmar</numerusform>
+            <numerusform>%ld borradores por confirmar</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld due</source>
@@ -7043,17 +7127,23 @@
         <source>%ld ended</source>
         <translation>%ld terminados</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries recorded</source>
-        <translation>%ld asientos registrados</translation>
+        <translation>
+            <numerusform>%ld asiento registrado</numerusform>
+            <numerusform>%ld asientos registrados</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld entries recorded now</source>
         <translation>%ld asientos registrados ahora</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries, recorded</source>
-        <translation>%ld asientos, registrados</translation>
+        <translation>
+            <numerusform>%ld asiento, registrado</numerusform>
+            <numerusform>%ld asientos, registrados</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld invoices issued</source>
@@ -7063,17 +7153,23 @@
         <source>%ld invoices, issued (post to the books)</source>
         <translation>%ld facturas, emitidas (se contabilizan)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld items</source>
-        <translation>%ld elementos</translation>
+        <translation>
+            <numerusform>%ld elemento</numerusform>
+            <numerusform>%ld elementos</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld items post now, as they are set to record them.</source>
         <translation>%ld elementos se contabilizan ahora, porque están configurados para registrarse.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld left</source>
-        <translation>%ld restantes</translation>
+        <translation>
+            <numerusform>queda %ld</numerusform>
+            <numerusform>%ld restantes</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld</source>
@@ -7096,10 +7192,6 @@
         <translation>1 factura de proveedor registrada</translation>
     </message>
     <message>
-        <source>1 draft entry to confirm</source>
-        <translation>1 borrador de asiento por confirmar</translation>
-    </message>
-    <message>
         <source>1 draft entry to confirm in Transactions</source>
         <translation>1 borrador de asiento por confirmar en Transacciones</translation>
     </message>
@@ -7108,32 +7200,12 @@
         <translation>1 borrador de factura</translation>
     </message>
     <message>
-        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
-        <translation>1 borrador creado te espera. No está en los libros hasta que lo confirmes.</translation>
-    </message>
-    <message>
-        <source>1 draft to confirm</source>
-        <translation>1 borrador por confirmar</translation>
-    </message>
-    <message>
-        <source>1 entry recorded</source>
-        <translation>1 asiento registrado</translation>
-    </message>
-    <message>
         <source>1 entry recorded now</source>
         <translation>1 asiento registrado ahora</translation>
     </message>
     <message>
-        <source>1 entry, recorded</source>
-        <translation>1 asiento, registrado</translation>
-    </message>
-    <message>
         <source>1 invoice issued</source>
         <translation>1 factura emitida</translation>
-    </message>
-    <message>
-        <source>1 item</source>
-        <translation>1 elemento</translation>
     </message>
     <message>
         <source>A reminder makes nothing.</source>
@@ -7163,9 +7235,12 @@
         <source>After</source>
         <translation>Después de</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>After %ld times</source>
-        <translation>Después de %ld veces</translation>
+        <translation>
+            <numerusform>Después de %ld vez</numerusform>
+            <numerusform>Después de %ld veces</numerusform>
+        </translation>
     </message>
     <message>
         <source>All [recurring tab]</source>
@@ -7383,21 +7458,33 @@
         <source>Entry</source>
         <translation>Asiento</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld months on the %@</source>
-        <translation>Cada %ld meses el %@</translation>
+        <translation>
+            <numerusform>Cada mes el %2$@</numerusform>
+            <numerusform>Cada %ld meses el %@</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld weeks on %@</source>
-        <translation>Cada %ld semanas el %@</translation>
+        <translation>
+            <numerusform>Cada semana el %2$@</numerusform>
+            <numerusform>Cada %ld semanas el %@</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld weeks, %@</source>
-        <translation>Cada %ld semanas, %@</translation>
+        <translation>
+            <numerusform>Cada semana, %2$@</numerusform>
+            <numerusform>Cada %ld semanas, %@</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld years on %@</source>
-        <translation>Cada %ld años el %@</translation>
+        <translation>
+            <numerusform>Cada año el %2$@</numerusform>
+            <numerusform>Cada %ld años el %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>Every item is paused or has ended.</source>
@@ -7899,9 +7986,12 @@
         <source>how often (1 to 366)</source>
         <translation>con qué frecuencia (1 a 366)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in %ld d</source>
-        <translation>en %ld d</translation>
+        <translation>
+            <numerusform>en %ld d</numerusform>
+            <numerusform>en %ld d</numerusform>
+        </translation>
     </message>
     <message>
         <source>in no total</source>
@@ -8107,21 +8197,23 @@
         <source>%@: none</source>
         <translation>%@: ninguno</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld months</source>
-        <translation>%ld meses</translation>
+        <translation>
+            <numerusform>%ld mes</numerusform>
+            <numerusform>%ld meses</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld quarters</source>
-        <translation>%ld trimestres</translation>
+        <translation>
+            <numerusform>%ld trimestre</numerusform>
+            <numerusform>%ld trimestres</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 month</source>
         <translation>1 mes</translation>
-    </message>
-    <message>
-        <source>1 quarter</source>
-        <translation>1 trimestre</translation>
     </message>
     <message>
         <source>A % is left blank when the base is zero or the result changes sign.</source>
@@ -8671,25 +8763,27 @@
         <source>%@ · overdue</source>
         <translation>%@ · vencida</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld items · all booked</source>
-        <translation>%ld elementos · todos contabilizados</translation>
+        <translation>
+            <numerusform>%ld elemento · contabilizado</numerusform>
+            <numerusform>%ld elementos · todos contabilizados</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld overdue · %@</source>
         <translation>%ld vencidas · %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld recurring items due</source>
-        <translation>%ld elementos recurrentes pendientes</translation>
+        <translation>
+            <numerusform>%ld elemento recurrente pendiente</numerusform>
+            <numerusform>%ld elementos recurrentes pendientes</numerusform>
+        </translation>
     </message>
     <message>
         <source>+%lld more</source>
         <translation>+%lld más</translation>
-    </message>
-    <message>
-        <source>1 recurring item due</source>
-        <translation>1 elemento recurrente pendiente</translation>
     </message>
     <message>
         <source>Back to today</source>
@@ -8727,13 +8821,19 @@
         <source>Confirm</source>
         <translation>Confirmar</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Create %ld drafts</source>
-        <translation>Crear %ld borradores</translation>
+        <translation>
+            <numerusform>Crear %ld borrador</numerusform>
+            <numerusform>Crear %ld borradores</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Create %ld drafts for recurring items due by today?</source>
-        <translation>¿Crear %ld borradores para los elementos recurrentes pendientes hasta hoy?</translation>
+        <translation>
+            <numerusform>¿Crear %ld borrador para los elementos recurrentes pendientes hasta hoy?</numerusform>
+            <numerusform>¿Crear %ld borradores para los elementos recurrentes pendientes hasta hoy?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Create drafts…</source>
@@ -8931,9 +9031,12 @@
         <source>%@ issued</source>
         <translation>%@ emitida</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld drafts are dated on or before then. They can’t be posted after closing.</source>
-        <translation>%ld borradores tienen fecha igual o anterior. No se podrán contabilizar después del cierre.</translation>
+        <translation>
+            <numerusform>%ld borrador tiene fecha igual o anterior. No se podrá contabilizar después del cierre.</numerusform>
+            <numerusform>%ld borradores tienen fecha igual o anterior. No se podrán contabilizar después del cierre.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld contacts</source>
@@ -8943,17 +9046,12 @@
         <source>%ld overdue</source>
         <translation>%ld vencidas</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld prices are older than %@</source>
-        <translation>%ld precios son anteriores al %@</translation>
-    </message>
-    <message>
-        <source>1 draft is dated on or before then. It can’t be posted after closing.</source>
-        <translation>1 borrador tiene fecha igual o anterior. No se podrá contabilizar después del cierre.</translation>
-    </message>
-    <message>
-        <source>1 price is older than %@</source>
-        <translation>1 precio es anterior al %@</translation>
+        <translation>
+            <numerusform>%ld precio es anterior al %@</numerusform>
+            <numerusform>%ld precios son anteriores al %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>1–30 days</source>
@@ -9591,17 +9689,16 @@
         <source>%@%% margin</source>
         <translation>%@%% de margen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld holdings</source>
-        <translation>%ld posiciones</translation>
+        <translation>
+            <numerusform>%ld posición</numerusform>
+            <numerusform>%ld posiciones</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld done</source>
         <translation>%ld de %ld hechos</translation>
-    </message>
-    <message>
-        <source>1 holding</source>
-        <translation>1 posición</translation>
     </message>
     <message>
         <source>ARR</source>
@@ -9659,9 +9756,12 @@
         <source>Fixed amount</source>
         <translation>Importe fijo</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>From %ld recurring items</source>
-        <translation>De %ld partidas recurrentes</translation>
+        <translation>
+            <numerusform>De %ld partida recurrente</numerusform>
+            <numerusform>De %ld partidas recurrentes</numerusform>
+        </translation>
     </message>
     <message>
         <source>Growth needs 2 years of books</source>
@@ -9875,29 +9975,33 @@
         <source>%@ · %@ · %@ (%@) went to %@ without a return, so it paid the oldest open return on that account: %@ · %@.</source>
         <translation>%@ · %@ · %@ (%@) llegó a %@ sin declaración, así que pagó la declaración abierta más antigua de esa cuenta: %@ · %@.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld codes</source>
-        <translation>%ld códigos</translation>
+        <translation>
+            <numerusform>%ld código</numerusform>
+            <numerusform>%ld códigos</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days before it was due</source>
-        <translation>%ld días antes del vencimiento</translation>
+        <translation>
+            <numerusform>%ld día antes del vencimiento</numerusform>
+            <numerusform>%ld días antes del vencimiento</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld periods had nothing to pay.</source>
-        <translation>%ld periodos no tenían nada que pagar.</translation>
+        <translation>
+            <numerusform>%ld periodo no tenía nada que pagar.</numerusform>
+            <numerusform>%ld periodos no tenían nada que pagar.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld returns · </source>
-        <translation>%ld declaraciones · </translation>
-    </message>
-    <message>
-        <source>1 day before it was due</source>
-        <translation>1 día antes del vencimiento</translation>
-    </message>
-    <message>
-        <source>1 return · </source>
-        <translation>1 declaración · </translation>
+        <translation>
+            <numerusform>%ld declaración · </numerusform>
+            <numerusform>%ld declaraciones · </numerusform>
+        </translation>
     </message>
     <message>
         <source>A period with nothing charged or reclaimed shows here once it ends.</source>
@@ -9975,9 +10079,12 @@
         <source>Covered · %@ paid is more than the %@ estimate</source>
         <translation>Cubierto · %@ pagados superan la estimación de %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Due in %ld days</source>
-        <translation>Vence en %ld días</translation>
+        <translation>
+            <numerusform>Vence en %ld día</numerusform>
+            <numerusform>Vence en %ld días</numerusform>
+        </translation>
     </message>
     <message>
         <source>Due in 1 day</source>
@@ -10543,29 +10650,37 @@
         <source>%@’s monthly limit reached</source>
         <translation>%@ alcanzó su límite mensual</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld d late</source>
-        <translation>%ld d de retraso</translation>
+        <translation>
+            <numerusform>%ld d de retraso</numerusform>
+            <numerusform>%ld d de retraso</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld failed</source>
-        <translation>%ld fallidos</translation>
+        <translation>
+            <numerusform>%ld fallido</numerusform>
+            <numerusform>%ld fallidos</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more entries posted in this reply</source>
-        <translation>%ld asientos más registrados en esta respuesta</translation>
+        <translation>
+            <numerusform>%ld asiento más registrado en esta respuesta</numerusform>
+            <numerusform>%ld asientos más registrados en esta respuesta</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld shown · oldest first</source>
         <translation>%ld de %ld mostradas · las más antiguas primero</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>+%ld more lines</source>
-        <translation>+%ld líneas más</translation>
-    </message>
-    <message>
-        <source>1 failed</source>
-        <translation>1 fallido</translation>
+        <translation>
+            <numerusform>+%ld línea más</numerusform>
+            <numerusform>+%ld líneas más</numerusform>
+        </translation>
     </message>
     <message>
         <source>Acts within Settings → AI agents · undo in Activity</source>
@@ -10875,9 +10990,12 @@
         <source>Jump to latest · writing</source>
         <translation>Ir a lo último · escribiendo</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Kept %ld days on this computer · change in Settings</source>
-        <translation>Se guardan %ld días en este ordenador · cámbialo en Ajustes</translation>
+        <translation>
+            <numerusform>Se guardan %ld día en este ordenador · cámbialo en Ajustes</numerusform>
+            <numerusform>Se guardan %ld días en este ordenador · cámbialo en Ajustes</numerusform>
+        </translation>
     </message>
     <message>
         <source>Kept on this computer until you clear them</source>
@@ -11255,9 +11373,12 @@
         <source>Use</source>
         <translation>Usar</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Used %ld tools</source>
-        <translation>Usó %ld herramientas</translation>
+        <translation>
+            <numerusform>Usó %ld herramienta</numerusform>
+            <numerusform>Usó %ld herramientas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Used 1 tool</source>
@@ -11555,13 +11676,19 @@
         <source>%ld ready</source>
         <translation>%ld listas</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld rows</source>
-        <translation>%ld filas</translation>
+        <translation>
+            <numerusform>%ld fila</numerusform>
+            <numerusform>%ld filas</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld rows have no readable date or amount and will be skipped: %@</source>
-        <translation>%ld filas no tienen fecha ni importe legibles y se omitirán: %@</translation>
+        <translation>
+            <numerusform>%ld fila no tiene fecha ni importe legibles y se omitirá: %@</numerusform>
+            <numerusform>%ld filas no tienen fecha ni importe legibles y se omitirán: %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld skipped · already in your books</source>
@@ -11571,25 +11698,16 @@
         <source>%ld skipped · in a closed period</source>
         <translation>%ld omitidas · en un periodo cerrado</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld transactions added to %@</source>
-        <translation>%ld transacciones añadidas a %@</translation>
+        <translation>
+            <numerusform>%ld transacción añadida a %@</numerusform>
+            <numerusform>%ld transacciones añadidas a %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 entry uses this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
         <translation>1 asiento usa esta cuenta (saldo %@), así que no se puede eliminar. Archívela en su lugar: su historial se mantiene en sus informes.</translation>
-    </message>
-    <message>
-        <source>1 row</source>
-        <translation>1 fila</translation>
-    </message>
-    <message>
-        <source>1 row has no readable date or amount and will be skipped: %@</source>
-        <translation>1 fila no tiene fecha ni importe legibles y se omitirá: %@</translation>
-    </message>
-    <message>
-        <source>1 transaction added to %@</source>
-        <translation>1 transacción añadida a %@</translation>
     </message>
     <message>
         <source>1030</source>
@@ -11799,9 +11917,12 @@
         <source>Hidden from pickers and from Banking; kept in reports.</source>
         <translation>Oculta en los selectores y en Bancos; se mantiene en los informes.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Import %ld transactions</source>
-        <translation>Importar %ld transacciones</translation>
+        <translation>
+            <numerusform>Importar %ld transacción</numerusform>
+            <numerusform>Importar %ld transacciones</numerusform>
+        </translation>
     </message>
     <message>
         <source>Import 1 transaction</source>
@@ -11863,9 +11984,12 @@
         <source>Last import %@</source>
         <translation>Última importación %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Like %ld past entries</source>
-        <translation>Como %ld asientos anteriores</translation>
+        <translation>
+            <numerusform>Como %ld asiento anterior</numerusform>
+            <numerusform>Como %ld asientos anteriores</numerusform>
+        </translation>
     </message>
     <message>
         <source>Like 1 past entry</source>
@@ -11979,9 +12103,12 @@
         <source>Removing a currency it still holds isn’t possible (%@).</source>
         <translation>No se puede quitar una moneda que aún tiene (%@).</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Review %ld rows</source>
-        <translation>Revisar %ld filas</translation>
+        <translation>
+            <numerusform>Revisar %ld fila</numerusform>
+            <numerusform>Revisar %ld filas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Review 1 row</source>
@@ -12043,9 +12170,12 @@
         <source>These choices</source>
         <translation>Estas opciones</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These choices read 0 of %ld rows</source>
-        <translation>Estas opciones leen 0 de %ld filas</translation>
+        <translation>
+            <numerusform>Estas opciones leen 0 de %ld fila</numerusform>
+            <numerusform>Estas opciones leen 0 de %ld filas</numerusform>
+        </translation>
     </message>
     <message>
         <source>They can be imported again; the rows already added are recognised.</source>
@@ -12100,10 +12230,6 @@
         <translation>Diferencia cambiaria no realizada · %@</translation>
     </message>
     <message>
-        <source>Use %@ · reads %ld rows</source>
-        <translation>Usar %@ · lee %ld filas</translation>
-    </message>
-    <message>
         <source>Used with this contact before</source>
         <translation>Ya usada con este contacto</translation>
     </message>
@@ -12126,10 +12252,6 @@
     <message>
         <source>Without a %@ rate for %@, %@ is left out of Cash and can’t be revalued.</source>
         <translation>Sin tipo de cambio al %@ para %@, %@ queda fuera del efectivo y no se puede revalorizar.</translation>
-    </message>
-    <message>
-        <source>Your saved choices for %@ read 0 of %ld rows</source>
-        <translation>Sus opciones guardadas para %@ leen 0 de %ld filas</translation>
     </message>
     <message>
         <source>at %@ rates</source>
@@ -12207,17 +12329,12 @@
         <source>%@ is reconciled · no transactions · closing balance %@</source>
         <translation>%@ está conciliado · sin movimientos · saldo final %@</translation>
     </message>
-    <message>
-        <source>%@ ticked %ld entries against the statement</source>
-        <translation>%@ marcó %ld asientos según el extracto</translation>
-    </message>
-    <message>
-        <source>%@ ticked %ld entries that match %@</source>
-        <translation>%@ marcó %ld asientos que coinciden con %@</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries in the books</source>
-        <translation>%ld asientos en los libros</translation>
+        <translation>
+            <numerusform>%ld asiento en los libros</numerusform>
+            <numerusform>%ld asientos en los libros</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld entries are on this statement.</source>
@@ -12227,41 +12344,31 @@
         <source>%ld of %ld ticked</source>
         <translation>%ld de %ld marcados</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld statement lines have no entry</source>
-        <translation>%ld líneas del extracto no tienen asiento</translation>
+        <translation>
+            <numerusform>%ld línea del extracto no tiene asiento</numerusform>
+            <numerusform>%ld líneas del extracto no tienen asiento</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
         <translation>%ld líneas del extracto no tienen asiento (%@). Están en el resumen, listas para añadir.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld statements</source>
-        <translation>%ld extractos</translation>
+        <translation>
+            <numerusform>%ld extracto</numerusform>
+            <numerusform>%ld extractos</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld ticked</source>
         <translation>%ld marcados</translation>
     </message>
     <message>
-        <source>1 entry in the books</source>
-        <translation>1 asiento en los libros</translation>
-    </message>
-    <message>
-        <source>1 left</source>
-        <translation>queda 1</translation>
-    </message>
-    <message>
-        <source>1 statement</source>
-        <translation>1 extracto</translation>
-    </message>
-    <message>
         <source>1 statement line (%@ · %@ · %@) looks like %@ on %@. The summary offers to tick it.</source>
         <translation>1 línea del extracto (%@ · %@ · %@) se parece a %@ del %@. El resumen ofrece marcarla.</translation>
-    </message>
-    <message>
-        <source>1 statement line has no entry</source>
-        <translation>1 línea del extracto no tiene asiento</translation>
     </message>
     <message>
         <source>1 statement line has no entry. It’s in the summary, ready to add.</source>
@@ -12455,9 +12562,12 @@
         <source>Nothing on this statement goes that way.</source>
         <translation>Nada de este extracto va en esa dirección.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
-        <translation>Nada marcado: %ld asientos tienen fecha en el periodo, pero ninguno está marcado como en el extracto.</translation>
+        <translation>
+            <numerusform>Nada marcado: %ld asiento tiene fecha en el periodo, pero no está marcado como en el extracto.</numerusform>
+            <numerusform>Nada marcado: %ld asientos tienen fecha en el periodo, pero ninguno está marcado como en el extracto.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Nothing to tick on this statement</source>
@@ -12563,9 +12673,12 @@
         <source>Show summary</source>
         <translation>Mostrar resumen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Split · %ld accounts</source>
-        <translation>Dividido · %ld cuentas</translation>
+        <translation>
+            <numerusform>Dividido · %ld cuenta</numerusform>
+            <numerusform>Dividido · %ld cuentas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Start ticking</source>
@@ -12807,9 +12920,12 @@
         <source>What the statement says</source>
         <translation>Lo que dice el extracto</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes by AI apps are waiting for you to look over. They’re already in your books; undo any you don’t want.</source>
-        <translation>%ld cambios de apps de IA esperan a que los revise. Ya están en su contabilidad; deshaga los que no quiera.</translation>
+        <translation>
+            <numerusform>%ld cambio de apps de IA espera a que lo revise. Ya está en su contabilidad; deshágalo si no lo quiere.</numerusform>
+            <numerusform>%ld cambios de apps de IA esperan a que los revise. Ya están en su contabilidad; deshaga los que no quiera.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of these records changed again since. Undoing would also remove those later changes.</source>
@@ -13131,9 +13247,12 @@
         <source>in the chat</source>
         <translation>en el chat</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in the chat · %ld changes</source>
-        <translation>en el chat · %ld cambios</translation>
+        <translation>
+            <numerusform>en el chat · %ld cambio</numerusform>
+            <numerusform>en el chat · %ld cambios</numerusform>
+        </translation>
     </message>
     <message>
         <source>this record</source>
@@ -13151,13 +13270,12 @@
         <source>%@ is already used by another series. Pick another prefix so numbers never clash.</source>
         <translation>%@ ya lo usa otra serie. Elige otro prefijo para que los números nunca coincidan.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld documents</source>
-        <translation>%ld documentos</translation>
-    </message>
-    <message>
-        <source>1 document</source>
-        <translation>1 documento</translation>
+        <translation>
+            <numerusform>%ld documento</numerusform>
+            <numerusform>%ld documentos</numerusform>
+        </translation>
     </message>
     <message>
         <source>A rate entered for a date replaces any rate for that currency on the same day. Removing a rate doesn’t change entries already recorded with it.</source>
@@ -13347,9 +13465,12 @@
         <source>Prefix</source>
         <translation>Prefijo</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld minutes</source>
-        <translation>%ld minutos</translation>
+        <translation>
+            <numerusform>%ld minuto</numerusform>
+            <numerusform>%ld minutos</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 hour</source>
@@ -13450,10 +13571,6 @@
     <message>
         <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
         <translation>Tus libros, copias y exportaciones están cifrados en el disco siempre que este ordenador está apagado o bloqueado.</translation>
-    </message>
-    <message>
-        <source>1 day</source>
-        <translation>1 día</translation>
     </message>
     <message>
         <source>A setup to review or changes to approve, when Kelvo isn’t in front</source>
@@ -13915,9 +14032,12 @@
         <source>%@, books start %@</source>
         <translation>%@, los libros empiezan el %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld accounts · optional review: rename, add or archive any to match your business.</source>
-        <translation>%ld cuentas · revisión opcional: renombra, añade o archiva las que quieras para ajustarlas a tu negocio.</translation>
+        <translation>
+            <numerusform>%ld cuenta · revisión opcional: renombra, añade o archiva las que quieras para ajustarlas a tu negocio.</numerusform>
+            <numerusform>%ld cuentas · revisión opcional: renombra, añade o archiva las que quieras para ajustarlas a tu negocio.</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 · It reads</source>
@@ -14055,9 +14175,12 @@
         <source>Every transaction since the business began is in the books.</source>
         <translation>Cada operación desde que empezó el negocio está en los libros.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every transaction since the business began is in the books: %ld entries from %@.</source>
-        <translation>Cada operación desde que empezó el negocio está en los libros: %ld asientos desde el %@.</translation>
+        <translation>
+            <numerusform>Cada operación desde que empezó el negocio está en los libros: %ld asiento desde el %@.</numerusform>
+            <numerusform>Cada operación desde que empezó el negocio está en los libros: %ld asientos desde el %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Excel, PDF, CSV or images · copied to “%@” next to your books</source>
@@ -14215,9 +14338,12 @@
         <source>Read %@ in %@.</source>
         <translation>Lee %@ en %@.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Read the %ld files in %@: %@.</source>
-        <translation>Lee los %ld archivos de %@: %@.</translation>
+        <translation>
+            <numerusform>Lee el archivo de %2$@: %3$@.</numerusform>
+            <numerusform>Lee los %ld archivos de %@: %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Recurring items</source>
@@ -14491,17 +14617,26 @@
         <source>%ld mo</source>
         <translation>%ld meses</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld months of books</source>
-        <translation>%ld meses de libros</translation>
+        <translation>
+            <numerusform>%ld mes de libros</numerusform>
+            <numerusform>%ld meses de libros</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld recurring items</source>
-        <translation>%ld elementos recurrentes</translation>
+        <translation>
+            <numerusform>%ld elemento recurrente</numerusform>
+            <numerusform>%ld elementos recurrentes</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld smaller changes</source>
-        <translation>%ld cambios menores</translation>
+        <translation>
+            <numerusform>%ld cambio menor</numerusform>
+            <numerusform>%ld cambios menores</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld-mo avg</source>
@@ -14510,10 +14645,6 @@
     <message>
         <source>1 month of books</source>
         <translation>1 mes de libros</translation>
-    </message>
-    <message>
-        <source>1 recurring item</source>
-        <translation>1 elemento recurrente</translation>
     </message>
     <message>
         <source>100%</source>
@@ -14531,9 +14662,12 @@
         <source>3-month average</source>
         <translation>Promedio de 3 meses</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Across %ld bank accounts</source>
-        <translation>En %ld cuentas bancarias</translation>
+        <translation>
+            <numerusform>En %ld cuenta bancaria</numerusform>
+            <numerusform>En %ld cuentas bancarias</numerusform>
+        </translation>
     </message>
     <message>
         <source>Add a bank account</source>
@@ -14711,9 +14845,12 @@
         <source>No cost of revenue is booked, so gross margin reads 100%. Mark accounts as cost of revenue in</source>
         <translation>No hay coste de ventas registrado, así que el margen bruto es del 100 %. Marque cuentas como coste de ventas en</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No full %ld months before to compare</source>
-        <translation>No hay %ld meses completos antes para comparar</translation>
+        <translation>
+            <numerusform>No hay %ld mes completo antes para comparar</numerusform>
+            <numerusform>No hay %ld meses completos antes para comparar</numerusform>
+        </translation>
     </message>
     <message>
         <source>No operating costs in %@ or %@.</source>
@@ -15132,10 +15269,6 @@
         <translation>Eliminar objetivo…</translation>
     </message>
     <message>
-        <source>Due %@ · %ld days late</source>
-        <translation>Vence %@ · %ld días de retraso</translation>
-    </message>
-    <message>
         <source>Due %@ · a payment term is late</source>
         <translation>Vence %@ · un plazo de pago está vencido</translation>
     </message>
@@ -15376,10 +15509,6 @@
         <translation>Alcanzar una cifra en una fecha</translation>
     </message>
     <message>
-        <source>Reached on %@, %ld days before the deadline. It has stayed there since.</source>
-        <translation>Alcanzado el %@, %ld días antes del plazo. Se ha mantenido desde entonces.</translation>
-    </message>
-    <message>
         <source>Reached on %@. It has stayed there since.</source>
         <translation>Alcanzado el %@. Se ha mantenido desde entonces.</translation>
     </message>
@@ -15407,9 +15536,12 @@
         <source>See achieved</source>
         <translation>Ver logrados</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Send %ld reminders</source>
-        <translation>Enviar %ld recordatorios</translation>
+        <translation>
+            <numerusform>Enviar %ld recordatorio</numerusform>
+            <numerusform>Enviar %ld recordatorios</numerusform>
+        </translation>
     </message>
     <message>
         <source>Send a reminder</source>
@@ -15591,21 +15723,30 @@
         <source>%@, today</source>
         <translation>%@, hoy</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld budgets · %@ a month</source>
-        <translation>%ld presupuestos · %@ al mes</translation>
+        <translation>
+            <numerusform>%ld presupuesto · %@ al mes</numerusform>
+            <numerusform>%ld presupuestos · %@ al mes</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld empty lines hidden · Show</source>
-        <translation>%ld líneas vacías ocultas · Mostrar</translation>
+        <translation>
+            <numerusform>%ld línea vacía oculta · Mostrar</numerusform>
+            <numerusform>%ld líneas vacías ocultas · Mostrar</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld months dip, by up to %@</source>
         <translation>%ld meses bajan, hasta %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@</source>
-        <translation>%ld cuentas de gastos más no tienen límite: %@</translation>
+        <translation>
+            <numerusform>%ld cuenta de gastos más no tiene límite: %@</numerusform>
+            <numerusform>%ld cuentas de gastos más no tienen límite: %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld more expense accounts have no limit: %@ and %ld more</source>
@@ -15619,17 +15760,12 @@
         <source>%ld of %ld on</source>
         <translation>%ld de %ld activos</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld rates</source>
-        <translation>%ld tipos</translation>
-    </message>
-    <message>
-        <source>1 budget · %@ a month</source>
-        <translation>1 presupuesto · %@ al mes</translation>
-    </message>
-    <message>
-        <source>1 empty line hidden · Show</source>
-        <translation>1 línea vacía oculta · Mostrar</translation>
+        <translation>
+            <numerusform>%ld tipo</numerusform>
+            <numerusform>%ld tipos</numerusform>
+        </translation>
     </message>
     <message>
         <source>12-month view</source>
@@ -15751,9 +15887,12 @@
         <source>Covers money that isn’t recurring or due: Other spending and Other money in.</source>
         <translation>Cubre el dinero que no es recurrente ni vence: Otros gastos y Otros ingresos.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Create %ld budgets</source>
-        <translation>Crear %ld presupuestos</translation>
+        <translation>
+            <numerusform>Crear %ld presupuesto</numerusform>
+            <numerusform>Crear %ld presupuestos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Create 1 budget</source>
@@ -16495,9 +16634,12 @@
         <source>Branded, ready to share</source>
         <translation>Con tu marca, listo para compartir</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>CSV · %ld rows</source>
-        <translation>CSV · %ld filas</translation>
+        <translation>
+            <numerusform>CSV · %ld fila</numerusform>
+            <numerusform>CSV · %ld filas</numerusform>
+        </translation>
     </message>
     <message>
         <source>CSV · every account shown</source>
@@ -17187,17 +17329,26 @@
         <source>%@-for-1 split</source>
         <translation>Split de %@ por 1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days old</source>
-        <translation>de hace %ld días</translation>
+        <translation>
+            <numerusform>de hace %ld día</numerusform>
+            <numerusform>de hace %ld días</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld holdings are sold out, so the list hides them.</source>
-        <translation>%ld inversiones están vendidas del todo, así que la lista las oculta.</translation>
+        <translation>
+            <numerusform>%ld inversión está vendida del todo, así que la lista la oculta.</numerusform>
+            <numerusform>%ld inversiones están vendidas del todo, así que la lista las oculta.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld holdings have no trades yet, so the list hides them.</source>
-        <translation>%ld inversiones aún no tienen operaciones, así que la lista las oculta.</translation>
+        <translation>
+            <numerusform>%ld inversión aún no tiene operaciones, así que la lista la oculta.</numerusform>
+            <numerusform>%ld inversiones aún no tienen operaciones, así que la lista las oculta.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld months</source>
@@ -17206,14 +17357,6 @@
     <message>
         <source>%ld sold out and %ld with no trades yet, so the list hides them.</source>
         <translation>%ld vendidas del todo y %ld sin operaciones aún, así que la lista las oculta.</translation>
-    </message>
-    <message>
-        <source>1 holding has no trades yet, so the list hides it.</source>
-        <translation>1 inversión aún no tiene operaciones, así que la lista la oculta.</translation>
-    </message>
-    <message>
-        <source>1 holding is sold out, so the list hides it.</source>
-        <translation>1 inversión está vendida del todo, así que la lista la oculta.</translation>
     </message>
     <message>
         <source>1-for-%@ reverse split</source>
@@ -17379,9 +17522,12 @@
         <source>Last price</source>
         <translation>Último precio</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>List · %ld holdings</source>
-        <translation>Lista · %ld inversiones</translation>
+        <translation>
+            <numerusform>Lista · %ld inversión</numerusform>
+            <numerusform>Lista · %ld inversiones</numerusform>
+        </translation>
     </message>
     <message>
         <source>List · 1 holding</source>
@@ -17443,9 +17589,12 @@
         <source>Other income</source>
         <translation>Otros ingresos</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Price %ld days old</source>
-        <translation>Precio de hace %ld días</translation>
+        <translation>
+            <numerusform>Precio de hace %ld día</numerusform>
+            <numerusform>Precio de hace %ld días</numerusform>
+        </translation>
     </message>
     <message>
         <source>Principal</source>
@@ -17531,9 +17680,12 @@
         <source>The gap between the lines is your gain.</source>
         <translation>La distancia entre las líneas es tu ganancia.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
-        <translation>El precio es de hace %ld días (%@). El cierre de mes revaloriza %@ con él, así que actualízalo antes.</translation>
+        <translation>
+            <numerusform>El precio es de hace %ld día (%@). El cierre de mes revaloriza %@ con él, así que actualízalo antes.</numerusform>
+            <numerusform>El precio es de hace %ld días (%@). El cierre de mes revaloriza %@ con él, así que actualízalo antes.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Their gains and income for %@ stay in the totals above.</source>
@@ -17943,9 +18095,12 @@
         <source>Group (optional)</source>
         <translation>Grupo (opcional)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Locked: it has %ld trades</source>
-        <translation>Bloqueado: tiene %ld operaciones</translation>
+        <translation>
+            <numerusform>Bloqueado: tiene %ld operación</numerusform>
+            <numerusform>Bloqueado: tiene %ld operaciones</numerusform>
+        </translation>
     </message>
     <message>
         <source>Locked: it has 1 trade</source>
@@ -18015,9 +18170,12 @@
         <source>Prices dated</source>
         <translation>Precios con fecha</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Save %ld prices</source>
-        <translation>Guardar %ld precios</translation>
+        <translation>
+            <numerusform>Guardar %ld precio</numerusform>
+            <numerusform>Guardar %ld precios</numerusform>
+        </translation>
     </message>
     <message>
         <source>Save 1 price</source>
@@ -18103,17 +18261,16 @@
         <source>Rename “%@”…</source>
         <translation>Cambiar nombre de «%@»…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
-        <translation>Lo cambia en las %ld inversiones. Puedes deshacerlo en Actividad.</translation>
+        <translation>
+            <numerusform>Lo cambia en su inversión. Puedes deshacerlo en Actividad.</numerusform>
+            <numerusform>Lo cambia en las %ld inversiones. Puedes deshacerlo en Actividad.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Renames it on its holding. You can undo it in Activity.</source>
         <translation>Lo cambia en su inversión. Puedes deshacerlo en Actividad.</translation>
-    </message>
-    <message>
-        <source>“%@” is already used by %ld holdings: the two become one.</source>
-        <translation>«%@» ya lo usan %ld inversiones: los dos pasan a ser uno.</translation>
     </message>
     <message>
         <source>“%@” is already used by 1 holding: the two become one.</source>
@@ -18212,10 +18369,6 @@
         <translation>siguiente %@</translation>
     </message>
     <message>
-        <source>%ld invoice</source>
-        <translation>%ld factura</translation>
-    </message>
-    <message>
         <source>A brand of %@. Only what you fill in here prints; the tax ID can come from Business.</source>
         <translation>Una marca de %@. Solo se imprime lo que rellenes aquí; el número fiscal puede venir de Empresa.</translation>
     </message>
@@ -18287,9 +18440,12 @@
         <source>It has no invoices yet.</source>
         <translation>Todavía no tiene facturas.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld invoices move to %@ and keep their numbers. You can undo this in Activity.</source>
-        <translation>Sus %ld facturas pasan a %@ y conservan sus números. Puedes deshacerlo en Actividad.</translation>
+        <translation>
+            <numerusform>Su factura pasa a %2$@ y conserva su número. Puedes deshacerlo en Actividad.</numerusform>
+            <numerusform>Sus %ld facturas pasan a %@ y conservan sus números. Puedes deshacerlo en Actividad.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its invoice moves to %@ and keeps its number. You can undo this in Activity.</source>
@@ -18387,9 +18543,12 @@
         <source>%@ · skipped</source>
         <translation>%@ · omitida</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld columns</source>
-        <translation>%ld columnas</translation>
+        <translation>
+            <numerusform>%ld columna</numerusform>
+            <numerusform>%ld columnas</numerusform>
+        </translation>
     </message>
     <message>
         <source>A CSV from your broker or exchange. Tell Kelvo what each column means once; it remembers for files that look the same.</source>
@@ -18423,9 +18582,12 @@
         <source>First row</source>
         <translation>Primera fila</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Import %ld trades</source>
-        <translation>Importar %ld operaciones</translation>
+        <translation>
+            <numerusform>Importar %ld operación</numerusform>
+            <numerusform>Importar %ld operaciones</numerusform>
+        </translation>
     </message>
     <message>
         <source>Import 1 trade</source>
@@ -18483,9 +18645,12 @@
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above.</source>
         <translation>Las filas de un símbolo que ya tienes se suman a esa inversión; un símbolo nuevo se convierte en una inversión nueva del tipo de arriba.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. %ld rows aren’t trades (totals or notes) and are left out.</source>
-        <translation>Las filas de un símbolo que ya tienes se suman a esa inversión; un símbolo nuevo se convierte en una inversión nueva del tipo de arriba. %ld filas no son operaciones (totales o notas) y se dejan fuera.</translation>
+        <translation>
+            <numerusform>Las filas de un símbolo que ya tienes se suman a esa inversión; un símbolo nuevo se convierte en una inversión nueva del tipo de arriba. %ld fila no es una operación (total o nota) y se deja fuera.</numerusform>
+            <numerusform>Las filas de un símbolo que ya tienes se suman a esa inversión; un símbolo nuevo se convierte en una inversión nueva del tipo de arriba. %ld filas no son operaciones (totales o notas) y se dejan fuera.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. 1 row isn’t a trade (a total or a note) and is left out.</source>
@@ -19811,22 +19976,6 @@
         <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
         <translation>%@ es tu única cuenta bancaria, así que no se puede eliminar, archivar ni cambiar a otro tipo. Añade primero otra cuenta bancaria.</translation>
     </message>
-    <message>
-        <source>Offset account</source>
-        <translation>Cuenta de contrapartida</translation>
-    </message>
-    <message>
-        <source>%ld pt</source>
-        <translation>%ld pt</translation>
-    </message>
-    <message>
-        <source>Check the base URL. It usually ends in %@, and Kelvo adds the rest.</source>
-        <translation>Revisa la URL base. Suele terminar en %@ y Kelvo añade el resto.</translation>
-    </message>
-    <message>
-        <source>Kelvo adds %@ and %@ to it.</source>
-        <translation>Kelvo le añade %@ y %@.</translation>
-    </message>
     <message numerus="yes">
         <source>%2$@ price is %1$ld days old</source>
         <translation>
@@ -19882,6 +20031,22 @@
             <numerusform>«%2$@» ya lo usa %1$ld inversión: los dos pasan a ser uno.</numerusform>
             <numerusform>«%2$@» ya lo usan %1$ld inversiones: los dos pasan a ser uno.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Offset account</source>
+        <translation>Cuenta de contrapartida</translation>
+    </message>
+    <message>
+        <source>%ld pt</source>
+        <translation>%ld pt</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in %@, and Kelvo adds the rest.</source>
+        <translation>Revisa la URL base. Suele terminar en %@ y Kelvo añade el resto.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds %@ and %@ to it.</source>
+        <translation>Kelvo le añade %@ y %@.</translation>
     </message>
 </context>
 </TS>

@@ -311,13 +311,12 @@
         <source>Review</source>
         <translation>Examiner</translation>
     </message>
-    <message>
-        <source>1 account</source>
-        <translation>1 compte</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld accounts</source>
-        <translation>%ld comptes</translation>
+        <translation>
+            <numerusform>%ld compte</numerusform>
+            <numerusform>%ld comptes</numerusform>
+        </translation>
     </message>
     <message>
         <source>Opening balances · %@</source>
@@ -327,21 +326,19 @@
         <source>Opening balances</source>
         <translation>Soldes d’ouverture</translation>
     </message>
-    <message>
-        <source>1 contact</source>
-        <translation>1 contact</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld contacts</source>
-        <translation>%ld contacts</translation>
+        <translation>
+            <numerusform>%ld contact</numerusform>
+            <numerusform>%ld contacts</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 tax code</source>
-        <translation>1 code de taxe</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld tax codes</source>
-        <translation>%ld codes de taxe</translation>
+        <translation>
+            <numerusform>%ld code de taxe</numerusform>
+            <numerusform>%ld codes de taxe</numerusform>
+        </translation>
     </message>
     <message>
         <source>Business profile</source>
@@ -479,13 +476,12 @@
         <source>Settings</source>
         <translation>Réglages</translation>
     </message>
-    <message>
-        <source>1 exchange rate</source>
-        <translation>1 taux de change</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld exchange rates</source>
-        <translation>%ld taux de change</translation>
+        <translation>
+            <numerusform>%ld taux de change</numerusform>
+            <numerusform>%ld taux de change</numerusform>
+        </translation>
     </message>
     <message>
         <source>Couldn’t approve the change</source>
@@ -1271,13 +1267,19 @@
         <source>Starter chart</source>
         <translation>Plan comptable de départ</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Starts with %ld accounts and no tax codes. Change any of them later in Chart of accounts.</source>
-        <translation>Commence avec %ld comptes et aucun code de taxe. Modifiez-les plus tard dans Plan comptable.</translation>
+        <translation>
+            <numerusform>Commence avec %ld compte et aucun code de taxe. Modifiez-le plus tard dans Plan comptable.</numerusform>
+            <numerusform>Commence avec %ld comptes et aucun code de taxe. Modifiez-les plus tard dans Plan comptable.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Starts with %ld accounts and the tax codes %@. Change any of them later.</source>
-        <translation>Commence avec %ld comptes et les codes de taxe %@. Modifiez-les plus tard.</translation>
+        <translation>
+            <numerusform>Commence avec %ld compte et les codes de taxe %@. Modifiez-les plus tard.</numerusform>
+            <numerusform>Commence avec %ld comptes et les codes de taxe %@. Modifiez-les plus tard.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Switch workspace</source>
@@ -1703,33 +1705,48 @@
         <source>%@, so it stays.</source>
         <translation>%@, elle reste donc.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld accounts match “%@” in their name, code or group.</source>
-        <translation>%ld comptes correspondent à « %@ » dans leur nom, code ou groupe.</translation>
+        <translation>
+            <numerusform>%ld compte correspond à « %@ » dans son nom, code ou groupe.</numerusform>
+            <numerusform>%ld comptes correspondent à « %@ » dans leur nom, code ou groupe.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld archived hidden</source>
         <translation>%ld archivés masqués</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld characters</source>
-        <translation>%ld caractères</translation>
+        <translation>
+            <numerusform>%ld caractère</numerusform>
+            <numerusform>%ld caractères</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries</source>
-        <translation>%ld écritures</translation>
+        <translation>
+            <numerusform>%ld écriture</numerusform>
+            <numerusform>%ld écritures</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries use it, so the kind stays %@.</source>
-        <translation>%ld écritures l’utilisent, le type reste donc %@.</translation>
+        <translation>
+            <numerusform>%ld écriture l’utilise, le type reste donc %@.</numerusform>
+            <numerusform>%ld écritures l’utilisent, le type reste donc %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
         <translation>%ld écritures utilisent ce compte (solde %@), il ne peut donc pas être supprimé. Pour ne plus l’utiliser, archivez-le depuis le menu … du panneau : son historique reste dans vos rapports.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld groups</source>
-        <translation>%ld groupes</translation>
+        <translation>
+            <numerusform>%ld groupe</numerusform>
+            <numerusform>%ld groupes</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld shown</source>
@@ -1740,24 +1757,8 @@
         <translation>+ %ld archivés</translation>
     </message>
     <message>
-        <source>1 account matches “%@” in its name, code or group.</source>
-        <translation>1 compte correspond à « %@ » dans son nom, code ou groupe.</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 écriture</translation>
-    </message>
-    <message>
-        <source>1 entry uses it, so the kind stays %@.</source>
-        <translation>1 écriture l’utilise, le type reste donc %@.</translation>
-    </message>
-    <message>
         <source>1 entry uses this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
         <translation>1 écriture utilise ce compte (solde %@), il ne peut donc pas être supprimé. Pour ne plus l’utiliser, archivez-le depuis le menu … du panneau : son historique reste dans vos rapports.</translation>
-    </message>
-    <message>
-        <source>1 group</source>
-        <translation>1 groupe</translation>
     </message>
     <message>
         <source>6150</source>
@@ -1991,9 +1992,12 @@
         <source>It leaves lists and pickers, and nothing new can post to it. Its history stays in the books and every report, and Restore brings it back.</source>
         <translation>Il quitte les listes et les sélecteurs, et plus rien ne peut y être passé. Son historique reste dans les livres et chaque rapport, et Restaurer le ramène.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld accounts stay and move out of the group. Nothing in the books changes.</source>
-        <translation>Ses %ld comptes restent et sortent du groupe. Rien ne change dans les livres.</translation>
+        <translation>
+            <numerusform>Son compte reste et sort du groupe. Rien ne change dans les livres.</numerusform>
+            <numerusform>Ses %ld comptes restent et sortent du groupe. Rien ne change dans les livres.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its %ld entries and %@ still count in %@ and every report.</source>
@@ -2279,13 +2283,12 @@
         <source>%@ goes away and its accounts keep their codes, names and history. Nothing in the books changes.</source>
         <translation>%@ disparaît et ses comptes gardent leurs codes, noms et historique. Rien ne change dans les livres.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld accounts in %@</source>
-        <translation>%ld comptes dans %@</translation>
-    </message>
-    <message>
-        <source>1 account in %@</source>
-        <translation>1 compte dans %@</translation>
+        <translation>
+            <numerusform>%ld compte dans %@</numerusform>
+            <numerusform>%ld comptes dans %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>Choose a group</source>
@@ -2323,9 +2326,12 @@
         <source>Only groups in %@ are listed.</source>
         <translation>Seuls les groupes de %@ sont listés.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Renames it on all %ld accounts.</source>
-        <translation>La renomme sur ses %ld comptes.</translation>
+        <translation>
+            <numerusform>La renomme sur son compte.</numerusform>
+            <numerusform>La renomme sur ses %ld comptes.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Renames it on its account.</source>
@@ -2339,13 +2345,12 @@
         <source>Draft</source>
         <translation>Brouillon</translation>
     </message>
-    <message>
-        <source>1 page</source>
-        <translation>1 page</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld pages</source>
-        <translation>%ld pages</translation>
+        <translation>
+            <numerusform>%ld page</numerusform>
+            <numerusform>%ld pages</numerusform>
+        </translation>
     </message>
     <message>
         <source>Full invoice</source>
@@ -3227,9 +3232,12 @@
         <source>Decline</source>
         <translation>Refuser</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Decline %ld changes?</source>
-        <translation>Refuser %ld modifications ?</translation>
+        <translation>
+            <numerusform>Refuser %ld modification ?</numerusform>
+            <numerusform>Refuser %ld modifications ?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Decline all</source>
@@ -3528,10 +3536,6 @@
         <translation>%@ verse des intérêts le %@</translation>
     </message>
     <message>
-        <source>%@ price is %ld days old</source>
-        <translation>Le cours de %@ date de %ld jours</translation>
-    </message>
-    <message>
         <source>%@ price is a month old</source>
         <translation>Le cours de %@ date d’un mois</translation>
     </message>
@@ -3543,29 +3547,33 @@
         <source>%@ under %@</source>
         <translation>%@ en dessous de %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes by AI apps to look over</source>
-        <translation>%ld modifications d’apps d’IA à examiner</translation>
+        <translation>
+            <numerusform>%ld modification d’apps d’IA à examiner</numerusform>
+            <numerusform>%ld modifications d’apps d’IA à examiner</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes to approve or decline</source>
-        <translation>%ld modifications à approuver ou refuser</translation>
+        <translation>
+            <numerusform>%ld modification à approuver ou refuser</numerusform>
+            <numerusform>%ld modifications à approuver ou refuser</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld holdings at market haven’t been revalued for the month end</source>
-        <translation>%ld placements au cours du marché n’ont pas été réévalués à la fin du mois</translation>
+        <translation>
+            <numerusform>%ld placement au cours du marché n’a pas été réévalué à la fin du mois</numerusform>
+            <numerusform>%ld placements au cours du marché n’ont pas été réévalués à la fin du mois</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices overdue</source>
-        <translation>%ld factures en retard</translation>
-    </message>
-    <message>
-        <source>1 holding at market hasn’t been revalued for the month end</source>
-        <translation>1 placement au cours du marché n’a pas été réévalué à la fin du mois</translation>
-    </message>
-    <message>
-        <source>1 invoice overdue</source>
-        <translation>1 facture en retard</translation>
+        <translation>
+            <numerusform>%ld facture en retard</numerusform>
+            <numerusform>%ld factures en retard</numerusform>
+        </translation>
     </message>
     <message>
         <source>All clear. Nothing needs you right now.</source>
@@ -3687,9 +3695,12 @@
         <source>Revalue</source>
         <translation>Réévaluer</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Revalue %ld holdings at %@ market prices?</source>
-        <translation>Réévaluer %ld placements aux cours du %@ ?</translation>
+        <translation>
+            <numerusform>Réévaluer %ld placement aux cours du %@ ?</numerusform>
+            <numerusform>Réévaluer %ld placements aux cours du %@ ?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Revalue 1 holding at %@ market prices?</source>
@@ -3747,13 +3758,19 @@
         <source>%@ only holds voided entries. They stay visible, crossed out, and don’t count in totals or balances.</source>
         <translation>%@ ne contient que des écritures annulées. Elles restent visibles, barrées, et ne comptent ni dans les totaux ni dans les soldes.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries match “%@”.</source>
-        <translation>%ld écritures correspondent à « %@ ».</translation>
+        <translation>
+            <numerusform>%ld écriture correspond à « %@ ».</numerusform>
+            <numerusform>%ld écritures correspondent à « %@ ».</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld lines</source>
-        <translation>%ld lignes</translation>
+        <translation>
+            <numerusform>%ld ligne</numerusform>
+            <numerusform>%ld lignes</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld accounts match · %ld hidden</source>
@@ -3767,29 +3784,19 @@
         <source>%ld of %ld lines match “%@”</source>
         <translation>%ld lignes sur %ld correspondent à « %@ »</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld voided</source>
-        <translation>%ld annulées</translation>
+        <translation>
+            <numerusform>%ld annulée</numerusform>
+            <numerusform>%ld annulées</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld voided entries</source>
-        <translation>%ld écritures annulées</translation>
-    </message>
-    <message>
-        <source>1 entry matches “%@”.</source>
-        <translation>1 écriture correspond à « %@ ».</translation>
-    </message>
-    <message>
-        <source>1 line</source>
-        <translation>1 ligne</translation>
-    </message>
-    <message>
-        <source>1 voided</source>
-        <translation>1 annulée</translation>
-    </message>
-    <message>
-        <source>1 voided entry</source>
-        <translation>1 écriture annulée</translation>
+        <translation>
+            <numerusform>%ld écriture annulée</numerusform>
+            <numerusform>%ld écritures annulées</numerusform>
+        </translation>
     </message>
     <message>
         <source>A search looks through all dates</source>
@@ -4059,9 +4066,12 @@
         <source>Searching all dates</source>
         <translation>Recherche sur toutes les dates</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Show %ld more lines</source>
-        <translation>Afficher %ld lignes de plus</translation>
+        <translation>
+            <numerusform>Afficher %ld ligne de plus</numerusform>
+            <numerusform>Afficher %ld lignes de plus</numerusform>
+        </translation>
     </message>
     <message>
         <source>Show 1 more line</source>
@@ -4223,97 +4233,97 @@
         <source>%@ was already paid, so they owe you a refund.</source>
         <translation>%@ était déjà payée, on vous doit donc un remboursement.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills</source>
-        <translation>%ld factures fournisseurs</translation>
+        <translation>
+            <numerusform>%ld facture fournisseur</numerusform>
+            <numerusform>%ld factures fournisseurs</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld d</source>
         <translation>%ld j</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days</source>
-        <translation>%ld jours</translation>
+        <translation>
+            <numerusform>%ld jour</numerusform>
+            <numerusform>%ld jours</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days before</source>
-        <translation>%ld jours avant</translation>
+        <translation>
+            <numerusform>%ld jour avant</numerusform>
+            <numerusform>%ld jours avant</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days late</source>
-        <translation>%ld jours de retard</translation>
+        <translation>
+            <numerusform>%ld jour de retard</numerusform>
+            <numerusform>%ld jours de retard</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days left</source>
-        <translation>%ld jours restants</translation>
+        <translation>
+            <numerusform>%ld jour restant</numerusform>
+            <numerusform>%ld jours restants</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days to pay once issued</source>
-        <translation>%ld jours pour payer après émission</translation>
+        <translation>
+            <numerusform>%ld jour pour payer après émission</numerusform>
+            <numerusform>%ld jours pour payer après émission</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld drafts</source>
-        <translation>%ld brouillons</translation>
+        <translation>
+            <numerusform>%ld brouillon</numerusform>
+            <numerusform>%ld brouillons</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices</source>
-        <translation>%ld factures</translation>
+        <translation>
+            <numerusform>%ld facture</numerusform>
+            <numerusform>%ld factures</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld open</source>
         <translation>%ld ouvertes</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld pages · not saved yet</source>
-        <translation>%ld pages · pas encore enregistré</translation>
+        <translation>
+            <numerusform>%ld page · pas encore enregistré</numerusform>
+            <numerusform>%ld pages · pas encore enregistré</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld paid</source>
-        <translation>%ld payées</translation>
+        <translation>
+            <numerusform>%ld payée</numerusform>
+            <numerusform>%ld payées</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld quotes</source>
-        <translation>%ld devis</translation>
+        <translation>
+            <numerusform>%ld devis</numerusform>
+            <numerusform>%ld devis</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld terms</source>
-        <translation>%ld échéances</translation>
-    </message>
-    <message>
-        <source>1 bill</source>
-        <translation>1 facture fournisseur</translation>
-    </message>
-    <message>
-        <source>1 day late</source>
-        <translation>1 jour de retard</translation>
-    </message>
-    <message>
-        <source>1 day left</source>
-        <translation>1 jour restant</translation>
-    </message>
-    <message>
-        <source>1 draft</source>
-        <translation>1 brouillon</translation>
-    </message>
-    <message>
-        <source>1 invoice</source>
-        <translation>1 facture</translation>
-    </message>
-    <message>
-        <source>1 page · not saved yet</source>
-        <translation>1 page · pas encore enregistré</translation>
-    </message>
-    <message>
-        <source>1 paid</source>
-        <translation>1 payée</translation>
-    </message>
-    <message>
-        <source>1 quote</source>
-        <translation>1 devis</translation>
-    </message>
-    <message>
-        <source>1 term</source>
-        <translation>1 échéance</translation>
+        <translation>
+            <numerusform>%ld échéance</numerusform>
+            <numerusform>%ld échéances</numerusform>
+        </translation>
     </message>
     <message>
         <source>10% or 500</source>
@@ -4559,9 +4569,12 @@
         <source>Delete quote…</source>
         <translation>Supprimer le devis…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Draft · %ld days to pay once issued</source>
-        <translation>Brouillon · %ld jours pour payer après émission</translation>
+        <translation>
+            <numerusform>Brouillon · %ld jour pour payer après émission</numerusform>
+            <numerusform>Brouillon · %ld jours pour payer après émission</numerusform>
+        </translation>
     </message>
     <message>
         <source>Draft · due %@ once entered</source>
@@ -4651,21 +4664,33 @@
         <source>Every</source>
         <translation>Tous les</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld days</source>
-        <translation>Tous les %ld jours</translation>
+        <translation>
+            <numerusform>Chaque jour</numerusform>
+            <numerusform>Tous les %ld jours</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld months</source>
-        <translation>Tous les %ld mois</translation>
+        <translation>
+            <numerusform>Chaque mois</numerusform>
+            <numerusform>Tous les %ld mois</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld weeks</source>
-        <translation>Toutes les %ld semaines</translation>
+        <translation>
+            <numerusform>Chaque semaine</numerusform>
+            <numerusform>Toutes les %ld semaines</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld years</source>
-        <translation>Tous les %ld ans</translation>
+        <translation>
+            <numerusform>Chaque année</numerusform>
+            <numerusform>Tous les %ld ans</numerusform>
+        </translation>
     </message>
     <message>
         <source>Every 2 weeks</source>
@@ -4719,9 +4744,12 @@
         <source>If you’ve already paid, thank you, and please ignore this note.</source>
         <translation>Si vous avez déjà payé, merci, et ne tenez pas compte de ce message.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>In %ld days</source>
-        <translation>Dans %ld jours</translation>
+        <translation>
+            <numerusform>Dans %ld jour</numerusform>
+            <numerusform>Dans %ld jours</numerusform>
+        </translation>
     </message>
     <message>
         <source>Into account</source>
@@ -5359,17 +5387,23 @@
         <source>e.g. Hours not delivered in October</source>
         <translation>p. ex. Heures non effectuées en octobre</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>expired %ld days ago</source>
-        <translation>expiré depuis %ld jours</translation>
+        <translation>
+            <numerusform>expiré depuis %ld jour</numerusform>
+            <numerusform>expiré depuis %ld jours</numerusform>
+        </translation>
     </message>
     <message>
         <source>from your rates of %@</source>
         <translation>d’après vos taux du %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in %ld days</source>
-        <translation>dans %ld jours</translation>
+        <translation>
+            <numerusform>dans %ld jour</numerusform>
+            <numerusform>dans %ld jours</numerusform>
+        </translation>
     </message>
     <message>
         <source>in 1 day</source>
@@ -5435,9 +5469,12 @@
         <source>unit</source>
         <translation>unité</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>valid %ld more days</source>
-        <translation>valable encore %ld jours</translation>
+        <translation>
+            <numerusform>valable encore %ld jour</numerusform>
+            <numerusform>valable encore %ld jours</numerusform>
+        </translation>
     </message>
     <message>
         <source>valid 1 more day</source>
@@ -5515,17 +5552,19 @@
         <source>%ld bytes</source>
         <translation>%ld octets</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes</source>
-        <translation>%ld modifications</translation>
+        <translation>
+            <numerusform>%ld modification</numerusform>
+            <numerusform>%ld modifications</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld earlier changes in Activity</source>
-        <translation>%ld modifications antérieures dans Activité</translation>
-    </message>
-    <message>
-        <source>1 change</source>
-        <translation>1 modification</translation>
+        <translation>
+            <numerusform>%ld modification antérieure dans Activité</numerusform>
+            <numerusform>%ld modifications antérieures dans Activité</numerusform>
+        </translation>
     </message>
     <message>
         <source>A draft. It isn’t in your books until you post it.</source>
@@ -6067,13 +6106,19 @@
         <source>%@%% of weekly limit</source>
         <translation>%@%% de la limite hebdomadaire</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld messages</source>
-        <translation>%ld messages</translation>
+        <translation>
+            <numerusform>%ld message</numerusform>
+            <numerusform>%ld messages</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld models</source>
-        <translation>%ld modèles</translation>
+        <translation>
+            <numerusform>%ld modèle</numerusform>
+            <numerusform>%ld modèles</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld chosen</source>
@@ -6291,9 +6336,12 @@
         <source>Connected</source>
         <translation>Connecté</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Connected · %ld models found</source>
-        <translation>Connecté · %ld modèles trouvés</translation>
+        <translation>
+            <numerusform>Connecté · %ld modèle trouvé</numerusform>
+            <numerusform>Connecté · %ld modèles trouvés</numerusform>
+        </translation>
     </message>
     <message>
         <source>Connected, but no list of models</source>
@@ -6427,9 +6475,12 @@
         <source>For providers that want something after the address, like Azure’s api-version.</source>
         <translation>Pour les fournisseurs qui veulent quelque chose après l’adresse, comme l’api-version d’Azure.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Found %ld models at %@.</source>
-        <translation>%ld modèles trouvés chez %@.</translation>
+        <translation>
+            <numerusform>%ld modèle trouvé chez %@.</numerusform>
+            <numerusform>%ld modèles trouvés chez %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
@@ -6527,9 +6578,12 @@
         <source>Kept in this computer’s keyring.</source>
         <translation>Conservée dans le trousseau de cet ordinateur.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Key works · tools work · %ld models found</source>
-        <translation>La clé fonctionne · les outils fonctionnent · %ld modèles trouvés</translation>
+        <translation>
+            <numerusform>La clé fonctionne · les outils fonctionnent · %ld modèle trouvé</numerusform>
+            <numerusform>La clé fonctionne · les outils fonctionnent · %ld modèles trouvés</numerusform>
+        </translation>
     </message>
     <message>
         <source>Key works, but the model can’t use tools</source>
@@ -6939,9 +6993,12 @@
         <source>https://api.example.com/v1</source>
         <translation>https://api.example.com/v1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in %ld chats</source>
-        <translation>dans %ld discussions</translation>
+        <translation>
+            <numerusform>dans %ld discussion</numerusform>
+            <numerusform>dans %ld discussions</numerusform>
+        </translation>
     </message>
     <message>
         <source>not found</source>
@@ -6991,49 +7048,76 @@
         <source>%ld bills, entered (post to the books)</source>
         <translation>%ld factures fournisseur, saisies (comptabilisées)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld d ago</source>
-        <translation>il y a %ld j</translation>
+        <translation>
+            <numerusform>il y a %ld j</numerusform>
+            <numerusform>il y a %ld j</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld dates</source>
-        <translation>%ld dates</translation>
+        <translation>
+            <numerusform>%ld date</numerusform>
+            <numerusform>%ld dates</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days to pay</source>
-        <translation>%ld jours pour payer</translation>
+        <translation>
+            <numerusform>%ld jour pour payer</numerusform>
+            <numerusform>%ld jours pour payer</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld draft bills</source>
-        <translation>%ld brouillons de facture fournisseur</translation>
+        <translation>
+            <numerusform>%ld brouillon de facture fournisseur</numerusform>
+            <numerusform>%ld brouillons de facture fournisseur</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld draft entries</source>
-        <translation>%ld brouillons d’écriture</translation>
+        <translation>
+            <numerusform>%ld brouillon d’écriture</numerusform>
+            <numerusform>%ld brouillons d’écriture</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld draft entries to confirm</source>
-        <translation>%ld brouillons d’écriture à confirmer</translation>
+        <translation>
+            <numerusform>%ld brouillon d’écriture à confirmer</numerusform>
+            <numerusform>%ld brouillons d’écriture à confirmer</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld draft entries to confirm in Transactions</source>
         <translation>%ld brouillons d’écriture à confirmer dans Transactions</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld draft invoices</source>
-        <translation>%ld brouillons de facture</translation>
+        <translation>
+            <numerusform>%ld brouillon de facture</numerusform>
+            <numerusform>%ld brouillons de facture</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld draft invoices or bills</source>
         <translation>%ld brouillons de facture</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
-        <translation>%ld brouillons créés vous attendent. Ils ne sont pas dans les comptes tant que vous ne les confirmez pas.</translation>
+        <translation>
+            <numerusform>%ld brouillon créé vous attend. Il n’est pas dans les comptes tant que vous ne le confirmez pas.</numerusform>
+            <numerusform>%ld brouillons créés vous attendent. Ils ne sont pas dans les comptes tant que vous ne les confirmez pas.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld drafts to confirm</source>
-        <translation>%ld brouillons à confirmer</translation>
+        <translation>
+            <numerusform>%ld brouillon à confirmer</numerusform>
+            <numerusform>%ld brouillons à confirmer</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld due</source>
@@ -7043,17 +7127,23 @@
         <source>%ld ended</source>
         <translation>%ld terminés</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries recorded</source>
-        <translation>%ld écritures enregistrées</translation>
+        <translation>
+            <numerusform>%ld écriture enregistrée</numerusform>
+            <numerusform>%ld écritures enregistrées</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld entries recorded now</source>
         <translation>%ld écritures enregistrées maintenant</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries, recorded</source>
-        <translation>%ld écritures, enregistrées</translation>
+        <translation>
+            <numerusform>%ld écriture, enregistrée</numerusform>
+            <numerusform>%ld écritures, enregistrées</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld invoices issued</source>
@@ -7063,17 +7153,23 @@
         <source>%ld invoices, issued (post to the books)</source>
         <translation>%ld factures, émises (comptabilisées)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld items</source>
-        <translation>%ld éléments</translation>
+        <translation>
+            <numerusform>%ld élément</numerusform>
+            <numerusform>%ld éléments</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld items post now, as they are set to record them.</source>
         <translation>%ld éléments sont comptabilisés maintenant, car ils sont réglés pour s’enregistrer.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld left</source>
-        <translation>%ld restants</translation>
+        <translation>
+            <numerusform>encore %ld</numerusform>
+            <numerusform>%ld restants</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld</source>
@@ -7096,10 +7192,6 @@
         <translation>1 facture fournisseur saisie</translation>
     </message>
     <message>
-        <source>1 draft entry to confirm</source>
-        <translation>1 brouillon d’écriture à confirmer</translation>
-    </message>
-    <message>
         <source>1 draft entry to confirm in Transactions</source>
         <translation>1 brouillon d’écriture à confirmer dans Transactions</translation>
     </message>
@@ -7108,32 +7200,12 @@
         <translation>1 brouillon de facture</translation>
     </message>
     <message>
-        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
-        <translation>1 brouillon créé vous attend. Il n’est pas dans les comptes tant que vous ne le confirmez pas.</translation>
-    </message>
-    <message>
-        <source>1 draft to confirm</source>
-        <translation>1 brouillon à confirmer</translation>
-    </message>
-    <message>
-        <source>1 entry recorded</source>
-        <translation>1 écriture enregistrée</translation>
-    </message>
-    <message>
         <source>1 entry recorded now</source>
         <translation>1 écriture enregistrée maintenant</translation>
     </message>
     <message>
-        <source>1 entry, recorded</source>
-        <translation>1 écriture, enregistrée</translation>
-    </message>
-    <message>
         <source>1 invoice issued</source>
         <translation>1 facture émise</translation>
-    </message>
-    <message>
-        <source>1 item</source>
-        <translation>1 élément</translation>
     </message>
     <message>
         <source>A reminder makes nothing.</source>
@@ -7163,9 +7235,12 @@
         <source>After</source>
         <translation>Après</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>After %ld times</source>
-        <translation>Après %ld fois</translation>
+        <translation>
+            <numerusform>Après %ld fois</numerusform>
+            <numerusform>Après %ld fois</numerusform>
+        </translation>
     </message>
     <message>
         <source>All [recurring tab]</source>
@@ -7383,21 +7458,33 @@
         <source>Entry</source>
         <translation>Écriture</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld months on the %@</source>
-        <translation>Tous les %ld mois le %@</translation>
+        <translation>
+            <numerusform>Chaque mois le %2$@</numerusform>
+            <numerusform>Tous les %ld mois le %@</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld weeks on %@</source>
-        <translation>Toutes les %ld semaines le %@</translation>
+        <translation>
+            <numerusform>Chaque semaine le %2$@</numerusform>
+            <numerusform>Toutes les %ld semaines le %@</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld weeks, %@</source>
-        <translation>Toutes les %ld semaines, %@</translation>
+        <translation>
+            <numerusform>Chaque semaine, %2$@</numerusform>
+            <numerusform>Toutes les %ld semaines, %@</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld years on %@</source>
-        <translation>Tous les %ld ans le %@</translation>
+        <translation>
+            <numerusform>Chaque année le %2$@</numerusform>
+            <numerusform>Tous les %ld ans le %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>Every item is paused or has ended.</source>
@@ -7899,9 +7986,12 @@
         <source>how often (1 to 366)</source>
         <translation>à quelle fréquence (1 à 366)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in %ld d</source>
-        <translation>dans %ld j</translation>
+        <translation>
+            <numerusform>dans %ld j</numerusform>
+            <numerusform>dans %ld j</numerusform>
+        </translation>
     </message>
     <message>
         <source>in no total</source>
@@ -8107,21 +8197,23 @@
         <source>%@: none</source>
         <translation>%@ : aucun</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld months</source>
-        <translation>%ld mois</translation>
+        <translation>
+            <numerusform>%ld mois</numerusform>
+            <numerusform>%ld mois</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld quarters</source>
-        <translation>%ld trimestres</translation>
+        <translation>
+            <numerusform>%ld trimestre</numerusform>
+            <numerusform>%ld trimestres</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 month</source>
         <translation>1 mois</translation>
-    </message>
-    <message>
-        <source>1 quarter</source>
-        <translation>1 trimestre</translation>
     </message>
     <message>
         <source>A % is left blank when the base is zero or the result changes sign.</source>
@@ -8671,25 +8763,27 @@
         <source>%@ · overdue</source>
         <translation>%@ · en retard</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld items · all booked</source>
-        <translation>%ld éléments · tous comptabilisés</translation>
+        <translation>
+            <numerusform>%ld élément · comptabilisé</numerusform>
+            <numerusform>%ld éléments · tous comptabilisés</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld overdue · %@</source>
         <translation>%ld en retard · %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld recurring items due</source>
-        <translation>%ld éléments récurrents à traiter</translation>
+        <translation>
+            <numerusform>%ld élément récurrent à traiter</numerusform>
+            <numerusform>%ld éléments récurrents à traiter</numerusform>
+        </translation>
     </message>
     <message>
         <source>+%lld more</source>
         <translation>+%lld de plus</translation>
-    </message>
-    <message>
-        <source>1 recurring item due</source>
-        <translation>1 élément récurrent à traiter</translation>
     </message>
     <message>
         <source>Back to today</source>
@@ -8727,13 +8821,19 @@
         <source>Confirm</source>
         <translation>Confirmer</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Create %ld drafts</source>
-        <translation>Créer %ld brouillons</translation>
+        <translation>
+            <numerusform>Créer %ld brouillon</numerusform>
+            <numerusform>Créer %ld brouillons</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Create %ld drafts for recurring items due by today?</source>
-        <translation>Créer %ld brouillons pour les éléments récurrents dus jusqu’à aujourd’hui ?</translation>
+        <translation>
+            <numerusform>Créer %ld brouillon pour les éléments récurrents dus jusqu’à aujourd’hui ?</numerusform>
+            <numerusform>Créer %ld brouillons pour les éléments récurrents dus jusqu’à aujourd’hui ?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Create drafts…</source>
@@ -8931,9 +9031,12 @@
         <source>%@ issued</source>
         <translation>%@ émise</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld drafts are dated on or before then. They can’t be posted after closing.</source>
-        <translation>%ld brouillons sont datés de ce jour ou avant. Ils ne pourront plus être comptabilisés après la clôture.</translation>
+        <translation>
+            <numerusform>%ld brouillon est daté de ce jour ou avant. Il ne pourra plus être comptabilisé après la clôture.</numerusform>
+            <numerusform>%ld brouillons sont datés de ce jour ou avant. Ils ne pourront plus être comptabilisés après la clôture.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld contacts</source>
@@ -8943,17 +9046,12 @@
         <source>%ld overdue</source>
         <translation>%ld en retard</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld prices are older than %@</source>
-        <translation>%ld cours sont antérieurs au %@</translation>
-    </message>
-    <message>
-        <source>1 draft is dated on or before then. It can’t be posted after closing.</source>
-        <translation>1 brouillon est daté de ce jour ou avant. Il ne pourra plus être comptabilisé après la clôture.</translation>
-    </message>
-    <message>
-        <source>1 price is older than %@</source>
-        <translation>1 cours est antérieur au %@</translation>
+        <translation>
+            <numerusform>%ld cours est antérieur au %@</numerusform>
+            <numerusform>%ld cours sont antérieurs au %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>1–30 days</source>
@@ -9591,17 +9689,16 @@
         <source>%@%% margin</source>
         <translation>%@%% de marge</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld holdings</source>
-        <translation>%ld positions</translation>
+        <translation>
+            <numerusform>%ld position</numerusform>
+            <numerusform>%ld positions</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld done</source>
         <translation>%ld sur %ld faits</translation>
-    </message>
-    <message>
-        <source>1 holding</source>
-        <translation>1 position</translation>
     </message>
     <message>
         <source>ARR</source>
@@ -9659,9 +9756,12 @@
         <source>Fixed amount</source>
         <translation>Montant fixe</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>From %ld recurring items</source>
-        <translation>Issu de %ld éléments récurrents</translation>
+        <translation>
+            <numerusform>Issu de %ld élément récurrent</numerusform>
+            <numerusform>Issu de %ld éléments récurrents</numerusform>
+        </translation>
     </message>
     <message>
         <source>Growth needs 2 years of books</source>
@@ -9875,29 +9975,33 @@
         <source>%@ · %@ · %@ (%@) went to %@ without a return, so it paid the oldest open return on that account: %@ · %@.</source>
         <translation>%@ · %@ · %@ (%@) est arrivé sur %@ sans déclaration, il a donc payé la plus ancienne déclaration ouverte de ce compte : %@ · %@.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld codes</source>
-        <translation>%ld codes</translation>
+        <translation>
+            <numerusform>%ld code</numerusform>
+            <numerusform>%ld codes</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days before it was due</source>
-        <translation>%ld jours avant l’échéance</translation>
+        <translation>
+            <numerusform>%ld jour avant l’échéance</numerusform>
+            <numerusform>%ld jours avant l’échéance</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld periods had nothing to pay.</source>
-        <translation>%ld périodes n’avaient rien à payer.</translation>
+        <translation>
+            <numerusform>%ld période n’avait rien à payer.</numerusform>
+            <numerusform>%ld périodes n’avaient rien à payer.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld returns · </source>
-        <translation>%ld déclarations · </translation>
-    </message>
-    <message>
-        <source>1 day before it was due</source>
-        <translation>1 jour avant l’échéance</translation>
-    </message>
-    <message>
-        <source>1 return · </source>
-        <translation>1 déclaration · </translation>
+        <translation>
+            <numerusform>%ld déclaration · </numerusform>
+            <numerusform>%ld déclarations · </numerusform>
+        </translation>
     </message>
     <message>
         <source>A period with nothing charged or reclaimed shows here once it ends.</source>
@@ -9975,9 +10079,12 @@
         <source>Covered · %@ paid is more than the %@ estimate</source>
         <translation>Couvert · %@ payés dépassent l’estimation de %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Due in %ld days</source>
-        <translation>Échéance dans %ld jours</translation>
+        <translation>
+            <numerusform>Échéance dans %ld jour</numerusform>
+            <numerusform>Échéance dans %ld jours</numerusform>
+        </translation>
     </message>
     <message>
         <source>Due in 1 day</source>
@@ -10543,29 +10650,37 @@
         <source>%@’s monthly limit reached</source>
         <translation>Limite mensuelle de %@ atteinte</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld d late</source>
-        <translation>%ld j de retard</translation>
+        <translation>
+            <numerusform>%ld j de retard</numerusform>
+            <numerusform>%ld j de retard</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld failed</source>
-        <translation>%ld en échec</translation>
+        <translation>
+            <numerusform>%ld en échec</numerusform>
+            <numerusform>%ld en échec</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more entries posted in this reply</source>
-        <translation>%ld écritures de plus passées dans cette réponse</translation>
+        <translation>
+            <numerusform>%ld écriture de plus passée dans cette réponse</numerusform>
+            <numerusform>%ld écritures de plus passées dans cette réponse</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld shown · oldest first</source>
         <translation>%ld sur %ld affichées · les plus anciennes d’abord</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>+%ld more lines</source>
-        <translation>+%ld lignes de plus</translation>
-    </message>
-    <message>
-        <source>1 failed</source>
-        <translation>1 en échec</translation>
+        <translation>
+            <numerusform>+%ld ligne de plus</numerusform>
+            <numerusform>+%ld lignes de plus</numerusform>
+        </translation>
     </message>
     <message>
         <source>Acts within Settings → AI agents · undo in Activity</source>
@@ -10875,9 +10990,12 @@
         <source>Jump to latest · writing</source>
         <translation>Aller au plus récent · en cours d’écriture</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Kept %ld days on this computer · change in Settings</source>
-        <translation>Conservés %ld jours sur cet ordinateur · modifiable dans Réglages</translation>
+        <translation>
+            <numerusform>Conservés %ld jour sur cet ordinateur · modifiable dans Réglages</numerusform>
+            <numerusform>Conservés %ld jours sur cet ordinateur · modifiable dans Réglages</numerusform>
+        </translation>
     </message>
     <message>
         <source>Kept on this computer until you clear them</source>
@@ -11255,9 +11373,12 @@
         <source>Use</source>
         <translation>Utiliser</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Used %ld tools</source>
-        <translation>%ld outils utilisés</translation>
+        <translation>
+            <numerusform>%ld outil utilisé</numerusform>
+            <numerusform>%ld outils utilisés</numerusform>
+        </translation>
     </message>
     <message>
         <source>Used 1 tool</source>
@@ -11555,13 +11676,19 @@
         <source>%ld ready</source>
         <translation>%ld prêtes</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld rows</source>
-        <translation>%ld lignes</translation>
+        <translation>
+            <numerusform>%ld ligne</numerusform>
+            <numerusform>%ld lignes</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld rows have no readable date or amount and will be skipped: %@</source>
-        <translation>%ld lignes n’ont ni date ni montant lisible et seront ignorées : %@</translation>
+        <translation>
+            <numerusform>%ld ligne n’a ni date ni montant lisible et sera ignorée : %@</numerusform>
+            <numerusform>%ld lignes n’ont ni date ni montant lisible et seront ignorées : %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld skipped · already in your books</source>
@@ -11571,25 +11698,16 @@
         <source>%ld skipped · in a closed period</source>
         <translation>%ld ignorées · dans une période clôturée</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld transactions added to %@</source>
-        <translation>%ld transactions ajoutées à %@</translation>
+        <translation>
+            <numerusform>%ld transaction ajoutée à %@</numerusform>
+            <numerusform>%ld transactions ajoutées à %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 entry uses this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
         <translation>1 écriture utilise ce compte (solde %@), il ne peut donc pas être supprimé. Archivez-le plutôt : son historique reste dans vos rapports.</translation>
-    </message>
-    <message>
-        <source>1 row</source>
-        <translation>1 ligne</translation>
-    </message>
-    <message>
-        <source>1 row has no readable date or amount and will be skipped: %@</source>
-        <translation>1 ligne n’a ni date ni montant lisible et sera ignorée : %@</translation>
-    </message>
-    <message>
-        <source>1 transaction added to %@</source>
-        <translation>1 transaction ajoutée à %@</translation>
     </message>
     <message>
         <source>1030</source>
@@ -11799,9 +11917,12 @@
         <source>Hidden from pickers and from Banking; kept in reports.</source>
         <translation>Masqué des listes de choix et de Banque ; conservé dans les rapports.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Import %ld transactions</source>
-        <translation>Importer %ld transactions</translation>
+        <translation>
+            <numerusform>Importer %ld transaction</numerusform>
+            <numerusform>Importer %ld transactions</numerusform>
+        </translation>
     </message>
     <message>
         <source>Import 1 transaction</source>
@@ -11863,9 +11984,12 @@
         <source>Last import %@</source>
         <translation>Dernier import %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Like %ld past entries</source>
-        <translation>Comme %ld écritures passées</translation>
+        <translation>
+            <numerusform>Comme %ld écriture passée</numerusform>
+            <numerusform>Comme %ld écritures passées</numerusform>
+        </translation>
     </message>
     <message>
         <source>Like 1 past entry</source>
@@ -11979,9 +12103,12 @@
         <source>Removing a currency it still holds isn’t possible (%@).</source>
         <translation>Impossible de retirer une devise qu’il détient encore (%@).</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Review %ld rows</source>
-        <translation>Vérifier %ld lignes</translation>
+        <translation>
+            <numerusform>Vérifier %ld ligne</numerusform>
+            <numerusform>Vérifier %ld lignes</numerusform>
+        </translation>
     </message>
     <message>
         <source>Review 1 row</source>
@@ -12043,9 +12170,12 @@
         <source>These choices</source>
         <translation>Ces choix</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These choices read 0 of %ld rows</source>
-        <translation>Ces choix lisent 0 ligne sur %ld</translation>
+        <translation>
+            <numerusform>Ces choix lisent 0 ligne sur %ld</numerusform>
+            <numerusform>Ces choix lisent 0 ligne sur %ld</numerusform>
+        </translation>
     </message>
     <message>
         <source>They can be imported again; the rows already added are recognised.</source>
@@ -12100,10 +12230,6 @@
         <translation>Change latent · %@</translation>
     </message>
     <message>
-        <source>Use %@ · reads %ld rows</source>
-        <translation>Utiliser %@ · lit %ld lignes</translation>
-    </message>
-    <message>
         <source>Used with this contact before</source>
         <translation>Déjà utilisé avec ce contact</translation>
     </message>
@@ -12126,10 +12252,6 @@
     <message>
         <source>Without a %@ rate for %@, %@ is left out of Cash and can’t be revalued.</source>
         <translation>Sans cours au %@ pour %@, %@ est exclu de la trésorerie et ne peut pas être réévalué.</translation>
-    </message>
-    <message>
-        <source>Your saved choices for %@ read 0 of %ld rows</source>
-        <translation>Vos choix enregistrés pour %@ lisent 0 ligne sur %ld</translation>
     </message>
     <message>
         <source>at %@ rates</source>
@@ -12207,17 +12329,12 @@
         <source>%@ is reconciled · no transactions · closing balance %@</source>
         <translation>%@ est rapproché · aucune opération · solde de clôture %@</translation>
     </message>
-    <message>
-        <source>%@ ticked %ld entries against the statement</source>
-        <translation>%@ a coché %ld écritures d’après le relevé</translation>
-    </message>
-    <message>
-        <source>%@ ticked %ld entries that match %@</source>
-        <translation>%@ a coché %ld écritures correspondant à %@</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries in the books</source>
-        <translation>%ld écritures dans les comptes</translation>
+        <translation>
+            <numerusform>%ld écriture dans les comptes</numerusform>
+            <numerusform>%ld écritures dans les comptes</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld entries are on this statement.</source>
@@ -12227,41 +12344,31 @@
         <source>%ld of %ld ticked</source>
         <translation>%ld sur %ld cochées</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld statement lines have no entry</source>
-        <translation>%ld lignes du relevé n’ont pas d’écriture</translation>
+        <translation>
+            <numerusform>%ld ligne du relevé n’a pas d’écriture</numerusform>
+            <numerusform>%ld lignes du relevé n’ont pas d’écriture</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
         <translation>%ld lignes du relevé n’ont pas d’écriture (%@). Elles sont dans le récapitulatif, prêtes à être ajoutées.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld statements</source>
-        <translation>%ld relevés</translation>
+        <translation>
+            <numerusform>%ld relevé</numerusform>
+            <numerusform>%ld relevés</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld ticked</source>
         <translation>%ld cochées</translation>
     </message>
     <message>
-        <source>1 entry in the books</source>
-        <translation>1 écriture dans les comptes</translation>
-    </message>
-    <message>
-        <source>1 left</source>
-        <translation>encore 1</translation>
-    </message>
-    <message>
-        <source>1 statement</source>
-        <translation>1 relevé</translation>
-    </message>
-    <message>
         <source>1 statement line (%@ · %@ · %@) looks like %@ on %@. The summary offers to tick it.</source>
         <translation>1 ligne du relevé (%@ · %@ · %@) ressemble à %@ du %@. Le récapitulatif propose de la cocher.</translation>
-    </message>
-    <message>
-        <source>1 statement line has no entry</source>
-        <translation>1 ligne du relevé n’a pas d’écriture</translation>
     </message>
     <message>
         <source>1 statement line has no entry. It’s in the summary, ready to add.</source>
@@ -12455,9 +12562,12 @@
         <source>Nothing on this statement goes that way.</source>
         <translation>Rien sur ce relevé ne va dans ce sens.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
-        <translation>Rien de coché : %ld écritures sont datées dans la période, mais aucune n’est marquée comme figurant sur le relevé.</translation>
+        <translation>
+            <numerusform>Rien de coché : %ld écriture est datée dans la période, mais elle n’est pas marquée comme figurant sur le relevé.</numerusform>
+            <numerusform>Rien de coché : %ld écritures sont datées dans la période, mais aucune n’est marquée comme figurant sur le relevé.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Nothing to tick on this statement</source>
@@ -12563,9 +12673,12 @@
         <source>Show summary</source>
         <translation>Afficher le récapitulatif</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Split · %ld accounts</source>
-        <translation>Ventilé · %ld comptes</translation>
+        <translation>
+            <numerusform>Ventilé · %ld compte</numerusform>
+            <numerusform>Ventilé · %ld comptes</numerusform>
+        </translation>
     </message>
     <message>
         <source>Start ticking</source>
@@ -12807,9 +12920,12 @@
         <source>What the statement says</source>
         <translation>Ce qu’indique le relevé</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes by AI apps are waiting for you to look over. They’re already in your books; undo any you don’t want.</source>
-        <translation>%ld modifications d’apps d’IA attendent que vous les examiniez. Elles sont déjà dans vos comptes ; annulez celles dont vous ne voulez pas.</translation>
+        <translation>
+            <numerusform>%ld modification d’apps d’IA attend que vous l’examiniez. Elle est déjà dans vos comptes ; annulez-la si vous n’en voulez pas.</numerusform>
+            <numerusform>%ld modifications d’apps d’IA attendent que vous les examiniez. Elles sont déjà dans vos comptes ; annulez celles dont vous ne voulez pas.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of these records changed again since. Undoing would also remove those later changes.</source>
@@ -13131,9 +13247,12 @@
         <source>in the chat</source>
         <translation>dans le chat</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in the chat · %ld changes</source>
-        <translation>dans le chat · %ld modifications</translation>
+        <translation>
+            <numerusform>dans le chat · %ld modification</numerusform>
+            <numerusform>dans le chat · %ld modifications</numerusform>
+        </translation>
     </message>
     <message>
         <source>this record</source>
@@ -13151,13 +13270,12 @@
         <source>%@ is already used by another series. Pick another prefix so numbers never clash.</source>
         <translation>%@ est déjà utilisé par une autre série. Choisissez un autre préfixe pour que les numéros ne se croisent jamais.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld documents</source>
-        <translation>%ld documents</translation>
-    </message>
-    <message>
-        <source>1 document</source>
-        <translation>1 document</translation>
+        <translation>
+            <numerusform>%ld document</numerusform>
+            <numerusform>%ld documents</numerusform>
+        </translation>
     </message>
     <message>
         <source>A rate entered for a date replaces any rate for that currency on the same day. Removing a rate doesn’t change entries already recorded with it.</source>
@@ -13347,9 +13465,12 @@
         <source>Prefix</source>
         <translation>Préfixe</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld minutes</source>
-        <translation>%ld minutes</translation>
+        <translation>
+            <numerusform>%ld minute</numerusform>
+            <numerusform>%ld minutes</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 hour</source>
@@ -13450,10 +13571,6 @@
     <message>
         <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
         <translation>Vos comptes, sauvegardes et exports sont chiffrés sur le disque quand cet ordinateur est éteint ou verrouillé.</translation>
-    </message>
-    <message>
-        <source>1 day</source>
-        <translation>1 jour</translation>
     </message>
     <message>
         <source>A setup to review or changes to approve, when Kelvo isn’t in front</source>
@@ -13915,9 +14032,12 @@
         <source>%@, books start %@</source>
         <translation>%@, début des comptes le %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld accounts · optional review: rename, add or archive any to match your business.</source>
-        <translation>%ld comptes · vérification facultative : renommez, ajoutez ou archivez-en selon votre activité.</translation>
+        <translation>
+            <numerusform>%ld compte · vérification facultative : renommez, ajoutez ou archivez-en selon votre activité.</numerusform>
+            <numerusform>%ld comptes · vérification facultative : renommez, ajoutez ou archivez-en selon votre activité.</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 · It reads</source>
@@ -14055,9 +14175,12 @@
         <source>Every transaction since the business began is in the books.</source>
         <translation>Chaque opération depuis le début de l’activité figure dans les comptes.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every transaction since the business began is in the books: %ld entries from %@.</source>
-        <translation>Chaque opération depuis le début de l’activité figure dans les comptes : %ld écritures depuis le %@.</translation>
+        <translation>
+            <numerusform>Chaque opération depuis le début de l’activité figure dans les comptes : %ld écriture depuis le %@.</numerusform>
+            <numerusform>Chaque opération depuis le début de l’activité figure dans les comptes : %ld écritures depuis le %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Excel, PDF, CSV or images · copied to “%@” next to your books</source>
@@ -14215,9 +14338,12 @@
         <source>Read %@ in %@.</source>
         <translation>Lis %@ dans %@.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Read the %ld files in %@: %@.</source>
-        <translation>Lis les %ld fichiers de %@ : %@.</translation>
+        <translation>
+            <numerusform>Lis le fichier de %2$@ : %3$@.</numerusform>
+            <numerusform>Lis les %ld fichiers de %@ : %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Recurring items</source>
@@ -14491,17 +14617,26 @@
         <source>%ld mo</source>
         <translation>%ld mois</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld months of books</source>
-        <translation>%ld mois de comptabilité</translation>
+        <translation>
+            <numerusform>%ld mois de comptabilité</numerusform>
+            <numerusform>%ld mois de comptabilité</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld recurring items</source>
-        <translation>%ld éléments récurrents</translation>
+        <translation>
+            <numerusform>%ld élément récurrent</numerusform>
+            <numerusform>%ld éléments récurrents</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld smaller changes</source>
-        <translation>%ld variations plus petites</translation>
+        <translation>
+            <numerusform>%ld variation plus petite</numerusform>
+            <numerusform>%ld variations plus petites</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld-mo avg</source>
@@ -14510,10 +14645,6 @@
     <message>
         <source>1 month of books</source>
         <translation>1 mois de comptabilité</translation>
-    </message>
-    <message>
-        <source>1 recurring item</source>
-        <translation>1 élément récurrent</translation>
     </message>
     <message>
         <source>100%</source>
@@ -14531,9 +14662,12 @@
         <source>3-month average</source>
         <translation>Moyenne sur 3 mois</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Across %ld bank accounts</source>
-        <translation>Sur %ld comptes bancaires</translation>
+        <translation>
+            <numerusform>Sur %ld compte bancaire</numerusform>
+            <numerusform>Sur %ld comptes bancaires</numerusform>
+        </translation>
     </message>
     <message>
         <source>Add a bank account</source>
@@ -14711,9 +14845,12 @@
         <source>No cost of revenue is booked, so gross margin reads 100%. Mark accounts as cost of revenue in</source>
         <translation>Aucun coût des ventes n’est comptabilisé : la marge brute affiche donc 100 %. Marquez des comptes comme coût des ventes dans</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No full %ld months before to compare</source>
-        <translation>Pas %ld mois complets avant pour comparer</translation>
+        <translation>
+            <numerusform>Pas %ld mois complet avant pour comparer</numerusform>
+            <numerusform>Pas %ld mois complets avant pour comparer</numerusform>
+        </translation>
     </message>
     <message>
         <source>No operating costs in %@ or %@.</source>
@@ -15132,10 +15269,6 @@
         <translation>Supprimer l’objectif…</translation>
     </message>
     <message>
-        <source>Due %@ · %ld days late</source>
-        <translation>Échéance %@ · %ld jours de retard</translation>
-    </message>
-    <message>
         <source>Due %@ · a payment term is late</source>
         <translation>Échéance %@ · une échéance est en retard</translation>
     </message>
@@ -15376,10 +15509,6 @@
         <translation>Atteindre un chiffre avant une date</translation>
     </message>
     <message>
-        <source>Reached on %@, %ld days before the deadline. It has stayed there since.</source>
-        <translation>Atteint le %@, %ld jours avant l’échéance. Il s’y est maintenu depuis.</translation>
-    </message>
-    <message>
         <source>Reached on %@. It has stayed there since.</source>
         <translation>Atteint le %@. Il s’y est maintenu depuis.</translation>
     </message>
@@ -15407,9 +15536,12 @@
         <source>See achieved</source>
         <translation>Voir les atteints</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Send %ld reminders</source>
-        <translation>Envoyer %ld relances</translation>
+        <translation>
+            <numerusform>Envoyer %ld relance</numerusform>
+            <numerusform>Envoyer %ld relances</numerusform>
+        </translation>
     </message>
     <message>
         <source>Send a reminder</source>
@@ -15591,21 +15723,30 @@
         <source>%@, today</source>
         <translation>%@, aujourd’hui</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld budgets · %@ a month</source>
-        <translation>%ld budgets · %@ par mois</translation>
+        <translation>
+            <numerusform>%ld budget · %@ par mois</numerusform>
+            <numerusform>%ld budgets · %@ par mois</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld empty lines hidden · Show</source>
-        <translation>%ld lignes vides masquées · Afficher</translation>
+        <translation>
+            <numerusform>%ld ligne vide masquée · Afficher</numerusform>
+            <numerusform>%ld lignes vides masquées · Afficher</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld months dip, by up to %@</source>
         <translation>%ld mois en baisse, jusqu’à %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@</source>
-        <translation>%ld autres comptes de charges n’ont pas de limite : %@</translation>
+        <translation>
+            <numerusform>%ld autre compte de charges n’a pas de limite : %@</numerusform>
+            <numerusform>%ld autres comptes de charges n’ont pas de limite : %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld more expense accounts have no limit: %@ and %ld more</source>
@@ -15619,17 +15760,12 @@
         <source>%ld of %ld on</source>
         <translation>%ld sur %ld activés</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld rates</source>
-        <translation>%ld taux</translation>
-    </message>
-    <message>
-        <source>1 budget · %@ a month</source>
-        <translation>1 budget · %@ par mois</translation>
-    </message>
-    <message>
-        <source>1 empty line hidden · Show</source>
-        <translation>1 ligne vide masquée · Afficher</translation>
+        <translation>
+            <numerusform>%ld taux</numerusform>
+            <numerusform>%ld taux</numerusform>
+        </translation>
     </message>
     <message>
         <source>12-month view</source>
@@ -15751,9 +15887,12 @@
         <source>Covers money that isn’t recurring or due: Other spending and Other money in.</source>
         <translation>Couvre l’argent ni récurrent ni dû : Autres dépenses et Autres entrées.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Create %ld budgets</source>
-        <translation>Créer %ld budgets</translation>
+        <translation>
+            <numerusform>Créer %ld budget</numerusform>
+            <numerusform>Créer %ld budgets</numerusform>
+        </translation>
     </message>
     <message>
         <source>Create 1 budget</source>
@@ -16495,9 +16634,12 @@
         <source>Branded, ready to share</source>
         <translation>À vos couleurs, prêt à partager</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>CSV · %ld rows</source>
-        <translation>CSV · %ld lignes</translation>
+        <translation>
+            <numerusform>CSV · %ld ligne</numerusform>
+            <numerusform>CSV · %ld lignes</numerusform>
+        </translation>
     </message>
     <message>
         <source>CSV · every account shown</source>
@@ -17187,17 +17329,26 @@
         <source>%@-for-1 split</source>
         <translation>Division %@ pour 1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days old</source>
-        <translation>vieux de %ld jours</translation>
+        <translation>
+            <numerusform>vieux de %ld jour</numerusform>
+            <numerusform>vieux de %ld jours</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld holdings are sold out, so the list hides them.</source>
-        <translation>%ld placements sont entièrement vendus, la liste les masque donc.</translation>
+        <translation>
+            <numerusform>%ld placement est entièrement vendu, la liste le masque donc.</numerusform>
+            <numerusform>%ld placements sont entièrement vendus, la liste les masque donc.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld holdings have no trades yet, so the list hides them.</source>
-        <translation>%ld placements n’ont encore aucune opération, la liste les masque donc.</translation>
+        <translation>
+            <numerusform>%ld placement n’a encore aucune opération, la liste le masque donc.</numerusform>
+            <numerusform>%ld placements n’ont encore aucune opération, la liste les masque donc.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld months</source>
@@ -17206,14 +17357,6 @@
     <message>
         <source>%ld sold out and %ld with no trades yet, so the list hides them.</source>
         <translation>%ld entièrement vendus et %ld sans opération, la liste les masque donc.</translation>
-    </message>
-    <message>
-        <source>1 holding has no trades yet, so the list hides it.</source>
-        <translation>1 placement n’a encore aucune opération, la liste le masque donc.</translation>
-    </message>
-    <message>
-        <source>1 holding is sold out, so the list hides it.</source>
-        <translation>1 placement est entièrement vendu, la liste le masque donc.</translation>
     </message>
     <message>
         <source>1-for-%@ reverse split</source>
@@ -17379,9 +17522,12 @@
         <source>Last price</source>
         <translation>Dernier prix</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>List · %ld holdings</source>
-        <translation>Liste · %ld placements</translation>
+        <translation>
+            <numerusform>Liste · %ld placement</numerusform>
+            <numerusform>Liste · %ld placements</numerusform>
+        </translation>
     </message>
     <message>
         <source>List · 1 holding</source>
@@ -17443,9 +17589,12 @@
         <source>Other income</source>
         <translation>Autres revenus</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Price %ld days old</source>
-        <translation>Prix vieux de %ld jours</translation>
+        <translation>
+            <numerusform>Prix vieux de %ld jour</numerusform>
+            <numerusform>Prix vieux de %ld jours</numerusform>
+        </translation>
     </message>
     <message>
         <source>Principal</source>
@@ -17531,9 +17680,12 @@
         <source>The gap between the lines is your gain.</source>
         <translation>L’écart entre les lignes est votre plus-value.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
-        <translation>Le prix date de %ld jours (%@). La fin de mois réévalue %@ avec lui : mettez-le d’abord à jour.</translation>
+        <translation>
+            <numerusform>Le prix date de %ld jour (%@). La fin de mois réévalue %@ avec lui : mettez-le d’abord à jour.</numerusform>
+            <numerusform>Le prix date de %ld jours (%@). La fin de mois réévalue %@ avec lui : mettez-le d’abord à jour.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Their gains and income for %@ stay in the totals above.</source>
@@ -17943,9 +18095,12 @@
         <source>Group (optional)</source>
         <translation>Groupe (facultatif)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Locked: it has %ld trades</source>
-        <translation>Verrouillé : %ld opérations</translation>
+        <translation>
+            <numerusform>Verrouillé : %ld opération</numerusform>
+            <numerusform>Verrouillé : %ld opérations</numerusform>
+        </translation>
     </message>
     <message>
         <source>Locked: it has 1 trade</source>
@@ -18015,9 +18170,12 @@
         <source>Prices dated</source>
         <translation>Prix datés du</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Save %ld prices</source>
-        <translation>Enregistrer %ld prix</translation>
+        <translation>
+            <numerusform>Enregistrer %ld prix</numerusform>
+            <numerusform>Enregistrer %ld prix</numerusform>
+        </translation>
     </message>
     <message>
         <source>Save 1 price</source>
@@ -18103,17 +18261,16 @@
         <source>Rename “%@”…</source>
         <translation>Renommer « %@ »…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
-        <translation>Le renomme sur les %ld placements. Vous pouvez l’annuler dans Activité.</translation>
+        <translation>
+            <numerusform>Le renomme sur son placement. Vous pouvez l’annuler dans Activité.</numerusform>
+            <numerusform>Le renomme sur les %ld placements. Vous pouvez l’annuler dans Activité.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Renames it on its holding. You can undo it in Activity.</source>
         <translation>Le renomme sur son placement. Vous pouvez l’annuler dans Activité.</translation>
-    </message>
-    <message>
-        <source>“%@” is already used by %ld holdings: the two become one.</source>
-        <translation>« %@ » est déjà utilisé par %ld placements : les deux n’en font plus qu’un.</translation>
     </message>
     <message>
         <source>“%@” is already used by 1 holding: the two become one.</source>
@@ -18212,10 +18369,6 @@
         <translation>prochaine %@</translation>
     </message>
     <message>
-        <source>%ld invoice</source>
-        <translation>%ld facture</translation>
-    </message>
-    <message>
         <source>A brand of %@. Only what you fill in here prints; the tax ID can come from Business.</source>
         <translation>Une marque de %@. Seul ce que vous remplissez ici est imprimé ; le numéro fiscal peut venir d’Entreprise.</translation>
     </message>
@@ -18287,9 +18440,12 @@
         <source>It has no invoices yet.</source>
         <translation>Elle n’a encore aucune facture.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld invoices move to %@ and keep their numbers. You can undo this in Activity.</source>
-        <translation>Ses %ld factures passent à %@ et gardent leurs numéros. Vous pouvez annuler cela dans Activité.</translation>
+        <translation>
+            <numerusform>Sa facture passe à %2$@ et garde son numéro. Vous pouvez annuler cela dans Activité.</numerusform>
+            <numerusform>Ses %ld factures passent à %@ et gardent leurs numéros. Vous pouvez annuler cela dans Activité.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its invoice moves to %@ and keeps its number. You can undo this in Activity.</source>
@@ -18387,9 +18543,12 @@
         <source>%@ · skipped</source>
         <translation>%@ · ignorée</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld columns</source>
-        <translation>%ld colonnes</translation>
+        <translation>
+            <numerusform>%ld colonne</numerusform>
+            <numerusform>%ld colonnes</numerusform>
+        </translation>
     </message>
     <message>
         <source>A CSV from your broker or exchange. Tell Kelvo what each column means once; it remembers for files that look the same.</source>
@@ -18423,9 +18582,12 @@
         <source>First row</source>
         <translation>Première ligne</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Import %ld trades</source>
-        <translation>Importer %ld opérations</translation>
+        <translation>
+            <numerusform>Importer %ld opération</numerusform>
+            <numerusform>Importer %ld opérations</numerusform>
+        </translation>
     </message>
     <message>
         <source>Import 1 trade</source>
@@ -18483,9 +18645,12 @@
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above.</source>
         <translation>Les lignes d’un symbole que vous détenez déjà rejoignent ce placement ; un nouveau symbole devient un nouveau placement du type ci-dessus.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. %ld rows aren’t trades (totals or notes) and are left out.</source>
-        <translation>Les lignes d’un symbole que vous détenez déjà rejoignent ce placement ; un nouveau symbole devient un nouveau placement du type ci-dessus. %ld lignes ne sont pas des opérations (totaux ou notes) et sont laissées de côté.</translation>
+        <translation>
+            <numerusform>Les lignes d’un symbole que vous détenez déjà rejoignent ce placement ; un nouveau symbole devient un nouveau placement du type ci-dessus. %ld ligne n’est pas une opération (total ou note) et est laissée de côté.</numerusform>
+            <numerusform>Les lignes d’un symbole que vous détenez déjà rejoignent ce placement ; un nouveau symbole devient un nouveau placement du type ci-dessus. %ld lignes ne sont pas des opérations (totaux ou notes) et sont laissées de côté.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. 1 row isn’t a trade (a total or a note) and is left out.</source>
@@ -19811,22 +19976,6 @@
         <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
         <translation>%@ est votre seul compte bancaire : il ne peut donc pas être supprimé, archivé ni changé de type. Ajoutez d’abord un autre compte bancaire.</translation>
     </message>
-    <message>
-        <source>Offset account</source>
-        <translation>Compte de contrepartie</translation>
-    </message>
-    <message>
-        <source>%ld pt</source>
-        <translation>%ld pt</translation>
-    </message>
-    <message>
-        <source>Check the base URL. It usually ends in %@, and Kelvo adds the rest.</source>
-        <translation>Vérifiez l’URL de base. Elle se termine en général par %@, et Kelvo ajoute le reste.</translation>
-    </message>
-    <message>
-        <source>Kelvo adds %@ and %@ to it.</source>
-        <translation>Kelvo y ajoute %@ et %@.</translation>
-    </message>
     <message numerus="yes">
         <source>%2$@ price is %1$ld days old</source>
         <translation>
@@ -19882,6 +20031,22 @@
             <numerusform>« %2$@ » est déjà utilisé par %1$ld placement : les deux n’en font plus qu’un.</numerusform>
             <numerusform>« %2$@ » est déjà utilisé par %1$ld placements : les deux n’en font plus qu’un.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Offset account</source>
+        <translation>Compte de contrepartie</translation>
+    </message>
+    <message>
+        <source>%ld pt</source>
+        <translation>%ld pt</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in %@, and Kelvo adds the rest.</source>
+        <translation>Vérifiez l’URL de base. Elle se termine en général par %@, et Kelvo ajoute le reste.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds %@ and %@ to it.</source>
+        <translation>Kelvo y ajoute %@ et %@.</translation>
     </message>
 </context>
 </TS>

@@ -311,13 +311,11 @@
         <source>Review</source>
         <translation>Tinjau</translation>
     </message>
-    <message>
-        <source>1 account</source>
-        <translation>1 akun</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld accounts</source>
-        <translation>%ld akun</translation>
+        <translation>
+            <numerusform>%ld akun</numerusform>
+        </translation>
     </message>
     <message>
         <source>Opening balances · %@</source>
@@ -327,21 +325,17 @@
         <source>Opening balances</source>
         <translation>Saldo awal</translation>
     </message>
-    <message>
-        <source>1 contact</source>
-        <translation>1 kontak</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld contacts</source>
-        <translation>%ld kontak</translation>
+        <translation>
+            <numerusform>%ld kontak</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 tax code</source>
-        <translation>1 kode pajak</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld tax codes</source>
-        <translation>%ld kode pajak</translation>
+        <translation>
+            <numerusform>%ld kode pajak</numerusform>
+        </translation>
     </message>
     <message>
         <source>Business profile</source>
@@ -479,13 +473,11 @@
         <source>Settings</source>
         <translation>Pengaturan</translation>
     </message>
-    <message>
-        <source>1 exchange rate</source>
-        <translation>1 kurs</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld exchange rates</source>
-        <translation>%ld kurs</translation>
+        <translation>
+            <numerusform>%ld kurs</numerusform>
+        </translation>
     </message>
     <message>
         <source>Couldn’t approve the change</source>
@@ -1271,13 +1263,17 @@
         <source>Starter chart</source>
         <translation>Bagan akun awal</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Starts with %ld accounts and no tax codes. Change any of them later in Chart of accounts.</source>
-        <translation>Dimulai dengan %ld akun dan tanpa kode pajak. Ubah kapan saja nanti di Bagan akun.</translation>
+        <translation>
+            <numerusform>Dimulai dengan %ld akun dan tanpa kode pajak. Ubah kapan saja nanti di Bagan akun.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Starts with %ld accounts and the tax codes %@. Change any of them later.</source>
-        <translation>Dimulai dengan %ld akun dan kode pajak %@. Ubah kapan saja nanti.</translation>
+        <translation>
+            <numerusform>Dimulai dengan %ld akun dan kode pajak %@. Ubah kapan saja nanti.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Switch workspace</source>
@@ -1703,33 +1699,43 @@
         <source>%@, so it stays.</source>
         <translation>%@, jadi tetap ada.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld accounts match “%@” in their name, code or group.</source>
-        <translation>%ld akun cocok dengan “%@” pada nama, kode, atau grupnya.</translation>
+        <translation>
+            <numerusform>%ld akun cocok dengan “%@” pada nama, kode, atau grupnya.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld archived hidden</source>
         <translation>%ld diarsipkan disembunyikan</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld characters</source>
-        <translation>%ld karakter</translation>
+        <translation>
+            <numerusform>%ld karakter</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries</source>
-        <translation>%ld entri</translation>
+        <translation>
+            <numerusform>%ld entri</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries use it, so the kind stays %@.</source>
-        <translation>%ld entri menggunakannya, jadi jenisnya tetap %@.</translation>
+        <translation>
+            <numerusform>%ld entri menggunakannya, jadi jenisnya tetap %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
         <translation>%ld entri menggunakan akun ini (saldo %@), jadi tidak dapat dihapus. Untuk berhenti memakainya, arsipkan dari menu … di panel: riwayatnya tetap ada di laporan Anda.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld groups</source>
-        <translation>%ld grup</translation>
+        <translation>
+            <numerusform>%ld grup</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld shown</source>
@@ -1740,24 +1746,8 @@
         <translation>+ %ld diarsipkan</translation>
     </message>
     <message>
-        <source>1 account matches “%@” in its name, code or group.</source>
-        <translation>1 akun cocok dengan “%@” pada nama, kode, atau grupnya.</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 entri</translation>
-    </message>
-    <message>
-        <source>1 entry uses it, so the kind stays %@.</source>
-        <translation>1 entri menggunakannya, jadi jenisnya tetap %@.</translation>
-    </message>
-    <message>
         <source>1 entry uses this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
         <translation>1 entri menggunakan akun ini (saldo %@), jadi tidak dapat dihapus. Untuk berhenti memakainya, arsipkan dari menu … di panel: riwayatnya tetap ada di laporan Anda.</translation>
-    </message>
-    <message>
-        <source>1 group</source>
-        <translation>1 grup</translation>
     </message>
     <message>
         <source>6150</source>
@@ -1991,9 +1981,11 @@
         <source>It leaves lists and pickers, and nothing new can post to it. Its history stays in the books and every report, and Restore brings it back.</source>
         <translation>Akun hilang dari daftar dan pemilih, dan tidak ada yang baru dapat diposting. Riwayatnya tetap ada di pembukuan dan setiap laporan, dan Pulihkan mengembalikannya.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld accounts stay and move out of the group. Nothing in the books changes.</source>
-        <translation>%ld akunnya tetap ada dan keluar dari grup. Tidak ada yang berubah di pembukuan.</translation>
+        <translation>
+            <numerusform>%ld akunnya tetap ada dan keluar dari grup. Tidak ada yang berubah di pembukuan.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its %ld entries and %@ still count in %@ and every report.</source>
@@ -2279,13 +2271,11 @@
         <source>%@ goes away and its accounts keep their codes, names and history. Nothing in the books changes.</source>
         <translation>%@ dihapus dan akun-akunnya tetap memiliki kode, nama, dan riwayatnya. Tidak ada yang berubah di pembukuan.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld accounts in %@</source>
-        <translation>%ld akun di %@</translation>
-    </message>
-    <message>
-        <source>1 account in %@</source>
-        <translation>1 akun di %@</translation>
+        <translation>
+            <numerusform>%ld akun di %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>Choose a group</source>
@@ -2323,9 +2313,11 @@
         <source>Only groups in %@ are listed.</source>
         <translation>Hanya grup di %@ yang ditampilkan.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Renames it on all %ld accounts.</source>
-        <translation>Mengganti namanya di semua %ld akun.</translation>
+        <translation>
+            <numerusform>Mengganti namanya di semua %ld akun.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Renames it on its account.</source>
@@ -2339,13 +2331,11 @@
         <source>Draft</source>
         <translation>Draf</translation>
     </message>
-    <message>
-        <source>1 page</source>
-        <translation>1 halaman</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld pages</source>
-        <translation>%ld halaman</translation>
+        <translation>
+            <numerusform>%ld halaman</numerusform>
+        </translation>
     </message>
     <message>
         <source>Full invoice</source>
@@ -3227,9 +3217,11 @@
         <source>Decline</source>
         <translation>Tolak</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Decline %ld changes?</source>
-        <translation>Tolak %ld perubahan?</translation>
+        <translation>
+            <numerusform>Tolak %ld perubahan?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Decline all</source>
@@ -3528,10 +3520,6 @@
         <translation>%@ membayar bunga %@</translation>
     </message>
     <message>
-        <source>%@ price is %ld days old</source>
-        <translation>Harga %@ sudah berumur %ld hari</translation>
-    </message>
-    <message>
         <source>%@ price is a month old</source>
         <translation>Harga %@ sudah sebulan</translation>
     </message>
@@ -3543,29 +3531,29 @@
         <source>%@ under %@</source>
         <translation>%@ di bawah %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes by AI apps to look over</source>
-        <translation>%ld perubahan dari aplikasi AI untuk ditinjau</translation>
+        <translation>
+            <numerusform>%ld perubahan dari aplikasi AI untuk ditinjau</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes to approve or decline</source>
-        <translation>%ld perubahan untuk disetujui atau ditolak</translation>
+        <translation>
+            <numerusform>%ld perubahan untuk disetujui atau ditolak</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld holdings at market haven’t been revalued for the month end</source>
-        <translation>%ld aset investasi bernilai pasar belum dinilai ulang untuk akhir bulan</translation>
+        <translation>
+            <numerusform>%ld aset investasi bernilai pasar belum dinilai ulang untuk akhir bulan</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices overdue</source>
-        <translation>%ld faktur lewat jatuh tempo</translation>
-    </message>
-    <message>
-        <source>1 holding at market hasn’t been revalued for the month end</source>
-        <translation>1 aset investasi bernilai pasar belum dinilai ulang untuk akhir bulan</translation>
-    </message>
-    <message>
-        <source>1 invoice overdue</source>
-        <translation>1 faktur lewat jatuh tempo</translation>
+        <translation>
+            <numerusform>%ld faktur lewat jatuh tempo</numerusform>
+        </translation>
     </message>
     <message>
         <source>All clear. Nothing needs you right now.</source>
@@ -3687,9 +3675,11 @@
         <source>Revalue</source>
         <translation>Nilai ulang</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Revalue %ld holdings at %@ market prices?</source>
-        <translation>Nilai ulang %ld aset investasi dengan harga pasar %@?</translation>
+        <translation>
+            <numerusform>Nilai ulang %ld aset investasi dengan harga pasar %@?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Revalue 1 holding at %@ market prices?</source>
@@ -3747,13 +3737,17 @@
         <source>%@ only holds voided entries. They stay visible, crossed out, and don’t count in totals or balances.</source>
         <translation>%@ hanya berisi entri yang dibatalkan. Entri itu tetap terlihat, dicoret, dan tidak dihitung dalam total atau saldo.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries match “%@”.</source>
-        <translation>%ld entri cocok dengan “%@”.</translation>
+        <translation>
+            <numerusform>%ld entri cocok dengan “%@”.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld lines</source>
-        <translation>%ld baris</translation>
+        <translation>
+            <numerusform>%ld baris</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld accounts match · %ld hidden</source>
@@ -3767,29 +3761,17 @@
         <source>%ld of %ld lines match “%@”</source>
         <translation>%ld dari %ld baris cocok dengan “%@”</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld voided</source>
-        <translation>%ld dibatalkan</translation>
+        <translation>
+            <numerusform>%ld dibatalkan</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld voided entries</source>
-        <translation>%ld entri dibatalkan</translation>
-    </message>
-    <message>
-        <source>1 entry matches “%@”.</source>
-        <translation>1 entri cocok dengan “%@”.</translation>
-    </message>
-    <message>
-        <source>1 line</source>
-        <translation>1 baris</translation>
-    </message>
-    <message>
-        <source>1 voided</source>
-        <translation>1 dibatalkan</translation>
-    </message>
-    <message>
-        <source>1 voided entry</source>
-        <translation>1 entri dibatalkan</translation>
+        <translation>
+            <numerusform>%ld entri dibatalkan</numerusform>
+        </translation>
     </message>
     <message>
         <source>A search looks through all dates</source>
@@ -4059,9 +4041,11 @@
         <source>Searching all dates</source>
         <translation>Mencari di semua tanggal</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Show %ld more lines</source>
-        <translation>Tampilkan %ld baris lagi</translation>
+        <translation>
+            <numerusform>Tampilkan %ld baris lagi</numerusform>
+        </translation>
     </message>
     <message>
         <source>Show 1 more line</source>
@@ -4223,97 +4207,85 @@
         <source>%@ was already paid, so they owe you a refund.</source>
         <translation>%@ sudah dibayar, jadi mereka berutang pengembalian dana kepada Anda.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills</source>
-        <translation>%ld tagihan</translation>
+        <translation>
+            <numerusform>%ld tagihan</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld d</source>
         <translation>%ld h</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days</source>
-        <translation>%ld hari</translation>
+        <translation>
+            <numerusform>%ld hari</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days before</source>
-        <translation>%ld hari sebelumnya</translation>
+        <translation>
+            <numerusform>%ld hari sebelumnya</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days late</source>
-        <translation>terlambat %ld hari</translation>
+        <translation>
+            <numerusform>terlambat %ld hari</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days left</source>
-        <translation>sisa %ld hari</translation>
+        <translation>
+            <numerusform>sisa %ld hari</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days to pay once issued</source>
-        <translation>%ld hari untuk membayar setelah diterbitkan</translation>
+        <translation>
+            <numerusform>%ld hari untuk membayar setelah diterbitkan</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld drafts</source>
-        <translation>%ld draf</translation>
+        <translation>
+            <numerusform>%ld draf</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices</source>
-        <translation>%ld faktur</translation>
+        <translation>
+            <numerusform>%ld faktur</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld open</source>
         <translation>%ld terbuka</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld pages · not saved yet</source>
-        <translation>%ld halaman · belum disimpan</translation>
+        <translation>
+            <numerusform>%ld halaman · belum disimpan</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld paid</source>
-        <translation>%ld lunas</translation>
+        <translation>
+            <numerusform>%ld lunas</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld quotes</source>
-        <translation>%ld penawaran</translation>
+        <translation>
+            <numerusform>%ld penawaran</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld terms</source>
-        <translation>%ld termin</translation>
-    </message>
-    <message>
-        <source>1 bill</source>
-        <translation>1 tagihan</translation>
-    </message>
-    <message>
-        <source>1 day late</source>
-        <translation>terlambat 1 hari</translation>
-    </message>
-    <message>
-        <source>1 day left</source>
-        <translation>sisa 1 hari</translation>
-    </message>
-    <message>
-        <source>1 draft</source>
-        <translation>1 draf</translation>
-    </message>
-    <message>
-        <source>1 invoice</source>
-        <translation>1 faktur</translation>
-    </message>
-    <message>
-        <source>1 page · not saved yet</source>
-        <translation>1 halaman · belum disimpan</translation>
-    </message>
-    <message>
-        <source>1 paid</source>
-        <translation>1 lunas</translation>
-    </message>
-    <message>
-        <source>1 quote</source>
-        <translation>1 penawaran</translation>
-    </message>
-    <message>
-        <source>1 term</source>
-        <translation>1 termin</translation>
+        <translation>
+            <numerusform>%ld termin</numerusform>
+        </translation>
     </message>
     <message>
         <source>10% or 500</source>
@@ -4559,9 +4531,11 @@
         <source>Delete quote…</source>
         <translation>Hapus penawaran…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Draft · %ld days to pay once issued</source>
-        <translation>Draf · %ld hari untuk membayar setelah terbit</translation>
+        <translation>
+            <numerusform>Draf · %ld hari untuk membayar setelah terbit</numerusform>
+        </translation>
     </message>
     <message>
         <source>Draft · due %@ once entered</source>
@@ -4651,21 +4625,29 @@
         <source>Every</source>
         <translation>Setiap</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld days</source>
-        <translation>Setiap %ld hari</translation>
+        <translation>
+            <numerusform>Setiap %ld hari</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld months</source>
-        <translation>Setiap %ld bulan</translation>
+        <translation>
+            <numerusform>Setiap %ld bulan</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld weeks</source>
-        <translation>Setiap %ld minggu</translation>
+        <translation>
+            <numerusform>Setiap %ld minggu</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld years</source>
-        <translation>Setiap %ld tahun</translation>
+        <translation>
+            <numerusform>Setiap %ld tahun</numerusform>
+        </translation>
     </message>
     <message>
         <source>Every 2 weeks</source>
@@ -4719,9 +4701,11 @@
         <source>If you’ve already paid, thank you, and please ignore this note.</source>
         <translation>Jika Anda sudah membayar, terima kasih, dan abaikan pesan ini.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>In %ld days</source>
-        <translation>Dalam %ld hari</translation>
+        <translation>
+            <numerusform>Dalam %ld hari</numerusform>
+        </translation>
     </message>
     <message>
         <source>Into account</source>
@@ -5359,17 +5343,21 @@
         <source>e.g. Hours not delivered in October</source>
         <translation>mis. Jam yang tidak diberikan di bulan Oktober</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>expired %ld days ago</source>
-        <translation>kedaluwarsa %ld hari lalu</translation>
+        <translation>
+            <numerusform>kedaluwarsa %ld hari lalu</numerusform>
+        </translation>
     </message>
     <message>
         <source>from your rates of %@</source>
         <translation>dari kurs Anda per %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in %ld days</source>
-        <translation>dalam %ld hari</translation>
+        <translation>
+            <numerusform>dalam %ld hari</numerusform>
+        </translation>
     </message>
     <message>
         <source>in 1 day</source>
@@ -5435,9 +5423,11 @@
         <source>unit</source>
         <translation>satuan</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>valid %ld more days</source>
-        <translation>berlaku %ld hari lagi</translation>
+        <translation>
+            <numerusform>berlaku %ld hari lagi</numerusform>
+        </translation>
     </message>
     <message>
         <source>valid 1 more day</source>
@@ -5515,17 +5505,17 @@
         <source>%ld bytes</source>
         <translation>%ld byte</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes</source>
-        <translation>%ld perubahan</translation>
+        <translation>
+            <numerusform>%ld perubahan</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld earlier changes in Activity</source>
-        <translation>%ld perubahan sebelumnya di Aktivitas</translation>
-    </message>
-    <message>
-        <source>1 change</source>
-        <translation>1 perubahan</translation>
+        <translation>
+            <numerusform>%ld perubahan sebelumnya di Aktivitas</numerusform>
+        </translation>
     </message>
     <message>
         <source>A draft. It isn’t in your books until you post it.</source>
@@ -6067,13 +6057,17 @@
         <source>%@%% of weekly limit</source>
         <translation>%@%% dari batas mingguan</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld messages</source>
-        <translation>%ld pesan</translation>
+        <translation>
+            <numerusform>%ld pesan</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld models</source>
-        <translation>%ld model</translation>
+        <translation>
+            <numerusform>%ld model</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld chosen</source>
@@ -6291,9 +6285,11 @@
         <source>Connected</source>
         <translation>Terhubung</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Connected · %ld models found</source>
-        <translation>Terhubung · %ld model ditemukan</translation>
+        <translation>
+            <numerusform>Terhubung · %ld model ditemukan</numerusform>
+        </translation>
     </message>
     <message>
         <source>Connected, but no list of models</source>
@@ -6427,9 +6423,11 @@
         <source>For providers that want something after the address, like Azure’s api-version.</source>
         <translation>Untuk penyedia yang meminta sesuatu setelah alamat, seperti api-version milik Azure.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Found %ld models at %@.</source>
-        <translation>Ditemukan %ld model di %@.</translation>
+        <translation>
+            <numerusform>Ditemukan %ld model di %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
@@ -6527,9 +6525,11 @@
         <source>Kept in this computer’s keyring.</source>
         <translation>Disimpan di keyring komputer ini.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Key works · tools work · %ld models found</source>
-        <translation>Kunci berfungsi · alat berfungsi · %ld model ditemukan</translation>
+        <translation>
+            <numerusform>Kunci berfungsi · alat berfungsi · %ld model ditemukan</numerusform>
+        </translation>
     </message>
     <message>
         <source>Key works, but the model can’t use tools</source>
@@ -6939,9 +6939,11 @@
         <source>https://api.example.com/v1</source>
         <translation>https://api.example.com/v1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in %ld chats</source>
-        <translation>dalam %ld obrolan</translation>
+        <translation>
+            <numerusform>dalam %ld obrolan</numerusform>
+        </translation>
     </message>
     <message>
         <source>not found</source>
@@ -6991,49 +6993,67 @@
         <source>%ld bills, entered (post to the books)</source>
         <translation>%ld tagihan, dicatat (masuk pembukuan)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld d ago</source>
-        <translation>%ld h lalu</translation>
+        <translation>
+            <numerusform>%ld h lalu</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld dates</source>
-        <translation>%ld tanggal</translation>
+        <translation>
+            <numerusform>%ld tanggal</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days to pay</source>
-        <translation>%ld hari untuk membayar</translation>
+        <translation>
+            <numerusform>%ld hari untuk membayar</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld draft bills</source>
-        <translation>%ld draf tagihan</translation>
+        <translation>
+            <numerusform>%ld draf tagihan</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld draft entries</source>
-        <translation>%ld draf jurnal</translation>
+        <translation>
+            <numerusform>%ld draf jurnal</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld draft entries to confirm</source>
-        <translation>%ld draf jurnal untuk dikonfirmasi</translation>
+        <translation>
+            <numerusform>%ld draf jurnal untuk dikonfirmasi</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld draft entries to confirm in Transactions</source>
         <translation>%ld draf jurnal untuk dikonfirmasi di Transaksi</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld draft invoices</source>
-        <translation>%ld draf faktur</translation>
+        <translation>
+            <numerusform>%ld draf faktur</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld draft invoices or bills</source>
         <translation>%ld draf faktur atau tagihan</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
-        <translation>%ld draf yang dibuatnya menunggu Anda. Draf belum masuk pembukuan sampai Anda mengonfirmasinya.</translation>
+        <translation>
+            <numerusform>%ld draf yang dibuatnya menunggu Anda. Draf belum masuk pembukuan sampai Anda mengonfirmasinya.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld drafts to confirm</source>
-        <translation>%ld draf untuk dikonfirmasi</translation>
+        <translation>
+            <numerusform>%ld draf untuk dikonfirmasi</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld due</source>
@@ -7043,17 +7063,21 @@
         <source>%ld ended</source>
         <translation>%ld berakhir</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries recorded</source>
-        <translation>%ld jurnal dicatat</translation>
+        <translation>
+            <numerusform>%ld jurnal dicatat</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld entries recorded now</source>
         <translation>%ld jurnal dicatat sekarang</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries, recorded</source>
-        <translation>%ld jurnal, dicatat</translation>
+        <translation>
+            <numerusform>%ld jurnal, dicatat</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld invoices issued</source>
@@ -7063,17 +7087,21 @@
         <source>%ld invoices, issued (post to the books)</source>
         <translation>%ld faktur, diterbitkan (masuk pembukuan)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld items</source>
-        <translation>%ld item</translation>
+        <translation>
+            <numerusform>%ld item</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld items post now, as they are set to record them.</source>
         <translation>%ld item dibukukan sekarang, karena diatur untuk langsung dicatat.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld left</source>
-        <translation>%ld tersisa</translation>
+        <translation>
+            <numerusform>%ld tersisa</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld</source>
@@ -7096,10 +7124,6 @@
         <translation>1 tagihan dicatat</translation>
     </message>
     <message>
-        <source>1 draft entry to confirm</source>
-        <translation>1 draf jurnal untuk dikonfirmasi</translation>
-    </message>
-    <message>
         <source>1 draft entry to confirm in Transactions</source>
         <translation>1 draf jurnal untuk dikonfirmasi di Transaksi</translation>
     </message>
@@ -7108,32 +7132,12 @@
         <translation>1 draf faktur atau tagihan</translation>
     </message>
     <message>
-        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
-        <translation>1 draf yang dibuatnya menunggu Anda. Draf belum masuk pembukuan sampai Anda mengonfirmasinya.</translation>
-    </message>
-    <message>
-        <source>1 draft to confirm</source>
-        <translation>1 draf untuk dikonfirmasi</translation>
-    </message>
-    <message>
-        <source>1 entry recorded</source>
-        <translation>1 jurnal dicatat</translation>
-    </message>
-    <message>
         <source>1 entry recorded now</source>
         <translation>1 jurnal dicatat sekarang</translation>
     </message>
     <message>
-        <source>1 entry, recorded</source>
-        <translation>1 jurnal, dicatat</translation>
-    </message>
-    <message>
         <source>1 invoice issued</source>
         <translation>1 faktur diterbitkan</translation>
-    </message>
-    <message>
-        <source>1 item</source>
-        <translation>1 item</translation>
     </message>
     <message>
         <source>A reminder makes nothing.</source>
@@ -7163,9 +7167,11 @@
         <source>After</source>
         <translation>Setelah</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>After %ld times</source>
-        <translation>Setelah %ld kali</translation>
+        <translation>
+            <numerusform>Setelah %ld kali</numerusform>
+        </translation>
     </message>
     <message>
         <source>All [recurring tab]</source>
@@ -7383,21 +7389,29 @@
         <source>Entry</source>
         <translation>Jurnal</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld months on the %@</source>
-        <translation>Setiap %ld bulan pada tanggal %@</translation>
+        <translation>
+            <numerusform>Setiap %ld bulan pada tanggal %@</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld weeks on %@</source>
-        <translation>Setiap %ld minggu pada %@</translation>
+        <translation>
+            <numerusform>Setiap %ld minggu pada %@</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld weeks, %@</source>
-        <translation>Setiap %ld minggu, %@</translation>
+        <translation>
+            <numerusform>Setiap %ld minggu, %@</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld years on %@</source>
-        <translation>Setiap %ld tahun pada %@</translation>
+        <translation>
+            <numerusform>Setiap %ld tahun pada %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>Every item is paused or has ended.</source>
@@ -7899,9 +7913,11 @@
         <source>how often (1 to 366)</source>
         <translation>seberapa sering (1 sampai 366)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in %ld d</source>
-        <translation>dalam %ld h</translation>
+        <translation>
+            <numerusform>dalam %ld h</numerusform>
+        </translation>
     </message>
     <message>
         <source>in no total</source>
@@ -8107,21 +8123,21 @@
         <source>%@: none</source>
         <translation>%@: tidak ada</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld months</source>
-        <translation>%ld bulan</translation>
+        <translation>
+            <numerusform>%ld bulan</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld quarters</source>
-        <translation>%ld kuartal</translation>
+        <translation>
+            <numerusform>%ld kuartal</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 month</source>
         <translation>1 bulan</translation>
-    </message>
-    <message>
-        <source>1 quarter</source>
-        <translation>1 kuartal</translation>
     </message>
     <message>
         <source>A % is left blank when the base is zero or the result changes sign.</source>
@@ -8671,25 +8687,25 @@
         <source>%@ · overdue</source>
         <translation>%@ · terlambat</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld items · all booked</source>
-        <translation>%ld item · semua dibukukan</translation>
+        <translation>
+            <numerusform>%ld item · semua dibukukan</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld overdue · %@</source>
         <translation>%ld terlambat · %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld recurring items due</source>
-        <translation>%ld item berulang jatuh tempo</translation>
+        <translation>
+            <numerusform>%ld item berulang jatuh tempo</numerusform>
+        </translation>
     </message>
     <message>
         <source>+%lld more</source>
         <translation>+%lld lagi</translation>
-    </message>
-    <message>
-        <source>1 recurring item due</source>
-        <translation>1 item berulang jatuh tempo</translation>
     </message>
     <message>
         <source>Back to today</source>
@@ -8727,13 +8743,17 @@
         <source>Confirm</source>
         <translation>Konfirmasi</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Create %ld drafts</source>
-        <translation>Buat %ld draf</translation>
+        <translation>
+            <numerusform>Buat %ld draf</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Create %ld drafts for recurring items due by today?</source>
-        <translation>Buat %ld draf untuk item berulang yang jatuh tempo hingga hari ini?</translation>
+        <translation>
+            <numerusform>Buat %ld draf untuk item berulang yang jatuh tempo hingga hari ini?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Create drafts…</source>
@@ -8931,9 +8951,11 @@
         <source>%@ issued</source>
         <translation>%@ diterbitkan</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld drafts are dated on or before then. They can’t be posted after closing.</source>
-        <translation>%ld draf bertanggal pada atau sebelum hari itu. Draf tersebut tidak bisa diposting setelah penutupan.</translation>
+        <translation>
+            <numerusform>%ld draf bertanggal pada atau sebelum hari itu. Draf tersebut tidak bisa diposting setelah penutupan.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld contacts</source>
@@ -8943,17 +8965,11 @@
         <source>%ld overdue</source>
         <translation>%ld jatuh tempo</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld prices are older than %@</source>
-        <translation>%ld harga lebih lama dari %@</translation>
-    </message>
-    <message>
-        <source>1 draft is dated on or before then. It can’t be posted after closing.</source>
-        <translation>1 draf bertanggal pada atau sebelum hari itu. Draf itu tidak bisa diposting setelah penutupan.</translation>
-    </message>
-    <message>
-        <source>1 price is older than %@</source>
-        <translation>1 harga lebih lama dari %@</translation>
+        <translation>
+            <numerusform>%ld harga lebih lama dari %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>1–30 days</source>
@@ -9591,17 +9607,15 @@
         <source>%@%% margin</source>
         <translation>margin %@%%</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld holdings</source>
-        <translation>%ld kepemilikan</translation>
+        <translation>
+            <numerusform>%ld kepemilikan</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld done</source>
         <translation>%ld dari %ld selesai</translation>
-    </message>
-    <message>
-        <source>1 holding</source>
-        <translation>1 kepemilikan</translation>
     </message>
     <message>
         <source>ARR</source>
@@ -9659,9 +9673,11 @@
         <source>Fixed amount</source>
         <translation>Jumlah tetap</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>From %ld recurring items</source>
-        <translation>Dari %ld item berulang</translation>
+        <translation>
+            <numerusform>Dari %ld item berulang</numerusform>
+        </translation>
     </message>
     <message>
         <source>Growth needs 2 years of books</source>
@@ -9875,29 +9891,29 @@
         <source>%@ · %@ · %@ (%@) went to %@ without a return, so it paid the oldest open return on that account: %@ · %@.</source>
         <translation>%@ · %@ · %@ (%@) masuk ke %@ tanpa SPT, jadi membayar SPT terbuka tertua di akun itu: %@ · %@.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld codes</source>
-        <translation>%ld kode</translation>
+        <translation>
+            <numerusform>%ld kode</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days before it was due</source>
-        <translation>%ld hari sebelum jatuh tempo</translation>
+        <translation>
+            <numerusform>%ld hari sebelum jatuh tempo</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld periods had nothing to pay.</source>
-        <translation>%ld periode tidak ada yang harus dibayar.</translation>
+        <translation>
+            <numerusform>%ld periode tidak ada yang harus dibayar.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld returns · </source>
-        <translation>%ld SPT · </translation>
-    </message>
-    <message>
-        <source>1 day before it was due</source>
-        <translation>1 hari sebelum jatuh tempo</translation>
-    </message>
-    <message>
-        <source>1 return · </source>
-        <translation>1 SPT · </translation>
+        <translation>
+            <numerusform>%ld SPT · </numerusform>
+        </translation>
     </message>
     <message>
         <source>A period with nothing charged or reclaimed shows here once it ends.</source>
@@ -9975,9 +9991,11 @@
         <source>Covered · %@ paid is more than the %@ estimate</source>
         <translation>Tercukupi · %@ yang dibayar melebihi perkiraan %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Due in %ld days</source>
-        <translation>Jatuh tempo dalam %ld hari</translation>
+        <translation>
+            <numerusform>Jatuh tempo dalam %ld hari</numerusform>
+        </translation>
     </message>
     <message>
         <source>Due in 1 day</source>
@@ -10543,29 +10561,33 @@
         <source>%@’s monthly limit reached</source>
         <translation>Batas bulanan %@ tercapai</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld d late</source>
-        <translation>telat %ld hr</translation>
+        <translation>
+            <numerusform>telat %ld hr</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld failed</source>
-        <translation>%ld gagal</translation>
+        <translation>
+            <numerusform>%ld gagal</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more entries posted in this reply</source>
-        <translation>%ld entri lain diposting dalam balasan ini</translation>
+        <translation>
+            <numerusform>%ld entri lain diposting dalam balasan ini</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld shown · oldest first</source>
         <translation>%ld dari %ld ditampilkan · terlama dulu</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>+%ld more lines</source>
-        <translation>+%ld baris lagi</translation>
-    </message>
-    <message>
-        <source>1 failed</source>
-        <translation>1 gagal</translation>
+        <translation>
+            <numerusform>+%ld baris lagi</numerusform>
+        </translation>
     </message>
     <message>
         <source>Acts within Settings → AI agents · undo in Activity</source>
@@ -10875,9 +10897,11 @@
         <source>Jump to latest · writing</source>
         <translation>Lompat ke terbaru · sedang menulis</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Kept %ld days on this computer · change in Settings</source>
-        <translation>Disimpan %ld hari di komputer ini · ubah di Pengaturan</translation>
+        <translation>
+            <numerusform>Disimpan %ld hari di komputer ini · ubah di Pengaturan</numerusform>
+        </translation>
     </message>
     <message>
         <source>Kept on this computer until you clear them</source>
@@ -11255,9 +11279,11 @@
         <source>Use</source>
         <translation>Gunakan</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Used %ld tools</source>
-        <translation>Memakai %ld alat</translation>
+        <translation>
+            <numerusform>Memakai %ld alat</numerusform>
+        </translation>
     </message>
     <message>
         <source>Used 1 tool</source>
@@ -11555,13 +11581,17 @@
         <source>%ld ready</source>
         <translation>%ld siap</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld rows</source>
-        <translation>%ld baris</translation>
+        <translation>
+            <numerusform>%ld baris</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld rows have no readable date or amount and will be skipped: %@</source>
-        <translation>%ld baris tidak punya tanggal atau jumlah yang terbaca dan akan dilewati: %@</translation>
+        <translation>
+            <numerusform>%ld baris tidak punya tanggal atau jumlah yang terbaca dan akan dilewati: %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld skipped · already in your books</source>
@@ -11571,25 +11601,15 @@
         <source>%ld skipped · in a closed period</source>
         <translation>%ld dilewati · dalam periode yang ditutup</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld transactions added to %@</source>
-        <translation>%ld transaksi ditambahkan ke %@</translation>
+        <translation>
+            <numerusform>%ld transaksi ditambahkan ke %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 entry uses this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
         <translation>1 entri memakai akun ini (saldo %@), jadi akun ini tidak bisa dihapus. Arsipkan saja: riwayatnya tetap ada di laporan Anda.</translation>
-    </message>
-    <message>
-        <source>1 row</source>
-        <translation>1 baris</translation>
-    </message>
-    <message>
-        <source>1 row has no readable date or amount and will be skipped: %@</source>
-        <translation>1 baris tidak punya tanggal atau jumlah yang terbaca dan akan dilewati: %@</translation>
-    </message>
-    <message>
-        <source>1 transaction added to %@</source>
-        <translation>1 transaksi ditambahkan ke %@</translation>
     </message>
     <message>
         <source>1030</source>
@@ -11799,9 +11819,11 @@
         <source>Hidden from pickers and from Banking; kept in reports.</source>
         <translation>Disembunyikan dari pemilih dan dari Perbankan; tetap ada di laporan.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Import %ld transactions</source>
-        <translation>Impor %ld transaksi</translation>
+        <translation>
+            <numerusform>Impor %ld transaksi</numerusform>
+        </translation>
     </message>
     <message>
         <source>Import 1 transaction</source>
@@ -11863,9 +11885,11 @@
         <source>Last import %@</source>
         <translation>Impor terakhir %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Like %ld past entries</source>
-        <translation>Seperti %ld entri sebelumnya</translation>
+        <translation>
+            <numerusform>Seperti %ld entri sebelumnya</numerusform>
+        </translation>
     </message>
     <message>
         <source>Like 1 past entry</source>
@@ -11979,9 +12003,11 @@
         <source>Removing a currency it still holds isn’t possible (%@).</source>
         <translation>Mata uang yang masih disimpan tidak bisa dihapus (%@).</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Review %ld rows</source>
-        <translation>Tinjau %ld baris</translation>
+        <translation>
+            <numerusform>Tinjau %ld baris</numerusform>
+        </translation>
     </message>
     <message>
         <source>Review 1 row</source>
@@ -12043,9 +12069,11 @@
         <source>These choices</source>
         <translation>Pilihan ini</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These choices read 0 of %ld rows</source>
-        <translation>Pilihan ini membaca 0 dari %ld baris</translation>
+        <translation>
+            <numerusform>Pilihan ini membaca 0 dari %ld baris</numerusform>
+        </translation>
     </message>
     <message>
         <source>They can be imported again; the rows already added are recognised.</source>
@@ -12100,10 +12128,6 @@
         <translation>Selisih kurs belum terealisasi · %@</translation>
     </message>
     <message>
-        <source>Use %@ · reads %ld rows</source>
-        <translation>Gunakan %@ · membaca %ld baris</translation>
-    </message>
-    <message>
         <source>Used with this contact before</source>
         <translation>Pernah dipakai dengan kontak ini</translation>
     </message>
@@ -12126,10 +12150,6 @@
     <message>
         <source>Without a %@ rate for %@, %@ is left out of Cash and can’t be revalued.</source>
         <translation>Tanpa kurs per %@ untuk %@, %@ tidak dihitung dalam Kas dan tidak bisa direvaluasi.</translation>
-    </message>
-    <message>
-        <source>Your saved choices for %@ read 0 of %ld rows</source>
-        <translation>Pilihan tersimpan Anda untuk %@ membaca 0 dari %ld baris</translation>
     </message>
     <message>
         <source>at %@ rates</source>
@@ -12207,17 +12227,11 @@
         <source>%@ is reconciled · no transactions · closing balance %@</source>
         <translation>%@ sudah direkonsiliasi · tanpa transaksi · saldo akhir %@</translation>
     </message>
-    <message>
-        <source>%@ ticked %ld entries against the statement</source>
-        <translation>%@ mencentang %ld entri sesuai rekening koran</translation>
-    </message>
-    <message>
-        <source>%@ ticked %ld entries that match %@</source>
-        <translation>%@ mencentang %ld entri yang cocok dengan %@</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries in the books</source>
-        <translation>%ld entri di pembukuan</translation>
+        <translation>
+            <numerusform>%ld entri di pembukuan</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld entries are on this statement.</source>
@@ -12227,41 +12241,29 @@
         <source>%ld of %ld ticked</source>
         <translation>%ld dari %ld dicentang</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld statement lines have no entry</source>
-        <translation>%ld baris rekening koran tidak punya entri</translation>
+        <translation>
+            <numerusform>%ld baris rekening koran tidak punya entri</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
         <translation>%ld baris rekening koran tidak punya entri (%@). Semuanya ada di ringkasan, siap ditambahkan.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld statements</source>
-        <translation>%ld rekening koran</translation>
+        <translation>
+            <numerusform>%ld rekening koran</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld ticked</source>
         <translation>%ld dicentang</translation>
     </message>
     <message>
-        <source>1 entry in the books</source>
-        <translation>1 entri di pembukuan</translation>
-    </message>
-    <message>
-        <source>1 left</source>
-        <translation>sisa 1</translation>
-    </message>
-    <message>
-        <source>1 statement</source>
-        <translation>1 rekening koran</translation>
-    </message>
-    <message>
         <source>1 statement line (%@ · %@ · %@) looks like %@ on %@. The summary offers to tick it.</source>
         <translation>1 baris rekening koran (%@ · %@ · %@) mirip %@ pada %@. Ringkasan menawarkan untuk mencentangnya.</translation>
-    </message>
-    <message>
-        <source>1 statement line has no entry</source>
-        <translation>1 baris rekening koran tidak punya entri</translation>
     </message>
     <message>
         <source>1 statement line has no entry. It’s in the summary, ready to add.</source>
@@ -12455,9 +12457,11 @@
         <source>Nothing on this statement goes that way.</source>
         <translation>Tidak ada di rekening koran ini yang mengarah ke sana.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
-        <translation>Belum ada yang dicentang: %ld entri bertanggal dalam periode, tetapi tidak satu pun ditandai ada di rekening koran.</translation>
+        <translation>
+            <numerusform>Belum ada yang dicentang: %ld entri bertanggal dalam periode, tetapi tidak satu pun ditandai ada di rekening koran.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Nothing to tick on this statement</source>
@@ -12563,9 +12567,11 @@
         <source>Show summary</source>
         <translation>Tampilkan ringkasan</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Split · %ld accounts</source>
-        <translation>Terbagi · %ld akun</translation>
+        <translation>
+            <numerusform>Terbagi · %ld akun</numerusform>
+        </translation>
     </message>
     <message>
         <source>Start ticking</source>
@@ -12807,9 +12813,11 @@
         <source>What the statement says</source>
         <translation>Yang tertulis di rekening koran</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes by AI apps are waiting for you to look over. They’re already in your books; undo any you don’t want.</source>
-        <translation>%ld perubahan dari aplikasi AI menunggu Anda periksa. Semuanya sudah ada di pembukuan Anda; urungkan yang tidak Anda inginkan.</translation>
+        <translation>
+            <numerusform>%ld perubahan dari aplikasi AI menunggu Anda periksa. Semuanya sudah ada di pembukuan Anda; urungkan yang tidak Anda inginkan.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of these records changed again since. Undoing would also remove those later changes.</source>
@@ -13131,9 +13139,11 @@
         <source>in the chat</source>
         <translation>di chat</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in the chat · %ld changes</source>
-        <translation>di chat · %ld perubahan</translation>
+        <translation>
+            <numerusform>di chat · %ld perubahan</numerusform>
+        </translation>
     </message>
     <message>
         <source>this record</source>
@@ -13151,13 +13161,11 @@
         <source>%@ is already used by another series. Pick another prefix so numbers never clash.</source>
         <translation>%@ sudah dipakai seri lain. Pilih prefiks lain agar nomor tidak pernah bentrok.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld documents</source>
-        <translation>%ld dokumen</translation>
-    </message>
-    <message>
-        <source>1 document</source>
-        <translation>1 dokumen</translation>
+        <translation>
+            <numerusform>%ld dokumen</numerusform>
+        </translation>
     </message>
     <message>
         <source>A rate entered for a date replaces any rate for that currency on the same day. Removing a rate doesn’t change entries already recorded with it.</source>
@@ -13347,9 +13355,11 @@
         <source>Prefix</source>
         <translation>Prefiks</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld minutes</source>
-        <translation>%ld menit</translation>
+        <translation>
+            <numerusform>%ld menit</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 hour</source>
@@ -13450,10 +13460,6 @@
     <message>
         <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
         <translation>Buku, cadangan, dan ekspor Anda terenkripsi di disk setiap kali komputer ini mati atau terkunci.</translation>
-    </message>
-    <message>
-        <source>1 day</source>
-        <translation>1 hari</translation>
     </message>
     <message>
         <source>A setup to review or changes to approve, when Kelvo isn’t in front</source>
@@ -13915,9 +13921,11 @@
         <source>%@, books start %@</source>
         <translation>%@, pembukuan mulai %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld accounts · optional review: rename, add or archive any to match your business.</source>
-        <translation>%ld akun · tinjauan opsional: ganti nama, tambah, atau arsipkan sesuai usaha Anda.</translation>
+        <translation>
+            <numerusform>%ld akun · tinjauan opsional: ganti nama, tambah, atau arsipkan sesuai usaha Anda.</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 · It reads</source>
@@ -14055,9 +14063,11 @@
         <source>Every transaction since the business began is in the books.</source>
         <translation>Setiap transaksi sejak usaha dimulai ada di pembukuan.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every transaction since the business began is in the books: %ld entries from %@.</source>
-        <translation>Setiap transaksi sejak usaha dimulai ada di pembukuan: %ld entri sejak %@.</translation>
+        <translation>
+            <numerusform>Setiap transaksi sejak usaha dimulai ada di pembukuan: %ld entri sejak %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Excel, PDF, CSV or images · copied to “%@” next to your books</source>
@@ -14215,9 +14225,11 @@
         <source>Read %@ in %@.</source>
         <translation>Baca %@ di %@.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Read the %ld files in %@: %@.</source>
-        <translation>Baca %ld file di %@: %@.</translation>
+        <translation>
+            <numerusform>Baca %ld file di %@: %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Recurring items</source>
@@ -14491,17 +14503,23 @@
         <source>%ld mo</source>
         <translation>%ld bln</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld months of books</source>
-        <translation>%ld bulan pembukuan</translation>
+        <translation>
+            <numerusform>%ld bulan pembukuan</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld recurring items</source>
-        <translation>%ld item berulang</translation>
+        <translation>
+            <numerusform>%ld item berulang</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld smaller changes</source>
-        <translation>%ld perubahan kecil</translation>
+        <translation>
+            <numerusform>%ld perubahan kecil</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld-mo avg</source>
@@ -14510,10 +14528,6 @@
     <message>
         <source>1 month of books</source>
         <translation>1 bulan pembukuan</translation>
-    </message>
-    <message>
-        <source>1 recurring item</source>
-        <translation>1 item berulang</translation>
     </message>
     <message>
         <source>100%</source>
@@ -14531,9 +14545,11 @@
         <source>3-month average</source>
         <translation>Rata-rata 3 bulan</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Across %ld bank accounts</source>
-        <translation>Di %ld rekening bank</translation>
+        <translation>
+            <numerusform>Di %ld rekening bank</numerusform>
+        </translation>
     </message>
     <message>
         <source>Add a bank account</source>
@@ -14711,9 +14727,11 @@
         <source>No cost of revenue is booked, so gross margin reads 100%. Mark accounts as cost of revenue in</source>
         <translation>Tidak ada beban pokok pendapatan yang dicatat, jadi margin kotor 100%. Tandai akun sebagai beban pokok pendapatan di</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No full %ld months before to compare</source>
-        <translation>Belum ada %ld bulan penuh sebelumnya untuk dibandingkan</translation>
+        <translation>
+            <numerusform>Belum ada %ld bulan penuh sebelumnya untuk dibandingkan</numerusform>
+        </translation>
     </message>
     <message>
         <source>No operating costs in %@ or %@.</source>
@@ -15132,10 +15150,6 @@
         <translation>Hapus target…</translation>
     </message>
     <message>
-        <source>Due %@ · %ld days late</source>
-        <translation>Jatuh tempo %@ · terlambat %ld hari</translation>
-    </message>
-    <message>
         <source>Due %@ · a payment term is late</source>
         <translation>Jatuh tempo %@ · satu termin pembayaran terlambat</translation>
     </message>
@@ -15376,10 +15390,6 @@
         <translation>Capai angka pada suatu tanggal</translation>
     </message>
     <message>
-        <source>Reached on %@, %ld days before the deadline. It has stayed there since.</source>
-        <translation>Tercapai pada %@, %ld hari sebelum tenggat. Sejak itu tetap bertahan.</translation>
-    </message>
-    <message>
         <source>Reached on %@. It has stayed there since.</source>
         <translation>Tercapai pada %@. Sejak itu tetap bertahan.</translation>
     </message>
@@ -15407,9 +15417,11 @@
         <source>See achieved</source>
         <translation>Lihat yang tercapai</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Send %ld reminders</source>
-        <translation>Kirim %ld pengingat</translation>
+        <translation>
+            <numerusform>Kirim %ld pengingat</numerusform>
+        </translation>
     </message>
     <message>
         <source>Send a reminder</source>
@@ -15591,21 +15603,27 @@
         <source>%@, today</source>
         <translation>%@, hari ini</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld budgets · %@ a month</source>
-        <translation>%ld anggaran · %@ per bulan</translation>
+        <translation>
+            <numerusform>%ld anggaran · %@ per bulan</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld empty lines hidden · Show</source>
-        <translation>%ld baris kosong disembunyikan · Tampilkan</translation>
+        <translation>
+            <numerusform>%ld baris kosong disembunyikan · Tampilkan</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld months dip, by up to %@</source>
         <translation>%ld bulan turun, hingga %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@</source>
-        <translation>%ld akun beban lain tanpa batas: %@</translation>
+        <translation>
+            <numerusform>%ld akun beban lain tanpa batas: %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld more expense accounts have no limit: %@ and %ld more</source>
@@ -15619,17 +15637,11 @@
         <source>%ld of %ld on</source>
         <translation>%ld dari %ld aktif</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld rates</source>
-        <translation>%ld kurs</translation>
-    </message>
-    <message>
-        <source>1 budget · %@ a month</source>
-        <translation>1 anggaran · %@ per bulan</translation>
-    </message>
-    <message>
-        <source>1 empty line hidden · Show</source>
-        <translation>1 baris kosong disembunyikan · Tampilkan</translation>
+        <translation>
+            <numerusform>%ld kurs</numerusform>
+        </translation>
     </message>
     <message>
         <source>12-month view</source>
@@ -15751,9 +15763,11 @@
         <source>Covers money that isn’t recurring or due: Other spending and Other money in.</source>
         <translation>Mencakup uang yang tidak berulang atau jatuh tempo: Pengeluaran lain dan Uang masuk lain.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Create %ld budgets</source>
-        <translation>Buat %ld anggaran</translation>
+        <translation>
+            <numerusform>Buat %ld anggaran</numerusform>
+        </translation>
     </message>
     <message>
         <source>Create 1 budget</source>
@@ -16495,9 +16509,11 @@
         <source>Branded, ready to share</source>
         <translation>Dengan merek Anda, siap dibagikan</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>CSV · %ld rows</source>
-        <translation>CSV · %ld baris</translation>
+        <translation>
+            <numerusform>CSV · %ld baris</numerusform>
+        </translation>
     </message>
     <message>
         <source>CSV · every account shown</source>
@@ -17187,17 +17203,23 @@
         <source>%@-for-1 split</source>
         <translation>Pemecahan %@ banding 1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days old</source>
-        <translation>%ld hari lalu</translation>
+        <translation>
+            <numerusform>%ld hari lalu</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld holdings are sold out, so the list hides them.</source>
-        <translation>%ld investasi sudah terjual habis, jadi daftar menyembunyikannya.</translation>
+        <translation>
+            <numerusform>%ld investasi sudah terjual habis, jadi daftar menyembunyikannya.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld holdings have no trades yet, so the list hides them.</source>
-        <translation>%ld investasi belum punya transaksi, jadi daftar menyembunyikannya.</translation>
+        <translation>
+            <numerusform>%ld investasi belum punya transaksi, jadi daftar menyembunyikannya.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld months</source>
@@ -17206,14 +17228,6 @@
     <message>
         <source>%ld sold out and %ld with no trades yet, so the list hides them.</source>
         <translation>%ld terjual habis dan %ld belum punya transaksi, jadi daftar menyembunyikannya.</translation>
-    </message>
-    <message>
-        <source>1 holding has no trades yet, so the list hides it.</source>
-        <translation>1 investasi belum punya transaksi, jadi daftar menyembunyikannya.</translation>
-    </message>
-    <message>
-        <source>1 holding is sold out, so the list hides it.</source>
-        <translation>1 investasi sudah terjual habis, jadi daftar menyembunyikannya.</translation>
     </message>
     <message>
         <source>1-for-%@ reverse split</source>
@@ -17379,9 +17393,11 @@
         <source>Last price</source>
         <translation>Harga terakhir</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>List · %ld holdings</source>
-        <translation>Daftar · %ld investasi</translation>
+        <translation>
+            <numerusform>Daftar · %ld investasi</numerusform>
+        </translation>
     </message>
     <message>
         <source>List · 1 holding</source>
@@ -17443,9 +17459,11 @@
         <source>Other income</source>
         <translation>Pendapatan lain</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Price %ld days old</source>
-        <translation>Harga %ld hari lalu</translation>
+        <translation>
+            <numerusform>Harga %ld hari lalu</numerusform>
+        </translation>
     </message>
     <message>
         <source>Principal</source>
@@ -17531,9 +17549,11 @@
         <source>The gap between the lines is your gain.</source>
         <translation>Jarak antara kedua garis adalah keuntungan Anda.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
-        <translation>Harga sudah %ld hari (%@). Akhir bulan menilai ulang %@ dengan harga ini, jadi perbarui dulu.</translation>
+        <translation>
+            <numerusform>Harga sudah %ld hari (%@). Akhir bulan menilai ulang %@ dengan harga ini, jadi perbarui dulu.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Their gains and income for %@ stay in the totals above.</source>
@@ -17943,9 +17963,11 @@
         <source>Group (optional)</source>
         <translation>Grup (opsional)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Locked: it has %ld trades</source>
-        <translation>Terkunci: ada %ld transaksi</translation>
+        <translation>
+            <numerusform>Terkunci: ada %ld transaksi</numerusform>
+        </translation>
     </message>
     <message>
         <source>Locked: it has 1 trade</source>
@@ -18015,9 +18037,11 @@
         <source>Prices dated</source>
         <translation>Harga bertanggal</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Save %ld prices</source>
-        <translation>Simpan %ld harga</translation>
+        <translation>
+            <numerusform>Simpan %ld harga</numerusform>
+        </translation>
     </message>
     <message>
         <source>Save 1 price</source>
@@ -18103,17 +18127,15 @@
         <source>Rename “%@”…</source>
         <translation>Ganti nama “%@”…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
-        <translation>Mengganti namanya pada semua %ld investasi. Anda dapat membatalkannya di Aktivitas.</translation>
+        <translation>
+            <numerusform>Mengganti namanya pada semua %ld investasi. Anda dapat membatalkannya di Aktivitas.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Renames it on its holding. You can undo it in Activity.</source>
         <translation>Mengganti namanya pada investasinya. Anda dapat membatalkannya di Aktivitas.</translation>
-    </message>
-    <message>
-        <source>“%@” is already used by %ld holdings: the two become one.</source>
-        <translation>“%@” sudah dipakai %ld investasi: keduanya menjadi satu.</translation>
     </message>
     <message>
         <source>“%@” is already used by 1 holding: the two become one.</source>
@@ -18212,10 +18234,6 @@
         <translation>berikutnya %@</translation>
     </message>
     <message>
-        <source>%ld invoice</source>
-        <translation>%ld faktur</translation>
-    </message>
-    <message>
         <source>A brand of %@. Only what you fill in here prints; the tax ID can come from Business.</source>
         <translation>Merek dari %@. Hanya yang Anda isi di sini yang dicetak; NPWP bisa diambil dari Bisnis.</translation>
     </message>
@@ -18287,9 +18305,11 @@
         <source>It has no invoices yet.</source>
         <translation>Belum ada faktur.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld invoices move to %@ and keep their numbers. You can undo this in Activity.</source>
-        <translation>%ld fakturnya pindah ke %@ dan tetap memakai nomornya. Anda bisa membatalkannya di Aktivitas.</translation>
+        <translation>
+            <numerusform>%ld fakturnya pindah ke %@ dan tetap memakai nomornya. Anda bisa membatalkannya di Aktivitas.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its invoice moves to %@ and keeps its number. You can undo this in Activity.</source>
@@ -18387,9 +18407,11 @@
         <source>%@ · skipped</source>
         <translation>%@ · dilewati</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld columns</source>
-        <translation>%ld kolom</translation>
+        <translation>
+            <numerusform>%ld kolom</numerusform>
+        </translation>
     </message>
     <message>
         <source>A CSV from your broker or exchange. Tell Kelvo what each column means once; it remembers for files that look the same.</source>
@@ -18423,9 +18445,11 @@
         <source>First row</source>
         <translation>Baris pertama</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Import %ld trades</source>
-        <translation>Impor %ld transaksi</translation>
+        <translation>
+            <numerusform>Impor %ld transaksi</numerusform>
+        </translation>
     </message>
     <message>
         <source>Import 1 trade</source>
@@ -18483,9 +18507,11 @@
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above.</source>
         <translation>Baris dengan simbol yang sudah Anda miliki bergabung ke investasi itu; simbol baru menjadi investasi baru dengan jenis di atas.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. %ld rows aren’t trades (totals or notes) and are left out.</source>
-        <translation>Baris dengan simbol yang sudah Anda miliki bergabung ke investasi itu; simbol baru menjadi investasi baru dengan jenis di atas. %ld baris bukan transaksi (total atau catatan) dan tidak diikutkan.</translation>
+        <translation>
+            <numerusform>Baris dengan simbol yang sudah Anda miliki bergabung ke investasi itu; simbol baru menjadi investasi baru dengan jenis di atas. %ld baris bukan transaksi (total atau catatan) dan tidak diikutkan.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. 1 row isn’t a trade (a total or a note) and is left out.</source>
@@ -19811,22 +19837,6 @@
         <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
         <translation>%@ adalah satu-satunya rekening bank Anda, jadi tidak bisa dihapus, diarsipkan, atau diubah ke jenis lain. Tambahkan dulu rekening bank lain.</translation>
     </message>
-    <message>
-        <source>Offset account</source>
-        <translation>Akun lawan</translation>
-    </message>
-    <message>
-        <source>%ld pt</source>
-        <translation>%ld pt</translation>
-    </message>
-    <message>
-        <source>Check the base URL. It usually ends in %@, and Kelvo adds the rest.</source>
-        <translation>Periksa URL dasar. Biasanya diakhiri %@, dan Kelvo menambahkan sisanya.</translation>
-    </message>
-    <message>
-        <source>Kelvo adds %@ and %@ to it.</source>
-        <translation>Kelvo menambahkan %@ dan %@.</translation>
-    </message>
     <message numerus="yes">
         <source>%2$@ price is %1$ld days old</source>
         <translation>
@@ -19874,6 +19884,22 @@
         <translation>
             <numerusform>“%2$@” sudah dipakai %1$ld investasi: keduanya menjadi satu.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Offset account</source>
+        <translation>Akun lawan</translation>
+    </message>
+    <message>
+        <source>%ld pt</source>
+        <translation>%ld pt</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in %@, and Kelvo adds the rest.</source>
+        <translation>Periksa URL dasar. Biasanya diakhiri %@, dan Kelvo menambahkan sisanya.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds %@ and %@ to it.</source>
+        <translation>Kelvo menambahkan %@ dan %@.</translation>
     </message>
 </context>
 </TS>

@@ -311,13 +311,11 @@
         <source>Review</source>
         <translation>確認</translation>
     </message>
-    <message>
-        <source>1 account</source>
-        <translation>勘定科目 1 件</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld accounts</source>
-        <translation>勘定科目 %ld 件</translation>
+        <translation>
+            <numerusform>勘定科目 %ld 件</numerusform>
+        </translation>
     </message>
     <message>
         <source>Opening balances · %@</source>
@@ -327,21 +325,17 @@
         <source>Opening balances</source>
         <translation>期首残高</translation>
     </message>
-    <message>
-        <source>1 contact</source>
-        <translation>取引先 1 件</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld contacts</source>
-        <translation>取引先 %ld 件</translation>
+        <translation>
+            <numerusform>取引先 %ld 件</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 tax code</source>
-        <translation>税区分 1 件</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld tax codes</source>
-        <translation>税区分 %ld 件</translation>
+        <translation>
+            <numerusform>税区分 %ld 件</numerusform>
+        </translation>
     </message>
     <message>
         <source>Business profile</source>
@@ -479,13 +473,11 @@
         <source>Settings</source>
         <translation>設定</translation>
     </message>
-    <message>
-        <source>1 exchange rate</source>
-        <translation>為替レート 1 件</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld exchange rates</source>
-        <translation>為替レート %ld 件</translation>
+        <translation>
+            <numerusform>為替レート %ld 件</numerusform>
+        </translation>
     </message>
     <message>
         <source>Couldn’t approve the change</source>
@@ -1271,13 +1263,17 @@
         <source>Starter chart</source>
         <translation>初期の勘定科目表</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Starts with %ld accounts and no tax codes. Change any of them later in Chart of accounts.</source>
-        <translation>%ld 個の勘定科目で始まり、税コードはありません。後で「勘定科目表」で変更できます。</translation>
+        <translation>
+            <numerusform>%ld 個の勘定科目で始まり、税コードはありません。後で「勘定科目表」で変更できます。</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Starts with %ld accounts and the tax codes %@. Change any of them later.</source>
-        <translation>%ld 個の勘定科目と税コード %@ で始まります。後で変更できます。</translation>
+        <translation>
+            <numerusform>%ld 個の勘定科目と税コード %@ で始まります。後で変更できます。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Switch workspace</source>
@@ -1703,33 +1699,43 @@
         <source>%@, so it stays.</source>
         <translation>%@ のため、残ります。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld accounts match “%@” in their name, code or group.</source>
-        <translation>%ld 件の勘定が名前・コード・グループで「%@」に一致します。</translation>
+        <translation>
+            <numerusform>%ld 件の勘定が名前・コード・グループで「%@」に一致します。</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld archived hidden</source>
         <translation>アーカイブ済み %ld 件を非表示</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld characters</source>
-        <translation>%ld 文字</translation>
+        <translation>
+            <numerusform>%ld 文字</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries</source>
-        <translation>%ld 件の仕訳</translation>
+        <translation>
+            <numerusform>%ld 件の仕訳</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries use it, so the kind stays %@.</source>
-        <translation>%ld 件の仕訳が使用しているため、種類は %@ のままです。</translation>
+        <translation>
+            <numerusform>%ld 件の仕訳が使用しているため、種類は %@ のままです。</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
         <translation>%ld 件の仕訳がこの勘定を使用しているため（残高 %@）、削除できません。使用をやめるには、パネルの … メニューからアーカイブしてください。履歴はレポートに残ります。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld groups</source>
-        <translation>%ld グループ</translation>
+        <translation>
+            <numerusform>%ld グループ</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld shown</source>
@@ -1740,24 +1746,8 @@
         <translation>+ アーカイブ済み %ld 件</translation>
     </message>
     <message>
-        <source>1 account matches “%@” in its name, code or group.</source>
-        <translation>1 件の勘定が名前・コード・グループで「%@」に一致します。</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 件の仕訳</translation>
-    </message>
-    <message>
-        <source>1 entry uses it, so the kind stays %@.</source>
-        <translation>1 件の仕訳が使用しているため、種類は %@ のままです。</translation>
-    </message>
-    <message>
         <source>1 entry uses this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
         <translation>1 件の仕訳がこの勘定を使用しているため（残高 %@）、削除できません。使用をやめるには、パネルの … メニューからアーカイブしてください。履歴はレポートに残ります。</translation>
-    </message>
-    <message>
-        <source>1 group</source>
-        <translation>1 グループ</translation>
     </message>
     <message>
         <source>6150</source>
@@ -1991,9 +1981,11 @@
         <source>It leaves lists and pickers, and nothing new can post to it. Its history stays in the books and every report, and Restore brings it back.</source>
         <translation>一覧や選択肢から外れ、新しい記帳はできなくなります。履歴は帳簿とすべてのレポートに残り、「復元」で戻せます。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld accounts stay and move out of the group. Nothing in the books changes.</source>
-        <translation>%ld 件の勘定は残り、グループから外れます。帳簿は何も変わりません。</translation>
+        <translation>
+            <numerusform>%ld 件の勘定は残り、グループから外れます。帳簿は何も変わりません。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its %ld entries and %@ still count in %@ and every report.</source>
@@ -2279,13 +2271,11 @@
         <source>%@ goes away and its accounts keep their codes, names and history. Nothing in the books changes.</source>
         <translation>%@ はなくなり、その勘定はコード・名前・履歴をそのまま保ちます。帳簿は何も変わりません。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld accounts in %@</source>
-        <translation>%ld 件の勘定（%@）</translation>
-    </message>
-    <message>
-        <source>1 account in %@</source>
-        <translation>%@ に 1 件の勘定</translation>
+        <translation>
+            <numerusform>%ld 件の勘定（%@）</numerusform>
+        </translation>
     </message>
     <message>
         <source>Choose a group</source>
@@ -2323,9 +2313,11 @@
         <source>Only groups in %@ are listed.</source>
         <translation>%@ のグループのみ表示されます。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Renames it on all %ld accounts.</source>
-        <translation>%ld 件すべての勘定で名前を変更します。</translation>
+        <translation>
+            <numerusform>%ld 件すべての勘定で名前を変更します。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Renames it on its account.</source>
@@ -2339,13 +2331,11 @@
         <source>Draft</source>
         <translation>下書き</translation>
     </message>
-    <message>
-        <source>1 page</source>
-        <translation>1ページ</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld pages</source>
-        <translation>%ldページ</translation>
+        <translation>
+            <numerusform>%ldページ</numerusform>
+        </translation>
     </message>
     <message>
         <source>Full invoice</source>
@@ -3227,9 +3217,11 @@
         <source>Decline</source>
         <translation>却下</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Decline %ld changes?</source>
-        <translation>%ld 件の変更を却下しますか?</translation>
+        <translation>
+            <numerusform>%ld 件の変更を却下しますか?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Decline all</source>
@@ -3528,10 +3520,6 @@
         <translation>%1$@ は %2$@ に利息を支払います</translation>
     </message>
     <message>
-        <source>%@ price is %ld days old</source>
-        <translation>%1$@ の価格は %2$ld 日前のものです</translation>
-    </message>
-    <message>
         <source>%@ price is a month old</source>
         <translation>%@ の価格は1か月前のものです</translation>
     </message>
@@ -3543,29 +3531,29 @@
         <source>%@ under %@</source>
         <translation>%1$@ を %2$@ 未満に</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes by AI apps to look over</source>
-        <translation>確認する AI アプリの変更 %ld 件</translation>
+        <translation>
+            <numerusform>確認する AI アプリの変更 %ld 件</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes to approve or decline</source>
-        <translation>承認または却下する変更 %ld 件</translation>
+        <translation>
+            <numerusform>承認または却下する変更 %ld 件</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld holdings at market haven’t been revalued for the month end</source>
-        <translation>時価評価の保有資産 %ld 件が月末に再評価されていません</translation>
+        <translation>
+            <numerusform>時価評価の保有資産 %ld 件が月末に再評価されていません</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices overdue</source>
-        <translation>期限切れの請求書 %ld 件</translation>
-    </message>
-    <message>
-        <source>1 holding at market hasn’t been revalued for the month end</source>
-        <translation>時価評価の保有資産 1 件が月末に再評価されていません</translation>
-    </message>
-    <message>
-        <source>1 invoice overdue</source>
-        <translation>期限切れの請求書 1 件</translation>
+        <translation>
+            <numerusform>期限切れの請求書 %ld 件</numerusform>
+        </translation>
     </message>
     <message>
         <source>All clear. Nothing needs you right now.</source>
@@ -3687,9 +3675,11 @@
         <source>Revalue</source>
         <translation>再評価</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Revalue %ld holdings at %@ market prices?</source>
-        <translation>%2$@ の時価で保有資産 %1$ld 件を再評価しますか？</translation>
+        <translation>
+            <numerusform>%2$@ の時価で保有資産 %1$ld 件を再評価しますか？</numerusform>
+        </translation>
     </message>
     <message>
         <source>Revalue 1 holding at %@ market prices?</source>
@@ -3747,13 +3737,17 @@
         <source>%@ only holds voided entries. They stay visible, crossed out, and don’t count in totals or balances.</source>
         <translation>%@には無効にした仕訳しかありません。取り消し線付きで表示され、合計にも残高にも含まれません。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries match “%@”.</source>
-        <translation>%ld件の仕訳が「%@」に一致します。</translation>
+        <translation>
+            <numerusform>%ld件の仕訳が「%@」に一致します。</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld lines</source>
-        <translation>%ld行</translation>
+        <translation>
+            <numerusform>%ld行</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld accounts match · %ld hidden</source>
@@ -3767,29 +3761,17 @@
         <source>%ld of %ld lines match “%@”</source>
         <translation>%ld / %ld 行が「%@」に一致</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld voided</source>
-        <translation>無効 %ld件</translation>
+        <translation>
+            <numerusform>無効 %ld件</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld voided entries</source>
-        <translation>無効にした仕訳 %ld件</translation>
-    </message>
-    <message>
-        <source>1 entry matches “%@”.</source>
-        <translation>「%@」に一致する仕訳が1件あります。</translation>
-    </message>
-    <message>
-        <source>1 line</source>
-        <translation>1行</translation>
-    </message>
-    <message>
-        <source>1 voided</source>
-        <translation>無効 1件</translation>
-    </message>
-    <message>
-        <source>1 voided entry</source>
-        <translation>無効にした仕訳 1件</translation>
+        <translation>
+            <numerusform>無効にした仕訳 %ld件</numerusform>
+        </translation>
     </message>
     <message>
         <source>A search looks through all dates</source>
@@ -4059,9 +4041,11 @@
         <source>Searching all dates</source>
         <translation>すべての日付を検索中</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Show %ld more lines</source>
-        <translation>さらに%ld行を表示</translation>
+        <translation>
+            <numerusform>さらに%ld行を表示</numerusform>
+        </translation>
     </message>
     <message>
         <source>Show 1 more line</source>
@@ -4223,97 +4207,85 @@
         <source>%@ was already paid, so they owe you a refund.</source>
         <translation>%@ は支払済みのため、返金を受け取れます。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills</source>
-        <translation>仕入請求書 %ld 件</translation>
+        <translation>
+            <numerusform>仕入請求書 %ld 件</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld d</source>
         <translation>%ld日</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days</source>
-        <translation>%ld日</translation>
+        <translation>
+            <numerusform>%ld日</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days before</source>
-        <translation>%ld日前</translation>
+        <translation>
+            <numerusform>%ld日前</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days late</source>
-        <translation>%ld日遅れ</translation>
+        <translation>
+            <numerusform>%ld日遅れ</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days left</source>
-        <translation>残り%ld日</translation>
+        <translation>
+            <numerusform>残り%ld日</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days to pay once issued</source>
-        <translation>発行後%ld日以内に支払</translation>
+        <translation>
+            <numerusform>発行後%ld日以内に支払</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld drafts</source>
-        <translation>下書き %ld 件</translation>
+        <translation>
+            <numerusform>下書き %ld 件</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices</source>
-        <translation>請求書 %ld 件</translation>
+        <translation>
+            <numerusform>請求書 %ld 件</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld open</source>
         <translation>未決 %ld 件</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld pages · not saved yet</source>
-        <translation>%ld ページ · 未保存</translation>
+        <translation>
+            <numerusform>%ld ページ · 未保存</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld paid</source>
-        <translation>支払済み %ld 件</translation>
+        <translation>
+            <numerusform>支払済み %ld 件</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld quotes</source>
-        <translation>見積書 %ld 件</translation>
+        <translation>
+            <numerusform>見積書 %ld 件</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld terms</source>
-        <translation>%ld 回</translation>
-    </message>
-    <message>
-        <source>1 bill</source>
-        <translation>仕入請求書 1 件</translation>
-    </message>
-    <message>
-        <source>1 day late</source>
-        <translation>1日遅れ</translation>
-    </message>
-    <message>
-        <source>1 day left</source>
-        <translation>残り1日</translation>
-    </message>
-    <message>
-        <source>1 draft</source>
-        <translation>下書き 1 件</translation>
-    </message>
-    <message>
-        <source>1 invoice</source>
-        <translation>請求書 1 件</translation>
-    </message>
-    <message>
-        <source>1 page · not saved yet</source>
-        <translation>1 ページ · 未保存</translation>
-    </message>
-    <message>
-        <source>1 paid</source>
-        <translation>支払済み 1 件</translation>
-    </message>
-    <message>
-        <source>1 quote</source>
-        <translation>見積書 1 件</translation>
-    </message>
-    <message>
-        <source>1 term</source>
-        <translation>1 回</translation>
+        <translation>
+            <numerusform>%ld 回</numerusform>
+        </translation>
     </message>
     <message>
         <source>10% or 500</source>
@@ -4559,9 +4531,11 @@
         <source>Delete quote…</source>
         <translation>見積書を削除…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Draft · %ld days to pay once issued</source>
-        <translation>下書き · 発行後%ld日以内に支払</translation>
+        <translation>
+            <numerusform>下書き · 発行後%ld日以内に支払</numerusform>
+        </translation>
     </message>
     <message>
         <source>Draft · due %@ once entered</source>
@@ -4651,21 +4625,29 @@
         <source>Every</source>
         <translation>間隔</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld days</source>
-        <translation>%ld日ごと</translation>
+        <translation>
+            <numerusform>%ld日ごと</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld months</source>
-        <translation>%ldか月ごと</translation>
+        <translation>
+            <numerusform>%ldか月ごと</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld weeks</source>
-        <translation>%ld週間ごと</translation>
+        <translation>
+            <numerusform>%ld週間ごと</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld years</source>
-        <translation>%ld年ごと</translation>
+        <translation>
+            <numerusform>%ld年ごと</numerusform>
+        </translation>
     </message>
     <message>
         <source>Every 2 weeks</source>
@@ -4719,9 +4701,11 @@
         <source>If you’ve already paid, thank you, and please ignore this note.</source>
         <translation>すでにお支払い済みの場合は、本メールは破棄してください。ありがとうございます。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>In %ld days</source>
-        <translation>%ld日後</translation>
+        <translation>
+            <numerusform>%ld日後</numerusform>
+        </translation>
     </message>
     <message>
         <source>Into account</source>
@@ -5359,17 +5343,21 @@
         <source>e.g. Hours not delivered in October</source>
         <translation>例：10月に提供されなかった時間</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>expired %ld days ago</source>
-        <translation>%ld日前に期限切れ</translation>
+        <translation>
+            <numerusform>%ld日前に期限切れ</numerusform>
+        </translation>
     </message>
     <message>
         <source>from your rates of %@</source>
         <translation>%@ のレート表より</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in %ld days</source>
-        <translation>%ld日後</translation>
+        <translation>
+            <numerusform>%ld日後</numerusform>
+        </translation>
     </message>
     <message>
         <source>in 1 day</source>
@@ -5435,9 +5423,11 @@
         <source>unit</source>
         <translation>単位</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>valid %ld more days</source>
-        <translation>あと%ld日有効</translation>
+        <translation>
+            <numerusform>あと%ld日有効</numerusform>
+        </translation>
     </message>
     <message>
         <source>valid 1 more day</source>
@@ -5515,17 +5505,17 @@
         <source>%ld bytes</source>
         <translation>%ld バイト</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes</source>
-        <translation>%ld 件の変更</translation>
+        <translation>
+            <numerusform>%ld 件の変更</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld earlier changes in Activity</source>
-        <translation>アクティビティにさらに %ld 件の変更</translation>
-    </message>
-    <message>
-        <source>1 change</source>
-        <translation>1 件の変更</translation>
+        <translation>
+            <numerusform>アクティビティにさらに %ld 件の変更</numerusform>
+        </translation>
     </message>
     <message>
         <source>A draft. It isn’t in your books until you post it.</source>
@@ -6067,13 +6057,17 @@
         <source>%@%% of weekly limit</source>
         <translation>週の上限の %@%%</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld messages</source>
-        <translation>%ld 件のメッセージ</translation>
+        <translation>
+            <numerusform>%ld 件のメッセージ</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld models</source>
-        <translation>%ld 個のモデル</translation>
+        <translation>
+            <numerusform>%ld 個のモデル</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld chosen</source>
@@ -6291,9 +6285,11 @@
         <source>Connected</source>
         <translation>接続済み</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Connected · %ld models found</source>
-        <translation>接続済み · %ld 個のモデルが見つかりました</translation>
+        <translation>
+            <numerusform>接続済み · %ld 個のモデルが見つかりました</numerusform>
+        </translation>
     </message>
     <message>
         <source>Connected, but no list of models</source>
@@ -6427,9 +6423,11 @@
         <source>For providers that want something after the address, like Azure’s api-version.</source>
         <translation>Azure の api-version のように、アドレスの後に何かが必要なプロバイダ向けです。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Found %ld models at %@.</source>
-        <translation>%ld 個のモデルが %@ で見つかりました。</translation>
+        <translation>
+            <numerusform>%ld 個のモデルが %@ で見つかりました。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
@@ -6527,9 +6525,11 @@
         <source>Kept in this computer’s keyring.</source>
         <translation>このコンピュータのキーリングに保管されます。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Key works · tools work · %ld models found</source>
-        <translation>キーは有効 · ツールは動作 · %ld 個のモデルが見つかりました</translation>
+        <translation>
+            <numerusform>キーは有効 · ツールは動作 · %ld 個のモデルが見つかりました</numerusform>
+        </translation>
     </message>
     <message>
         <source>Key works, but the model can’t use tools</source>
@@ -6939,9 +6939,11 @@
         <source>https://api.example.com/v1</source>
         <translation>https://api.example.com/v1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in %ld chats</source>
-        <translation>%ld 件のチャットで</translation>
+        <translation>
+            <numerusform>%ld 件のチャットで</numerusform>
+        </translation>
     </message>
     <message>
         <source>not found</source>
@@ -6991,49 +6993,67 @@
         <source>%ld bills, entered (post to the books)</source>
         <translation>請求書（仕入）%ld 件、計上（帳簿に反映）</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld d ago</source>
-        <translation>%ld 日前</translation>
+        <translation>
+            <numerusform>%ld 日前</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld dates</source>
-        <translation>%ld 件の日付</translation>
+        <translation>
+            <numerusform>%ld 件の日付</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days to pay</source>
-        <translation>支払期限 %ld 日</translation>
+        <translation>
+            <numerusform>支払期限 %ld 日</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld draft bills</source>
-        <translation>仕入請求書の下書き %ld 件</translation>
+        <translation>
+            <numerusform>仕入請求書の下書き %ld 件</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld draft entries</source>
-        <translation>仕訳の下書き %ld 件</translation>
+        <translation>
+            <numerusform>仕訳の下書き %ld 件</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld draft entries to confirm</source>
-        <translation>確認待ちの仕訳下書き %ld 件</translation>
+        <translation>
+            <numerusform>確認待ちの仕訳下書き %ld 件</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld draft entries to confirm in Transactions</source>
         <translation>取引で確認待ちの仕訳下書き %ld 件</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld draft invoices</source>
-        <translation>請求書の下書き %ld 件</translation>
+        <translation>
+            <numerusform>請求書の下書き %ld 件</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld draft invoices or bills</source>
         <translation>請求書の下書き %ld 件</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
-        <translation>作成された下書き %ld 件が待っています。確認するまで帳簿には入りません。</translation>
+        <translation>
+            <numerusform>作成された下書き %ld 件が待っています。確認するまで帳簿には入りません。</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld drafts to confirm</source>
-        <translation>確認待ちの下書き %ld 件</translation>
+        <translation>
+            <numerusform>確認待ちの下書き %ld 件</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld due</source>
@@ -7043,17 +7063,21 @@
         <source>%ld ended</source>
         <translation>終了 %ld 件</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries recorded</source>
-        <translation>仕訳 %ld 件を記帳</translation>
+        <translation>
+            <numerusform>仕訳 %ld 件を記帳</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld entries recorded now</source>
         <translation>仕訳 %ld 件を今すぐ記帳</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries, recorded</source>
-        <translation>仕訳 %ld 件、記帳</translation>
+        <translation>
+            <numerusform>仕訳 %ld 件、記帳</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld invoices issued</source>
@@ -7063,17 +7087,21 @@
         <source>%ld invoices, issued (post to the books)</source>
         <translation>請求書 %ld 件、発行（帳簿に反映）</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld items</source>
-        <translation>%ld 件</translation>
+        <translation>
+            <numerusform>%ld 件</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld items post now, as they are set to record them.</source>
         <translation>記帳する設定のため、%ld 件を今すぐ記帳します。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld left</source>
-        <translation>残り %ld</translation>
+        <translation>
+            <numerusform>残り %ld</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld</source>
@@ -7096,10 +7124,6 @@
         <translation>仕入請求書 1 件を計上</translation>
     </message>
     <message>
-        <source>1 draft entry to confirm</source>
-        <translation>確認待ちの仕訳下書き 1 件</translation>
-    </message>
-    <message>
         <source>1 draft entry to confirm in Transactions</source>
         <translation>取引で確認待ちの仕訳下書き 1 件</translation>
     </message>
@@ -7108,32 +7132,12 @@
         <translation>請求書の下書き 1 件</translation>
     </message>
     <message>
-        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
-        <translation>作成された下書き 1 件が待っています。確認するまで帳簿には入りません。</translation>
-    </message>
-    <message>
-        <source>1 draft to confirm</source>
-        <translation>確認待ちの下書き 1 件</translation>
-    </message>
-    <message>
-        <source>1 entry recorded</source>
-        <translation>仕訳 1 件を記帳</translation>
-    </message>
-    <message>
         <source>1 entry recorded now</source>
         <translation>仕訳 1 件を今すぐ記帳</translation>
     </message>
     <message>
-        <source>1 entry, recorded</source>
-        <translation>仕訳 1 件、記帳</translation>
-    </message>
-    <message>
         <source>1 invoice issued</source>
         <translation>請求書 1 件を発行</translation>
-    </message>
-    <message>
-        <source>1 item</source>
-        <translation>1 件</translation>
     </message>
     <message>
         <source>A reminder makes nothing.</source>
@@ -7163,9 +7167,11 @@
         <source>After</source>
         <translation>回数</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>After %ld times</source>
-        <translation>%ld 回後</translation>
+        <translation>
+            <numerusform>%ld 回後</numerusform>
+        </translation>
     </message>
     <message>
         <source>All [recurring tab]</source>
@@ -7383,21 +7389,29 @@
         <source>Entry</source>
         <translation>仕訳</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld months on the %@</source>
-        <translation>%ld か月ごと、%@</translation>
+        <translation>
+            <numerusform>%ld か月ごと、%@</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld weeks on %@</source>
-        <translation>%ld 週ごと、%@</translation>
+        <translation>
+            <numerusform>%ld 週ごと、%@</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld weeks, %@</source>
-        <translation>%ld 週ごと、%@</translation>
+        <translation>
+            <numerusform>%ld 週ごと、%@</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld years on %@</source>
-        <translation>%ld 年ごと、%@</translation>
+        <translation>
+            <numerusform>%ld 年ごと、%@</numerusform>
+        </translation>
     </message>
     <message>
         <source>Every item is paused or has ended.</source>
@@ -7899,9 +7913,11 @@
         <source>how often (1 to 366)</source>
         <translation>頻度（1〜366）</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in %ld d</source>
-        <translation>%ld 日後</translation>
+        <translation>
+            <numerusform>%ld 日後</numerusform>
+        </translation>
     </message>
     <message>
         <source>in no total</source>
@@ -8107,21 +8123,21 @@
         <source>%@: none</source>
         <translation>%@: なし</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld months</source>
-        <translation>%ld か月</translation>
+        <translation>
+            <numerusform>%ld か月</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld quarters</source>
-        <translation>%ld 四半期</translation>
+        <translation>
+            <numerusform>%ld 四半期</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 month</source>
         <translation>1 か月</translation>
-    </message>
-    <message>
-        <source>1 quarter</source>
-        <translation>1 四半期</translation>
     </message>
     <message>
         <source>A % is left blank when the base is zero or the result changes sign.</source>
@@ -8671,25 +8687,25 @@
         <source>%@ · overdue</source>
         <translation>%@ · 期限超過</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld items · all booked</source>
-        <translation>%ld件 · すべて計上済み</translation>
+        <translation>
+            <numerusform>%ld件 · すべて計上済み</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld overdue · %@</source>
         <translation>期限超過 %ld件 · %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld recurring items due</source>
-        <translation>期日の定期項目 %ld件</translation>
+        <translation>
+            <numerusform>期日の定期項目 %ld件</numerusform>
+        </translation>
     </message>
     <message>
         <source>+%lld more</source>
         <translation>ほか %lld件</translation>
-    </message>
-    <message>
-        <source>1 recurring item due</source>
-        <translation>期日の定期項目 1件</translation>
     </message>
     <message>
         <source>Back to today</source>
@@ -8727,13 +8743,17 @@
         <source>Confirm</source>
         <translation>確認</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Create %ld drafts</source>
-        <translation>下書きを %ld件作成</translation>
+        <translation>
+            <numerusform>下書きを %ld件作成</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Create %ld drafts for recurring items due by today?</source>
-        <translation>今日までに期日を迎えた定期項目の下書きを %ld件作成しますか？</translation>
+        <translation>
+            <numerusform>今日までに期日を迎えた定期項目の下書きを %ld件作成しますか？</numerusform>
+        </translation>
     </message>
     <message>
         <source>Create drafts…</source>
@@ -8931,9 +8951,11 @@
         <source>%@ issued</source>
         <translation>%@ を発行</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld drafts are dated on or before then. They can’t be posted after closing.</source>
-        <translation>%ld 件の下書きがその日以前の日付です。締めた後は記帳できません。</translation>
+        <translation>
+            <numerusform>%ld 件の下書きがその日以前の日付です。締めた後は記帳できません。</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld contacts</source>
@@ -8943,17 +8965,11 @@
         <source>%ld overdue</source>
         <translation>%ld 件期限超過</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld prices are older than %@</source>
-        <translation>%ld 件の価格が %@ より古い</translation>
-    </message>
-    <message>
-        <source>1 draft is dated on or before then. It can’t be posted after closing.</source>
-        <translation>1 件の下書きがその日以前の日付です。締めた後は記帳できません。</translation>
-    </message>
-    <message>
-        <source>1 price is older than %@</source>
-        <translation>1 件の価格が %@ より古い</translation>
+        <translation>
+            <numerusform>%ld 件の価格が %@ より古い</numerusform>
+        </translation>
     </message>
     <message>
         <source>1–30 days</source>
@@ -9591,17 +9607,15 @@
         <source>%@%% margin</source>
         <translation>利益率 %@%%</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld holdings</source>
-        <translation>%ld 銘柄</translation>
+        <translation>
+            <numerusform>%ld 銘柄</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld done</source>
         <translation>%ld/%ld 完了</translation>
-    </message>
-    <message>
-        <source>1 holding</source>
-        <translation>1 銘柄</translation>
     </message>
     <message>
         <source>ARR</source>
@@ -9659,9 +9673,11 @@
         <source>Fixed amount</source>
         <translation>固定額</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>From %ld recurring items</source>
-        <translation>%ld 件の定期項目から</translation>
+        <translation>
+            <numerusform>%ld 件の定期項目から</numerusform>
+        </translation>
     </message>
     <message>
         <source>Growth needs 2 years of books</source>
@@ -9875,29 +9891,29 @@
         <source>%@ · %@ · %@ (%@) went to %@ without a return, so it paid the oldest open return on that account: %@ · %@.</source>
         <translation>%1$@ · %2$@ · %3$@（%4$@）は申告なしで %5$@ に入ったため、その勘定で最も古い未決の申告に充てられました: %6$@ · %7$@。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld codes</source>
-        <translation>%ld 件のコード</translation>
+        <translation>
+            <numerusform>%ld 件のコード</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days before it was due</source>
-        <translation>期限の %ld 日前</translation>
+        <translation>
+            <numerusform>期限の %ld 日前</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld periods had nothing to pay.</source>
-        <translation>%ld 期間は支払額がありませんでした。</translation>
+        <translation>
+            <numerusform>%ld 期間は支払額がありませんでした。</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld returns · </source>
-        <translation>%ld 件の申告 · </translation>
-    </message>
-    <message>
-        <source>1 day before it was due</source>
-        <translation>期限の 1 日前</translation>
-    </message>
-    <message>
-        <source>1 return · </source>
-        <translation>1 件の申告 · </translation>
+        <translation>
+            <numerusform>%ld 件の申告 · </numerusform>
+        </translation>
     </message>
     <message>
         <source>A period with nothing charged or reclaimed shows here once it ends.</source>
@@ -9975,9 +9991,11 @@
         <source>Covered · %@ paid is more than the %@ estimate</source>
         <translation>充当済み · 支払額 %1$@ は見積もり %2$@ を上回っています</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Due in %ld days</source>
-        <translation>期限まであと %ld 日</translation>
+        <translation>
+            <numerusform>期限まであと %ld 日</numerusform>
+        </translation>
     </message>
     <message>
         <source>Due in 1 day</source>
@@ -10543,29 +10561,33 @@
         <source>%@’s monthly limit reached</source>
         <translation>%@ の月間上限に達しました</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld d late</source>
-        <translation>%ld 日遅れ</translation>
+        <translation>
+            <numerusform>%ld 日遅れ</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld failed</source>
-        <translation>%ld 件失敗</translation>
+        <translation>
+            <numerusform>%ld 件失敗</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more entries posted in this reply</source>
-        <translation>この返信でさらに %ld 件の仕訳を転記しました</translation>
+        <translation>
+            <numerusform>この返信でさらに %ld 件の仕訳を転記しました</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld shown · oldest first</source>
         <translation>%ld / %ld 件を表示 · 古い順</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>+%ld more lines</source>
-        <translation>+%ld 行</translation>
-    </message>
-    <message>
-        <source>1 failed</source>
-        <translation>1 件失敗</translation>
+        <translation>
+            <numerusform>+%ld 行</numerusform>
+        </translation>
     </message>
     <message>
         <source>Acts within Settings → AI agents · undo in Activity</source>
@@ -10875,9 +10897,11 @@
         <source>Jump to latest · writing</source>
         <translation>最新へ移動 · 書き込み中</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Kept %ld days on this computer · change in Settings</source>
-        <translation>このコンピュータに %ld 日間保存 · 設定で変更</translation>
+        <translation>
+            <numerusform>このコンピュータに %ld 日間保存 · 設定で変更</numerusform>
+        </translation>
     </message>
     <message>
         <source>Kept on this computer until you clear them</source>
@@ -11255,9 +11279,11 @@
         <source>Use</source>
         <translation>使用</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Used %ld tools</source>
-        <translation>%ld 個のツールを使用</translation>
+        <translation>
+            <numerusform>%ld 個のツールを使用</numerusform>
+        </translation>
     </message>
     <message>
         <source>Used 1 tool</source>
@@ -11555,13 +11581,17 @@
         <source>%ld ready</source>
         <translation>%ld 件は準備完了</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld rows</source>
-        <translation>%ld 行</translation>
+        <translation>
+            <numerusform>%ld 行</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld rows have no readable date or amount and will be skipped: %@</source>
-        <translation>%ld 行は読み取れる日付または金額がないため、スキップされます：%@</translation>
+        <translation>
+            <numerusform>%ld 行は読み取れる日付または金額がないため、スキップされます：%@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld skipped · already in your books</source>
@@ -11571,25 +11601,15 @@
         <source>%ld skipped · in a closed period</source>
         <translation>%ld 件をスキップ · 締め済みの期間内</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld transactions added to %@</source>
-        <translation>%2$@ に %1$ld 件の取引を追加しました</translation>
+        <translation>
+            <numerusform>%2$@ に %1$ld 件の取引を追加しました</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 entry uses this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
         <translation>1 件の仕訳がこの勘定を使っているため（残高 %@）、削除できません。代わりにアーカイブしてください。履歴はレポートに残ります。</translation>
-    </message>
-    <message>
-        <source>1 row</source>
-        <translation>1 行</translation>
-    </message>
-    <message>
-        <source>1 row has no readable date or amount and will be skipped: %@</source>
-        <translation>1 行は読み取れる日付または金額がないため、スキップされます：%@</translation>
-    </message>
-    <message>
-        <source>1 transaction added to %@</source>
-        <translation>%@ に 1 件の取引を追加しました</translation>
     </message>
     <message>
         <source>1030</source>
@@ -11799,9 +11819,11 @@
         <source>Hidden from pickers and from Banking; kept in reports.</source>
         <translation>選択肢と銀行画面には表示されず、レポートには残ります。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Import %ld transactions</source>
-        <translation>%ld 件の取引を取り込む</translation>
+        <translation>
+            <numerusform>%ld 件の取引を取り込む</numerusform>
+        </translation>
     </message>
     <message>
         <source>Import 1 transaction</source>
@@ -11863,9 +11885,11 @@
         <source>Last import %@</source>
         <translation>前回の取り込み %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Like %ld past entries</source>
-        <translation>過去の仕訳 %ld 件と同様</translation>
+        <translation>
+            <numerusform>過去の仕訳 %ld 件と同様</numerusform>
+        </translation>
     </message>
     <message>
         <source>Like 1 past entry</source>
@@ -11979,9 +12003,11 @@
         <source>Removing a currency it still holds isn’t possible (%@).</source>
         <translation>まだ保有している通貨は削除できません（%@）。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Review %ld rows</source>
-        <translation>%ld 行を確認</translation>
+        <translation>
+            <numerusform>%ld 行を確認</numerusform>
+        </translation>
     </message>
     <message>
         <source>Review 1 row</source>
@@ -12043,9 +12069,11 @@
         <source>These choices</source>
         <translation>この設定</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These choices read 0 of %ld rows</source>
-        <translation>この設定では %ld 行中 0 行しか読み取れません</translation>
+        <translation>
+            <numerusform>この設定では %ld 行中 0 行しか読み取れません</numerusform>
+        </translation>
     </message>
     <message>
         <source>They can be imported again; the rows already added are recognised.</source>
@@ -12100,10 +12128,6 @@
         <translation>未実現為替差損益 · %@</translation>
     </message>
     <message>
-        <source>Use %@ · reads %ld rows</source>
-        <translation>%@ を使う · %ld 行を読み取れます</translation>
-    </message>
-    <message>
         <source>Used with this contact before</source>
         <translation>この取引先で以前使用</translation>
     </message>
@@ -12126,10 +12150,6 @@
     <message>
         <source>Without a %@ rate for %@, %@ is left out of Cash and can’t be revalued.</source>
         <translation>%@ 時点の %@ のレートがないため、%@ は現金に含まれず、再評価できません。</translation>
-    </message>
-    <message>
-        <source>Your saved choices for %@ read 0 of %ld rows</source>
-        <translation>%@ の保存済みの設定では %ld 行中 0 行しか読み取れません</translation>
     </message>
     <message>
         <source>at %@ rates</source>
@@ -12207,17 +12227,11 @@
         <source>%@ is reconciled · no transactions · closing balance %@</source>
         <translation>%@ は照合済み · 取引なし · 締め残高 %@</translation>
     </message>
-    <message>
-        <source>%@ ticked %ld entries against the statement</source>
-        <translation>%1$@ が明細書と照らして %2$ld 件の仕訳をチェックしました</translation>
-    </message>
-    <message>
-        <source>%@ ticked %ld entries that match %@</source>
-        <translation>%1$@ が %3$@ に一致する %2$ld 件の仕訳をチェックしました</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries in the books</source>
-        <translation>帳簿に %ld 件の仕訳</translation>
+        <translation>
+            <numerusform>帳簿に %ld 件の仕訳</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld entries are on this statement.</source>
@@ -12227,41 +12241,29 @@
         <source>%ld of %ld ticked</source>
         <translation>%2$ld 件中 %1$ld 件チェック済み</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld statement lines have no entry</source>
-        <translation>明細書の %ld 行に仕訳がありません</translation>
+        <translation>
+            <numerusform>明細書の %ld 行に仕訳がありません</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
         <translation>明細書の %ld 行に仕訳がありません（%@）。サマリーから追加できます。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld statements</source>
-        <translation>%ld 件の明細書</translation>
+        <translation>
+            <numerusform>%ld 件の明細書</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld ticked</source>
         <translation>%ld 件チェック済み</translation>
     </message>
     <message>
-        <source>1 entry in the books</source>
-        <translation>帳簿に 1 件の仕訳</translation>
-    </message>
-    <message>
-        <source>1 left</source>
-        <translation>残り 1 件</translation>
-    </message>
-    <message>
-        <source>1 statement</source>
-        <translation>1 件の明細書</translation>
-    </message>
-    <message>
         <source>1 statement line (%@ · %@ · %@) looks like %@ on %@. The summary offers to tick it.</source>
         <translation>明細書の 1 行（%1$@ · %2$@ · %3$@）は %5$@ の %4$@ に似ています。サマリーからチェックできます。</translation>
-    </message>
-    <message>
-        <source>1 statement line has no entry</source>
-        <translation>明細書の 1 行に仕訳がありません</translation>
     </message>
     <message>
         <source>1 statement line has no entry. It’s in the summary, ready to add.</source>
@@ -12455,9 +12457,11 @@
         <source>Nothing on this statement goes that way.</source>
         <translation>この明細書にはその方向の取引はありません。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
-        <translation>チェックなし: 期間内に %ld 件の仕訳がありますが、明細書にあるとして印が付いたものはありません。</translation>
+        <translation>
+            <numerusform>チェックなし: 期間内に %ld 件の仕訳がありますが、明細書にあるとして印が付いたものはありません。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Nothing to tick on this statement</source>
@@ -12563,9 +12567,11 @@
         <source>Show summary</source>
         <translation>サマリーを表示</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Split · %ld accounts</source>
-        <translation>分割 · %ld 勘定</translation>
+        <translation>
+            <numerusform>分割 · %ld 勘定</numerusform>
+        </translation>
     </message>
     <message>
         <source>Start ticking</source>
@@ -12807,9 +12813,11 @@
         <source>What the statement says</source>
         <translation>明細に記載された内容</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes by AI apps are waiting for you to look over. They’re already in your books; undo any you don’t want.</source>
-        <translation>AI アプリによる %ld 件の変更が確認を待っています。すでに帳簿に反映されています。不要なものは取り消してください。</translation>
+        <translation>
+            <numerusform>AI アプリによる %ld 件の変更が確認を待っています。すでに帳簿に反映されています。不要なものは取り消してください。</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of these records changed again since. Undoing would also remove those later changes.</source>
@@ -13131,9 +13139,11 @@
         <source>in the chat</source>
         <translation>チャットで</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in the chat · %ld changes</source>
-        <translation>チャットで · %ld 件の変更</translation>
+        <translation>
+            <numerusform>チャットで · %ld 件の変更</numerusform>
+        </translation>
     </message>
     <message>
         <source>this record</source>
@@ -13151,13 +13161,11 @@
         <source>%@ is already used by another series. Pick another prefix so numbers never clash.</source>
         <translation>%@ は別の番号系列で使われています。番号が重ならないよう、別の接頭辞を選んでください。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld documents</source>
-        <translation>%ld 件の書類</translation>
-    </message>
-    <message>
-        <source>1 document</source>
-        <translation>1 件の書類</translation>
+        <translation>
+            <numerusform>%ld 件の書類</numerusform>
+        </translation>
     </message>
     <message>
         <source>A rate entered for a date replaces any rate for that currency on the same day. Removing a rate doesn’t change entries already recorded with it.</source>
@@ -13347,9 +13355,11 @@
         <source>Prefix</source>
         <translation>接頭辞</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld minutes</source>
-        <translation>%ld 分</translation>
+        <translation>
+            <numerusform>%ld 分</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 hour</source>
@@ -13450,10 +13460,6 @@
     <message>
         <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
         <translation>このコンピュータがオフまたはロック中は、帳簿・バックアップ・書き出しがディスク上で暗号化されます。</translation>
-    </message>
-    <message>
-        <source>1 day</source>
-        <translation>1 日</translation>
     </message>
     <message>
         <source>A setup to review or changes to approve, when Kelvo isn’t in front</source>
@@ -13915,9 +13921,11 @@
         <source>%@, books start %@</source>
         <translation>%@、帳簿開始日 %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld accounts · optional review: rename, add or archive any to match your business.</source>
-        <translation>%ld 件の勘定科目 · 任意の確認: 事業に合わせて名前の変更、追加、アーカイブができます。</translation>
+        <translation>
+            <numerusform>%ld 件の勘定科目 · 任意の確認: 事業に合わせて名前の変更、追加、アーカイブができます。</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 · It reads</source>
@@ -14055,9 +14063,11 @@
         <source>Every transaction since the business began is in the books.</source>
         <translation>事業開始以降のすべての取引が帳簿にあります。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every transaction since the business began is in the books: %ld entries from %@.</source>
-        <translation>事業開始以降のすべての取引が帳簿にあります: %ld 件の仕訳 (%@ から)。</translation>
+        <translation>
+            <numerusform>事業開始以降のすべての取引が帳簿にあります: %ld 件の仕訳 (%@ から)。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Excel, PDF, CSV or images · copied to “%@” next to your books</source>
@@ -14215,9 +14225,11 @@
         <source>Read %@ in %@.</source>
         <translation>%@（%@ 内）を読んでください。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Read the %ld files in %@: %@.</source>
-        <translation>%ld 個のファイル（%@ 内）を読んでください: %@。</translation>
+        <translation>
+            <numerusform>%ld 個のファイル（%@ 内）を読んでください: %@。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Recurring items</source>
@@ -14491,17 +14503,23 @@
         <source>%ld mo</source>
         <translation>%ld か月</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld months of books</source>
-        <translation>帳簿 %ld か月分</translation>
+        <translation>
+            <numerusform>帳簿 %ld か月分</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld recurring items</source>
-        <translation>%ld 件の定期項目</translation>
+        <translation>
+            <numerusform>%ld 件の定期項目</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld smaller changes</source>
-        <translation>ほか %ld 件の小さな変化</translation>
+        <translation>
+            <numerusform>ほか %ld 件の小さな変化</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld-mo avg</source>
@@ -14510,10 +14528,6 @@
     <message>
         <source>1 month of books</source>
         <translation>帳簿 1 か月分</translation>
-    </message>
-    <message>
-        <source>1 recurring item</source>
-        <translation>1 件の定期項目</translation>
     </message>
     <message>
         <source>100%</source>
@@ -14531,9 +14545,11 @@
         <source>3-month average</source>
         <translation>3 か月平均</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Across %ld bank accounts</source>
-        <translation>%ld 件の銀行口座の合計</translation>
+        <translation>
+            <numerusform>%ld 件の銀行口座の合計</numerusform>
+        </translation>
     </message>
     <message>
         <source>Add a bank account</source>
@@ -14711,9 +14727,11 @@
         <source>No cost of revenue is booked, so gross margin reads 100%. Mark accounts as cost of revenue in</source>
         <translation>売上原価が記帳されていないため、粗利益率は 100% になります。売上原価にする勘定は次で設定します：</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No full %ld months before to compare</source>
-        <translation>比較できる前の %ld か月がありません</translation>
+        <translation>
+            <numerusform>比較できる前の %ld か月がありません</numerusform>
+        </translation>
     </message>
     <message>
         <source>No operating costs in %@ or %@.</source>
@@ -15132,10 +15150,6 @@
         <translation>目標を削除…</translation>
     </message>
     <message>
-        <source>Due %@ · %ld days late</source>
-        <translation>期日 %@ · %ld 日遅延</translation>
-    </message>
-    <message>
         <source>Due %@ · a payment term is late</source>
         <translation>期日 %@ · 支払期日を過ぎた分割分があります</translation>
     </message>
@@ -15376,10 +15390,6 @@
         <translation>期日までに数値を達成</translation>
     </message>
     <message>
-        <source>Reached on %@, %ld days before the deadline. It has stayed there since.</source>
-        <translation>%@ に達成しました（期限の %ld 日前）。その後も維持しています。</translation>
-    </message>
-    <message>
         <source>Reached on %@. It has stayed there since.</source>
         <translation>%@ に達成しました。その後も維持しています。</translation>
     </message>
@@ -15407,9 +15417,11 @@
         <source>See achieved</source>
         <translation>達成済みを見る</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Send %ld reminders</source>
-        <translation>督促を %ld 件送る</translation>
+        <translation>
+            <numerusform>督促を %ld 件送る</numerusform>
+        </translation>
     </message>
     <message>
         <source>Send a reminder</source>
@@ -15591,21 +15603,27 @@
         <source>%@, today</source>
         <translation>%@、今日</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld budgets · %@ a month</source>
-        <translation>予算 %ld 件 · 月 %@</translation>
+        <translation>
+            <numerusform>予算 %ld 件 · 月 %@</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld empty lines hidden · Show</source>
-        <translation>空の行 %ld 件を非表示 · 表示</translation>
+        <translation>
+            <numerusform>空の行 %ld 件を非表示 · 表示</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld months dip, by up to %@</source>
         <translation>%ld か月が減少、最大 %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@</source>
-        <translation>上限のない費用勘定があと %ld 件: %@</translation>
+        <translation>
+            <numerusform>上限のない費用勘定があと %ld 件: %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld more expense accounts have no limit: %@ and %ld more</source>
@@ -15619,17 +15637,11 @@
         <source>%ld of %ld on</source>
         <translation>%ld / %ld オン</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld rates</source>
-        <translation>レート %ld 件</translation>
-    </message>
-    <message>
-        <source>1 budget · %@ a month</source>
-        <translation>予算 1 件 · 月 %@</translation>
-    </message>
-    <message>
-        <source>1 empty line hidden · Show</source>
-        <translation>空の行 1 件を非表示 · 表示</translation>
+        <translation>
+            <numerusform>レート %ld 件</numerusform>
+        </translation>
     </message>
     <message>
         <source>12-month view</source>
@@ -15751,9 +15763,11 @@
         <source>Covers money that isn’t recurring or due: Other spending and Other money in.</source>
         <translation>定期でも期日でもないお金が対象です: その他の支出とその他の入金。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Create %ld budgets</source>
-        <translation>予算を %ld 件作成</translation>
+        <translation>
+            <numerusform>予算を %ld 件作成</numerusform>
+        </translation>
     </message>
     <message>
         <source>Create 1 budget</source>
@@ -16495,9 +16509,11 @@
         <source>Branded, ready to share</source>
         <translation>ブランド入りで、そのまま共有できます</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>CSV · %ld rows</source>
-        <translation>CSV · %ld行</translation>
+        <translation>
+            <numerusform>CSV · %ld行</numerusform>
+        </translation>
     </message>
     <message>
         <source>CSV · every account shown</source>
@@ -17187,17 +17203,23 @@
         <source>%@-for-1 split</source>
         <translation>%@対1の株式分割</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days old</source>
-        <translation>%ld 日前</translation>
+        <translation>
+            <numerusform>%ld 日前</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld holdings are sold out, so the list hides them.</source>
-        <translation>%ld 件の保有はすべて売却済みのため、一覧には表示されません。</translation>
+        <translation>
+            <numerusform>%ld 件の保有はすべて売却済みのため、一覧には表示されません。</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld holdings have no trades yet, so the list hides them.</source>
-        <translation>%ld 件の保有にはまだ取引がないため、一覧には表示されません。</translation>
+        <translation>
+            <numerusform>%ld 件の保有にはまだ取引がないため、一覧には表示されません。</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld months</source>
@@ -17206,14 +17228,6 @@
     <message>
         <source>%ld sold out and %ld with no trades yet, so the list hides them.</source>
         <translation>売却済み %ld 件と取引なし %ld 件は一覧に表示されません。</translation>
-    </message>
-    <message>
-        <source>1 holding has no trades yet, so the list hides it.</source>
-        <translation>1 件の保有にはまだ取引がないため、一覧には表示されません。</translation>
-    </message>
-    <message>
-        <source>1 holding is sold out, so the list hides it.</source>
-        <translation>1 件の保有は売却済みのため、一覧には表示されません。</translation>
     </message>
     <message>
         <source>1-for-%@ reverse split</source>
@@ -17379,9 +17393,11 @@
         <source>Last price</source>
         <translation>直近の価格</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>List · %ld holdings</source>
-        <translation>一覧 · %ld 件</translation>
+        <translation>
+            <numerusform>一覧 · %ld 件</numerusform>
+        </translation>
     </message>
     <message>
         <source>List · 1 holding</source>
@@ -17443,9 +17459,11 @@
         <source>Other income</source>
         <translation>その他の収益</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Price %ld days old</source>
-        <translation>価格は %ld 日前</translation>
+        <translation>
+            <numerusform>価格は %ld 日前</numerusform>
+        </translation>
     </message>
     <message>
         <source>Principal</source>
@@ -17531,9 +17549,11 @@
         <source>The gap between the lines is your gain.</source>
         <translation>線と線の差が利益です。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
-        <translation>価格は %ld 日前（%@）のものです。月末にこの価格で %@ を再評価するので、先に更新してください。</translation>
+        <translation>
+            <numerusform>価格は %ld 日前（%@）のものです。月末にこの価格で %@ を再評価するので、先に更新してください。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Their gains and income for %@ stay in the totals above.</source>
@@ -17943,9 +17963,11 @@
         <source>Group (optional)</source>
         <translation>グループ（任意）</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Locked: it has %ld trades</source>
-        <translation>ロック中: 取引が %ld 件あります</translation>
+        <translation>
+            <numerusform>ロック中: 取引が %ld 件あります</numerusform>
+        </translation>
     </message>
     <message>
         <source>Locked: it has 1 trade</source>
@@ -18015,9 +18037,11 @@
         <source>Prices dated</source>
         <translation>価格の日付</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Save %ld prices</source>
-        <translation>%ld 件の価格を保存</translation>
+        <translation>
+            <numerusform>%ld 件の価格を保存</numerusform>
+        </translation>
     </message>
     <message>
         <source>Save 1 price</source>
@@ -18103,17 +18127,15 @@
         <source>Rename “%@”…</source>
         <translation>「%@」の名前を変更…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
-        <translation>%ld 件すべての保有で名前を変更します。アクティビティで元に戻せます。</translation>
+        <translation>
+            <numerusform>%ld 件すべての保有で名前を変更します。アクティビティで元に戻せます。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Renames it on its holding. You can undo it in Activity.</source>
         <translation>その保有で名前を変更します。アクティビティで元に戻せます。</translation>
-    </message>
-    <message>
-        <source>“%@” is already used by %ld holdings: the two become one.</source>
-        <translation>「%@」はすでに %ld 件の保有で使われています。2 つは 1 つになります。</translation>
     </message>
     <message>
         <source>“%@” is already used by 1 holding: the two become one.</source>
@@ -18212,10 +18234,6 @@
         <translation>次は %@</translation>
     </message>
     <message>
-        <source>%ld invoice</source>
-        <translation>請求書 %ld 件</translation>
-    </message>
-    <message>
         <source>A brand of %@. Only what you fill in here prints; the tax ID can come from Business.</source>
         <translation>%@ のブランドです。ここに入力したものだけが印刷されます。税番号は「事業者」から使えます。</translation>
     </message>
@@ -18287,9 +18305,11 @@
         <source>It has no invoices yet.</source>
         <translation>まだ請求書はありません。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld invoices move to %@ and keep their numbers. You can undo this in Activity.</source>
-        <translation>請求書 %ld 件は %@ に移り、番号はそのままです。「アクティビティ」で元に戻せます。</translation>
+        <translation>
+            <numerusform>請求書 %ld 件は %@ に移り、番号はそのままです。「アクティビティ」で元に戻せます。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its invoice moves to %@ and keeps its number. You can undo this in Activity.</source>
@@ -18387,9 +18407,11 @@
         <source>%@ · skipped</source>
         <translation>%@ · スキップ</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld columns</source>
-        <translation>%ld 列</translation>
+        <translation>
+            <numerusform>%ld 列</numerusform>
+        </translation>
     </message>
     <message>
         <source>A CSV from your broker or exchange. Tell Kelvo what each column means once; it remembers for files that look the same.</source>
@@ -18423,9 +18445,11 @@
         <source>First row</source>
         <translation>最初の行</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Import %ld trades</source>
-        <translation>%ld 件の取引をインポート</translation>
+        <translation>
+            <numerusform>%ld 件の取引をインポート</numerusform>
+        </translation>
     </message>
     <message>
         <source>Import 1 trade</source>
@@ -18483,9 +18507,11 @@
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above.</source>
         <translation>すでに保有している銘柄コードの行はその銘柄に加わり、新しい銘柄コードは上の種類の新しい銘柄になります。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. %ld rows aren’t trades (totals or notes) and are left out.</source>
-        <translation>すでに保有している銘柄コードの行はその銘柄に加わり、新しい銘柄コードは上の種類の新しい銘柄になります。%ld 行は取引ではない（合計またはメモ）ため除外されます。</translation>
+        <translation>
+            <numerusform>すでに保有している銘柄コードの行はその銘柄に加わり、新しい銘柄コードは上の種類の新しい銘柄になります。%ld 行は取引ではない（合計またはメモ）ため除外されます。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. 1 row isn’t a trade (a total or a note) and is left out.</source>
@@ -19811,22 +19837,6 @@
         <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
         <translation>%@ は唯一の銀行口座のため、削除、アーカイブ、別の種類への変更はできません。先に別の銀行口座を追加してください。</translation>
     </message>
-    <message>
-        <source>Offset account</source>
-        <translation>相手勘定</translation>
-    </message>
-    <message>
-        <source>%ld pt</source>
-        <translation>%ld pt</translation>
-    </message>
-    <message>
-        <source>Check the base URL. It usually ends in %@, and Kelvo adds the rest.</source>
-        <translation>ベース URL を確認してください。通常は %@ で終わり、残りは Kelvo が付け足します。</translation>
-    </message>
-    <message>
-        <source>Kelvo adds %@ and %@ to it.</source>
-        <translation>Kelvo が %@ と %@ を付け足します。</translation>
-    </message>
     <message numerus="yes">
         <source>%2$@ price is %1$ld days old</source>
         <translation>
@@ -19874,6 +19884,22 @@
         <translation>
             <numerusform>「%2$@」はすでに %1$ld 件の保有で使われています。2 つは 1 つになります。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Offset account</source>
+        <translation>相手勘定</translation>
+    </message>
+    <message>
+        <source>%ld pt</source>
+        <translation>%ld pt</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in %@, and Kelvo adds the rest.</source>
+        <translation>ベース URL を確認してください。通常は %@ で終わり、残りは Kelvo が付け足します。</translation>
+    </message>
+    <message>
+        <source>Kelvo adds %@ and %@ to it.</source>
+        <translation>Kelvo が %@ と %@ を付け足します。</translation>
     </message>
 </context>
 </TS>

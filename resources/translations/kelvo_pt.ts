@@ -311,13 +311,12 @@
         <source>Review</source>
         <translation>Rever</translation>
     </message>
-    <message>
-        <source>1 account</source>
-        <translation>1 conta</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld accounts</source>
-        <translation>%ld contas</translation>
+        <translation>
+            <numerusform>%ld conta</numerusform>
+            <numerusform>%ld contas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Opening balances · %@</source>
@@ -327,21 +326,19 @@
         <source>Opening balances</source>
         <translation>Saldos iniciais</translation>
     </message>
-    <message>
-        <source>1 contact</source>
-        <translation>1 contacto</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld contacts</source>
-        <translation>%ld contactos</translation>
+        <translation>
+            <numerusform>%ld contacto</numerusform>
+            <numerusform>%ld contactos</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 tax code</source>
-        <translation>1 código de imposto</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld tax codes</source>
-        <translation>%ld códigos de imposto</translation>
+        <translation>
+            <numerusform>%ld código de imposto</numerusform>
+            <numerusform>%ld códigos de imposto</numerusform>
+        </translation>
     </message>
     <message>
         <source>Business profile</source>
@@ -351,13 +348,12 @@
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>
-    <message>
-        <source>1 exchange rate</source>
-        <translation>1 taxa de câmbio</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld exchange rates</source>
-        <translation>%ld taxas de câmbio</translation>
+        <translation>
+            <numerusform>%ld taxa de câmbio</numerusform>
+            <numerusform>%ld taxas de câmbio</numerusform>
+        </translation>
     </message>
     <message>
         <source>Couldn’t approve the change</source>
@@ -1271,13 +1267,19 @@
         <source>Starter chart</source>
         <translation>Plano de contas inicial</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Starts with %ld accounts and no tax codes. Change any of them later in Chart of accounts.</source>
-        <translation>Começa com %ld contas e nenhum código de imposto. Altere depois em Plano de contas.</translation>
+        <translation>
+            <numerusform>Começa com %ld conta e nenhum código de imposto. Altere depois em Plano de contas.</numerusform>
+            <numerusform>Começa com %ld contas e nenhum código de imposto. Altere depois em Plano de contas.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Starts with %ld accounts and the tax codes %@. Change any of them later.</source>
-        <translation>Começa com %ld contas e os códigos de imposto %@. Altere depois.</translation>
+        <translation>
+            <numerusform>Começa com %ld conta e os códigos de imposto %@. Altere depois.</numerusform>
+            <numerusform>Começa com %ld contas e os códigos de imposto %@. Altere depois.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Switch workspace</source>
@@ -1703,33 +1705,48 @@
         <source>%@, so it stays.</source>
         <translation>%@, por isso fica.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld accounts match “%@” in their name, code or group.</source>
-        <translation>%ld contas correspondem a “%@” no nome, código ou grupo.</translation>
+        <translation>
+            <numerusform>%ld conta corresponde a “%@” no nome, código ou grupo.</numerusform>
+            <numerusform>%ld contas correspondem a “%@” no nome, código ou grupo.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld archived hidden</source>
         <translation>%ld arquivadas ocultas</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld characters</source>
-        <translation>%ld caracteres</translation>
+        <translation>
+            <numerusform>%ld caractere</numerusform>
+            <numerusform>%ld caracteres</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries</source>
-        <translation>%ld lançamentos</translation>
+        <translation>
+            <numerusform>%ld lançamento</numerusform>
+            <numerusform>%ld lançamentos</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries use it, so the kind stays %@.</source>
-        <translation>%ld lançamentos usam-na, por isso o tipo continua %@.</translation>
+        <translation>
+            <numerusform>%ld lançamento usa-a, por isso o tipo continua %@.</numerusform>
+            <numerusform>%ld lançamentos usam-na, por isso o tipo continua %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
         <translation>%ld lançamentos usam esta conta (saldo %@), por isso não pode ser excluída. Para deixar de a usar, arquive-a no menu … do painel: o histórico continua nos seus relatórios.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld groups</source>
-        <translation>%ld grupos</translation>
+        <translation>
+            <numerusform>%ld grupo</numerusform>
+            <numerusform>%ld grupos</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld shown</source>
@@ -1740,24 +1757,8 @@
         <translation>+ %ld arquivadas</translation>
     </message>
     <message>
-        <source>1 account matches “%@” in its name, code or group.</source>
-        <translation>1 conta corresponde a “%@” no nome, código ou grupo.</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 lançamento</translation>
-    </message>
-    <message>
-        <source>1 entry uses it, so the kind stays %@.</source>
-        <translation>1 lançamento usa-a, por isso o tipo continua %@.</translation>
-    </message>
-    <message>
         <source>1 entry uses this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
         <translation>1 lançamento usa esta conta (saldo %@), por isso não pode ser excluída. Para deixar de a usar, arquive-a no menu … do painel: o histórico continua nos seus relatórios.</translation>
-    </message>
-    <message>
-        <source>1 group</source>
-        <translation>1 grupo</translation>
     </message>
     <message>
         <source>6150</source>
@@ -1991,9 +1992,12 @@
         <source>It leaves lists and pickers, and nothing new can post to it. Its history stays in the books and every report, and Restore brings it back.</source>
         <translation>Sai das listas e seletores, e nada de novo pode ser lançado nela. O histórico fica nos livros e em todos os relatórios, e Restaurar trá-la de volta.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld accounts stay and move out of the group. Nothing in the books changes.</source>
-        <translation>As suas %ld contas ficam e saem do grupo. Nada muda nos livros.</translation>
+        <translation>
+            <numerusform>A sua conta fica e sai do grupo. Nada muda nos livros.</numerusform>
+            <numerusform>As suas %ld contas ficam e saem do grupo. Nada muda nos livros.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its %ld entries and %@ still count in %@ and every report.</source>
@@ -2279,13 +2283,12 @@
         <source>%@ goes away and its accounts keep their codes, names and history. Nothing in the books changes.</source>
         <translation>%@ desaparece e as suas contas mantêm códigos, nomes e histórico. Nada muda nos livros.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld accounts in %@</source>
-        <translation>%ld contas em %@</translation>
-    </message>
-    <message>
-        <source>1 account in %@</source>
-        <translation>1 conta em %@</translation>
+        <translation>
+            <numerusform>%ld conta em %@</numerusform>
+            <numerusform>%ld contas em %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>Choose a group</source>
@@ -2323,9 +2326,12 @@
         <source>Only groups in %@ are listed.</source>
         <translation>Só são listados os grupos de %@.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Renames it on all %ld accounts.</source>
-        <translation>Muda-lhe o nome nas %ld contas.</translation>
+        <translation>
+            <numerusform>Muda-lhe o nome na sua conta.</numerusform>
+            <numerusform>Muda-lhe o nome nas %ld contas.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Renames it on its account.</source>
@@ -2339,13 +2345,12 @@
         <source>Draft</source>
         <translation>Rascunho</translation>
     </message>
-    <message>
-        <source>1 page</source>
-        <translation>1 página</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld pages</source>
-        <translation>%ld páginas</translation>
+        <translation>
+            <numerusform>%ld página</numerusform>
+            <numerusform>%ld páginas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Full invoice</source>
@@ -3227,9 +3232,12 @@
         <source>Decline</source>
         <translation>Recusar</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Decline %ld changes?</source>
-        <translation>Recusar %ld alterações?</translation>
+        <translation>
+            <numerusform>Recusar %ld alteração?</numerusform>
+            <numerusform>Recusar %ld alterações?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Decline all</source>
@@ -3528,10 +3536,6 @@
         <translation>%@ paga juros em %@</translation>
     </message>
     <message>
-        <source>%@ price is %ld days old</source>
-        <translation>O preço de %@ tem %ld dias</translation>
-    </message>
-    <message>
         <source>%@ price is a month old</source>
         <translation>O preço de %@ tem um mês</translation>
     </message>
@@ -3543,29 +3547,33 @@
         <source>%@ under %@</source>
         <translation>%@ abaixo de %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes by AI apps to look over</source>
-        <translation>%ld alterações de apps de IA para rever</translation>
+        <translation>
+            <numerusform>%ld alteração de apps de IA para rever</numerusform>
+            <numerusform>%ld alterações de apps de IA para rever</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes to approve or decline</source>
-        <translation>%ld alterações para aprovar ou recusar</translation>
+        <translation>
+            <numerusform>%ld alteração para aprovar ou recusar</numerusform>
+            <numerusform>%ld alterações para aprovar ou recusar</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld holdings at market haven’t been revalued for the month end</source>
-        <translation>%ld ativos a valor de mercado não foram reavaliados no fim do mês</translation>
+        <translation>
+            <numerusform>%ld ativo a valor de mercado não foi reavaliado no fim do mês</numerusform>
+            <numerusform>%ld ativos a valor de mercado não foram reavaliados no fim do mês</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices overdue</source>
-        <translation>%ld faturas vencidas</translation>
-    </message>
-    <message>
-        <source>1 holding at market hasn’t been revalued for the month end</source>
-        <translation>1 ativo a valor de mercado não foi reavaliado no fim do mês</translation>
-    </message>
-    <message>
-        <source>1 invoice overdue</source>
-        <translation>1 fatura vencida</translation>
+        <translation>
+            <numerusform>%ld fatura vencida</numerusform>
+            <numerusform>%ld faturas vencidas</numerusform>
+        </translation>
     </message>
     <message>
         <source>All clear. Nothing needs you right now.</source>
@@ -3687,9 +3695,12 @@
         <source>Revalue</source>
         <translation>Reavaliar</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Revalue %ld holdings at %@ market prices?</source>
-        <translation>Reavaliar %ld ativos a preços de mercado de %@?</translation>
+        <translation>
+            <numerusform>Reavaliar %ld ativo a preços de mercado de %@?</numerusform>
+            <numerusform>Reavaliar %ld ativos a preços de mercado de %@?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Revalue 1 holding at %@ market prices?</source>
@@ -3747,13 +3758,19 @@
         <source>%@ only holds voided entries. They stay visible, crossed out, and don’t count in totals or balances.</source>
         <translation>%@ só contém lançamentos anulados. Continuam visíveis, riscados, e não contam nos totais nem nos saldos.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries match “%@”.</source>
-        <translation>%ld lançamentos correspondem a “%@”.</translation>
+        <translation>
+            <numerusform>%ld lançamento corresponde a “%@”.</numerusform>
+            <numerusform>%ld lançamentos correspondem a “%@”.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld lines</source>
-        <translation>%ld linhas</translation>
+        <translation>
+            <numerusform>%ld linha</numerusform>
+            <numerusform>%ld linhas</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld accounts match · %ld hidden</source>
@@ -3767,29 +3784,19 @@
         <source>%ld of %ld lines match “%@”</source>
         <translation>%ld de %ld linhas correspondem a “%@”</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld voided</source>
-        <translation>%ld anulados</translation>
+        <translation>
+            <numerusform>%ld anulado</numerusform>
+            <numerusform>%ld anulados</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld voided entries</source>
-        <translation>%ld lançamentos anulados</translation>
-    </message>
-    <message>
-        <source>1 entry matches “%@”.</source>
-        <translation>1 lançamento corresponde a “%@”.</translation>
-    </message>
-    <message>
-        <source>1 line</source>
-        <translation>1 linha</translation>
-    </message>
-    <message>
-        <source>1 voided</source>
-        <translation>1 anulado</translation>
-    </message>
-    <message>
-        <source>1 voided entry</source>
-        <translation>1 lançamento anulado</translation>
+        <translation>
+            <numerusform>%ld lançamento anulado</numerusform>
+            <numerusform>%ld lançamentos anulados</numerusform>
+        </translation>
     </message>
     <message>
         <source>A search looks through all dates</source>
@@ -4059,9 +4066,12 @@
         <source>Searching all dates</source>
         <translation>A pesquisar em todas as datas</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Show %ld more lines</source>
-        <translation>Mostrar mais %ld linhas</translation>
+        <translation>
+            <numerusform>Mostrar mais %ld linha</numerusform>
+            <numerusform>Mostrar mais %ld linhas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Show 1 more line</source>
@@ -4223,97 +4233,97 @@
         <source>%@ was already paid, so they owe you a refund.</source>
         <translation>%@ já estava paga, por isso devem-lhe um reembolso.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills</source>
-        <translation>%ld faturas de fornecedor</translation>
+        <translation>
+            <numerusform>%ld fatura de fornecedor</numerusform>
+            <numerusform>%ld faturas de fornecedor</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld d</source>
         <translation>%ld d</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days</source>
-        <translation>%ld dias</translation>
+        <translation>
+            <numerusform>%ld dia</numerusform>
+            <numerusform>%ld dias</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days before</source>
-        <translation>%ld dias antes</translation>
+        <translation>
+            <numerusform>%ld dia antes</numerusform>
+            <numerusform>%ld dias antes</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days late</source>
-        <translation>%ld dias de atraso</translation>
+        <translation>
+            <numerusform>%ld dia de atraso</numerusform>
+            <numerusform>%ld dias de atraso</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days left</source>
-        <translation>faltam %ld dias</translation>
+        <translation>
+            <numerusform>falta %ld dia</numerusform>
+            <numerusform>faltam %ld dias</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days to pay once issued</source>
-        <translation>%ld dias para pagar após emissão</translation>
+        <translation>
+            <numerusform>%ld dia para pagar após emissão</numerusform>
+            <numerusform>%ld dias para pagar após emissão</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld drafts</source>
-        <translation>%ld rascunhos</translation>
+        <translation>
+            <numerusform>%ld rascunho</numerusform>
+            <numerusform>%ld rascunhos</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices</source>
-        <translation>%ld faturas</translation>
+        <translation>
+            <numerusform>%ld fatura</numerusform>
+            <numerusform>%ld faturas</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld open</source>
         <translation>%ld em aberto</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld pages · not saved yet</source>
-        <translation>%ld páginas · ainda não guardado</translation>
+        <translation>
+            <numerusform>%ld página · ainda não guardado</numerusform>
+            <numerusform>%ld páginas · ainda não guardado</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld paid</source>
-        <translation>%ld pagas</translation>
+        <translation>
+            <numerusform>%ld paga</numerusform>
+            <numerusform>%ld pagas</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld quotes</source>
-        <translation>%ld orçamentos</translation>
+        <translation>
+            <numerusform>%ld orçamento</numerusform>
+            <numerusform>%ld orçamentos</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld terms</source>
-        <translation>%ld parcelas</translation>
-    </message>
-    <message>
-        <source>1 bill</source>
-        <translation>1 fatura de fornecedor</translation>
-    </message>
-    <message>
-        <source>1 day late</source>
-        <translation>1 dia de atraso</translation>
-    </message>
-    <message>
-        <source>1 day left</source>
-        <translation>falta 1 dia</translation>
-    </message>
-    <message>
-        <source>1 draft</source>
-        <translation>1 rascunho</translation>
-    </message>
-    <message>
-        <source>1 invoice</source>
-        <translation>1 fatura</translation>
-    </message>
-    <message>
-        <source>1 page · not saved yet</source>
-        <translation>1 página · ainda não guardado</translation>
-    </message>
-    <message>
-        <source>1 paid</source>
-        <translation>1 paga</translation>
-    </message>
-    <message>
-        <source>1 quote</source>
-        <translation>1 orçamento</translation>
-    </message>
-    <message>
-        <source>1 term</source>
-        <translation>1 parcela</translation>
+        <translation>
+            <numerusform>%ld parcela</numerusform>
+            <numerusform>%ld parcelas</numerusform>
+        </translation>
     </message>
     <message>
         <source>10% or 500</source>
@@ -4559,9 +4569,12 @@
         <source>Delete quote…</source>
         <translation>Eliminar orçamento…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Draft · %ld days to pay once issued</source>
-        <translation>Rascunho · %ld dias para pagar após emissão</translation>
+        <translation>
+            <numerusform>Rascunho · %ld dia para pagar após emissão</numerusform>
+            <numerusform>Rascunho · %ld dias para pagar após emissão</numerusform>
+        </translation>
     </message>
     <message>
         <source>Draft · due %@ once entered</source>
@@ -4651,21 +4664,33 @@
         <source>Every</source>
         <translation>A cada</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld days</source>
-        <translation>A cada %ld dias</translation>
+        <translation>
+            <numerusform>Todos os dias</numerusform>
+            <numerusform>A cada %ld dias</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld months</source>
-        <translation>A cada %ld meses</translation>
+        <translation>
+            <numerusform>Todos os meses</numerusform>
+            <numerusform>A cada %ld meses</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld weeks</source>
-        <translation>A cada %ld semanas</translation>
+        <translation>
+            <numerusform>Todas as semanas</numerusform>
+            <numerusform>A cada %ld semanas</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld years</source>
-        <translation>A cada %ld anos</translation>
+        <translation>
+            <numerusform>Todos os anos</numerusform>
+            <numerusform>A cada %ld anos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Every 2 weeks</source>
@@ -4719,9 +4744,12 @@
         <source>If you’ve already paid, thank you, and please ignore this note.</source>
         <translation>Se já pagou, obrigado, e ignore esta mensagem.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>In %ld days</source>
-        <translation>Em %ld dias</translation>
+        <translation>
+            <numerusform>Em %ld dia</numerusform>
+            <numerusform>Em %ld dias</numerusform>
+        </translation>
     </message>
     <message>
         <source>Into account</source>
@@ -5359,17 +5387,23 @@
         <source>e.g. Hours not delivered in October</source>
         <translation>p. ex. Horas não prestadas em outubro</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>expired %ld days ago</source>
-        <translation>expirou há %ld dias</translation>
+        <translation>
+            <numerusform>expirou há %ld dia</numerusform>
+            <numerusform>expirou há %ld dias</numerusform>
+        </translation>
     </message>
     <message>
         <source>from your rates of %@</source>
         <translation>das suas taxas de %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in %ld days</source>
-        <translation>em %ld dias</translation>
+        <translation>
+            <numerusform>em %ld dia</numerusform>
+            <numerusform>em %ld dias</numerusform>
+        </translation>
     </message>
     <message>
         <source>in 1 day</source>
@@ -5435,9 +5469,12 @@
         <source>unit</source>
         <translation>unidade</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>valid %ld more days</source>
-        <translation>válido mais %ld dias</translation>
+        <translation>
+            <numerusform>válido mais %ld dia</numerusform>
+            <numerusform>válido mais %ld dias</numerusform>
+        </translation>
     </message>
     <message>
         <source>valid 1 more day</source>
@@ -5515,17 +5552,19 @@
         <source>%ld bytes</source>
         <translation>%ld bytes</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes</source>
-        <translation>%ld alterações</translation>
+        <translation>
+            <numerusform>%ld alteração</numerusform>
+            <numerusform>%ld alterações</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld earlier changes in Activity</source>
-        <translation>%ld alterações anteriores em Atividade</translation>
-    </message>
-    <message>
-        <source>1 change</source>
-        <translation>1 alteração</translation>
+        <translation>
+            <numerusform>%ld alteração anterior em Atividade</numerusform>
+            <numerusform>%ld alterações anteriores em Atividade</numerusform>
+        </translation>
     </message>
     <message>
         <source>A draft. It isn’t in your books until you post it.</source>
@@ -6067,13 +6106,19 @@
         <source>%@%% of weekly limit</source>
         <translation>%@%% do limite semanal</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld messages</source>
-        <translation>%ld mensagens</translation>
+        <translation>
+            <numerusform>%ld mensagem</numerusform>
+            <numerusform>%ld mensagens</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld models</source>
-        <translation>%ld modelos</translation>
+        <translation>
+            <numerusform>%ld modelo</numerusform>
+            <numerusform>%ld modelos</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld chosen</source>
@@ -6291,9 +6336,12 @@
         <source>Connected</source>
         <translation>Ligado</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Connected · %ld models found</source>
-        <translation>Ligado · %ld modelos encontrados</translation>
+        <translation>
+            <numerusform>Ligado · %ld modelo encontrado</numerusform>
+            <numerusform>Ligado · %ld modelos encontrados</numerusform>
+        </translation>
     </message>
     <message>
         <source>Connected, but no list of models</source>
@@ -6427,9 +6475,12 @@
         <source>For providers that want something after the address, like Azure’s api-version.</source>
         <translation>Para fornecedores que pedem algo depois do endereço, como o api-version do Azure.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Found %ld models at %@.</source>
-        <translation>Foram encontrados %ld modelos em %@.</translation>
+        <translation>
+            <numerusform>Foi encontrado %ld modelo em %@.</numerusform>
+            <numerusform>Foram encontrados %ld modelos em %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
@@ -6527,9 +6578,12 @@
         <source>Kept in this computer’s keyring.</source>
         <translation>Guardada no porta-chaves deste computador.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Key works · tools work · %ld models found</source>
-        <translation>A chave funciona · as ferramentas funcionam · %ld modelos encontrados</translation>
+        <translation>
+            <numerusform>A chave funciona · as ferramentas funcionam · %ld modelo encontrado</numerusform>
+            <numerusform>A chave funciona · as ferramentas funcionam · %ld modelos encontrados</numerusform>
+        </translation>
     </message>
     <message>
         <source>Key works, but the model can’t use tools</source>
@@ -6939,9 +6993,12 @@
         <source>https://api.example.com/v1</source>
         <translation>https://api.example.com/v1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in %ld chats</source>
-        <translation>em %ld chats</translation>
+        <translation>
+            <numerusform>em %ld chat</numerusform>
+            <numerusform>em %ld chats</numerusform>
+        </translation>
     </message>
     <message>
         <source>not found</source>
@@ -6991,49 +7048,76 @@
         <source>%ld bills, entered (post to the books)</source>
         <translation>%ld contas a pagar, lançadas (contabilizadas)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld d ago</source>
-        <translation>há %ld d</translation>
+        <translation>
+            <numerusform>há %ld d</numerusform>
+            <numerusform>há %ld d</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld dates</source>
-        <translation>%ld datas</translation>
+        <translation>
+            <numerusform>%ld data</numerusform>
+            <numerusform>%ld datas</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days to pay</source>
-        <translation>%ld dias para pagar</translation>
+        <translation>
+            <numerusform>%ld dia para pagar</numerusform>
+            <numerusform>%ld dias para pagar</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld draft bills</source>
-        <translation>%ld rascunhos de conta a pagar</translation>
+        <translation>
+            <numerusform>%ld rascunho de conta a pagar</numerusform>
+            <numerusform>%ld rascunhos de conta a pagar</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld draft entries</source>
-        <translation>%ld rascunhos de lançamento</translation>
+        <translation>
+            <numerusform>%ld rascunho de lançamento</numerusform>
+            <numerusform>%ld rascunhos de lançamento</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld draft entries to confirm</source>
-        <translation>%ld rascunhos de lançamento para confirmar</translation>
+        <translation>
+            <numerusform>%ld rascunho de lançamento para confirmar</numerusform>
+            <numerusform>%ld rascunhos de lançamento para confirmar</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld draft entries to confirm in Transactions</source>
         <translation>%ld rascunhos de lançamento para confirmar em Transações</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld draft invoices</source>
-        <translation>%ld rascunhos de fatura</translation>
+        <translation>
+            <numerusform>%ld rascunho de fatura</numerusform>
+            <numerusform>%ld rascunhos de fatura</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld draft invoices or bills</source>
         <translation>%ld rascunhos de fatura</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
-        <translation>%ld rascunhos criados esperam por você. Não entram nos livros até que você os confirme.</translation>
+        <translation>
+            <numerusform>%ld rascunho criado espera por você. Não entra nos livros até que você o confirme.</numerusform>
+            <numerusform>%ld rascunhos criados esperam por você. Não entram nos livros até que você os confirme.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld drafts to confirm</source>
-        <translation>%ld rascunhos para confirmar</translation>
+        <translation>
+            <numerusform>%ld rascunho para confirmar</numerusform>
+            <numerusform>%ld rascunhos para confirmar</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld due</source>
@@ -7043,17 +7127,23 @@
         <source>%ld ended</source>
         <translation>%ld encerrados</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries recorded</source>
-        <translation>%ld lançamentos registrados</translation>
+        <translation>
+            <numerusform>%ld lançamento registrado</numerusform>
+            <numerusform>%ld lançamentos registrados</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld entries recorded now</source>
         <translation>%ld lançamentos registrados agora</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries, recorded</source>
-        <translation>%ld lançamentos, registrados</translation>
+        <translation>
+            <numerusform>%ld lançamento, registrado</numerusform>
+            <numerusform>%ld lançamentos, registrados</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld invoices issued</source>
@@ -7063,17 +7153,23 @@
         <source>%ld invoices, issued (post to the books)</source>
         <translation>%ld faturas, emitidas (contabilizadas)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld items</source>
-        <translation>%ld itens</translation>
+        <translation>
+            <numerusform>%ld item</numerusform>
+            <numerusform>%ld itens</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld items post now, as they are set to record them.</source>
         <translation>%ld itens são contabilizados agora, pois estão configurados para registrar.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld left</source>
-        <translation>%ld restantes</translation>
+        <translation>
+            <numerusform>falta %ld</numerusform>
+            <numerusform>%ld restantes</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld</source>
@@ -7096,10 +7192,6 @@
         <translation>1 conta a pagar lançada</translation>
     </message>
     <message>
-        <source>1 draft entry to confirm</source>
-        <translation>1 rascunho de lançamento para confirmar</translation>
-    </message>
-    <message>
         <source>1 draft entry to confirm in Transactions</source>
         <translation>1 rascunho de lançamento para confirmar em Transações</translation>
     </message>
@@ -7108,32 +7200,12 @@
         <translation>1 rascunho de fatura</translation>
     </message>
     <message>
-        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
-        <translation>1 rascunho criado espera por você. Não entra nos livros até que você o confirme.</translation>
-    </message>
-    <message>
-        <source>1 draft to confirm</source>
-        <translation>1 rascunho para confirmar</translation>
-    </message>
-    <message>
-        <source>1 entry recorded</source>
-        <translation>1 lançamento registrado</translation>
-    </message>
-    <message>
         <source>1 entry recorded now</source>
         <translation>1 lançamento registrado agora</translation>
     </message>
     <message>
-        <source>1 entry, recorded</source>
-        <translation>1 lançamento, registrado</translation>
-    </message>
-    <message>
         <source>1 invoice issued</source>
         <translation>1 fatura emitida</translation>
-    </message>
-    <message>
-        <source>1 item</source>
-        <translation>1 item</translation>
     </message>
     <message>
         <source>A reminder makes nothing.</source>
@@ -7163,9 +7235,12 @@
         <source>After</source>
         <translation>Após</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>After %ld times</source>
-        <translation>Após %ld vezes</translation>
+        <translation>
+            <numerusform>Após %ld vez</numerusform>
+            <numerusform>Após %ld vezes</numerusform>
+        </translation>
     </message>
     <message>
         <source>All [recurring tab]</source>
@@ -7383,21 +7458,33 @@
         <source>Entry</source>
         <translation>Lançamento</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld months on the %@</source>
-        <translation>A cada %ld meses no dia %@</translation>
+        <translation>
+            <numerusform>Todos os meses no dia %2$@</numerusform>
+            <numerusform>A cada %ld meses no dia %@</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld weeks on %@</source>
-        <translation>A cada %ld semanas, na %@</translation>
+        <translation>
+            <numerusform>Todas as semanas, na %2$@</numerusform>
+            <numerusform>A cada %ld semanas, na %@</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld weeks, %@</source>
-        <translation>A cada %ld semanas, %@</translation>
+        <translation>
+            <numerusform>Todas as semanas, %2$@</numerusform>
+            <numerusform>A cada %ld semanas, %@</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld years on %@</source>
-        <translation>A cada %ld anos em %@</translation>
+        <translation>
+            <numerusform>Todos os anos em %2$@</numerusform>
+            <numerusform>A cada %ld anos em %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>Every item is paused or has ended.</source>
@@ -7899,9 +7986,12 @@
         <source>how often (1 to 366)</source>
         <translation>com que frequência (1 a 366)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in %ld d</source>
-        <translation>em %ld d</translation>
+        <translation>
+            <numerusform>em %ld d</numerusform>
+            <numerusform>em %ld d</numerusform>
+        </translation>
     </message>
     <message>
         <source>in no total</source>
@@ -8107,21 +8197,23 @@
         <source>%@: none</source>
         <translation>%@: nenhum</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld months</source>
-        <translation>%ld meses</translation>
+        <translation>
+            <numerusform>%ld mês</numerusform>
+            <numerusform>%ld meses</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld quarters</source>
-        <translation>%ld trimestres</translation>
+        <translation>
+            <numerusform>%ld trimestre</numerusform>
+            <numerusform>%ld trimestres</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 month</source>
         <translation>1 mês</translation>
-    </message>
-    <message>
-        <source>1 quarter</source>
-        <translation>1 trimestre</translation>
     </message>
     <message>
         <source>A % is left blank when the base is zero or the result changes sign.</source>
@@ -8671,25 +8763,27 @@
         <source>%@ · overdue</source>
         <translation>%@ · em atraso</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld items · all booked</source>
-        <translation>%ld itens · todos lançados</translation>
+        <translation>
+            <numerusform>%ld item · lançado</numerusform>
+            <numerusform>%ld itens · todos lançados</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld overdue · %@</source>
         <translation>%ld em atraso · %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld recurring items due</source>
-        <translation>%ld itens recorrentes pendentes</translation>
+        <translation>
+            <numerusform>%ld item recorrente pendente</numerusform>
+            <numerusform>%ld itens recorrentes pendentes</numerusform>
+        </translation>
     </message>
     <message>
         <source>+%lld more</source>
         <translation>+%lld mais</translation>
-    </message>
-    <message>
-        <source>1 recurring item due</source>
-        <translation>1 item recorrente pendente</translation>
     </message>
     <message>
         <source>Back to today</source>
@@ -8727,13 +8821,19 @@
         <source>Confirm</source>
         <translation>Confirmar</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Create %ld drafts</source>
-        <translation>Criar %ld rascunhos</translation>
+        <translation>
+            <numerusform>Criar %ld rascunho</numerusform>
+            <numerusform>Criar %ld rascunhos</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Create %ld drafts for recurring items due by today?</source>
-        <translation>Criar %ld rascunhos para os itens recorrentes pendentes até hoje?</translation>
+        <translation>
+            <numerusform>Criar %ld rascunho para os itens recorrentes pendentes até hoje?</numerusform>
+            <numerusform>Criar %ld rascunhos para os itens recorrentes pendentes até hoje?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Create drafts…</source>
@@ -8931,9 +9031,12 @@
         <source>%@ issued</source>
         <translation>%@ emitida</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld drafts are dated on or before then. They can’t be posted after closing.</source>
-        <translation>%ld rascunhos têm data igual ou anterior. Não poderão ser lançados depois do fecho.</translation>
+        <translation>
+            <numerusform>%ld rascunho tem data igual ou anterior. Não poderá ser lançado depois do fecho.</numerusform>
+            <numerusform>%ld rascunhos têm data igual ou anterior. Não poderão ser lançados depois do fecho.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld contacts</source>
@@ -8943,17 +9046,12 @@
         <source>%ld overdue</source>
         <translation>%ld em atraso</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld prices are older than %@</source>
-        <translation>%ld preços são anteriores a %@</translation>
-    </message>
-    <message>
-        <source>1 draft is dated on or before then. It can’t be posted after closing.</source>
-        <translation>1 rascunho tem data igual ou anterior. Não poderá ser lançado depois do fecho.</translation>
-    </message>
-    <message>
-        <source>1 price is older than %@</source>
-        <translation>1 preço é anterior a %@</translation>
+        <translation>
+            <numerusform>%ld preço é anterior a %@</numerusform>
+            <numerusform>%ld preços são anteriores a %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>1–30 days</source>
@@ -9591,17 +9689,16 @@
         <source>%@%% margin</source>
         <translation>%@%% de margem</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld holdings</source>
-        <translation>%ld posições</translation>
+        <translation>
+            <numerusform>%ld posição</numerusform>
+            <numerusform>%ld posições</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld done</source>
         <translation>%ld de %ld concluídos</translation>
-    </message>
-    <message>
-        <source>1 holding</source>
-        <translation>1 posição</translation>
     </message>
     <message>
         <source>ARR</source>
@@ -9659,9 +9756,12 @@
         <source>Fixed amount</source>
         <translation>Valor fixo</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>From %ld recurring items</source>
-        <translation>De %ld itens recorrentes</translation>
+        <translation>
+            <numerusform>De %ld item recorrente</numerusform>
+            <numerusform>De %ld itens recorrentes</numerusform>
+        </translation>
     </message>
     <message>
         <source>Growth needs 2 years of books</source>
@@ -9875,29 +9975,33 @@
         <source>%@ · %@ · %@ (%@) went to %@ without a return, so it paid the oldest open return on that account: %@ · %@.</source>
         <translation>%@ · %@ · %@ (%@) foi para %@ sem declaração, por isso pagou a declaração em aberto mais antiga dessa conta: %@ · %@.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld codes</source>
-        <translation>%ld códigos</translation>
+        <translation>
+            <numerusform>%ld código</numerusform>
+            <numerusform>%ld códigos</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days before it was due</source>
-        <translation>%ld dias antes do vencimento</translation>
+        <translation>
+            <numerusform>%ld dia antes do vencimento</numerusform>
+            <numerusform>%ld dias antes do vencimento</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld periods had nothing to pay.</source>
-        <translation>%ld períodos não tinham nada a pagar.</translation>
+        <translation>
+            <numerusform>%ld período não tinha nada a pagar.</numerusform>
+            <numerusform>%ld períodos não tinham nada a pagar.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld returns · </source>
-        <translation>%ld declarações · </translation>
-    </message>
-    <message>
-        <source>1 day before it was due</source>
-        <translation>1 dia antes do vencimento</translation>
-    </message>
-    <message>
-        <source>1 return · </source>
-        <translation>1 declaração · </translation>
+        <translation>
+            <numerusform>%ld declaração · </numerusform>
+            <numerusform>%ld declarações · </numerusform>
+        </translation>
     </message>
     <message>
         <source>A period with nothing charged or reclaimed shows here once it ends.</source>
@@ -9975,9 +10079,12 @@
         <source>Covered · %@ paid is more than the %@ estimate</source>
         <translation>Coberto · %@ pago é mais do que a estimativa de %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Due in %ld days</source>
-        <translation>Vence em %ld dias</translation>
+        <translation>
+            <numerusform>Vence em %ld dia</numerusform>
+            <numerusform>Vence em %ld dias</numerusform>
+        </translation>
     </message>
     <message>
         <source>Due in 1 day</source>
@@ -10543,29 +10650,37 @@
         <source>%@’s monthly limit reached</source>
         <translation>%@ atingiu o limite mensal</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld d late</source>
-        <translation>%ld d de atraso</translation>
+        <translation>
+            <numerusform>%ld d de atraso</numerusform>
+            <numerusform>%ld d de atraso</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld failed</source>
-        <translation>%ld com falha</translation>
+        <translation>
+            <numerusform>%ld com falha</numerusform>
+            <numerusform>%ld com falha</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more entries posted in this reply</source>
-        <translation>Mais %ld lançamentos registrados nesta resposta</translation>
+        <translation>
+            <numerusform>Mais %ld lançamento registrado nesta resposta</numerusform>
+            <numerusform>Mais %ld lançamentos registrados nesta resposta</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld shown · oldest first</source>
         <translation>%ld de %ld exibidas · mais antigas primeiro</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>+%ld more lines</source>
-        <translation>+%ld linhas</translation>
-    </message>
-    <message>
-        <source>1 failed</source>
-        <translation>1 com falha</translation>
+        <translation>
+            <numerusform>+%ld linha</numerusform>
+            <numerusform>+%ld linhas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Acts within Settings → AI agents · undo in Activity</source>
@@ -10875,9 +10990,12 @@
         <source>Jump to latest · writing</source>
         <translation>Ir para o mais recente · escrevendo</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Kept %ld days on this computer · change in Settings</source>
-        <translation>Guardados por %ld dias neste computador · altere em Ajustes</translation>
+        <translation>
+            <numerusform>Guardados por %ld dia neste computador · altere em Ajustes</numerusform>
+            <numerusform>Guardados por %ld dias neste computador · altere em Ajustes</numerusform>
+        </translation>
     </message>
     <message>
         <source>Kept on this computer until you clear them</source>
@@ -11255,9 +11373,12 @@
         <source>Use</source>
         <translation>Usar</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Used %ld tools</source>
-        <translation>Usou %ld ferramentas</translation>
+        <translation>
+            <numerusform>Usou %ld ferramenta</numerusform>
+            <numerusform>Usou %ld ferramentas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Used 1 tool</source>
@@ -11555,13 +11676,19 @@
         <source>%ld ready</source>
         <translation>%ld prontas</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld rows</source>
-        <translation>%ld linhas</translation>
+        <translation>
+            <numerusform>%ld linha</numerusform>
+            <numerusform>%ld linhas</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld rows have no readable date or amount and will be skipped: %@</source>
-        <translation>%ld linhas não têm data nem valor legíveis e serão ignoradas: %@</translation>
+        <translation>
+            <numerusform>%ld linha não tem data nem valor legíveis e será ignorada: %@</numerusform>
+            <numerusform>%ld linhas não têm data nem valor legíveis e serão ignoradas: %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld skipped · already in your books</source>
@@ -11571,25 +11698,16 @@
         <source>%ld skipped · in a closed period</source>
         <translation>%ld ignoradas · em um período fechado</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld transactions added to %@</source>
-        <translation>%ld transações adicionadas a %@</translation>
+        <translation>
+            <numerusform>%ld transação adicionada a %@</numerusform>
+            <numerusform>%ld transações adicionadas a %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 entry uses this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
         <translation>1 lançamento usa esta conta (saldo %@), por isso não pode ser eliminada. Arquive-a em vez disso: o histórico continua nos seus relatórios.</translation>
-    </message>
-    <message>
-        <source>1 row</source>
-        <translation>1 linha</translation>
-    </message>
-    <message>
-        <source>1 row has no readable date or amount and will be skipped: %@</source>
-        <translation>1 linha não tem data nem valor legíveis e será ignorada: %@</translation>
-    </message>
-    <message>
-        <source>1 transaction added to %@</source>
-        <translation>1 transação adicionada a %@</translation>
     </message>
     <message>
         <source>1030</source>
@@ -11799,9 +11917,12 @@
         <source>Hidden from pickers and from Banking; kept in reports.</source>
         <translation>Oculta nas listas de escolha e em Bancos; mantida nos relatórios.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Import %ld transactions</source>
-        <translation>Importar %ld transações</translation>
+        <translation>
+            <numerusform>Importar %ld transação</numerusform>
+            <numerusform>Importar %ld transações</numerusform>
+        </translation>
     </message>
     <message>
         <source>Import 1 transaction</source>
@@ -11863,9 +11984,12 @@
         <source>Last import %@</source>
         <translation>Última importação %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Like %ld past entries</source>
-        <translation>Como %ld lançamentos anteriores</translation>
+        <translation>
+            <numerusform>Como %ld lançamento anterior</numerusform>
+            <numerusform>Como %ld lançamentos anteriores</numerusform>
+        </translation>
     </message>
     <message>
         <source>Like 1 past entry</source>
@@ -11979,9 +12103,12 @@
         <source>Removing a currency it still holds isn’t possible (%@).</source>
         <translation>Não é possível remover uma moeda que ainda detém (%@).</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Review %ld rows</source>
-        <translation>Rever %ld linhas</translation>
+        <translation>
+            <numerusform>Rever %ld linha</numerusform>
+            <numerusform>Rever %ld linhas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Review 1 row</source>
@@ -12043,9 +12170,12 @@
         <source>These choices</source>
         <translation>Estas escolhas</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These choices read 0 of %ld rows</source>
-        <translation>Estas escolhas leem 0 de %ld linhas</translation>
+        <translation>
+            <numerusform>Estas escolhas leem 0 de %ld linha</numerusform>
+            <numerusform>Estas escolhas leem 0 de %ld linhas</numerusform>
+        </translation>
     </message>
     <message>
         <source>They can be imported again; the rows already added are recognised.</source>
@@ -12100,10 +12230,6 @@
         <translation>Câmbio não realizado · %@</translation>
     </message>
     <message>
-        <source>Use %@ · reads %ld rows</source>
-        <translation>Usar %@ · lê %ld linhas</translation>
-    </message>
-    <message>
         <source>Used with this contact before</source>
         <translation>Já usada com este contato</translation>
     </message>
@@ -12126,10 +12252,6 @@
     <message>
         <source>Without a %@ rate for %@, %@ is left out of Cash and can’t be revalued.</source>
         <translation>Sem taxa em %@ para %@, %@ fica de fora do caixa e não pode ser reavaliado.</translation>
-    </message>
-    <message>
-        <source>Your saved choices for %@ read 0 of %ld rows</source>
-        <translation>As suas escolhas guardadas para %@ leem 0 de %ld linhas</translation>
     </message>
     <message>
         <source>at %@ rates</source>
@@ -12207,17 +12329,12 @@
         <source>%@ is reconciled · no transactions · closing balance %@</source>
         <translation>%@ está reconciliado · sem movimentos · saldo final %@</translation>
     </message>
-    <message>
-        <source>%@ ticked %ld entries against the statement</source>
-        <translation>%@ marcou %ld lançamentos de acordo com o extrato</translation>
-    </message>
-    <message>
-        <source>%@ ticked %ld entries that match %@</source>
-        <translation>%@ marcou %ld lançamentos que correspondem a %@</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries in the books</source>
-        <translation>%ld lançamentos nos livros</translation>
+        <translation>
+            <numerusform>%ld lançamento nos livros</numerusform>
+            <numerusform>%ld lançamentos nos livros</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld entries are on this statement.</source>
@@ -12227,41 +12344,31 @@
         <source>%ld of %ld ticked</source>
         <translation>%ld de %ld marcados</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld statement lines have no entry</source>
-        <translation>%ld linhas do extrato não têm lançamento</translation>
+        <translation>
+            <numerusform>%ld linha do extrato não tem lançamento</numerusform>
+            <numerusform>%ld linhas do extrato não têm lançamento</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
         <translation>%ld linhas do extrato não têm lançamento (%@). Estão no resumo, prontas para adicionar.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld statements</source>
-        <translation>%ld extratos</translation>
+        <translation>
+            <numerusform>%ld extrato</numerusform>
+            <numerusform>%ld extratos</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld ticked</source>
         <translation>%ld marcados</translation>
     </message>
     <message>
-        <source>1 entry in the books</source>
-        <translation>1 lançamento nos livros</translation>
-    </message>
-    <message>
-        <source>1 left</source>
-        <translation>falta 1</translation>
-    </message>
-    <message>
-        <source>1 statement</source>
-        <translation>1 extrato</translation>
-    </message>
-    <message>
         <source>1 statement line (%@ · %@ · %@) looks like %@ on %@. The summary offers to tick it.</source>
         <translation>1 linha do extrato (%@ · %@ · %@) parece %@ de %@. O resumo oferece marcá-la.</translation>
-    </message>
-    <message>
-        <source>1 statement line has no entry</source>
-        <translation>1 linha do extrato não tem lançamento</translation>
     </message>
     <message>
         <source>1 statement line has no entry. It’s in the summary, ready to add.</source>
@@ -12455,9 +12562,12 @@
         <source>Nothing on this statement goes that way.</source>
         <translation>Nada neste extrato vai nesse sentido.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
-        <translation>Nada marcado: %ld lançamentos têm data no período, mas nenhum está marcado como no extrato.</translation>
+        <translation>
+            <numerusform>Nada marcado: %ld lançamento tem data no período, mas não está marcado como no extrato.</numerusform>
+            <numerusform>Nada marcado: %ld lançamentos têm data no período, mas nenhum está marcado como no extrato.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Nothing to tick on this statement</source>
@@ -12563,9 +12673,12 @@
         <source>Show summary</source>
         <translation>Mostrar resumo</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Split · %ld accounts</source>
-        <translation>Dividido · %ld contas</translation>
+        <translation>
+            <numerusform>Dividido · %ld conta</numerusform>
+            <numerusform>Dividido · %ld contas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Start ticking</source>
@@ -12807,9 +12920,12 @@
         <source>What the statement says</source>
         <translation>O que diz o extrato</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes by AI apps are waiting for you to look over. They’re already in your books; undo any you don’t want.</source>
-        <translation>%ld alterações de apps de IA esperam que você as confira. Elas já estão nos seus livros; desfaça as que não quiser.</translation>
+        <translation>
+            <numerusform>%ld alteração de apps de IA espera que você a confira. Ela já está nos seus livros; desfaça-a se não a quiser.</numerusform>
+            <numerusform>%ld alterações de apps de IA esperam que você as confira. Elas já estão nos seus livros; desfaça as que não quiser.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of these records changed again since. Undoing would also remove those later changes.</source>
@@ -13131,9 +13247,12 @@
         <source>in the chat</source>
         <translation>no chat</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in the chat · %ld changes</source>
-        <translation>no chat · %ld alterações</translation>
+        <translation>
+            <numerusform>no chat · %ld alteração</numerusform>
+            <numerusform>no chat · %ld alterações</numerusform>
+        </translation>
     </message>
     <message>
         <source>this record</source>
@@ -13151,13 +13270,12 @@
         <source>%@ is already used by another series. Pick another prefix so numbers never clash.</source>
         <translation>%@ já é usado por outra série. Escolha outro prefixo para que os números nunca coincidam.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld documents</source>
-        <translation>%ld documentos</translation>
-    </message>
-    <message>
-        <source>1 document</source>
-        <translation>1 documento</translation>
+        <translation>
+            <numerusform>%ld documento</numerusform>
+            <numerusform>%ld documentos</numerusform>
+        </translation>
     </message>
     <message>
         <source>A rate entered for a date replaces any rate for that currency on the same day. Removing a rate doesn’t change entries already recorded with it.</source>
@@ -13347,9 +13465,12 @@
         <source>Prefix</source>
         <translation>Prefixo</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld minutes</source>
-        <translation>%ld minutos</translation>
+        <translation>
+            <numerusform>%ld minuto</numerusform>
+            <numerusform>%ld minutos</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 hour</source>
@@ -13450,10 +13571,6 @@
     <message>
         <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
         <translation>As suas contas, cópias e exportações ficam encriptadas no disco sempre que este computador está desligado ou bloqueado.</translation>
-    </message>
-    <message>
-        <source>1 day</source>
-        <translation>1 dia</translation>
     </message>
     <message>
         <source>A setup to review or changes to approve, when Kelvo isn’t in front</source>
@@ -13915,9 +14032,12 @@
         <source>%@, books start %@</source>
         <translation>%@, os livros começam em %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld accounts · optional review: rename, add or archive any to match your business.</source>
-        <translation>%ld contas · revisão opcional: renomeie, adicione ou arquive as que quiser para combinar com seu negócio.</translation>
+        <translation>
+            <numerusform>%ld conta · revisão opcional: renomeie, adicione ou arquive as que quiser para combinar com seu negócio.</numerusform>
+            <numerusform>%ld contas · revisão opcional: renomeie, adicione ou arquive as que quiser para combinar com seu negócio.</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 · It reads</source>
@@ -14055,9 +14175,12 @@
         <source>Every transaction since the business began is in the books.</source>
         <translation>Cada transação desde o início do negócio está nos livros.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every transaction since the business began is in the books: %ld entries from %@.</source>
-        <translation>Cada transação desde o início do negócio está nos livros: %ld lançamentos desde %@.</translation>
+        <translation>
+            <numerusform>Cada transação desde o início do negócio está nos livros: %ld lançamento desde %@.</numerusform>
+            <numerusform>Cada transação desde o início do negócio está nos livros: %ld lançamentos desde %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Excel, PDF, CSV or images · copied to “%@” next to your books</source>
@@ -14215,9 +14338,12 @@
         <source>Read %@ in %@.</source>
         <translation>Leia %@ em %@.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Read the %ld files in %@: %@.</source>
-        <translation>Leia os %ld arquivos em %@: %@.</translation>
+        <translation>
+            <numerusform>Leia o arquivo em %2$@: %3$@.</numerusform>
+            <numerusform>Leia os %ld arquivos em %@: %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Recurring items</source>
@@ -14491,17 +14617,26 @@
         <source>%ld mo</source>
         <translation>%ld meses</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld months of books</source>
-        <translation>%ld meses de livros</translation>
+        <translation>
+            <numerusform>%ld mês de livros</numerusform>
+            <numerusform>%ld meses de livros</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld recurring items</source>
-        <translation>%ld itens recorrentes</translation>
+        <translation>
+            <numerusform>%ld item recorrente</numerusform>
+            <numerusform>%ld itens recorrentes</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld smaller changes</source>
-        <translation>%ld variações menores</translation>
+        <translation>
+            <numerusform>%ld variação menor</numerusform>
+            <numerusform>%ld variações menores</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld-mo avg</source>
@@ -14510,10 +14645,6 @@
     <message>
         <source>1 month of books</source>
         <translation>1 mês de livros</translation>
-    </message>
-    <message>
-        <source>1 recurring item</source>
-        <translation>1 item recorrente</translation>
     </message>
     <message>
         <source>100%</source>
@@ -14531,9 +14662,12 @@
         <source>3-month average</source>
         <translation>Média de 3 meses</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Across %ld bank accounts</source>
-        <translation>Em %ld contas bancárias</translation>
+        <translation>
+            <numerusform>Em %ld conta bancária</numerusform>
+            <numerusform>Em %ld contas bancárias</numerusform>
+        </translation>
     </message>
     <message>
         <source>Add a bank account</source>
@@ -14711,9 +14845,12 @@
         <source>No cost of revenue is booked, so gross margin reads 100%. Mark accounts as cost of revenue in</source>
         <translation>Não há custo das vendas lançado, por isso a margem bruta é 100%. Marque contas como custo das vendas em</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No full %ld months before to compare</source>
-        <translation>Não há %ld meses completos antes para comparar</translation>
+        <translation>
+            <numerusform>Não há %ld mês completo antes para comparar</numerusform>
+            <numerusform>Não há %ld meses completos antes para comparar</numerusform>
+        </translation>
     </message>
     <message>
         <source>No operating costs in %@ or %@.</source>
@@ -15132,10 +15269,6 @@
         <translation>Excluir meta…</translation>
     </message>
     <message>
-        <source>Due %@ · %ld days late</source>
-        <translation>Vence %@ · %ld dias de atraso</translation>
-    </message>
-    <message>
         <source>Due %@ · a payment term is late</source>
         <translation>Vence %@ · uma parcela está atrasada</translation>
     </message>
@@ -15376,10 +15509,6 @@
         <translation>Atingir um número até uma data</translation>
     </message>
     <message>
-        <source>Reached on %@, %ld days before the deadline. It has stayed there since.</source>
-        <translation>Atingida em %@, %ld dias antes do prazo. Manteve-se desde então.</translation>
-    </message>
-    <message>
         <source>Reached on %@. It has stayed there since.</source>
         <translation>Atingida em %@. Manteve-se desde então.</translation>
     </message>
@@ -15407,9 +15536,12 @@
         <source>See achieved</source>
         <translation>Ver atingidas</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Send %ld reminders</source>
-        <translation>Enviar %ld lembretes</translation>
+        <translation>
+            <numerusform>Enviar %ld lembrete</numerusform>
+            <numerusform>Enviar %ld lembretes</numerusform>
+        </translation>
     </message>
     <message>
         <source>Send a reminder</source>
@@ -15591,21 +15723,30 @@
         <source>%@, today</source>
         <translation>%@, hoje</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld budgets · %@ a month</source>
-        <translation>%ld orçamentos · %@ por mês</translation>
+        <translation>
+            <numerusform>%ld orçamento · %@ por mês</numerusform>
+            <numerusform>%ld orçamentos · %@ por mês</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld empty lines hidden · Show</source>
-        <translation>%ld linhas vazias ocultas · Mostrar</translation>
+        <translation>
+            <numerusform>%ld linha vazia oculta · Mostrar</numerusform>
+            <numerusform>%ld linhas vazias ocultas · Mostrar</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld months dip, by up to %@</source>
         <translation>%ld meses caem, até %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@</source>
-        <translation>Mais %ld contas de despesa sem limite: %@</translation>
+        <translation>
+            <numerusform>Mais %ld conta de despesa sem limite: %@</numerusform>
+            <numerusform>Mais %ld contas de despesa sem limite: %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld more expense accounts have no limit: %@ and %ld more</source>
@@ -15619,17 +15760,12 @@
         <source>%ld of %ld on</source>
         <translation>%ld de %ld ativas</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld rates</source>
-        <translation>%ld taxas</translation>
-    </message>
-    <message>
-        <source>1 budget · %@ a month</source>
-        <translation>1 orçamento · %@ por mês</translation>
-    </message>
-    <message>
-        <source>1 empty line hidden · Show</source>
-        <translation>1 linha vazia oculta · Mostrar</translation>
+        <translation>
+            <numerusform>%ld taxa</numerusform>
+            <numerusform>%ld taxas</numerusform>
+        </translation>
     </message>
     <message>
         <source>12-month view</source>
@@ -15751,9 +15887,12 @@
         <source>Covers money that isn’t recurring or due: Other spending and Other money in.</source>
         <translation>Abrange o dinheiro que não é recorrente nem a vencer: Outras despesas e Outras entradas.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Create %ld budgets</source>
-        <translation>Criar %ld orçamentos</translation>
+        <translation>
+            <numerusform>Criar %ld orçamento</numerusform>
+            <numerusform>Criar %ld orçamentos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Create 1 budget</source>
@@ -16495,9 +16634,12 @@
         <source>Branded, ready to share</source>
         <translation>Com sua marca, pronto para compartilhar</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>CSV · %ld rows</source>
-        <translation>CSV · %ld linhas</translation>
+        <translation>
+            <numerusform>CSV · %ld linha</numerusform>
+            <numerusform>CSV · %ld linhas</numerusform>
+        </translation>
     </message>
     <message>
         <source>CSV · every account shown</source>
@@ -17187,17 +17329,26 @@
         <source>%@-for-1 split</source>
         <translation>Desdobramento %@ por 1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days old</source>
-        <translation>de há %ld dias</translation>
+        <translation>
+            <numerusform>de há %ld dia</numerusform>
+            <numerusform>de há %ld dias</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld holdings are sold out, so the list hides them.</source>
-        <translation>%ld investimentos foram vendidos por completo, por isso a lista os oculta.</translation>
+        <translation>
+            <numerusform>%ld investimento foi vendido por completo, por isso a lista o oculta.</numerusform>
+            <numerusform>%ld investimentos foram vendidos por completo, por isso a lista os oculta.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld holdings have no trades yet, so the list hides them.</source>
-        <translation>%ld investimentos ainda não têm operações, por isso a lista os oculta.</translation>
+        <translation>
+            <numerusform>%ld investimento ainda não tem operações, por isso a lista o oculta.</numerusform>
+            <numerusform>%ld investimentos ainda não têm operações, por isso a lista os oculta.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld months</source>
@@ -17206,14 +17357,6 @@
     <message>
         <source>%ld sold out and %ld with no trades yet, so the list hides them.</source>
         <translation>%ld vendidos por completo e %ld ainda sem operações, por isso a lista os oculta.</translation>
-    </message>
-    <message>
-        <source>1 holding has no trades yet, so the list hides it.</source>
-        <translation>1 investimento ainda não tem operações, por isso a lista o oculta.</translation>
-    </message>
-    <message>
-        <source>1 holding is sold out, so the list hides it.</source>
-        <translation>1 investimento foi vendido por completo, por isso a lista o oculta.</translation>
     </message>
     <message>
         <source>1-for-%@ reverse split</source>
@@ -17379,9 +17522,12 @@
         <source>Last price</source>
         <translation>Último preço</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>List · %ld holdings</source>
-        <translation>Lista · %ld investimentos</translation>
+        <translation>
+            <numerusform>Lista · %ld investimento</numerusform>
+            <numerusform>Lista · %ld investimentos</numerusform>
+        </translation>
     </message>
     <message>
         <source>List · 1 holding</source>
@@ -17443,9 +17589,12 @@
         <source>Other income</source>
         <translation>Outros rendimentos</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Price %ld days old</source>
-        <translation>Preço de há %ld dias</translation>
+        <translation>
+            <numerusform>Preço de há %ld dia</numerusform>
+            <numerusform>Preço de há %ld dias</numerusform>
+        </translation>
     </message>
     <message>
         <source>Principal</source>
@@ -17531,9 +17680,12 @@
         <source>The gap between the lines is your gain.</source>
         <translation>A distância entre as linhas é o seu ganho.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
-        <translation>O preço é de há %ld dias (%@). O fim do mês reavalia %@ com ele, então atualize-o antes.</translation>
+        <translation>
+            <numerusform>O preço é de há %ld dia (%@). O fim do mês reavalia %@ com ele, então atualize-o antes.</numerusform>
+            <numerusform>O preço é de há %ld dias (%@). O fim do mês reavalia %@ com ele, então atualize-o antes.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Their gains and income for %@ stay in the totals above.</source>
@@ -17943,9 +18095,12 @@
         <source>Group (optional)</source>
         <translation>Grupo (opcional)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Locked: it has %ld trades</source>
-        <translation>Bloqueado: tem %ld operações</translation>
+        <translation>
+            <numerusform>Bloqueado: tem %ld operação</numerusform>
+            <numerusform>Bloqueado: tem %ld operações</numerusform>
+        </translation>
     </message>
     <message>
         <source>Locked: it has 1 trade</source>
@@ -18015,9 +18170,12 @@
         <source>Prices dated</source>
         <translation>Preços com data de</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Save %ld prices</source>
-        <translation>Salvar %ld preços</translation>
+        <translation>
+            <numerusform>Salvar %ld preço</numerusform>
+            <numerusform>Salvar %ld preços</numerusform>
+        </translation>
     </message>
     <message>
         <source>Save 1 price</source>
@@ -18103,17 +18261,16 @@
         <source>Rename “%@”…</source>
         <translation>Renomear “%@”…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
-        <translation>Renomeia em todos os %ld investimentos. Você pode desfazer em Atividade.</translation>
+        <translation>
+            <numerusform>Renomeia no investimento. Você pode desfazer em Atividade.</numerusform>
+            <numerusform>Renomeia em todos os %ld investimentos. Você pode desfazer em Atividade.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Renames it on its holding. You can undo it in Activity.</source>
         <translation>Renomeia no investimento. Você pode desfazer em Atividade.</translation>
-    </message>
-    <message>
-        <source>“%@” is already used by %ld holdings: the two become one.</source>
-        <translation>“%@” já é usado por %ld investimentos: os dois viram um.</translation>
     </message>
     <message>
         <source>“%@” is already used by 1 holding: the two become one.</source>
@@ -18212,10 +18369,6 @@
         <translation>próxima %@</translation>
     </message>
     <message>
-        <source>%ld invoice</source>
-        <translation>%ld fatura</translation>
-    </message>
-    <message>
         <source>A brand of %@. Only what you fill in here prints; the tax ID can come from Business.</source>
         <translation>Uma marca de %@. Só é impresso o que você preencher aqui; o número fiscal pode vir de Empresa.</translation>
     </message>
@@ -18287,9 +18440,12 @@
         <source>It has no invoices yet.</source>
         <translation>Ainda não tem faturas.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld invoices move to %@ and keep their numbers. You can undo this in Activity.</source>
-        <translation>Suas %ld faturas passam para %@ e mantêm os números. Você pode desfazer isso em Atividade.</translation>
+        <translation>
+            <numerusform>A fatura dela passa para %2$@ e mantém o número. Você pode desfazer isso em Atividade.</numerusform>
+            <numerusform>Suas %ld faturas passam para %@ e mantêm os números. Você pode desfazer isso em Atividade.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its invoice moves to %@ and keeps its number. You can undo this in Activity.</source>
@@ -18387,9 +18543,12 @@
         <source>%@ · skipped</source>
         <translation>%@ · ignorada</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld columns</source>
-        <translation>%ld colunas</translation>
+        <translation>
+            <numerusform>%ld coluna</numerusform>
+            <numerusform>%ld colunas</numerusform>
+        </translation>
     </message>
     <message>
         <source>A CSV from your broker or exchange. Tell Kelvo what each column means once; it remembers for files that look the same.</source>
@@ -18423,9 +18582,12 @@
         <source>First row</source>
         <translation>Primeira linha</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Import %ld trades</source>
-        <translation>Importar %ld operações</translation>
+        <translation>
+            <numerusform>Importar %ld operação</numerusform>
+            <numerusform>Importar %ld operações</numerusform>
+        </translation>
     </message>
     <message>
         <source>Import 1 trade</source>
@@ -18483,9 +18645,12 @@
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above.</source>
         <translation>Linhas com um símbolo que você já tem entram nesse investimento; um símbolo novo vira um novo investimento do tipo acima.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. %ld rows aren’t trades (totals or notes) and are left out.</source>
-        <translation>Linhas com um símbolo que você já tem entram nesse investimento; um símbolo novo vira um novo investimento do tipo acima. %ld linhas não são operações (totais ou notas) e ficam de fora.</translation>
+        <translation>
+            <numerusform>Linhas com um símbolo que você já tem entram nesse investimento; um símbolo novo vira um novo investimento do tipo acima. %ld linha não é uma operação (total ou nota) e fica de fora.</numerusform>
+            <numerusform>Linhas com um símbolo que você já tem entram nesse investimento; um símbolo novo vira um novo investimento do tipo acima. %ld linhas não são operações (totais ou notas) e ficam de fora.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. 1 row isn’t a trade (a total or a note) and is left out.</source>
@@ -19811,22 +19976,6 @@
         <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
         <translation>%@ é a sua única conta bancária, por isso não pode ser excluída, arquivada nem mudada para outro tipo. Adicione primeiro outra conta bancária.</translation>
     </message>
-    <message>
-        <source>Offset account</source>
-        <translation>Conta de contrapartida</translation>
-    </message>
-    <message>
-        <source>%ld pt</source>
-        <translation>%ld pt</translation>
-    </message>
-    <message>
-        <source>Check the base URL. It usually ends in %@, and Kelvo adds the rest.</source>
-        <translation>Verifique o URL base. Normalmente termina em %@ e o Kelvo acrescenta o resto.</translation>
-    </message>
-    <message>
-        <source>Kelvo adds %@ and %@ to it.</source>
-        <translation>O Kelvo acrescenta %@ e %@.</translation>
-    </message>
     <message numerus="yes">
         <source>%2$@ price is %1$ld days old</source>
         <translation>
@@ -19882,6 +20031,22 @@
             <numerusform>“%2$@” já é usado por %1$ld investimento: os dois viram um.</numerusform>
             <numerusform>“%2$@” já é usado por %1$ld investimentos: os dois viram um.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Offset account</source>
+        <translation>Conta de contrapartida</translation>
+    </message>
+    <message>
+        <source>%ld pt</source>
+        <translation>%ld pt</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in %@, and Kelvo adds the rest.</source>
+        <translation>Verifique o URL base. Normalmente termina em %@ e o Kelvo acrescenta o resto.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds %@ and %@ to it.</source>
+        <translation>O Kelvo acrescenta %@ e %@.</translation>
     </message>
 </context>
 </TS>

@@ -311,13 +311,11 @@
         <source>Review</source>
         <translation>查看</translation>
     </message>
-    <message>
-        <source>1 account</source>
-        <translation>1 个账户</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld accounts</source>
-        <translation>%ld 个账户</translation>
+        <translation>
+            <numerusform>%ld 个账户</numerusform>
+        </translation>
     </message>
     <message>
         <source>Opening balances · %@</source>
@@ -327,21 +325,17 @@
         <source>Opening balances</source>
         <translation>期初余额</translation>
     </message>
-    <message>
-        <source>1 contact</source>
-        <translation>1 个联系人</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld contacts</source>
-        <translation>%ld 个联系人</translation>
+        <translation>
+            <numerusform>%ld 个联系人</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 tax code</source>
-        <translation>1 个税码</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld tax codes</source>
-        <translation>%ld 个税码</translation>
+        <translation>
+            <numerusform>%ld 个税码</numerusform>
+        </translation>
     </message>
     <message>
         <source>Business profile</source>
@@ -479,13 +473,11 @@
         <source>Settings</source>
         <translation>设置</translation>
     </message>
-    <message>
-        <source>1 exchange rate</source>
-        <translation>1 个汇率</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld exchange rates</source>
-        <translation>%ld 个汇率</translation>
+        <translation>
+            <numerusform>%ld 个汇率</numerusform>
+        </translation>
     </message>
     <message>
         <source>Couldn’t approve the change</source>
@@ -1271,13 +1263,17 @@
         <source>Starter chart</source>
         <translation>初始科目表</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Starts with %ld accounts and no tax codes. Change any of them later in Chart of accounts.</source>
-        <translation>初始包含 %ld 个科目，没有税码。之后可在“科目表”中更改。</translation>
+        <translation>
+            <numerusform>初始包含 %ld 个科目，没有税码。之后可在“科目表”中更改。</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Starts with %ld accounts and the tax codes %@. Change any of them later.</source>
-        <translation>初始包含 %ld 个科目和税码 %@。之后可随时更改。</translation>
+        <translation>
+            <numerusform>初始包含 %ld 个科目和税码 %@。之后可随时更改。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Switch workspace</source>
@@ -1703,33 +1699,43 @@
         <source>%@, so it stays.</source>
         <translation>%@，因此保留。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld accounts match “%@” in their name, code or group.</source>
-        <translation>%ld 个账户的名称、代码或分组匹配“%@”。</translation>
+        <translation>
+            <numerusform>%ld 个账户的名称、代码或分组匹配“%@”。</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld archived hidden</source>
         <translation>已隐藏 %ld 个归档账户</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld characters</source>
-        <translation>%ld 个字符</translation>
+        <translation>
+            <numerusform>%ld 个字符</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries</source>
-        <translation>%ld 笔分录</translation>
+        <translation>
+            <numerusform>%ld 笔分录</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries use it, so the kind stays %@.</source>
-        <translation>%ld 笔分录使用了它，因此类型保持为 %@。</translation>
+        <translation>
+            <numerusform>%ld 笔分录使用了它，因此类型保持为 %@。</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
         <translation>%ld 笔分录使用了此账户（余额 %@），因此无法删除。若不再使用，请通过面板的 … 菜单将其归档：历史记录仍保留在报表中。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld groups</source>
-        <translation>%ld 个分组</translation>
+        <translation>
+            <numerusform>%ld 个分组</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld shown</source>
@@ -1740,24 +1746,8 @@
         <translation>+ %ld 个已归档</translation>
     </message>
     <message>
-        <source>1 account matches “%@” in its name, code or group.</source>
-        <translation>1 个账户的名称、代码或分组匹配“%@”。</translation>
-    </message>
-    <message>
-        <source>1 entry</source>
-        <translation>1 笔分录</translation>
-    </message>
-    <message>
-        <source>1 entry uses it, so the kind stays %@.</source>
-        <translation>1 笔分录使用了它，因此类型保持为 %@。</translation>
-    </message>
-    <message>
         <source>1 entry uses this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
         <translation>1 笔分录使用了此账户（余额 %@），因此无法删除。若不再使用，请通过面板的 … 菜单将其归档：历史记录仍保留在报表中。</translation>
-    </message>
-    <message>
-        <source>1 group</source>
-        <translation>1 个分组</translation>
     </message>
     <message>
         <source>6150</source>
@@ -1991,9 +1981,11 @@
         <source>It leaves lists and pickers, and nothing new can post to it. Its history stays in the books and every report, and Restore brings it back.</source>
         <translation>它将从列表和选择器中移除，且不能再记账。历史记录保留在账簿和所有报表中，可通过“恢复”找回。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld accounts stay and move out of the group. Nothing in the books changes.</source>
-        <translation>其 %ld 个账户保留并移出分组。账簿不会有任何变化。</translation>
+        <translation>
+            <numerusform>其 %ld 个账户保留并移出分组。账簿不会有任何变化。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its %ld entries and %@ still count in %@ and every report.</source>
@@ -2279,13 +2271,11 @@
         <source>%@ goes away and its accounts keep their codes, names and history. Nothing in the books changes.</source>
         <translation>%@ 将消失，其账户保留代码、名称和历史。账簿不会有任何变化。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld accounts in %@</source>
-        <translation>%ld 个账户，位于 %@</translation>
-    </message>
-    <message>
-        <source>1 account in %@</source>
-        <translation>%@ 中的 1 个账户</translation>
+        <translation>
+            <numerusform>%ld 个账户，位于 %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>Choose a group</source>
@@ -2323,9 +2313,11 @@
         <source>Only groups in %@ are listed.</source>
         <translation>仅列出 %@ 中的分组。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Renames it on all %ld accounts.</source>
-        <translation>在全部 %ld 个账户上重命名。</translation>
+        <translation>
+            <numerusform>在全部 %ld 个账户上重命名。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Renames it on its account.</source>
@@ -2339,13 +2331,11 @@
         <source>Draft</source>
         <translation>草稿</translation>
     </message>
-    <message>
-        <source>1 page</source>
-        <translation>1 页</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld pages</source>
-        <translation>%ld 页</translation>
+        <translation>
+            <numerusform>%ld 页</numerusform>
+        </translation>
     </message>
     <message>
         <source>Full invoice</source>
@@ -3227,9 +3217,11 @@
         <source>Decline</source>
         <translation>拒绝</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Decline %ld changes?</source>
-        <translation>拒绝 %ld 项更改?</translation>
+        <translation>
+            <numerusform>拒绝 %ld 项更改?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Decline all</source>
@@ -3528,10 +3520,6 @@
         <translation>%1$@ 于 %2$@ 付息</translation>
     </message>
     <message>
-        <source>%@ price is %ld days old</source>
-        <translation>%1$@ 的价格已有 %2$ld 天未更新</translation>
-    </message>
-    <message>
         <source>%@ price is a month old</source>
         <translation>%@ 的价格已有一个月未更新</translation>
     </message>
@@ -3543,29 +3531,29 @@
         <source>%@ under %@</source>
         <translation>%1$@ 低于 %2$@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes by AI apps to look over</source>
-        <translation>%ld 项 AI 应用的更改待查看</translation>
+        <translation>
+            <numerusform>%ld 项 AI 应用的更改待查看</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes to approve or decline</source>
-        <translation>%ld 项更改待批准或拒绝</translation>
+        <translation>
+            <numerusform>%ld 项更改待批准或拒绝</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld holdings at market haven’t been revalued for the month end</source>
-        <translation>%ld 项按市价计量的持仓尚未按月末重估</translation>
+        <translation>
+            <numerusform>%ld 项按市价计量的持仓尚未按月末重估</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices overdue</source>
-        <translation>%ld 张发票逾期</translation>
-    </message>
-    <message>
-        <source>1 holding at market hasn’t been revalued for the month end</source>
-        <translation>1 项按市价计量的持仓尚未按月末重估</translation>
-    </message>
-    <message>
-        <source>1 invoice overdue</source>
-        <translation>1 张发票逾期</translation>
+        <translation>
+            <numerusform>%ld 张发票逾期</numerusform>
+        </translation>
     </message>
     <message>
         <source>All clear. Nothing needs you right now.</source>
@@ -3687,9 +3675,11 @@
         <source>Revalue</source>
         <translation>重估</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Revalue %ld holdings at %@ market prices?</source>
-        <translation>按 %2$@ 的市价重估 %1$ld 项持仓？</translation>
+        <translation>
+            <numerusform>按 %2$@ 的市价重估 %1$ld 项持仓？</numerusform>
+        </translation>
     </message>
     <message>
         <source>Revalue 1 holding at %@ market prices?</source>
@@ -3747,13 +3737,17 @@
         <source>%@ only holds voided entries. They stay visible, crossed out, and don’t count in totals or balances.</source>
         <translation>%@ 仅包含已作废分录。它们以删除线显示，不计入合计或余额。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries match “%@”.</source>
-        <translation>%ld 笔分录与“%@”匹配。</translation>
+        <translation>
+            <numerusform>%ld 笔分录与“%@”匹配。</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld lines</source>
-        <translation>%ld 行</translation>
+        <translation>
+            <numerusform>%ld 行</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld accounts match · %ld hidden</source>
@@ -3767,29 +3761,17 @@
         <source>%ld of %ld lines match “%@”</source>
         <translation>%ld / %ld 行与“%@”匹配</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld voided</source>
-        <translation>%ld 笔已作废</translation>
+        <translation>
+            <numerusform>%ld 笔已作废</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld voided entries</source>
-        <translation>%ld 笔已作废分录</translation>
-    </message>
-    <message>
-        <source>1 entry matches “%@”.</source>
-        <translation>1 笔分录与“%@”匹配。</translation>
-    </message>
-    <message>
-        <source>1 line</source>
-        <translation>1 行</translation>
-    </message>
-    <message>
-        <source>1 voided</source>
-        <translation>1 笔已作废</translation>
-    </message>
-    <message>
-        <source>1 voided entry</source>
-        <translation>1 笔已作废分录</translation>
+        <translation>
+            <numerusform>%ld 笔已作废分录</numerusform>
+        </translation>
     </message>
     <message>
         <source>A search looks through all dates</source>
@@ -4059,9 +4041,11 @@
         <source>Searching all dates</source>
         <translation>正在搜索所有日期</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Show %ld more lines</source>
-        <translation>再显示 %ld 行</translation>
+        <translation>
+            <numerusform>再显示 %ld 行</numerusform>
+        </translation>
     </message>
     <message>
         <source>Show 1 more line</source>
@@ -4223,97 +4207,85 @@
         <source>%@ was already paid, so they owe you a refund.</source>
         <translation>%@ 已付清，因此对方应向您退款。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills</source>
-        <translation>%ld 张账单</translation>
+        <translation>
+            <numerusform>%ld 张账单</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld d</source>
         <translation>%ld天</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days</source>
-        <translation>%ld 天</translation>
+        <translation>
+            <numerusform>%ld 天</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days before</source>
-        <translation>提前 %ld 天</translation>
+        <translation>
+            <numerusform>提前 %ld 天</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days late</source>
-        <translation>逾期 %ld 天</translation>
+        <translation>
+            <numerusform>逾期 %ld 天</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days left</source>
-        <translation>还剩 %ld 天</translation>
+        <translation>
+            <numerusform>还剩 %ld 天</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days to pay once issued</source>
-        <translation>开具后 %ld 天内付款</translation>
+        <translation>
+            <numerusform>开具后 %ld 天内付款</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld drafts</source>
-        <translation>%ld 份草稿</translation>
+        <translation>
+            <numerusform>%ld 份草稿</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices</source>
-        <translation>%ld 张发票</translation>
+        <translation>
+            <numerusform>%ld 张发票</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld open</source>
         <translation>%ld 张未结</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld pages · not saved yet</source>
-        <translation>%ld 页 · 尚未保存</translation>
+        <translation>
+            <numerusform>%ld 页 · 尚未保存</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld paid</source>
-        <translation>%ld 张已付</translation>
+        <translation>
+            <numerusform>%ld 张已付</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld quotes</source>
-        <translation>%ld 份报价单</translation>
+        <translation>
+            <numerusform>%ld 份报价单</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld terms</source>
-        <translation>%ld 期</translation>
-    </message>
-    <message>
-        <source>1 bill</source>
-        <translation>1 张账单</translation>
-    </message>
-    <message>
-        <source>1 day late</source>
-        <translation>逾期 1 天</translation>
-    </message>
-    <message>
-        <source>1 day left</source>
-        <translation>还剩 1 天</translation>
-    </message>
-    <message>
-        <source>1 draft</source>
-        <translation>1 份草稿</translation>
-    </message>
-    <message>
-        <source>1 invoice</source>
-        <translation>1 张发票</translation>
-    </message>
-    <message>
-        <source>1 page · not saved yet</source>
-        <translation>1 页 · 尚未保存</translation>
-    </message>
-    <message>
-        <source>1 paid</source>
-        <translation>1 张已付</translation>
-    </message>
-    <message>
-        <source>1 quote</source>
-        <translation>1 份报价单</translation>
-    </message>
-    <message>
-        <source>1 term</source>
-        <translation>1 期</translation>
+        <translation>
+            <numerusform>%ld 期</numerusform>
+        </translation>
     </message>
     <message>
         <source>10% or 500</source>
@@ -4559,9 +4531,11 @@
         <source>Delete quote…</source>
         <translation>删除报价单…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Draft · %ld days to pay once issued</source>
-        <translation>草稿 · 开具后 %ld 天内付款</translation>
+        <translation>
+            <numerusform>草稿 · 开具后 %ld 天内付款</numerusform>
+        </translation>
     </message>
     <message>
         <source>Draft · due %@ once entered</source>
@@ -4651,21 +4625,29 @@
         <source>Every</source>
         <translation>每</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld days</source>
-        <translation>每 %ld 天</translation>
+        <translation>
+            <numerusform>每 %ld 天</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld months</source>
-        <translation>每 %ld 个月</translation>
+        <translation>
+            <numerusform>每 %ld 个月</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld weeks</source>
-        <translation>每 %ld 周</translation>
+        <translation>
+            <numerusform>每 %ld 周</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld years</source>
-        <translation>每 %ld 年</translation>
+        <translation>
+            <numerusform>每 %ld 年</numerusform>
+        </translation>
     </message>
     <message>
         <source>Every 2 weeks</source>
@@ -4719,9 +4701,11 @@
         <source>If you’ve already paid, thank you, and please ignore this note.</source>
         <translation>如您已付款，谢谢，请忽略此消息。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>In %ld days</source>
-        <translation>%ld 天后</translation>
+        <translation>
+            <numerusform>%ld 天后</numerusform>
+        </translation>
     </message>
     <message>
         <source>Into account</source>
@@ -5359,17 +5343,21 @@
         <source>e.g. Hours not delivered in October</source>
         <translation>例如：10 月未提供的工时</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>expired %ld days ago</source>
-        <translation>已过期 %ld 天</translation>
+        <translation>
+            <numerusform>已过期 %ld 天</numerusform>
+        </translation>
     </message>
     <message>
         <source>from your rates of %@</source>
         <translation>来自您 %@ 的汇率</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in %ld days</source>
-        <translation>%ld 天后</translation>
+        <translation>
+            <numerusform>%ld 天后</numerusform>
+        </translation>
     </message>
     <message>
         <source>in 1 day</source>
@@ -5435,9 +5423,11 @@
         <source>unit</source>
         <translation>单位</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>valid %ld more days</source>
-        <translation>还有 %ld 天有效</translation>
+        <translation>
+            <numerusform>还有 %ld 天有效</numerusform>
+        </translation>
     </message>
     <message>
         <source>valid 1 more day</source>
@@ -5515,17 +5505,17 @@
         <source>%ld bytes</source>
         <translation>%ld 字节</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes</source>
-        <translation>%ld 项更改</translation>
+        <translation>
+            <numerusform>%ld 项更改</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld earlier changes in Activity</source>
-        <translation>“活动”中还有 %ld 项更早的更改</translation>
-    </message>
-    <message>
-        <source>1 change</source>
-        <translation>1 项更改</translation>
+        <translation>
+            <numerusform>“活动”中还有 %ld 项更早的更改</numerusform>
+        </translation>
     </message>
     <message>
         <source>A draft. It isn’t in your books until you post it.</source>
@@ -6067,13 +6057,17 @@
         <source>%@%% of weekly limit</source>
         <translation>每周上限的 %@%%</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld messages</source>
-        <translation>%ld 条消息</translation>
+        <translation>
+            <numerusform>%ld 条消息</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld models</source>
-        <translation>%ld 个模型</translation>
+        <translation>
+            <numerusform>%ld 个模型</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld chosen</source>
@@ -6291,9 +6285,11 @@
         <source>Connected</source>
         <translation>已连接</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Connected · %ld models found</source>
-        <translation>已连接 · 找到 %ld 个模型</translation>
+        <translation>
+            <numerusform>已连接 · 找到 %ld 个模型</numerusform>
+        </translation>
     </message>
     <message>
         <source>Connected, but no list of models</source>
@@ -6427,9 +6423,11 @@
         <source>For providers that want something after the address, like Azure’s api-version.</source>
         <translation>适用于要求在地址后附加内容的服务商，例如 Azure 的 api-version。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Found %ld models at %@.</source>
-        <translation>找到 %ld 个模型，位于 %@。</translation>
+        <translation>
+            <numerusform>找到 %ld 个模型，位于 %@。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
@@ -6527,9 +6525,11 @@
         <source>Kept in this computer’s keyring.</source>
         <translation>保存在这台电脑的密钥环中。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Key works · tools work · %ld models found</source>
-        <translation>密钥可用 · 工具可用 · 找到 %ld 个模型</translation>
+        <translation>
+            <numerusform>密钥可用 · 工具可用 · 找到 %ld 个模型</numerusform>
+        </translation>
     </message>
     <message>
         <source>Key works, but the model can’t use tools</source>
@@ -6939,9 +6939,11 @@
         <source>https://api.example.com/v1</source>
         <translation>https://api.example.com/v1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in %ld chats</source>
-        <translation>在 %ld 个聊天中</translation>
+        <translation>
+            <numerusform>在 %ld 个聊天中</numerusform>
+        </translation>
     </message>
     <message>
         <source>not found</source>
@@ -6991,49 +6993,67 @@
         <source>%ld bills, entered (post to the books)</source>
         <translation>%ld 张账单，已登记（记入账簿）</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld d ago</source>
-        <translation>%ld 天前</translation>
+        <translation>
+            <numerusform>%ld 天前</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld dates</source>
-        <translation>%ld 个日期</translation>
+        <translation>
+            <numerusform>%ld 个日期</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days to pay</source>
-        <translation>%ld 天内付款</translation>
+        <translation>
+            <numerusform>%ld 天内付款</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld draft bills</source>
-        <translation>%ld 张账单草稿</translation>
+        <translation>
+            <numerusform>%ld 张账单草稿</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld draft entries</source>
-        <translation>%ld 笔分录草稿</translation>
+        <translation>
+            <numerusform>%ld 笔分录草稿</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld draft entries to confirm</source>
-        <translation>%ld 笔分录草稿待确认</translation>
+        <translation>
+            <numerusform>%ld 笔分录草稿待确认</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld draft entries to confirm in Transactions</source>
         <translation>%ld 笔分录草稿待在“交易”中确认</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld draft invoices</source>
-        <translation>%ld 张发票草稿</translation>
+        <translation>
+            <numerusform>%ld 张发票草稿</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld draft invoices or bills</source>
         <translation>%ld 张发票或账单草稿</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
-        <translation>它生成的 %ld 份草稿正在等您。确认之前不会记入账簿。</translation>
+        <translation>
+            <numerusform>它生成的 %ld 份草稿正在等您。确认之前不会记入账簿。</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld drafts to confirm</source>
-        <translation>%ld 份草稿待确认</translation>
+        <translation>
+            <numerusform>%ld 份草稿待确认</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld due</source>
@@ -7043,17 +7063,21 @@
         <source>%ld ended</source>
         <translation>%ld 个已结束</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries recorded</source>
-        <translation>已记录 %ld 笔分录</translation>
+        <translation>
+            <numerusform>已记录 %ld 笔分录</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld entries recorded now</source>
         <translation>现在记录 %ld 笔分录</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries, recorded</source>
-        <translation>%ld 笔分录，已记录</translation>
+        <translation>
+            <numerusform>%ld 笔分录，已记录</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld invoices issued</source>
@@ -7063,17 +7087,21 @@
         <source>%ld invoices, issued (post to the books)</source>
         <translation>%ld 张发票，已开具（记入账簿）</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld items</source>
-        <translation>%ld 项</translation>
+        <translation>
+            <numerusform>%ld 项</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld items post now, as they are set to record them.</source>
         <translation>%ld 项现在记账，因为它们设置为直接记录。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld left</source>
-        <translation>剩余 %ld</translation>
+        <translation>
+            <numerusform>剩余 %ld</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld</source>
@@ -7096,10 +7124,6 @@
         <translation>已登记 1 张账单</translation>
     </message>
     <message>
-        <source>1 draft entry to confirm</source>
-        <translation>1 笔分录草稿待确认</translation>
-    </message>
-    <message>
         <source>1 draft entry to confirm in Transactions</source>
         <translation>1 笔分录草稿待在“交易”中确认</translation>
     </message>
@@ -7108,32 +7132,12 @@
         <translation>1 张发票或账单草稿</translation>
     </message>
     <message>
-        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
-        <translation>它生成的 1 份草稿正在等您。确认之前不会记入账簿。</translation>
-    </message>
-    <message>
-        <source>1 draft to confirm</source>
-        <translation>1 份草稿待确认</translation>
-    </message>
-    <message>
-        <source>1 entry recorded</source>
-        <translation>已记录 1 笔分录</translation>
-    </message>
-    <message>
         <source>1 entry recorded now</source>
         <translation>现在记录 1 笔分录</translation>
     </message>
     <message>
-        <source>1 entry, recorded</source>
-        <translation>1 笔分录，已记录</translation>
-    </message>
-    <message>
         <source>1 invoice issued</source>
         <translation>已开具 1 张发票</translation>
-    </message>
-    <message>
-        <source>1 item</source>
-        <translation>1 项</translation>
     </message>
     <message>
         <source>A reminder makes nothing.</source>
@@ -7163,9 +7167,11 @@
         <source>After</source>
         <translation>次数后</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>After %ld times</source>
-        <translation>%ld 次后</translation>
+        <translation>
+            <numerusform>%ld 次后</numerusform>
+        </translation>
     </message>
     <message>
         <source>All [recurring tab]</source>
@@ -7383,21 +7389,29 @@
         <source>Entry</source>
         <translation>分录</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld months on the %@</source>
-        <translation>每 %ld 个月的 %@</translation>
+        <translation>
+            <numerusform>每 %ld 个月的 %@</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld weeks on %@</source>
-        <translation>每 %ld 周的%@</translation>
+        <translation>
+            <numerusform>每 %ld 周的%@</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld weeks, %@</source>
-        <translation>每 %ld 周，%@</translation>
+        <translation>
+            <numerusform>每 %ld 周，%@</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every %ld years on %@</source>
-        <translation>每 %ld 年的 %@</translation>
+        <translation>
+            <numerusform>每 %ld 年的 %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>Every item is paused or has ended.</source>
@@ -7899,9 +7913,11 @@
         <source>how often (1 to 366)</source>
         <translation>频率（1 到 366）</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in %ld d</source>
-        <translation>%ld 天后</translation>
+        <translation>
+            <numerusform>%ld 天后</numerusform>
+        </translation>
     </message>
     <message>
         <source>in no total</source>
@@ -8107,21 +8123,21 @@
         <source>%@: none</source>
         <translation>%@：无</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld months</source>
-        <translation>%ld 个月</translation>
+        <translation>
+            <numerusform>%ld 个月</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld quarters</source>
-        <translation>%ld 个季度</translation>
+        <translation>
+            <numerusform>%ld 个季度</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 month</source>
         <translation>1 个月</translation>
-    </message>
-    <message>
-        <source>1 quarter</source>
-        <translation>1 个季度</translation>
     </message>
     <message>
         <source>A % is left blank when the base is zero or the result changes sign.</source>
@@ -8671,25 +8687,25 @@
         <source>%@ · overdue</source>
         <translation>%@ · 已逾期</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld items · all booked</source>
-        <translation>%ld 项 · 全部已入账</translation>
+        <translation>
+            <numerusform>%ld 项 · 全部已入账</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld overdue · %@</source>
         <translation>%ld 项逾期 · %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld recurring items due</source>
-        <translation>%ld 个定期项目到期</translation>
+        <translation>
+            <numerusform>%ld 个定期项目到期</numerusform>
+        </translation>
     </message>
     <message>
         <source>+%lld more</source>
         <translation>另有 %lld 项</translation>
-    </message>
-    <message>
-        <source>1 recurring item due</source>
-        <translation>1 个定期项目到期</translation>
     </message>
     <message>
         <source>Back to today</source>
@@ -8727,13 +8743,17 @@
         <source>Confirm</source>
         <translation>确认</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Create %ld drafts</source>
-        <translation>创建 %ld 份草稿</translation>
+        <translation>
+            <numerusform>创建 %ld 份草稿</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Create %ld drafts for recurring items due by today?</source>
-        <translation>要为截至今天到期的定期项目创建 %ld 份草稿吗？</translation>
+        <translation>
+            <numerusform>要为截至今天到期的定期项目创建 %ld 份草稿吗？</numerusform>
+        </translation>
     </message>
     <message>
         <source>Create drafts…</source>
@@ -8931,9 +8951,11 @@
         <source>%@ issued</source>
         <translation>已开具 %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld drafts are dated on or before then. They can’t be posted after closing.</source>
-        <translation>有 %ld 张草稿的日期在该日或之前。结账后将无法过账。</translation>
+        <translation>
+            <numerusform>有 %ld 张草稿的日期在该日或之前。结账后将无法过账。</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld contacts</source>
@@ -8943,17 +8965,11 @@
         <source>%ld overdue</source>
         <translation>%ld 笔逾期</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld prices are older than %@</source>
-        <translation>%ld 个价格早于 %@</translation>
-    </message>
-    <message>
-        <source>1 draft is dated on or before then. It can’t be posted after closing.</source>
-        <translation>有 1 张草稿的日期在该日或之前。结账后将无法过账。</translation>
-    </message>
-    <message>
-        <source>1 price is older than %@</source>
-        <translation>1 个价格早于 %@</translation>
+        <translation>
+            <numerusform>%ld 个价格早于 %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>1–30 days</source>
@@ -9591,17 +9607,15 @@
         <source>%@%% margin</source>
         <translation>利润率 %@%%</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld holdings</source>
-        <translation>%ld 项持仓</translation>
+        <translation>
+            <numerusform>%ld 项持仓</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld done</source>
         <translation>已完成 %ld/%ld</translation>
-    </message>
-    <message>
-        <source>1 holding</source>
-        <translation>1 项持仓</translation>
     </message>
     <message>
         <source>ARR</source>
@@ -9659,9 +9673,11 @@
         <source>Fixed amount</source>
         <translation>固定金额</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>From %ld recurring items</source>
-        <translation>来自 %ld 个定期项目</translation>
+        <translation>
+            <numerusform>来自 %ld 个定期项目</numerusform>
+        </translation>
     </message>
     <message>
         <source>Growth needs 2 years of books</source>
@@ -9875,29 +9891,29 @@
         <source>%@ · %@ · %@ (%@) went to %@ without a return, so it paid the oldest open return on that account: %@ · %@.</source>
         <translation>%1$@ · %2$@ · %3$@（%4$@）未对应申报表即进入 %5$@，因此用于支付该账户最早的未结申报表：%6$@ · %7$@。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld codes</source>
-        <translation>%ld 个税码</translation>
+        <translation>
+            <numerusform>%ld 个税码</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days before it was due</source>
-        <translation>到期前 %ld 天</translation>
+        <translation>
+            <numerusform>到期前 %ld 天</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld periods had nothing to pay.</source>
-        <translation>%ld 个期间无需缴纳。</translation>
+        <translation>
+            <numerusform>%ld 个期间无需缴纳。</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld returns · </source>
-        <translation>%ld 份申报表 · </translation>
-    </message>
-    <message>
-        <source>1 day before it was due</source>
-        <translation>到期前 1 天</translation>
-    </message>
-    <message>
-        <source>1 return · </source>
-        <translation>1 份申报表 · </translation>
+        <translation>
+            <numerusform>%ld 份申报表 · </numerusform>
+        </translation>
     </message>
     <message>
         <source>A period with nothing charged or reclaimed shows here once it ends.</source>
@@ -9975,9 +9991,11 @@
         <source>Covered · %@ paid is more than the %@ estimate</source>
         <translation>已覆盖 · 已付 %1$@ 超过估算的 %2$@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Due in %ld days</source>
-        <translation>%ld 天后到期</translation>
+        <translation>
+            <numerusform>%ld 天后到期</numerusform>
+        </translation>
     </message>
     <message>
         <source>Due in 1 day</source>
@@ -10543,29 +10561,33 @@
         <source>%@’s monthly limit reached</source>
         <translation>%@ 已达到每月限额</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld d late</source>
-        <translation>逾期 %ld 天</translation>
+        <translation>
+            <numerusform>逾期 %ld 天</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld failed</source>
-        <translation>%ld 个失败</translation>
+        <translation>
+            <numerusform>%ld 个失败</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more entries posted in this reply</source>
-        <translation>此回复中另有 %ld 笔分录已过账</translation>
+        <translation>
+            <numerusform>此回复中另有 %ld 笔分录已过账</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld shown · oldest first</source>
         <translation>显示 %ld / %ld · 最早的在前</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>+%ld more lines</source>
-        <translation>另有 %ld 行</translation>
-    </message>
-    <message>
-        <source>1 failed</source>
-        <translation>1 个失败</translation>
+        <translation>
+            <numerusform>另有 %ld 行</numerusform>
+        </translation>
     </message>
     <message>
         <source>Acts within Settings → AI agents · undo in Activity</source>
@@ -10875,9 +10897,11 @@
         <source>Jump to latest · writing</source>
         <translation>跳到最新 · 正在撰写</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Kept %ld days on this computer · change in Settings</source>
-        <translation>在此电脑上保留 %ld 天 · 可在设置中更改</translation>
+        <translation>
+            <numerusform>在此电脑上保留 %ld 天 · 可在设置中更改</numerusform>
+        </translation>
     </message>
     <message>
         <source>Kept on this computer until you clear them</source>
@@ -11255,9 +11279,11 @@
         <source>Use</source>
         <translation>使用</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Used %ld tools</source>
-        <translation>使用了 %ld 个工具</translation>
+        <translation>
+            <numerusform>使用了 %ld 个工具</numerusform>
+        </translation>
     </message>
     <message>
         <source>Used 1 tool</source>
@@ -11555,13 +11581,17 @@
         <source>%ld ready</source>
         <translation>%ld 笔已就绪</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld rows</source>
-        <translation>%ld 行</translation>
+        <translation>
+            <numerusform>%ld 行</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld rows have no readable date or amount and will be skipped: %@</source>
-        <translation>%ld 行没有可读的日期或金额，将被跳过：%@</translation>
+        <translation>
+            <numerusform>%ld 行没有可读的日期或金额，将被跳过：%@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld skipped · already in your books</source>
@@ -11571,25 +11601,15 @@
         <source>%ld skipped · in a closed period</source>
         <translation>已跳过 %ld 笔 · 在已结账期间</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld transactions added to %@</source>
-        <translation>已向 %2$@ 添加 %1$ld 笔交易</translation>
+        <translation>
+            <numerusform>已向 %2$@ 添加 %1$ld 笔交易</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 entry uses this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
         <translation>1 笔分录使用此账户（余额 %@），因此无法删除。请改为归档：其历史记录会保留在报表中。</translation>
-    </message>
-    <message>
-        <source>1 row</source>
-        <translation>1 行</translation>
-    </message>
-    <message>
-        <source>1 row has no readable date or amount and will be skipped: %@</source>
-        <translation>1 行没有可读的日期或金额，将被跳过：%@</translation>
-    </message>
-    <message>
-        <source>1 transaction added to %@</source>
-        <translation>已向 %@ 添加 1 笔交易</translation>
     </message>
     <message>
         <source>1030</source>
@@ -11799,9 +11819,11 @@
         <source>Hidden from pickers and from Banking; kept in reports.</source>
         <translation>在选择列表和“银行”中隐藏；保留在报表中。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Import %ld transactions</source>
-        <translation>导入 %ld 笔交易</translation>
+        <translation>
+            <numerusform>导入 %ld 笔交易</numerusform>
+        </translation>
     </message>
     <message>
         <source>Import 1 transaction</source>
@@ -11863,9 +11885,11 @@
         <source>Last import %@</source>
         <translation>上次导入 %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Like %ld past entries</source>
-        <translation>与 %ld 笔过去的分录相同</translation>
+        <translation>
+            <numerusform>与 %ld 笔过去的分录相同</numerusform>
+        </translation>
     </message>
     <message>
         <source>Like 1 past entry</source>
@@ -11979,9 +12003,11 @@
         <source>Removing a currency it still holds isn’t possible (%@).</source>
         <translation>无法移除它仍持有的货币（%@）。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Review %ld rows</source>
-        <translation>审核 %ld 行</translation>
+        <translation>
+            <numerusform>审核 %ld 行</numerusform>
+        </translation>
     </message>
     <message>
         <source>Review 1 row</source>
@@ -12043,9 +12069,11 @@
         <source>These choices</source>
         <translation>这些选择</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These choices read 0 of %ld rows</source>
-        <translation>这些选择在 %ld 行中读取了 0 行</translation>
+        <translation>
+            <numerusform>这些选择在 %ld 行中读取了 0 行</numerusform>
+        </translation>
     </message>
     <message>
         <source>They can be imported again; the rows already added are recognised.</source>
@@ -12100,10 +12128,6 @@
         <translation>未实现汇兑 · %@</translation>
     </message>
     <message>
-        <source>Use %@ · reads %ld rows</source>
-        <translation>使用 %@ · 可读取 %ld 行</translation>
-    </message>
-    <message>
         <source>Used with this contact before</source>
         <translation>以前与此联系人一起使用</translation>
     </message>
@@ -12126,10 +12150,6 @@
     <message>
         <source>Without a %@ rate for %@, %@ is left out of Cash and can’t be revalued.</source>
         <translation>没有 %@ 的 %@ 汇率，%@ 不计入现金且无法重估。</translation>
-    </message>
-    <message>
-        <source>Your saved choices for %@ read 0 of %ld rows</source>
-        <translation>您为 %@ 保存的选择在 %ld 行中读取了 0 行</translation>
     </message>
     <message>
         <source>at %@ rates</source>
@@ -12207,17 +12227,11 @@
         <source>%@ is reconciled · no transactions · closing balance %@</source>
         <translation>%@ 已对账 · 无交易 · 期末余额 %@</translation>
     </message>
-    <message>
-        <source>%@ ticked %ld entries against the statement</source>
-        <translation>%@ 根据对账单勾选了 %ld 笔分录</translation>
-    </message>
-    <message>
-        <source>%@ ticked %ld entries that match %@</source>
-        <translation>%1$@ 勾选了 %2$ld 笔与 %3$@ 相符的分录</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries in the books</source>
-        <translation>账簿中有 %ld 笔分录</translation>
+        <translation>
+            <numerusform>账簿中有 %ld 笔分录</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld entries are on this statement.</source>
@@ -12227,41 +12241,29 @@
         <source>%ld of %ld ticked</source>
         <translation>已勾选 %ld/%ld</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld statement lines have no entry</source>
-        <translation>%ld 行对账单没有对应分录</translation>
+        <translation>
+            <numerusform>%ld 行对账单没有对应分录</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld statement lines have no entry (%@). They’re in the summary, ready to add.</source>
         <translation>%ld 行对账单没有对应分录（%@）。它们在摘要中，可随时添加。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld statements</source>
-        <translation>%ld 份对账单</translation>
+        <translation>
+            <numerusform>%ld 份对账单</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld ticked</source>
         <translation>已勾选 %ld 笔</translation>
     </message>
     <message>
-        <source>1 entry in the books</source>
-        <translation>账簿中有 1 笔分录</translation>
-    </message>
-    <message>
-        <source>1 left</source>
-        <translation>还剩 1 笔</translation>
-    </message>
-    <message>
-        <source>1 statement</source>
-        <translation>1 份对账单</translation>
-    </message>
-    <message>
         <source>1 statement line (%@ · %@ · %@) looks like %@ on %@. The summary offers to tick it.</source>
         <translation>1 行对账单（%1$@ · %2$@ · %3$@）看起来像 %5$@ 的 %4$@。摘要中可以勾选它。</translation>
-    </message>
-    <message>
-        <source>1 statement line has no entry</source>
-        <translation>1 行对账单没有对应分录</translation>
     </message>
     <message>
         <source>1 statement line has no entry. It’s in the summary, ready to add.</source>
@@ -12455,9 +12457,11 @@
         <source>Nothing on this statement goes that way.</source>
         <translation>此对账单上没有这个方向的项目。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
-        <translation>未勾选：期间内有 %ld 笔分录，但没有一笔标记为在对账单上。</translation>
+        <translation>
+            <numerusform>未勾选：期间内有 %ld 笔分录，但没有一笔标记为在对账单上。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Nothing to tick on this statement</source>
@@ -12563,9 +12567,11 @@
         <source>Show summary</source>
         <translation>显示摘要</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Split · %ld accounts</source>
-        <translation>拆分 · %ld 个账户</translation>
+        <translation>
+            <numerusform>拆分 · %ld 个账户</numerusform>
+        </translation>
     </message>
     <message>
         <source>Start ticking</source>
@@ -12807,9 +12813,11 @@
         <source>What the statement says</source>
         <translation>对账单上的描述</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes by AI apps are waiting for you to look over. They’re already in your books; undo any you don’t want.</source>
-        <translation>AI 应用的 %ld 项更改正等待您查看。它们已在您的账簿中；不需要的可以撤销。</translation>
+        <translation>
+            <numerusform>AI 应用的 %ld 项更改正等待您查看。它们已在您的账簿中；不需要的可以撤销。</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of these records changed again since. Undoing would also remove those later changes.</source>
@@ -13131,9 +13139,11 @@
         <source>in the chat</source>
         <translation>在聊天中</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>in the chat · %ld changes</source>
-        <translation>在聊天中 · %ld 项更改</translation>
+        <translation>
+            <numerusform>在聊天中 · %ld 项更改</numerusform>
+        </translation>
     </message>
     <message>
         <source>this record</source>
@@ -13151,13 +13161,11 @@
         <source>%@ is already used by another series. Pick another prefix so numbers never clash.</source>
         <translation>%@ 已被其他编号系列使用。请另选前缀，以免编号冲突。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld documents</source>
-        <translation>%ld 份单据</translation>
-    </message>
-    <message>
-        <source>1 document</source>
-        <translation>1 份单据</translation>
+        <translation>
+            <numerusform>%ld 份单据</numerusform>
+        </translation>
     </message>
     <message>
         <source>A rate entered for a date replaces any rate for that currency on the same day. Removing a rate doesn’t change entries already recorded with it.</source>
@@ -13347,9 +13355,11 @@
         <source>Prefix</source>
         <translation>前缀</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld minutes</source>
-        <translation>%ld 分钟</translation>
+        <translation>
+            <numerusform>%ld 分钟</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 hour</source>
@@ -13450,10 +13460,6 @@
     <message>
         <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
         <translation>这台电脑关机或锁定时，您的账簿、备份和导出文件在磁盘上都是加密的。</translation>
-    </message>
-    <message>
-        <source>1 day</source>
-        <translation>1 天</translation>
     </message>
     <message>
         <source>A setup to review or changes to approve, when Kelvo isn’t in front</source>
@@ -13915,9 +13921,11 @@
         <source>%@, books start %@</source>
         <translation>%@，账簿起始于 %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld accounts · optional review: rename, add or archive any to match your business.</source>
-        <translation>%ld 个科目 · 可选检查：按你的业务重命名、添加或归档。</translation>
+        <translation>
+            <numerusform>%ld 个科目 · 可选检查：按你的业务重命名、添加或归档。</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 · It reads</source>
@@ -14055,9 +14063,11 @@
         <source>Every transaction since the business began is in the books.</source>
         <translation>自业务开始以来的每笔交易都在账簿中。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Every transaction since the business began is in the books: %ld entries from %@.</source>
-        <translation>自业务开始以来的每笔交易都在账簿中：%ld 笔分录，始于 %@。</translation>
+        <translation>
+            <numerusform>自业务开始以来的每笔交易都在账簿中：%ld 笔分录，始于 %@。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Excel, PDF, CSV or images · copied to “%@” next to your books</source>
@@ -14215,9 +14225,11 @@
         <source>Read %@ in %@.</source>
         <translation>读取 %@（位于 %@）。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Read the %ld files in %@: %@.</source>
-        <translation>读取 %ld 个文件（位于 %@）：%@。</translation>
+        <translation>
+            <numerusform>读取 %ld 个文件（位于 %@）：%@。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Recurring items</source>
@@ -14491,17 +14503,23 @@
         <source>%ld mo</source>
         <translation>%ld 个月</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld months of books</source>
-        <translation>%ld 个月的账簿</translation>
+        <translation>
+            <numerusform>%ld 个月的账簿</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld recurring items</source>
-        <translation>%ld 个定期项目</translation>
+        <translation>
+            <numerusform>%ld 个定期项目</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld smaller changes</source>
-        <translation>%ld 项较小变化</translation>
+        <translation>
+            <numerusform>%ld 项较小变化</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld-mo avg</source>
@@ -14510,10 +14528,6 @@
     <message>
         <source>1 month of books</source>
         <translation>1 个月的账簿</translation>
-    </message>
-    <message>
-        <source>1 recurring item</source>
-        <translation>1 个定期项目</translation>
     </message>
     <message>
         <source>100%</source>
@@ -14531,9 +14545,11 @@
         <source>3-month average</source>
         <translation>3 个月平均</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Across %ld bank accounts</source>
-        <translation>共 %ld 个银行账户</translation>
+        <translation>
+            <numerusform>共 %ld 个银行账户</numerusform>
+        </translation>
     </message>
     <message>
         <source>Add a bank account</source>
@@ -14711,9 +14727,11 @@
         <source>No cost of revenue is booked, so gross margin reads 100%. Mark accounts as cost of revenue in</source>
         <translation>未记录营业成本，因此毛利率显示为 100%。在以下位置将科目标记为营业成本：</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No full %ld months before to compare</source>
-        <translation>之前没有完整的 %ld 个月可供比较</translation>
+        <translation>
+            <numerusform>之前没有完整的 %ld 个月可供比较</numerusform>
+        </translation>
     </message>
     <message>
         <source>No operating costs in %@ or %@.</source>
@@ -15132,10 +15150,6 @@
         <translation>删除目标…</translation>
     </message>
     <message>
-        <source>Due %@ · %ld days late</source>
-        <translation>到期 %@ · 逾期 %ld 天</translation>
-    </message>
-    <message>
         <source>Due %@ · a payment term is late</source>
         <translation>到期 %@ · 有一期付款已逾期</translation>
     </message>
@@ -15376,10 +15390,6 @@
         <translation>在某日期前达到一个数字</translation>
     </message>
     <message>
-        <source>Reached on %@, %ld days before the deadline. It has stayed there since.</source>
-        <translation>于 %@ 达成，比截止日期早 %ld 天。此后一直保持。</translation>
-    </message>
-    <message>
         <source>Reached on %@. It has stayed there since.</source>
         <translation>于 %@ 达成。此后一直保持。</translation>
     </message>
@@ -15407,9 +15417,11 @@
         <source>See achieved</source>
         <translation>查看已达成</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Send %ld reminders</source>
-        <translation>发送 %ld 条提醒</translation>
+        <translation>
+            <numerusform>发送 %ld 条提醒</numerusform>
+        </translation>
     </message>
     <message>
         <source>Send a reminder</source>
@@ -15591,21 +15603,27 @@
         <source>%@, today</source>
         <translation>%@，今天</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld budgets · %@ a month</source>
-        <translation>%ld 个预算 · 每月 %@</translation>
+        <translation>
+            <numerusform>%ld 个预算 · 每月 %@</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld empty lines hidden · Show</source>
-        <translation>已隐藏 %ld 个空行 · 显示</translation>
+        <translation>
+            <numerusform>已隐藏 %ld 个空行 · 显示</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld months dip, by up to %@</source>
         <translation>%ld 个月下降，最多 %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@</source>
-        <translation>另有 %ld 个费用科目没有上限：%@</translation>
+        <translation>
+            <numerusform>另有 %ld 个费用科目没有上限：%@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld more expense accounts have no limit: %@ and %ld more</source>
@@ -15619,17 +15637,11 @@
         <source>%ld of %ld on</source>
         <translation>%ld/%ld 已开启</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld rates</source>
-        <translation>%ld 个汇率</translation>
-    </message>
-    <message>
-        <source>1 budget · %@ a month</source>
-        <translation>1 个预算 · 每月 %@</translation>
-    </message>
-    <message>
-        <source>1 empty line hidden · Show</source>
-        <translation>已隐藏 1 个空行 · 显示</translation>
+        <translation>
+            <numerusform>%ld 个汇率</numerusform>
+        </translation>
     </message>
     <message>
         <source>12-month view</source>
@@ -15751,9 +15763,11 @@
         <source>Covers money that isn’t recurring or due: Other spending and Other money in.</source>
         <translation>涵盖既非定期也非到期的资金：其他支出和其他收入。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Create %ld budgets</source>
-        <translation>创建 %ld 个预算</translation>
+        <translation>
+            <numerusform>创建 %ld 个预算</numerusform>
+        </translation>
     </message>
     <message>
         <source>Create 1 budget</source>
@@ -16495,9 +16509,11 @@
         <source>Branded, ready to share</source>
         <translation>带品牌标识，可直接分享</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>CSV · %ld rows</source>
-        <translation>CSV · %ld 行</translation>
+        <translation>
+            <numerusform>CSV · %ld 行</numerusform>
+        </translation>
     </message>
     <message>
         <source>CSV · every account shown</source>
@@ -17187,17 +17203,23 @@
         <source>%@-for-1 split</source>
         <translation>%@ 拆 1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld days old</source>
-        <translation>%ld 天前</translation>
+        <translation>
+            <numerusform>%ld 天前</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld holdings are sold out, so the list hides them.</source>
-        <translation>%ld 项持仓已全部卖出，因此列表将其隐藏。</translation>
+        <translation>
+            <numerusform>%ld 项持仓已全部卖出，因此列表将其隐藏。</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld holdings have no trades yet, so the list hides them.</source>
-        <translation>%ld 项持仓尚无交易，因此列表将其隐藏。</translation>
+        <translation>
+            <numerusform>%ld 项持仓尚无交易，因此列表将其隐藏。</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld months</source>
@@ -17206,14 +17228,6 @@
     <message>
         <source>%ld sold out and %ld with no trades yet, so the list hides them.</source>
         <translation>%ld 项已全部卖出，%ld 项尚无交易，因此列表将其隐藏。</translation>
-    </message>
-    <message>
-        <source>1 holding has no trades yet, so the list hides it.</source>
-        <translation>1 项持仓尚无交易，因此列表将其隐藏。</translation>
-    </message>
-    <message>
-        <source>1 holding is sold out, so the list hides it.</source>
-        <translation>1 项持仓已全部卖出，因此列表将其隐藏。</translation>
     </message>
     <message>
         <source>1-for-%@ reverse split</source>
@@ -17379,9 +17393,11 @@
         <source>Last price</source>
         <translation>最新价格</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>List · %ld holdings</source>
-        <translation>列表 · %ld 项持仓</translation>
+        <translation>
+            <numerusform>列表 · %ld 项持仓</numerusform>
+        </translation>
     </message>
     <message>
         <source>List · 1 holding</source>
@@ -17443,9 +17459,11 @@
         <source>Other income</source>
         <translation>其他收益</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Price %ld days old</source>
-        <translation>价格已过 %ld 天</translation>
+        <translation>
+            <numerusform>价格已过 %ld 天</numerusform>
+        </translation>
     </message>
     <message>
         <source>Principal</source>
@@ -17531,9 +17549,11 @@
         <source>The gap between the lines is your gain.</source>
         <translation>两条线之间的差距就是您的收益。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
-        <translation>价格已过 %ld 天（%@）。月末将按此价格重估 %@，请先更新。</translation>
+        <translation>
+            <numerusform>价格已过 %ld 天（%@）。月末将按此价格重估 %@，请先更新。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Their gains and income for %@ stay in the totals above.</source>
@@ -17943,9 +17963,11 @@
         <source>Group (optional)</source>
         <translation>分组（可选）</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Locked: it has %ld trades</source>
-        <translation>已锁定：有 %ld 笔交易</translation>
+        <translation>
+            <numerusform>已锁定：有 %ld 笔交易</numerusform>
+        </translation>
     </message>
     <message>
         <source>Locked: it has 1 trade</source>
@@ -18015,9 +18037,11 @@
         <source>Prices dated</source>
         <translation>价格日期</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Save %ld prices</source>
-        <translation>保存 %ld 个价格</translation>
+        <translation>
+            <numerusform>保存 %ld 个价格</numerusform>
+        </translation>
     </message>
     <message>
         <source>Save 1 price</source>
@@ -18103,17 +18127,15 @@
         <source>Rename “%@”…</source>
         <translation>重命名“%@”…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Renames it on all %ld holdings. You can undo it in Activity.</source>
-        <translation>将在全部 %ld 项持仓上重命名。可在“活动”中撤销。</translation>
+        <translation>
+            <numerusform>将在全部 %ld 项持仓上重命名。可在“活动”中撤销。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Renames it on its holding. You can undo it in Activity.</source>
         <translation>将在其持仓上重命名。可在“活动”中撤销。</translation>
-    </message>
-    <message>
-        <source>“%@” is already used by %ld holdings: the two become one.</source>
-        <translation>“%@”已被 %ld 项持仓使用：两者将合而为一。</translation>
     </message>
     <message>
         <source>“%@” is already used by 1 holding: the two become one.</source>
@@ -18212,10 +18234,6 @@
         <translation>下一张 %@</translation>
     </message>
     <message>
-        <source>%ld invoice</source>
-        <translation>%ld 张发票</translation>
-    </message>
-    <message>
         <source>A brand of %@. Only what you fill in here prints; the tax ID can come from Business.</source>
         <translation>%@ 的品牌。只打印你在这里填写的内容；税号可以取自“企业”。</translation>
     </message>
@@ -18287,9 +18305,11 @@
         <source>It has no invoices yet.</source>
         <translation>它还没有发票。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld invoices move to %@ and keep their numbers. You can undo this in Activity.</source>
-        <translation>它的 %ld 张发票将移到 %@ 名下并保留编号。你可以在“活动”中撤销。</translation>
+        <translation>
+            <numerusform>它的 %ld 张发票将移到 %@ 名下并保留编号。你可以在“活动”中撤销。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its invoice moves to %@ and keeps its number. You can undo this in Activity.</source>
@@ -18387,9 +18407,11 @@
         <source>%@ · skipped</source>
         <translation>%@ · 已跳过</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld columns</source>
-        <translation>%ld 列</translation>
+        <translation>
+            <numerusform>%ld 列</numerusform>
+        </translation>
     </message>
     <message>
         <source>A CSV from your broker or exchange. Tell Kelvo what each column means once; it remembers for files that look the same.</source>
@@ -18423,9 +18445,11 @@
         <source>First row</source>
         <translation>第一行</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Import %ld trades</source>
-        <translation>导入 %ld 笔交易</translation>
+        <translation>
+            <numerusform>导入 %ld 笔交易</numerusform>
+        </translation>
     </message>
     <message>
         <source>Import 1 trade</source>
@@ -18483,9 +18507,11 @@
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above.</source>
         <translation>已持有代码的行会并入该持仓；新代码会成为上方所选类型的新持仓。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. %ld rows aren’t trades (totals or notes) and are left out.</source>
-        <translation>已持有代码的行会并入该持仓；新代码会成为上方所选类型的新持仓。%ld 行不是交易（合计或备注），已排除。</translation>
+        <translation>
+            <numerusform>已持有代码的行会并入该持仓；新代码会成为上方所选类型的新持仓。%ld 行不是交易（合计或备注），已排除。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. 1 row isn’t a trade (a total or a note) and is left out.</source>
@@ -19811,22 +19837,6 @@
         <source>%@ is your only bank account, so it can’t be deleted, archived or changed to another type. Add another bank account first.</source>
         <translation>%@ 是你唯一的银行账户，因此不能删除、归档或改为其他类型。请先添加另一个银行账户。</translation>
     </message>
-    <message>
-        <source>Offset account</source>
-        <translation>对方科目</translation>
-    </message>
-    <message>
-        <source>%ld pt</source>
-        <translation>%ld 磅</translation>
-    </message>
-    <message>
-        <source>Check the base URL. It usually ends in %@, and Kelvo adds the rest.</source>
-        <translation>请检查基础 URL。它通常以 %@ 结尾，其余部分由 Kelvo 补上。</translation>
-    </message>
-    <message>
-        <source>Kelvo adds %@ and %@ to it.</source>
-        <translation>Kelvo 会在其后加上 %@ 和 %@。</translation>
-    </message>
     <message numerus="yes">
         <source>%2$@ price is %1$ld days old</source>
         <translation>
@@ -19874,6 +19884,22 @@
         <translation>
             <numerusform>“%2$@”已被 %1$ld 项持仓使用：两者将合而为一。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Offset account</source>
+        <translation>对方科目</translation>
+    </message>
+    <message>
+        <source>%ld pt</source>
+        <translation>%ld 磅</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in %@, and Kelvo adds the rest.</source>
+        <translation>请检查基础 URL。它通常以 %@ 结尾，其余部分由 Kelvo 补上。</translation>
+    </message>
+    <message>
+        <source>Kelvo adds %@ and %@ to it.</source>
+        <translation>Kelvo 会在其后加上 %@ 和 %@。</translation>
     </message>
 </context>
 </TS>
