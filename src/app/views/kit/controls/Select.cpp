@@ -20,6 +20,7 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/TextBlock.h"
+#include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/layout/ScrollFade.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/Layout.h"
@@ -82,6 +83,7 @@ public:
         field_->setFont(Theme::ui());
         field_->setPlaceholderText(trKit("Search"));
         field_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; }"));
+        field_->setAlignment(TextField::shownAlignment(Qt::AlignLeading | Qt::AlignVCenter, layoutDirection()));
         layout->addWidget(field_, 1);
         setFocusProxy(field_);
     }
@@ -404,7 +406,31 @@ void ASelect::setProps(const Props& props) {
     setEnabled(!props.chip || props.options.size() >= 2);
     setAccessibleName(shownText());
     if (resized) updateGeometry();
+    fitHeight();
     update();
+}
+
+void ASelect::fitHeight() {
+    // A field that may wrap is as tall as its text needs at the width its layout gave it. Box
+    // layouts bound a fixed-height widget by its size hint, made before the width is known, and
+    // centre it in the row's height: held to its own height, it keeps its row-mates' top.
+    if (props_.chip || props_.lines <= 1) {
+        if (heldHeight_) {
+            heldHeight_ = false;
+            setMinimumHeight(0);
+            setMaximumHeight(QWIDGETSIZE_MAX);
+        }
+        return;
+    }
+    if (!testAttribute(Qt::WA_Resized)) return;
+    const int height = heightForWidth(width());
+    heldHeight_ = true;
+    if (minimumHeight() != height || maximumHeight() != height) setFixedHeight(height);
+}
+
+void ASelect::resizeEvent(QResizeEvent* event) {
+    KitButton::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width()) fitHeight();
 }
 
 bool ASelect::showsPlaceholder() const { return !OptionListModel::current(props_.options, props_.selection); }
