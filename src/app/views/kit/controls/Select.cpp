@@ -118,13 +118,13 @@ int neededListWidth(const std::vector<AnyOption>& options) {
 }
 
 // The open list: the search bar when the list is long, then the scrolling rows. `room` is the
-// width of the window it opens in, which a fitting list stays within.
-QWidget* buildOptionList(const ASelect::Props& props, int room, const std::function<void(const QVariant&)>& pick) {
+// size of the window it opens in, which a fitting list stays within, as a short list does.
+QWidget* buildOptionList(const ASelect::Props& props, QSize room, const std::function<void(const QVariant&)>& pick) {
     auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("optionList"));
     int width = static_cast<int>(std::max(220.0, props.listWidth));
     // A scroll bar may take room beside the rows.
-    if (props.listFits) width = std::max(width, std::min(neededListWidth(props.options) + 12, room - 32));
+    if (props.listFits) width = std::max(width, std::min(neededListWidth(props.options) + 12, room.width() - 32));
     panel->setFixedWidth(width);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -140,11 +140,15 @@ QWidget* buildOptionList(const ASelect::Props& props, int room, const std::funct
     scroll->setWidget(view);
     // A list taller than its popover shows so at its cut edge.
     new ScrollFade(scroll, ColorRole::bgElevated);
-    const auto fit = [scroll, view, panel] {
-        scroll->setFixedHeight(std::min(listMaxHeight, view->sizeHint().height()));
+    // A list short enough to have no search shows all its rows, within the window: the rows of
+    // a taller script would otherwise pass the usual height and cut its first or last option.
+    const bool searches = OptionListModel::showsSearch(props.options.size());
+    const int most = searches ? listMaxHeight : std::max(listMaxHeight, room.height() - 80);
+    const auto fit = [scroll, view, panel, most] {
+        scroll->setFixedHeight(std::min(most, view->sizeHint().height()));
         if (panel->parentWidget()) OverlayLayer::of(panel)->refit();
     };
-    if (OptionListModel::showsSearch(props.options.size())) {
+    if (searches) {
         auto* search = new SearchBar(panel);
         layout->addWidget(search);
         panel->setFocusProxy(search);
@@ -496,7 +500,7 @@ void ASelect::changeEvent(QEvent* event) {
 void ASelect::toggle() {
     const QPointer<ASelect> self(this);
     popover_.toggle(this, Edge::bottom, [this, self] {
-        return buildOptionList(props_, window()->width(), [self](const QVariant& value) {
+        return buildOptionList(props_, window()->size(), [self](const QVariant& value) {
             if (self) self->pick(value);
         });
     });
