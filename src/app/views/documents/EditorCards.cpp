@@ -115,6 +115,9 @@ LineCard::LineCard(QWidget* parent) : QWidget(parent) {
     amountFrame_ = new FieldChrome(this);
     amountFrame_->setFixedWidth(130);
     amountFrame_->setProps({false, true});
+    // As tall as the fields beside it, which keep no padding above and below their line: the
+    // amount's line in the Arabic face is as tall as the field itself.
+    amountFrame_->contentLayout()->setContentsMargins(10, 0, 10, 0);
     amount_ = textLabel(QStringLiteral("—"), Theme::amount(12), ColorRole::textPrimary, amountFrame_);
     amount_->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
     amountFrame_->contentLayout()->addWidget(amount_, 1);

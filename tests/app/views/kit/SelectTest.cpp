@@ -159,6 +159,30 @@ TEST_F(SelectTest, AListTallerThanItsPopoverScrollsAndFadesItsCutEdge) {
     EXPECT_FALSE(fade->fadesBottom());
 }
 
+// A list too short to search shows all its rows, in a taller script too, within the window; a
+// searchable one keeps the usual height and scrolls.
+TEST_F(SelectTest, AShortListShowsAllItsRowsInEveryScript) {
+    for (const char* language : {"en", "ar"}) {
+        Format::setLanguage(language);
+        for (const int count : {10, 40}) {
+            show(count, count - 1);
+            QTest::mouseClick(select, Qt::LeftButton);
+            ASSERT_NE(list(), nullptr);
+            auto* scroll = select->popover()->findChild<QScrollArea*>(QStringLiteral("optionScroll"));
+            ASSERT_NE(scroll, nullptr);
+            const std::string trace = std::string(language) + " " + std::to_string(count);
+            if (count == 10) {
+                EXPECT_EQ(scroll->height(), list()->sizeHint().height()) << trace;
+            } else {
+                EXPECT_LE(scroll->height(), 300) << trace;
+            }
+            QTest::keyClick(select->popover()->content(), Qt::Key_Escape);
+            ASSERT_FALSE(select->isOpen());
+        }
+    }
+    Format::setLanguage("en");
+}
+
 // Opening a list taller than its popover brings the chosen row into view, wherever it stands;
 // a chosen first row leaves the list at its top.
 TEST_F(SelectTest, OpeningScrollsTheChosenRowIntoView) {
