@@ -140,7 +140,9 @@ void paint(QPainter& painter, const QRect& rect, const AttentionItem& item, int 
                            Icons::pixmap(QStringLiteral("chevron.forward"), chevron, Icons::Weight::semibold,
                                          ColorRole::textTertiary, direction, devicePixelRatio));
     }
-    right -= std::max(slot, slotWidth(item)) + gap;
+    // The list's widest slot lines the amounts up; a row without one keeps only its own pill's
+    // room, so its texts are not cut short of room they have.
+    right -= (item.amount ? std::max(slot, slotWidth(item)) : slotWidth(item)) + gap;
 
     if (item.amount) {
         const QFont font = Theme::amount(12);

@@ -35,24 +35,55 @@ int listHeadingHeight() { return std::max(headingHeight, 14 + QFontMetrics(Theme
 QFont headingFont() { return Theme::system(11, QFont::DemiBold); }
 QFont listFigureFont() { return Theme::amount(12); }
 
-// The logical x where each trailing column starts, in a line `width` wide.
+// The logical x where each trailing column starts, in a line `width` wide with the month's
+// column widths.
 struct Columns {
     int action;
     int cash;
     int amount;
     int status;
 };
-Columns columns(int width) {
+Columns columns(int width, const ColumnWidths& widths) {
     Columns c{};
     c.action = width - contentInset - actionWidth;
-    c.cash = c.action - cashWidth;
-    c.amount = c.cash - amountWidth;
-    c.status = c.amount - statusWidth;
+    c.cash = c.action - widths.cash;
+    c.amount = c.cash - widths.amount;
+    c.status = c.amount - widths.status;
     return c;
 }
 
+// The status and figure columns of a month: each as wide as its widest chip or figure (the
+// footer's too) or its header, and a gap, within the column's full width; the items take the
+// rest, so a month of short chips and figures leaves its titles no empty room beside them.
+// Made once per content.
+ColumnWidths fittedColumns(const CalendarListContent* content) {
+    constexpr int gap = 16;
+    const QFont header = Theme::system(11);
+    const QFont figure = Theme::amount(12);
+    const QFont total = Theme::amount(12, QFont::DemiBold);
+    int status = CalendarPaint::width(header, trKit("Status"));
+    int amounts = CalendarPaint::width(header, trKit("Amount"));
+    int cashes = CalendarPaint::width(header, trKit("Cash after"));
+    if (content) {
+        for (const Group& group : content->groups) {
+            for (const Entry& entry : group.entries) {
+                const CalendarEvent& event = content->events[entry.event];
+                status = std::max(status, CalendarPaint::statusChipWidth(CalendarListModel::status(event)));
+                amounts = std::max(amounts, CalendarPaint::width(figure, amount(event, content->currency).text));
+                cashes = std::max(cashes, CalendarPaint::width(figure, cash(entry.cash, content->currency).text));
+            }
+        }
+        if (content->footer) {
+            amounts = std::max(amounts, CalendarPaint::width(total, content->footer->net));
+            cashes = std::max(cashes, CalendarPaint::width(total, content->footer->cash));
+        }
+    }
+    return {std::min(statusWidth, status + gap), std::min(amountWidth, amounts + gap), std::min(cashWidth, cashes + gap)};
+}
+
 void paintRow(QPainter& painter, const QWidget* widget, const QRect& whole, const QRect& line,
-              const CalendarEvent& event, const Entry& entry, bool hovering, const CurrencyCode& currency) {
+              const CalendarEvent& event, const Entry& entry, bool hovering, const CurrencyCode& currency,
+              const ColumnWidths& widths) {
     const Qt::LayoutDirection direction = widget->layoutDirection();
     // Lines are laid out in their own box, mirrored inside the whole viewport.
     const int left = line.left();
@@ -61,7 +92,7 @@ void paintRow(QPainter& painter, const QWidget* widget, const QRect& whole, cons
         Painting::roundedBox(painter, QRectF(CalendarPaint::visual(whole, line.adjusted(4, 0, -4, 0), direction)), 6,
                              Theme::color(ColorRole::bgHover), QColor(), 0);
     }
-    const Columns c = columns(line.width());
+    const Columns c = columns(line.width(), widths);
     int x = contentInset;
     const KindTint symbolTint = listSymbolTint(event);
     painter.save();
@@ -90,10 +121,10 @@ void paintRow(QPainter& painter, const QWidget* widget, const QRect& whole, cons
     }
     CalendarPaint::statusChip(painter, widget, whole, left + c.status, line.center().y() - 9, status(event), direction);
     const Figure amountFigure = amount(event, currency);
-    CalendarPaint::text(painter, whole, at(c.amount, amountWidth), Qt::AlignTrailing | Qt::AlignVCenter,
+    CalendarPaint::text(painter, whole, at(c.amount, widths.amount), Qt::AlignTrailing | Qt::AlignVCenter,
                         amountFigure.text, listFigureFont(), Theme::color(amountFigure.role), direction);
     const Figure cashFigure = cash(entry.cash, currency);
-    CalendarPaint::text(painter, whole, at(c.cash, cashWidth), Qt::AlignTrailing | Qt::AlignVCenter, cashFigure.text,
+    CalendarPaint::text(painter, whole, at(c.cash, widths.cash), Qt::AlignTrailing | Qt::AlignVCenter, cashFigure.text,
                         listFigureFont(), Theme::color(cashFigure.role), direction);
     const int trailing = left + line.width() - contentInset;
     if (hovering && event.action) {
@@ -142,7 +173,7 @@ public:
             return;
         case Line::Kind::row:
             paintRow(*painter, viewport, whole, box, items.event(line), items.entry(line),
-                     table_.hoveredRow() == index.row(), items.content().currency);
+                     table_.hoveredRow() == index.row(), items.content().currency, items.columnWidths());
             return;
         }
     }
@@ -158,6 +189,12 @@ public:
         setFixedHeight(headerHeight);
         Painting::followTheme(this);
     }
+    /// The columns' widths, as the rows below lay them out.
+    void setWidths(const ColumnWidths& widths) {
+        if (widths == widths_) return;
+        widths_ = widths;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -165,17 +202,20 @@ protected:
         const Qt::LayoutDirection direction = layoutDirection();
         const QFont font = Theme::system(11);
         const QColor colour = Theme::color(ColorRole::textTertiary);
-        const Columns c = columns(width());
+        const Columns c = columns(width(), widths_);
         CalendarPaint::text(painter, rect(), QRect(contentInset + 26, 0, c.status - contentInset - 26, height()),
                             Qt::AlignLeading | Qt::AlignVCenter, trKit("Item"), font, colour, direction);
-        CalendarPaint::text(painter, rect(), QRect(c.status, 0, statusWidth, height()),
+        CalendarPaint::text(painter, rect(), QRect(c.status, 0, widths_.status, height()),
                             Qt::AlignLeading | Qt::AlignVCenter, trKit("Status"), font, colour, direction);
-        CalendarPaint::text(painter, rect(), QRect(c.amount, 0, amountWidth, height()),
+        CalendarPaint::text(painter, rect(), QRect(c.amount, 0, widths_.amount, height()),
                             Qt::AlignTrailing | Qt::AlignVCenter, trKit("Amount"), font, colour, direction);
-        CalendarPaint::text(painter, rect(), QRect(c.cash, 0, cashWidth, height()), Qt::AlignTrailing | Qt::AlignVCenter,
+        CalendarPaint::text(painter, rect(), QRect(c.cash, 0, widths_.cash, height()), Qt::AlignTrailing | Qt::AlignVCenter,
                             trKit("Cash after"), font, colour, direction);
         Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::bottom, ColorRole::border, direction);
     }
+
+private:
+    ColumnWidths widths_;
 };
 
 // The footer of an unfiltered list: the month's booked net and the cash at its end, 40 high.
@@ -185,8 +225,9 @@ public:
         setFixedHeight(footerHeight);
         Painting::followTheme(this);
     }
-    void setFooter(const std::optional<Footer>& footer) {
+    void setFooter(const std::optional<Footer>& footer, const ColumnWidths& widths) {
         footer_ = footer;
+        widths_ = widths;
         update();
     }
 
@@ -195,22 +236,23 @@ protected:
         if (!footer_) return;
         QPainter painter(this);
         const Qt::LayoutDirection direction = layoutDirection();
-        const Columns c = columns(width());
+        const Columns c = columns(width(), widths_);
         const QFont figure = Theme::amount(12, QFont::DemiBold);
         // The label may run into the status column.
         CalendarPaint::text(painter, rect(), QRect(contentInset, 0, c.amount - contentInset - 10, height()),
                             Qt::AlignLeading | Qt::AlignVCenter, footer_->label, Theme::uiMedium(),
                             Theme::color(ColorRole::textSecondary), direction);
-        CalendarPaint::text(painter, rect(), QRect(c.amount, 0, amountWidth, height()),
+        CalendarPaint::text(painter, rect(), QRect(c.amount, 0, widths_.amount, height()),
                             Qt::AlignTrailing | Qt::AlignVCenter, footer_->net, figure, Theme::color(footer_->netRole),
                             direction);
-        CalendarPaint::text(painter, rect(), QRect(c.cash, 0, cashWidth, height()), Qt::AlignTrailing | Qt::AlignVCenter,
+        CalendarPaint::text(painter, rect(), QRect(c.cash, 0, widths_.cash, height()), Qt::AlignTrailing | Qt::AlignVCenter,
                             footer_->cash, figure, Theme::color(ColorRole::textPrimary), direction);
         Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::top, ColorRole::border, direction);
     }
 
 private:
     std::optional<Footer> footer_;
+    ColumnWidths widths_;
 };
 
 // The card around the table: the surface with its outline, inset 4 at top and bottom.
@@ -241,6 +283,7 @@ void CalendarListItems::setContent(std::shared_ptr<const CalendarListContent> co
             for (std::size_t e = 0; e < content_->groups[g].entries.size(); ++e) lines_.push_back({Line::Kind::row, g, e});
         }
     }
+    widths_ = fittedColumns(content_.get());
     endResetModel();
 }
 
@@ -401,8 +444,9 @@ void CalendarListView::setContent(std::shared_ptr<const CalendarListContent> con
     banner_->setVisible(banner.has_value());
     if (banner) bannerText_->setText(*banner);
     footer_->setVisible(content_->footer.has_value());
-    static_cast<ListFooter*>(footer_)->setFooter(content_->footer);
     table_->setContent(content_);
+    static_cast<ListFooter*>(footer_)->setFooter(content_->footer, table_->items().columnWidths());
+    static_cast<ListHeader*>(header_)->setWidths(table_->items().columnWidths());
 }
 
 } // namespace kelvo

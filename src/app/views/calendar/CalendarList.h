@@ -28,6 +28,15 @@ struct CalendarListContent {
     CurrencyCode currency;
 };
 
+/// The widths of the list's status and figure columns: each its month's widest chip or figure
+/// and a gap, at most the column's full width.
+struct ColumnWidths {
+    int status = CalendarListModel::statusWidth;
+    int amount = CalendarListModel::amountWidth;
+    int cash = CalendarListModel::cashWidth;
+    friend bool operator==(const ColumnWidths&, const ColumnWidths&) = default;
+};
+
 /// The lines of the list: a day heading, an event row, or the note of an empty month. Keyed by
 /// the event's id (`Qt::UserRole`); set anew once per refresh, never per paint or scroll.
 class CalendarListItems : public QAbstractListModel {
@@ -46,12 +55,16 @@ public:
     /// The event of a row line.
     [[nodiscard]] const CalendarEvent& event(const Line& line) const;
     [[nodiscard]] const CalendarListModel::Entry& entry(const Line& line) const;
+    /// The widths of the status and figure columns for this content; the item column takes
+    /// what they leave.
+    [[nodiscard]] const ColumnWidths& columnWidths() const { return widths_; }
     [[nodiscard]] int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
 
 private:
     std::shared_ptr<const CalendarListContent> content_;
     std::vector<Line> lines_;
+    ColumnWidths widths_;
 };
 
 /// The table of the list: its lines painted by one delegate; the row under the pointer shows

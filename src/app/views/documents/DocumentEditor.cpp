@@ -200,7 +200,6 @@ QWidget* DocumentEditor::buildFields() {
     contact_->onPick = selectPick<std::optional<Uuid>>([this](const std::optional<Uuid>& id) {
         edit([&](EditorForm& form) { form.setContact(store_.workspace(), id); });
     });
-    contactHeight_ = new OwnHeight(contact_);
     first->addWidget(new FormRow(EditorTexts::contactLabel(form_), contact_), 1, Qt::AlignTop);
 
     QVBoxLayout* number = nullptr;
@@ -580,7 +579,6 @@ void DocumentEditor::refresh() {
     contact_->setProps({selectOptions(EditorTexts::contactOptions(form_, books, look)), QVariant::fromValue(form_.contactID),
                         QString::fromUtf8(textKey("Choose…")),
                         invoice ? QStringLiteral("person") : QStringLiteral("storefront"), false, 360, 2, std::nullopt});
-    contactHeight_->fit();
     contact_->setEnabled(!form_.credited && !details);
     const EditorTexts::NumberField number = EditorTexts::numberField(form_, derived);
     numberColumn_->setFixedWidth(static_cast<int>(number.width));

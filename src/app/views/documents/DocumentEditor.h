@@ -26,7 +26,6 @@ class ADateField;
 class DocumentRateLine;
 class HeaderButton;
 class LineCard;
-class OwnHeight;
 class PaperStripView;
 class PlanSectionView;
 class SheetScaffold;
@@ -94,7 +93,6 @@ private:
     QWidget* noticeSymbol_ = nullptr;
     TextButton* noticeCredit_ = nullptr;
     ASelect* contact_ = nullptr;
-    OwnHeight* contactHeight_ = nullptr;
     QWidget* numberDisplay_ = nullptr;
     QWidget* numberInput_ = nullptr;
     QLabel* numberCaption_ = nullptr;

@@ -190,25 +190,6 @@ void Rule::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), Theme::color(role_));
 }
 
-OwnHeight::OwnHeight(ASelect* select) : QObject(select), select_(select) { select->installEventFilter(this); }
-
-void OwnHeight::fit() {
-    // The field's text room, as the select paints it: 10 points of padding at each end, the
-    // chevron and its gap, and the symbol and its gap.
-    const int chevron = qRound(Icons::pixelsForPoints(10)) + 4;
-    const int symbol = select_->props().symbol ? qRound(Icons::pixelsForPoints(11)) + 8 : 0;
-    const int room = select_->width() - 20 - chevron - symbol;
-    const bool oneLine = select_->props().lines <= 1 || Painting::textWidth(Theme::ui(), select_->shownText()) <= room;
-    const int height =
-        oneLine ? std::max(30, 12 + QFontMetrics(Theme::ui()).lineSpacing()) : select_->sizeHint().height();
-    if (select_->minimumHeight() != height || select_->maximumHeight() != height) select_->setFixedHeight(height);
-}
-
-bool OwnHeight::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == select_ && event->type() == QEvent::Resize) fit();
-    return QObject::eventFilter(watched, event);
-}
-
 } // namespace kelvo
 
 #include "moc_DocumentWidgets.cpp"

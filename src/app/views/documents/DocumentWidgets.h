@@ -124,19 +124,4 @@ private:
     ColorRole role_;
 };
 
-/// Keeps a select of two-line options one line tall, as the fields beside it, while its shown
-/// text fits on one line at the select's width; a longer text gets the second line. Watches
-/// the select's size and is owned by it; `fit` runs again after the select's props change.
-class OwnHeight : public QObject {
-public:
-    explicit OwnHeight(ASelect* select);
-    void fit();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    ASelect* select_;
-};
-
 } // namespace kelvo

@@ -115,6 +115,9 @@ LineCard::LineCard(QWidget* parent) : QWidget(parent) {
     amountFrame_ = new FieldChrome(this);
     amountFrame_->setFixedWidth(130);
     amountFrame_->setProps({false, true});
+    // As tall as the fields beside it, which keep no padding above and below their line: the
+    // amount's line in the Arabic face is as tall as the field itself.
+    amountFrame_->contentLayout()->setContentsMargins(10, 0, 10, 0);
     amount_ = textLabel(QStringLiteral("—"), Theme::amount(12), ColorRole::textPrimary, amountFrame_);
     amount_->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
     amountFrame_->contentLayout()->addWidget(amount_, 1);
@@ -140,7 +143,6 @@ LineCard::LineCard(QWidget* parent) : QWidget(parent) {
     account_->setObjectName(QStringLiteral("lineAccount"));
     account_->onPick = selectPick<std::optional<Uuid>>(
         [this](const std::optional<Uuid>& id) { changed([&](EditorLine& l) { l.accountID = id; }); });
-    accountHeight_ = new OwnHeight(account_);
     second->addWidget(account_, 1, Qt::AlignTop);
     tax_ = new ASelect(this);
     tax_->setObjectName(QStringLiteral("lineTax"));
@@ -196,7 +198,6 @@ void LineCard::setProps(const Props& props) {
     std::vector<AnyOption> accounts = props.accounts ? *props.accounts : std::vector<AnyOption>{};
     account_->setProps({std::move(accounts), QVariant::fromValue(line.accountID),
                         QString::fromUtf8(textKey("Choose account")), QStringLiteral("tag"), false, 260, 2, std::nullopt});
-    accountHeight_->fit();
     account_->setEnabled(open);
     tax_->setProps({props.taxes ? *props.taxes : std::vector<AnyOption>{}, QVariant::fromValue(line.taxCodeID),
                     QString::fromUtf8(textKey("Choose…")), QStringLiteral("percent"), false, 260, 1, std::nullopt});

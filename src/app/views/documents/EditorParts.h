@@ -23,7 +23,6 @@ class CurrencyPicker;
 class FieldChrome;
 class HeaderButton;
 class MoneyField;
-class OwnHeight;
 class RoundedBox;
 class SymbolButton;
 class TextButton;
@@ -105,7 +104,6 @@ private:
     SymbolButton* remove_;
     QWidget* lock_;
     ASelect* account_;
-    OwnHeight* accountHeight_ = nullptr;
     ASelect* tax_;
     TextField* discount_;
     QWidget* discountSpace_;

@@ -193,7 +193,6 @@ PaymentSheet::PaymentSheet(AppStore& store, ViewContext& context, const Business
     account_->setObjectName(QStringLiteral("paymentAccount"));
     account_->onPick = selectPick<std::optional<Uuid>>(
         [this](const std::optional<Uuid>& id) { edit([&](PaymentForm& form) { form.bankID = id; }); });
-    accountHeight_ = new OwnHeight(account_);
     accountColumn->addWidget(account_);
     stack->addLayout(accountColumn);
 
@@ -258,7 +257,6 @@ void PaymentSheet::refresh() {
     account_->setProps({selectOptions(PaymentForm::accountOptions(books)), QVariant::fromValue(form_.bankID),
                         QString::fromUtf8(textKey("Choose account")), QStringLiteral("building.columns"), false, 260, 2,
                         std::nullopt});
-    accountHeight_->fit();
 
     while (QLayoutItem* item = resultLayout_->takeAt(0)) {
         delete item->widget();

@@ -18,7 +18,6 @@ class ADateField;
 class AppStore;
 class ASelect;
 class DocumentRateLine;
-class OwnHeight;
 class SheetScaffold;
 class SizeHint;
 class StyledButton;
@@ -81,7 +80,6 @@ private:
     DocumentRateLine* rate_;
     TextLabel* balance_;
     ASelect* account_;
-    OwnHeight* accountHeight_ = nullptr;
     QWidget* result_;
     QVBoxLayout* resultLayout_;
     TextLabel* note_;

@@ -211,6 +211,9 @@ QWidget* JournalFormView::buildRow(const EntryEditor::Line& line, std::size_t in
     cells->addWidget(row.rate, 0, Qt::AlignTop);
     row.dash = new FieldChrome(band);
     row.dash->setFixedWidth(rateWidth);
+    // As tall as the rate field it stands for, which keeps no padding above and below its line:
+    // the dash's line in the Arabic face is as tall as the field itself.
+    row.dash->contentLayout()->setContentsMargins(10, 0, 10, 0);
     row.dash->setProps({false, true});
     row.dash->contentLayout()->addStretch(1);
     auto* dash = new TextLabel(Theme::amount(12), ColorRole::textTertiary, row.dash);

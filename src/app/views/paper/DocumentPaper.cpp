@@ -914,7 +914,24 @@ double Painter::stamp(double x, double y) {
     const QFont brandFont = fitted(page_.upper(brand), font(6.5, QFont::Bold, Face::sans, 1.2), innerW, 0.7);
     const QFont wordFont = fitted(page_.upper(kind->word), font(22, QFont::Black, Face::sans, 3), innerW, 0.5);
     const QFont bottomFont = fitted(bottom, font(7.2, QFont::ExtraBold, Face::sans, 1.2), innerW, 0.7);
-    const double contentH = lineHeight(brandFont) + 2 + 0.9 + 2 + lineHeight(wordFont) + 2 + 0.9 + 2 + lineHeight(bottomFont);
+    // Each text laid out once, as it is drawn: a line of Arabic takes its face's taller line,
+    // not the named face's, and the frame holds what is drawn.
+    const auto laid = [&](const std::string& s, const QFont& f) {
+        auto layout = std::make_unique<QTextLayout>(qs(s), f, measureDevice());
+        QTextOption option(Qt::AlignHCenter);
+        option.setTextDirection(readsRightToLeft(qs(s)) ? Qt::RightToLeft : Qt::LeftToRight);
+        layout->setTextOption(option);
+        layout->beginLayout();
+        QTextLine line = layout->createLine();
+        line.setLineWidth(innerW);
+        line.setPosition(QPointF(0, 0));
+        layout->endLayout();
+        return layout;
+    };
+    const std::unique_ptr<QTextLayout> texts[] = {laid(page_.upper(brand), brandFont),
+                                                  laid(page_.upper(kind->word), wordFont), laid(bottom, bottomFont)};
+    const auto height = [](const std::unique_ptr<QTextLayout>& layout) { return layout->lineAt(0).height(); };
+    const double contentH = height(texts[0]) + 2 + 0.9 + 2 + height(texts[1]) + 2 + 0.9 + 2 + height(texts[2]);
     const double boxH = contentH + 10;
     const double outerW = boxW + 6;
     const double outerH = boxH + 6;
@@ -932,29 +949,20 @@ double Painter::stamp(double x, double y) {
         p_->drawRect(QRectF(1.2, 1.2, outerW - 2.4, outerH - 2.4));
         p_->setPen(QPen(color, 0.9));
         p_->drawRect(QRectF(3.45, 3.45, boxW - 0.9, boxH - 0.9));
-        // Texts inside, centred: draw with a local painter offset.
-        const auto centred = [&](const std::string& s, const QFont& f, double top) {
-            QTextLayout layout(qs(s), f, measureDevice());
-            QTextOption option(Qt::AlignHCenter);
-            option.setTextDirection(readsRightToLeft(qs(s)) ? Qt::RightToLeft : Qt::LeftToRight);
-            layout.setTextOption(option);
-            layout.beginLayout();
-            QTextLine line = layout.createLine();
-            line.setLineWidth(innerW);
-            line.setPosition(QPointF(0, 0));
-            layout.endLayout();
+        // Texts inside, centred: drawn with a local painter offset.
+        const auto centred = [&](const std::unique_ptr<QTextLayout>& layout, double top) {
             p_->setPen(color);
-            layout.draw(p_, QPointF(3 + 8, top));
-            return line.height();
+            layout->draw(p_, QPointF(3 + 8, top));
+            return height(layout);
         };
         double at = 3 + 5;
-        at += centred(page_.upper(brand), brandFont, at) + 2;
+        at += centred(texts[0], at) + 2;
         p_->fillRect(QRectF(11, at, innerW, 0.9), color);
         at += 0.9 + 2;
-        at += centred(page_.upper(kind->word), wordFont, at) + 2;
+        at += centred(texts[1], at) + 2;
         p_->fillRect(QRectF(11, at, innerW, 0.9), color);
         at += 0.9 + 2;
-        centred(bottom, bottomFont, at);
+        centred(texts[2], at);
         p_->restore();
     }
     return outerH + 28;

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPainterPath>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
@@ -73,7 +74,19 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const Qt::LayoutDirection direction = layoutDirection();
-        if (row_.bold) painter.fillRect(rect(), Theme::color(ColorRole::bgHover));
+        if (row_.bold) {
+            // Inside the card's rounded outline: the last line's fill would otherwise cover the
+            // card's bottom edge and corners.
+            painter.save();
+            if (const QWidget* card = parentWidget()) {
+                QPainterPath shape;
+                shape.addRoundedRect(QRectF(QRect(mapFromParent(QPoint(0, 0)), card->size())).adjusted(1, 1, -1, -1), 9, 9);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setClipPath(shape);
+            }
+            painter.fillRect(rect(), Theme::color(ColorRole::bgHover));
+            painter.restore();
+        }
         Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::bottom, ColorRole::borderSubtle, direction);
         const RowPaint::Mirror m{QRectF(rect()), direction == Qt::RightToLeft};
         const double h = height();

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -97,6 +98,46 @@ TEST(TextFieldTest, AGivenTextShowsItsStartUnlessTheUserIsTyping) {
     EXPECT_EQ(field.editor()->cursorPosition(), 0);
     field.setProps({QStringLiteral("GOJEK"), QString()});
     EXPECT_EQ(field.editor()->cursorPosition(), 0);
+}
+
+// A leading or trailing field places its text and its caret at its own ends in either
+// direction, whatever the direction of the text: digits and Latin names in an Arabic form sit
+// under their headers, and an empty field's caret waits where typing starts.
+TEST(TextFieldTest, TextAndCaretKeepToTheFieldsEndsInEitherDirection) {
+    const struct {
+        Qt::LayoutDirection direction;
+        Qt::Alignment alignment;
+        QString text;
+        bool right;
+    } cases[] = {
+        {Qt::LeftToRight, Qt::AlignLeading, QString(), false},
+        {Qt::RightToLeft, Qt::AlignLeading, QString(), true},
+        {Qt::RightToLeft, Qt::AlignLeading, QStringLiteral("Jakarta team"), true},
+        {Qt::RightToLeft, Qt::AlignTrailing, QStringLiteral("16350"), false},
+        {Qt::LeftToRight, Qt::AlignTrailing, QStringLiteral("16350"), true},
+        {Qt::RightToLeft, Qt::AlignTrailing, QString::fromUtf8("وحدة"), false},
+    };
+    for (const auto& c : cases) {
+        QWidget window;
+        window.setLayoutDirection(c.direction);
+        auto* field = new TextField(&window);
+        field->setGeometry(10, 10, 240, 30);
+        field->setProps({c.text, QString(), true, c.alignment});
+        window.resize(260, 50);
+        window.show();
+        QApplication::processEvents();
+        QLineEdit* editor = field->editor();
+        editor->setFocus();
+        editor->setCursorPosition(c.text.isRightToLeft() ? 0 : static_cast<int>(c.text.size()));
+        const int middle = editor->width() / 2;
+        const std::string trace = (c.direction == Qt::RightToLeft ? "rtl " : "ltr ") + c.text.toStdString();
+        // The caret stands at the text's reading end, which is at the field's chosen end.
+        if (c.text.isEmpty() || c.right == !c.text.isRightToLeft()) {
+            EXPECT_EQ(editor->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() > middle, c.right) << trace;
+        }
+        field->setLayoutDirection(c.direction == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft);
+        EXPECT_EQ(bool(editor->alignment() & Qt::AlignRight), !c.right) << trace << " after the direction changed";
+    }
 }
 
 class MoneyFieldTest : public ::testing::Test {

@@ -4,6 +4,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -156,6 +157,30 @@ TEST_F(SelectTest, AListTallerThanItsPopoverScrollsAndFadesItsCutEdge) {
     scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     EXPECT_TRUE(fade->fadesTop());
     EXPECT_FALSE(fade->fadesBottom());
+}
+
+// A list too short to search shows all its rows, in a taller script too, within the window; a
+// searchable one keeps the usual height and scrolls.
+TEST_F(SelectTest, AShortListShowsAllItsRowsInEveryScript) {
+    for (const char* language : {"en", "ar"}) {
+        Format::setLanguage(language);
+        for (const int count : {10, 40}) {
+            show(count, count - 1);
+            QTest::mouseClick(select, Qt::LeftButton);
+            ASSERT_NE(list(), nullptr);
+            auto* scroll = select->popover()->findChild<QScrollArea*>(QStringLiteral("optionScroll"));
+            ASSERT_NE(scroll, nullptr);
+            const std::string trace = std::string(language) + " " + std::to_string(count);
+            if (count == 10) {
+                EXPECT_EQ(scroll->height(), list()->sizeHint().height()) << trace;
+            } else {
+                EXPECT_LE(scroll->height(), 300) << trace;
+            }
+            QTest::keyClick(select->popover()->content(), Qt::Key_Escape);
+            ASSERT_FALSE(select->isOpen());
+        }
+    }
+    Format::setLanguage("en");
 }
 
 // Opening a list taller than its popover brings the chosen row into view, wherever it stands;
@@ -336,6 +361,41 @@ TEST_F(SelectTest, TheClosedFieldIsOneLineTallUnlessItsTextNeedsMoreLines) {
         }
     }
     Format::setLanguage("en");
+}
+
+// A field of more lines in a row of one-line controls, laid out as a form's table lays it out
+// (the select on top of a cell that stretches, its row-mates on the row's top): it shares their
+// top, is as tall as its wrapped text at the width it got, and one line tall when that fits.
+TEST_F(SelectTest, AWrappingFieldInARowKeepsTheRowsTopAndItsTextsHeight) {
+    const std::string longText = "2150 \u00b7 Payroll Withholding Payable and Other Deductions";
+    for (const int rowWidth : {300, 420, 1400}) {
+        QWidget row;
+        auto* cells = new QHBoxLayout(&row);
+        cells->setContentsMargins(12, 8, 12, 8);
+        auto* cell = new QWidget(&row);
+        auto* stack = new QVBoxLayout(cell);
+        stack->setContentsMargins(0, 0, 0, 0);
+        auto* field = new ASelect(cell);
+        ASelect::Props props;
+        props.options = selectOptions(std::vector<SelectOption<int>>{{.value = 1, .label = longText}});
+        props.selection = 1;
+        props.listWidth = 260;
+        props.lines = 2;
+        field->setProps(props);
+        stack->addWidget(field);
+        stack->addStretch(1);
+        cells->addWidget(cell, 1);
+        auto* mate = new QWidget(&row);
+        mate->setFixedSize(120, 30);
+        cells->addWidget(mate, 0, Qt::AlignTop);
+        row.resize(rowWidth, 200);
+        row.show();
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        const bool wraps = field->heightForWidth(field->width()) > 30;
+        EXPECT_EQ(wraps, rowWidth < 1400) << rowWidth;
+        EXPECT_EQ(field->mapTo(&row, QPoint(0, 0)).y(), mate->y()) << rowWidth;
+        EXPECT_EQ(field->height(), field->heightForWidth(field->width())) << rowWidth;
+    }
 }
 
 // A list row is one line tall unless its option has a second line under its label, and then

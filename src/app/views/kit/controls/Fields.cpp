@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QPainter>
+#include <QStyle>
 
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
@@ -74,7 +75,7 @@ void TextField::setProps(const Props& props) {
     }
     const QString placeholder = props.placeholder.isEmpty() ? QString() : trKit(props.placeholder.toStdString());
     if (editor_->placeholderText() != placeholder) editor_->setPlaceholderText(placeholder);
-    if (editor_->alignment() != props.alignment) editor_->setAlignment(props.alignment);
+    placeText();
     editor_->setEnabled(props.enabled);
     QPalette palette = editor_->palette();
     palette.setColor(QPalette::Text, Theme::color(props.enabled ? ColorRole::textPrimary : ColorRole::textDisabled));
@@ -82,6 +83,25 @@ void TextField::setProps(const Props& props) {
     editor_->setPalette(palette);
     (void)first;
     FieldChrome::setProps({FieldChrome::props().focused, !props.enabled});
+}
+
+Qt::Alignment TextField::shownAlignment(Qt::Alignment alignment, Qt::LayoutDirection direction) {
+    // A line edit places its text by the text's own direction (or the keyboard's while empty),
+    // so a leading or trailing field showing digits or Latin words in Arabic would sit at the
+    // other end from its header and from where typing starts: placed in the field's direction.
+    const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
+    if (horizontal & (Qt::AlignHCenter | Qt::AlignJustify | Qt::AlignAbsolute)) return alignment;
+    return Qt::AlignAbsolute | QStyle::visualAlignment(direction, horizontal) | (alignment & Qt::AlignVertical_Mask);
+}
+
+void TextField::placeText() {
+    const Qt::Alignment shown = shownAlignment(textProps_.alignment, layoutDirection());
+    if (editor_->alignment() != shown) editor_->setAlignment(shown);
+}
+
+void TextField::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LayoutDirectionChange) placeText();
+    FieldChrome::changeEvent(event);
 }
 
 bool TextField::eventFilter(QObject* watched, QEvent* event) {

@@ -55,13 +55,20 @@ public:
     /// Runs with the text the user typed.
     std::function<void(const QString&)> onEdited;
     [[nodiscard]] QLineEdit* editor() const { return editor_; }
+    /// The editor's alignment for a field aligned `alignment` in `direction`: leading and
+    /// trailing resolved to the field's own ends, whatever the direction of its text.
+    [[nodiscard]] static Qt::Alignment shownAlignment(Qt::Alignment alignment, Qt::LayoutDirection direction);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     /// The editor gained (true) or lost focus.
     virtual void focusChanged(bool focused);
     QLineEdit* editor_;
     Props textProps_;
+
+private:
+    void placeText();
 };
 
 /// The pill under a focused money field that spells the size of a large amount ("2.5

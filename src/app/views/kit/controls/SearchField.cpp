@@ -10,6 +10,7 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/Fields.h"
 #include "app/l10n/Tr.h"
 
 namespace kelvo {
@@ -150,6 +151,8 @@ void SearchField::place() {
     const int end = inset + (trailingWidth > 0 ? trailingWidth + spacing : 0);
     const int textWidth = std::max(0, width() - start - end);
     editor_->setGeometry(rtl ? end : start, 0, textWidth, fieldHeight);
+    // The caret of an empty field waits where typing starts in the field's direction.
+    editor_->setAlignment(TextField::shownAlignment(Qt::AlignLeading | Qt::AlignVCenter, layoutDirection()));
     const int clearX = rtl ? inset : width() - inset - 16;
     clearButton_->setGeometry(clearX, (fieldHeight - 16) / 2, 16, 16);
 }

@@ -20,6 +20,7 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/TextBlock.h"
+#include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/layout/ScrollFade.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/Layout.h"
@@ -82,6 +83,7 @@ public:
         field_->setFont(Theme::ui());
         field_->setPlaceholderText(trKit("Search"));
         field_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; }"));
+        field_->setAlignment(TextField::shownAlignment(Qt::AlignLeading | Qt::AlignVCenter, layoutDirection()));
         layout->addWidget(field_, 1);
         setFocusProxy(field_);
     }
@@ -116,13 +118,13 @@ int neededListWidth(const std::vector<AnyOption>& options) {
 }
 
 // The open list: the search bar when the list is long, then the scrolling rows. `room` is the
-// width of the window it opens in, which a fitting list stays within.
-QWidget* buildOptionList(const ASelect::Props& props, int room, const std::function<void(const QVariant&)>& pick) {
+// size of the window it opens in, which a fitting list stays within, as a short list does.
+QWidget* buildOptionList(const ASelect::Props& props, QSize room, const std::function<void(const QVariant&)>& pick) {
     auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("optionList"));
     int width = static_cast<int>(std::max(220.0, props.listWidth));
     // A scroll bar may take room beside the rows.
-    if (props.listFits) width = std::max(width, std::min(neededListWidth(props.options) + 12, room - 32));
+    if (props.listFits) width = std::max(width, std::min(neededListWidth(props.options) + 12, room.width() - 32));
     panel->setFixedWidth(width);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -138,11 +140,15 @@ QWidget* buildOptionList(const ASelect::Props& props, int room, const std::funct
     scroll->setWidget(view);
     // A list taller than its popover shows so at its cut edge.
     new ScrollFade(scroll, ColorRole::bgElevated);
-    const auto fit = [scroll, view, panel] {
-        scroll->setFixedHeight(std::min(listMaxHeight, view->sizeHint().height()));
+    // A list short enough to have no search shows all its rows, within the window: the rows of
+    // a taller script would otherwise pass the usual height and cut its first or last option.
+    const bool searches = OptionListModel::showsSearch(props.options.size());
+    const int most = searches ? listMaxHeight : std::max(listMaxHeight, room.height() - 80);
+    const auto fit = [scroll, view, panel, most] {
+        scroll->setFixedHeight(std::min(most, view->sizeHint().height()));
         if (panel->parentWidget()) OverlayLayer::of(panel)->refit();
     };
-    if (OptionListModel::showsSearch(props.options.size())) {
+    if (searches) {
         auto* search = new SearchBar(panel);
         layout->addWidget(search);
         panel->setFocusProxy(search);
@@ -404,7 +410,31 @@ void ASelect::setProps(const Props& props) {
     setEnabled(!props.chip || props.options.size() >= 2);
     setAccessibleName(shownText());
     if (resized) updateGeometry();
+    fitHeight();
     update();
+}
+
+void ASelect::fitHeight() {
+    // A field that may wrap is as tall as its text needs at the width its layout gave it. Box
+    // layouts bound a fixed-height widget by its size hint, made before the width is known, and
+    // centre it in the row's height: held to its own height, it keeps its row-mates' top.
+    if (props_.chip || props_.lines <= 1) {
+        if (heldHeight_) {
+            heldHeight_ = false;
+            setMinimumHeight(0);
+            setMaximumHeight(QWIDGETSIZE_MAX);
+        }
+        return;
+    }
+    if (!testAttribute(Qt::WA_Resized)) return;
+    const int height = heightForWidth(width());
+    heldHeight_ = true;
+    if (minimumHeight() != height || maximumHeight() != height) setFixedHeight(height);
+}
+
+void ASelect::resizeEvent(QResizeEvent* event) {
+    KitButton::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width()) fitHeight();
 }
 
 bool ASelect::showsPlaceholder() const { return !OptionListModel::current(props_.options, props_.selection); }
@@ -470,7 +500,7 @@ void ASelect::changeEvent(QEvent* event) {
 void ASelect::toggle() {
     const QPointer<ASelect> self(this);
     popover_.toggle(this, Edge::bottom, [this, self] {
-        return buildOptionList(props_, window()->width(), [self](const QVariant& value) {
+        return buildOptionList(props_, window()->size(), [self](const QVariant& value) {
             if (self) self->pick(value);
         });
     });

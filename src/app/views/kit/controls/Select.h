@@ -54,9 +54,12 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void toggle();
+    /// Holds a field of more lines to the height its text needs at its width.
+    void fitHeight();
     void pick(const QVariant& value);
     void paintField(class QPainter& painter);
     void paintChip(class QPainter& painter);
@@ -67,6 +70,7 @@ private:
     [[nodiscard]] int fieldTextWidth(int width) const;
     Props props_;
     PopoverHandle popover_{this};
+    bool heldHeight_ = false; ///< the height is fixed by `fitHeight`
 };
 
 /// The open list of a select: the shown rows (with their headers) painted in one widget, the

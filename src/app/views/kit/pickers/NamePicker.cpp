@@ -13,6 +13,7 @@
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
+#include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "core/base/TextKey.h"
 #include "core/base/UnicodeText.h"
@@ -176,6 +177,8 @@ QWidget* NamePicker::buildList() {
     box->setFont(Theme::ui());
     box->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; }"));
     box->setPlaceholderText(trKit(props_.search.toStdString()));
+    // The caret of the empty box waits at the leading end, where typing starts.
+    box->setAlignment(TextField::shownAlignment(Qt::AlignLeading | Qt::AlignVCenter, QGuiApplication::layoutDirection()));
     QPalette palette = box->palette();
     palette.setColor(QPalette::Text, Theme::color(ColorRole::textPrimary));
     palette.setColor(QPalette::PlaceholderText, Theme::color(ColorRole::textTertiary));
@@ -225,13 +228,19 @@ void NamePicker::fillRows() {
     for (std::size_t i = 0; i < list.rows.size(); ++i) {
         const NamePickerModel::Row& row = list.rows[i];
         if (list.suggestedFrom == i) {
-            auto* heading = new TextLabel(Theme::system(10, QFont::DemiBold), ColorRole::textTertiary, rows_);
+            // Held in a box of its own: the styled label's contents margins give way to the style
+            // sheet's padding, which would set the heading against the list's edge and the row
+            // above. Inset as the rows' titles are.
+            auto* box = new QWidget(rows_);
+            auto* boxLayout = new QVBoxLayout(box);
+            boxLayout->setContentsMargins(8, 8, 8, 2);
+            auto* heading = new TextLabel(Theme::system(10, QFont::DemiBold), ColorRole::textTertiary, box);
             QFont font = heading->font();
             font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
             heading->setFont(font);
             heading->setText(kelvo::tr("SUGGESTED"));
-            heading->setContentsMargins(8, 8, 8, 2);
-            layout->addWidget(heading);
+            boxLayout->addWidget(heading);
+            layout->addWidget(box);
         }
         auto* pick = new PickRow(rows_);
         PickRow::Props look;

@@ -28,8 +28,9 @@ public:
         QString placeholder; ///< English key
         int lines = 1;
         std::vector<AccountType> first;
-        /// The open list is as wide as its longest account name needs, within the window.
-        bool listFits = false;
+        /// The open list is as wide as its longest account name and its currencies need, within
+        /// the window: account names are long, and a cut one reads as another account.
+        bool listFits = true;
     };
     explicit AccountPicker(QWidget* parent = nullptr);
     void setProps(const Props& props);
