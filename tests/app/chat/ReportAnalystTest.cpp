@@ -28,7 +28,7 @@ namespace {
 using test::day;
 using test::FakeHttpServer;
 
-bool holds(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool analystHolds(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 const std::string noteReply =
     R"({"summary":"Sales rose while costs held.","changes":["Sales up 10%"],"watch":["Rent"],"next_steps":["Chase invoices"]})";
@@ -190,9 +190,9 @@ TEST(ReportAnalystTest, ClaudeCodeReadsThePromptOnItsInputWithNoTools) {
     const std::vector<std::string> arguments = f.argumentsOf("claude");
     EXPECT_EQ(arguments, ReportAnalyst::arguments(AgentBackend::claudeCode, "ignored"));
     const std::string prompt = f.fileText("claude.stdin");
-    EXPECT_TRUE(holds(prompt, "Profit and Loss"));
-    EXPECT_TRUE(holds(prompt, "Jan–Mar 2026"));
-    for (const std::string& argument : arguments) EXPECT_FALSE(holds(argument, "Profit and Loss"));
+    EXPECT_TRUE(analystHolds(prompt, "Profit and Loss"));
+    EXPECT_TRUE(analystHolds(prompt, "Jan–Mar 2026"));
+    for (const std::string& argument : arguments) EXPECT_FALSE(analystHolds(argument, "Profit and Loss"));
 }
 
 TEST(ReportAnalystTest, CodexGetsThePromptAsItsLastArgument) {
@@ -208,7 +208,7 @@ TEST(ReportAnalystTest, CodexGetsThePromptAsItsLastArgument) {
     const std::vector<std::string> arguments = f.argumentsOf("codex");
     ASSERT_EQ(arguments.size(), 6u);
     EXPECT_EQ(arguments[0], "exec");
-    EXPECT_TRUE(holds(arguments[5], "Profit and Loss"));
+    EXPECT_TRUE(analystHolds(arguments[5], "Profit and Loss"));
     EXPECT_EQ(f.fileText("codex.stdin"), ""); // closed at once
 }
 
@@ -359,7 +359,7 @@ TEST(ReportAnalystTest, AFailedRequestGivesTheProvidersSentence) {
     f.server.script(refused);
     f.analyst->analyse(f.request());
     ASSERT_TRUE(f.waitForIdle());
-    EXPECT_TRUE(holds(f.analyst->failure(profitAndLoss().key()).value_or(""), "The report is too long for this model."));
+    EXPECT_TRUE(analystHolds(f.analyst->failure(profitAndLoss().key()).value_or(""), "The report is too long for this model."));
 }
 
 } // namespace

@@ -7,10 +7,10 @@
 namespace kelvo::test {
 namespace {
 
-const LocalDate writtenOn = day("2026-03-10");
+const LocalDate draftWrittenOn = day("2026-03-10");
 
 std::optional<QString> problemOf(const EntryEditor& editor, const EntryBooks& books) {
-    return EntryDraft::problem(editor, books, EntryDraft::draft(editor, books, writtenOn));
+    return EntryDraft::problem(editor, books, EntryDraft::draft(editor, books, draftWrittenOn));
 }
 
 QString problemText(const EntryEditor& editor, const EntryBooks& books) {
@@ -148,7 +148,7 @@ TEST(EntryDraftProblemTest, SplitsMustAddUpToTheAmount) {
         editor.splits[1].accountID = shop.software.id;
         EXPECT_EQ(problemText(editor, books), row.problem);
         if (std::string(row.second).empty()) {
-            EXPECT_EQ(EntryDraft::draft(editor, books, writtenOn), std::nullopt);
+            EXPECT_EQ(EntryDraft::draft(editor, books, draftWrittenOn), std::nullopt);
         }
     }
     EntryEditor balanced = completeMoneyOut(shop);
@@ -171,13 +171,13 @@ TEST(EntryDraftJournalTest, RowsBecomeLinesAndTheirFaultsAreNamed) {
     // An empty row is a line of 0 and 0, which validation refuses.
     EXPECT_EQ(problemText(editor, books), "Every line needs a debit or a credit amount.");
     editor.lines[1].credit = "5o";
-    EXPECT_EQ(EntryDraft::journalDraft(editor, books, writtenOn), std::nullopt);
+    EXPECT_EQ(EntryDraft::journalDraft(editor, books, draftWrittenOn), std::nullopt);
     EXPECT_EQ(problemText(editor, books), "Check the amounts and rates.");
     editor.lines[1].credit = "40";
     EXPECT_EQ(problemText(editor, books), "Debits ($50.00) and credits ($40.00) must be equal.");
     editor.lines[1].credit = "50";
     EXPECT_EQ(problemOf(editor, books), std::nullopt);
-    const std::optional<JournalEntry> made = EntryDraft::draft(editor, books, writtenOn);
+    const std::optional<JournalEntry> made = EntryDraft::draft(editor, books, draftWrittenOn);
     ASSERT_TRUE(made.has_value());
     EXPECT_EQ(made->memo, "Journal entry");
     EXPECT_EQ(made->status, EntryStatus::draft);
@@ -188,7 +188,7 @@ TEST(EntryDraftJournalTest, RowsBecomeLinesAndTheirFaultsAreNamed) {
     editor.setLineCurrency(editor.lines[0].id, CurrencyCode::eur(), books);
     editor.lines[0].rate = "0";
     // A draft exists (it can be saved as one); posting is refused.
-    EXPECT_TRUE(EntryDraft::journalDraft(editor, books, writtenOn).has_value());
+    EXPECT_TRUE(EntryDraft::journalDraft(editor, books, draftWrittenOn).has_value());
     editor.lines[1].credit = "";
     editor.lines[1].debit = "";
     editor.lines[1].credit = "50";

@@ -15,7 +15,7 @@ using S = GoalStatus::State;
 using Kind = Goal::Kind;
 using Dir = Goal::Direction;
 
-const CurrencyCode usd = CurrencyCode::usd();
+const CurrencyCode pageUsd = CurrencyCode::usd();
 
 GoalsPageView built(const Workspace& books, const std::string& tab, std::optional<Uuid> selected = std::nullopt,
                     double width = 1200) {
@@ -122,11 +122,11 @@ TEST(GoalsPageTest, AllReachedNamesThreeTargetsAndTalliesTheRest) {
         made.name = name;
         met.push_back(status(made, "20", S::met, "1"));
     }
-    const GoalsPage::AllReachedView four = GoalsPage::allReached(met, usd, false);
+    const GoalsPage::AllReachedView four = GoalsPage::allReached(met, pageUsd, false);
     EXPECT_EQ(four.sentence, QStringLiteral("One, Two, and Three: all reached. Set the next one to keep the momentum."));
     EXPECT_EQ(four.tally, QStringLiteral("All 4 met"));
-    EXPECT_EQ(GoalsPage::allReached({met[0]}, usd, false).tally, QStringLiteral("Met"));
-    EXPECT_FALSE(GoalsPage::allReached(met, usd, true).tally);
+    EXPECT_EQ(GoalsPage::allReached({met[0]}, pageUsd, false).tally, QStringLiteral("Met"));
+    EXPECT_FALSE(GoalsPage::allReached(met, pageUsd, true).tally);
 }
 
 TEST(GoalsPageTest, RowsReadTheirFiguresInBothLayouts) {

@@ -6,10 +6,10 @@
 namespace kelvo::investments_test {
 namespace {
 
-const Locale us{"en_US"};
+const Locale usLocale{"en_US"};
 
 HoldingEditorForm fresh(const Books& b, LocalDate today) {
-    return HoldingEditorForm::open(std::nullopt, b.books.reporting, today, std::nullopt, std::nullopt, us);
+    return HoldingEditorForm::open(std::nullopt, b.books.reporting, today, std::nullopt, std::nullopt, usLocale);
 }
 
 TEST(HoldingEditorFormTest, NewHoldingStartsAYearAheadAndSavesOnlyWhatItsTypeKeeps) {
@@ -23,7 +23,7 @@ TEST(HoldingEditorFormTest, NewHoldingStartsAYearAheadAndSavesOnlyWhatItsTypeKee
     form.hasMaturity = true;
     form.every = 3;
     EXPECT_TRUE(form.canSave());
-    const Holding stock = form.record(b.books, us);
+    const Holding stock = form.record(b.books, usLocale);
     EXPECT_EQ(stock.name, "Apple");
     EXPECT_EQ(stock.symbol, "AAPL");
     EXPECT_FALSE(stock.rate || stock.maturity || stock.paymentEveryMonths) << "a stock keeps no terms";
@@ -32,15 +32,15 @@ TEST(HoldingEditorFormTest, NewHoldingStartsAYearAheadAndSavesOnlyWhatItsTypeKee
     form.type = InvestmentType::bonds;
     form.unit = "lots";
     form.rate = "7.125";
-    const Holding bond = form.record(b.books, us);
+    const Holding bond = form.record(b.books, usLocale);
     EXPECT_FALSE(bond.unit) << "bonds count money, not units";
     EXPECT_EQ(bond.rate, dec("7.125"));
     EXPECT_EQ(bond.maturity, day("2025-02-28"));
     EXPECT_EQ(bond.paymentEveryMonths, 3);
     form.rate = "-1";
     form.every = 0;
-    EXPECT_FALSE(form.record(b.books, us).rate);
-    EXPECT_FALSE(form.record(b.books, us).paymentEveryMonths);
+    EXPECT_FALSE(form.record(b.books, usLocale).rate);
+    EXPECT_FALSE(form.record(b.books, usLocale).paymentEveryMonths);
 }
 
 TEST(HoldingEditorFormTest, ValuationIsStoredOnlyWhenItDiffersFromTheTypeDefault) {
@@ -62,7 +62,7 @@ TEST(HoldingEditorFormTest, ValuationIsStoredOnlyWhenItDiffersFromTheTypeDefault
     for (const Case& c : cases) {
         form.type = c.type;
         form.valuation = c.chosen;
-        EXPECT_EQ(form.record(b.books, us).valuation, c.stored) << c.chosen;
+        EXPECT_EQ(form.record(b.books, usLocale).valuation, c.stored) << c.chosen;
     }
     form.type = InvestmentType::crypto;
     form.symbol = "btc";
@@ -96,21 +96,21 @@ TEST(HoldingEditorFormTest, TheValuationHintAgreesWithTheTypesTitle) {
 TEST(HoldingEditorFormTest, EditedHoldingKeepsItsRecordAndTakesANewAccountWhenItsTypeChanges) {
     Books b;
     const Holding stock = b.holding("Stock");
-    HoldingEditorForm form = HoldingEditorForm::open(stock, b.books.reporting, b.today, std::nullopt, std::nullopt, us);
+    HoldingEditorForm form = HoldingEditorForm::open(stock, b.books.reporting, b.today, std::nullopt, std::nullopt, usLocale);
     EXPECT_EQ(form.title(), QStringLiteral("Edit holding · Stock"));
     EXPECT_EQ(form.tradeCount(b.books), 0);
     form.name = "Renamed";
     EXPECT_EQ(form.title(), QStringLiteral("Edit holding · Stock")) << "the title keeps the stored name";
-    EXPECT_EQ(form.record(b.books, us).accountID, stock.accountID);
+    EXPECT_EQ(form.record(b.books, usLocale).accountID, stock.accountID);
     form.type = InvestmentType::funds;
-    const Holding moved = form.record(b.books, us);
+    const Holding moved = form.record(b.books, usLocale);
     EXPECT_EQ(moved.id, stock.id);
     EXPECT_NE(moved.accountID, stock.accountID);
 
     b.put(TradeKind::buy, stock, "2026-01-10", "1", "10");
     EXPECT_EQ(form.tradeCount(b.books), 1);
     const HoldingEditorForm grouped =
-        HoldingEditorForm::open(std::nullopt, b.books.reporting, b.today, std::nullopt, std::string("Reserve"), us);
+        HoldingEditorForm::open(std::nullopt, b.books.reporting, b.today, std::nullopt, std::string("Reserve"), usLocale);
     EXPECT_EQ(grouped.group, "Reserve");
     EXPECT_EQ(grouped.heldAt, "");
 }

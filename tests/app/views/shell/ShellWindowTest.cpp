@@ -39,7 +39,7 @@
 namespace kelvo {
 namespace {
 
-void settle() { test::settleShell(); }
+void settleWindow() { test::settleShell(); }
 
 // Panels that answer the trades file a test put in, and no books file.
 struct TradesPanels final : FilePanels {
@@ -67,11 +67,11 @@ struct ShellWindowTest : ::testing::Test {
         window = std::make_unique<MainWindow>(*store, services);
         window->resize(1440, 900);
         window->show();
-        settle();
+        settleWindow();
     }
     ~ShellWindowTest() override {
         window.reset();
-        settle();
+        settleWindow();
         Theme::setSnapshot(false);
     }
     RootView& root() const { return *window->root(); }
@@ -79,7 +79,7 @@ struct ShellWindowTest : ::testing::Test {
     void lock() {
         preferences.set("lockEnabled", JSONValue(true));
         store->lock().lockForSleep();
-        settle();
+        settleWindow();
     }
     template <typename T>
     T* child(const char* name) const {
@@ -91,7 +91,7 @@ TEST_F(ShellWindowTest, EveryScreenReachesItsPageWithItsTitle) {
     for (const auto& screen : enumCases(Screen{})) {
         SCOPED_TRACE(std::string(screen.name));
         store->setScreen(screen.value);
-        settle();
+        settleWindow();
         QWidget* page = root().shell()->pageArea()->page();
         ASSERT_NE(page, nullptr);
         const auto* title = page->findChild<QLabel*>(QStringLiteral("title"));
@@ -102,13 +102,13 @@ TEST_F(ShellWindowTest, EveryScreenReachesItsPageWithItsTitle) {
 
 TEST_F(ShellWindowTest, TheHelpButtonBesideTheTitleOpensTheHelpOfTheScreenShown) {
     store->setScreen(Screen::banking);
-    settle();
+    settleWindow();
     auto* help = root().shell()->pageArea()->page()->findChild<HelpButton*>();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->toolTip(), QStringLiteral("Help for this screen"));
     help->onClick();
-    settle();
+    settleWindow();
     EXPECT_EQ(store->screen(), Screen::settings);
     EXPECT_EQ(store->state<SettingsState>().settingsSection, SettingsSection::help);
     EXPECT_EQ(store->state<HelpState>().helpTopicID, std::optional<std::string>("banking"));
@@ -118,37 +118,37 @@ TEST_F(ShellWindowTest, SidebarRowsShowTheirScreensAndHelpOpensTheHelpSection) {
     QAbstractButton* invoices = child<QAbstractButton>("sidebar-invoices");
     ASSERT_NE(invoices, nullptr);
     invoices->click();
-    settle();
+    settleWindow();
     EXPECT_EQ(store->screen(), Screen::invoices);
     child<QAbstractButton>("sidebar-help")->click();
-    settle();
+    settleWindow();
     EXPECT_EQ(store->screen(), Screen::settings);
     EXPECT_EQ(store->state<SettingsState>().settingsSection, SettingsSection::help);
     child<QAbstractButton>("sidebar-settings")->click();
-    settle();
+    settleWindow();
     EXPECT_EQ(store->state<SettingsState>().settingsSection, SettingsSection::business);
     child<QAbstractButton>("section-Reports")->click();
-    settle();
+    settleWindow();
     EXPECT_TRUE(store->collapsedSections().contains("Reports"));
     EXPECT_EQ(child<QAbstractButton>("sidebar-trialBalance"), nullptr);
 }
 
 TEST_F(ShellWindowTest, AFocusedRecordRebuildsOnlyItsPage) {
     store->setScreen(Screen::contacts);
-    settle();
+    settleWindow();
     QPointer<QWidget> first = root().shell()->pageArea()->page();
     // Not the contacts page's focus.
     store->editState<DocumentsState>([](DocumentsState& state) { state.focusDocumentID = Uuid::random(); });
-    settle();
+    settleWindow();
     EXPECT_EQ(root().shell()->pageArea()->page(), first.data());
     store->setFocusRecordID(Uuid::random());
-    settle();
+    settleWindow();
     EXPECT_TRUE(first.isNull());
 }
 
 TEST_F(ShellWindowTest, ASheetWhoseRecordIsGoneClosesAtOnceAndSaysWhy) {
     store->setSheet(sheets::Payment{Uuid::random()});
-    settle();
+    settleWindow();
     EXPECT_FALSE(store->sheet());
     ASSERT_TRUE(store->toast());
     EXPECT_TRUE(layer().sheets().empty());
@@ -157,7 +157,7 @@ TEST_F(ShellWindowTest, ASheetWhoseRecordIsGoneClosesAtOnceAndSaysWhy) {
 TEST_F(ShellWindowTest, ARecordRemovedUnderAnOpenEditorClosesIt) {
     const Uuid id = store->workspace().documents[0].id;
     store->setSheet(sheets::Payment{id});
-    settle();
+    settleWindow();
     ASSERT_EQ(layer().sheets().size(), 1U);
     store->update([&id](Workspace& books) {
         for (std::size_t i = 0; i < books.documents.size(); ++i) {
@@ -167,7 +167,7 @@ TEST_F(ShellWindowTest, ARecordRemovedUnderAnOpenEditorClosesIt) {
             }
         }
     });
-    settle();
+    settleWindow();
     EXPECT_FALSE(store->sheet());
     EXPECT_TRUE(store->toast());
 }
@@ -175,34 +175,34 @@ TEST_F(ShellWindowTest, ARecordRemovedUnderAnOpenEditorClosesIt) {
 TEST_F(ShellWindowTest, ClosingAnEditorClearsTheSheetAndTheOfferedDay) {
     store->editState<EntryState>([](EntryState& entry) { entry.newEntryDate = LocalDate(2026, 10, 3); });
     store->setSheet(sheets::Entry{});
-    settle();
+    settleWindow();
     ASSERT_EQ(layer().sheets().size(), 1U);
     QTest::keyClick(layer().sheet(), Qt::Key_Escape);
-    settle();
+    settleWindow();
     EXPECT_FALSE(store->sheet());
     EXPECT_FALSE(store->state<EntryState>().newEntryDate);
 }
 
 TEST_F(ShellWindowTest, APromptStandsInFrontOfTheOpenEditor) {
     store->setSheet(sheets::Pending{});
-    settle();
+    settleWindow();
     Confirmation asked;
     asked.title = QStringLiteral("Discard the draft?");
     asked.button = QStringLiteral("Discard");
     asked.destructive = true;
     store->setConfirmation(asked);
-    settle();
+    settleWindow();
     ASSERT_EQ(layer().sheets().size(), 2U);
     EXPECT_EQ(layer().sheet()->objectName(), QStringLiteral("confirmation"));
 }
 
 TEST_F(ShellWindowTest, ThePaletteRunsTheSelectedRowAndEscapeClosesIt) {
     store->setCommandMenuOpen(true);
-    settle();
+    settleWindow();
     CommandPalette* palette = root().palette();
     ASSERT_NE(palette, nullptr);
     palette->setQuery(QStringLiteral("general"));
-    settle();
+    settleWindow();
     ASSERT_GE(palette->rows().size(), 2U);
     // No action holds the text: the question to the agent comes first, then the screen.
     EXPECT_EQ(palette->rows()[0].id, "ask-query");
@@ -211,15 +211,15 @@ TEST_F(ShellWindowTest, ThePaletteRunsTheSelectedRowAndEscapeClosesIt) {
     QTest::keyClick(field, Qt::Key_Down);
     EXPECT_EQ(palette->selection(), 1);
     QTest::keyClick(field, Qt::Key_Return);
-    settle();
+    settleWindow();
     EXPECT_FALSE(store->isCommandMenuOpen());
     EXPECT_EQ(store->screen(), Screen::generalLedger);
 
     store->setCommandMenuOpen(true);
-    settle();
+    settleWindow();
     EXPECT_TRUE(root().palette()->rows().front().id == "ask" || root().palette()->rows().front().id.starts_with("recent-"));
     QTest::keyClick(root().palette()->findChild<QLineEdit*>(QStringLiteral("paletteSearch")), Qt::Key_Escape);
-    settle();
+    settleWindow();
     EXPECT_FALSE(store->isCommandMenuOpen());
     EXPECT_EQ(store->screen(), Screen::generalLedger);
 }
@@ -231,7 +231,7 @@ TEST_F(ShellWindowTest, ThePalettesImportAndDraftCommandsGoThroughTheStore) {
     PaletteAction action;
     action.command = Command::importStatement;
     runPaletteAction(action, *store, nullptr);
-    settle();
+    settleWindow();
     ASSERT_TRUE(store->sheet());
     EXPECT_TRUE(std::holds_alternative<sheets::ImportStatement>(*store->sheet()));
     ASSERT_EQ(layer().sheets().size(), 1U);
@@ -242,7 +242,7 @@ TEST_F(ShellWindowTest, ThePalettesImportAndDraftCommandsGoThroughTheStore) {
     // opens the sheet on it on the investments screen.
     action.command = Command::importTrades;
     runPaletteAction(action, *store, nullptr);
-    settle();
+    settleWindow();
     EXPECT_FALSE(store->sheet());
     panels->trades = folder / "trades.csv";
     {
@@ -250,7 +250,7 @@ TEST_F(ShellWindowTest, ThePalettesImportAndDraftCommandsGoThroughTheStore) {
         out << "Date,Symbol,Quantity,Price\n2026-12-03,VOO,5,718.40\n";
     }
     runPaletteAction(action, *store, nullptr);
-    settle();
+    settleWindow();
     EXPECT_EQ(store->screen(), Screen::investments);
     ASSERT_TRUE(store->sheet());
     const auto* trades = std::get_if<sheets::ImportTrades>(&*store->sheet());
@@ -261,7 +261,7 @@ TEST_F(ShellWindowTest, ThePalettesImportAndDraftCommandsGoThroughTheStore) {
 
     action.command = Command::createDueDrafts;
     runPaletteAction(action, *store, nullptr);
-    settle();
+    settleWindow();
     EXPECT_TRUE(store->alert());
     EXPECT_FALSE(store->toast() && store->toast()->text.contains(QStringLiteral("isn’t available")));
 }
@@ -276,15 +276,15 @@ TEST_F(ShellWindowTest, ReturnNeverApprovesAnAgentAndEscapeRefuses) {
     request.tax = "none";
     request.language = "en";
     store->setAgentRequest(request);
-    settle();
+    settleWindow();
     QWidget* sheet = layer().sheet();
     ASSERT_NE(sheet, nullptr);
     for (auto key : {Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(sheet, key);
-    settle();
+    settleWindow();
     EXPECT_TRUE(store->agentRequest());
     EXPECT_EQ(store->recentPaths().size(), 0U);
     QTest::keyClick(sheet, Qt::Key_Escape);
-    settle();
+    settleWindow();
     EXPECT_FALSE(store->agentRequest());
     EXPECT_EQ(store->recentPaths().size(), 0U);
 }
@@ -306,7 +306,7 @@ TEST_F(ShellWindowTest, WhileLockedNothingShowsAboveTheLockAndItAllWaits) {
     toast.actionTitle = QStringLiteral("Open");
     toast.action = [] {};
     store->setToast(toast);
-    settle();
+    settleWindow();
     EXPECT_FALSE(store->isCommandMenuOpen());
     EXPECT_EQ(root().palette(), nullptr);
     EXPECT_TRUE(layer().isHidden());
@@ -319,7 +319,7 @@ TEST_F(ShellWindowTest, WhileLockedNothingShowsAboveTheLockAndItAllWaits) {
     store->lock().setPasswordCheck(
         [](TypedPassword, std::function<void(PasswordAnswer)> done) { done({PasswordAnswer::Outcome::accepted}); });
     store->lock().unlock(QStringLiteral("secret"), {});
-    settle();
+    settleWindow();
     EXPECT_FALSE(store->lock().isLocked());
     EXPECT_TRUE(root().base()->isEnabled());
     EXPECT_FALSE(layer().isHidden());
@@ -338,14 +338,14 @@ TEST_F(ShellWindowTest, AWrongPasswordSaysSoAndClearsTheField) {
     ASSERT_NE(field, nullptr);
     QTest::keyClicks(field, QStringLiteral("wrong"));
     QTest::keyClick(field, Qt::Key_Return);
-    settle();
+    settleWindow();
     EXPECT_TRUE(store->lock().isLocked());
     EXPECT_TRUE(field->text().isEmpty());
     EXPECT_EQ(root().lockScreen()->findChild<QLabel*>(QStringLiteral("lockMessage"))->text().toStdString(),
               "That password is wrong. Try again.");
     QTest::keyClicks(field, QStringLiteral("right"));
     QTest::keyClick(field, Qt::Key_Return);
-    settle();
+    settleWindow();
     EXPECT_FALSE(store->lock().isLocked());
 }
 
@@ -358,28 +358,28 @@ TEST_F(ShellWindowTest, WithoutAPasswordCheckTheCardSaysItCannotUnlock) {
 
 TEST_F(ShellWindowTest, ALanguageChangeRebuildsTheBaseAndKeepsTheSheet) {
     store->setSheet(sheets::Pending{});
-    settle();
+    settleWindow();
     QPointer<QWidget> base = root().base();
     QPointer<QWidget> sheet = layer().sheet();
     store->setLanguage("de");
-    settle();
+    settleWindow();
     EXPECT_TRUE(base.isNull());
     EXPECT_FALSE(sheet.isNull());
     EXPECT_TRUE(store->sheet());
     store->setLanguage("en");
-    settle();
+    settleWindow();
 }
 
 TEST_F(ShellWindowTest, TheToastLeavesAfterFiveSecondsUnlessReplaced) {
     Toast first;
     first.text = QStringLiteral("First");
     store->setToast(first);
-    settle();
+    settleWindow();
     EXPECT_TRUE(root().toast()->isVisible());
     Toast second;
     second.text = QStringLiteral("Second");
     store->setToast(second);
-    settle();
+    settleWindow();
     EXPECT_EQ(root().toast()->shownID(), second.id);
     QTest::qWait(4000);
     ASSERT_TRUE(store->toast());
