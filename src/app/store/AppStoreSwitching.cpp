@@ -12,7 +12,7 @@
 #include "app/store/state/InvestmentsState.h"
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/PlannerState.h"
-#include "app/store/state/RecurringState.h"
+#include "app/store/state/RecurringScreenState.h"
 #include "app/store/state/ReportsState.h"
 #include "app/store/state/SettingsState.h"
 #include "core/documents/TermBilling.h"
@@ -140,7 +140,7 @@ void AppStore::startOnOverview() {
     editState<ReportsState>([](ReportsState& state) { state.isAnalysisOpen = false; });
     editState<DocumentsState>([](DocumentsState& state) { state.focusDocumentID.reset(); });
     // Both of the recurring screen's fields go: its focus and its kind filter.
-    setState(RecurringState{});
+    setState(RecurringScreenState{});
     setFocusRecordID(std::nullopt);
     editState<InvestmentsState>([](InvestmentsState& state) { state.investmentsAccountID.reset(); });
     editState<EntryState>([](EntryState& state) {

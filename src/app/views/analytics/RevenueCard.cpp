@@ -6,7 +6,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
-#include "app/store/state/RecurringState.h"
+#include "app/store/state/RecurringScreenState.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/cards/OverviewCards.h"
@@ -30,7 +30,7 @@ std::function<void()> follow(AppStore& store, const std::optional<Link>& link) {
             s->setScreen(Screen::contacts);
             break;
         case Link::Kind::recurringItem:
-            s->editState<RecurringState>([&](RecurringState& state) { state.focusRecurringID = target.id; });
+            s->editState<RecurringScreenState>([&](RecurringScreenState& state) { state.focusRecurringID = target.id; });
             s->setScreen(Screen::recurring);
             break;
         case Link::Kind::recurringScreen: s->setScreen(Screen::recurring); break;

@@ -10,7 +10,7 @@
 #include "app/store/EditorSheet.h"
 #include "app/store/HeaderActions.h"
 #include "app/store/state/DocumentsState.h"
-#include "app/store/state/RecurringState.h"
+#include "app/store/state/RecurringScreenState.h"
 #include "app/views/documents/DocumentList.h"
 #include "app/views/documents/DocumentPanel.h"
 #include "app/views/kit/ScreenHeader.h"
@@ -63,11 +63,11 @@ DocumentsPage::DocumentsPage(AppStore& store, ViewContext& context, DocumentKind
             return;
         }
         const Uuid item = row.repeating()->item.id;
-        store_.editState<RecurringState>([&](RecurringState& state) { state.focusRecurringID = item; });
+        store_.editState<RecurringScreenState>([&](RecurringScreenState& state) { state.focusRecurringID = item; });
         store_.setScreen(Screen::recurring);
     };
     list_->onFooter = [this] {
-        store_.editState<RecurringState>([](RecurringState& state) { state.recurringKindFilter = "entriesOut"; });
+        store_.editState<RecurringScreenState>([](RecurringScreenState& state) { state.recurringKindFilter = "entriesOut"; });
         store_.setScreen(Screen::recurring);
     };
     emptyState_ = new ActionEmptyState(nullptr);

@@ -1,24 +1,24 @@
 #include "app/views/recurring/RecurringHandover.h"
 
 #include "app/store/AppStore.h"
-#include "app/store/state/RecurringState.h"
+#include "app/store/state/RecurringScreenState.h"
 
 namespace kelvo::RecurringHandover {
 
 std::optional<std::string> takeKindFilter(AppStore& store) {
-    std::optional<std::string> raw = store.state<RecurringState>().recurringKindFilter;
-    if (raw) store.editState<RecurringState>([](RecurringState& state) { state.recurringKindFilter.reset(); });
+    std::optional<std::string> raw = store.state<RecurringScreenState>().recurringKindFilter;
+    if (raw) store.editState<RecurringScreenState>([](RecurringScreenState& state) { state.recurringKindFilter.reset(); });
     return raw;
 }
 
 void handKindFilter(AppStore& store, std::string raw) {
-    store.editState<RecurringState>([&](RecurringState& state) { state.recurringKindFilter = std::move(raw); });
+    store.editState<RecurringScreenState>([&](RecurringScreenState& state) { state.recurringKindFilter = std::move(raw); });
 }
 
 void handFocus(AppStore& store, std::optional<Uuid> id) {
-    store.editState<RecurringState>([&](RecurringState& state) { state.focusRecurringID = id; });
+    store.editState<RecurringScreenState>([&](RecurringScreenState& state) { state.focusRecurringID = id; });
 }
 
-std::optional<Uuid> focus(const AppStore& store) { return store.state<RecurringState>().focusRecurringID; }
+std::optional<Uuid> focus(const AppStore& store) { return store.state<RecurringScreenState>().focusRecurringID; }
 
 } // namespace kelvo::RecurringHandover

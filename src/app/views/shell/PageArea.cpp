@@ -3,7 +3,7 @@
 #include <QResizeEvent>
 
 #include "app/store/AppStoreCore.h"
-#include "app/store/state/RecurringState.h"
+#include "app/store/state/RecurringScreenState.h"
 #include "app/store/state/DocumentsState.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/shell/PlaceholderPage.h"
@@ -18,13 +18,13 @@ PageArea::PageArea(AppStore& store, ViewContext& context, const ShellServices& s
         connect(&store, signal, this, &PageArea::refresh);
     }
     store.onStateChanged<DocumentsState>(this, [this] { refresh(); });
-    store.onStateChanged<RecurringState>(this, [this] { refresh(); });
+    store.onStateChanged<RecurringScreenState>(this, [this] { refresh(); });
     refresh();
 }
 
 void PageArea::refresh() {
     const PageFocus focus{store_.focusRecordID(), store_.state<DocumentsState>().focusDocumentID,
-                          store_.state<RecurringState>().focusRecurringID};
+                          store_.state<RecurringScreenState>().focusRecurringID};
     PageRoute route = pageRoute(store_.screen(), focus);
     if (page_ && route.screen == route_.screen && route.identity == route_.identity &&
         formatVersion_ == store_.formatVersion()) {

@@ -7,7 +7,7 @@
 #include "app/store/AppStore.h"
 #include "app/store/state/DocumentsState.h"
 #include "app/store/state/PlannerState.h"
-#include "app/store/state/RecurringState.h"
+#include "app/store/state/RecurringScreenState.h"
 #include "app/store/state/SettingsState.h"
 #include "core/history/HistoryUndo.h"
 
@@ -109,7 +109,7 @@ void open(AppStore& store, const RecordChange& change) {
                         : c == "goals"    ? Screen::goals
                                           : Screen::investments);
     } else if (c == "recurring") {
-        store.editState<RecurringState>([&id](RecurringState& state) { state.focusRecurringID = id; });
+        store.editState<RecurringScreenState>([&id](RecurringScreenState& state) { state.focusRecurringID = id; });
         store.setScreen(Screen::recurring);
     } else if (c == "budgets" || c == "scenarios") {
         const std::string tab = c == "budgets" ? "Budgets" : "Scenarios";

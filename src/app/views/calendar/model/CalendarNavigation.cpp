@@ -2,7 +2,7 @@
 
 #include "app/store/AppStore.h"
 #include "app/store/state/DocumentsState.h"
-#include "app/store/state/RecurringState.h"
+#include "app/store/state/RecurringScreenState.h"
 
 // The store's recurring state shares its name with the recurring engine's enumeration, so this
 // file includes no engine header and compiles on its own.
@@ -17,7 +17,7 @@ StoreAction showEntry(const Uuid& id) {
 
 StoreAction showRecurring(const Uuid& id) {
     return [id](AppStore& store) {
-        store.editState<RecurringState>([&](RecurringState& state) { state.focusRecurringID = id; });
+        store.editState<RecurringScreenState>([&](RecurringScreenState& state) { state.focusRecurringID = id; });
         store.setScreen(Screen::recurring);
     };
 }

@@ -8,8 +8,9 @@
 
 namespace kelvo {
 
-/// What the recurring screen remembers, and what other screens hand it.
-struct RecurringState {
+/// What the recurring screen remembers, and what other screens hand it. Named apart from the
+/// core's `RecurringState` (an item's state on a day): one name, one type in the program.
+struct RecurringScreenState {
     static constexpr std::string_view area = "recurring";
 
     /// The recurring item to select when the screen opens.
@@ -17,7 +18,7 @@ struct RecurringState {
     /// The screen's kind filter.
     std::optional<std::string> recurringKindFilter;
 
-    friend bool operator==(const RecurringState&, const RecurringState&) = default;
+    friend bool operator==(const RecurringScreenState&, const RecurringScreenState&) = default;
 };
 
 } // namespace kelvo
