@@ -26,10 +26,10 @@ std::string joined(const std::vector<std::string>& items) {
 }
 
 QString joined(const QStringList& items) {
-    std::vector<std::string> written;
-    written.reserve(static_cast<std::size_t>(items.size()));
-    for (const QString& item : items) written.push_back(item.toStdString());
-    return QString::fromStdString(joined(written));
+    QStringList kept;
+    for (const QString& item : items)
+        if (!item.isEmpty()) kept << item;
+    return kept.join(QString::fromStdString(comma()));
 }
 
 } // namespace kelvo::ListText

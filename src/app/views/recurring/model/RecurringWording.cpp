@@ -4,6 +4,7 @@
 
 #include "app/l10n/CountText.h"
 #include "app/l10n/L10n.h"
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
@@ -28,7 +29,7 @@ QString monthAndDay(std::int64_t month, std::int64_t day) {
 
 // The comma between a weekday and its date or between the items of a list: the Arabic comma in
 // a right-to-left interface, where a Latin one reads as a stray mark.
-QString comma() { return BidiText::interfaceIsRightToLeft() ? QStringLiteral("\u060C ") : QStringLiteral(", "); }
+QString comma() { return QString::fromStdString(ListText::dateComma()); }
 
 } // namespace
 
