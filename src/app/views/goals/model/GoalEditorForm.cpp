@@ -235,7 +235,7 @@ std::vector<SelectOption<int>> GoalEditorForm::options(const AnalyticsBooks& boo
 std::optional<QString> GoalEditorForm::nowText(const AnalyticsBooks& books, LocalDate today) const {
     const std::optional<GoalMetric> measure = metric();
     if (!measure) return std::nullopt;
-    QString text = kelvo::tr("Now %@", formatMetric(*now(books, today), *measure, books.books().reporting));
+    QString text = kelvo::tr("Now %@", GoalWords::piece(formatMetric(*now(books, today), *measure, books.books().reporting)));
     if (isMonthly(*measure)) text += QStringLiteral(" ") + kelvo::tr("this month");
     return text;
 }
@@ -245,7 +245,7 @@ std::array<QString, 2> GoalEditorForm::fillLabels(const AnalyticsBooks& books, L
     if (!measure) return {};
     const CurrencyCode& currency = books.books().reporting;
     return {formatMetric(Decimal(0), *measure, currency),
-            kelvo::tr("Today’s %@", formatMetric(startValue(books, today), *measure, currency))};
+            kelvo::tr("Today’s %@", GoalWords::piece(formatMetric(startValue(books, today), *measure, currency)))};
 }
 
 QString GoalEditorForm::fillExplanation(const AnalyticsBooks& books, LocalDate today, const Locale& locale) const {
@@ -254,7 +254,8 @@ QString GoalEditorForm::fillExplanation(const AnalyticsBooks& books, LocalDate t
     if (measure && value && *value > Decimal(0)) {
         const Decimal share = std::clamp(now(books, today).value_or(Decimal(0)) / *value, Decimal(0), Decimal(1));
         return kelvo::tr("From %@ you’re %@ there today. From today’s value the bar starts empty and counts only new growth.",
-                         formatMetric(Decimal(0), *measure, books.books().reporting), GoalWords::percent(share));
+                         GoalWords::piece(formatMetric(Decimal(0), *measure, books.books().reporting)),
+                         GoalWords::percent(share));
     }
     return kelvo::tr("From today’s value the bar starts empty and counts only new growth.");
 }
@@ -278,11 +279,12 @@ GoalPreview goalPreview(const AnalyticsBooks& books, const Goal& draft, LocalDat
         const GoalDetail detail = goalDetail(books, draft, today);
         if (detail.needed)
             caption += BidiText::separator() +
-                       kelvo::tr("needs %@/mo", GoalWords::signedMetric(*detail.needed, draft.metric, currency, true));
+                       kelvo::tr("needs %@/mo", GoalWords::piece(GoalWords::signedMetric(*detail.needed, draft.metric, currency, true)));
         preview.caption = caption;
     } else {
-        const QString target = formatMetric(draft.target, draft.metric, currency);
-        preview.caption = formatMetric(preview.status.current, draft.metric, currency) + BidiText::separator() +
+        const QString target = GoalWords::piece(formatMetric(draft.target, draft.metric, currency));
+        preview.caption = GoalWords::piece(formatMetric(preview.status.current, draft.metric, currency)) +
+                          BidiText::separator() +
                           (draft.direction == Goal::Direction::atLeast ? kelvo::tr("minimum %@", target)
                                                                        : kelvo::tr("limit %@", target));
     }
