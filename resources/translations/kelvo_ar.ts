@@ -20636,5 +20636,16 @@
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>يضيف Kelvo إليه %@ و%@.</translation>
     </message>
+    <message numerus="yes">
+        <source>days from issue</source>
+        <translation>
+            <numerusform>يوم من الإصدار</numerusform>
+            <numerusform>يوم من الإصدار</numerusform>
+            <numerusform>يومين من الإصدار</numerusform>
+            <numerusform>أيام من الإصدار</numerusform>
+            <numerusform>يومًا من الإصدار</numerusform>
+            <numerusform>يوم من الإصدار</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

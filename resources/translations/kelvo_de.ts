@@ -20048,5 +20048,12 @@
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>Kelvo hängt %@ und %@ an.</translation>
     </message>
+    <message numerus="yes">
+        <source>days from issue</source>
+        <translation>
+            <numerusform>Tag ab Ausstellung</numerusform>
+            <numerusform>Tagen ab Ausstellung</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

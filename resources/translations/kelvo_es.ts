@@ -20048,5 +20048,12 @@
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>Kelvo le añade %@ y %@.</translation>
     </message>
+    <message numerus="yes">
+        <source>days from issue</source>
+        <translation>
+            <numerusform>día desde la emisión</numerusform>
+            <numerusform>días desde la emisión</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -20048,5 +20048,12 @@
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>Kelvo y ajoute %@ et %@.</translation>
     </message>
+    <message numerus="yes">
+        <source>days from issue</source>
+        <translation>
+            <numerusform>jour à compter de l’émission</numerusform>
+            <numerusform>jours à compter de l’émission</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -19901,5 +19901,11 @@
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>Kelvo menambahkan %@ dan %@.</translation>
     </message>
+    <message numerus="yes">
+        <source>days from issue</source>
+        <translation>
+            <numerusform>hari sejak diterbitkan</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

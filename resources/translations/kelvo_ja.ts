@@ -19901,5 +19901,11 @@
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>Kelvo が %@ と %@ を付け足します。</translation>
     </message>
+    <message numerus="yes">
+        <source>days from issue</source>
+        <translation>
+            <numerusform>日（発行日から）</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -20048,5 +20048,12 @@
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>O Kelvo acrescenta %@ e %@.</translation>
     </message>
+    <message numerus="yes">
+        <source>days from issue</source>
+        <translation>
+            <numerusform>dia a partir da emissão</numerusform>
+            <numerusform>dias a partir da emissão</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

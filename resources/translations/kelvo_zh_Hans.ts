@@ -19901,5 +19901,11 @@
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>Kelvo 会在其后加上 %@ 和 %@。</translation>
     </message>
+    <message numerus="yes">
+        <source>days from issue</source>
+        <translation>
+            <numerusform>天（自开具之日起）</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
