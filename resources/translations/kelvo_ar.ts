@@ -9721,9 +9721,16 @@
         <source>this contact</source>
         <translation>جهة الاتصال هذه</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>used on %ld lines</source>
-        <translation>مستخدم في %ld بنود</translation>
+        <translation>
+            <numerusform>مستخدم في %ld بند</numerusform>
+            <numerusform>مستخدم في بند واحد</numerusform>
+            <numerusform>مستخدم في بندين</numerusform>
+            <numerusform>مستخدم في %ld بنود</numerusform>
+            <numerusform>مستخدم في %ld بندًا</numerusform>
+            <numerusform>مستخدم في %ld بند</numerusform>
+        </translation>
     </message>
     <message>
         <source>used on 1 line</source>
@@ -20645,6 +20652,17 @@
             <numerusform>أيام من الإصدار</numerusform>
             <numerusform>يومًا من الإصدار</numerusform>
             <numerusform>يوم من الإصدار</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld contacts</source>
+        <translation>
+            <numerusform>%2$ld من %1$ld جهة اتصال</numerusform>
+            <numerusform>%2$ld من جهة اتصال واحدة</numerusform>
+            <numerusform>%2$ld من جهتي اتصال</numerusform>
+            <numerusform>%2$ld من %1$ld جهات اتصال</numerusform>
+            <numerusform>%2$ld من %1$ld جهة اتصال</numerusform>
+            <numerusform>%2$ld من %1$ld جهة اتصال</numerusform>
         </translation>
     </message>
 </context>

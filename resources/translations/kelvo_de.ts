@@ -9393,9 +9393,12 @@
         <source>this contact</source>
         <translation>diesen Kontakt</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>used on %ld lines</source>
-        <translation>in %ld Zeilen verwendet</translation>
+        <translation>
+            <numerusform>in %ld Zeile verwendet</numerusform>
+            <numerusform>in %ld Zeilen verwendet</numerusform>
+        </translation>
     </message>
     <message>
         <source>used on 1 line</source>
@@ -20053,6 +20056,13 @@
         <translation>
             <numerusform>Tag ab Ausstellung</numerusform>
             <numerusform>Tagen ab Ausstellung</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld contacts</source>
+        <translation>
+            <numerusform>%2$ld von %1$ld Kontakt</numerusform>
+            <numerusform>%2$ld von %1$ld Kontakten</numerusform>
         </translation>
     </message>
 </context>

@@ -9393,9 +9393,12 @@
         <source>this contact</source>
         <translation>este contacto</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>used on %ld lines</source>
-        <translation>usado en %ld líneas</translation>
+        <translation>
+            <numerusform>usado en %ld línea</numerusform>
+            <numerusform>usado en %ld líneas</numerusform>
+        </translation>
     </message>
     <message>
         <source>used on 1 line</source>
@@ -20053,6 +20056,13 @@
         <translation>
             <numerusform>día desde la emisión</numerusform>
             <numerusform>días desde la emisión</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld contacts</source>
+        <translation>
+            <numerusform>%2$ld de %1$ld contacto</numerusform>
+            <numerusform>%2$ld de %1$ld contactos</numerusform>
         </translation>
     </message>
 </context>

@@ -9393,9 +9393,12 @@
         <source>this contact</source>
         <translation>ce contact</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>used on %ld lines</source>
-        <translation>utilisé sur %ld lignes</translation>
+        <translation>
+            <numerusform>utilisé sur %ld ligne</numerusform>
+            <numerusform>utilisé sur %ld lignes</numerusform>
+        </translation>
     </message>
     <message>
         <source>used on 1 line</source>
@@ -20053,6 +20056,13 @@
         <translation>
             <numerusform>jour à compter de l’émission</numerusform>
             <numerusform>jours à compter de l’émission</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld contacts</source>
+        <translation>
+            <numerusform>%2$ld sur %1$ld contact</numerusform>
+            <numerusform>%2$ld sur %1$ld contacts</numerusform>
         </translation>
     </message>
 </context>

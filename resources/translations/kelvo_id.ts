@@ -9311,9 +9311,11 @@
         <source>this contact</source>
         <translation>kontak ini</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>used on %ld lines</source>
-        <translation>dipakai di %ld baris</translation>
+        <translation>
+            <numerusform>dipakai di %ld baris</numerusform>
+        </translation>
     </message>
     <message>
         <source>used on 1 line</source>
@@ -19905,6 +19907,12 @@
         <source>days from issue</source>
         <translation>
             <numerusform>hari sejak diterbitkan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld contacts</source>
+        <translation>
+            <numerusform>%2$ld dari %1$ld kontak</numerusform>
         </translation>
     </message>
 </context>

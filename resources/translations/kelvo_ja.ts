@@ -9311,9 +9311,11 @@
         <source>this contact</source>
         <translation>この連絡先</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>used on %ld lines</source>
-        <translation>%ld 行で使用</translation>
+        <translation>
+            <numerusform>%ld 行で使用</numerusform>
+        </translation>
     </message>
     <message>
         <source>used on 1 line</source>
@@ -19905,6 +19907,12 @@
         <source>days from issue</source>
         <translation>
             <numerusform>日（発行日から）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld contacts</source>
+        <translation>
+            <numerusform>%2$ld / %1$ld 件の連絡先</numerusform>
         </translation>
     </message>
 </context>

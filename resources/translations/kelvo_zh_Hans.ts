@@ -9311,9 +9311,11 @@
         <source>this contact</source>
         <translation>此联系人</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>used on %ld lines</source>
-        <translation>用于 %ld 行</translation>
+        <translation>
+            <numerusform>用于 %ld 行</numerusform>
+        </translation>
     </message>
     <message>
         <source>used on 1 line</source>
@@ -19905,6 +19907,12 @@
         <source>days from issue</source>
         <translation>
             <numerusform>天（自开具之日起）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld contacts</source>
+        <translation>
+            <numerusform>%2$ld / %1$ld 个联系人</numerusform>
         </translation>
     </message>
 </context>

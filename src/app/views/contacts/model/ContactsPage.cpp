@@ -119,7 +119,9 @@ QString countLine(std::size_t shown, std::size_t total) {
     if (shown == total) {
         return trn("%ld contacts", "1 contact", static_cast<std::int64_t>(shown));
     }
-    return tr("%ld of %ld contacts", static_cast<std::int64_t>(shown), static_cast<std::int64_t>(total));
+    // The noun follows the total, so the total picks its form ("٣ من ١٢ جهة اتصال").
+    return trn("%2$ld of %1$ld contacts", "%2$ld of 1 contact", static_cast<std::int64_t>(total),
+               static_cast<std::int64_t>(shown));
 }
 
 EmptyTexts emptyTexts(const List& list) {
