@@ -632,7 +632,7 @@ Footer footer(const BusinessDocument& document, const PanelInputs& inputs) {
         footer.main = secondary(PanelAction::reopenQuote, tr("Reopen"), "arrow.uturn.backward");
     } else if (document.quoteStatus == QuoteStatus::accepted && convertedDocument(books, document)) {
         footer.main = secondary(PanelAction::openConverted,
-                                tr("Open %@", documentWith(books, document.convertedTo)->number), "arrow.right");
+                                tr("Open %@", documentWith(books, document.convertedTo)->number), "arrow.forward");
     } else if (document.isQuote()) {
         footer.main = primary(PanelAction::acceptQuote, tr("Turn into invoice"), "doc.badge.plus");
     } else if (issued && owesRefund) {
