@@ -4429,9 +4429,16 @@
             <numerusform>%ld فاتورة</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld open</source>
-        <translation>%ld مفتوحة</translation>
+        <translation>
+            <numerusform>%ld مفتوحة</numerusform>
+            <numerusform>واحدة مفتوحة</numerusform>
+            <numerusform>اثنتان مفتوحتان</numerusform>
+            <numerusform>%ld مفتوحة</numerusform>
+            <numerusform>%ld مفتوحة</numerusform>
+            <numerusform>%ld مفتوحة</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld pages · not saved yet</source>
@@ -9366,9 +9373,16 @@
         <source>%ld of %ld contacts</source>
         <translation>%ld من %ld جهة اتصال</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld overdue</source>
-        <translation>%ld متأخرة</translation>
+        <translation>
+            <numerusform>%ld متأخرة</numerusform>
+            <numerusform>واحدة متأخرة</numerusform>
+            <numerusform>اثنتان متأخرتان</numerusform>
+            <numerusform>%ld متأخرة</numerusform>
+            <numerusform>%ld متأخرة</numerusform>
+            <numerusform>%ld متأخرة</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld prices are older than %@</source>

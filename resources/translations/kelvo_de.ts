@@ -4293,9 +4293,12 @@
             <numerusform>%ld Rechnungen</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld open</source>
-        <translation>%ld offen</translation>
+        <translation>
+            <numerusform>%ld offen</numerusform>
+            <numerusform>%ld offen</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld pages · not saved yet</source>
@@ -9042,9 +9045,12 @@
         <source>%ld of %ld contacts</source>
         <translation>%ld von %ld Kontakten</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld overdue</source>
-        <translation>%ld überfällig</translation>
+        <translation>
+            <numerusform>%ld überfällig</numerusform>
+            <numerusform>%ld überfällig</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld prices are older than %@</source>

@@ -4293,9 +4293,12 @@
             <numerusform>%ld facturas</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld open</source>
-        <translation>%ld abiertas</translation>
+        <translation>
+            <numerusform>%ld abierta</numerusform>
+            <numerusform>%ld abiertas</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld pages · not saved yet</source>
@@ -9042,9 +9045,12 @@
         <source>%ld of %ld contacts</source>
         <translation>%ld de %ld contactos</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld overdue</source>
-        <translation>%ld vencidas</translation>
+        <translation>
+            <numerusform>%ld vencida</numerusform>
+            <numerusform>%ld vencidas</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld prices are older than %@</source>

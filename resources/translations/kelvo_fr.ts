@@ -4293,9 +4293,12 @@
             <numerusform>%ld factures</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld open</source>
-        <translation>%ld ouvertes</translation>
+        <translation>
+            <numerusform>%ld ouverte</numerusform>
+            <numerusform>%ld ouvertes</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld pages · not saved yet</source>
@@ -9042,9 +9045,12 @@
         <source>%ld of %ld contacts</source>
         <translation>%ld sur %ld contacts</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld overdue</source>
-        <translation>%ld en retard</translation>
+        <translation>
+            <numerusform>%ld en retard</numerusform>
+            <numerusform>%ld en retard</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld prices are older than %@</source>

@@ -4259,9 +4259,11 @@
             <numerusform>%ld faktur</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld open</source>
-        <translation>%ld terbuka</translation>
+        <translation>
+            <numerusform>%ld terbuka</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld pages · not saved yet</source>
@@ -8961,9 +8963,11 @@
         <source>%ld of %ld contacts</source>
         <translation>%ld dari %ld kontak</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld overdue</source>
-        <translation>%ld jatuh tempo</translation>
+        <translation>
+            <numerusform>%ld jatuh tempo</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld prices are older than %@</source>

@@ -4259,9 +4259,11 @@
             <numerusform>請求書 %ld 件</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld open</source>
-        <translation>未決 %ld 件</translation>
+        <translation>
+            <numerusform>未決 %ld 件</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld pages · not saved yet</source>
@@ -8961,9 +8963,11 @@
         <source>%ld of %ld contacts</source>
         <translation>%ld / %ld 件の連絡先</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld overdue</source>
-        <translation>%ld 件期限超過</translation>
+        <translation>
+            <numerusform>%ld 件期限超過</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld prices are older than %@</source>

@@ -4293,9 +4293,12 @@
             <numerusform>%ld faturas</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld open</source>
-        <translation>%ld em aberto</translation>
+        <translation>
+            <numerusform>%ld em aberto</numerusform>
+            <numerusform>%ld em aberto</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld pages · not saved yet</source>
@@ -9042,9 +9045,12 @@
         <source>%ld of %ld contacts</source>
         <translation>%ld de %ld contactos</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld overdue</source>
-        <translation>%ld em atraso</translation>
+        <translation>
+            <numerusform>%ld em atraso</numerusform>
+            <numerusform>%ld em atraso</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld prices are older than %@</source>

@@ -4259,9 +4259,11 @@
             <numerusform>%ld 张发票</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld open</source>
-        <translation>%ld 张未结</translation>
+        <translation>
+            <numerusform>%ld 张未结</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld pages · not saved yet</source>
@@ -8961,9 +8963,11 @@
         <source>%ld of %ld contacts</source>
         <translation>%ld / %ld 个联系人</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld overdue</source>
-        <translation>%ld 笔逾期</translation>
+        <translation>
+            <numerusform>%ld 笔逾期</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld prices are older than %@</source>

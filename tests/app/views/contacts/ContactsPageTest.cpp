@@ -211,6 +211,30 @@ TEST_F(ContactsPageTest, RowViewShowsTheFirstDetailTermsAndTheSectionFigure) {
     EXPECT_EQ(bareView.overdue, QStringLiteral("2 overdue"));
     EXPECT_EQ(bareView.lastActivity, QStringLiteral("Mar 2"));
     EXPECT_TRUE(bareView.selected);
+    // The overdue count agrees with its number as the language counts.
+    struct Case {
+        AppLanguage language;
+        const char* format;
+        int count;
+        const char* overdue;
+    };
+    const Case cases[] = {{AppLanguage::ar, "ar", 1, "واحدة متأخرة"}, {AppLanguage::ar, "ar", 2, "اثنتان متأخرتان"},
+                          {AppLanguage::ar, "ar", 5, "٥ متأخرة"},      {AppLanguage::en, "en", 1, "1 overdue"},
+                          {AppLanguage::es, "es", 1, "1 vencida"},    {AppLanguage::es, "es", 3, "3 vencidas"}};
+    for (const Case& c : cases) {
+        summaries[bare.id].overdueCount = c.count;
+        const ContactsPage::List counted = build();
+        L10n::use(c.language);
+        Format::setLanguage(c.format);
+        std::optional<QString> shown;
+        for (const ContactsPage::Row& row : counted.sections[0].rows)
+            if (row.contact->name == "Bare") shown = ContactsPage::rowView(row, CurrencyCode::usd(), bare.id,
+                                              [](const Uuid&) { return std::optional<std::string>(); })
+                            .overdue;
+        L10n::use(AppLanguage::en);
+        Format::setLanguage("en");
+        EXPECT_EQ(shown.value_or(QString()).toStdString(), c.overdue);
+    }
 }
 
 TEST_F(ContactsPageTest, SearchMatchesNamesDetailsAndPhoneDigits) {

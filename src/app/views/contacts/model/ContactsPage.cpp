@@ -177,7 +177,7 @@ RowView rowView(const Row& row, const CurrencyCode& currency, const std::optiona
     if (agent) {
         if (const std::optional<std::string> name = agent(contact.id)) view.agent = QString::fromStdString(*name);
     }
-    if (row.summary.overdueCount >= 1) view.overdue = tr("%ld overdue", row.summary.overdueCount);
+    if (row.summary.overdueCount >= 1) view.overdue = trn("%ld overdue", "1 overdue", row.summary.overdueCount);
     view.selected = selected && *selected == contact.id;
     return view;
 }
