@@ -5508,7 +5508,7 @@
     </message>
     <message>
         <source>Void %@?</source>
-        <translation>إلغاء %@؟</translation>
+        <translation>إبطال %@؟</translation>
     </message>
     <message>
         <source>Voided · not owed, not in your books</source>
@@ -5524,7 +5524,7 @@
     </message>
     <message>
         <source>Void…</source>
-        <translation>إلغاء…</translation>
+        <translation>إبطال…</translation>
     </message>
     <message>
         <source>Week</source>
@@ -20678,6 +20678,10 @@
             <numerusform>%2$ld من %1$ld جهة اتصال</numerusform>
             <numerusform>%2$ld من %1$ld جهة اتصال</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Void [void button]</source>
+        <translation>إبطال</translation>
     </message>
 </context>
 </TS>

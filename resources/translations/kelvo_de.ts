@@ -20071,5 +20071,9 @@
             <numerusform>%2$ld von %1$ld Kontakten</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Void [void button]</source>
+        <translation>Stornieren</translation>
+    </message>
 </context>
 </TS>

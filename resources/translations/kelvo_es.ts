@@ -20071,5 +20071,9 @@
             <numerusform>%2$ld de %1$ld contactos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Void [void button]</source>
+        <translation>Anular</translation>
+    </message>
 </context>
 </TS>

@@ -20071,5 +20071,9 @@
             <numerusform>%2$ld sur %1$ld contacts</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Void [void button]</source>
+        <translation>Annuler le document</translation>
+    </message>
 </context>
 </TS>

@@ -19919,5 +19919,9 @@
             <numerusform>%2$ld dari %1$ld kontak</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Void [void button]</source>
+        <translation>Batalkan dokumen</translation>
+    </message>
 </context>
 </TS>

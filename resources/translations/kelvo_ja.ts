@@ -19919,5 +19919,9 @@
             <numerusform>%2$ld / %1$ld 件の連絡先</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Void [void button]</source>
+        <translation>無効にする</translation>
+    </message>
 </context>
 </TS>

@@ -19919,5 +19919,9 @@
             <numerusform>%2$ld / %1$ld 个联系人</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Void [void button]</source>
+        <translation>作废</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "app/l10n/AppLanguage.h"
 #include "app/l10n/L10n.h"
+#include "app/l10n/Tr.h"
 #include "app/views/documents/model/PanelModel.h"
 #include "core/documents/DocumentVoiding.h"
 #include "core/documents/QuotesAndCredits.h"
@@ -198,6 +199,21 @@ TEST(PanelModelTest, LineDetailsAndTermNumbersUseTheInterfaceDigitsAndMoneyItsCu
         EXPECT_TRUE(card.lines[1].detail->contains(QString::fromUtf8(c.print))) << card.lines[1].detail->toStdString();
         ASSERT_EQ(section.rows.size(), 3U);
         EXPECT_EQ(section.rows[1].label.toStdString(), c.second);
+    }
+}
+
+// The void alert's button says "Void", never the word of the "Cancel" beside it, also where a
+// language's usual word for both is one (Arabic, French).
+TEST(PanelModelTest, TheVoidButtonIsNeverTheCancelButtonsWord) {
+    PanelShop shop;
+    const BusinessDocument& document = shop.document(shop.issued({{"Design", "1", "100"}}));
+    for (const AppLanguage language : {AppLanguage::ar, AppLanguage::fr, AppLanguage::en}) {
+        L10n::use(language);
+        const PanelModel::Question question = PanelModel::voidQuestion(document);
+        const QString cancel = tr("Cancel");
+        L10n::use(AppLanguage::en);
+        EXPECT_NE(question.button, cancel) << static_cast<int>(language);
+        EXPECT_FALSE(question.button.isEmpty());
     }
 }
 

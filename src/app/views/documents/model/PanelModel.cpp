@@ -567,7 +567,9 @@ Question voidQuestion(const BusinessDocument& document) {
                              "can’t be issued again.")
                         : tr("Its entry is voided, so it drops out of the books. A voided document can’t be issued "
                              "again; create a new one instead."),
-                    tr("Void")};
+                    // Its own entry: beside "Cancel" the verb must differ where a language has
+                    // one word for both (Arabic "إلغاء", French "Annuler").
+                    trc("Void", "void button")};
 }
 
 Question deleteQuestion(const BusinessDocument& document) {
