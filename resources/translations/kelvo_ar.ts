@@ -4429,9 +4429,16 @@
             <numerusform>%ld فاتورة</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld open</source>
-        <translation>%ld مفتوحة</translation>
+        <translation>
+            <numerusform>%ld مفتوحة</numerusform>
+            <numerusform>واحدة مفتوحة</numerusform>
+            <numerusform>اثنتان مفتوحتان</numerusform>
+            <numerusform>%ld مفتوحة</numerusform>
+            <numerusform>%ld مفتوحة</numerusform>
+            <numerusform>%ld مفتوحة</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld pages · not saved yet</source>
@@ -5501,7 +5508,7 @@
     </message>
     <message>
         <source>Void %@?</source>
-        <translation>إلغاء %@؟</translation>
+        <translation>إبطال %@؟</translation>
     </message>
     <message>
         <source>Voided · not owed, not in your books</source>
@@ -5517,7 +5524,7 @@
     </message>
     <message>
         <source>Void…</source>
-        <translation>إلغاء…</translation>
+        <translation>إبطال…</translation>
     </message>
     <message>
         <source>Week</source>
@@ -9366,9 +9373,16 @@
         <source>%ld of %ld contacts</source>
         <translation>%ld من %ld جهة اتصال</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld overdue</source>
-        <translation>%ld متأخرة</translation>
+        <translation>
+            <numerusform>%ld متأخرة</numerusform>
+            <numerusform>واحدة متأخرة</numerusform>
+            <numerusform>اثنتان متأخرتان</numerusform>
+            <numerusform>%ld متأخرة</numerusform>
+            <numerusform>%ld متأخرة</numerusform>
+            <numerusform>%ld متأخرة</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld prices are older than %@</source>
@@ -9721,9 +9735,16 @@
         <source>this contact</source>
         <translation>جهة الاتصال هذه</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>used on %ld lines</source>
-        <translation>مستخدم في %ld بنود</translation>
+        <translation>
+            <numerusform>مستخدم في %ld بند</numerusform>
+            <numerusform>مستخدم في بند واحد</numerusform>
+            <numerusform>مستخدم في بندين</numerusform>
+            <numerusform>مستخدم في %ld بنود</numerusform>
+            <numerusform>مستخدم في %ld بندًا</numerusform>
+            <numerusform>مستخدم في %ld بند</numerusform>
+        </translation>
     </message>
     <message>
         <source>used on 1 line</source>
@@ -20635,6 +20656,32 @@
     <message>
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>يضيف Kelvo إليه %@ و%@.</translation>
+    </message>
+    <message numerus="yes">
+        <source>days from issue</source>
+        <translation>
+            <numerusform>يوم من الإصدار</numerusform>
+            <numerusform>يوم من الإصدار</numerusform>
+            <numerusform>يومين من الإصدار</numerusform>
+            <numerusform>أيام من الإصدار</numerusform>
+            <numerusform>يومًا من الإصدار</numerusform>
+            <numerusform>يوم من الإصدار</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld contacts</source>
+        <translation>
+            <numerusform>%2$ld من %1$ld جهة اتصال</numerusform>
+            <numerusform>%2$ld من جهة اتصال واحدة</numerusform>
+            <numerusform>%2$ld من جهتي اتصال</numerusform>
+            <numerusform>%2$ld من %1$ld جهات اتصال</numerusform>
+            <numerusform>%2$ld من %1$ld جهة اتصال</numerusform>
+            <numerusform>%2$ld من %1$ld جهة اتصال</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Void [void button]</source>
+        <translation>إبطال</translation>
     </message>
 </context>
 </TS>

@@ -4293,9 +4293,12 @@
             <numerusform>%ld Rechnungen</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld open</source>
-        <translation>%ld offen</translation>
+        <translation>
+            <numerusform>%ld offen</numerusform>
+            <numerusform>%ld offen</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld pages · not saved yet</source>
@@ -9042,9 +9045,12 @@
         <source>%ld of %ld contacts</source>
         <translation>%ld von %ld Kontakten</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld overdue</source>
-        <translation>%ld überfällig</translation>
+        <translation>
+            <numerusform>%ld überfällig</numerusform>
+            <numerusform>%ld überfällig</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld prices are older than %@</source>
@@ -9393,9 +9399,12 @@
         <source>this contact</source>
         <translation>diesen Kontakt</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>used on %ld lines</source>
-        <translation>in %ld Zeilen verwendet</translation>
+        <translation>
+            <numerusform>in %ld Zeile verwendet</numerusform>
+            <numerusform>in %ld Zeilen verwendet</numerusform>
+        </translation>
     </message>
     <message>
         <source>used on 1 line</source>
@@ -20047,6 +20056,24 @@
     <message>
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>Kelvo hängt %@ und %@ an.</translation>
+    </message>
+    <message numerus="yes">
+        <source>days from issue</source>
+        <translation>
+            <numerusform>Tag ab Ausstellung</numerusform>
+            <numerusform>Tagen ab Ausstellung</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld contacts</source>
+        <translation>
+            <numerusform>%2$ld von %1$ld Kontakt</numerusform>
+            <numerusform>%2$ld von %1$ld Kontakten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Void [void button]</source>
+        <translation>Stornieren</translation>
     </message>
 </context>
 </TS>

@@ -4293,9 +4293,12 @@
             <numerusform>%ld factures</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld open</source>
-        <translation>%ld ouvertes</translation>
+        <translation>
+            <numerusform>%ld ouverte</numerusform>
+            <numerusform>%ld ouvertes</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld pages · not saved yet</source>
@@ -9042,9 +9045,12 @@
         <source>%ld of %ld contacts</source>
         <translation>%ld sur %ld contacts</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld overdue</source>
-        <translation>%ld en retard</translation>
+        <translation>
+            <numerusform>%ld en retard</numerusform>
+            <numerusform>%ld en retard</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld prices are older than %@</source>
@@ -9393,9 +9399,12 @@
         <source>this contact</source>
         <translation>ce contact</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>used on %ld lines</source>
-        <translation>utilisé sur %ld lignes</translation>
+        <translation>
+            <numerusform>utilisé sur %ld ligne</numerusform>
+            <numerusform>utilisé sur %ld lignes</numerusform>
+        </translation>
     </message>
     <message>
         <source>used on 1 line</source>
@@ -20047,6 +20056,24 @@
     <message>
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>Kelvo y ajoute %@ et %@.</translation>
+    </message>
+    <message numerus="yes">
+        <source>days from issue</source>
+        <translation>
+            <numerusform>jour à compter de l’émission</numerusform>
+            <numerusform>jours à compter de l’émission</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld contacts</source>
+        <translation>
+            <numerusform>%2$ld sur %1$ld contact</numerusform>
+            <numerusform>%2$ld sur %1$ld contacts</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Void [void button]</source>
+        <translation>Annuler le document</translation>
     </message>
 </context>
 </TS>

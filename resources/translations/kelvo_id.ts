@@ -4259,9 +4259,11 @@
             <numerusform>%ld faktur</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld open</source>
-        <translation>%ld terbuka</translation>
+        <translation>
+            <numerusform>%ld terbuka</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld pages · not saved yet</source>
@@ -8961,9 +8963,11 @@
         <source>%ld of %ld contacts</source>
         <translation>%ld dari %ld kontak</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld overdue</source>
-        <translation>%ld jatuh tempo</translation>
+        <translation>
+            <numerusform>%ld jatuh tempo</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld prices are older than %@</source>
@@ -9311,9 +9315,11 @@
         <source>this contact</source>
         <translation>kontak ini</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>used on %ld lines</source>
-        <translation>dipakai di %ld baris</translation>
+        <translation>
+            <numerusform>dipakai di %ld baris</numerusform>
+        </translation>
     </message>
     <message>
         <source>used on 1 line</source>
@@ -19900,6 +19906,22 @@
     <message>
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>Kelvo menambahkan %@ dan %@.</translation>
+    </message>
+    <message numerus="yes">
+        <source>days from issue</source>
+        <translation>
+            <numerusform>hari sejak diterbitkan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld contacts</source>
+        <translation>
+            <numerusform>%2$ld dari %1$ld kontak</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Void [void button]</source>
+        <translation>Batalkan dokumen</translation>
     </message>
 </context>
 </TS>

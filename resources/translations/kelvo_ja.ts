@@ -4259,9 +4259,11 @@
             <numerusform>請求書 %ld 件</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld open</source>
-        <translation>未決 %ld 件</translation>
+        <translation>
+            <numerusform>未決 %ld 件</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld pages · not saved yet</source>
@@ -8961,9 +8963,11 @@
         <source>%ld of %ld contacts</source>
         <translation>%ld / %ld 件の連絡先</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld overdue</source>
-        <translation>%ld 件期限超過</translation>
+        <translation>
+            <numerusform>%ld 件期限超過</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld prices are older than %@</source>
@@ -9311,9 +9315,11 @@
         <source>this contact</source>
         <translation>この連絡先</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>used on %ld lines</source>
-        <translation>%ld 行で使用</translation>
+        <translation>
+            <numerusform>%ld 行で使用</numerusform>
+        </translation>
     </message>
     <message>
         <source>used on 1 line</source>
@@ -19900,6 +19906,22 @@
     <message>
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>Kelvo が %@ と %@ を付け足します。</translation>
+    </message>
+    <message numerus="yes">
+        <source>days from issue</source>
+        <translation>
+            <numerusform>日（発行日から）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld contacts</source>
+        <translation>
+            <numerusform>%2$ld / %1$ld 件の連絡先</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Void [void button]</source>
+        <translation>無効にする</translation>
     </message>
 </context>
 </TS>

@@ -4293,9 +4293,12 @@
             <numerusform>%ld faturas</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld open</source>
-        <translation>%ld em aberto</translation>
+        <translation>
+            <numerusform>%ld em aberto</numerusform>
+            <numerusform>%ld em aberto</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld pages · not saved yet</source>
@@ -9042,9 +9045,12 @@
         <source>%ld of %ld contacts</source>
         <translation>%ld de %ld contactos</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld overdue</source>
-        <translation>%ld em atraso</translation>
+        <translation>
+            <numerusform>%ld em atraso</numerusform>
+            <numerusform>%ld em atraso</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld prices are older than %@</source>
@@ -9393,9 +9399,12 @@
         <source>this contact</source>
         <translation>este contacto</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>used on %ld lines</source>
-        <translation>usado em %ld linhas</translation>
+        <translation>
+            <numerusform>usado em %ld linha</numerusform>
+            <numerusform>usado em %ld linhas</numerusform>
+        </translation>
     </message>
     <message>
         <source>used on 1 line</source>
@@ -20047,6 +20056,24 @@
     <message>
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>O Kelvo acrescenta %@ e %@.</translation>
+    </message>
+    <message numerus="yes">
+        <source>days from issue</source>
+        <translation>
+            <numerusform>dia a partir da emissão</numerusform>
+            <numerusform>dias a partir da emissão</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld contacts</source>
+        <translation>
+            <numerusform>%2$ld de %1$ld contacto</numerusform>
+            <numerusform>%2$ld de %1$ld contactos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Void [void button]</source>
+        <translation>Anular</translation>
     </message>
 </context>
 </TS>

@@ -4259,9 +4259,11 @@
             <numerusform>%ld 张发票</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld open</source>
-        <translation>%ld 张未结</translation>
+        <translation>
+            <numerusform>%ld 张未结</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld pages · not saved yet</source>
@@ -8961,9 +8963,11 @@
         <source>%ld of %ld contacts</source>
         <translation>%ld / %ld 个联系人</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld overdue</source>
-        <translation>%ld 笔逾期</translation>
+        <translation>
+            <numerusform>%ld 笔逾期</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld prices are older than %@</source>
@@ -9311,9 +9315,11 @@
         <source>this contact</source>
         <translation>此联系人</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>used on %ld lines</source>
-        <translation>用于 %ld 行</translation>
+        <translation>
+            <numerusform>用于 %ld 行</numerusform>
+        </translation>
     </message>
     <message>
         <source>used on 1 line</source>
@@ -19900,6 +19906,22 @@
     <message>
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>Kelvo 会在其后加上 %@ 和 %@。</translation>
+    </message>
+    <message numerus="yes">
+        <source>days from issue</source>
+        <translation>
+            <numerusform>天（自开具之日起）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld contacts</source>
+        <translation>
+            <numerusform>%2$ld / %1$ld 个联系人</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Void [void button]</source>
+        <translation>作废</translation>
     </message>
 </context>
 </TS>

@@ -132,11 +132,11 @@ QWidget* ContactEditor::buildForm() {
         form_.terms = typed.toStdString();
         refresh();
     };
-    auto* days = new TextLabel(Theme::ui(), ColorRole::textSecondary, termsRow);
-    days->setText(kelvo::tr("days"));
+    termsUnit_ = new TextLabel(Theme::ui(), ColorRole::textSecondary, termsRow);
+    termsUnit_->setText(form_.termsUnit());
     termsLine->addWidget(dueIn);
     termsLine->addWidget(terms_);
-    termsLine->addWidget(days);
+    termsLine->addWidget(termsUnit_);
     termsLine->addStretch(1);
     taxID_ = field("contactEditorTaxID", form);
     text(taxID_, ContactForm::shown(form_.contact.taxID), "");
@@ -256,6 +256,7 @@ void ContactEditor::refresh() {
     const PaperLook look = ContactPaper::look(books, form_.contact, parts_);
     info_->setRole(ContactPaper::infoRole(look));
     sample_->setText(ContactPaper::sampleLine(form_.contact, look));
+    termsUnit_->setText(form_.termsUnit());
 
     if (archived_) archived_->setProps({QString::fromUtf8(textKey("Archived")), form_.contact.isArchived});
     const bool enabled = form_.canSave();

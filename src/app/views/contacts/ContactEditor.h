@@ -67,6 +67,8 @@ private:
     GrowingTextField* address_ = nullptr;
     TextField* person_ = nullptr;
     TextField* terms_ = nullptr;
+    // The word after the terms field, in the form of the days typed.
+    TextLabel* termsUnit_ = nullptr;
     TextField* taxID_ = nullptr;
     ASelect* language_ = nullptr;
     OptionalCurrencyPicker* currency_ = nullptr;

@@ -339,7 +339,7 @@ QWidget* DocumentEditor::buildFields() {
             chips->addWidget(chip);
             chips_.push_back(chip);
         }
-        chips->addWidget(textLabel(trKit("days"), Theme::uiSmall(), ColorRole::textSecondary, billRow_));
+        chips->addWidget(textLabel(EditorTexts::dueChipsUnit(), Theme::uiSmall(), ColorRole::textSecondary, billRow_));
         chips->addStretch(1);
         chips->addWidget(textLabel(trKit("Currency"), Theme::uiSmall(), ColorRole::textSecondary, billRow_));
         billCurrency_ = new ASelect(billRow_);

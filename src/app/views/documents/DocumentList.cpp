@@ -111,7 +111,7 @@ void paintFooter(QPainter& painter, const QRect& rect, const RepeatingFooter& fo
     const QRect arrowBox = QStyle::visualRect(
         direction, button,
         QRect(button.left() + titleWidth + 4, button.top() + (button.height() - arrow) / 2, arrow, arrow));
-    painter.drawPixmap(arrowBox.topLeft(), Icons::pixmap(QStringLiteral("arrow.right"), arrow, Icons::Weight::semibold,
+    painter.drawPixmap(arrowBox.topLeft(), Icons::pixmap(QStringLiteral("arrow.forward"), arrow, Icons::Weight::semibold,
                                                          ColorRole::accentText, direction, ratio));
     Painting::hairline(painter, QRectF(rect), Painting::LineEdge::bottom, ColorRole::borderSubtle, direction);
     painter.restore();

@@ -344,7 +344,7 @@ QWidget* DocumentPanel::buildHeader(const BusinessDocument& doc) {
     if (props_.replacesList) {
         auto* back = new TextButton(kelvo::tr("List"), ColorRole::textSecondary, Theme::uiMedium(), bar);
         back->setObjectName(QStringLiteral("documentPanelList"));
-        back->setSymbol(QStringLiteral("arrow.left"), false, 12);
+        back->setSymbol(QStringLiteral("arrow.backward"), false, 12);
         back->onClick = [this] {
             if (close) close();
         };
@@ -653,7 +653,7 @@ QWidget* DocumentPanel::buildJournal(const BusinessDocument& doc) {
                          QStringLiteral("checkmark")});
         row->addWidget(badge);
     }
-    row->addWidget(symbolMark(showsJournal_ ? QStringLiteral("chevron.down") : QStringLiteral("chevron.right"), 10,
+    row->addWidget(symbolMark(showsJournal_ ? QStringLiteral("chevron.down") : QStringLiteral("chevron.forward"), 10,
                               ColorRole::textTertiary, outline, Icons::Weight::semibold));
     button->onClick = [this] {
         showsJournal_ = !showsJournal_;

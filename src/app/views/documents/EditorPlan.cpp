@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/documents/DocumentWidgets.h"
 #include "app/views/documents/EditorParts.h"
@@ -154,7 +155,7 @@ public:
     void setTerm(const TermRow& term, int position, const CurrencyCode& currency, bool details, bool removable,
                  LocalDate today) {
         term_ = term;
-        number_->setText(QString::number(position));
+        number_->setText(QString::fromStdString(L10n::number(position)));
         date_->setProps({term.dueDate, today});
         date_->setEnabled(!term.billed);
         label_->setProps({QString::fromStdString(term.label),
@@ -457,7 +458,8 @@ void PlanSectionView::setProps(const Props& props) {
     planned_->setVisible(on);
     if (!on) return;
     std::vector<SelectOption<std::int64_t>> counts;
-    for (std::int64_t n = 2; n <= 24; ++n) counts.push_back({n, std::to_string(n)});
+    // Counts of terms, in the interface's digits.
+    for (std::int64_t n = 2; n <= 24; ++n) counts.push_back({n, L10n::number(n)});
     count_->setProps({selectOptions(counts), QVariant::fromValue(props.termCount), QString::fromUtf8(textKey("Choose…")),
                       std::nullopt, false, 260, 1, std::nullopt});
     std::vector<SelectOption<int>> intervals;

@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "app/l10n/AppLanguage.h"
+#include "app/l10n/L10n.h"
 #include "app/views/contacts/model/ContactsPage.h"
 #include "core/analytics/AnalyticsBooks.h"
+#include "core/money/Format.h"
 #include "views/contacts/ContactsTestBooks.h"
 
 namespace kelvo::contacts_page_test {
@@ -138,6 +141,26 @@ TEST_F(ContactsPageTest, CountLineSaysHowManyOfTheTabShow) {
     EXPECT_EQ(ContactsPage::countLine(12, 12), QStringLiteral("12 contacts"));
     EXPECT_EQ(ContactsPage::countLine(3, 12), QStringLiteral("3 of 12 contacts"));
     EXPECT_EQ(ContactsPage::countLine(0, 0), QStringLiteral("0 contacts"));
+    EXPECT_EQ(ContactsPage::countLine(0, 1), QStringLiteral("0 of 1 contact"));
+    // The total after "of" picks the noun's form; the interface's digits fill both numbers.
+    struct Case {
+        AppLanguage language;
+        std::size_t shown, total;
+        const char* line;
+    };
+    const Case cases[] = {
+        {AppLanguage::ar, 3, 12, "٣ من ١٢ جهة اتصال"},  {AppLanguage::ar, 2, 5, "٢ من ٥ جهات اتصال"},
+        {AppLanguage::ar, 1, 2, "١ من جهتي اتصال"},     {AppLanguage::fr, 0, 1, "0 sur 1 contact"},
+        {AppLanguage::fr, 3, 12, "3 sur 12 contacts"},
+    };
+    for (const Case& c : cases) {
+        L10n::use(c.language);
+        Format::setLanguage(c.language == AppLanguage::ar ? "ar" : "fr");
+        const QString line = ContactsPage::countLine(c.shown, c.total);
+        L10n::use(AppLanguage::en);
+        Format::setLanguage("en");
+        EXPECT_EQ(line.toStdString(), c.line);
+    }
 }
 
 TEST(ContactsSelection, ClearedOnlyWhenTheVisibleContactsChangeWithoutIt) {
@@ -188,6 +211,30 @@ TEST_F(ContactsPageTest, RowViewShowsTheFirstDetailTermsAndTheSectionFigure) {
     EXPECT_EQ(bareView.overdue, QStringLiteral("2 overdue"));
     EXPECT_EQ(bareView.lastActivity, QStringLiteral("Mar 2"));
     EXPECT_TRUE(bareView.selected);
+    // The overdue count agrees with its number as the language counts.
+    struct Case {
+        AppLanguage language;
+        const char* format;
+        int count;
+        const char* overdue;
+    };
+    const Case cases[] = {{AppLanguage::ar, "ar", 1, "واحدة متأخرة"}, {AppLanguage::ar, "ar", 2, "اثنتان متأخرتان"},
+                          {AppLanguage::ar, "ar", 5, "٥ متأخرة"},      {AppLanguage::en, "en", 1, "1 overdue"},
+                          {AppLanguage::es, "es", 1, "1 vencida"},    {AppLanguage::es, "es", 3, "3 vencidas"}};
+    for (const Case& c : cases) {
+        summaries[bare.id].overdueCount = c.count;
+        const ContactsPage::List counted = build();
+        L10n::use(c.language);
+        Format::setLanguage(c.format);
+        std::optional<QString> shown;
+        for (const ContactsPage::Row& row : counted.sections[0].rows)
+            if (row.contact->name == "Bare") shown = ContactsPage::rowView(row, CurrencyCode::usd(), bare.id,
+                                              [](const Uuid&) { return std::optional<std::string>(); })
+                            .overdue;
+        L10n::use(AppLanguage::en);
+        Format::setLanguage("en");
+        EXPECT_EQ(shown.value_or(QString()).toStdString(), c.overdue);
+    }
 }
 
 TEST_F(ContactsPageTest, SearchMatchesNamesDetailsAndPhoneDigits) {

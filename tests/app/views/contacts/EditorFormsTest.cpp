@@ -5,6 +5,7 @@
 #include "app/l10n/AppLanguage.h"
 #include "app/l10n/L10n.h"
 #include "app/views/contacts/model/ContactForm.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/contacts/model/TaxCodeForm.h"
 #include "core/money/Format.h"
 #include "views/contacts/ContactsTestBooks.h"
@@ -34,6 +35,31 @@ TEST(ContactFormTerms, TypedTermsDecideSaveAndTheDaysStored) {
         if (c.saves) {
             EXPECT_EQ(form.saved()->paymentTermsDays, c.days) << c.typed;
         }
+    }
+}
+
+// The word after the terms field agrees with the days typed, as the language counts them; while
+// nothing or no number is typed it agrees with the 30 days the field suggests.
+TEST(ContactFormTerms, TheUnitAfterTheFieldTakesTheFormOfTheDaysTyped) {
+    struct Case {
+        AppLanguage language;
+        const char* typed;
+        const char* unit;
+    };
+    const Case cases[] = {
+        {AppLanguage::ar, "60", "يومًا من الإصدار"}, {AppLanguage::ar, "5", "أيام من الإصدار"},
+        {AppLanguage::ar, "", "يومًا من الإصدار"},   {AppLanguage::ar, "100", "يوم من الإصدار"},
+        {AppLanguage::en, "1", "day from issue"},    {AppLanguage::en, "60", "days from issue"},
+        {AppLanguage::en, "x", "days from issue"},   {AppLanguage::de, "1", "Tag ab Ausstellung"},
+        {AppLanguage::de, "14", "Tagen ab Ausstellung"},
+    };
+    for (const Case& c : cases) {
+        L10n::use(c.language);
+        ContactForm form = ContactForm::open(std::nullopt);
+        form.terms = c.typed;
+        const QString unit = form.termsUnit();
+        L10n::use(AppLanguage::en);
+        EXPECT_EQ(BidiText::unwrapped(unit).toStdString(), c.unit) << c.typed;
     }
 }
 
@@ -174,6 +200,19 @@ TEST(TaxCodeFormUsage, CountsTheLinesOfPostedEntriesOnly) {
     TaxCodeForm form = TaxCodeForm::open(shop.vat, english);
     EXPECT_EQ(form.subtitle(1), QStringLiteral("VAT · used on 1 line"));
     EXPECT_EQ(form.subtitle(0), QStringLiteral("VAT · used on 0 lines"));
+    // Counted as the language counts: Arabic has its dual and its forms for 3 to 10 and 11 on.
+    struct Case {
+        std::int64_t usage;
+        const char* used;
+    };
+    for (const Case c : {Case{2, "مستخدم في بندين"}, Case{5, "مستخدم في ٥ بنود"}, Case{20, "مستخدم في ٢٠ بندًا"}}) {
+        L10n::use(AppLanguage::ar);
+        Format::setLanguage("ar");
+        const QString subtitle = form.subtitle(c.usage);
+        L10n::use(AppLanguage::en);
+        Format::setLanguage("en");
+        EXPECT_TRUE(subtitle.contains(QString::fromUtf8(c.used))) << subtitle.toStdString();
+    }
 }
 
 TEST(TaxCodeFormSchedule, FrequenciesKeepTheDayAndMonthUntilTheScheduleGoes) {

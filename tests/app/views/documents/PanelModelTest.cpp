@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "app/l10n/AppLanguage.h"
+#include "app/l10n/L10n.h"
+#include "app/l10n/Tr.h"
 #include "app/views/documents/model/PanelModel.h"
 #include "core/documents/DocumentVoiding.h"
 #include "core/documents/QuotesAndCredits.h"
+#include "core/money/Format.h"
 #include "views/documents/DocumentsTestSupport.h"
 
 namespace kelvo::panel_model_test {
@@ -132,8 +136,9 @@ TEST(PanelModelTest, NothingPostedInAClosedPeriodIsOfferedForUndoing) {
     EXPECT_TRUE(PanelModel::postedInClosedPeriod(shop.document(open), shop.books));
     EXPECT_FALSE(voidOffered(open));
     EXPECT_FALSE(removable(partPaid));
-    EXPECT_EQ(PanelModel::paymentsCard(shop.document(partPaid), shop.inputs()).rows.size(), 1U)
-        << "the payment still shows";
+    const PanelModel::PaymentsCard card = PanelModel::paymentsCard(shop.document(partPaid), shop.inputs());
+    ASSERT_EQ(card.rows.size(), 1U) << "the payment still shows";
+    EXPECT_EQ(card.rows[0].amount, "$40.00") << "a payment's amount is money, with its currency";
 }
 
 TEST(PanelModelTest, TheTitleBlockSaysWhatIsLeftAndWhen) {
@@ -148,6 +153,68 @@ TEST(PanelModelTest, TheTitleBlockSaysWhatIsLeftAndWhen) {
     ASSERT_TRUE(block.paidBar);
     EXPECT_EQ(block.paidBar->first, dec("25"));
     EXPECT_EQ(block.paidBar->second, dec("100"));
+}
+
+// A line's detail writes the quantity as a count in the interface's digits, the unit in its own
+// direction and the price with its currency; a percentage off keeps its Latin digits. A plan's
+// "2/3" numbers its terms in the interface's digits too. (Amounts follow the number style of
+// the region, which the language leaves as it is.)
+TEST(PanelModelTest, LineDetailsAndTermNumbersUseTheInterfaceDigitsAndMoneyItsCurrency) {
+    PanelShop shop;
+    BusinessDocument document = shop.document(shop.stored({{"Design", "3", "1850"}, {"Print", "2", "10"}}));
+    document.lines[0].unit = "h";
+    document.lines[1].discount = LineDiscount{LineDiscountKind::percent, dec("5")};
+    PaymentPlan plan;
+    for (const char* due : {"2026-04-01", "2026-05-01", "2026-06-01"}) {
+        PaymentTerm term;
+        term.id = Uuid::random();
+        term.dueDate = day(due);
+        term.amount = dec("1856.33");
+        plan.terms.push_back(term);
+    }
+    document.plan = plan;
+    struct Case {
+        AppLanguage language;
+        const char* hours;
+        const char* print;
+        const char* second;
+    };
+    const Case cases[] = {
+        {AppLanguage::en, "3 h × $1,850.00", "2 × $10.00 · less 5%", "2/3"},
+        {AppLanguage::ar, "٣ \u2068h\u2069 × \u2066$1,850.00\u2069", "\u2066\u200E5%\u2069", "٢/٣"},
+        {AppLanguage::de, "3 h × $1,850.00", "2 × $10.00 · abzüglich 5%", "2/3"},
+    };
+    for (const Case& c : cases) {
+        const std::string language(c.language == AppLanguage::ar ? "ar" : c.language == AppLanguage::de ? "de" : "en");
+        L10n::use(c.language);
+        Format::setLanguage(language);
+        const PanelModel::LinesCard card = PanelModel::linesCard(document, shop.books, false);
+        const PanelModel::PlanSection section = PanelModel::planSection(document, shop.inputs());
+        L10n::use(AppLanguage::en);
+        Format::setLanguage("en");
+        SCOPED_TRACE(language);
+        ASSERT_EQ(card.lines.size(), 2U);
+        ASSERT_TRUE(card.lines[0].detail && card.lines[1].detail);
+        EXPECT_TRUE(card.lines[0].detail->contains(QString::fromUtf8(c.hours))) << card.lines[0].detail->toStdString();
+        EXPECT_TRUE(card.lines[1].detail->contains(QString::fromUtf8(c.print))) << card.lines[1].detail->toStdString();
+        ASSERT_EQ(section.rows.size(), 3U);
+        EXPECT_EQ(section.rows[1].label.toStdString(), c.second);
+    }
+}
+
+// The void alert's button says "Void", never the word of the "Cancel" beside it, also where a
+// language's usual word for both is one (Arabic, French).
+TEST(PanelModelTest, TheVoidButtonIsNeverTheCancelButtonsWord) {
+    PanelShop shop;
+    const BusinessDocument& document = shop.document(shop.issued({{"Design", "1", "100"}}));
+    for (const AppLanguage language : {AppLanguage::ar, AppLanguage::fr, AppLanguage::en}) {
+        L10n::use(language);
+        const PanelModel::Question question = PanelModel::voidQuestion(document);
+        const QString cancel = tr("Cancel");
+        L10n::use(AppLanguage::en);
+        EXPECT_NE(question.button, cancel) << static_cast<int>(language);
+        EXPECT_FALSE(question.button.isEmpty());
+    }
 }
 
 TEST(PanelModelTest, ADuplicateIsANewDraftOfToday) {

@@ -87,6 +87,22 @@ TEST(PaperPageTest, PrintedLinesWriteQuantitiesUnitsAndDiscounts) {
     }
 }
 
+// Page numbers are counts: the page language's digits, as its dates and counts of terms have.
+TEST(PaperPageTest, PageNumbersUseThePageLanguagesDigits) {
+    for (const auto& [language, place] : {std::pair{"ar", "٢/٣"}, std::pair{"en", "2/3"}, std::pair{"de", "2/3"}}) {
+        Page fixture;
+        fixture.document.language = language;
+        const PaperPage page = fixture.page();
+        PagePart part;
+        part.number = 2;
+        part.count = 3;
+        EXPECT_EQ(page.pageNumber(part), std::optional<std::string>(place)) << language;
+        EXPECT_TRUE(page.continuation(part).ends_with(place)) << page.continuation(part);
+        part.count = 1;
+        EXPECT_FALSE(page.pageNumber(part)) << "a single page has no number";
+    }
+}
+
 TEST(PaperPageTest, PaymentRequestRowsAskForTheOpenTermsUpToTheRequestedOne) {
     const auto installment = [](std::int64_t term, const char* amount, const char* open) {
         return Installment{term, 3, LocalDate(2026, 3 + static_cast<int>(term), 1), dec(amount), dec(open), true};

@@ -32,6 +32,11 @@ bool ContactForm::canSave() const {
     return !UnicodeText::trimmingBlanks(contact.name).empty() && PaymentTermsInput(terms).isValid();
 }
 
+QString ContactForm::termsUnit() const {
+    const std::int64_t days = PaymentTermsInput(terms).days().value_or(30);
+    return trn("days from issue", "day from issue", days);
+}
+
 std::optional<Contact> ContactForm::saved() const {
     if (!canSave()) return std::nullopt;
     Contact result = contact;

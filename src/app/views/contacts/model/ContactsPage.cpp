@@ -119,7 +119,9 @@ QString countLine(std::size_t shown, std::size_t total) {
     if (shown == total) {
         return trn("%ld contacts", "1 contact", static_cast<std::int64_t>(shown));
     }
-    return tr("%ld of %ld contacts", static_cast<std::int64_t>(shown), static_cast<std::int64_t>(total));
+    // The noun follows the total, so the total picks its form ("٣ من ١٢ جهة اتصال").
+    return trn("%2$ld of %1$ld contacts", "%2$ld of 1 contact", static_cast<std::int64_t>(total),
+               static_cast<std::int64_t>(shown));
 }
 
 EmptyTexts emptyTexts(const List& list) {
@@ -175,7 +177,7 @@ RowView rowView(const Row& row, const CurrencyCode& currency, const std::optiona
     if (agent) {
         if (const std::optional<std::string> name = agent(contact.id)) view.agent = QString::fromStdString(*name);
     }
-    if (row.summary.overdueCount >= 1) view.overdue = tr("%ld overdue", row.summary.overdueCount);
+    if (row.summary.overdueCount >= 1) view.overdue = trn("%ld overdue", "1 overdue", row.summary.overdueCount);
     view.selected = selected && *selected == contact.id;
     return view;
 }

@@ -31,7 +31,7 @@ QString TaxCodeForm::title() const { return isNew ? tr("New tax code") : tr("Edi
 
 QString TaxCodeForm::subtitle(std::int64_t usage) const {
     if (isNew) return tr("Use the rates that apply to your business. Tag invoice, bill or payroll lines with this code.");
-    const QString used = usage == 1 ? tr("used on 1 line") : tr("used on %ld lines", usage);
+    const QString used = trn("used on %ld lines", "used on 1 line", usage);
     return BidiText::joined({QString::fromStdString(original.code), used});
 }
 

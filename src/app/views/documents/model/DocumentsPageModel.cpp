@@ -295,7 +295,7 @@ Summary summary(const Workspace& books, DocumentKind kind, std::string_view tab,
                       figure(textKey("Overdue"), reportingTotal(books, overdue), ListTone::warning),
                       figure(textKey("Due in 7 days"), reportingTotal(books, dueSoon), ListTone::warning),
                       figure(textKey("Paid last 30 days"), paidRecently(books, documents, today, 30), tone)};
-    result.trailing = tr("%ld open", static_cast<std::int64_t>(distinct.size()));
+    result.trailing = trn("%ld open", "1 open", static_cast<std::int64_t>(distinct.size()));
     if (draftRows > 0)
         result.trailing = BidiText::joined(
             {result.trailing, trn("%ld drafts", "1 draft", static_cast<std::int64_t>(draftRows))});

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <iterator>
 
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
@@ -165,6 +166,10 @@ QString dueCaption(const EditorForm& form) {
     if (days > 0) return trn("in %ld days", "in 1 day", days);
     if (days < 0) return trn("%ld days before", "1 day before", -days);
     return tr("same day");
+}
+
+QString dueChipsUnit() {
+    return trn("days from issue", "day from issue", std::end(duePresets)[-1]);
 }
 
 bool dueCaptionIsMenu(const EditorForm& form) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <set>
 
+#include "app/l10n/CountText.h"
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/documents/model/EditorLines.h"
 #include "app/views/documents/model/ModelSupport.h"
@@ -391,18 +393,24 @@ LinesCard linesCard(const BusinessDocument& document, const Workspace& books, bo
         row.description = line.description.empty() ? QStringLiteral("—") : qs(line.description);
         row.struck = document.status == DocumentStatus::voided;
         if (!(line.quantity == Decimal(1) && !line.discount)) {
-            QString detail = plainNumber(line.quantity, wholeOrTwo(line.quantity));
-            if (line.unit) detail += QStringLiteral(" ") + qs(*line.unit);
-            detail += QStringLiteral(" × ") + plainNumber(line.unitPrice, decimals);
+            // The quantity is a count beside words, in the interface's digits; the unit (typed
+            // in any script) keeps its own direction; the price and an amount off are money,
+            // written with the currency, and a percentage keeps its Latin digits as a value. The
+            // line reads in the interface's direction: right to left, the quantity comes first.
+            QString detail = QString::fromStdString(CountText::decimal(line.quantity, wholeOrTwo(line.quantity)));
+            if (line.unit) detail += QStringLiteral(" ") + BidiText::firstStrong(qs(*line.unit));
+            detail += QStringLiteral(" × ") + money(line.unitPrice, document.currency);
             if (line.discount) {
-                const QString discount = line.discount->kind == LineDiscountKind::amount
-                                             ? plainNumber(line.discount->value, decimals)
-                                             : plainNumber(line.discount->value, wholeOrTwo(line.discount->value)) +
-                                                   QStringLiteral("%");
-                detail = BidiText::joined({detail, tr("less %@", discount)});
+                const QString discount =
+                    line.discount->kind == LineDiscountKind::amount
+                        ? money(line.discount->value, document.currency)
+                        : FigureText::piece(plainNumber(line.discount->value, wholeOrTwo(line.discount->value)) +
+                                            QStringLiteral("%"));
+                // Not `joined`: an isolate around the quantity and price would read them left
+                // to right (they hold no letter of their own), where the line's direction
+                // should put the quantity first.
+                detail += BidiText::separator() + tr("less %@", discount);
             }
-            // Quantity, unit and price read left to right also in a right-to-left interface.
-            if (Format::isRightToLeft(Format::state().language)) detail.prepend(QChar(0x200E));
             row.detail = detail;
         }
         row.net = plainNumber(line.net(document.currency), decimals);
@@ -462,7 +470,9 @@ PlanSection planSection(const BusinessDocument& document, const PanelInputs& inp
     for (const Installment& installment : terms) {
         const std::int64_t number = installment.term.value_or(1);
         TermRow row;
-        row.label = QString::number(number) + QStringLiteral("/") + QString::number(installment.count);
+        // "2/3": a term's place among the terms, counts in the interface's digits.
+        row.label = QString::fromStdString(L10n::number(number)) + QStringLiteral("/") +
+                    QString::fromStdString(L10n::number(installment.count));
         row.due = shortDate(installment.dueDate);
         std::tie(row.status, row.statusRole) = termStatus(document, installment, inputs);
         row.amount = money(installment.amount, document.currency);
@@ -481,7 +491,6 @@ PaymentsCard paymentsCard(const BusinessDocument& document, const PanelInputs& i
     const Workspace& books = *inputs.books;
     const std::vector<TaxCode> codes = taxCodesOf(books);
     const bool invoices = document.kind == DocumentKind::invoice;
-    const int decimals = document.currency.minorUnits();
     PaymentsCard card;
     card.title = document.credits.empty() ? QString::fromUtf8(textKey("Payments"))
                                           : QString::fromUtf8(textKey("Payments and credits"));
@@ -504,7 +513,8 @@ PaymentsCard paymentsCard(const BusinessDocument& document, const PanelInputs& i
             row.title = tr("Paid · %@", longDate(payment->date));
         }
         if (const Account* bank = accountOf(books, payment->bankAccountID)) row.sub = qs(bank->displayName());
-        row.amount = plainNumber(payment->amount.magnitude(), decimals);
+        // Money beside words: with its currency, as one left-to-right piece.
+        row.amount = money(payment->amount.magnitude(), document.currency);
         // A payment in a closed period cannot be removed: the button is not offered.
         if (!books.closedThrough || payment->date > *books.closedThrough) row.payment = payment->id;
         card.rows.push_back(std::move(row));
@@ -520,7 +530,7 @@ PaymentsCard paymentsCard(const BusinessDocument& document, const PanelInputs& i
             if (note->memo && !note->memo->empty()) row.sub = qs(*note->memo);
             else if (!note->lines.empty()) row.sub = qs(note->lines.front().description);
         }
-        row.amount = plainNumber(credit.amount, decimals);
+        row.amount = money(credit.amount, document.currency);
         card.rows.push_back(std::move(row));
     }
     const Decimal refund = refundDue(document, codes);
@@ -557,7 +567,9 @@ Question voidQuestion(const BusinessDocument& document) {
                              "can’t be issued again.")
                         : tr("Its entry is voided, so it drops out of the books. A voided document can’t be issued "
                              "again; create a new one instead."),
-                    tr("Void")};
+                    // Its own entry: beside "Cancel" the verb must differ where a language has
+                    // one word for both (Arabic "إلغاء", French "Annuler").
+                    trc("Void", "void button")};
 }
 
 Question deleteQuestion(const BusinessDocument& document) {
@@ -622,7 +634,7 @@ Footer footer(const BusinessDocument& document, const PanelInputs& inputs) {
         footer.main = secondary(PanelAction::reopenQuote, tr("Reopen"), "arrow.uturn.backward");
     } else if (document.quoteStatus == QuoteStatus::accepted && convertedDocument(books, document)) {
         footer.main = secondary(PanelAction::openConverted,
-                                tr("Open %@", documentWith(books, document.convertedTo)->number), "arrow.right");
+                                tr("Open %@", documentWith(books, document.convertedTo)->number), "arrow.forward");
     } else if (document.isQuote()) {
         footer.main = primary(PanelAction::acceptQuote, tr("Turn into invoice"), "doc.badge.plus");
     } else if (issued && owesRefund) {

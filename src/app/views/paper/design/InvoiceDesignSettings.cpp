@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/SettingsState.h"
@@ -430,7 +431,9 @@ QWidget* InvoiceDesignSettings::preview(QWidget* parent) {
             back->setRole(shown > 0 ? ColorRole::textSecondary : ColorRole::textTertiary);
             forward->setEnabled(shown < last);
             forward->setRole(shown < last ? ColorRole::textSecondary : ColorRole::textTertiary);
-            number->setText(QStringLiteral("%1/%2").arg(shown + 1).arg(parts_.size()));
+            // "1/2": page numbers are counts, in the interface's digits.
+            number->setText(QString::fromStdString(L10n::number(shown + 1)) + QStringLiteral("/") +
+                            QString::fromStdString(L10n::number(static_cast<std::int64_t>(parts_.size()))));
         });
     }
     column->addWidget(caption, 0, Qt::AlignHCenter);

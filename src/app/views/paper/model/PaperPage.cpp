@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -359,7 +360,7 @@ std::optional<std::string> PaperPage::billFrom() const {
 
 std::string PaperPage::continuation(const std::optional<PagePart>& part) const {
     std::string line = docTitle_ + " " + docNumber_ + " \u00B7 " + text("continued");
-    if (part) line += " \u00B7 " + std::to_string(part->number) + "/" + std::to_string(part->count);
+    if (part) line += " \u00B7 " + pagePlace(*part);
     return line;
 }
 
@@ -773,7 +774,15 @@ std::optional<std::vector<std::string>> PaperPage::businessLine() const {
 
 std::optional<std::string> PaperPage::pageNumber(const std::optional<PagePart>& part) const {
     if (!part || part->count < 2) return std::nullopt;
-    return std::to_string(part->number) + "/" + std::to_string(part->count);
+    return pagePlace(*part);
+}
+
+std::string PaperPage::pagePlace(const PagePart& part) const {
+    // Counts, as the page's words write them: Arabic-Indic digits on an Arabic page, as its
+    // dates and "٣ دفعات" have.
+    const std::array<FormatArgument, 2> numbers{FormatArgument(static_cast<std::int64_t>(part.number)),
+                                                FormatArgument(static_cast<std::int64_t>(part.count))};
+    return Placeholders::fill("%ld/%ld", numbers, Locale(localeCode(t_.language)));
 }
 
 } // namespace kelvo

@@ -243,6 +243,8 @@ public:
 
 private:
     void resolveHeader();
+    /// "2/3": the page's number and the count of pages, in the page language's digits.
+    [[nodiscard]] std::string pagePlace(const PagePart& part) const;
     void resolveDetails();
     void resolveLead();
     void resolveTotals();
