@@ -20636,5 +20636,60 @@
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>يضيف Kelvo إليه %@ و%@.</translation>
     </message>
+    <message numerus="yes">
+        <source>%2$@ coins</source>
+        <translation>
+            <numerusform>%2$@ عملة</numerusform>
+            <numerusform>%2$@ عملة</numerusform>
+            <numerusform>%2$@ عملة</numerusform>
+            <numerusform>%2$@ عملات</numerusform>
+            <numerusform>%2$@ عملةً</numerusform>
+            <numerusform>%2$@ عملة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ oz</source>
+        <translation>
+            <numerusform>%2$@ أونصة</numerusform>
+            <numerusform>%2$@ أونصة</numerusform>
+            <numerusform>%2$@ أونصة</numerusform>
+            <numerusform>%2$@ أونصات</numerusform>
+            <numerusform>%2$@ أونصةً</numerusform>
+            <numerusform>%2$@ أونصة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ properties</source>
+        <translation>
+            <numerusform>%2$@ عقار</numerusform>
+            <numerusform>%2$@ عقار</numerusform>
+            <numerusform>%2$@ عقار</numerusform>
+            <numerusform>%2$@ عقارات</numerusform>
+            <numerusform>%2$@ عقارًا</numerusform>
+            <numerusform>%2$@ عقار</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ shares</source>
+        <translation>
+            <numerusform>%2$@ سهم</numerusform>
+            <numerusform>%2$@ سهم</numerusform>
+            <numerusform>%2$@ سهم</numerusform>
+            <numerusform>%2$@ أسهم</numerusform>
+            <numerusform>%2$@ سهمًا</numerusform>
+            <numerusform>%2$@ سهم</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ units</source>
+        <translation>
+            <numerusform>%2$@ وحدة</numerusform>
+            <numerusform>%2$@ وحدة</numerusform>
+            <numerusform>%2$@ وحدة</numerusform>
+            <numerusform>%2$@ وحدات</numerusform>
+            <numerusform>%2$@ وحدةً</numerusform>
+            <numerusform>%2$@ وحدة</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -20048,5 +20048,40 @@
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>Kelvo y ajoute %@ et %@.</translation>
     </message>
+    <message numerus="yes">
+        <source>%2$@ coins</source>
+        <translation>
+            <numerusform>%2$@ jeton</numerusform>
+            <numerusform>%2$@ jetons</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ oz</source>
+        <translation>
+            <numerusform>%2$@ oz</numerusform>
+            <numerusform>%2$@ oz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ properties</source>
+        <translation>
+            <numerusform>%2$@ bien</numerusform>
+            <numerusform>%2$@ biens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ shares</source>
+        <translation>
+            <numerusform>%2$@ action</numerusform>
+            <numerusform>%2$@ actions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ units</source>
+        <translation>
+            <numerusform>%2$@ part</numerusform>
+            <numerusform>%2$@ parts</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

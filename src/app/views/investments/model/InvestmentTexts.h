@@ -21,6 +21,7 @@ namespace kelvo::InvestmentTexts {
 using HoldingTexts::neededDecimals;
 using HoldingTexts::number;
 using HoldingTexts::quantityText;
+using HoldingTexts::unitsText;
 using HoldingTexts::unitWord;
 
 /// `value` with the decimals it needs (at most 8).

@@ -269,8 +269,7 @@ std::vector<TradePreviewLine> TradeEditorForm::preview(const Workspace& books, c
         const Decimal total = gross + trade->fees;
         const QString label = chosen->type == InvestmentType::deposits
                                   ? kelvo::tr("Placed")
-                                  : kelvo::tr("%@ × %@", tradeQuantity(*chosen, q) +
-                                                             (countsUnits ? QStringLiteral(" ") + T::unitWord(*chosen) : QString()),
+                                  : kelvo::tr("%@ × %@", countsUnits ? T::unitsText(*chosen, q, T::neededDecimals(q)) : tradeQuantity(*chosen, q),
                                               T::priceText(*chosen, trade->price));
         lines.push_back({L::ordinary, label, money(gross, hc)});
         if (trade->fees.signum() > 0) lines.push_back({L::ordinary, kelvo::tr("Fees, added to the cost"), money(trade->fees, hc)});

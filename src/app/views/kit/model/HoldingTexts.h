@@ -18,5 +18,8 @@ namespace kelvo::HoldingTexts {
 /// A quantity of the holding: money in its currency for bonds and deposits; else the number
 /// (no decimals when whole, else two to eight) and the holding's unit word.
 [[nodiscard]] QString quantityText(const Holding& holding, const Decimal& quantity);
+/// A number of the holding's units with exactly `decimals` decimals and its unit word in the
+/// plural form the interface language gives the quantity ("20 shares", in Arabic "٢٠ سهمًا").
+[[nodiscard]] QString unitsText(const Holding& holding, const Decimal& quantity, int decimals);
 
 } // namespace kelvo::HoldingTexts
