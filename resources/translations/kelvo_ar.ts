@@ -17831,7 +17831,7 @@
     </message>
     <message>
         <source>%@-for-1 split</source>
-        <translation>تجزئة %@ مقابل 1</translation>
+        <translation>تجزئة %@ مقابل ١</translation>
     </message>
     <message numerus="yes">
         <source>%ld days old</source>
@@ -17876,7 +17876,7 @@
     </message>
     <message>
         <source>1-for-%@ reverse split</source>
-        <translation>دمج 1 مقابل %@</translation>
+        <translation>دمج ١ مقابل %@</translation>
     </message>
     <message>
         <source>Add a valuation…</source>
@@ -18870,7 +18870,7 @@
     </message>
     <message>
         <source>SaaS often 3–8× ARR; services 1–2× revenue.</source>
-        <translation>غالبًا 3–8× الإيرادات السنوية المتكررة للبرمجيات كخدمة؛ و1–2× الإيرادات للخدمات.</translation>
+        <translation>غالبًا ٣–٨× الإيرادات السنوية المتكررة للبرمجيات كخدمة؛ و١–٢× الإيرادات للخدمات.</translation>
     </message>
     <message>
         <source>Times</source>

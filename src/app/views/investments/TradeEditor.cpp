@@ -472,7 +472,7 @@ void TradeEditor::refresh() {
                                          InvestmentTexts::date(form_.date, "yMMMd")));
         sellAll_->setVisible(oversold->signum() > 0);
         const QString held = properties(chosen->type).countsMoney ? InvestmentTexts::money(*oversold, chosen->currency)
-                                                                 : InvestmentTexts::exactNumber(*oversold);
+                                                                 : InvestmentTexts::exactCount(*oversold);
         static_cast<HeaderButton*>(sellAll_)->setProps({kelvo::tr("Sell all %@", held)});
     }
 
