@@ -18373,7 +18373,7 @@
     </message>
     <message>
         <source>2 for a 2-for-1 split; 0.1 for a 1-for-10 reverse split</source>
-        <translation>2 لتجزئة 2 مقابل 1؛ 0.1 لدمج 1 مقابل 10</translation>
+        <translation>2 لتجزئة ٢ مقابل ١؛ 0.1 لدمج ١ مقابل ١٠</translation>
     </message>
     <message>
         <source>A split changes how many units you hold, not what they cost. No entry is posted.</source>

@@ -51,10 +51,10 @@ QString codeOf(const QString& name) {
 }
 
 // The trade's quantity as the preview writes it: money for bonds and deposits, else the number
-// with the decimals it needs.
+// with the decimals it needs, as a count in the interface's digits.
 QString tradeQuantity(const Holding& holding, const Decimal& quantity) {
     if (properties(holding.type).countsMoney) return T::money(quantity, holding.currency);
-    return T::exactNumber(quantity);
+    return T::exactCount(quantity);
 }
 
 Decimal rounded(const Decimal& value, const CurrencyCode& currency) {
