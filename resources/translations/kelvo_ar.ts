@@ -17852,7 +17852,7 @@
     </message>
     <message>
         <source>%@-for-1 split</source>
-        <translation>تجزئة %@ مقابل 1</translation>
+        <translation>تجزئة %@ مقابل ١</translation>
     </message>
     <message numerus="yes">
         <source>%ld days old</source>
@@ -17897,7 +17897,7 @@
     </message>
     <message>
         <source>1-for-%@ reverse split</source>
-        <translation>دمج 1 مقابل %@</translation>
+        <translation>دمج ١ مقابل %@</translation>
     </message>
     <message>
         <source>Add a valuation…</source>
@@ -18394,7 +18394,7 @@
     </message>
     <message>
         <source>2 for a 2-for-1 split; 0.1 for a 1-for-10 reverse split</source>
-        <translation>2 لتجزئة 2 مقابل 1؛ 0.1 لدمج 1 مقابل 10</translation>
+        <translation>2 لتجزئة ٢ مقابل ١؛ 0.1 لدمج ١ مقابل ١٠</translation>
     </message>
     <message>
         <source>A split changes how many units you hold, not what they cost. No entry is posted.</source>
@@ -18891,7 +18891,7 @@
     </message>
     <message>
         <source>SaaS often 3–8× ARR; services 1–2× revenue.</source>
-        <translation>غالبًا 3–8× الإيرادات السنوية المتكررة للبرمجيات كخدمة؛ و1–2× الإيرادات للخدمات.</translation>
+        <translation>غالبًا ٣–٨× الإيرادات السنوية المتكررة للبرمجيات كخدمة؛ و١–٢× الإيرادات للخدمات.</translation>
     </message>
     <message>
         <source>Times</source>
@@ -20682,6 +20682,61 @@
     <message>
         <source>Void [void button]</source>
         <translation>إبطال</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ coins</source>
+        <translation>
+            <numerusform>%2$@ عملة</numerusform>
+            <numerusform>%2$@ عملة</numerusform>
+            <numerusform>%2$@ عملة</numerusform>
+            <numerusform>%2$@ عملات</numerusform>
+            <numerusform>%2$@ عملةً</numerusform>
+            <numerusform>%2$@ عملة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ oz</source>
+        <translation>
+            <numerusform>%2$@ أونصة</numerusform>
+            <numerusform>%2$@ أونصة</numerusform>
+            <numerusform>%2$@ أونصة</numerusform>
+            <numerusform>%2$@ أونصات</numerusform>
+            <numerusform>%2$@ أونصةً</numerusform>
+            <numerusform>%2$@ أونصة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ properties</source>
+        <translation>
+            <numerusform>%2$@ عقار</numerusform>
+            <numerusform>%2$@ عقار</numerusform>
+            <numerusform>%2$@ عقار</numerusform>
+            <numerusform>%2$@ عقارات</numerusform>
+            <numerusform>%2$@ عقارًا</numerusform>
+            <numerusform>%2$@ عقار</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ shares</source>
+        <translation>
+            <numerusform>%2$@ سهم</numerusform>
+            <numerusform>%2$@ سهم</numerusform>
+            <numerusform>%2$@ سهم</numerusform>
+            <numerusform>%2$@ أسهم</numerusform>
+            <numerusform>%2$@ سهمًا</numerusform>
+            <numerusform>%2$@ سهم</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ units</source>
+        <translation>
+            <numerusform>%2$@ وحدة</numerusform>
+            <numerusform>%2$@ وحدة</numerusform>
+            <numerusform>%2$@ وحدة</numerusform>
+            <numerusform>%2$@ وحدات</numerusform>
+            <numerusform>%2$@ وحدةً</numerusform>
+            <numerusform>%2$@ وحدة</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -20075,5 +20075,40 @@
         <source>Void [void button]</source>
         <translation>Stornieren</translation>
     </message>
+    <message numerus="yes">
+        <source>%2$@ coins</source>
+        <translation>
+            <numerusform>%2$@ Coin</numerusform>
+            <numerusform>%2$@ Coins</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ oz</source>
+        <translation>
+            <numerusform>%2$@ oz</numerusform>
+            <numerusform>%2$@ oz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ properties</source>
+        <translation>
+            <numerusform>%2$@ Objekt</numerusform>
+            <numerusform>%2$@ Objekte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ shares</source>
+        <translation>
+            <numerusform>%2$@ Aktie</numerusform>
+            <numerusform>%2$@ Aktien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ units</source>
+        <translation>
+            <numerusform>%2$@ Anteil</numerusform>
+            <numerusform>%2$@ Anteile</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

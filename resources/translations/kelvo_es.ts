@@ -20075,5 +20075,40 @@
         <source>Void [void button]</source>
         <translation>Anular</translation>
     </message>
+    <message numerus="yes">
+        <source>%2$@ coins</source>
+        <translation>
+            <numerusform>%2$@ moneda</numerusform>
+            <numerusform>%2$@ monedas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ oz</source>
+        <translation>
+            <numerusform>%2$@ oz</numerusform>
+            <numerusform>%2$@ oz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ properties</source>
+        <translation>
+            <numerusform>%2$@ inmueble</numerusform>
+            <numerusform>%2$@ inmuebles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ shares</source>
+        <translation>
+            <numerusform>%2$@ acción</numerusform>
+            <numerusform>%2$@ acciones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ units</source>
+        <translation>
+            <numerusform>%2$@ participación</numerusform>
+            <numerusform>%2$@ participaciones</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

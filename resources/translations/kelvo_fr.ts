@@ -20075,5 +20075,40 @@
         <source>Void [void button]</source>
         <translation>Annuler le document</translation>
     </message>
+    <message numerus="yes">
+        <source>%2$@ coins</source>
+        <translation>
+            <numerusform>%2$@ jeton</numerusform>
+            <numerusform>%2$@ jetons</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ oz</source>
+        <translation>
+            <numerusform>%2$@ oz</numerusform>
+            <numerusform>%2$@ oz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ properties</source>
+        <translation>
+            <numerusform>%2$@ bien</numerusform>
+            <numerusform>%2$@ biens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ shares</source>
+        <translation>
+            <numerusform>%2$@ action</numerusform>
+            <numerusform>%2$@ actions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ units</source>
+        <translation>
+            <numerusform>%2$@ part</numerusform>
+            <numerusform>%2$@ parts</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

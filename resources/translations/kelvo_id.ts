@@ -19923,5 +19923,35 @@
         <source>Void [void button]</source>
         <translation>Batalkan dokumen</translation>
     </message>
+    <message numerus="yes">
+        <source>%2$@ coins</source>
+        <translation>
+            <numerusform>%2$@ koin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ oz</source>
+        <translation>
+            <numerusform>%2$@ oz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ properties</source>
+        <translation>
+            <numerusform>%2$@ properti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ shares</source>
+        <translation>
+            <numerusform>%2$@ lembar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ units</source>
+        <translation>
+            <numerusform>%2$@ unit</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -20075,5 +20075,40 @@
         <source>Void [void button]</source>
         <translation>Anular</translation>
     </message>
+    <message numerus="yes">
+        <source>%2$@ coins</source>
+        <translation>
+            <numerusform>%2$@ moeda</numerusform>
+            <numerusform>%2$@ moedas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ oz</source>
+        <translation>
+            <numerusform>%2$@ oz</numerusform>
+            <numerusform>%2$@ oz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ properties</source>
+        <translation>
+            <numerusform>%2$@ imóvel</numerusform>
+            <numerusform>%2$@ imóveis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ shares</source>
+        <translation>
+            <numerusform>%2$@ ação</numerusform>
+            <numerusform>%2$@ ações</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ units</source>
+        <translation>
+            <numerusform>%2$@ cota</numerusform>
+            <numerusform>%2$@ cotas</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

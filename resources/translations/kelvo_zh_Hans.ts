@@ -19923,5 +19923,35 @@
         <source>Void [void button]</source>
         <translation>作废</translation>
     </message>
+    <message numerus="yes">
+        <source>%2$@ coins</source>
+        <translation>
+            <numerusform>%2$@ 枚</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ oz</source>
+        <translation>
+            <numerusform>%2$@ 盎司</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ properties</source>
+        <translation>
+            <numerusform>%2$@ 处房产</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ shares</source>
+        <translation>
+            <numerusform>%2$@ 股</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ units</source>
+        <translation>
+            <numerusform>%2$@ 份</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

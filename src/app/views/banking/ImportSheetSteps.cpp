@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "app/views/banking/BankPanelParts.h"
@@ -730,7 +731,7 @@ QWidget* ImportStatementSheet::resultStep(QWidget* parent) {
             if (!part.detail.isEmpty())
                 lineTexts->addWidget(bankingLabel(Theme::system(11), ColorRole::textTertiary, part.detail, line, true));
             lineRow->addLayout(lineTexts, 1);
-            lineRow->addWidget(bankingLabel(Theme::amount(12, QFont::DemiBold), ColorRole::textPrimary, QString::number(part.count), line));
+            lineRow->addWidget(bankingLabel(Theme::amount(12, QFont::DemiBold), ColorRole::textPrimary, QString::fromStdString(L10n::number(part.count)), line));
             rows->addWidget(line);
         }
         areaLayout->addWidget(box);

@@ -434,7 +434,7 @@ void TradeEditor::refresh() {
                             std::string(properties(each->type).title)});
     holding_->setProps({selectOptions(holdings),
                         form_.holdingID ? QVariant(QString::fromStdString(form_.holdingID->toString())) : QVariant(),
-                        QString::fromUtf8(textKey("Choose holding")), std::nullopt, false, 320, 1, std::nullopt});
+                        QString::fromUtf8(textKey("Choose holding")), std::nullopt, false, 320, 1, std::nullopt, true});
     holding_->setEnabled(!editing);
     holdingHint_->setVisible(found);
     if (found) holdingHint_->setText(form_.hint(books, *chosen, here));
@@ -472,7 +472,7 @@ void TradeEditor::refresh() {
                                          InvestmentTexts::date(form_.date, "yMMMd")));
         sellAll_->setVisible(oversold->signum() > 0);
         const QString held = properties(chosen->type).countsMoney ? InvestmentTexts::money(*oversold, chosen->currency)
-                                                                 : InvestmentTexts::exactNumber(*oversold);
+                                                                 : InvestmentTexts::exactCount(*oversold);
         static_cast<HeaderButton*>(sellAll_)->setProps({kelvo::tr("Sell all %@", held)});
     }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/l10n/L10n.h"
 #include "app/views/investments/model/HoldingEditorForm.h"
+#include "core/money/Format.h"
 #include "tests/app/views/investments/InvestmentsTestBooks.h"
 
 namespace kelvo::investments_test {
@@ -113,6 +115,35 @@ TEST(HoldingEditorFormTest, EditedHoldingKeepsItsRecordAndTakesANewAccountWhenIt
         HoldingEditorForm::open(std::nullopt, b.books.reporting, b.today, std::nullopt, std::string("Reserve"), usLocale);
     EXPECT_EQ(grouped.group, "Reserve");
     EXPECT_EQ(grouped.heldAt, "");
+}
+
+// A name with its own dot and figure ("12-month deposit · 4.6%") is one piece of the title: in
+// Arabic its dot must not read as the title's own separator.
+TEST(HoldingEditorFormTest, TheTitleHoldsTheHoldingsNameAsOnePiece) {
+    Books b;
+    const Holding deposit = b.holding("12-month deposit · 4.6%", InvestmentType::deposits);
+    const HoldingEditorForm form =
+        HoldingEditorForm::open(deposit, b.books.reporting, b.today, std::nullopt, std::nullopt, usLocale);
+    const QString name = QString::fromUtf8("12-month deposit · 4.6%");
+    struct Case {
+        AppLanguage language;
+        const char* format;
+        QString title;
+    };
+    const std::vector<Case> cases{
+        {AppLanguage::en, "en", QStringLiteral("Edit holding · ") + name},
+        {AppLanguage::de, "de", QStringLiteral("Anlage bearbeiten · ") + name},
+        {AppLanguage::ar, "ar", QString::fromUtf8("تعديل الاستثمار · ") + QChar(0x2068) + name + QChar(0x2069)},
+    };
+    for (const Case& c : cases) {
+        L10n::use(c.language);
+        Format::setLanguage(c.format);
+        const QString title = form.title();
+        Format::setLanguage("en");
+        L10n::use(AppLanguage::en);
+        // A right-to-left title may open with its direction mark.
+        EXPECT_EQ(title.startsWith(QChar(0x200F)) ? title.mid(1) : title, c.title) << c.format;
+    }
 }
 
 } // namespace

@@ -2,11 +2,13 @@
 
 #include <QUndoGroup>
 
+#include "app/l10n/L10n.h"
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/investments/model/HoldingPanelFacts.h"
 #include "app/views/investments/model/HoldingPanelModel.h"
 #include "app/views/investments/model/InvestmentActions.h"
+#include "core/money/Format.h"
 #include "tests/app/views/investments/InvestmentsTestBooks.h"
 
 namespace kelvo::investments_test {
@@ -185,6 +187,23 @@ TEST(HoldingPanelTest, SplitsAndCouponsReadAsWords) {
     for (const Split& s : {Split{"0.5", "1-for-2 reverse split"}, Split{"3", "3-for-1 split"},
                            Split{"1.5", "1.5-for-1 split"}, Split{"0.3", "1-for-3.33333333 reverse split"}})
         EXPECT_EQ(HoldingPanelFacts::splitText(dec(s.ratio)), QString::fromUtf8(s.text)) << s.ratio;
+    // A ratio is a number inside words: the interface's digits.
+    struct Worded {
+        AppLanguage language;
+        const char* format;
+        const char* ratio;
+        const char* text;
+    };
+    for (const Worded& w : {Worded{AppLanguage::ar, "ar", "3", "تجزئة ٣ مقابل ١"},
+                            Worded{AppLanguage::ar, "ar", "0.5", "دمج ١ مقابل ٢"},
+                            Worded{AppLanguage::de, "de", "1.5", "Split 1.5 zu 1"}}) {
+        L10n::use(w.language);
+        Format::setLanguage(w.format);
+        const QString text = HoldingPanelFacts::splitText(dec(w.ratio));
+        Format::setLanguage("en");
+        L10n::use(AppLanguage::en);
+        EXPECT_EQ(text.startsWith(QChar(0x200F)) ? text.mid(1) : text, QString::fromUtf8(w.text)) << w.ratio;
+    }
 
     Holding bond;
     bond.type = InvestmentType::bonds;

@@ -27,6 +27,48 @@ TEST(InvestmentTextsTest, QuantitiesArePlainWhenWholeAndKeepTheirDecimalsOtherwi
     EXPECT_EQ(T::priceText(stock, dec("12.5")), QStringLiteral("$12.50"));
 }
 
+// A unit word of a type takes the plural form the language gives the count, and the count the
+// interface's digits; a fraction takes the form of many; a unit the user typed stays as typed.
+TEST(InvestmentTextsTest, QuantitiesTakeTheLanguagesPluralFormAndDigits) {
+    Books b;
+    const Holding stock = b.holding("Acme");
+    const Holding gold = b.holding("Gold", InvestmentType::metals);
+    Holding grams = b.holding("Silver", InvestmentType::metals);
+    grams.unit = "g";
+    struct Case {
+        AppLanguage language;
+        const char* format;
+        const Holding* holding;
+        const char* quantity;
+        const char* text;
+    };
+    const std::vector<Case> cases{
+        {AppLanguage::en, "en", &stock, "1", "1 share"},
+        {AppLanguage::en, "en", &stock, "1500", "1,500 shares"},
+        {AppLanguage::en, "en", &stock, "1.5", "1.50 shares"},
+        {AppLanguage::en, "en", &gold, "2", "2 oz"},
+        {AppLanguage::de, "de", &stock, "1", "1 Aktie"},
+        {AppLanguage::de, "de", &stock, "20", "20 Aktien"},
+        {AppLanguage::ar, "ar", &stock, "1", "١ سهم"},
+        {AppLanguage::ar, "ar", &stock, "3", "٣ أسهم"},
+        {AppLanguage::ar, "ar", &stock, "12", "١٢ سهمًا"},
+        {AppLanguage::ar, "ar", &stock, "100", "١٠٠ سهم"},
+        {AppLanguage::ar, "ar", &stock, "100.06", "١٠٠٫٠٦ سهم"},
+        {AppLanguage::ar, "ar", &gold, "5", "٥ أونصات"},
+        {AppLanguage::ar, "ar", &grams, "5", "٥ g"},
+    };
+    for (const Case& c : cases) {
+        L10n::use(c.language);
+        Format::setLanguage(c.format);
+        const QString text = T::quantityText(*c.holding, dec(c.quantity));
+        Format::setLanguage("en");
+        L10n::use(AppLanguage::en);
+        // A right-to-left text may open with its direction mark.
+        EXPECT_EQ(text.startsWith(QChar(0x200F)) ? text.mid(1) : text, QString::fromUtf8(c.text))
+            << c.format << " " << c.quantity;
+    }
+}
+
 TEST(InvestmentTextsTest, PercentagesAndRatesFollowTheirSignsAndDecimals) {
     EXPECT_EQ(T::signedPercent(dec("5.24")), QStringLiteral("+5.2%"));
     EXPECT_EQ(T::signedPercent(dec("-3")), QString::fromUtf8("\u22123.0%"));

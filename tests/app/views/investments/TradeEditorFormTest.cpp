@@ -2,6 +2,7 @@
 
 #include "app/l10n/L10n.h"
 #include "app/views/investments/model/TradeEditorForm.h"
+#include "core/money/Format.h"
 #include "tests/app/views/investments/InvestmentsTestBooks.h"
 
 namespace kelvo::investments_test {
@@ -152,6 +153,15 @@ TEST(TradeEditorFormTest, BuyPreviewWritesTheQuantityAsTypedAndTheAverageAfter) 
     EXPECT_EQ(lines[0].amount, QStringLiteral("$15.00"));
     EXPECT_EQ(lines[2].amount, QStringLiteral("$16.00"));
     EXPECT_EQ(lines[3].label, QStringLiteral("After: 11.50 shares · average $10.09"));
+
+    // In Arabic the quantity is a count: the interface's digits and the unit's plural form.
+    form.quantity = "3";
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    const QString arabic = form.preview(b.books, us)[0].label;
+    Format::setLanguage("en");
+    L10n::use(AppLanguage::en);
+    EXPECT_TRUE(arabic.startsWith(QString::fromUtf8("٣ أسهم × "))) << arabic.toStdString();
 }
 
 // A stored trade being changed counts once in what is held after it, buys and sales alike.

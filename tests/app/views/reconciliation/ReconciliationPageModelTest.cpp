@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "ReconciliationTestSupport.h"
+#include "app/l10n/L10n.h"
 #include "app/views/reconciliation/model/AccountState.h"
 #include "app/views/reconciliation/model/ReconciliationPage.h"
 #include "app/views/reconciliation/model/ReconciliationText.h"
 #include "app/views/reconciliation/model/StatementFilter.h"
 #include "core/banking/ReconciliationStatement.h"
+#include "core/money/Format.h"
 
 namespace kelvo::reconciliation_page_model_test {
 namespace {
@@ -253,6 +255,28 @@ TEST(ReconciliationPageModelTest, CardLineSaysOwedOrInCredit) {
     EXPECT_EQ(AccountState::line(r.books(), r.card, usd, today),
               QString::fromUtf8("2200 · Card · $50.00 in credit · Never reconciled"));
     EXPECT_EQ(AccountState::line(r.books(), r.bank, usd, today), QString::fromUtf8("1010 · USD · Never reconciled"));
+}
+
+// An account's currencies are a list: parted by the interface language's comma.
+TEST(ReconciliationPageModelTest, AccountLineListsItsCurrenciesWithTheLanguagesComma) {
+    ReconciliationBooks r;
+    Account bank = r.bank;
+    bank.currencies = {CurrencyCode::usd(), CurrencyCode("IDR"), CurrencyCode("SGD")};
+    const LocalDate today(2026, 12, 31);
+    struct Case {
+        AppLanguage language;
+        const char* format;
+        const char* currencies;
+    };
+    for (const Case& c : {Case{AppLanguage::en, "en", "USD, IDR, SGD"}, Case{AppLanguage::ja, "ja", "USD、IDR、SGD"},
+                          Case{AppLanguage::ar, "ar", "USD، IDR، SGD"}}) {
+        L10n::use(c.language);
+        Format::setLanguage(c.format);
+        const QString line = AccountState::line(r.books(), bank, CurrencyCode::usd(), today);
+        Format::setLanguage("en");
+        L10n::use(AppLanguage::en);
+        EXPECT_TRUE(line.contains(QString::fromUtf8(c.currencies))) << c.format << ": " << line.toStdString();
+    }
 }
 
 TEST(ReconciliationPageModelTest, PeriodTextInOneYearAcrossYearsOrWithoutAStart) {

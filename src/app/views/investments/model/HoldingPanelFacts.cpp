@@ -104,8 +104,8 @@ QString valuedAt(const HoldingPosition& position, const CurrencyCode& reporting)
 
 QString splitText(const Decimal& ratio) {
     if (ratio.signum() > 0 && ratio < Decimal(1))
-        return kelvo::tr("1-for-%@ reverse split", T::exactNumber(Decimal(1) / ratio));
-    return kelvo::tr("%@-for-1 split", T::exactNumber(ratio));
+        return kelvo::tr("1-for-%@ reverse split", T::exactCount(Decimal(1) / ratio));
+    return kelvo::tr("%@-for-1 split", T::exactCount(ratio));
 }
 
 std::vector<HoldingFact> facts(const HoldingPanelInputs& in) {

@@ -25,6 +25,8 @@ constexpr std::array typeKeys{textKey("Stocks & ETFs"), textKey("Funds"),   text
 
 QString exactNumber(const Decimal& value) { return number(value, neededDecimals(value)); }
 
+QString exactCount(const Decimal& value) { return countNumber(value, neededDecimals(value)); }
+
 // Amounts go into sentences: one left-to-right piece in a right-to-left interface.
 QString money(const Decimal& amount, const CurrencyCode& currency, bool showPlus) {
     return FigureText::money(amount, currency, showPlus);

@@ -18,13 +18,18 @@
 namespace kelvo::InvestmentTexts {
 
 // The number and quantity texts are the kit's: the chart's account panel writes them too.
+using HoldingTexts::countNumber;
 using HoldingTexts::neededDecimals;
 using HoldingTexts::number;
 using HoldingTexts::quantityText;
+using HoldingTexts::unitsText;
 using HoldingTexts::unitWord;
 
 /// `value` with the decimals it needs (at most 8).
 [[nodiscard]] QString exactNumber(const Decimal& value);
+/// `exactNumber` as a count beside words (a lot's quantity, a split's ratio): the interface's
+/// digits.
+[[nodiscard]] QString exactCount(const Decimal& value);
 
 /// Money in `currency`, "+" before a positive amount when `showPlus`; one left-to-right isolate
 /// in a right-to-left interface.

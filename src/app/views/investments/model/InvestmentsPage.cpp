@@ -2,6 +2,7 @@
 
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/investments/HoldingFacts.h"
 #include "core/investments/Holdings.h"
 #include "core/investments/InvestmentOrdering.h"
@@ -85,7 +86,9 @@ QString soldToggleLabel(double width, std::size_t closedCount) {
     return (showsGroupLabel(width) ? kelvo::tr("Show sold") : kelvo::tr("Sold")) + soldCount(closedCount);
 }
 
-QString removalTitle(const HoldingNameRemoval& removal) { return kelvo::tr("Remove “%@”?", removal.name); }
+QString removalTitle(const HoldingNameRemoval& removal) {
+    return kelvo::tr("Remove “%@”?", BidiText::firstStrong(QString::fromStdString(removal.name)));
+}
 
 QString removalMessage(const HoldingNameRemoval& removal) {
     const QString field = removal.kind == HoldingNameKind::heldAt ? kelvo::tr("Held at") : kelvo::tr("Group");

@@ -92,7 +92,7 @@ std::vector<std::pair<Uuid, Decimal>> PricesForm::changes(const Workspace& books
 }
 
 QString PricesForm::title(const Workspace& books) const {
-    if (const Holding* one = onlyHolding(books, only)) return kelvo::tr("Update price · %@", one->name);
+    if (const Holding* one = onlyHolding(books, only)) return kelvo::tr("Update price · %@", BidiText::firstStrong(QString::fromStdString(one->name)));
     return kelvo::tr("Update prices");
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/chart/AccountGroups.h"
 #include "core/investments/Holdings.h"
 #include "core/investments/InvestmentOrdering.h"
@@ -31,7 +32,7 @@ std::optional<std::string> RenameNameForm::mergeInto(const Workspace& books) con
     return existing;
 }
 
-QString RenameNameForm::title() const { return kelvo::tr("Rename “%@”", name); }
+QString RenameNameForm::title() const { return kelvo::tr("Rename “%@”", BidiText::firstStrong(QString::fromStdString(name))); }
 
 QString RenameNameForm::subtitle(const Workspace& books) const {
     const std::int64_t n = count(books);

@@ -51,10 +51,10 @@ QString codeOf(const QString& name) {
 }
 
 // The trade's quantity as the preview writes it: money for bonds and deposits, else the number
-// with the decimals it needs.
+// with the decimals it needs, as a count in the interface's digits.
 QString tradeQuantity(const Holding& holding, const Decimal& quantity) {
     if (properties(holding.type).countsMoney) return T::money(quantity, holding.currency);
-    return T::exactNumber(quantity);
+    return T::exactCount(quantity);
 }
 
 Decimal rounded(const Decimal& value, const CurrencyCode& currency) {
@@ -269,8 +269,7 @@ std::vector<TradePreviewLine> TradeEditorForm::preview(const Workspace& books, c
         const Decimal total = gross + trade->fees;
         const QString label = chosen->type == InvestmentType::deposits
                                   ? kelvo::tr("Placed")
-                                  : kelvo::tr("%@ × %@", tradeQuantity(*chosen, q) +
-                                                             (countsUnits ? QStringLiteral(" ") + T::unitWord(*chosen) : QString()),
+                                  : kelvo::tr("%@ × %@", countsUnits ? T::unitsText(*chosen, q, T::neededDecimals(q)) : tradeQuantity(*chosen, q),
                                               T::priceText(*chosen, trade->price));
         lines.push_back({L::ordinary, label, money(gross, hc)});
         if (trade->fees.signum() > 0) lines.push_back({L::ordinary, kelvo::tr("Fees, added to the cost"), money(trade->fees, hc)});

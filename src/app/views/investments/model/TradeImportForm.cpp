@@ -92,9 +92,7 @@ QString tradeText(const TradeRow& row) {
 
 QString rowCount(std::int64_t rows) { return kelvo::trn("%ld rows", "1 row", rows); }
 
-QString importQuantity(const Decimal& quantity) {
-    return InvestmentTexts::number(quantity, InvestmentTexts::neededDecimals(quantity));
-}
+QString importQuantity(const Decimal& quantity) { return InvestmentTexts::exactCount(quantity); }
 
 QString importPrice(const Decimal& price) { return InvestmentTexts::number(price, 2); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/l10n/CountText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/GoalTexts.h"
 #include "app/views/kit/model/FigureText.h"
@@ -30,12 +31,36 @@ int neededDecimals(const Decimal& value) {
 
 QString number(const Decimal& value, int decimals) { return QString::fromStdString(localeNumber(value, decimals)); }
 
+QString countNumber(const Decimal& value, int decimals) {
+    // The interface's digits where they differ from the number locale's (Arabic-Indic in
+    // Arabic, then ungrouped as the interface's other counts); else the grouped number.
+    const Format::State state = Format::state();
+    if (state.textLocale == state.locale) return number(value, decimals);
+    return QString::fromStdString(CountText::decimal(value, decimals));
+}
+
 QString unitWord(const Holding& holding) { return kelvo::tr(unitLabel(holding)); }
 
 QString quantityText(const Holding& holding, const Decimal& quantity) {
     if (properties(holding.type).countsMoney) return FigureText::money(quantity, holding.currency);
     const int needed = neededDecimals(quantity);
-    return number(quantity, needed == 0 ? 0 : std::max(2, needed)) + QStringLiteral(" ") + unitWord(holding);
+    return unitsText(holding, quantity, needed == 0 ? 0 : std::max(2, needed));
+}
+
+QString unitsText(const Holding& holding, const Decimal& quantity, int decimals) {
+    // A quantity is a count beside its unit word.
+    const QString shown = countNumber(quantity, decimals);
+    // The unit words of the types take the language's plural form of the count; a fraction
+    // takes the form of many ("1.5 shares"), as a count of a hundred does. A unit word the
+    // user typed (or a coin's symbol) stands after the number as it is.
+    const std::int64_t count = neededDecimals(quantity) == 0 ? quantity.magnitude().toInt64() : 100;
+    const std::string unit = unitLabel(holding);
+    if (unit == "shares" || unit == "share") return kelvo::trn("%2$@ shares", "%2$@ share", count, shown);
+    if (unit == "units" || unit == "unit") return kelvo::trn("%2$@ units", "%2$@ unit", count, shown);
+    if (unit == "coins" || unit == "coin") return kelvo::trn("%2$@ coins", "%2$@ coin", count, shown);
+    if (unit == "oz") return kelvo::trn("%2$@ oz", "%2$@ oz", count, shown);
+    if (unit == "property") return kelvo::trn("%2$@ properties", "%2$@ property", count, shown);
+    return shown + QStringLiteral(" ") + unitWord(holding);
 }
 
 } // namespace kelvo::HoldingTexts

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/reconciliation/model/ReconciliationPage.h"
@@ -60,7 +61,7 @@ QString line(const Workspace& books, const Account& account, const CurrencyCode&
     } else {
         QStringList codes;
         for (const CurrencyCode& code : account.currencies) codes.push_back(QString::fromStdString(code.rawValue()));
-        middle = codes.join(QStringLiteral(", "));
+        middle = ListText::joined(codes);
     }
     return BidiText::joined(
         {QString::fromStdString(account.code), middle, status(books, account, currency, today).text});

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/reconciliation/model/ReconciliationText.h"
@@ -171,7 +172,7 @@ Banner banner(const Reconciliation& reconciliation, const ReconciliationStatus& 
         for (const StatementLineNote& note : left)
             amounts.push_back(ReconciliationText::money(note.amount, reconciliation.currency, true));
         made.message = kelvo::tr("%ld statement lines have no entry (%@). They’re in the summary, ready to add.",
-                                 static_cast<long>(left.size()), amounts.join(QStringLiteral(", ")));
+                                 static_cast<long>(left.size()), ListText::joined(amounts));
     }
     return made;
 }
