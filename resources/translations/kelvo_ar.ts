@@ -7435,9 +7435,9 @@
     <message numerus="yes">
         <source>%ld left</source>
         <translation>
-            <numerusform>%ld متبقية</numerusform>
-            <numerusform>%ld متبقية</numerusform>
-            <numerusform>%ld متبقية</numerusform>
+            <numerusform>لم يتبقَّ شيء</numerusform>
+            <numerusform>واحدة متبقية</numerusform>
+            <numerusform>اثنتان متبقيتان</numerusform>
             <numerusform>%ld متبقية</numerusform>
             <numerusform>%ld متبقية</numerusform>
             <numerusform>%ld متبقية</numerusform>
@@ -8276,7 +8276,7 @@
     </message>
     <message>
         <source>how often (1 to 366)</source>
-        <translation>كم مرة (من 1 إلى 366)</translation>
+        <translation>كم مرة (من ١ إلى ٣٦٦)</translation>
     </message>
     <message numerus="yes">
         <source>in %ld d</source>
@@ -10253,7 +10253,7 @@
     </message>
     <message>
         <source>e.g. 3 × revenue, or 5 × ARR</source>
-        <translation>مثل 3 × الإيرادات أو 5 × الإيراد السنوي المتكرر</translation>
+        <translation>مثل ٣ × الإيرادات أو ٥ × الإيراد السنوي المتكرر</translation>
     </message>
     <message>
         <source>plus investments</source>
@@ -15315,7 +15315,7 @@
     </message>
     <message>
         <source>No cost of revenue is booked, so gross margin reads 100%. Mark accounts as cost of revenue in</source>
-        <translation>لا توجد تكلفة إيرادات مسجلة، لذا يظهر الهامش الإجمالي 100%. حدّد الحسابات كتكلفة إيرادات في</translation>
+        <translation>لا توجد تكلفة إيرادات مسجلة، لذا يظهر الهامش الإجمالي ١٠٠٪. حدّد الحسابات كتكلفة إيرادات في</translation>
     </message>
     <message numerus="yes">
         <source>No full %ld months before to compare</source>
@@ -15572,13 +15572,27 @@
         <source>%ld healthy</source>
         <translation>%ld سليمة</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices are overdue: %@ of %@ owed to you.</source>
-        <translation>%ld فواتير متأخرة: %@ من %@ مستحقة لك.</translation>
+        <translation>
+            <numerusform>%ld فواتير متأخرة: %@ من %@ مستحقة لك.</numerusform>
+            <numerusform>فاتورة واحدة متأخرة: %2$@ من %3$@ مستحقة لك.</numerusform>
+            <numerusform>فاتورتان متأخرتان: %2$@ من %3$@ مستحقة لك.</numerusform>
+            <numerusform>%ld فواتير متأخرة: %@ من %@ مستحقة لك.</numerusform>
+            <numerusform>%ld فاتورةً متأخرة: %@ من %@ مستحقة لك.</numerusform>
+            <numerusform>%ld فاتورة متأخرة: %@ من %@ مستحقة لك.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices, %@</source>
-        <translation>%ld فواتير، %@</translation>
+        <translation>
+            <numerusform>%ld فواتير، %@</numerusform>
+            <numerusform>فاتورة واحدة، %2$@</numerusform>
+            <numerusform>فاتورتان، %2$@</numerusform>
+            <numerusform>%ld فواتير، %@</numerusform>
+            <numerusform>%ld فاتورةً، %@</numerusform>
+            <numerusform>%ld فاتورة، %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld on pace</source>
@@ -16305,7 +16319,7 @@
     </message>
     <message>
         <source>Bars turn orange at 80%% and red past the limit. Overview’s Needs attention shows both. Amounts in %@ at each day’s rate.</source>
-        <translation>تصبح الأشرطة برتقالية عند 80%% وحمراء بعد الحد. يعرض قسم «يحتاج إلى انتباه» في النظرة العامة كليهما. المبالغ بعملة %@ بسعر كل يوم.</translation>
+        <translation>تصبح الأشرطة برتقالية عند ٨٠٪ وحمراء بعد الحد. يعرض قسم «يحتاج إلى انتباه» في النظرة العامة كليهما. المبالغ بعملة %@ بسعر كل يوم.</translation>
     </message>
     <message>
         <source>Bills due</source>
@@ -16520,7 +16534,7 @@
     </message>
     <message>
         <source>Near the limit · 80%+</source>
-        <translation>قرب الحد · 80%+</translation>
+        <translation>قرب الحد · ٨٠٪ فأكثر</translation>
     </message>
     <message>
         <source>Needs a month</source>
@@ -16636,7 +16650,7 @@
     </message>
     <message>
         <source>Prices up 10%</source>
-        <translation>رفع الأسعار 10%</translation>
+        <translation>رفع الأسعار ١٠٪</translation>
     </message>
     <message>
         <source>Projected cash</source>
@@ -16648,7 +16662,7 @@
     </message>
     <message>
         <source>Raise prices 10%</source>
-        <translation>رفع الأسعار 10%</translation>
+        <translation>رفع الأسعار ١٠٪</translation>
     </message>
     <message>
         <source>Read-only. Try changes in</source>
@@ -16748,11 +16762,11 @@
     </message>
     <message>
         <source>Warn on Overview at 80% and 100%</source>
-        <translation>التحذير في النظرة العامة عند 80% و100%</translation>
+        <translation>التحذير في النظرة العامة عند ٨٠٪ و١٠٠٪</translation>
     </message>
     <message>
         <source>We looked at the last 3 months of each expense account and rounded up. Pick the ones to watch; Overview warns you at 80% and 100%.</source>
-        <translation>اطّلعنا على آخر ٣ أشهر لكل حساب مصروفات وقرّبنا للأعلى. اختر ما تريد مراقبته؛ تحذّرك النظرة العامة عند 80% و100%.</translation>
+        <translation>اطّلعنا على آخر ٣ أشهر لكل حساب مصروفات وقرّبنا للأعلى. اختر ما تريد مراقبته؛ تحذّرك النظرة العامة عند ٨٠٪ و١٠٠٪.</translation>
     </message>
     <message>
         <source>With %@</source>
@@ -20635,6 +20649,61 @@
     <message>
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>يضيف Kelvo إليه %@ و%@.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ldM</source>
+        <translation>
+            <numerusform>%ld شهر</numerusform>
+            <numerusform>شهر</numerusform>
+            <numerusform>شهران</numerusform>
+            <numerusform>%ld أشهر</numerusform>
+            <numerusform>%ld شهرًا</numerusform>
+            <numerusform>%ld شهر</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>days [unit]</source>
+        <translation>
+            <numerusform>أيام</numerusform>
+            <numerusform>يوم</numerusform>
+            <numerusform>يومين</numerusform>
+            <numerusform>أيام</numerusform>
+            <numerusform>يومًا</numerusform>
+            <numerusform>يوم</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>months [unit]</source>
+        <translation>
+            <numerusform>أشهر</numerusform>
+            <numerusform>شهر</numerusform>
+            <numerusform>شهرين</numerusform>
+            <numerusform>أشهر</numerusform>
+            <numerusform>شهرًا</numerusform>
+            <numerusform>شهر</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>weeks [unit]</source>
+        <translation>
+            <numerusform>أسابيع</numerusform>
+            <numerusform>أسبوع</numerusform>
+            <numerusform>أسبوعين</numerusform>
+            <numerusform>أسابيع</numerusform>
+            <numerusform>أسبوعًا</numerusform>
+            <numerusform>أسبوع</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>years [unit]</source>
+        <translation>
+            <numerusform>سنوات</numerusform>
+            <numerusform>سنة</numerusform>
+            <numerusform>سنتين</numerusform>
+            <numerusform>سنوات</numerusform>
+            <numerusform>سنةً</numerusform>
+            <numerusform>سنة</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -15096,13 +15096,19 @@
         <source>%ld healthy</source>
         <translation>%ld im grünen Bereich</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices are overdue: %@ of %@ owed to you.</source>
-        <translation>%ld Rechnungen sind überfällig: %@ von %@, die man Ihnen schuldet.</translation>
+        <translation>
+            <numerusform>Eine Rechnung ist überfällig: %2$@ von %3$@, die man Ihnen schuldet.</numerusform>
+            <numerusform>%ld Rechnungen sind überfällig: %@ von %@, die man Ihnen schuldet.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices, %@</source>
-        <translation>%ld Rechnungen, %@</translation>
+        <translation>
+            <numerusform>1 Rechnung, %2$@</numerusform>
+            <numerusform>%ld Rechnungen, %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld on pace</source>
@@ -20047,6 +20053,41 @@
     <message>
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>Kelvo hängt %@ und %@ an.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ldM</source>
+        <translation>
+            <numerusform>%ld Mon.</numerusform>
+            <numerusform>%ld Mon.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>days [unit]</source>
+        <translation>
+            <numerusform>Tag</numerusform>
+            <numerusform>Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>months [unit]</source>
+        <translation>
+            <numerusform>Monat</numerusform>
+            <numerusform>Monate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>weeks [unit]</source>
+        <translation>
+            <numerusform>Woche</numerusform>
+            <numerusform>Wochen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>years [unit]</source>
+        <translation>
+            <numerusform>Jahr</numerusform>
+            <numerusform>Jahre</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -15096,13 +15096,19 @@
         <source>%ld healthy</source>
         <translation>%ld en buen estado</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices are overdue: %@ of %@ owed to you.</source>
-        <translation>%ld facturas están vencidas: %@ de %@ que te deben.</translation>
+        <translation>
+            <numerusform>Una factura está vencida: %2$@ de %3$@ que te deben.</numerusform>
+            <numerusform>%ld facturas están vencidas: %@ de %@ que te deben.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices, %@</source>
-        <translation>%ld facturas, %@</translation>
+        <translation>
+            <numerusform>1 factura, %2$@</numerusform>
+            <numerusform>%ld facturas, %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld on pace</source>
@@ -20047,6 +20053,41 @@
     <message>
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>Kelvo le añade %@ y %@.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ldM</source>
+        <translation>
+            <numerusform>%ld m</numerusform>
+            <numerusform>%ld m</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>days [unit]</source>
+        <translation>
+            <numerusform>día</numerusform>
+            <numerusform>días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>months [unit]</source>
+        <translation>
+            <numerusform>mes</numerusform>
+            <numerusform>meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>weeks [unit]</source>
+        <translation>
+            <numerusform>semana</numerusform>
+            <numerusform>semanas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>years [unit]</source>
+        <translation>
+            <numerusform>año</numerusform>
+            <numerusform>años</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -15096,13 +15096,19 @@
         <source>%ld healthy</source>
         <translation>%ld saines</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices are overdue: %@ of %@ owed to you.</source>
-        <translation>%ld factures sont en retard : %@ sur %@ qui vous sont dus.</translation>
+        <translation>
+            <numerusform>Une facture est en retard : %2$@ sur %3$@ qui vous sont dus.</numerusform>
+            <numerusform>%ld factures sont en retard : %@ sur %@ qui vous sont dus.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices, %@</source>
-        <translation>%ld factures, %@</translation>
+        <translation>
+            <numerusform>1 facture, %2$@</numerusform>
+            <numerusform>%ld factures, %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld on pace</source>
@@ -20047,6 +20053,41 @@
     <message>
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>Kelvo y ajoute %@ et %@.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ldM</source>
+        <translation>
+            <numerusform>%ld m</numerusform>
+            <numerusform>%ld m</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>days [unit]</source>
+        <translation>
+            <numerusform>jour</numerusform>
+            <numerusform>jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>months [unit]</source>
+        <translation>
+            <numerusform>mois</numerusform>
+            <numerusform>mois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>weeks [unit]</source>
+        <translation>
+            <numerusform>semaine</numerusform>
+            <numerusform>semaines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>years [unit]</source>
+        <translation>
+            <numerusform>an</numerusform>
+            <numerusform>ans</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

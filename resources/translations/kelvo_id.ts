@@ -14977,13 +14977,17 @@
         <source>%ld healthy</source>
         <translation>%ld sehat</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices are overdue: %@ of %@ owed to you.</source>
-        <translation>%ld faktur terlambat: %@ dari %@ piutang Anda.</translation>
+        <translation>
+            <numerusform>%ld faktur terlambat: %@ dari %@ piutang Anda.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices, %@</source>
-        <translation>%ld faktur, %@</translation>
+        <translation>
+            <numerusform>%ld faktur, %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld on pace</source>
@@ -19900,6 +19904,36 @@
     <message>
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>Kelvo menambahkan %@ dan %@.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ldM</source>
+        <translation>
+            <numerusform>%ld bln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>days [unit]</source>
+        <translation>
+            <numerusform>hari</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>months [unit]</source>
+        <translation>
+            <numerusform>bulan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>weeks [unit]</source>
+        <translation>
+            <numerusform>minggu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>years [unit]</source>
+        <translation>
+            <numerusform>tahun</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -14977,13 +14977,17 @@
         <source>%ld healthy</source>
         <translation>%ld 件良好</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices are overdue: %@ of %@ owed to you.</source>
-        <translation>%ld 件の請求書が期限切れです：未回収 %@ のうち %@。</translation>
+        <translation>
+            <numerusform>%1$ld 件の請求書が期限切れです：未回収 %3$@ のうち %2$@。</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices, %@</source>
-        <translation>請求書 %ld 件、%@</translation>
+        <translation>
+            <numerusform>請求書 %ld 件、%@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld on pace</source>
@@ -19900,6 +19904,36 @@
     <message>
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>Kelvo が %@ と %@ を付け足します。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ldM</source>
+        <translation>
+            <numerusform>%ldか月</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>days [unit]</source>
+        <translation>
+            <numerusform>日</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>months [unit]</source>
+        <translation>
+            <numerusform>か月</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>weeks [unit]</source>
+        <translation>
+            <numerusform>週</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>years [unit]</source>
+        <translation>
+            <numerusform>年</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

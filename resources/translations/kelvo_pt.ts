@@ -15096,13 +15096,19 @@
         <source>%ld healthy</source>
         <translation>%ld saudáveis</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices are overdue: %@ of %@ owed to you.</source>
-        <translation>%ld faturas estão vencidas: %@ de %@ que lhe devem.</translation>
+        <translation>
+            <numerusform>Uma fatura está vencida: %2$@ de %3$@ que lhe devem.</numerusform>
+            <numerusform>%ld faturas estão vencidas: %@ de %@ que lhe devem.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices, %@</source>
-        <translation>%ld faturas, %@</translation>
+        <translation>
+            <numerusform>1 fatura, %2$@</numerusform>
+            <numerusform>%ld faturas, %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld on pace</source>
@@ -20047,6 +20053,41 @@
     <message>
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>O Kelvo acrescenta %@ e %@.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ldM</source>
+        <translation>
+            <numerusform>%ld m</numerusform>
+            <numerusform>%ld m</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>days [unit]</source>
+        <translation>
+            <numerusform>dia</numerusform>
+            <numerusform>dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>months [unit]</source>
+        <translation>
+            <numerusform>mês</numerusform>
+            <numerusform>meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>weeks [unit]</source>
+        <translation>
+            <numerusform>semana</numerusform>
+            <numerusform>semanas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>years [unit]</source>
+        <translation>
+            <numerusform>ano</numerusform>
+            <numerusform>anos</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -14977,13 +14977,17 @@
         <source>%ld healthy</source>
         <translation>%ld 个健康</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices are overdue: %@ of %@ owed to you.</source>
-        <translation>%ld 张发票已逾期：应收 %@ 中的 %@。</translation>
+        <translation>
+            <numerusform>%1$ld 张发票已逾期：应收 %3$@ 中的 %2$@。</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices, %@</source>
-        <translation>%ld 张发票，%@</translation>
+        <translation>
+            <numerusform>%ld 张发票，%@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld on pace</source>
@@ -19900,6 +19904,36 @@
     <message>
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>Kelvo 会在其后加上 %@ 和 %@。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ldM</source>
+        <translation>
+            <numerusform>%ld个月</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>days [unit]</source>
+        <translation>
+            <numerusform>天</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>months [unit]</source>
+        <translation>
+            <numerusform>个月</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>weeks [unit]</source>
+        <translation>
+            <numerusform>周</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>years [unit]</source>
+        <translation>
+            <numerusform>年</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
