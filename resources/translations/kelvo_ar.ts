@@ -7264,9 +7264,16 @@
         <source>%ld bills entered</source>
         <translation>تم إدخال %ld فواتير موردين</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills, entered (post to the books)</source>
-        <translation>%ld فواتير موردين، مُدخلة (تُرحَّل إلى الدفاتر)</translation>
+        <translation>
+            <numerusform>%ld فواتير موردين، مُدخلة (تُرحَّل إلى الدفاتر)</numerusform>
+            <numerusform>فاتورة مورد واحدة، مُدخلة (تُرحَّل إلى الدفاتر)</numerusform>
+            <numerusform>فاتورتا مورد، مُدخلتان (تُرحَّلان إلى الدفاتر)</numerusform>
+            <numerusform>%ld فواتير موردين، مُدخلة (تُرحَّل إلى الدفاتر)</numerusform>
+            <numerusform>%ld فاتورةَ مورد، مُدخلة (تُرحَّل إلى الدفاتر)</numerusform>
+            <numerusform>%ld فاتورة مورد، مُدخلة (تُرحَّل إلى الدفاتر)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld d ago</source>
@@ -7413,9 +7420,16 @@
         <source>%ld invoices issued</source>
         <translation>تم إصدار %ld فواتير</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices, issued (post to the books)</source>
-        <translation>%ld فواتير، مُصدرة (تُرحَّل إلى الدفاتر)</translation>
+        <translation>
+            <numerusform>%ld فواتير، مُصدرة (تُرحَّل إلى الدفاتر)</numerusform>
+            <numerusform>فاتورة واحدة، مُصدرة (تُرحَّل إلى الدفاتر)</numerusform>
+            <numerusform>فاتورتان، مُصدرتان (تُرحَّلان إلى الدفاتر)</numerusform>
+            <numerusform>%ld فواتير، مُصدرة (تُرحَّل إلى الدفاتر)</numerusform>
+            <numerusform>%ld فاتورةً، مُصدرة (تُرحَّل إلى الدفاتر)</numerusform>
+            <numerusform>%ld فاتورة، مُصدرة (تُرحَّل إلى الدفاتر)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld items</source>
@@ -7428,9 +7442,16 @@
             <numerusform>%ld عنصر</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld items post now, as they are set to record them.</source>
-        <translation>%ld عناصر تُرحَّل الآن، لأنها مضبوطة على التسجيل.</translation>
+        <translation>
+            <numerusform>%ld عناصر تُرحَّل الآن، لأنها مضبوطة على التسجيل.</numerusform>
+            <numerusform>عنصر واحد يُرحَّل الآن، لأنه مضبوط على التسجيل.</numerusform>
+            <numerusform>عنصران يُرحَّلان الآن، لأنهما مضبوطان على التسجيل.</numerusform>
+            <numerusform>%ld عناصر تُرحَّل الآن، لأنها مضبوطة على التسجيل.</numerusform>
+            <numerusform>%ld عنصرًا تُرحَّل الآن، لأنها مضبوطة على التسجيل.</numerusform>
+            <numerusform>%ld عنصر تُرحَّل الآن، لأنها مضبوطة على التسجيل.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld left</source>
@@ -15069,9 +15090,16 @@
         <source>%@, billed in %@</source>
         <translation>%@، فوتر في %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld mo</source>
-        <translation>%ld شهر</translation>
+        <translation>
+            <numerusform>%ld شهر</numerusform>
+            <numerusform>شهر واحد</numerusform>
+            <numerusform>شهران</numerusform>
+            <numerusform>%ld أشهر</numerusform>
+            <numerusform>%ld شهرًا</numerusform>
+            <numerusform>%ld شهر</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld months of books</source>
@@ -16239,9 +16267,16 @@
             <numerusform>%ld سطر فارغ مخفية · إظهار</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld months dip, by up to %@</source>
-        <translation>%ld أشهر تنخفض، بما يصل إلى %@</translation>
+        <translation>
+            <numerusform>%ld أشهر تنخفض، بما يصل إلى %@</numerusform>
+            <numerusform>شهر واحد ينخفض، بما يصل إلى %2$@</numerusform>
+            <numerusform>شهران ينخفضان، بما يصل إلى %2$@</numerusform>
+            <numerusform>%ld أشهر تنخفض، بما يصل إلى %@</numerusform>
+            <numerusform>%ld شهرًا تنخفض، بما يصل إلى %@</numerusform>
+            <numerusform>%ld شهر تنخفض، بما يصل إلى %@</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@</source>
@@ -16544,9 +16579,16 @@
         <source>Net cash flow</source>
         <translation>صافي التدفق النقدي</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Net cash flow · %ld mo</source>
-        <translation>صافي التدفق النقدي · %ld شهر</translation>
+        <translation>
+            <numerusform>صافي التدفق النقدي · %ld شهر</numerusform>
+            <numerusform>صافي التدفق النقدي · شهر واحد</numerusform>
+            <numerusform>صافي التدفق النقدي · شهران</numerusform>
+            <numerusform>صافي التدفق النقدي · %ld أشهر</numerusform>
+            <numerusform>صافي التدفق النقدي · %ld شهرًا</numerusform>
+            <numerusform>صافي التدفق النقدي · %ld شهر</numerusform>
+        </translation>
     </message>
     <message>
         <source>Net cash flow · average</source>
@@ -20703,6 +20745,17 @@
             <numerusform>سنوات</numerusform>
             <numerusform>سنةً</numerusform>
             <numerusform>سنة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… last %2$@ · %1$ld runs</source>
+        <translation>
+            <numerusform>… الأخير %2$@ · %1$ld تشغيل</numerusform>
+            <numerusform>… الأخير %2$@ · تشغيل واحد</numerusform>
+            <numerusform>… الأخير %2$@ · تشغيلان</numerusform>
+            <numerusform>… الأخير %2$@ · %1$ld تشغيلات</numerusform>
+            <numerusform>… الأخير %2$@ · %1$ld تشغيلًا</numerusform>
+            <numerusform>… الأخير %2$@ · %1$ld تشغيل</numerusform>
         </translation>
     </message>
 </context>

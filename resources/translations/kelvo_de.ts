@@ -7044,9 +7044,12 @@
         <source>%ld bills entered</source>
         <translation>%ld Eingangsrechnungen erfasst</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills, entered (post to the books)</source>
-        <translation>%ld Eingangsrechnungen, erfasst (gebucht)</translation>
+        <translation>
+            <numerusform>%ld Eingangsrechnung, erfasst (gebucht)</numerusform>
+            <numerusform>%ld Eingangsrechnungen, erfasst (gebucht)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld d ago</source>
@@ -7149,9 +7152,12 @@
         <source>%ld invoices issued</source>
         <translation>%ld Rechnungen gestellt</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices, issued (post to the books)</source>
-        <translation>%ld Rechnungen, gestellt (gebucht)</translation>
+        <translation>
+            <numerusform>%ld Rechnung, gestellt (gebucht)</numerusform>
+            <numerusform>%ld Rechnungen, gestellt (gebucht)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld items</source>
@@ -7160,9 +7166,12 @@
             <numerusform>%ld Posten</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld items post now, as they are set to record them.</source>
-        <translation>%ld Posten buchen jetzt, da sie aufs Erfassen eingestellt sind.</translation>
+        <translation>
+            <numerusform>%ld Posten bucht jetzt, da er aufs Erfassen eingestellt ist.</numerusform>
+            <numerusform>%ld Posten buchen jetzt, da sie aufs Erfassen eingestellt sind.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld left</source>
@@ -14613,9 +14622,12 @@
         <source>%@, billed in %@</source>
         <translation>%@, berechnet im %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld mo</source>
-        <translation>%ld Mon.</translation>
+        <translation>
+            <numerusform>%ld Mon.</numerusform>
+            <numerusform>%ld Mon.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld months of books</source>
@@ -15743,9 +15755,12 @@
             <numerusform>%ld leere Zeilen ausgeblendet · Zeigen</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld months dip, by up to %@</source>
-        <translation>%ld Monate im Minus, um bis zu %@</translation>
+        <translation>
+            <numerusform>%ld Monat im Minus, um bis zu %@</numerusform>
+            <numerusform>%ld Monate im Minus, um bis zu %@</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@</source>
@@ -16036,9 +16051,12 @@
         <source>Net cash flow</source>
         <translation>Netto-Cashflow</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Net cash flow · %ld mo</source>
-        <translation>Netto-Cashflow · %ld Mon.</translation>
+        <translation>
+            <numerusform>Netto-Cashflow · %ld Mon.</numerusform>
+            <numerusform>Netto-Cashflow · %ld Mon.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Net cash flow · average</source>
@@ -20087,6 +20105,13 @@
         <translation>
             <numerusform>Jahr</numerusform>
             <numerusform>Jahre</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… last %2$@ · %1$ld runs</source>
+        <translation>
+            <numerusform>… zuletzt %2$@ · %1$ld Lauf</numerusform>
+            <numerusform>… zuletzt %2$@ · %1$ld Läufe</numerusform>
         </translation>
     </message>
 </context>

@@ -7044,9 +7044,12 @@
         <source>%ld bills entered</source>
         <translation>%ld facturas de proveedor registradas</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills, entered (post to the books)</source>
-        <translation>%ld facturas de proveedor, registradas (se contabilizan)</translation>
+        <translation>
+            <numerusform>%ld factura de proveedor, registrada (se contabiliza)</numerusform>
+            <numerusform>%ld facturas de proveedor, registradas (se contabilizan)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld d ago</source>
@@ -7149,9 +7152,12 @@
         <source>%ld invoices issued</source>
         <translation>%ld facturas emitidas</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices, issued (post to the books)</source>
-        <translation>%ld facturas, emitidas (se contabilizan)</translation>
+        <translation>
+            <numerusform>%ld factura, emitida (se contabiliza)</numerusform>
+            <numerusform>%ld facturas, emitidas (se contabilizan)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld items</source>
@@ -7160,9 +7166,12 @@
             <numerusform>%ld elementos</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld items post now, as they are set to record them.</source>
-        <translation>%ld elementos se contabilizan ahora, porque están configurados para registrarse.</translation>
+        <translation>
+            <numerusform>%ld elemento se contabiliza ahora, porque está configurado para registrarse.</numerusform>
+            <numerusform>%ld elementos se contabilizan ahora, porque están configurados para registrarse.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld left</source>
@@ -14613,9 +14622,12 @@
         <source>%@, billed in %@</source>
         <translation>%@, facturado en %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld mo</source>
-        <translation>%ld meses</translation>
+        <translation>
+            <numerusform>%ld mes</numerusform>
+            <numerusform>%ld meses</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld months of books</source>
@@ -15743,9 +15755,12 @@
             <numerusform>%ld líneas vacías ocultas · Mostrar</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld months dip, by up to %@</source>
-        <translation>%ld meses bajan, hasta %@</translation>
+        <translation>
+            <numerusform>%ld mes baja, hasta %@</numerusform>
+            <numerusform>%ld meses bajan, hasta %@</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@</source>
@@ -16036,9 +16051,12 @@
         <source>Net cash flow</source>
         <translation>Flujo de caja neto</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Net cash flow · %ld mo</source>
-        <translation>Flujo de caja neto · %ld meses</translation>
+        <translation>
+            <numerusform>Flujo de caja neto · %ld mes</numerusform>
+            <numerusform>Flujo de caja neto · %ld meses</numerusform>
+        </translation>
     </message>
     <message>
         <source>Net cash flow · average</source>
@@ -20087,6 +20105,13 @@
         <translation>
             <numerusform>año</numerusform>
             <numerusform>años</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… last %2$@ · %1$ld runs</source>
+        <translation>
+            <numerusform>… última %2$@ · %1$ld ejecución</numerusform>
+            <numerusform>… última %2$@ · %1$ld ejecuciones</numerusform>
         </translation>
     </message>
 </context>

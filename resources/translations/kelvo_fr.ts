@@ -7044,9 +7044,12 @@
         <source>%ld bills entered</source>
         <translation>%ld factures fournisseur saisies</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills, entered (post to the books)</source>
-        <translation>%ld factures fournisseur, saisies (comptabilisées)</translation>
+        <translation>
+            <numerusform>%ld facture fournisseur, saisie (comptabilisée)</numerusform>
+            <numerusform>%ld factures fournisseur, saisies (comptabilisées)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld d ago</source>
@@ -7149,9 +7152,12 @@
         <source>%ld invoices issued</source>
         <translation>%ld factures émises</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices, issued (post to the books)</source>
-        <translation>%ld factures, émises (comptabilisées)</translation>
+        <translation>
+            <numerusform>%ld facture, émise (comptabilisée)</numerusform>
+            <numerusform>%ld factures, émises (comptabilisées)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld items</source>
@@ -7160,9 +7166,12 @@
             <numerusform>%ld éléments</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld items post now, as they are set to record them.</source>
-        <translation>%ld éléments sont comptabilisés maintenant, car ils sont réglés pour s’enregistrer.</translation>
+        <translation>
+            <numerusform>%ld élément est comptabilisé maintenant, car il est réglé pour s’enregistrer.</numerusform>
+            <numerusform>%ld éléments sont comptabilisés maintenant, car ils sont réglés pour s’enregistrer.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld left</source>
@@ -14613,9 +14622,12 @@
         <source>%@, billed in %@</source>
         <translation>%@, facturé en %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld mo</source>
-        <translation>%ld mois</translation>
+        <translation>
+            <numerusform>%ld mois</numerusform>
+            <numerusform>%ld mois</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld months of books</source>
@@ -15743,9 +15755,12 @@
             <numerusform>%ld lignes vides masquées · Afficher</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld months dip, by up to %@</source>
-        <translation>%ld mois en baisse, jusqu’à %@</translation>
+        <translation>
+            <numerusform>%ld mois en baisse, jusqu’à %@</numerusform>
+            <numerusform>%ld mois en baisse, jusqu’à %@</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@</source>
@@ -16036,9 +16051,12 @@
         <source>Net cash flow</source>
         <translation>Flux de trésorerie net</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Net cash flow · %ld mo</source>
-        <translation>Flux de trésorerie net · %ld mois</translation>
+        <translation>
+            <numerusform>Flux de trésorerie net · %ld mois</numerusform>
+            <numerusform>Flux de trésorerie net · %ld mois</numerusform>
+        </translation>
     </message>
     <message>
         <source>Net cash flow · average</source>
@@ -20087,6 +20105,13 @@
         <translation>
             <numerusform>an</numerusform>
             <numerusform>ans</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… last %2$@ · %1$ld runs</source>
+        <translation>
+            <numerusform>… dernière %2$@ · %1$ld exécution</numerusform>
+            <numerusform>… dernière %2$@ · %1$ld exécutions</numerusform>
         </translation>
     </message>
 </context>

@@ -6989,9 +6989,11 @@
         <source>%ld bills entered</source>
         <translation>%ld tagihan dicatat</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills, entered (post to the books)</source>
-        <translation>%ld tagihan, dicatat (masuk pembukuan)</translation>
+        <translation>
+            <numerusform>%ld tagihan, dicatat (masuk pembukuan)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld d ago</source>
@@ -7083,9 +7085,11 @@
         <source>%ld invoices issued</source>
         <translation>%ld faktur diterbitkan</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices, issued (post to the books)</source>
-        <translation>%ld faktur, diterbitkan (masuk pembukuan)</translation>
+        <translation>
+            <numerusform>%ld faktur, diterbitkan (masuk pembukuan)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld items</source>
@@ -7093,9 +7097,11 @@
             <numerusform>%ld item</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld items post now, as they are set to record them.</source>
-        <translation>%ld item dibukukan sekarang, karena diatur untuk langsung dicatat.</translation>
+        <translation>
+            <numerusform>%ld item dibukukan sekarang, karena diatur untuk langsung dicatat.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld left</source>
@@ -14499,9 +14505,11 @@
         <source>%@, billed in %@</source>
         <translation>%@, ditagih pada %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld mo</source>
-        <translation>%ld bln</translation>
+        <translation>
+            <numerusform>%ld bln</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld months of books</source>
@@ -15619,9 +15627,11 @@
             <numerusform>%ld baris kosong disembunyikan · Tampilkan</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld months dip, by up to %@</source>
-        <translation>%ld bulan turun, hingga %@</translation>
+        <translation>
+            <numerusform>%ld bulan turun, hingga %@</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@</source>
@@ -15909,9 +15919,11 @@
         <source>Net cash flow</source>
         <translation>Arus kas bersih</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Net cash flow · %ld mo</source>
-        <translation>Arus kas bersih · %ld bln</translation>
+        <translation>
+            <numerusform>Arus kas bersih · %ld bln</numerusform>
+        </translation>
     </message>
     <message>
         <source>Net cash flow · average</source>
@@ -19933,6 +19945,12 @@
         <source>years [unit]</source>
         <translation>
             <numerusform>tahun</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… last %2$@ · %1$ld runs</source>
+        <translation>
+            <numerusform>… terakhir %2$@ · %1$ld jalan</numerusform>
         </translation>
     </message>
 </context>

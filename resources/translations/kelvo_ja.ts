@@ -6989,9 +6989,11 @@
         <source>%ld bills entered</source>
         <translation>請求書（仕入）%ld 件を計上</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills, entered (post to the books)</source>
-        <translation>請求書（仕入）%ld 件、計上（帳簿に反映）</translation>
+        <translation>
+            <numerusform>請求書（仕入）%ld 件、計上（帳簿に反映）</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld d ago</source>
@@ -7083,9 +7085,11 @@
         <source>%ld invoices issued</source>
         <translation>請求書 %ld 件を発行</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices, issued (post to the books)</source>
-        <translation>請求書 %ld 件、発行（帳簿に反映）</translation>
+        <translation>
+            <numerusform>請求書 %ld 件、発行（帳簿に反映）</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld items</source>
@@ -7093,9 +7097,11 @@
             <numerusform>%ld 件</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld items post now, as they are set to record them.</source>
-        <translation>記帳する設定のため、%ld 件を今すぐ記帳します。</translation>
+        <translation>
+            <numerusform>記帳する設定のため、%ld 件を今すぐ記帳します。</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld left</source>
@@ -14499,9 +14505,11 @@
         <source>%@, billed in %@</source>
         <translation>%@、%@ に請求</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld mo</source>
-        <translation>%ld か月</translation>
+        <translation>
+            <numerusform>%ld か月</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld months of books</source>
@@ -15619,9 +15627,11 @@
             <numerusform>空の行 %ld 件を非表示 · 表示</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld months dip, by up to %@</source>
-        <translation>%ld か月が減少、最大 %@</translation>
+        <translation>
+            <numerusform>%ld か月が減少、最大 %@</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@</source>
@@ -15909,9 +15919,11 @@
         <source>Net cash flow</source>
         <translation>純キャッシュフロー</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Net cash flow · %ld mo</source>
-        <translation>純キャッシュフロー · %ld か月</translation>
+        <translation>
+            <numerusform>純キャッシュフロー · %ld か月</numerusform>
+        </translation>
     </message>
     <message>
         <source>Net cash flow · average</source>
@@ -19933,6 +19945,12 @@
         <source>years [unit]</source>
         <translation>
             <numerusform>年</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… last %2$@ · %1$ld runs</source>
+        <translation>
+            <numerusform>… 最後 %2$@ · %1$ld 回</numerusform>
         </translation>
     </message>
 </context>

@@ -7044,9 +7044,12 @@
         <source>%ld bills entered</source>
         <translation>%ld contas a pagar lançadas</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills, entered (post to the books)</source>
-        <translation>%ld contas a pagar, lançadas (contabilizadas)</translation>
+        <translation>
+            <numerusform>%ld conta a pagar, lançada (contabilizada)</numerusform>
+            <numerusform>%ld contas a pagar, lançadas (contabilizadas)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld d ago</source>
@@ -7149,9 +7152,12 @@
         <source>%ld invoices issued</source>
         <translation>%ld faturas emitidas</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices, issued (post to the books)</source>
-        <translation>%ld faturas, emitidas (contabilizadas)</translation>
+        <translation>
+            <numerusform>%ld fatura, emitida (contabilizada)</numerusform>
+            <numerusform>%ld faturas, emitidas (contabilizadas)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld items</source>
@@ -7160,9 +7166,12 @@
             <numerusform>%ld itens</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld items post now, as they are set to record them.</source>
-        <translation>%ld itens são contabilizados agora, pois estão configurados para registrar.</translation>
+        <translation>
+            <numerusform>%ld item é contabilizado agora, pois está configurado para registrar.</numerusform>
+            <numerusform>%ld itens são contabilizados agora, pois estão configurados para registrar.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld left</source>
@@ -14613,9 +14622,12 @@
         <source>%@, billed in %@</source>
         <translation>%@, faturado em %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld mo</source>
-        <translation>%ld meses</translation>
+        <translation>
+            <numerusform>%ld mês</numerusform>
+            <numerusform>%ld meses</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld months of books</source>
@@ -15743,9 +15755,12 @@
             <numerusform>%ld linhas vazias ocultas · Mostrar</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld months dip, by up to %@</source>
-        <translation>%ld meses caem, até %@</translation>
+        <translation>
+            <numerusform>%ld mês cai, até %@</numerusform>
+            <numerusform>%ld meses caem, até %@</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@</source>
@@ -16036,9 +16051,12 @@
         <source>Net cash flow</source>
         <translation>Fluxo de caixa líquido</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Net cash flow · %ld mo</source>
-        <translation>Fluxo de caixa líquido · %ld meses</translation>
+        <translation>
+            <numerusform>Fluxo de caixa líquido · %ld mês</numerusform>
+            <numerusform>Fluxo de caixa líquido · %ld meses</numerusform>
+        </translation>
     </message>
     <message>
         <source>Net cash flow · average</source>
@@ -20087,6 +20105,13 @@
         <translation>
             <numerusform>ano</numerusform>
             <numerusform>anos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… last %2$@ · %1$ld runs</source>
+        <translation>
+            <numerusform>… última %2$@ · %1$ld execução</numerusform>
+            <numerusform>… última %2$@ · %1$ld execuções</numerusform>
         </translation>
     </message>
 </context>

@@ -6989,9 +6989,11 @@
         <source>%ld bills entered</source>
         <translation>已登记 %ld 张账单</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills, entered (post to the books)</source>
-        <translation>%ld 张账单，已登记（记入账簿）</translation>
+        <translation>
+            <numerusform>%ld 张账单，已登记（记入账簿）</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld d ago</source>
@@ -7083,9 +7085,11 @@
         <source>%ld invoices issued</source>
         <translation>已开具 %ld 张发票</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices, issued (post to the books)</source>
-        <translation>%ld 张发票，已开具（记入账簿）</translation>
+        <translation>
+            <numerusform>%ld 张发票，已开具（记入账簿）</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld items</source>
@@ -7093,9 +7097,11 @@
             <numerusform>%ld 项</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld items post now, as they are set to record them.</source>
-        <translation>%ld 项现在记账，因为它们设置为直接记录。</translation>
+        <translation>
+            <numerusform>%ld 项现在记账，因为它们设置为直接记录。</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld left</source>
@@ -14499,9 +14505,11 @@
         <source>%@, billed in %@</source>
         <translation>%@，于 %@ 开票</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld mo</source>
-        <translation>%ld 个月</translation>
+        <translation>
+            <numerusform>%ld 个月</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld months of books</source>
@@ -15619,9 +15627,11 @@
             <numerusform>已隐藏 %ld 个空行 · 显示</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld months dip, by up to %@</source>
-        <translation>%ld 个月下降，最多 %@</translation>
+        <translation>
+            <numerusform>%ld 个月下降，最多 %@</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@</source>
@@ -15909,9 +15919,11 @@
         <source>Net cash flow</source>
         <translation>净现金流</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Net cash flow · %ld mo</source>
-        <translation>净现金流 · %ld 个月</translation>
+        <translation>
+            <numerusform>净现金流 · %ld 个月</numerusform>
+        </translation>
     </message>
     <message>
         <source>Net cash flow · average</source>
@@ -19933,6 +19945,12 @@
         <source>years [unit]</source>
         <translation>
             <numerusform>年</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… last %2$@ · %1$ld runs</source>
+        <translation>
+            <numerusform>… 最后 %2$@ · 共 %1$ld 次</numerusform>
         </translation>
     </message>
 </context>

@@ -159,7 +159,7 @@ Tab tab(const PlannerBooks& books, const Scenario& shown, const std::vector<Uuid
                       CardChip::Tone::positive, QString()};
     result.tiles[2] = {kelvo::tr("Months losing cash"), QString::fromStdString(L10n::number(mine.monthsLosingCash)), losingChip,
                        kelvo::tr("forecast %ld", base.monthsLosingCash)};
-    result.tiles[3] = {kelvo::tr("Net cash flow · %ld mo", static_cast<std::int64_t>(result.base.size())),
+    result.tiles[3] = {kelvo::trn("Net cash flow · %ld mo", "Net cash flow · 1 mo", static_cast<std::int64_t>(result.base.size())),
                        PlannerText::compact(mine.totalNet, currency, true), delta(mine.totalNet - base.totalNet, currency),
                        kelvo::tr("forecast %@", PlannerText::compact(base.totalNet, currency, true))};
 

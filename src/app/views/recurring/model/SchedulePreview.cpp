@@ -40,8 +40,8 @@ SchedulePreview SchedulePreview::of(const RecurringItem& preview) {
         if (!preview.end && !preview.times)
             box.tail = tr("Then %@, no end", RecurringWording::ruleLine(preview).toLower());
         else
-            box.tail = tr("… last %@ · %ld runs", RecurringWording::weekdayDate(*last),
-                          static_cast<std::int64_t>(runs.size()));
+            box.tail = trn("… last %2$@ · %1$ld runs", "… last %2$@ · 1 run", runs.size(),
+                           RecurringWording::weekdayDate(*last));
     }
     return box;
 }
