@@ -74,7 +74,8 @@ void RecurringResultNotice::setNotice(const RecurringRunNotice& notice) {
     for (std::size_t i = 0; i < notice.documents.size() && i < 2; ++i) {
         const RecurringRunNotice::Document& document = notice.documents[i];
         const QString title = document.number.empty() ? kelvo::tr("Draft") : QString::fromStdString(document.number);
-        KitButton* open = RecurringParts::link(title, "recurringResultDocument", links_, QStringLiteral("arrow.forward"));
+        KitButton* open =
+            RecurringParts::link(title, "recurringResultDocument", links_, QStringLiteral("arrow.forward"));
         const Uuid id = document.id;
         const DocumentKind kind = document.kind;
         open->onClick = [this, id, kind] { if (openDocument) openDocument(id, kind); };

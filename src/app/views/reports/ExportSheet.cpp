@@ -1,7 +1,7 @@
 #include "app/views/reports/ExportSheet.h"
 
-#include <QFileDialog>
 #include <QEvent>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -22,9 +22,9 @@
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/kit/layout/ScrollFade.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/reports/ReportPaper.h"
 #include "app/views/reports/model/ReportCsv.h"
-#include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/platform/FileIO.h"
 #include "core/tax/TaxLinesExport.h"
@@ -349,7 +349,9 @@ void ExportSheet::rebuildAnalytics() {
     std::size_t selected = 1;
     for (std::size_t i = 0; i < std::size(spans); ++i)
         if (spans[i] == choices_.months) selected = i;
-    span->setProps({{kelvo::trn("%ldM", "%ldM", 6), kelvo::trn("%ldM", "%ldM", 12), kelvo::trn("%ldM", "%ldM", 24)}, selected, false});
+    span->setProps({{kelvo::trn("%ldM", "%ldM", 6), kelvo::trn("%ldM", "%ldM", 12), kelvo::trn("%ldM", "%ldM", 24)},
+                    selected,
+                    false});
     // The spans as the language writes them ("١٢ شهرًا") may need more than the usual width:
     // their texts and some air around each.
     span->setFixedWidth(std::max(128, span->sizeHint().width() + 3 * 10));

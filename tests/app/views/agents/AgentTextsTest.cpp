@@ -78,7 +78,8 @@ TEST(AgentTextsTest, WaitingChangesReadInTheInterfaceLanguageWithTheirValues) {
 
     EXPECT_EQ(japaneseBudget, QString::fromStdString(account + " の予算を月 $1,500.00 に設定"));
     // Right to left, each value sits in an isolate of its own.
-    EXPECT_EQ(arabicBudget, QString::fromStdString("تخصيص ميزانية \u2068$1,500.00\u2069 شهريًا لـ \u2068" + account + "\u2069"));
+    EXPECT_EQ(arabicBudget,
+              QString::fromStdString("تخصيص ميزانية \u2068$1,500.00\u2069 شهريًا لـ \u2068" + account + "\u2069"));
     EXPECT_EQ(arabicPayment, QStringLiteral("تسجيل دفعة بقيمة \u2068250.50\u2069 على \u2068INV-1001\u2069"));
     EXPECT_EQ(waitingTitle("save_budget", budget, shop.books),
               QString::fromStdString("Budget $1,500.00 a month for " + account));

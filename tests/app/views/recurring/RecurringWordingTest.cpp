@@ -140,11 +140,11 @@ TEST(RecurringWordingTest, TheUnitPickerFollowsTheTypedCountInEachLanguage) {
         const char* every;
         const char* label;
     } cases[] = {
-        {AppLanguage::en, "en", 1, "2", "weeks"},      {AppLanguage::en, "en", 1, "1", "week"},
-        {AppLanguage::en, "en", 2, "", "month"},       {AppLanguage::en, "en", 3, "x", "year"},
-        {AppLanguage::ar, "ar", 1, "2", "أسبوعين"},    {AppLanguage::ar, "ar", 1, "3", "أسابيع"},
-        {AppLanguage::ar, "ar", 0, "11", "يومًا"},     {AppLanguage::ar, "ar", 2, "1", "شهر"},
-        {AppLanguage::ar, "ar", 3, "2", "سنتين"},      {AppLanguage::de, "de", 1, "2", "Wochen"},
+        {AppLanguage::en, "en", 1, "2", "weeks"},   {AppLanguage::en, "en", 1, "1", "week"},
+        {AppLanguage::en, "en", 2, "", "month"},    {AppLanguage::en, "en", 3, "x", "year"},
+        {AppLanguage::ar, "ar", 1, "2", "أسبوعين"}, {AppLanguage::ar, "ar", 1, "3", "أسابيع"},
+        {AppLanguage::ar, "ar", 0, "11", "يومًا"},   {AppLanguage::ar, "ar", 2, "1", "شهر"},
+        {AppLanguage::ar, "ar", 3, "2", "سنتين"},   {AppLanguage::de, "de", 1, "2", "Wochen"},
         {AppLanguage::de, "de", 0, "1", "Tag"},
     };
     for (const auto& c : cases) {

@@ -120,7 +120,8 @@ GoalMover moneyAccount(const AnalyticsBooks& books, const Account& account, Loca
     QString sub = kelvo::tr("Bank");
     if (account.currencies.size() >= 2) {
         QStringList codes;
-        for (const CurrencyCode& code : account.currencies) codes.push_back(BidiText::leftToRight(QString::fromStdString(code.rawValue())));
+        for (const CurrencyCode& code : account.currencies)
+            codes.push_back(BidiText::leftToRight(QString::fromStdString(code.rawValue())));
         sub += BidiText::separator() + ListText::joined(codes);
     }
     return {QStringLiteral("building.columns"), QString::fromStdString(account.name), sub,
@@ -203,8 +204,8 @@ GoalMovers movers(const AnalyticsBooks& analytics, const Goal& goal, LocalDate t
             }
             const QString title = kelvo::trn("%ld recurring items",
                                              "1 recurring item", static_cast<std::int64_t>(items.size()));
-            rows.push_back({QStringLiteral("repeat"), title, ListText::joined(names), money(sum, currency),
-                            {D::recurring}});
+            rows.push_back(
+                {QStringLiteral("repeat"), title, ListText::joined(names), money(sum, currency), {D::recurring}});
         }
         const RecurringItem* next = nullptr;
         for (const RecurringItem& item : books.recurring) {
@@ -316,8 +317,9 @@ QString sentence(const AnalyticsBooks& analytics, const GoalDetail& detail, Loca
             parts.push_back(kelvo::trn("%ld invoices are overdue: %@ of %@ owed to you.",
                                        "One invoice is overdue: %2$@ of %3$@ owed to you.", overdue.size(),
                                        money(total, currency), money(owed, currency)));
+            // With two or more, the one whose collection alone brings the share back under.
             for (const GoalWords::OverdueInvoice& invoice : overdue) {
-                if (overdue.size() == 1) break;
+                if (overdue.size() < 2) break;
                 const Decimal rest = owed - invoice.amount;
                 if (!(rest > Decimal(0))) continue;
                 if ((total - invoice.amount) / rest > goal.target) continue;

@@ -271,7 +271,8 @@ RecurringPanelView panel(const RecurringBasis& basis, const RecurringFacts& fact
     view.facts = factsOf(basis, facts);
 
     for (const LocalDate day : facts.due)
-        view.due.push_back({day, weekdayDate(day), RecurringWording::age(day, today), runAmount(item.amount.amount, item.amount.currency)});
+        view.due.push_back({day, weekdayDate(day), RecurringWording::age(day, today),
+                            runAmount(item.amount.amount, item.amount.currency)});
 
     if (facts.state == RecurringState::active) {
         const LocalDate from = std::max(today.addingDays(1), madeThrough(item).addingDays(1));

@@ -280,7 +280,8 @@ std::vector<KeyFigure> aging(const ReportContext& context, const Report& report,
         const Decimal difference = control->difference();
         if (difference.isZero()) {
             QStringList codes;
-            for (const Account& account : control->accounts) codes << BidiText::leftToRight(QString::fromStdString(account.code));
+            for (const Account& account : control->accounts)
+                codes << BidiText::leftToRight(QString::fromStdString(account.code));
             controlLine = check(true, tr("Matches %@", codes.isEmpty() ? QString::fromStdString(control->accountNames())
                                                                        : ListText::joined(codes)));
         } else {

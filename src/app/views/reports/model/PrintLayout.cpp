@@ -58,7 +58,8 @@ PrintTableLayout::PrintTableLayout(const PrintedReport& printed, double pageWidt
         double least = std::ceil(one * headingMinScale);
         if (const auto lines = headingLines(title))
             least = std::min(least, std::ceil(std::max(measurer.width(lines->first, twoLineFont),
-                                                       measurer.width(lines->second, twoLineFont))) + 2);
+                                                       measurer.width(lines->second, twoLineFont))) +
+                                        2);
         headingLeast = std::max(headingLeast, least);
     };
     for (const QString& title : printed.columnTitles) measureHeading(title);
