@@ -16289,9 +16289,16 @@
             <numerusform>%ld حساب مصروفات آخر بلا حد: %@</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@ and %ld more</source>
-        <translation>%ld حسابات مصروفات أخرى بلا حد: %@ و%ld أخرى</translation>
+        <translation>
+            <numerusform>%ld حسابات مصروفات أخرى بلا حد: %@ و%ld أخرى</numerusform>
+            <numerusform>حساب مصروفات واحد آخر بلا حد: %2$@ و%3$ld أخرى</numerusform>
+            <numerusform>حسابا مصروفات آخران بلا حد: %2$@ و%3$ld أخرى</numerusform>
+            <numerusform>%ld حسابات مصروفات أخرى بلا حد: %@ و%ld أخرى</numerusform>
+            <numerusform>%ld حسابًا آخر للمصروفات بلا حد: %@ و%ld أخرى</numerusform>
+            <numerusform>%ld حساب مصروفات آخر بلا حد: %@ و%ld أخرى</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld changes on</source>
@@ -20756,6 +20763,28 @@
             <numerusform>… الأخير %2$@ · %1$ld تشغيلات</numerusform>
             <numerusform>… الأخير %2$@ · %1$ld تشغيلًا</numerusform>
             <numerusform>… الأخير %2$@ · %1$ld تشغيل</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld changes on</source>
+        <translation>
+            <numerusform>%2$ld من %1$ld تغييرات مفعّلة</numerusform>
+            <numerusform>%2$ld من تغيير واحد مفعّل</numerusform>
+            <numerusform>%2$ld من تغييرين مفعّلة</numerusform>
+            <numerusform>%2$ld من %1$ld تغييرات مفعّلة</numerusform>
+            <numerusform>%2$ld من %1$ld تغييرًا مفعّلة</numerusform>
+            <numerusform>%2$ld من %1$ld تغيير مفعّلة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Create %2$ld due from %1$ld items</source>
+        <translation>
+            <numerusform>إنشاء %2$ld مستحقة من %1$ld عناصر</numerusform>
+            <numerusform>إنشاء %2$ld مستحقة من عنصر واحد</numerusform>
+            <numerusform>إنشاء %2$ld مستحقة من عنصرين</numerusform>
+            <numerusform>إنشاء %2$ld مستحقة من %1$ld عناصر</numerusform>
+            <numerusform>إنشاء %2$ld مستحقة من %1$ld عنصرًا</numerusform>
+            <numerusform>إنشاء %2$ld مستحقة من %1$ld عنصر</numerusform>
         </translation>
     </message>
 </context>

@@ -15769,9 +15769,12 @@
             <numerusform>%ld weitere Aufwandskonten haben kein Limit: %@</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@ and %ld more</source>
-        <translation>%ld weitere Aufwandskonten haben kein Limit: %@ und %ld weitere</translation>
+        <translation>
+            <numerusform>%ld weiteres Aufwandskonto hat kein Limit: %@ und %ld weitere</numerusform>
+            <numerusform>%ld weitere Aufwandskonten haben kein Limit: %@ und %ld weitere</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld changes on</source>
@@ -20112,6 +20115,20 @@
         <translation>
             <numerusform>… zuletzt %2$@ · %1$ld Lauf</numerusform>
             <numerusform>… zuletzt %2$@ · %1$ld Läufe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld changes on</source>
+        <translation>
+            <numerusform>%2$ld von %1$ld Änderung an</numerusform>
+            <numerusform>%2$ld von %1$ld Änderungen an</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Create %2$ld due from %1$ld items</source>
+        <translation>
+            <numerusform>%2$ld fällige aus %1$ld Posten erstellen</numerusform>
+            <numerusform>%2$ld fällige aus %1$ld Posten erstellen</numerusform>
         </translation>
     </message>
 </context>

@@ -15769,9 +15769,12 @@
             <numerusform>%ld cuentas de gastos más no tienen límite: %@</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@ and %ld more</source>
-        <translation>%ld cuentas de gastos más no tienen límite: %@ y %ld más</translation>
+        <translation>
+            <numerusform>%ld cuenta de gastos más no tiene límite: %@ y %ld más</numerusform>
+            <numerusform>%ld cuentas de gastos más no tienen límite: %@ y %ld más</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld changes on</source>
@@ -20112,6 +20115,20 @@
         <translation>
             <numerusform>… última %2$@ · %1$ld ejecución</numerusform>
             <numerusform>… última %2$@ · %1$ld ejecuciones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld changes on</source>
+        <translation>
+            <numerusform>%2$ld de %1$ld cambio activo</numerusform>
+            <numerusform>%2$ld de %1$ld cambios activos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Create %2$ld due from %1$ld items</source>
+        <translation>
+            <numerusform>Crear %2$ld vencidos de %1$ld elemento</numerusform>
+            <numerusform>Crear %2$ld vencidos de %1$ld elementos</numerusform>
         </translation>
     </message>
 </context>

@@ -15769,9 +15769,12 @@
             <numerusform>%ld autres comptes de charges n’ont pas de limite : %@</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@ and %ld more</source>
-        <translation>%ld autres comptes de charges n’ont pas de limite : %@ et %ld de plus</translation>
+        <translation>
+            <numerusform>%ld autre compte de charges n’a pas de limite : %@ et %ld de plus</numerusform>
+            <numerusform>%ld autres comptes de charges n’ont pas de limite : %@ et %ld de plus</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld changes on</source>
@@ -20112,6 +20115,20 @@
         <translation>
             <numerusform>… dernière %2$@ · %1$ld exécution</numerusform>
             <numerusform>… dernière %2$@ · %1$ld exécutions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld changes on</source>
+        <translation>
+            <numerusform>%2$ld sur %1$ld changement activé</numerusform>
+            <numerusform>%2$ld sur %1$ld changements activés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Create %2$ld due from %1$ld items</source>
+        <translation>
+            <numerusform>Créer %2$ld dus pour %1$ld élément</numerusform>
+            <numerusform>Créer %2$ld dus pour %1$ld éléments</numerusform>
         </translation>
     </message>
 </context>

@@ -15639,9 +15639,11 @@
             <numerusform>%ld akun beban lain tanpa batas: %@</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@ and %ld more</source>
-        <translation>%ld akun beban lain tanpa batas: %@ dan %ld lainnya</translation>
+        <translation>
+            <numerusform>%ld akun beban lain tanpa batas: %@ dan %ld lainnya</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld changes on</source>
@@ -19951,6 +19953,18 @@
         <source>… last %2$@ · %1$ld runs</source>
         <translation>
             <numerusform>… terakhir %2$@ · %1$ld jalan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld changes on</source>
+        <translation>
+            <numerusform>%2$ld dari %1$ld perubahan aktif</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Create %2$ld due from %1$ld items</source>
+        <translation>
+            <numerusform>Buat %2$ld jatuh tempo dari %1$ld item</numerusform>
         </translation>
     </message>
 </context>

@@ -15639,9 +15639,11 @@
             <numerusform>上限のない費用勘定があと %ld 件: %@</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@ and %ld more</source>
-        <translation>上限のない費用勘定があと %ld 件: %@ ほか %ld 件</translation>
+        <translation>
+            <numerusform>上限のない費用勘定があと %ld 件: %@ ほか %ld 件</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld changes on</source>
@@ -19951,6 +19953,18 @@
         <source>… last %2$@ · %1$ld runs</source>
         <translation>
             <numerusform>… 最後 %2$@ · %1$ld 回</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld changes on</source>
+        <translation>
+            <numerusform>%2$ld / %1$ld 件の変更がオン</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Create %2$ld due from %1$ld items</source>
+        <translation>
+            <numerusform>%1$ld 件の項目から期日分 %2$ld 件を作成</numerusform>
         </translation>
     </message>
 </context>

@@ -15769,9 +15769,12 @@
             <numerusform>Mais %ld contas de despesa sem limite: %@</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@ and %ld more</source>
-        <translation>Mais %ld contas de despesa sem limite: %@ e mais %ld</translation>
+        <translation>
+            <numerusform>Mais %ld conta de despesa sem limite: %@ e mais %ld</numerusform>
+            <numerusform>Mais %ld contas de despesa sem limite: %@ e mais %ld</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld changes on</source>
@@ -20112,6 +20115,20 @@
         <translation>
             <numerusform>… última %2$@ · %1$ld execução</numerusform>
             <numerusform>… última %2$@ · %1$ld execuções</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld changes on</source>
+        <translation>
+            <numerusform>%2$ld de %1$ld alteração ativa</numerusform>
+            <numerusform>%2$ld de %1$ld alterações ativas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Create %2$ld due from %1$ld items</source>
+        <translation>
+            <numerusform>Criar %2$ld vencidos de %1$ld item</numerusform>
+            <numerusform>Criar %2$ld vencidos de %1$ld itens</numerusform>
         </translation>
     </message>
 </context>

@@ -15639,9 +15639,11 @@
             <numerusform>另有 %ld 个费用科目没有上限：%@</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@ and %ld more</source>
-        <translation>另有 %ld 个费用科目没有上限：%@ 等 %ld 个</translation>
+        <translation>
+            <numerusform>另有 %ld 个费用科目没有上限：%@ 等 %ld 个</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld changes on</source>
@@ -19951,6 +19953,18 @@
         <source>… last %2$@ · %1$ld runs</source>
         <translation>
             <numerusform>… 最后 %2$@ · 共 %1$ld 次</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld changes on</source>
+        <translation>
+            <numerusform>%2$ld/%1$ld 项变更已开启</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Create %2$ld due from %1$ld items</source>
+        <translation>
+            <numerusform>从 %1$ld 个项目生成 %2$ld 个到期项</numerusform>
         </translation>
     </message>
 </context>

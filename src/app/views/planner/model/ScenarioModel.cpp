@@ -77,8 +77,8 @@ QString changesLine(const Scenario& scenario, bool onChart) {
     const auto on = static_cast<std::int64_t>(
         std::ranges::count_if(scenario.adjustments, [](const Adjustment& a) { return a.isOn; }));
     const auto total = static_cast<std::int64_t>(scenario.adjustments.size());
-    QString text = on != total ? kelvo::tr("%ld of %ld changes on", on, total)
-                   : kelvo::trn("%ld changes", "1 change", on);
+    QString text = on != total ? kelvo::trn("%2$ld of %1$ld changes on", "%2$ld of 1 change on", total, on)
+                               : kelvo::trn("%ld changes", "1 change", on);
     if (onChart) text += BidiText::separator() + kelvo::tr("on chart");
     return text;
 }

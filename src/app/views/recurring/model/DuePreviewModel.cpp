@@ -132,7 +132,7 @@ DuePreview preview(const RecurringBasis& basis, const std::unordered_set<Uuid>& 
             anyDraft = true;
         }
     }
-    sheet.title = tr("Create %ld due from %ld items", allRuns, static_cast<std::int64_t>(pairs.size()));
+    sheet.title = trn("Create %2$ld due from %1$ld items", "Create %2$ld due from 1 item", pairs.size(), allRuns);
     sheet.subtitle = tr("Everything due up to today, %@. Untick what you don’t want now: it stays due.",
                         date(basis.today(), "yMMMd"));
     const auto addSum = [&](const Sum& sum, const char* one, const char* many, ColorRole color) {
