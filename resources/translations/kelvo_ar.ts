@@ -16292,12 +16292,12 @@
     <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@ and %ld more</source>
         <translation>
-            <numerusform>%ld حسابات مصروفات أخرى بلا حد: %@ و%ld أخرى</numerusform>
-            <numerusform>حساب مصروفات واحد آخر بلا حد: %2$@ و%3$ld أخرى</numerusform>
-            <numerusform>حسابا مصروفات آخران بلا حد: %2$@ و%3$ld أخرى</numerusform>
-            <numerusform>%ld حسابات مصروفات أخرى بلا حد: %@ و%ld أخرى</numerusform>
-            <numerusform>%ld حسابًا آخر للمصروفات بلا حد: %@ و%ld أخرى</numerusform>
-            <numerusform>%ld حساب مصروفات آخر بلا حد: %@ و%ld أخرى</numerusform>
+            <numerusform>%ld حسابات مصروفات أخرى بلا حد: %@ وغيرها (%ld)</numerusform>
+            <numerusform>حساب مصروفات واحد آخر بلا حد: %2$@ وغيره (%3$ld)</numerusform>
+            <numerusform>حسابا مصروفات آخران بلا حد: %2$@ وغيرهما (%3$ld)</numerusform>
+            <numerusform>%ld حسابات مصروفات أخرى بلا حد: %@ وغيرها (%ld)</numerusform>
+            <numerusform>%ld حسابًا آخر للمصروفات بلا حد: %@ وغيرها (%ld)</numerusform>
+            <numerusform>%ld حساب مصروفات آخر بلا حد: %@ وغيرها (%ld)</numerusform>
         </translation>
     </message>
     <message>
