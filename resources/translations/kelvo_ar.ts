@@ -7271,9 +7271,16 @@
         <source>%ld bills entered</source>
         <translation>تم إدخال %ld فواتير موردين</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills, entered (post to the books)</source>
-        <translation>%ld فواتير موردين، مُدخلة (تُرحَّل إلى الدفاتر)</translation>
+        <translation>
+            <numerusform>%ld فواتير موردين، مُدخلة (تُرحَّل إلى الدفاتر)</numerusform>
+            <numerusform>فاتورة مورد واحدة، مُدخلة (تُرحَّل إلى الدفاتر)</numerusform>
+            <numerusform>فاتورتا مورد، مُدخلتان (تُرحَّلان إلى الدفاتر)</numerusform>
+            <numerusform>%ld فواتير موردين، مُدخلة (تُرحَّل إلى الدفاتر)</numerusform>
+            <numerusform>%ld فاتورةَ مورد، مُدخلة (تُرحَّل إلى الدفاتر)</numerusform>
+            <numerusform>%ld فاتورة مورد، مُدخلة (تُرحَّل إلى الدفاتر)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld d ago</source>
@@ -7420,9 +7427,16 @@
         <source>%ld invoices issued</source>
         <translation>تم إصدار %ld فواتير</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices, issued (post to the books)</source>
-        <translation>%ld فواتير، مُصدرة (تُرحَّل إلى الدفاتر)</translation>
+        <translation>
+            <numerusform>%ld فواتير، مُصدرة (تُرحَّل إلى الدفاتر)</numerusform>
+            <numerusform>فاتورة واحدة، مُصدرة (تُرحَّل إلى الدفاتر)</numerusform>
+            <numerusform>فاتورتان، مُصدرتان (تُرحَّلان إلى الدفاتر)</numerusform>
+            <numerusform>%ld فواتير، مُصدرة (تُرحَّل إلى الدفاتر)</numerusform>
+            <numerusform>%ld فاتورةً، مُصدرة (تُرحَّل إلى الدفاتر)</numerusform>
+            <numerusform>%ld فاتورة، مُصدرة (تُرحَّل إلى الدفاتر)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld items</source>
@@ -7435,16 +7449,23 @@
             <numerusform>%ld عنصر</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld items post now, as they are set to record them.</source>
-        <translation>%ld عناصر تُرحَّل الآن، لأنها مضبوطة على التسجيل.</translation>
+        <translation>
+            <numerusform>%ld عناصر تُرحَّل الآن، لأنها مضبوطة على التسجيل.</numerusform>
+            <numerusform>عنصر واحد يُرحَّل الآن، لأنه مضبوط على التسجيل.</numerusform>
+            <numerusform>عنصران يُرحَّلان الآن، لأنهما مضبوطان على التسجيل.</numerusform>
+            <numerusform>%ld عناصر تُرحَّل الآن، لأنها مضبوطة على التسجيل.</numerusform>
+            <numerusform>%ld عنصرًا تُرحَّل الآن، لأنها مضبوطة على التسجيل.</numerusform>
+            <numerusform>%ld عنصر تُرحَّل الآن، لأنها مضبوطة على التسجيل.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld left</source>
         <translation>
-            <numerusform>%ld متبقية</numerusform>
-            <numerusform>%ld متبقية</numerusform>
-            <numerusform>%ld متبقية</numerusform>
+            <numerusform>لم يتبقَّ شيء</numerusform>
+            <numerusform>واحدة متبقية</numerusform>
+            <numerusform>اثنتان متبقيتان</numerusform>
             <numerusform>%ld متبقية</numerusform>
             <numerusform>%ld متبقية</numerusform>
             <numerusform>%ld متبقية</numerusform>
@@ -8283,7 +8304,7 @@
     </message>
     <message>
         <source>how often (1 to 366)</source>
-        <translation>كم مرة (من 1 إلى 366)</translation>
+        <translation>كم مرة (من ١ إلى ٣٦٦)</translation>
     </message>
     <message numerus="yes">
         <source>in %ld d</source>
@@ -10274,7 +10295,7 @@
     </message>
     <message>
         <source>e.g. 3 × revenue, or 5 × ARR</source>
-        <translation>مثل 3 × الإيرادات أو 5 × الإيراد السنوي المتكرر</translation>
+        <translation>مثل ٣ × الإيرادات أو ٥ × الإيراد السنوي المتكرر</translation>
     </message>
     <message>
         <source>plus investments</source>
@@ -15090,9 +15111,16 @@
         <source>%@, billed in %@</source>
         <translation>%@، فوتر في %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld mo</source>
-        <translation>%ld شهر</translation>
+        <translation>
+            <numerusform>%ld شهر</numerusform>
+            <numerusform>شهر واحد</numerusform>
+            <numerusform>شهران</numerusform>
+            <numerusform>%ld أشهر</numerusform>
+            <numerusform>%ld شهرًا</numerusform>
+            <numerusform>%ld شهر</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld months of books</source>
@@ -15336,7 +15364,7 @@
     </message>
     <message>
         <source>No cost of revenue is booked, so gross margin reads 100%. Mark accounts as cost of revenue in</source>
-        <translation>لا توجد تكلفة إيرادات مسجلة، لذا يظهر الهامش الإجمالي 100%. حدّد الحسابات كتكلفة إيرادات في</translation>
+        <translation>لا توجد تكلفة إيرادات مسجلة، لذا يظهر الهامش الإجمالي ١٠٠٪. حدّد الحسابات كتكلفة إيرادات في</translation>
     </message>
     <message numerus="yes">
         <source>No full %ld months before to compare</source>
@@ -15593,13 +15621,27 @@
         <source>%ld healthy</source>
         <translation>%ld سليمة</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices are overdue: %@ of %@ owed to you.</source>
-        <translation>%ld فواتير متأخرة: %@ من %@ مستحقة لك.</translation>
+        <translation>
+            <numerusform>%ld فواتير متأخرة: %@ من %@ مستحقة لك.</numerusform>
+            <numerusform>فاتورة واحدة متأخرة: %2$@ من %3$@ مستحقة لك.</numerusform>
+            <numerusform>فاتورتان متأخرتان: %2$@ من %3$@ مستحقة لك.</numerusform>
+            <numerusform>%ld فواتير متأخرة: %@ من %@ مستحقة لك.</numerusform>
+            <numerusform>%ld فاتورةً متأخرة: %@ من %@ مستحقة لك.</numerusform>
+            <numerusform>%ld فاتورة متأخرة: %@ من %@ مستحقة لك.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices, %@</source>
-        <translation>%ld فواتير، %@</translation>
+        <translation>
+            <numerusform>%ld فواتير، %@</numerusform>
+            <numerusform>فاتورة واحدة، %2$@</numerusform>
+            <numerusform>فاتورتان، %2$@</numerusform>
+            <numerusform>%ld فواتير، %@</numerusform>
+            <numerusform>%ld فاتورةً، %@</numerusform>
+            <numerusform>%ld فاتورة، %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld on pace</source>
@@ -16246,9 +16288,16 @@
             <numerusform>%ld سطر فارغ مخفية · إظهار</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld months dip, by up to %@</source>
-        <translation>%ld أشهر تنخفض، بما يصل إلى %@</translation>
+        <translation>
+            <numerusform>%ld أشهر تنخفض، بما يصل إلى %@</numerusform>
+            <numerusform>شهر واحد ينخفض، بما يصل إلى %2$@</numerusform>
+            <numerusform>شهران ينخفضان، بما يصل إلى %2$@</numerusform>
+            <numerusform>%ld أشهر تنخفض، بما يصل إلى %@</numerusform>
+            <numerusform>%ld شهرًا تنخفض، بما يصل إلى %@</numerusform>
+            <numerusform>%ld شهر تنخفض، بما يصل إلى %@</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@</source>
@@ -16261,9 +16310,16 @@
             <numerusform>%ld حساب مصروفات آخر بلا حد: %@</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@ and %ld more</source>
-        <translation>%ld حسابات مصروفات أخرى بلا حد: %@ و%ld أخرى</translation>
+        <translation>
+            <numerusform>%ld حسابات مصروفات أخرى بلا حد: %@ وغيرها (%ld)</numerusform>
+            <numerusform>حساب مصروفات واحد آخر بلا حد: %2$@ وغيره (%3$ld)</numerusform>
+            <numerusform>حسابا مصروفات آخران بلا حد: %2$@ وغيرهما (%3$ld)</numerusform>
+            <numerusform>%ld حسابات مصروفات أخرى بلا حد: %@ وغيرها (%ld)</numerusform>
+            <numerusform>%ld حسابًا آخر للمصروفات بلا حد: %@ وغيرها (%ld)</numerusform>
+            <numerusform>%ld حساب مصروفات آخر بلا حد: %@ وغيرها (%ld)</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld changes on</source>
@@ -16326,7 +16382,7 @@
     </message>
     <message>
         <source>Bars turn orange at 80%% and red past the limit. Overview’s Needs attention shows both. Amounts in %@ at each day’s rate.</source>
-        <translation>تصبح الأشرطة برتقالية عند 80%% وحمراء بعد الحد. يعرض قسم «يحتاج إلى انتباه» في النظرة العامة كليهما. المبالغ بعملة %@ بسعر كل يوم.</translation>
+        <translation>تصبح الأشرطة برتقالية عند ٨٠٪ وحمراء بعد الحد. يعرض قسم «يحتاج إلى انتباه» في النظرة العامة كليهما. المبالغ بعملة %@ بسعر كل يوم.</translation>
     </message>
     <message>
         <source>Bills due</source>
@@ -16541,7 +16597,7 @@
     </message>
     <message>
         <source>Near the limit · 80%+</source>
-        <translation>قرب الحد · 80%+</translation>
+        <translation>قرب الحد · ٨٠٪ فأكثر</translation>
     </message>
     <message>
         <source>Needs a month</source>
@@ -16551,9 +16607,16 @@
         <source>Net cash flow</source>
         <translation>صافي التدفق النقدي</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Net cash flow · %ld mo</source>
-        <translation>صافي التدفق النقدي · %ld شهر</translation>
+        <translation>
+            <numerusform>صافي التدفق النقدي · %ld شهر</numerusform>
+            <numerusform>صافي التدفق النقدي · شهر واحد</numerusform>
+            <numerusform>صافي التدفق النقدي · شهران</numerusform>
+            <numerusform>صافي التدفق النقدي · %ld أشهر</numerusform>
+            <numerusform>صافي التدفق النقدي · %ld شهرًا</numerusform>
+            <numerusform>صافي التدفق النقدي · %ld شهر</numerusform>
+        </translation>
     </message>
     <message>
         <source>Net cash flow · average</source>
@@ -16657,7 +16720,7 @@
     </message>
     <message>
         <source>Prices up 10%</source>
-        <translation>رفع الأسعار 10%</translation>
+        <translation>رفع الأسعار ١٠٪</translation>
     </message>
     <message>
         <source>Projected cash</source>
@@ -16669,7 +16732,7 @@
     </message>
     <message>
         <source>Raise prices 10%</source>
-        <translation>رفع الأسعار 10%</translation>
+        <translation>رفع الأسعار ١٠٪</translation>
     </message>
     <message>
         <source>Read-only. Try changes in</source>
@@ -16769,11 +16832,11 @@
     </message>
     <message>
         <source>Warn on Overview at 80% and 100%</source>
-        <translation>التحذير في النظرة العامة عند 80% و100%</translation>
+        <translation>التحذير في النظرة العامة عند ٨٠٪ و١٠٠٪</translation>
     </message>
     <message>
         <source>We looked at the last 3 months of each expense account and rounded up. Pick the ones to watch; Overview warns you at 80% and 100%.</source>
-        <translation>اطّلعنا على آخر ٣ أشهر لكل حساب مصروفات وقرّبنا للأعلى. اختر ما تريد مراقبته؛ تحذّرك النظرة العامة عند 80% و100%.</translation>
+        <translation>اطّلعنا على آخر ٣ أشهر لكل حساب مصروفات وقرّبنا للأعلى. اختر ما تريد مراقبته؛ تحذّرك النظرة العامة عند ٨٠٪ و١٠٠٪.</translation>
     </message>
     <message>
         <source>With %@</source>
@@ -20736,6 +20799,94 @@
             <numerusform>%2$@ وحدات</numerusform>
             <numerusform>%2$@ وحدةً</numerusform>
             <numerusform>%2$@ وحدة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ldM</source>
+        <translation>
+            <numerusform>%ld شهر</numerusform>
+            <numerusform>شهر</numerusform>
+            <numerusform>شهران</numerusform>
+            <numerusform>%ld أشهر</numerusform>
+            <numerusform>%ld شهرًا</numerusform>
+            <numerusform>%ld شهر</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>days [unit]</source>
+        <translation>
+            <numerusform>أيام</numerusform>
+            <numerusform>يوم</numerusform>
+            <numerusform>يومين</numerusform>
+            <numerusform>أيام</numerusform>
+            <numerusform>يومًا</numerusform>
+            <numerusform>يوم</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>months [unit]</source>
+        <translation>
+            <numerusform>أشهر</numerusform>
+            <numerusform>شهر</numerusform>
+            <numerusform>شهرين</numerusform>
+            <numerusform>أشهر</numerusform>
+            <numerusform>شهرًا</numerusform>
+            <numerusform>شهر</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>weeks [unit]</source>
+        <translation>
+            <numerusform>أسابيع</numerusform>
+            <numerusform>أسبوع</numerusform>
+            <numerusform>أسبوعين</numerusform>
+            <numerusform>أسابيع</numerusform>
+            <numerusform>أسبوعًا</numerusform>
+            <numerusform>أسبوع</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>years [unit]</source>
+        <translation>
+            <numerusform>سنوات</numerusform>
+            <numerusform>سنة</numerusform>
+            <numerusform>سنتين</numerusform>
+            <numerusform>سنوات</numerusform>
+            <numerusform>سنةً</numerusform>
+            <numerusform>سنة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… last %2$@ · %1$ld runs</source>
+        <translation>
+            <numerusform>… الأخير %2$@ · %1$ld تشغيل</numerusform>
+            <numerusform>… الأخير %2$@ · تشغيل واحد</numerusform>
+            <numerusform>… الأخير %2$@ · تشغيلان</numerusform>
+            <numerusform>… الأخير %2$@ · %1$ld تشغيلات</numerusform>
+            <numerusform>… الأخير %2$@ · %1$ld تشغيلًا</numerusform>
+            <numerusform>… الأخير %2$@ · %1$ld تشغيل</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld changes on</source>
+        <translation>
+            <numerusform>%2$ld من %1$ld تغييرات مفعّلة</numerusform>
+            <numerusform>%2$ld من تغيير واحد مفعّل</numerusform>
+            <numerusform>%2$ld من تغييرين مفعّلة</numerusform>
+            <numerusform>%2$ld من %1$ld تغييرات مفعّلة</numerusform>
+            <numerusform>%2$ld من %1$ld تغييرًا مفعّلة</numerusform>
+            <numerusform>%2$ld من %1$ld تغيير مفعّلة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Create %2$ld due from %1$ld items</source>
+        <translation>
+            <numerusform>إنشاء %2$ld مستحقة من %1$ld عناصر</numerusform>
+            <numerusform>إنشاء %2$ld مستحقة من عنصر واحد</numerusform>
+            <numerusform>إنشاء %2$ld مستحقة من عنصرين</numerusform>
+            <numerusform>إنشاء %2$ld مستحقة من %1$ld عناصر</numerusform>
+            <numerusform>إنشاء %2$ld مستحقة من %1$ld عنصرًا</numerusform>
+            <numerusform>إنشاء %2$ld مستحقة من %1$ld عنصر</numerusform>
         </translation>
     </message>
 </context>

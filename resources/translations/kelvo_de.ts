@@ -7047,9 +7047,12 @@
         <source>%ld bills entered</source>
         <translation>%ld Eingangsrechnungen erfasst</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills, entered (post to the books)</source>
-        <translation>%ld Eingangsrechnungen, erfasst (gebucht)</translation>
+        <translation>
+            <numerusform>%ld Eingangsrechnung, erfasst (gebucht)</numerusform>
+            <numerusform>%ld Eingangsrechnungen, erfasst (gebucht)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld d ago</source>
@@ -7152,9 +7155,12 @@
         <source>%ld invoices issued</source>
         <translation>%ld Rechnungen gestellt</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices, issued (post to the books)</source>
-        <translation>%ld Rechnungen, gestellt (gebucht)</translation>
+        <translation>
+            <numerusform>%ld Rechnung, gestellt (gebucht)</numerusform>
+            <numerusform>%ld Rechnungen, gestellt (gebucht)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld items</source>
@@ -7163,9 +7169,12 @@
             <numerusform>%ld Posten</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld items post now, as they are set to record them.</source>
-        <translation>%ld Posten buchen jetzt, da sie aufs Erfassen eingestellt sind.</translation>
+        <translation>
+            <numerusform>%ld Posten bucht jetzt, da er aufs Erfassen eingestellt ist.</numerusform>
+            <numerusform>%ld Posten buchen jetzt, da sie aufs Erfassen eingestellt sind.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld left</source>
@@ -14622,9 +14631,12 @@
         <source>%@, billed in %@</source>
         <translation>%@, berechnet im %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld mo</source>
-        <translation>%ld Mon.</translation>
+        <translation>
+            <numerusform>%ld Mon.</numerusform>
+            <numerusform>%ld Mon.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld months of books</source>
@@ -15105,13 +15117,19 @@
         <source>%ld healthy</source>
         <translation>%ld im grünen Bereich</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices are overdue: %@ of %@ owed to you.</source>
-        <translation>%ld Rechnungen sind überfällig: %@ von %@, die man Ihnen schuldet.</translation>
+        <translation>
+            <numerusform>Eine Rechnung ist überfällig: %2$@ von %3$@, die man Ihnen schuldet.</numerusform>
+            <numerusform>%ld Rechnungen sind überfällig: %@ von %@, die man Ihnen schuldet.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices, %@</source>
-        <translation>%ld Rechnungen, %@</translation>
+        <translation>
+            <numerusform>1 Rechnung, %2$@</numerusform>
+            <numerusform>%ld Rechnungen, %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld on pace</source>
@@ -15746,9 +15764,12 @@
             <numerusform>%ld leere Zeilen ausgeblendet · Zeigen</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld months dip, by up to %@</source>
-        <translation>%ld Monate im Minus, um bis zu %@</translation>
+        <translation>
+            <numerusform>%ld Monat im Minus, um bis zu %@</numerusform>
+            <numerusform>%ld Monate im Minus, um bis zu %@</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@</source>
@@ -15757,9 +15778,12 @@
             <numerusform>%ld weitere Aufwandskonten haben kein Limit: %@</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@ and %ld more</source>
-        <translation>%ld weitere Aufwandskonten haben kein Limit: %@ und %ld weitere</translation>
+        <translation>
+            <numerusform>%ld weiteres Aufwandskonto hat kein Limit: %@ und %ld weitere</numerusform>
+            <numerusform>%ld weitere Aufwandskonten haben kein Limit: %@ und %ld weitere</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld changes on</source>
@@ -16039,9 +16063,12 @@
         <source>Net cash flow</source>
         <translation>Netto-Cashflow</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Net cash flow · %ld mo</source>
-        <translation>Netto-Cashflow · %ld Mon.</translation>
+        <translation>
+            <numerusform>Netto-Cashflow · %ld Mon.</numerusform>
+            <numerusform>Netto-Cashflow · %ld Mon.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Net cash flow · average</source>
@@ -20108,6 +20135,62 @@
         <translation>
             <numerusform>%2$@ Anteil</numerusform>
             <numerusform>%2$@ Anteile</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ldM</source>
+        <translation>
+            <numerusform>%ld Mon.</numerusform>
+            <numerusform>%ld Mon.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>days [unit]</source>
+        <translation>
+            <numerusform>Tag</numerusform>
+            <numerusform>Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>months [unit]</source>
+        <translation>
+            <numerusform>Monat</numerusform>
+            <numerusform>Monate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>weeks [unit]</source>
+        <translation>
+            <numerusform>Woche</numerusform>
+            <numerusform>Wochen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>years [unit]</source>
+        <translation>
+            <numerusform>Jahr</numerusform>
+            <numerusform>Jahre</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… last %2$@ · %1$ld runs</source>
+        <translation>
+            <numerusform>… zuletzt %2$@ · %1$ld Lauf</numerusform>
+            <numerusform>… zuletzt %2$@ · %1$ld Läufe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld changes on</source>
+        <translation>
+            <numerusform>%2$ld von %1$ld Änderung an</numerusform>
+            <numerusform>%2$ld von %1$ld Änderungen an</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Create %2$ld due from %1$ld items</source>
+        <translation>
+            <numerusform>%2$ld fällige aus %1$ld Posten erstellen</numerusform>
+            <numerusform>%2$ld fällige aus %1$ld Posten erstellen</numerusform>
         </translation>
     </message>
 </context>

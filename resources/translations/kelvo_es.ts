@@ -7047,9 +7047,12 @@
         <source>%ld bills entered</source>
         <translation>%ld facturas de proveedor registradas</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills, entered (post to the books)</source>
-        <translation>%ld facturas de proveedor, registradas (se contabilizan)</translation>
+        <translation>
+            <numerusform>%ld factura de proveedor, registrada (se contabiliza)</numerusform>
+            <numerusform>%ld facturas de proveedor, registradas (se contabilizan)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld d ago</source>
@@ -7152,9 +7155,12 @@
         <source>%ld invoices issued</source>
         <translation>%ld facturas emitidas</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices, issued (post to the books)</source>
-        <translation>%ld facturas, emitidas (se contabilizan)</translation>
+        <translation>
+            <numerusform>%ld factura, emitida (se contabiliza)</numerusform>
+            <numerusform>%ld facturas, emitidas (se contabilizan)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld items</source>
@@ -7163,9 +7169,12 @@
             <numerusform>%ld elementos</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld items post now, as they are set to record them.</source>
-        <translation>%ld elementos se contabilizan ahora, porque están configurados para registrarse.</translation>
+        <translation>
+            <numerusform>%ld elemento se contabiliza ahora, porque está configurado para registrarse.</numerusform>
+            <numerusform>%ld elementos se contabilizan ahora, porque están configurados para registrarse.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld left</source>
@@ -14622,9 +14631,12 @@
         <source>%@, billed in %@</source>
         <translation>%@, facturado en %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld mo</source>
-        <translation>%ld meses</translation>
+        <translation>
+            <numerusform>%ld mes</numerusform>
+            <numerusform>%ld meses</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld months of books</source>
@@ -15105,13 +15117,19 @@
         <source>%ld healthy</source>
         <translation>%ld en buen estado</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices are overdue: %@ of %@ owed to you.</source>
-        <translation>%ld facturas están vencidas: %@ de %@ que te deben.</translation>
+        <translation>
+            <numerusform>Una factura está vencida: %2$@ de %3$@ que te deben.</numerusform>
+            <numerusform>%ld facturas están vencidas: %@ de %@ que te deben.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices, %@</source>
-        <translation>%ld facturas, %@</translation>
+        <translation>
+            <numerusform>1 factura, %2$@</numerusform>
+            <numerusform>%ld facturas, %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld on pace</source>
@@ -15746,9 +15764,12 @@
             <numerusform>%ld líneas vacías ocultas · Mostrar</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld months dip, by up to %@</source>
-        <translation>%ld meses bajan, hasta %@</translation>
+        <translation>
+            <numerusform>%ld mes baja, hasta %@</numerusform>
+            <numerusform>%ld meses bajan, hasta %@</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@</source>
@@ -15757,9 +15778,12 @@
             <numerusform>%ld cuentas de gastos más no tienen límite: %@</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@ and %ld more</source>
-        <translation>%ld cuentas de gastos más no tienen límite: %@ y %ld más</translation>
+        <translation>
+            <numerusform>%ld cuenta de gastos más no tiene límite: %@ y %ld más</numerusform>
+            <numerusform>%ld cuentas de gastos más no tienen límite: %@ y %ld más</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld changes on</source>
@@ -16039,9 +16063,12 @@
         <source>Net cash flow</source>
         <translation>Flujo de caja neto</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Net cash flow · %ld mo</source>
-        <translation>Flujo de caja neto · %ld meses</translation>
+        <translation>
+            <numerusform>Flujo de caja neto · %ld mes</numerusform>
+            <numerusform>Flujo de caja neto · %ld meses</numerusform>
+        </translation>
     </message>
     <message>
         <source>Net cash flow · average</source>
@@ -20108,6 +20135,62 @@
         <translation>
             <numerusform>%2$@ participación</numerusform>
             <numerusform>%2$@ participaciones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ldM</source>
+        <translation>
+            <numerusform>%ld m</numerusform>
+            <numerusform>%ld m</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>days [unit]</source>
+        <translation>
+            <numerusform>día</numerusform>
+            <numerusform>días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>months [unit]</source>
+        <translation>
+            <numerusform>mes</numerusform>
+            <numerusform>meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>weeks [unit]</source>
+        <translation>
+            <numerusform>semana</numerusform>
+            <numerusform>semanas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>years [unit]</source>
+        <translation>
+            <numerusform>año</numerusform>
+            <numerusform>años</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… last %2$@ · %1$ld runs</source>
+        <translation>
+            <numerusform>… última %2$@ · %1$ld ejecución</numerusform>
+            <numerusform>… última %2$@ · %1$ld ejecuciones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld changes on</source>
+        <translation>
+            <numerusform>%2$ld de %1$ld cambio activo</numerusform>
+            <numerusform>%2$ld de %1$ld cambios activos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Create %2$ld due from %1$ld items</source>
+        <translation>
+            <numerusform>Crear %2$ld vencidos de %1$ld elemento</numerusform>
+            <numerusform>Crear %2$ld vencidos de %1$ld elementos</numerusform>
         </translation>
     </message>
 </context>

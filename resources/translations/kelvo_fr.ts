@@ -7047,9 +7047,12 @@
         <source>%ld bills entered</source>
         <translation>%ld factures fournisseur saisies</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills, entered (post to the books)</source>
-        <translation>%ld factures fournisseur, saisies (comptabilisées)</translation>
+        <translation>
+            <numerusform>%ld facture fournisseur, saisie (comptabilisée)</numerusform>
+            <numerusform>%ld factures fournisseur, saisies (comptabilisées)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld d ago</source>
@@ -7152,9 +7155,12 @@
         <source>%ld invoices issued</source>
         <translation>%ld factures émises</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices, issued (post to the books)</source>
-        <translation>%ld factures, émises (comptabilisées)</translation>
+        <translation>
+            <numerusform>%ld facture, émise (comptabilisée)</numerusform>
+            <numerusform>%ld factures, émises (comptabilisées)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld items</source>
@@ -7163,9 +7169,12 @@
             <numerusform>%ld éléments</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld items post now, as they are set to record them.</source>
-        <translation>%ld éléments sont comptabilisés maintenant, car ils sont réglés pour s’enregistrer.</translation>
+        <translation>
+            <numerusform>%ld élément est comptabilisé maintenant, car il est réglé pour s’enregistrer.</numerusform>
+            <numerusform>%ld éléments sont comptabilisés maintenant, car ils sont réglés pour s’enregistrer.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld left</source>
@@ -14622,9 +14631,12 @@
         <source>%@, billed in %@</source>
         <translation>%@, facturé en %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld mo</source>
-        <translation>%ld mois</translation>
+        <translation>
+            <numerusform>%ld mois</numerusform>
+            <numerusform>%ld mois</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld months of books</source>
@@ -15105,13 +15117,19 @@
         <source>%ld healthy</source>
         <translation>%ld saines</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices are overdue: %@ of %@ owed to you.</source>
-        <translation>%ld factures sont en retard : %@ sur %@ qui vous sont dus.</translation>
+        <translation>
+            <numerusform>Une facture est en retard : %2$@ sur %3$@ qui vous sont dus.</numerusform>
+            <numerusform>%ld factures sont en retard : %@ sur %@ qui vous sont dus.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices, %@</source>
-        <translation>%ld factures, %@</translation>
+        <translation>
+            <numerusform>1 facture, %2$@</numerusform>
+            <numerusform>%ld factures, %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld on pace</source>
@@ -15746,9 +15764,12 @@
             <numerusform>%ld lignes vides masquées · Afficher</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld months dip, by up to %@</source>
-        <translation>%ld mois en baisse, jusqu’à %@</translation>
+        <translation>
+            <numerusform>%ld mois en baisse, jusqu’à %@</numerusform>
+            <numerusform>%ld mois en baisse, jusqu’à %@</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@</source>
@@ -15757,9 +15778,12 @@
             <numerusform>%ld autres comptes de charges n’ont pas de limite : %@</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@ and %ld more</source>
-        <translation>%ld autres comptes de charges n’ont pas de limite : %@ et %ld de plus</translation>
+        <translation>
+            <numerusform>%ld autre compte de charges n’a pas de limite : %@ et %ld de plus</numerusform>
+            <numerusform>%ld autres comptes de charges n’ont pas de limite : %@ et %ld de plus</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld changes on</source>
@@ -16039,9 +16063,12 @@
         <source>Net cash flow</source>
         <translation>Flux de trésorerie net</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Net cash flow · %ld mo</source>
-        <translation>Flux de trésorerie net · %ld mois</translation>
+        <translation>
+            <numerusform>Flux de trésorerie net · %ld mois</numerusform>
+            <numerusform>Flux de trésorerie net · %ld mois</numerusform>
+        </translation>
     </message>
     <message>
         <source>Net cash flow · average</source>
@@ -20108,6 +20135,62 @@
         <translation>
             <numerusform>%2$@ part</numerusform>
             <numerusform>%2$@ parts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ldM</source>
+        <translation>
+            <numerusform>%ld m</numerusform>
+            <numerusform>%ld m</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>days [unit]</source>
+        <translation>
+            <numerusform>jour</numerusform>
+            <numerusform>jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>months [unit]</source>
+        <translation>
+            <numerusform>mois</numerusform>
+            <numerusform>mois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>weeks [unit]</source>
+        <translation>
+            <numerusform>semaine</numerusform>
+            <numerusform>semaines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>years [unit]</source>
+        <translation>
+            <numerusform>an</numerusform>
+            <numerusform>ans</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… last %2$@ · %1$ld runs</source>
+        <translation>
+            <numerusform>… dernière %2$@ · %1$ld exécution</numerusform>
+            <numerusform>… dernière %2$@ · %1$ld exécutions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld changes on</source>
+        <translation>
+            <numerusform>%2$ld sur %1$ld changement activé</numerusform>
+            <numerusform>%2$ld sur %1$ld changements activés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Create %2$ld due from %1$ld items</source>
+        <translation>
+            <numerusform>Créer %2$ld dus pour %1$ld élément</numerusform>
+            <numerusform>Créer %2$ld dus pour %1$ld éléments</numerusform>
         </translation>
     </message>
 </context>

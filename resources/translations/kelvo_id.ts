@@ -6991,9 +6991,11 @@
         <source>%ld bills entered</source>
         <translation>%ld tagihan dicatat</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills, entered (post to the books)</source>
-        <translation>%ld tagihan, dicatat (masuk pembukuan)</translation>
+        <translation>
+            <numerusform>%ld tagihan, dicatat (masuk pembukuan)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld d ago</source>
@@ -7085,9 +7087,11 @@
         <source>%ld invoices issued</source>
         <translation>%ld faktur diterbitkan</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices, issued (post to the books)</source>
-        <translation>%ld faktur, diterbitkan (masuk pembukuan)</translation>
+        <translation>
+            <numerusform>%ld faktur, diterbitkan (masuk pembukuan)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld items</source>
@@ -7095,9 +7099,11 @@
             <numerusform>%ld item</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld items post now, as they are set to record them.</source>
-        <translation>%ld item dibukukan sekarang, karena diatur untuk langsung dicatat.</translation>
+        <translation>
+            <numerusform>%ld item dibukukan sekarang, karena diatur untuk langsung dicatat.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld left</source>
@@ -14505,9 +14511,11 @@
         <source>%@, billed in %@</source>
         <translation>%@, ditagih pada %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld mo</source>
-        <translation>%ld bln</translation>
+        <translation>
+            <numerusform>%ld bln</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld months of books</source>
@@ -14983,13 +14991,17 @@
         <source>%ld healthy</source>
         <translation>%ld sehat</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices are overdue: %@ of %@ owed to you.</source>
-        <translation>%ld faktur terlambat: %@ dari %@ piutang Anda.</translation>
+        <translation>
+            <numerusform>%ld faktur terlambat: %@ dari %@ piutang Anda.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices, %@</source>
-        <translation>%ld faktur, %@</translation>
+        <translation>
+            <numerusform>%ld faktur, %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld on pace</source>
@@ -15621,9 +15633,11 @@
             <numerusform>%ld baris kosong disembunyikan · Tampilkan</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld months dip, by up to %@</source>
-        <translation>%ld bulan turun, hingga %@</translation>
+        <translation>
+            <numerusform>%ld bulan turun, hingga %@</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@</source>
@@ -15631,9 +15645,11 @@
             <numerusform>%ld akun beban lain tanpa batas: %@</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@ and %ld more</source>
-        <translation>%ld akun beban lain tanpa batas: %@ dan %ld lainnya</translation>
+        <translation>
+            <numerusform>%ld akun beban lain tanpa batas: %@ dan %ld lainnya</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld changes on</source>
@@ -15911,9 +15927,11 @@
         <source>Net cash flow</source>
         <translation>Arus kas bersih</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Net cash flow · %ld mo</source>
-        <translation>Arus kas bersih · %ld bln</translation>
+        <translation>
+            <numerusform>Arus kas bersih · %ld bln</numerusform>
+        </translation>
     </message>
     <message>
         <source>Net cash flow · average</source>
@@ -19951,6 +19969,54 @@
         <source>%2$@ units</source>
         <translation>
             <numerusform>%2$@ unit</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ldM</source>
+        <translation>
+            <numerusform>%ld bln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>days [unit]</source>
+        <translation>
+            <numerusform>hari</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>months [unit]</source>
+        <translation>
+            <numerusform>bulan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>weeks [unit]</source>
+        <translation>
+            <numerusform>minggu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>years [unit]</source>
+        <translation>
+            <numerusform>tahun</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… last %2$@ · %1$ld runs</source>
+        <translation>
+            <numerusform>… terakhir %2$@ · %1$ld jalan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld changes on</source>
+        <translation>
+            <numerusform>%2$ld dari %1$ld perubahan aktif</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Create %2$ld due from %1$ld items</source>
+        <translation>
+            <numerusform>Buat %2$ld jatuh tempo dari %1$ld item</numerusform>
         </translation>
     </message>
 </context>

@@ -6991,9 +6991,11 @@
         <source>%ld bills entered</source>
         <translation>請求書（仕入）%ld 件を計上</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills, entered (post to the books)</source>
-        <translation>請求書（仕入）%ld 件、計上（帳簿に反映）</translation>
+        <translation>
+            <numerusform>請求書（仕入）%ld 件、計上（帳簿に反映）</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld d ago</source>
@@ -7085,9 +7087,11 @@
         <source>%ld invoices issued</source>
         <translation>請求書 %ld 件を発行</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices, issued (post to the books)</source>
-        <translation>請求書 %ld 件、発行（帳簿に反映）</translation>
+        <translation>
+            <numerusform>請求書 %ld 件、発行（帳簿に反映）</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld items</source>
@@ -7095,9 +7099,11 @@
             <numerusform>%ld 件</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld items post now, as they are set to record them.</source>
-        <translation>記帳する設定のため、%ld 件を今すぐ記帳します。</translation>
+        <translation>
+            <numerusform>記帳する設定のため、%ld 件を今すぐ記帳します。</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld left</source>
@@ -14505,9 +14511,11 @@
         <source>%@, billed in %@</source>
         <translation>%@、%@ に請求</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld mo</source>
-        <translation>%ld か月</translation>
+        <translation>
+            <numerusform>%ld か月</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld months of books</source>
@@ -14983,13 +14991,17 @@
         <source>%ld healthy</source>
         <translation>%ld 件良好</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices are overdue: %@ of %@ owed to you.</source>
-        <translation>%ld 件の請求書が期限切れです：未回収 %@ のうち %@。</translation>
+        <translation>
+            <numerusform>%1$ld 件の請求書が期限切れです：未回収 %3$@ のうち %2$@。</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices, %@</source>
-        <translation>請求書 %ld 件、%@</translation>
+        <translation>
+            <numerusform>請求書 %ld 件、%@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld on pace</source>
@@ -15621,9 +15633,11 @@
             <numerusform>空の行 %ld 件を非表示 · 表示</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld months dip, by up to %@</source>
-        <translation>%ld か月が減少、最大 %@</translation>
+        <translation>
+            <numerusform>%ld か月が減少、最大 %@</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@</source>
@@ -15631,9 +15645,11 @@
             <numerusform>上限のない費用勘定があと %ld 件: %@</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@ and %ld more</source>
-        <translation>上限のない費用勘定があと %ld 件: %@ ほか %ld 件</translation>
+        <translation>
+            <numerusform>上限のない費用勘定があと %ld 件: %@ ほか %ld 件</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld changes on</source>
@@ -15911,9 +15927,11 @@
         <source>Net cash flow</source>
         <translation>純キャッシュフロー</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Net cash flow · %ld mo</source>
-        <translation>純キャッシュフロー · %ld か月</translation>
+        <translation>
+            <numerusform>純キャッシュフロー · %ld か月</numerusform>
+        </translation>
     </message>
     <message>
         <source>Net cash flow · average</source>
@@ -19951,6 +19969,54 @@
         <source>%2$@ units</source>
         <translation>
             <numerusform>%2$@ 口</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ldM</source>
+        <translation>
+            <numerusform>%ldか月</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>days [unit]</source>
+        <translation>
+            <numerusform>日</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>months [unit]</source>
+        <translation>
+            <numerusform>か月</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>weeks [unit]</source>
+        <translation>
+            <numerusform>週</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>years [unit]</source>
+        <translation>
+            <numerusform>年</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… last %2$@ · %1$ld runs</source>
+        <translation>
+            <numerusform>… 最後 %2$@ · %1$ld 回</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld changes on</source>
+        <translation>
+            <numerusform>%2$ld / %1$ld 件の変更がオン</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Create %2$ld due from %1$ld items</source>
+        <translation>
+            <numerusform>%1$ld 件の項目から期日分 %2$ld 件を作成</numerusform>
         </translation>
     </message>
 </context>

@@ -7047,9 +7047,12 @@
         <source>%ld bills entered</source>
         <translation>%ld contas a pagar lançadas</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills, entered (post to the books)</source>
-        <translation>%ld contas a pagar, lançadas (contabilizadas)</translation>
+        <translation>
+            <numerusform>%ld conta a pagar, lançada (contabilizada)</numerusform>
+            <numerusform>%ld contas a pagar, lançadas (contabilizadas)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld d ago</source>
@@ -7152,9 +7155,12 @@
         <source>%ld invoices issued</source>
         <translation>%ld faturas emitidas</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices, issued (post to the books)</source>
-        <translation>%ld faturas, emitidas (contabilizadas)</translation>
+        <translation>
+            <numerusform>%ld fatura, emitida (contabilizada)</numerusform>
+            <numerusform>%ld faturas, emitidas (contabilizadas)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld items</source>
@@ -7163,9 +7169,12 @@
             <numerusform>%ld itens</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld items post now, as they are set to record them.</source>
-        <translation>%ld itens são contabilizados agora, pois estão configurados para registrar.</translation>
+        <translation>
+            <numerusform>%ld item é contabilizado agora, pois está configurado para registrar.</numerusform>
+            <numerusform>%ld itens são contabilizados agora, pois estão configurados para registrar.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld left</source>
@@ -14622,9 +14631,12 @@
         <source>%@, billed in %@</source>
         <translation>%@, faturado em %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld mo</source>
-        <translation>%ld meses</translation>
+        <translation>
+            <numerusform>%ld mês</numerusform>
+            <numerusform>%ld meses</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld months of books</source>
@@ -15105,13 +15117,19 @@
         <source>%ld healthy</source>
         <translation>%ld saudáveis</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices are overdue: %@ of %@ owed to you.</source>
-        <translation>%ld faturas estão vencidas: %@ de %@ que lhe devem.</translation>
+        <translation>
+            <numerusform>Uma fatura está vencida: %2$@ de %3$@ que lhe devem.</numerusform>
+            <numerusform>%ld faturas estão vencidas: %@ de %@ que lhe devem.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices, %@</source>
-        <translation>%ld faturas, %@</translation>
+        <translation>
+            <numerusform>1 fatura, %2$@</numerusform>
+            <numerusform>%ld faturas, %@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld on pace</source>
@@ -15746,9 +15764,12 @@
             <numerusform>%ld linhas vazias ocultas · Mostrar</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld months dip, by up to %@</source>
-        <translation>%ld meses caem, até %@</translation>
+        <translation>
+            <numerusform>%ld mês cai, até %@</numerusform>
+            <numerusform>%ld meses caem, até %@</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@</source>
@@ -15757,9 +15778,12 @@
             <numerusform>Mais %ld contas de despesa sem limite: %@</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@ and %ld more</source>
-        <translation>Mais %ld contas de despesa sem limite: %@ e mais %ld</translation>
+        <translation>
+            <numerusform>Mais %ld conta de despesa sem limite: %@ e mais %ld</numerusform>
+            <numerusform>Mais %ld contas de despesa sem limite: %@ e mais %ld</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld changes on</source>
@@ -16039,9 +16063,12 @@
         <source>Net cash flow</source>
         <translation>Fluxo de caixa líquido</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Net cash flow · %ld mo</source>
-        <translation>Fluxo de caixa líquido · %ld meses</translation>
+        <translation>
+            <numerusform>Fluxo de caixa líquido · %ld mês</numerusform>
+            <numerusform>Fluxo de caixa líquido · %ld meses</numerusform>
+        </translation>
     </message>
     <message>
         <source>Net cash flow · average</source>
@@ -20108,6 +20135,62 @@
         <translation>
             <numerusform>%2$@ cota</numerusform>
             <numerusform>%2$@ cotas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ldM</source>
+        <translation>
+            <numerusform>%ld m</numerusform>
+            <numerusform>%ld m</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>days [unit]</source>
+        <translation>
+            <numerusform>dia</numerusform>
+            <numerusform>dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>months [unit]</source>
+        <translation>
+            <numerusform>mês</numerusform>
+            <numerusform>meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>weeks [unit]</source>
+        <translation>
+            <numerusform>semana</numerusform>
+            <numerusform>semanas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>years [unit]</source>
+        <translation>
+            <numerusform>ano</numerusform>
+            <numerusform>anos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… last %2$@ · %1$ld runs</source>
+        <translation>
+            <numerusform>… última %2$@ · %1$ld execução</numerusform>
+            <numerusform>… última %2$@ · %1$ld execuções</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld changes on</source>
+        <translation>
+            <numerusform>%2$ld de %1$ld alteração ativa</numerusform>
+            <numerusform>%2$ld de %1$ld alterações ativas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Create %2$ld due from %1$ld items</source>
+        <translation>
+            <numerusform>Criar %2$ld vencidos de %1$ld item</numerusform>
+            <numerusform>Criar %2$ld vencidos de %1$ld itens</numerusform>
         </translation>
     </message>
 </context>

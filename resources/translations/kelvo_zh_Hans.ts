@@ -6991,9 +6991,11 @@
         <source>%ld bills entered</source>
         <translation>已登记 %ld 张账单</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills, entered (post to the books)</source>
-        <translation>%ld 张账单，已登记（记入账簿）</translation>
+        <translation>
+            <numerusform>%ld 张账单，已登记（记入账簿）</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld d ago</source>
@@ -7085,9 +7087,11 @@
         <source>%ld invoices issued</source>
         <translation>已开具 %ld 张发票</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices, issued (post to the books)</source>
-        <translation>%ld 张发票，已开具（记入账簿）</translation>
+        <translation>
+            <numerusform>%ld 张发票，已开具（记入账簿）</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld items</source>
@@ -7095,9 +7099,11 @@
             <numerusform>%ld 项</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld items post now, as they are set to record them.</source>
-        <translation>%ld 项现在记账，因为它们设置为直接记录。</translation>
+        <translation>
+            <numerusform>%ld 项现在记账，因为它们设置为直接记录。</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld left</source>
@@ -14505,9 +14511,11 @@
         <source>%@, billed in %@</source>
         <translation>%@，于 %@ 开票</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld mo</source>
-        <translation>%ld 个月</translation>
+        <translation>
+            <numerusform>%ld 个月</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld months of books</source>
@@ -14983,13 +14991,17 @@
         <source>%ld healthy</source>
         <translation>%ld 个健康</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices are overdue: %@ of %@ owed to you.</source>
-        <translation>%ld 张发票已逾期：应收 %@ 中的 %@。</translation>
+        <translation>
+            <numerusform>%1$ld 张发票已逾期：应收 %3$@ 中的 %2$@。</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices, %@</source>
-        <translation>%ld 张发票，%@</translation>
+        <translation>
+            <numerusform>%ld 张发票，%@</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld on pace</source>
@@ -15621,9 +15633,11 @@
             <numerusform>已隐藏 %ld 个空行 · 显示</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld months dip, by up to %@</source>
-        <translation>%ld 个月下降，最多 %@</translation>
+        <translation>
+            <numerusform>%ld 个月下降，最多 %@</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@</source>
@@ -15631,9 +15645,11 @@
             <numerusform>另有 %ld 个费用科目没有上限：%@</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@ and %ld more</source>
-        <translation>另有 %ld 个费用科目没有上限：%@ 等 %ld 个</translation>
+        <translation>
+            <numerusform>另有 %ld 个费用科目没有上限：%@ 等 %ld 个</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld of %ld changes on</source>
@@ -15911,9 +15927,11 @@
         <source>Net cash flow</source>
         <translation>净现金流</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Net cash flow · %ld mo</source>
-        <translation>净现金流 · %ld 个月</translation>
+        <translation>
+            <numerusform>净现金流 · %ld 个月</numerusform>
+        </translation>
     </message>
     <message>
         <source>Net cash flow · average</source>
@@ -19951,6 +19969,54 @@
         <source>%2$@ units</source>
         <translation>
             <numerusform>%2$@ 份</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%ldM</source>
+        <translation>
+            <numerusform>%ld个月</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>days [unit]</source>
+        <translation>
+            <numerusform>天</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>months [unit]</source>
+        <translation>
+            <numerusform>个月</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>weeks [unit]</source>
+        <translation>
+            <numerusform>周</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>years [unit]</source>
+        <translation>
+            <numerusform>年</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… last %2$@ · %1$ld runs</source>
+        <translation>
+            <numerusform>… 最后 %2$@ · 共 %1$ld 次</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld changes on</source>
+        <translation>
+            <numerusform>%2$ld/%1$ld 项变更已开启</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Create %2$ld due from %1$ld items</source>
+        <translation>
+            <numerusform>从 %1$ld 个项目生成 %2$ld 个到期项</numerusform>
         </translation>
     </message>
 </context>

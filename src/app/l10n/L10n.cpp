@@ -282,7 +282,12 @@ std::string L10n::countText(std::string_view key, std::string_view one, std::int
         language = s.language;
         if (s.current != nullptr) translation = s.current->translate(key, n);
     }
-    return filledTranslation(count == 1 ? one : key, translation, key, language, arguments);
+    // A key may name its place as a context key does ("weeks [unit]", apart from the plain
+    // "weeks"); English shows it without that name.
+    std::string_view english = key;
+    if (const std::size_t open = english.rfind(" ["); open != std::string_view::npos && english.ends_with(']'))
+        english = english.substr(0, open);
+    return filledTranslation(count == 1 ? one : english, translation, key, language, arguments);
 }
 
 std::string L10n::number(std::int64_t value) {

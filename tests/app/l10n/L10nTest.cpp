@@ -357,6 +357,15 @@ TEST_F(L10nTest, CountTextsOfHugeCountsAndMissingKeys) {
     L10n::use(AppLanguage::en);
     Format::setLanguage("en");
     EXPECT_EQ(trn("%ld days", "1 day", -1), QStringLiteral("-1 days"));
+    // A count key that names its place ("weeks [unit]", apart from the plain "weeks") shows in
+    // English without the name; its table forms as any other.
+    EXPECT_EQ(trn("weeks [unit]", "week", 2), QStringLiteral("weeks"));
+    EXPECT_EQ(trn("weeks [unit]", "week", 1), QStringLiteral("week"));
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    EXPECT_EQ(trn("weeks [unit]", "week", 2).toStdString(), BidiText::withBaseDirection("أسبوعين", true));
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
 }
 
 TEST_F(L10nTest, UseSwitchesQtTextsAndLayoutDirection) {

@@ -184,8 +184,12 @@ void AnalyticsView::refreshHeader(bool blank) {
     std::optional<std::size_t> selected;
     for (std::size_t i = 0; i < std::size(AnalyticsRange::choices); ++i)
         if (AnalyticsRange::choices[i] == effective) selected = i;
-    range_->setProps({{QStringLiteral("6M"), QStringLiteral("12M"), QStringLiteral("24M")}, selected, false});
-    range_->setFixedWidth(width < 1000 ? 112 : 128);
+    range_->setProps({{kelvo::trn("%ldM", "%ldM", 6), kelvo::trn("%ldM", "%ldM", 12), kelvo::trn("%ldM", "%ldM", 24)},
+                      selected,
+                      false});
+    // The spans as the language writes them ("١٢ شهرًا") may need more than the usual width:
+    // their texts and some air around each.
+    range_->setFixedWidth(std::max(width < 1000 ? 112 : 128, range_->sizeHint().width() + 3 * 10));
     dim(range_, blank);
     export_->setProps({textKey("Export"), QStringLiteral("square.and.arrow.down"), ColorRole::accent, ColorRole::onAccent,
                        width < 1000, true});

@@ -16,6 +16,7 @@
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/Scroll.h"
+#include "app/views/kit/layout/ScrollFade.h"
 
 namespace kelvo {
 
@@ -65,6 +66,8 @@ AttentionList::AttentionList(AppStore& store, ViewContext& context, std::vector<
     scroll_->setObjectName(QStringLiteral("needsYouScroll"));
     needsYou_ = new NeedsYouList(close_);
     scroll_->setWidget(needsYou_);
+    // The list stops at its greatest height: a fade at the cut edge shows that more follow.
+    new ScrollFade(scroll_, ColorRole::bgElevated);
     needsYouLayout->addWidget(scroll_);
     allClear_ = emptyTabNote(trKit("All clear. Nothing needs you right now."), "allClear", 96, needsYouPage_);
     needsYouLayout->addWidget(allClear_);

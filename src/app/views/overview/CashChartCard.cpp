@@ -20,7 +20,8 @@ constexpr double headerHeight = 24;
 constexpr double monthBlock = 16 + 4 + 22;
 constexpr double xLabels = 20;
 
-// One option of the range picker: "6M" or "12M", filled while selected.
+// One option of the range picker: "6M" or "12M" (the months as the language shortens them),
+// filled while selected.
 class SpanButton : public KitButton {
 public:
     SpanButton(QString title, QWidget* parent) : KitButton(parent), title_(std::move(title)) {
@@ -56,12 +57,12 @@ private:
 CashChartCard::CashChartCard(QWidget* parent) : QWidget(parent), currency_(CurrencyCode::usd()) {
     setObjectName(QStringLiteral("overviewCashChart"));
     setMouseTracking(true);
-    six_ = new SpanButton(QStringLiteral("6M"), this);
+    six_ = new SpanButton(kelvo::trn("%ldM", "%ldM", 6), this);
     six_->setObjectName(QStringLiteral("overviewChart6"));
     six_->onClick = [this] {
         if (onSpan) onSpan(6);
     };
-    twelve_ = new SpanButton(QStringLiteral("12M"), this);
+    twelve_ = new SpanButton(kelvo::trn("%ldM", "%ldM", 12), this);
     twelve_->setObjectName(QStringLiteral("overviewChart12"));
     twelve_->onClick = [this] {
         if (onSpan) onSpan(12);

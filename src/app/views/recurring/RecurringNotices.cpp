@@ -67,14 +67,15 @@ void RecurringResultNotice::setNotice(const RecurringRunNotice& notice) {
     links->setSpacing(10);
     if (!notice.draftEntries.empty()) {
         KitButton* drafts = RecurringParts::link(kelvo::tr("Drafts in Transactions"), "recurringResultDrafts", links_,
-                                                 QStringLiteral("arrow.right"));
+                                                 QStringLiteral("arrow.forward"));
         drafts->onClick = [this] { if (openDrafts) openDrafts(); };
         links->addWidget(drafts);
     }
     for (std::size_t i = 0; i < notice.documents.size() && i < 2; ++i) {
         const RecurringRunNotice::Document& document = notice.documents[i];
         const QString title = document.number.empty() ? kelvo::tr("Draft") : QString::fromStdString(document.number);
-        KitButton* open = RecurringParts::link(title, "recurringResultDocument", links_, QStringLiteral("arrow.right"));
+        KitButton* open =
+            RecurringParts::link(title, "recurringResultDocument", links_, QStringLiteral("arrow.forward"));
         const Uuid id = document.id;
         const DocumentKind kind = document.kind;
         open->onClick = [this, id, kind] { if (openDocument) openDocument(id, kind); };

@@ -263,7 +263,7 @@ void RecurringPanel::rebuild() {
         section->setSpacing(8);
         KitButton* all = nullptr;
         if (view.madeLink) {
-            all = link(*view.madeLink, "recurringPanelAllMade", body, QStringLiteral("arrow.right"));
+            all = link(*view.madeLink, "recurringPanelAllMade", body, QStringLiteral("arrow.forward"));
             all->onClick = [actions] { actions().showMade(); };
         }
         section->addLayout(sectionTitle(QString::fromUtf8(textKey("Made")), view.madeDetail, all));

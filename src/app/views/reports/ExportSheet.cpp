@@ -1,9 +1,10 @@
 #include "app/views/reports/ExportSheet.h"
 
-#include <QFileDialog>
 #include <QEvent>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -20,9 +21,10 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/layout/NoticeCard.h"
+#include "app/views/kit/layout/ScrollFade.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/reports/ReportPaper.h"
 #include "app/views/reports/model/ReportCsv.h"
-#include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/platform/FileIO.h"
 #include "core/tax/TaxLinesExport.h"
@@ -259,6 +261,10 @@ ExportSheet::ExportSheet(AppStore& store, ExportTarget target, ExportParts parts
     layout->setContentsMargins(0, 0, 0, 0);
     scaffold_ = new SheetScaffold(content, footer, this);
     layout->addWidget(scaffold_);
+    // The month-end pack's list is taller than a small window: a fade at the cut edge shows
+    // that the form scrolls, scroll bar or not.
+    if (auto* middle = scaffold_->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly))
+        new ScrollFade(middle, ColorRole::bgElevated);
     connect(&store_, &AppStore::workspaceChanged, this, &ExportSheet::refresh);
     connect(&store_, &AppStore::todayChanged, this, &ExportSheet::refresh);
     refresh();
@@ -338,12 +344,17 @@ void ExportSheet::rebuildAnalytics() {
     periodLayout->addWidget(month);
     auto* span = new ASegmented(periodRow);
     span->setObjectName(QStringLiteral("exportMonths"));
-    span->setFixedWidth(128);
+
     static constexpr int spans[] = {6, 12, 24};
     std::size_t selected = 1;
     for (std::size_t i = 0; i < std::size(spans); ++i)
         if (spans[i] == choices_.months) selected = i;
-    span->setProps({{QStringLiteral("6M"), QStringLiteral("12M"), QStringLiteral("24M")}, selected, false});
+    span->setProps({{kelvo::trn("%ldM", "%ldM", 6), kelvo::trn("%ldM", "%ldM", 12), kelvo::trn("%ldM", "%ldM", 24)},
+                    selected,
+                    false});
+    // The spans as the language writes them ("١٢ شهرًا") may need more than the usual width:
+    // their texts and some air around each.
+    span->setFixedWidth(std::max(128, span->sizeHint().width() + 3 * 10));
     span->onPick = [this](std::size_t index) {
         ExportChoices next = choices_;
         next.months = spans[std::min<std::size_t>(index, 2)];

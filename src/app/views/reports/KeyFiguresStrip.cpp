@@ -134,7 +134,7 @@ void KeyFiguresStrip::paintEvent(QPaintEvent*) {
             const KeyFigure& tile = tiles_[static_cast<std::size_t>(line[static_cast<std::size_t>(i)])];
             const double tileWidth = widths[static_cast<std::size_t>(i)];
             if (i > 0 && rows_.arrows) {
-                const QPixmap arrow = Icons::pixmap(QStringLiteral("arrow.right"), 12, Icons::Weight::regular,
+                const QPixmap arrow = Icons::pixmap(QStringLiteral("arrow.forward"), 12, Icons::Weight::regular,
                                                     ColorRole::textTertiary, layoutDirection(), devicePixelRatioF());
                 const QRectF box = reportPlaced(bounds, x - 18, 12, top + (tallest - 12) / 2, 12, rtl);
                 painter.drawPixmap(box.topLeft(), arrow);

@@ -340,9 +340,23 @@ double paintTable(Canvas& canvas, const PrintedReport& printed, const PrintTable
     constexpr double headingSlack = 0.95;
     const double headMiddle = top + 10;
     canvas.fittedLine(printed.firstHeading, head, color(PrintInk::mute), x, headMiddle, labelWidth, Align::leading, 1);
-    for (int i = 0; i < columns && i < static_cast<int>(printed.columnTitles.size()); ++i)
-        canvas.fittedLine(printed.columnTitles[static_cast<std::size_t>(i)], columnHead, color(PrintInk::mute),
-                          cellX(i), headMiddle, cell, Align::trailing, headingSlack);
+    // A heading that does not fit its column even shrunk prints on two lines, as the layout
+    // allowed for when it gave the names their room.
+    const QFont twoLineHead = pf(PrintTableLayout::twoLineHeadingSize, W::medium);
+    for (int i = 0; i < columns && i < static_cast<int>(printed.columnTitles.size()); ++i) {
+        const QString& title = printed.columnTitles[static_cast<std::size_t>(i)];
+        const double natural = QFontMetricsF(columnHead, measureDevice()).horizontalAdvance(title);
+        const auto lines = PrintTableLayout::headingLines(title);
+        if (lines && natural * headingSlack > cell) {
+            canvas.fittedLine(lines->first, twoLineHead, color(PrintInk::mute), cellX(i), top + 5, cell,
+                              Align::trailing, headingSlack);
+            canvas.fittedLine(lines->second, twoLineHead, color(PrintInk::mute), cellX(i), top + 13.5, cell,
+                              Align::trailing, headingSlack);
+            continue;
+        }
+        canvas.fittedLine(title, columnHead, color(PrintInk::mute), cellX(i), headMiddle, cell, Align::trailing,
+                          headingSlack);
+    }
     if (layout.showsChange()) {
         canvas.fittedLine(tr("Change"), columnHead, color(PrintInk::mute), cellX(columns), headMiddle, cell,
                           Align::trailing, headingSlack);

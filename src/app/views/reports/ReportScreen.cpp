@@ -223,8 +223,8 @@ void ReportScreen::refresh() {
         empty_->setProps({QStringLiteral("calendar.badge.exclamationmark"),
                           QString::fromUtf8(textKey("Before your books start")),
                           ReportPage::beforeMessage(context, report, start),
-                          ActionEmptyState::Action{ReportPage::beforeAction(start), QStringLiteral("arrow.right"), false,
-                                                   [this, start] {
+                          ActionEmptyState::Action{ReportPage::beforeAction(start), QStringLiteral("arrow.forward"),
+                                                   false, [this, start] {
                                                        ReportOptionsStore::setOptions(
                                                            store_,
                                                            ReportPage::beforeOptions(

@@ -140,7 +140,7 @@ TaxFooterView::TaxFooterView(QWidget* parent) : QWidget(parent) {
 void TaxFooterView::setLine(const QString& symbol, const QString& text, const QString& link) {
     mark_->setSymbol(symbol, ColorRole::textTertiary);
     text_->setText(text);
-    link_->setTitle(link, QStringLiteral("arrow.right"), true);
+    link_->setTitle(link, QStringLiteral("arrow.forward"), true);
 }
 
 TaxEdgeBar::TaxEdgeBar(bool top, ColorRole role, QWidget* parent) : QWidget(parent), top_(top), role_(role) {

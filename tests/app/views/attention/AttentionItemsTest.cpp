@@ -241,6 +241,14 @@ TEST(AttentionItemsTest, TextsAmountsAndLooksFollowEachKind) {
     const AttentionItem& overdue = only(items, "overdue");
     EXPECT_EQ(overdue.title, QStringLiteral("2 invoices overdue"));
     EXPECT_EQ(overdue.sub, QStringLiteral("D3, D4"));
+    // Right to left the numbers keep their order, each in its own isolate, parted by the
+    // Arabic comma.
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    const QString arabicNumbers = only(b.items(), "overdue").sub;
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+    EXPECT_EQ(arabicNumbers, QString::fromUtf8("\u2066D3\u2069\u060C \u2066D4\u2069"));
     EXPECT_EQ(overdue.amount, QStringLiteral("$200.00")); // 90 EUR at 0.9 a dollar
     EXPECT_EQ(overdue.color, ColorRole::negative);
     EXPECT_FALSE(overdue.isOutflow);

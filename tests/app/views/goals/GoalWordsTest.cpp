@@ -115,10 +115,15 @@ TEST(GoalWordsTest, RightToLeftCaptionsSetTheirFiguresApart) {
         {"target words", GoalWords::targetWords(target, usd), isolated(Format::money(Decimal(1000), usd))},
     };
     const QString months = GoalWords::piece(QString::fromUtf8("\u0666 \u0623\u0634\u0647\u0631"));
+    // Points are a count beside a word: the interface's digits ("٩٫٠ نقطة"), the limit's
+    // percentage a value in Latin ones.
+    const QString points = GoalWords::barCaption(status(limit, "0.24", S::breached), usd);
     L10n::use(AppLanguage::en);
     Format::setLanguage("en");
     for (const Case& c : cases) EXPECT_TRUE(c.text.contains(c.piece)) << c.name << ": " << c.text.toStdString();
     EXPECT_TRUE(months.startsWith(QChar(0x2068))) << "a count in words keeps its own direction";
+    EXPECT_TRUE(points.contains(QString::fromUtf8("\u0669\u066B\u0660"))) << points.toStdString();
+    EXPECT_TRUE(points.contains(QStringLiteral("15.0%"))) << points.toStdString();
     EXPECT_EQ(GoalWords::piece(QStringLiteral("+$639")), QStringLiteral("+$639")) << "left to right: unchanged";
 }
 

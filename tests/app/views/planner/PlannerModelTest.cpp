@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/l10n/L10n.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/planner/model/BudgetModel.h"
 #include "app/views/planner/model/ForecastChartModel.h"
 #include "app/views/planner/model/ForecastFigures.h"
@@ -334,6 +336,28 @@ TEST(ScenarioModelTest, ChangesLineCountsSwitchedOnChanges) {
         std::vector<Adjustment> changes;
         for (const bool on : row.on) changes.push_back(change(on));
         EXPECT_EQ(ScenarioModel::changesLine(scenario("X", changes), row.charted), row.text);
+    }
+    // The count of all changes picks the form of its noun: in Arabic two are a dual, eleven an
+    // accusative singular; in German one change stands in the singular.
+    const struct {
+        AppLanguage language;
+        const char* code;
+        std::size_t total;
+        const char* text;
+    } languages[] = {
+        {AppLanguage::ar, "ar", 2, "٠ من تغييرين مفعّلة"},   {AppLanguage::ar, "ar", 11, "٠ من ١١ تغييرًا مفعّلة"},
+        {AppLanguage::ar, "ar", 3, "٠ من ٣ تغييرات مفعّلة"}, {AppLanguage::de, "de", 1, "0 von 1 Änderung an"},
+        {AppLanguage::en, "en", 1, "0 of 1 change on"},
+    };
+    for (const auto& row : languages) {
+        L10n::use(row.language);
+        Format::setLanguage(row.code);
+        const QString text =
+            ScenarioModel::changesLine(scenario("X", std::vector<Adjustment>(row.total, change(false))), false);
+        L10n::use(AppLanguage::en);
+        Format::setLanguage("en");
+        EXPECT_EQ(BidiText::unwrapped(text).remove(QChar(0x200F)), QString::fromUtf8(row.text))
+            << row.code << row.total;
     }
 }
 

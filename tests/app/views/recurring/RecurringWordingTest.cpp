@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "app/l10n/L10n.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/recurring/model/RecurringRunNotice.h"
 #include "app/views/recurring/model/RecurringWording.h"
+#include "app/views/recurring/model/SchedulePreview.h"
 #include "core/money/Format.h"
 #include "support/JournalRecords.h"
 
@@ -125,6 +127,34 @@ TEST(RecurringWordingTest, RightToLeftDatesAndListsTakeTheArabicCommaAndTheInter
         EXPECT_FALSE(text.contains(QLatin1Char(','))) << text.toStdString();
         for (const QChar c : text) EXPECT_FALSE(c >= QLatin1Char('0') && c <= QLatin1Char('9')) << text.toStdString();
     }
+}
+
+// The unit beside the typed count takes the form the count asks for: in Arabic the dual after
+// two ("كل ٢ أسبوعين"), the accusative singular from eleven; text that is no count takes the
+// form for one.
+TEST(RecurringWordingTest, TheUnitPickerFollowsTheTypedCountInEachLanguage) {
+    const struct {
+        AppLanguage language;
+        const char* code;
+        int unit;
+        const char* every;
+        const char* label;
+    } cases[] = {
+        {AppLanguage::en, "en", 1, "2", "weeks"},   {AppLanguage::en, "en", 1, "1", "week"},
+        {AppLanguage::en, "en", 2, "", "month"},    {AppLanguage::en, "en", 3, "x", "year"},
+        {AppLanguage::ar, "ar", 1, "2", "أسبوعين"}, {AppLanguage::ar, "ar", 1, "3", "أسابيع"},
+        {AppLanguage::ar, "ar", 0, "11", "يومًا"},   {AppLanguage::ar, "ar", 2, "1", "شهر"},
+        {AppLanguage::ar, "ar", 3, "2", "سنتين"},   {AppLanguage::de, "de", 1, "2", "Wochen"},
+        {AppLanguage::de, "de", 0, "1", "Tag"},
+    };
+    for (const auto& c : cases) {
+        L10n::use(c.language);
+        Format::setLanguage(c.code);
+        QString label = BidiText::unwrapped(SchedulePreview::unitLabel(c.unit, QString::fromUtf8(c.every)));
+        EXPECT_EQ(label.remove(QChar(0x200F)), QString::fromUtf8(c.label)) << c.code << " " << c.every;
+    }
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
 }
 
 JournalEntry entryWith(EntryStatus status) {

@@ -106,6 +106,40 @@ TEST_F(ReportCaptionsTest, AgingHeadingsInLongAndShortForm) {
     EXPECT_EQ(agingColumnsText(AgingOptions::standard()), QStringLiteral("Current, 1\u201330, 31\u201360, 61\u201390, Over 90"));
 }
 
+// The numbers inside headings (a bucket's days, a year, a quarter) take the interface's
+// digits, as the dates beside them do, and a list of headings the language's comma.
+TEST_F(ReportCaptionsTest, HeadingsWriteTheirNumbersInTheInterfacesDigits) {
+    using Case = AgingBucketTitle::Case;
+    const struct {
+        AppLanguage language;
+        const char* code;
+        const char* bucket;
+        const char* year;
+        const char* quarter;
+        const char* columns;
+    } cases[] = {
+        {AppLanguage::en, "en", "31\u201360", "2025", "Q1 2025", "Current, 1\u201330"},
+        {AppLanguage::de, "de", "31\u201360", "2025", "Q1 2025", "Nicht fällig, 1\u201330"},
+        {AppLanguage::ar, "ar", "٣١\u2013٦٠", "٢٠٢٥", "٢٠٢٥", "، ١\u2013٣٠"},
+    };
+    AgingOptions two = AgingOptions::standard();
+    for (const auto& c : cases) {
+        L10n::use(c.language);
+        Format::setLanguage(c.code);
+        const ReportContext january = context(1);
+        const QString bucket = agingTitle({Case::days, 31, 60}, true);
+        const QString year = columnTitle(january, period("2025-01-01", "2025-12-31", true));
+        const QString quarter = columnTitle(january, period("2025-01-01", "2025-03-31"));
+        const QString columns = agingColumnsText(two);
+        L10n::use(AppLanguage::en);
+        Format::setLanguage("en");
+        EXPECT_TRUE(bucket.contains(QString::fromUtf8(c.bucket))) << c.code << ": " << bucket.toStdString();
+        EXPECT_TRUE(year.contains(QString::fromUtf8(c.year))) << c.code << ": " << year.toStdString();
+        EXPECT_TRUE(quarter.contains(QString::fromUtf8(c.quarter))) << c.code << ": " << quarter.toStdString();
+        EXPECT_TRUE(columns.contains(QString::fromUtf8(c.columns))) << c.code << ": " << columns.toStdString();
+    }
+}
+
 TEST_F(ReportCaptionsTest, RowLabelsAndDaysLate) {
     Report aging;
     aging.kind = ReportKind::receivablesAging;

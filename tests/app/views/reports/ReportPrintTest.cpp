@@ -158,10 +158,23 @@ TEST_F(ReportPrintTest, ColumnWidthsAndRowHeightsFollowTheMeasuredTexts) {
     EXPECT_EQ(PrintTableLayout(nine, 842, measurer).figureSize(row("r", "R", ReportRowStyle::grand)), 8.5);
 }
 
+// A profit and loss of the twelve months of 2026 and their total, without rows.
+Report twelveMonths() {
+    Report report;
+    report.kind = ReportKind::profitAndLoss;
+    for (int m = 1; m <= 12; ++m) {
+        const LocalDate first(2026, m, 1);
+        report.columns.push_back(ReportColumn{ReportColumnKind::period, {}, first, first.endOfMonth()});
+    }
+    report.columns.push_back(ReportColumn{ReportColumnKind::total, {}, day("2026-01-01"), day("2026-12-31")});
+    return report;
+}
+
 TEST_F(ReportPrintTest, ALongNameTakesTheFiguresSlackUpToItsShareOfTheTable) {
     // Twelve months and their total on landscape A4: 746 points of table, every character 5
     // points wide. The figures ("1.00") need 22 points, the headings ("Jan 2026", 42 points)
-    // may shrink to 34; before any narrowing a column is 45.8 points and the label 72.
+    // may go onto two lines ("2026", 22); before any narrowing a column is 45.8 points and the
+    // label 72.
     const FixedPrintMeasurer measurer(5);
     constexpr double table = 842 - 96;
     const struct {
@@ -171,16 +184,10 @@ TEST_F(ReportPrintTest, ALongNameTakesTheFiguresSlackUpToItsShareOfTheTable) {
     } cases[] = {
         {8, 72, (table - 150) / 13},       // "x" * 8 at its indent fits: nothing changes
         {20, 124, (table - 124) / 13 - 6}, // 100 + 2 of slack + 22 of indent: the label fits
-        {100, table - 13 * 40, 34},        // the share stops at the headings' least width
+        {100, table * PrintTableLayout::labelShare, (table * 0.6) / 13 - 6}, // the headings print on two lines
     };
     for (const auto& c : cases) {
-        Report report;
-        report.kind = ReportKind::profitAndLoss;
-        for (int m = 1; m <= 12; ++m) {
-            const LocalDate first(2026, m, 1);
-            report.columns.push_back(ReportColumn{ReportColumnKind::period, {}, first, first.endOfMonth()});
-        }
-        report.columns.push_back(ReportColumn{ReportColumnKind::total, {}, day("2026-01-01"), day("2026-12-31")});
+        Report report = twelveMonths();
         ReportValues ones(13, dec("1"));
         report.rows = {row("income", "Income", ReportRowStyle::section),
                        row("a", std::string(c.characters, 'x'), ReportRowStyle::item, ones, 1),
@@ -194,6 +201,28 @@ TEST_F(ReportPrintTest, ALongNameTakesTheFiguresSlackUpToItsShareOfTheTable) {
         EXPECT_EQ(layout.figureScale(), 1) << c.characters;
         EXPECT_GE(layout.headingScale(), PrintTableLayout::headingMinScale) << c.characters;
     }
+}
+
+TEST_F(ReportPrintTest, FiguresPrintALittleSmallerBeforeALongNameWraps) {
+    // Landscape A4, every character 5 points wide: "12,345.67" needs 47 points, so the figure
+    // columns narrow to 40 (0.85 of it) and every figure of the table prints at 40 / 47 of its
+    // size; the headings ("Jan 2026") go onto two lines, "2026" needing 22.
+    const FixedPrintMeasurer measurer(5);
+    constexpr double table = 842 - 96;
+    Report report = twelveMonths();
+    const ReportValues values(13, dec("12345.67"));
+    report.rows = {row("income", "Income", ReportRowStyle::section),
+                   row("a", std::string(100, 'x'), ReportRowStyle::item, values, 1)};
+    const PrintedReport printed = PrintedReport::prepare(context(), report, std::nullopt, ReportScale::full);
+    const PrintTableLayout layout(printed, 842, measurer);
+    EXPECT_NEAR(layout.width(), 40, 0.01);
+    EXPECT_NEAR(layout.labelWidth(), table - 13 * 46, 0.01);
+    EXPECT_NEAR(layout.figureScale(), 40.0 / 47.0, 0.001);
+    const auto lines = PrintTableLayout::headingLines(QStringLiteral("Jan 2026"));
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->first, QStringLiteral("Jan"));
+    EXPECT_EQ(lines->second, QStringLiteral("2026"));
+    EXPECT_FALSE(PrintTableLayout::headingLines(QStringLiteral("Total")));
 }
 
 TEST_F(ReportPrintTest, CellsPrintDashesForColumnsBeforeTheBooksAndChangesThatCannotBeShown) {
@@ -449,7 +478,7 @@ TEST_F(ReportPrintTest, AnArabicPageWritesItsHeadingsDatesAndPageNumbersInArabic
     // writes them as the interface does. An unreadable date and the other cells stay as they are.
     const std::vector<LedgerPaper::Line> printed = LedgerPaper::printedLines(
         {{"Account", "Date", "Entry", "Description", "Contact", "Offset account", "Debit", "Credit", "Balance"},
-         {"1010 · Bank", "2026-12-04", "JE-0118", "Stripe payout", "", "4100 · Sales", "100.00", "0.00", "1100.00"},
+         {"1010 · Bank", "2026-12-04", "JE-0118", "Stripe payout", "", "4100 · Sales", "10900.00", "0.00", "-1100.00"},
          {"1010 · Bank", "", "", "Earlier years", "", "", "", "5.00", "5.00"},
          {"1010 · Bank", "soon", "", "", "", "", "", "", ""}});
     Format::setLanguage("en");
@@ -465,7 +494,11 @@ TEST_F(ReportPrintTest, AnArabicPageWritesItsHeadingsDatesAndPageNumbersInArabic
     ASSERT_EQ(printed.size(), 4u);
     EXPECT_EQ(printed[0], heading);
     EXPECT_EQ(printed[1][1], "٤ ديسمبر ٢٠٢٦");
-    EXPECT_EQ(printed[1][6], "100.00");
+    // Its amounts, plain in the export, print grouped as the report tables write them.
+    EXPECT_EQ(printed[1][6], "10,900.00");
+    EXPECT_EQ(printed[1][7], "0.00");
+    EXPECT_EQ(printed[1][8], "(1,100.00)");
+    EXPECT_EQ(printed[2][6], "");
     EXPECT_EQ(printed[2][1], "");
     EXPECT_EQ(printed[3][1], "soon");
 }

@@ -38,7 +38,7 @@ QString AnalyticsModel::rangeLabel() const {
 
 QString AnalyticsModel::rangeShort() const {
     if (beganInsideRange(*this)) return kelvo::tr("since %@", AnalyticsText::date(rangeFrom(), "LLL"));
-    return kelvo::tr("%ld mo", range);
+    return kelvo::trn("%ld mo", "1 mo", range);
 }
 
 bool AnalyticsModel::isFirstMonth() const { return !start || month <= start->startOfMonth(); }

@@ -27,7 +27,7 @@ double barHeight(const Decimal& net, double scale) {
 
 Card card(const AnalyticsModel& m) {
     Card result;
-    result.note = kelvo::tr("%ld mo", static_cast<std::int64_t>(m.cashMonths.size()));
+    result.note = kelvo::trn("%ld mo", "1 mo", static_cast<std::int64_t>(m.cashMonths.size()));
     result.linkFrom = std::max(m.cashMonths.front().start, m.rangeFrom());
     result.linkTo = std::min(m.cashMonths.back().end, m.today);
 

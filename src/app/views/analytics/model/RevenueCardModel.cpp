@@ -2,9 +2,11 @@
 
 #include <QStringList>
 
+#include "app/l10n/CountText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/analytics/model/AnalyticsText.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/analytics/Margins.h"
 #include "core/analytics/RecurringRevenue.h"
 #include "core/money/Format.h"
@@ -55,7 +57,8 @@ std::optional<CardChip> changeChip(const Decimal& share, const std::optional<Dec
     const Decimal points = ((share - *prior) * Decimal(100)).rounded(0, RoundingMode::plain);
     const bool fell = points.signum() < 0;
     const QString joined =
-        AnalyticsText::signedNumber(fell ? Format::minusSign : std::string_view("+"), AnalyticsText::number(points.magnitude(), 0));
+        AnalyticsText::signedNumber(fell ? Format::minusSign : std::string_view("+"),
+                                    QString::fromStdString(CountText::decimal(points.magnitude(), 0)));
     return CardChip{kelvo::tr("%@ pts vs prior %ld mo", joined, static_cast<std::int64_t>(range)),
                     fell ? CardChip::Tone::negative : CardChip::Tone::positive,
                     fell ? QStringLiteral("arrow.down.right") : QStringLiteral("arrow.up.right")};
@@ -176,8 +179,8 @@ Card card(const AnalyticsModel& m) {
         const Decimal operating = m.months.back().costs - costOfRevenue(*m.books, m.month);
         result.boxTitle = kelvo::tr("Recurring · MRR %@", AnalyticsText::date(m.asOf, "MMMd", false));
         // One run of figures: kept in its own order inside a right-to-left interface.
-        result.boxAmount = AnalyticsText::isolated(money(mrr, m.c) + QStringLiteral(" · ARR ") +
-                                                   AnalyticsText::compact(mrr * Decimal(12), m.c));
+        result.boxAmount = BidiText::joined(
+            {money(mrr, m.c), kelvo::tr("ARR %@", FigureText::piece(AnalyticsText::compact(mrr * Decimal(12), m.c)))});
         const QString itemsText = kelvo::trn("%ld recurring items", "1 recurring item", items);
         const QString cover = operating.signum() > 0
                                   ? kelvo::tr("cover %@ of %@’s operating cost.", AnalyticsText::percent(mrr / operating),

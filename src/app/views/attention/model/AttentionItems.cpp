@@ -7,6 +7,7 @@
 
 #include <QPointer>
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/services/BooksLanguage.h"
 #include "app/store/AppStore.h"
@@ -103,7 +104,7 @@ DocumentItems documentItems(AppStore& store, const Workspace& books, LocalDate t
         if (document.kind == DocumentKind::invoice) {
             const Decimal overdue = overdueAmount(document, today, codes);
             if (overdue <= Decimal() || isPaid(document, codes)) continue;
-            overdueNumbers << QString::fromStdString(document.number);
+            overdueNumbers << BidiText::leftToRight(QString::fromStdString(document.number));
             overdueTotal += overdueInReporting(overdue, document, books.reporting);
         } else if (document.dueDate <= billHorizon && !isPaid(document, codes)) {
             if (!contacts) {
@@ -130,7 +131,7 @@ DocumentItems documentItems(AppStore& store, const Workspace& books, LocalDate t
                                        QStringLiteral("exclamationmark.shield"),
                                        ColorRole::negative,
                                        trn("%ld invoices overdue", "1 invoice overdue", count),
-                                       overdueNumbers.join(QStringLiteral(", ")),
+                                       ListText::joined(overdueNumbers),
                                        textKey("Open"),
                                        AttentionGroup::money,
                                        moneyText(overdueTotal, books.reporting),

@@ -5,10 +5,11 @@
 #include <QStringList>
 
 #include "app/l10n/CountText.h"
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/goals/model/GoalWords.h"
-#include "app/views/kit/model/GoalTexts.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/GoalTexts.h"
 #include "core/analytics/RecurringRevenue.h"
 #include "core/money/Format.h"
 #include "core/planning/Budgets.h"
@@ -119,8 +120,9 @@ GoalMover moneyAccount(const AnalyticsBooks& books, const Account& account, Loca
     QString sub = kelvo::tr("Bank");
     if (account.currencies.size() >= 2) {
         QStringList codes;
-        for (const CurrencyCode& code : account.currencies) codes.push_back(QString::fromStdString(code.rawValue()));
-        sub += BidiText::separator() + codes.join(QStringLiteral(", "));
+        for (const CurrencyCode& code : account.currencies)
+            codes.push_back(BidiText::leftToRight(QString::fromStdString(code.rawValue())));
+        sub += BidiText::separator() + ListText::joined(codes);
     }
     return {QStringLiteral("building.columns"), QString::fromStdString(account.name), sub,
             money(books.ledger().balance(account, today), books.books().reporting),
@@ -198,12 +200,12 @@ GoalMovers movers(const AnalyticsBooks& analytics, const Goal& goal, LocalDate t
             QStringList names;
             for (std::size_t i = 0; i < items.size(); ++i) {
                 sum += items[i].monthly;
-                if (i < 3) names.push_back(QString::fromStdString(items[i].item->name));
+                if (i < 3) names.push_back(BidiText::firstStrong(QString::fromStdString(items[i].item->name)));
             }
             const QString title = kelvo::trn("%ld recurring items",
                                              "1 recurring item", static_cast<std::int64_t>(items.size()));
-            rows.push_back({QStringLiteral("repeat"), title, names.join(QStringLiteral(", ")), money(sum, currency),
-                            {D::recurring}});
+            rows.push_back(
+                {QStringLiteral("repeat"), title, ListText::joined(names), money(sum, currency), {D::recurring}});
         }
         const RecurringItem* next = nullptr;
         for (const RecurringItem& item : books.recurring) {
@@ -311,12 +313,13 @@ QString sentence(const AnalyticsBooks& analytics, const GoalDetail& detail, Loca
         const auto overdue = GoalWords::overdueInvoices(books, today);
         const Decimal total = GoalWords::total(overdue);
         const Decimal owed = GoalWords::owedToYou(books);
-        if (overdue.size() == 1) {
-            parts.push_back(kelvo::tr("One invoice is overdue: %@ of %@ owed to you.", money(total, currency), money(owed, currency)));
-        } else if (overdue.size() > 1) {
-            parts.push_back(kelvo::tr("%ld invoices are overdue: %@ of %@ owed to you.",
-                                      static_cast<std::int64_t>(overdue.size()), money(total, currency), money(owed, currency)));
+        if (!overdue.empty()) {
+            parts.push_back(kelvo::trn("%ld invoices are overdue: %@ of %@ owed to you.",
+                                       "One invoice is overdue: %2$@ of %3$@ owed to you.", overdue.size(),
+                                       money(total, currency), money(owed, currency)));
+            // With two or more, the one whose collection alone brings the share back under.
             for (const GoalWords::OverdueInvoice& invoice : overdue) {
+                if (overdue.size() < 2) break;
                 const Decimal rest = owed - invoice.amount;
                 if (!(rest > Decimal(0))) continue;
                 if ((total - invoice.amount) / rest > goal.target) continue;

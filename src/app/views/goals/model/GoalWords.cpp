@@ -40,7 +40,7 @@ QString signedMetric(const Decimal& value, const GoalMetric& metric, const Curre
     QString text;
     switch (metric.kind()) {
     case K::overdueShare:
-    case K::grossMargin: text = tr("%@ pts", localeNumber(magnitude * Decimal(100), 1)); break;
+    case K::grossMargin: text = tr("%@ pts", CountText::decimal(magnitude * Decimal(100), 1)); break;
     case K::cashCoverMonths: text = tr("%@ months", CountText::decimal(magnitude.rounded(1, RoundingMode::bankers), 1)); break;
     case K::averageDaysToPay: text = tr("%@ days", CountText::decimal(magnitude.rounded(0, RoundingMode::bankers), 0)); break;
     default:

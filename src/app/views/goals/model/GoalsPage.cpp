@@ -6,9 +6,9 @@
 #include "app/l10n/CountText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/goals/model/GoalWords.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/GoalTexts.h"
-#include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
 #include "core/planning/GoalSuggestions.h"
@@ -92,9 +92,8 @@ GoalRowView row(const GoalsInputs& inputs, const GoalStatus& status, bool select
         if (goal.metric.kind() == GoalMetricKind::overdueShare) {
             const std::vector<GoalWords::OverdueInvoice> overdue = GoalWords::overdueInvoices(books, inputs.today);
             const QString sum = FigureText::money(GoalWords::total(overdue), currency);
-            if (overdue.size() == 1) pieces.push_back(kelvo::tr("1 invoice, %@", sum));
-            else if (overdue.size() > 1)
-                pieces.push_back(kelvo::tr("%ld invoices, %@", static_cast<std::int64_t>(overdue.size()), sum));
+            if (!overdue.empty())
+                pieces.push_back(kelvo::trn("%ld invoices, %@", "1 invoice, %2$@", overdue.size(), sum));
         } else if (const Uuid* accountID = goal.metric.spendingAccountID()) {
             if (const Account* account = inputs.analytics->account(*accountID))
                 pieces.push_back(QString::fromStdString(account->displayName()));

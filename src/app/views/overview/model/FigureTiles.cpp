@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "app/l10n/CountText.h"
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/overview/model/OverviewBooks.h"
 #include "app/views/overview/model/OverviewText.h"
-#include "app/views/kit/model/BidiText.h"
 #include "core/analytics/CompanyValue.h"
 #include "core/analytics/RecurringRevenue.h"
 #include "core/investments/HoldingPositions.h"
@@ -82,8 +83,8 @@ StatTile cashTile(const OverviewBooks& books, const std::vector<double>& cashSer
     QStringList names;
     for (const Account& account : books.books().accounts)
         if (account.isBank && account.type == AccountType::asset && !account.isArchived)
-            names.push_back(QString::fromStdString(account.name));
-    tile.context = names.join(QStringLiteral(", "));
+            names.push_back(BidiText::firstStrong(QString::fromStdString(account.name)));
+    tile.context = ListText::joined(names);
     tile.series = cashSeries;
     tile.hoverSymbol = chevron;
     tile.target = Screen::banking;

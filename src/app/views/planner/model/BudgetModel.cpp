@@ -150,12 +150,12 @@ QString withoutLimitSentence(const std::vector<const Account*>& accounts) {
     const auto n = static_cast<std::int64_t>(accounts.size());
     QStringList names;
     for (std::size_t i = 0; i < accounts.size() && (n < 4 || i < 3); ++i)
-        names << QString::fromStdString(accounts[i]->name);
+        names << BidiText::firstStrong(QString::fromStdString(accounts[i]->name));
     if (n < 4)
         return kelvo::trn("%ld more expense accounts have no limit: %@", "1 more expense account has no limit: %2$@", n,
                           ListText::joined(names));
-    return kelvo::tr("%ld more expense accounts have no limit: %@ and %ld more", n, ListText::joined(names),
-                     n - 3);
+    return kelvo::trn("%ld more expense accounts have no limit: %@ and %ld more",
+                      "1 more expense account has no limit: %2$@ and %3$ld more", n, ListText::joined(names), n - 3);
 }
 
 Row row(const BudgetStatus& status, const CurrencyCode& currency) {

@@ -73,7 +73,8 @@ std::array<Card, 4> cards(const PlannerBooks& books, const ForecastData& data) {
     net.symbol = QStringLiteral("arrow.left.arrow.right");
     net.value = PlannerText::whole(average, currency, true);
     net.chip = {kelvo::tr("per month"), CardChip::Tone::neutral, QString()};
-    net.context = worst ? kelvo::tr("%ld months dip, by up to %@", dips, PlannerText::whole(-*worst, currency))
+    net.context = worst ? kelvo::trn("%ld months dip, by up to %@", "1 month dips, by up to %2$@", dips,
+                                     PlannerText::whole(-*worst, currency))
                         : kelvo::tr("No month loses cash");
     const LocalDate today = books.today();
     net.click = Click{std::nullopt, std::pair{today.startOfMonth().addingMonths(-2), today}};

@@ -159,7 +159,7 @@ Table table(std::vector<Line> all, const std::vector<ForecastMonth>& forecast, b
                                                                      : PlannerText::date(month, "LLL", true));
     }
     result.totalsHeading =
-        kelvo::tr("%ld mo", static_cast<std::int64_t>(paged ? result.months.size() : count));
+        kelvo::trn("%ld mo", "1 mo", static_cast<std::int64_t>(paged ? result.months.size() : count));
 
     std::vector<std::vector<Decimal>> values;
     std::vector<Decimal> totals;

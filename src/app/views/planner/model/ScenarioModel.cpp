@@ -77,8 +77,8 @@ QString changesLine(const Scenario& scenario, bool onChart) {
     const auto on = static_cast<std::int64_t>(
         std::ranges::count_if(scenario.adjustments, [](const Adjustment& a) { return a.isOn; }));
     const auto total = static_cast<std::int64_t>(scenario.adjustments.size());
-    QString text = on != total ? kelvo::tr("%ld of %ld changes on", on, total)
-                   : kelvo::trn("%ld changes", "1 change", on);
+    QString text = on != total ? kelvo::trn("%2$ld of %1$ld changes on", "%2$ld of 1 change on", total, on)
+                               : kelvo::trn("%ld changes", "1 change", on);
     if (onChart) text += BidiText::separator() + kelvo::tr("on chart");
     return text;
 }
@@ -159,9 +159,10 @@ Tab tab(const PlannerBooks& books, const Scenario& shown, const std::vector<Uuid
                       CardChip::Tone::positive, QString()};
     result.tiles[2] = {kelvo::tr("Months losing cash"), QString::fromStdString(L10n::number(mine.monthsLosingCash)), losingChip,
                        kelvo::tr("forecast %ld", base.monthsLosingCash)};
-    result.tiles[3] = {kelvo::tr("Net cash flow · %ld mo", static_cast<std::int64_t>(result.base.size())),
-                       PlannerText::compact(mine.totalNet, currency, true), delta(mine.totalNet - base.totalNet, currency),
-                       kelvo::tr("forecast %@", PlannerText::compact(base.totalNet, currency, true))};
+    result.tiles[3] = {
+        kelvo::trn("Net cash flow · %ld mo", "Net cash flow · 1 mo", static_cast<std::int64_t>(result.base.size())),
+        PlannerText::compact(mine.totalNet, currency, true), delta(mine.totalNet - base.totalNet, currency),
+        kelvo::tr("forecast %@", PlannerText::compact(base.totalNet, currency, true))};
 
     for (const Adjustment& adjustment : shown.adjustments)
         result.changes.push_back(change(books, shown, adjustment, result.base));

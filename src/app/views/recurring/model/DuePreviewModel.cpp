@@ -50,10 +50,14 @@ QString runsMake(const RecurringBasis& basis, const RecurringFacts& facts, const
                                     facts.due.front());
     const QString shown = number ? QString::fromStdString(*number) : QString();
     if (kind == DocumentKind::bill) {
-        if (direct) return number ? tr("bill %@, entered (posts to the books)", shown) : tr("%ld bills, entered (post to the books)", n);
+        if (direct)
+            return number ? tr("bill %@, entered (posts to the books)", shown)
+                          : trn("%ld bills, entered (post to the books)", "1 bill, entered (posts to the books)", n);
         return number ? tr("bill %@, draft", shown) : trn("%ld draft bills", "1 draft bill", n);
     }
-    if (direct) return number ? tr("invoice %@, issued (posts to the books)", shown) : tr("%ld invoices, issued (post to the books)", n);
+    if (direct)
+        return number ? tr("invoice %@, issued (posts to the books)", shown)
+                      : trn("%ld invoices, issued (post to the books)", "1 invoice, issued (posts to the books)", n);
     return number ? tr("invoice %@, draft", shown) : trn("%ld draft invoices", "1 draft invoice", n);
 }
 
@@ -128,7 +132,7 @@ DuePreview preview(const RecurringBasis& basis, const std::unordered_set<Uuid>& 
             anyDraft = true;
         }
     }
-    sheet.title = tr("Create %ld due from %ld items", allRuns, static_cast<std::int64_t>(pairs.size()));
+    sheet.title = trn("Create %2$ld due from %1$ld items", "Create %2$ld due from 1 item", pairs.size(), allRuns);
     sheet.subtitle = tr("Everything due up to today, %@. Untick what you don’t want now: it stays due.",
                         date(basis.today(), "yMMMd"));
     const auto addSum = [&](const Sum& sum, const char* one, const char* many, ColorRole color) {
@@ -153,7 +157,9 @@ DuePreview preview(const RecurringBasis& basis, const std::unordered_set<Uuid>& 
     if (anyDraft) why << tr("Drafts don’t touch the books until you confirm them.");
     if (directItems == 1)
         why << tr("“%@” posts now, as its item is set to record it.", QString::fromStdString(soleDirect->name));
-    if (directItems > 1) why << tr("%ld items post now, as they are set to record them.", directItems);
+    if (directItems > 1)
+        why << trn("%ld items post now, as they are set to record them.",
+                   "1 item posts now, as it is set to record it.", directItems);
     if (!why.isEmpty()) sheet.why = why.join(QLatin1Char(' '));
     return sheet;
 }

@@ -40,21 +40,23 @@ SchedulePreview SchedulePreview::of(const RecurringItem& preview) {
         if (!preview.end && !preview.times)
             box.tail = tr("Then %@, no end", RecurringWording::ruleLine(preview).toLower());
         else
-            box.tail = tr("… last %@ · %ld runs", RecurringWording::weekdayDate(*last),
-                          static_cast<std::int64_t>(runs.size()));
+            box.tail = trn("… last %2$@ · %1$ld runs", "… last %2$@ · 1 run", runs.size(),
+                           RecurringWording::weekdayDate(*last));
     }
     return box;
 }
 
 QString SchedulePreview::unitLabel(int unit, const QString& every) {
+    // The label follows the count typed beside it, by the language's plural rule ("2 weeks";
+    // in Arabic the dual "أسبوعين"); text that is no count takes the form for one.
     bool ok = false;
-    const int n = every.toInt(&ok, 10);
-    const bool one = !ok || every.isEmpty() || n == 1;
+    const int typed = every.trimmed().toInt(&ok, 10);
+    const std::int64_t n = ok && typed > 0 ? typed : 1;
     switch (unit) {
-    case 0: return one ? tr("day") : tr("days");
-    case 1: return one ? tr("week") : tr("weeks");
-    case 2: return one ? tr("month") : tr("months");
-    default: return one ? tr("year") : tr("years");
+    case 0: return trn("days [unit]", "day", n);
+    case 1: return trn("weeks [unit]", "week", n);
+    case 2: return trn("months [unit]", "month", n);
+    default: return trn("years [unit]", "year", n);
     }
 }
 

@@ -100,7 +100,7 @@ QString AnalyticsPeriod::rangeLabel() const {
 QString AnalyticsPeriod::rangeShort() const {
     if (rangeFrom() > (months.empty() ? month : months.front().start.startOfMonth()))
         return tr("since %@", ReportCaptions::date(rangeFrom(), "LLL", true));
-    return tr("%ld mo", static_cast<std::int64_t>(range));
+    return trn("%ld mo", "1 mo", static_cast<std::int64_t>(range));
 }
 
 bool AnalyticsPeriod::isFirstMonth() const { return !start || month <= start->startOfMonth(); }

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "app/views/kit/model/BidiText.h"
@@ -216,7 +217,7 @@ std::vector<ExportIncludeItem> includeItems(const AppStore& store, const ExportT
             } else {
                 QStringList numbers;
                 for (const std::string& number : unknown) numbers << q(number);
-                ai.badge = std::pair{tr("Quotes %@", numbers.join(QStringLiteral(", "))), false};
+                ai.badge = std::pair{tr("Quotes %@", ListText::joined(numbers)), false};
             }
             items.push_back(std::move(ai));
         }

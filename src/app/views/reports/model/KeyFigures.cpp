@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
-#include "core/base/TextKey.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/PeriodText.h"
 #include "app/views/reports/model/ReportOptionsStore.h"
-#include "app/views/kit/model/BidiText.h"
+#include "core/base/TextKey.h"
 #include "core/chart/ControlChecks.h"
 #include "core/money/Format.h"
 #include "core/reports/AgingReport.h"
@@ -279,9 +280,10 @@ std::vector<KeyFigure> aging(const ReportContext& context, const Report& report,
         const Decimal difference = control->difference();
         if (difference.isZero()) {
             QStringList codes;
-            for (const Account& account : control->accounts) codes << QString::fromStdString(account.code);
+            for (const Account& account : control->accounts)
+                codes << BidiText::leftToRight(QString::fromStdString(account.code));
             controlLine = check(true, tr("Matches %@", codes.isEmpty() ? QString::fromStdString(control->accountNames())
-                                                                       : codes.join(QStringLiteral(", "))));
+                                                                       : ListText::joined(codes)));
         } else {
             controlLine = check(false, tr("Off by %@", money(context, difference)));
         }
@@ -403,7 +405,7 @@ QString noneText(const std::vector<QString>& empty) {
     if (empty.empty()) return {};
     QStringList titles;
     for (const QString& title : empty) titles << title;
-    return tr("%@: none", titles.join(QStringLiteral(", ")));
+    return tr("%@: none", ListText::joined(titles));
 }
 
 } // namespace kelvo::KeyFigures

@@ -11,6 +11,21 @@
 
 namespace kelvo::LedgerPaper {
 
+namespace {
+
+// An amount cell of the export ("10900.00", plain for spreadsheets) as the report tables write
+// amounts: grouped, its own decimals kept, a negative in parentheses. A cell that reads as no
+// number stays as it is.
+std::string groupedAmount(const std::string& cell) {
+    const std::optional<Decimal> amount = Decimal::parse(cell);
+    if (!amount) return cell;
+    const std::size_t point = cell.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(cell.size() - point - 1);
+    return Format::accounting(*amount, decimals);
+}
+
+} // namespace
+
 std::vector<Line> printedLines(const std::vector<Line>& lines) {
     // The export's header, column by column; a header of other or more columns keeps the rest.
     static const char* const headings[] = {textKey("Account"),     textKey("Date"),    textKey("Entry"),
@@ -25,6 +40,8 @@ std::vector<Line> printedLines(const std::vector<Line>& lines) {
                 if (line[i] == headings[i]) line[i] = tr(headings[i]).toStdString();
             continue;
         }
+        for (std::size_t i = 0; i < line.size(); ++i)
+            if (trailing(i) && !line[i].empty()) line[i] = groupedAmount(line[i]);
         if (line.size() <= dateColumn || line[dateColumn].empty()) continue;
         if (const std::optional<LocalDate> day = LocalDate::parse(line[dateColumn]))
             line[dateColumn] = ReportCaptions::date(*day, "yMMMd").toStdString();

@@ -17,9 +17,10 @@ namespace LedgerPaper {
 /// One line of cells.
 using Line = std::vector<std::string>;
 
-/// The export's `lines` as the page prints them: the header in the interface language, and the
-/// date column's ISO dates (kept for spreadsheets) written as the interface writes dates. Other
-/// cells and a date that does not read stay as they are.
+/// The export's `lines` as the page prints them: the header in the interface language, the
+/// date column's ISO dates (kept for spreadsheets) written as the interface writes dates, and
+/// the plain amounts of the debit, credit and balance columns grouped as the report tables
+/// write them ("10,900.00"). Other cells, and a date or amount that does not read, stay as they are.
 [[nodiscard]] std::vector<Line> printedLines(const std::vector<Line>& lines);
 /// Rows a page holds in `room` points of content: as many 15-point lines as fit under the
 /// 15-point header line, at least one.

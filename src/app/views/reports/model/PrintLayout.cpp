@@ -47,8 +47,20 @@ PrintTableLayout::PrintTableLayout(const PrintedReport& printed, double pageWidt
     const PrintFont longestFont{valueCount_ > 8 ? 7.5 : 9, PrintFont::Weight::medium, !arabic};
     const double figure = any ? std::ceil(measurer.width(longest, longestFont)) + 2 + 4 : 4;
     double heading = 0;
+    // The least a column may give its heading: the heading at its least scale, or its wider
+    // line where it may print on two.
+    double headingLeast = 0;
+    const PrintFont twoLineFont{twoLineHeadingSize, PrintFont::Weight::medium, false};
     const auto measureHeading = [&](const QString& title) {
-        if (!title.isEmpty()) heading = std::max(heading, std::ceil(measurer.width(title, headingFont)) + 2);
+        if (title.isEmpty()) return;
+        const double one = std::ceil(measurer.width(title, headingFont)) + 2;
+        heading = std::max(heading, one);
+        double least = std::ceil(one * headingMinScale);
+        if (const auto lines = headingLines(title))
+            least = std::min(least, std::ceil(std::max(measurer.width(lines->first, twoLineFont),
+                                                       measurer.width(lines->second, twoLineFont))) +
+                                        2);
+        headingLeast = std::max(headingLeast, least);
     };
     for (const QString& title : printed.columnTitles) measureHeading(title);
     if (report.showsChange) measureHeading(tr("Change"));
@@ -66,7 +78,7 @@ PrintTableLayout::PrintTableLayout(const PrintedReport& printed, double pageWidt
     fitHeadings();
 
     // A label cut or wrapped while the figures have room to spare: the figure columns give up
-    // their slack, down to what the widest figure in its own row's font needs, until the
+    // their slack, down to what the widest figure in its own row's font needs (a little smaller), until the
     // longest label fits or the label column holds its share of the table.
     if (valueCount_ == 0) return;
     const double table = pageWidth - 96;
@@ -78,7 +90,7 @@ PrintTableLayout::PrintTableLayout(const PrintedReport& printed, double pageWidt
     }
     const double wanted = std::min(labelNeeds, table * labelShare);
     if (labelWidth_ >= wanted) return;
-    double figureNeeds = std::ceil(heading * headingMinScale);
+    double figureNeeds = 0;
     for (const ReportRow& row : report.rows) {
         if (isHeading(row)) continue;
         const PrintFont font = figureFont(row);
@@ -88,12 +100,21 @@ PrintTableLayout::PrintTableLayout(const PrintedReport& printed, double pageWidt
             figureNeeds = std::max(figureNeeds, std::ceil(measurer.width(change(row).text, font)) + 2);
     }
     const double room = (table - wanted - percentRoom) / valueCount_ - spacing;
-    const double narrowed = std::max(room, figureNeeds);
+    // Names wrapped onto a second line cost a page more than slightly smaller figures do: the
+    // figures may shrink to `narrowedFigureScale`, all at one size, before a name wraps.
+    const double narrowed = std::max({room, headingLeast, std::ceil(figureNeeds * narrowedFigureScale)});
     if (narrowed >= width_) return;
     width_ = narrowed;
     labelWidth_ = table - (width_ + spacing) * valueCount_ - percentRoom;
-    figureScale_ = 1; // every figure fits its narrowed column at its full size
+    figureScale_ = std::min(1.0, width_ / figureNeeds);
     fitHeadings();
+}
+
+std::optional<std::pair<QString, QString>> PrintTableLayout::headingLines(const QString& title) {
+    const qsizetype space = title.trimmed().lastIndexOf(QLatin1Char(' '));
+    if (space <= 0) return std::nullopt;
+    const QString trimmed = title.trimmed();
+    return std::pair{trimmed.left(space).trimmed(), trimmed.mid(space + 1).trimmed()};
 }
 
 PrintFont PrintTableLayout::labelFont(const ReportRow& row) noexcept {

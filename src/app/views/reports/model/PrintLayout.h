@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -79,10 +80,13 @@ public:
     [[nodiscard]] double width() const noexcept { return width_; }
     /// The width of the label column: what the page leaves beside the figures, widened to what
     /// the longest label needs (up to two fifths of the table) by narrowing the figure columns
-    /// down to what their widest figure needs.
+    /// down to what their widest figure needs at `narrowedFigureScale` of its size, and to
+    /// what their headings need on two lines.
     [[nodiscard]] double labelWidth() const noexcept { return labelWidth_; }
     /// The share of the table the label column may take from the figure columns.
     static constexpr double labelShare = 0.4;
+    /// The least share the figures shrink to so that a long label keeps to one line.
+    static constexpr double narrowedFigureScale = 0.85;
     /// The size of the figures' font: 9 points (10 on a grand row), 1.5 smaller from nine value columns.
     [[nodiscard]] double figureSize(const ReportRow& row) const noexcept;
     /// The share (0.6 to 1) the figures of the whole table shrink to when the widest one is
@@ -92,6 +96,11 @@ public:
     /// wider than its column; narrower still, they are cut.
     [[nodiscard]] double headingScale() const noexcept { return headingScale_; }
     static constexpr double headingMinScale = 0.8;
+    /// A column heading that does not fit its column even at `headingMinScale` ("أغسطس ٢٠٢٦"
+    /// beside long names) prints on two lines, parted at its last space, at this size.
+    static constexpr double twoLineHeadingSize = 7;
+    /// The two lines of `title` parted at its last space; none for a title of one word.
+    [[nodiscard]] static std::optional<std::pair<QString, QString>> headingLines(const QString& title);
 
     /// The font a row's label prints in.
     [[nodiscard]] static PrintFont labelFont(const ReportRow& row) noexcept;

@@ -8,6 +8,7 @@
 #include "app/l10n/AccountGroupText.h"
 #include "app/l10n/AppLanguage.h"
 #include "app/l10n/L10n.h"
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "core/base/BidiText.h"
 #include "core/base/TextKey.h"
@@ -24,8 +25,9 @@ namespace {
 
 QString text(const std::string& value) { return QString::fromStdString(value); }
 
-// A number inside a caption: plain digits, no grouping.
-std::string plain(int value) { return std::to_string(value); }
+// A number inside a caption (a year, a quarter, a bucket's days): no grouping, in the
+// interface language's digits, as the dates beside it are written.
+std::string plain(int value) { return L10n::number(value); }
 
 bool isWholeMonths(const ReportColumn& column) {
     return column.from && column.from->day() == 1 && column.to == column.to.endOfMonth();
@@ -160,7 +162,7 @@ QString agingTitle(const AgingBucketTitle& title, bool shortForm) {
 QString agingColumnsText(const AgingOptions& options) {
     QStringList parts;
     for (const AgingBucketTitle& title : options.titles()) parts << agingTitle(title, true);
-    return parts.join(QStringLiteral(", "));
+    return ListText::joined(parts);
 }
 
 QString sentenceCase(const QString& value) {

@@ -2,11 +2,12 @@
 
 #include <QStringList>
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
-#include "core/base/TextKey.h"
-#include "app/views/reports/model/ReportSettings.h"
 #include "app/views/kit/model/FigureText.h"
+#include "app/views/reports/model/ReportSettings.h"
+#include "core/base/TextKey.h"
 #include "core/money/Format.h"
 #include "core/reports/ReportBooks.h"
 
@@ -54,8 +55,8 @@ QString line(const ReportContext& context, const Report& report, const ReportOpt
         QStringList codes;
         for (const Account& account : context.books.accounts)
             if (account.isBank && account.type == AccountType::asset && !account.isArchived)
-                codes << QString::fromStdString(account.code);
-        if (!codes.isEmpty()) parts << tr("bank and cash accounts %@", codes.join(QStringLiteral(", ")));
+                codes << BidiText::leftToRight(QString::fromStdString(account.code));
+        if (!codes.isEmpty()) parts << tr("bank and cash accounts %@", ListText::joined(codes));
         break;
     }
     case ReportKind::trialBalance: {

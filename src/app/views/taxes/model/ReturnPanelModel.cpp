@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/taxes/model/TaxTexts.h"
@@ -308,12 +309,9 @@ HowSection how(const TaxReturn& taxReturn, int taggedLines) {
                               ? QString::fromStdString(taxReturn.codes.front().code)
                               : trn("%ld codes", "1 code", static_cast<std::int64_t>(taxReturn.codes.size()));
     section.counts = TaxTexts::joined({codes, trn("%ld lines", "1 line", taggedLines)});
-    QString names;
-    for (const TaxCode& code : taxReturn.codes) {
-        if (!names.isEmpty()) names += QStringLiteral(", ");
-        names += QString::fromStdString(code.code);
-    }
-    section.lines.push_back({tr("From lines tagged %@ and everything posted to %@.", names,
+    QStringList names;
+    for (const TaxCode& code : taxReturn.codes) names << BidiText::leftToRight(QString::fromStdString(code.code));
+    section.lines.push_back({tr("From lines tagged %@ and everything posted to %@.", ListText::joined(names),
                                 taxReturn.account.displayName()),
                              QStringLiteral("list.bullet"), ColorRole::textTertiary});
     section.lines.push_back({tr("Rates are what you set in Tax codes."), QStringLiteral("percent"),

@@ -1,6 +1,8 @@
 #include "app/views/taxes/model/ReturnPaper.h"
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/taxes/model/TaxTexts.h"
 #include "core/money/Format.h"
 
@@ -36,12 +38,11 @@ Page page(const TaxReturn& taxReturn, const QString& business, LocalDate today) 
         page.lines.push_back({label, taxReturn.netOwed(), true});
     }
 
-    QString codes;
-    for (const TaxCode& code : taxReturn.codes) {
-        if (!codes.isEmpty()) codes += QStringLiteral(", ");
-        codes += QString::fromStdString(code.code) + QLatin1Char(' ') + QString::fromStdString(Format::exactRate(code.rate, 3));
-    }
-    page.account = tr("Tax account: %@. Codes: %@.", taxReturn.account.displayName(), codes);
+    QStringList codes;
+    for (const TaxCode& code : taxReturn.codes)
+        codes << BidiText::leftToRight(QString::fromStdString(code.code) + QLatin1Char(' ') +
+                                       QString::fromStdString(Format::exactRate(code.rate, 3)));
+    page.account = tr("Tax account: %@. Codes: %@.", taxReturn.account.displayName(), ListText::joined(codes));
     if (taxReturn.isPaid() && filing) {
         const std::vector<TaxPayment> payments = filing->payments();
         page.paid = tr("Paid %@.", TaxTexts::fullDate(payments.empty() ? filing->paidOn : payments.back().date));
