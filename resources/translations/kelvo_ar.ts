@@ -2145,9 +2145,16 @@
             <numerusform>%ld قيد تستخدمه، لذا يبقى النوع %@.</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>%ld قيود تستخدم هذا الحساب (الرصيد %@)، لذا لا يمكن حذفه. لإيقاف استخدامه، أرشفه من قائمة … في اللوحة: يبقى سجله في تقاريرك.</translation>
+        <translation>
+            <numerusform>%ld قيد يستخدم هذا الحساب (الرصيد %@)، لذا لا يمكن حذفه. لإيقاف استخدامه، أرشفه من قائمة … في اللوحة: يبقى سجله في تقاريرك.</numerusform>
+            <numerusform>قيد واحد يستخدم هذا الحساب (الرصيد %2$@)، لذا لا يمكن حذفه. لإيقاف استخدامه، أرشفه من قائمة … في اللوحة: يبقى سجله في تقاريرك.</numerusform>
+            <numerusform>قيدان يستخدمان هذا الحساب (الرصيد %2$@)، لذا لا يمكن حذفه. لإيقاف استخدامه، أرشفه من قائمة … في اللوحة: يبقى سجله في تقاريرك.</numerusform>
+            <numerusform>%ld قيود تستخدم هذا الحساب (الرصيد %@)، لذا لا يمكن حذفه. لإيقاف استخدامه، أرشفه من قائمة … في اللوحة: يبقى سجله في تقاريرك.</numerusform>
+            <numerusform>%ld قيدًا يستخدم هذا الحساب (الرصيد %@)، لذا لا يمكن حذفه. لإيقاف استخدامه، أرشفه من قائمة … في اللوحة: يبقى سجله في تقاريرك.</numerusform>
+            <numerusform>%ld قيد يستخدم هذا الحساب (الرصيد %@)، لذا لا يمكن حذفه. لإيقاف استخدامه، أرشفه من قائمة … في اللوحة: يبقى سجله في تقاريرك.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld groups</source>
@@ -2415,9 +2422,16 @@
             <numerusform>تبقى حساباتها الـ %ld وتخرج من المجموعة. لا يتغير شيء في الدفاتر.</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld entries and %@ still count in %@ and every report.</source>
-        <translation>لا تزال قيوده الـ %ld و%@ محسوبة في %@ وكل تقرير.</translation>
+        <translation>
+            <numerusform>لا يزال %ld قيد و%@ محسوبة في %@ وكل تقرير.</numerusform>
+            <numerusform>لا يزال قيده و%2$@ محسوبين في %3$@ وكل تقرير.</numerusform>
+            <numerusform>لا يزال قيداه و%2$@ محسوبة في %3$@ وكل تقرير.</numerusform>
+            <numerusform>لا تزال قيوده الـ %ld و%@ محسوبة في %@ وكل تقرير.</numerusform>
+            <numerusform>لا يزال %ld قيدًا له و%@ محسوبة في %@ وكل تقرير.</numerusform>
+            <numerusform>لا يزال %ld قيد له و%@ محسوبة في %@ وكل تقرير.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its account stays and moves out of the group. Nothing in the books changes.</source>
@@ -20635,6 +20649,10 @@
     <message>
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>يضيف Kelvo إليه %@ و%@.</translation>
+    </message>
+    <message>
+        <source>Split · %@ %@</source>
+        <translation>مقسَّم · %@ %@</translation>
     </message>
 </context>
 </TS>

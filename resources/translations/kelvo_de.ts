@@ -1737,9 +1737,12 @@
             <numerusform>%ld Buchungen verwenden es, daher bleibt die Art %@.</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>%ld Buchungen verwenden dieses Konto (Saldo %@), daher kann es nicht gelöscht werden. Um es nicht mehr zu verwenden, archivieren Sie es über das …-Menü des Bereichs: Sein Verlauf bleibt in Ihren Berichten.</translation>
+        <translation>
+            <numerusform>%ld Buchung verwendet dieses Konto (Saldo %@), daher kann es nicht gelöscht werden. Um es nicht mehr zu verwenden, archivieren Sie es über das …-Menü des Bereichs: Sein Verlauf bleibt in Ihren Berichten.</numerusform>
+            <numerusform>%ld Buchungen verwenden dieses Konto (Saldo %@), daher kann es nicht gelöscht werden. Um es nicht mehr zu verwenden, archivieren Sie es über das …-Menü des Bereichs: Sein Verlauf bleibt in Ihren Berichten.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld groups</source>
@@ -1999,9 +2002,12 @@
             <numerusform>Seine %ld Konten bleiben und verlassen die Gruppe. In den Büchern ändert sich nichts.</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld entries and %@ still count in %@ and every report.</source>
-        <translation>Seine %ld Buchungen und %@ zählen weiter in %@ und jedem Bericht.</translation>
+        <translation>
+            <numerusform>Seine Buchung und %2$@ zählen weiter in %3$@ und jedem Bericht.</numerusform>
+            <numerusform>Seine %ld Buchungen und %@ zählen weiter in %@ und jedem Bericht.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its account stays and moves out of the group. Nothing in the books changes.</source>
@@ -20047,6 +20053,10 @@
     <message>
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>Kelvo hängt %@ und %@ an.</translation>
+    </message>
+    <message>
+        <source>Split · %@ %@</source>
+        <translation>Aufgeteilt · %@ %@</translation>
     </message>
 </context>
 </TS>

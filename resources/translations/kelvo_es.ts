@@ -1737,9 +1737,12 @@
             <numerusform>%ld asientos la usan, así que el tipo sigue siendo %@.</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>%ld asientos usan esta cuenta (saldo %@), así que no se puede eliminar. Para dejar de usarla, archívala desde el menú … del panel: su historial se queda en tus informes.</translation>
+        <translation>
+            <numerusform>%ld asiento usa esta cuenta (saldo %@), así que no se puede eliminar. Para dejar de usarla, archívala desde el menú … del panel: su historial se queda en tus informes.</numerusform>
+            <numerusform>%ld asientos usan esta cuenta (saldo %@), así que no se puede eliminar. Para dejar de usarla, archívala desde el menú … del panel: su historial se queda en tus informes.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld groups</source>
@@ -1999,9 +2002,12 @@
             <numerusform>Sus %ld cuentas se quedan y salen del grupo. Nada cambia en los libros.</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld entries and %@ still count in %@ and every report.</source>
-        <translation>Sus %ld asientos y %@ siguen contando en %@ y en cada informe.</translation>
+        <translation>
+            <numerusform>Su asiento y %2$@ siguen contando en %3$@ y en cada informe.</numerusform>
+            <numerusform>Sus %ld asientos y %@ siguen contando en %@ y en cada informe.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its account stays and moves out of the group. Nothing in the books changes.</source>
@@ -20047,6 +20053,10 @@
     <message>
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>Kelvo le añade %@ y %@.</translation>
+    </message>
+    <message>
+        <source>Split · %@ %@</source>
+        <translation>Dividido · %@ %@</translation>
     </message>
 </context>
 </TS>

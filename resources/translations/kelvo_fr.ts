@@ -1737,9 +1737,12 @@
             <numerusform>%ld écritures l’utilisent, le type reste donc %@.</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>%ld écritures utilisent ce compte (solde %@), il ne peut donc pas être supprimé. Pour ne plus l’utiliser, archivez-le depuis le menu … du panneau : son historique reste dans vos rapports.</translation>
+        <translation>
+            <numerusform>%ld écriture utilise ce compte (solde %@), il ne peut donc pas être supprimé. Pour ne plus l’utiliser, archivez-le depuis le menu … du panneau : son historique reste dans vos rapports.</numerusform>
+            <numerusform>%ld écritures utilisent ce compte (solde %@), il ne peut donc pas être supprimé. Pour ne plus l’utiliser, archivez-le depuis le menu … du panneau : son historique reste dans vos rapports.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld groups</source>
@@ -1999,9 +2002,12 @@
             <numerusform>Ses %ld comptes restent et sortent du groupe. Rien ne change dans les livres.</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld entries and %@ still count in %@ and every report.</source>
-        <translation>Ses %ld écritures et %@ comptent toujours dans %@ et chaque rapport.</translation>
+        <translation>
+            <numerusform>Son écriture et %2$@ comptent toujours dans %3$@ et chaque rapport.</numerusform>
+            <numerusform>Ses %ld écritures et %@ comptent toujours dans %@ et chaque rapport.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its account stays and moves out of the group. Nothing in the books changes.</source>
@@ -20047,6 +20053,10 @@
     <message>
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>Kelvo y ajoute %@ et %@.</translation>
+    </message>
+    <message>
+        <source>Split · %@ %@</source>
+        <translation>Répartie · %@ %@</translation>
     </message>
 </context>
 </TS>

@@ -1727,9 +1727,11 @@
             <numerusform>%ld entri menggunakannya, jadi jenisnya tetap %@.</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>%ld entri menggunakan akun ini (saldo %@), jadi tidak dapat dihapus. Untuk berhenti memakainya, arsipkan dari menu … di panel: riwayatnya tetap ada di laporan Anda.</translation>
+        <translation>
+            <numerusform>%ld entri menggunakan akun ini (saldo %@), jadi tidak dapat dihapus. Untuk berhenti memakainya, arsipkan dari menu … di panel: riwayatnya tetap ada di laporan Anda.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld groups</source>
@@ -1987,9 +1989,11 @@
             <numerusform>%ld akunnya tetap ada dan keluar dari grup. Tidak ada yang berubah di pembukuan.</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld entries and %@ still count in %@ and every report.</source>
-        <translation>%ld entrinya dan %@ tetap dihitung di %@ dan setiap laporan.</translation>
+        <translation>
+            <numerusform>%ld entrinya dan %@ tetap dihitung di %@ dan setiap laporan.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its account stays and moves out of the group. Nothing in the books changes.</source>
@@ -19900,6 +19904,10 @@
     <message>
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>Kelvo menambahkan %@ dan %@.</translation>
+    </message>
+    <message>
+        <source>Split · %@ %@</source>
+        <translation>Dibagi · %@ %@</translation>
     </message>
 </context>
 </TS>

@@ -1727,9 +1727,11 @@
             <numerusform>%ld 件の仕訳が使用しているため、種類は %@ のままです。</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>%ld 件の仕訳がこの勘定を使用しているため（残高 %@）、削除できません。使用をやめるには、パネルの … メニューからアーカイブしてください。履歴はレポートに残ります。</translation>
+        <translation>
+            <numerusform>%ld 件の仕訳がこの勘定を使用しているため（残高 %@）、削除できません。使用をやめるには、パネルの … メニューからアーカイブしてください。履歴はレポートに残ります。</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld groups</source>
@@ -1987,9 +1989,11 @@
             <numerusform>%ld 件の勘定は残り、グループから外れます。帳簿は何も変わりません。</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld entries and %@ still count in %@ and every report.</source>
-        <translation>%ld 件の仕訳と %@ は、引き続き %@ とすべてのレポートに含まれます。</translation>
+        <translation>
+            <numerusform>%ld 件の仕訳と %@ は、引き続き %@ とすべてのレポートに含まれます。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its account stays and moves out of the group. Nothing in the books changes.</source>
@@ -19900,6 +19904,10 @@
     <message>
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>Kelvo が %@ と %@ を付け足します。</translation>
+    </message>
+    <message>
+        <source>Split · %@ %@</source>
+        <translation>分割 · %@ %@</translation>
     </message>
 </context>
 </TS>

@@ -1737,9 +1737,12 @@
             <numerusform>%ld lançamentos usam-na, por isso o tipo continua %@.</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>%ld lançamentos usam esta conta (saldo %@), por isso não pode ser excluída. Para deixar de a usar, arquive-a no menu … do painel: o histórico continua nos seus relatórios.</translation>
+        <translation>
+            <numerusform>%ld lançamento usa esta conta (saldo %@), por isso não pode ser excluída. Para deixar de a usar, arquive-a no menu … do painel: o histórico continua nos seus relatórios.</numerusform>
+            <numerusform>%ld lançamentos usam esta conta (saldo %@), por isso não pode ser excluída. Para deixar de a usar, arquive-a no menu … do painel: o histórico continua nos seus relatórios.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld groups</source>
@@ -1999,9 +2002,12 @@
             <numerusform>As suas %ld contas ficam e saem do grupo. Nada muda nos livros.</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld entries and %@ still count in %@ and every report.</source>
-        <translation>Os seus %ld lançamentos e %@ continuam a contar em %@ e em todos os relatórios.</translation>
+        <translation>
+            <numerusform>O seu lançamento e %2$@ continuam a contar em %3$@ e em todos os relatórios.</numerusform>
+            <numerusform>Os seus %ld lançamentos e %@ continuam a contar em %@ e em todos os relatórios.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its account stays and moves out of the group. Nothing in the books changes.</source>
@@ -20047,6 +20053,10 @@
     <message>
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>O Kelvo acrescenta %@ e %@.</translation>
+    </message>
+    <message>
+        <source>Split · %@ %@</source>
+        <translation>Dividido · %@ %@</translation>
     </message>
 </context>
 </TS>

@@ -1727,9 +1727,11 @@
             <numerusform>%ld 笔分录使用了它，因此类型保持为 %@。</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>%ld 笔分录使用了此账户（余额 %@），因此无法删除。若不再使用，请通过面板的 … 菜单将其归档：历史记录仍保留在报表中。</translation>
+        <translation>
+            <numerusform>%ld 笔分录使用了此账户（余额 %@），因此无法删除。若不再使用，请通过面板的 … 菜单将其归档：历史记录仍保留在报表中。</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld groups</source>
@@ -1987,9 +1989,11 @@
             <numerusform>其 %ld 个账户保留并移出分组。账簿不会有任何变化。</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld entries and %@ still count in %@ and every report.</source>
-        <translation>其 %ld 笔分录和 %@ 仍计入 %@ 及所有报表。</translation>
+        <translation>
+            <numerusform>其 %ld 笔分录和 %@ 仍计入 %@ 及所有报表。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its account stays and moves out of the group. Nothing in the books changes.</source>
@@ -19900,6 +19904,10 @@
     <message>
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>Kelvo 会在其后加上 %@ 和 %@。</translation>
+    </message>
+    <message>
+        <source>Split · %@ %@</source>
+        <translation>拆分 · %@ %@</translation>
     </message>
 </context>
 </TS>
