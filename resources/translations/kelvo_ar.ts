@@ -20654,5 +20654,13 @@
         <source>Split · %@ %@</source>
         <translation>مقسَّم · %@ %@</translation>
     </message>
+    <message>
+        <source>Books closed through %@. These lines can’t change. To correct one, reopen the period in %@, or post an adjustment in an open month.</source>
+        <translation>الدفاتر مُقفلة حتى %@. لا يمكن تغيير هذه الأسطر. لتصحيح أحدها، أعد فتح الفترة في %@، أو رحّل تسوية في شهر مفتوح.</translation>
+    </message>
+    <message>
+        <source>Fiscal year %@ · %@</source>
+        <translation>السنة المالية %@ · %@</translation>
+    </message>
 </context>
 </TS>

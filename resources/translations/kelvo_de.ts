@@ -20058,5 +20058,13 @@
         <source>Split · %@ %@</source>
         <translation>Aufgeteilt · %@ %@</translation>
     </message>
+    <message>
+        <source>Books closed through %@. These lines can’t change. To correct one, reopen the period in %@, or post an adjustment in an open month.</source>
+        <translation>Bücher abgeschlossen bis %@. Diese Zeilen lassen sich nicht ändern. Zum Korrigieren öffnen Sie den Zeitraum unter %@ wieder oder buchen eine Korrektur in einem offenen Monat.</translation>
+    </message>
+    <message>
+        <source>Fiscal year %@ · %@</source>
+        <translation>Geschäftsjahr %@ · %@</translation>
+    </message>
 </context>
 </TS>

@@ -20058,5 +20058,13 @@
         <source>Split · %@ %@</source>
         <translation>Dividido · %@ %@</translation>
     </message>
+    <message>
+        <source>Books closed through %@. These lines can’t change. To correct one, reopen the period in %@, or post an adjustment in an open month.</source>
+        <translation>Libros cerrados hasta el %@. Estas líneas no pueden cambiar. Para corregir una, reabre el periodo en %@ o registra un ajuste en un mes abierto.</translation>
+    </message>
+    <message>
+        <source>Fiscal year %@ · %@</source>
+        <translation>Ejercicio %@ · %@</translation>
+    </message>
 </context>
 </TS>

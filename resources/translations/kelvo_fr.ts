@@ -20058,5 +20058,13 @@
         <source>Split · %@ %@</source>
         <translation>Répartie · %@ %@</translation>
     </message>
+    <message>
+        <source>Books closed through %@. These lines can’t change. To correct one, reopen the period in %@, or post an adjustment in an open month.</source>
+        <translation>Livres clôturés jusqu’au %@. Ces lignes ne peuvent plus changer. Pour en corriger une, rouvrez la période dans %@, ou passez un ajustement dans un mois ouvert.</translation>
+    </message>
+    <message>
+        <source>Fiscal year %@ · %@</source>
+        <translation>Exercice %@ · %@</translation>
+    </message>
 </context>
 </TS>

@@ -19909,5 +19909,13 @@
         <source>Split · %@ %@</source>
         <translation>Dibagi · %@ %@</translation>
     </message>
+    <message>
+        <source>Books closed through %@. These lines can’t change. To correct one, reopen the period in %@, or post an adjustment in an open month.</source>
+        <translation>Pembukuan ditutup hingga %@. Baris ini tidak dapat diubah. Untuk mengoreksinya, buka kembali periode di %@, atau posting penyesuaian di bulan yang masih terbuka.</translation>
+    </message>
+    <message>
+        <source>Fiscal year %@ · %@</source>
+        <translation>Tahun buku %@ · %@</translation>
+    </message>
 </context>
 </TS>

@@ -19909,5 +19909,13 @@
         <source>Split · %@ %@</source>
         <translation>分割 · %@ %@</translation>
     </message>
+    <message>
+        <source>Books closed through %@. These lines can’t change. To correct one, reopen the period in %@, or post an adjustment in an open month.</source>
+        <translation>帳簿は%@まで締められています。これらの行は変更できません。修正するには、%@で期間を再開するか、締めていない月に調整仕訳を記帳してください。</translation>
+    </message>
+    <message>
+        <source>Fiscal year %@ · %@</source>
+        <translation>会計年度 %@ · %@</translation>
+    </message>
 </context>
 </TS>

@@ -20058,5 +20058,13 @@
         <source>Split · %@ %@</source>
         <translation>Dividido · %@ %@</translation>
     </message>
+    <message>
+        <source>Books closed through %@. These lines can’t change. To correct one, reopen the period in %@, or post an adjustment in an open month.</source>
+        <translation>Livros fechados até %@. Estas linhas não podem mudar. Para corrigir uma, reabra o período em %@, ou lance um ajuste num mês aberto.</translation>
+    </message>
+    <message>
+        <source>Fiscal year %@ · %@</source>
+        <translation>Ano fiscal %@ · %@</translation>
+    </message>
 </context>
 </TS>

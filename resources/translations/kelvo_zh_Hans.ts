@@ -19909,5 +19909,13 @@
         <source>Split · %@ %@</source>
         <translation>拆分 · %@ %@</translation>
     </message>
+    <message>
+        <source>Books closed through %@. These lines can’t change. To correct one, reopen the period in %@, or post an adjustment in an open month.</source>
+        <translation>账簿已结账至 %@。这些行无法更改。如需更正，请在 %@ 中重新打开期间，或在未结账的月份过账一笔调整。</translation>
+    </message>
+    <message>
+        <source>Fiscal year %@ · %@</source>
+        <translation>财年 %@ · %@</translation>
+    </message>
 </context>
 </TS>

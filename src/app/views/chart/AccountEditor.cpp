@@ -240,8 +240,9 @@ void AccountEditor::rebuild() {
         props.subtitle = AccountPanelModel::codeAndName(*original);
     } else if (form_.presetGroup) {
         props.title = kelvo::tr("New account in %@", accountGroupText(*form_.presetGroup));
-        props.subtitle = trKit(PickerOptions::sectionTitle(form_.account.type)) + QStringLiteral(" › ") +
-                         BidiText::joined({accountGroupText(*form_.presetGroup), kelvo::tr("from the group’s menu")});
+        props.subtitle = BidiText::path({trKit(PickerOptions::sectionTitle(form_.account.type)),
+                                         accountGroupText(*form_.presetGroup)}) +
+                         BidiText::separator() + BidiText::firstStrong(kelvo::tr("from the group’s menu"));
     } else {
         props.title = QString::fromUtf8(textKey("New account"));
         props.subtitle = QString::fromUtf8(textKey("It appears in your chart, pickers and reports."));

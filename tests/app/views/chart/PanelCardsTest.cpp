@@ -143,7 +143,7 @@ TEST(PanelCardsTest, AccountTextsKeepTheirPiecesInTheInterfaceLanguage) {
          QStringLiteral("USD, EUR"), QStringLiteral("Seine 2 Buchungen und $5.00 zählen weiter in Cash and bank, Vermögen"),
          QStringLiteral("Seine 33 Buchungen und $5.00 zählen weiter in Cash and bank, Vermögen")},
         {AppLanguage::ar, "ar", fsi + QStringLiteral("1010 · Cash box") + pdi,
-         fsi + QStringLiteral("1010") + pdi + gap + fsi + QStringLiteral("الأصول") + pdi + QStringLiteral(" › ") + fsi +
+         fsi + QStringLiteral("1010") + pdi + gap + fsi + QStringLiteral("الأصول") + pdi + QStringLiteral(" \u2190 ") + fsi +
              QStringLiteral("Cash and bank") + pdi,
          lri + QStringLiteral("USD") + pdi + QStringLiteral("\u060C ") + lri + QStringLiteral("EUR") + pdi,
          QStringLiteral("لا يزال قيداه و$5.00 محسوبة في ") + fsi + QStringLiteral("Cash and bank") + pdi +

@@ -78,11 +78,9 @@ QString kindText(const Account& account) {
 QString codeAndName(const Account& account) { return BidiText::firstStrong(QString::fromStdString(account.displayName())); }
 
 QString breadcrumb(const Account& account) {
-    QString text = BidiText::joined({QString::fromStdString(account.code), tr(PickerOptions::sectionTitle(account.type))});
-    // With every part isolated the line takes the interface's direction, and the chevron, a
-    // mirrored character, points along it.
-    if (account.group) text += QStringLiteral(" › ") + BidiText::firstStrong(accountGroupText(*account.group));
-    return text;
+    const QString section = tr(PickerOptions::sectionTitle(account.type));
+    return BidiText::firstStrong(QString::fromStdString(account.code)) + BidiText::separator() +
+           (account.group ? BidiText::path({section, accountGroupText(*account.group)}) : BidiText::firstStrong(section));
 }
 
 QString balanceText(const Account& account, const Decimal& balance, const CurrencyCode& currency) {

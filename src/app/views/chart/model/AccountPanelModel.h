@@ -37,7 +37,8 @@ struct Activity {
 /// interface in one first-strong isolate, so a sentence around it cannot swap the pair.
 [[nodiscard]] QString codeAndName(const Account& account);
 /// Code · section › group, in the reading direction: in a right-to-left interface each part in
-/// its own isolate, so the parts run from the right and the chevron turns with them.
+/// its own isolate, so the parts run from the right, and the mark between section and group
+/// points along them.
 [[nodiscard]] QString breadcrumb(const Account& account);
 /// The balance as shown: a card's magnitude with "owed" or "in credit".
 [[nodiscard]] QString balanceText(const Account& account, const Decimal& balance, const CurrencyCode& currency);

@@ -6,6 +6,7 @@
 #include "app/views/kit/model/PeriodText.h"
 #include "app/views/kit/model/PickerOptions.h"
 #include "app/views/ledger/model/LedgerModel.h"
+#include "app/views/ledger/model/LedgerText.h"
 #include "core/books/Workspace.h"
 #include "core/ledger/Ledger.h"
 #include "core/money/Format.h"
@@ -181,8 +182,8 @@ std::optional<Notice> notice(const Workspace& books, const LedgerModel& model,
     if (books.closedThrough && !(books.profile.openingDate && *books.profile.openingDate == *books.closedThrough) &&
         *books.closedThrough >= in.end && shown >= 1) {
         return Notice{QStringLiteral("lock"),
-                      tr("Books closed through %@. These lines can’t change. To correct one, reopen the period in Settings › Fiscal year & closing, or post an adjustment in an open month.",
-                         day(*books.closedThrough))};
+                      tr("Books closed through %@. These lines can’t change. To correct one, reopen the period in %@, or post an adjustment in an open month.",
+                         day(*books.closedThrough), fiscalYearSettings())};
     }
     return std::nullopt;
 }
