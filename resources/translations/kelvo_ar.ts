@@ -2862,13 +2862,27 @@
         <source>Fit the page, or show it at 100%</source>
         <translation>ملاءمة الصفحة أو عرضها بحجم 100%</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills are still open (%@) on %@.</source>
-        <translation>%ld فواتير موردين لا تزال مفتوحة (%@) على %@.</translation>
+        <translation>
+            <numerusform>%ld فاتورة مورد لا تزال مفتوحة (%@) على %@.</numerusform>
+            <numerusform>فاتورة مورد واحدة لا تزال مفتوحة (%2$@) على %3$@.</numerusform>
+            <numerusform>فاتورتا مورد لا تزالان مفتوحتين (%2$@) على %3$@.</numerusform>
+            <numerusform>%ld فواتير موردين لا تزال مفتوحة (%@) على %@.</numerusform>
+            <numerusform>%ld فاتورةَ مورد لا تزال مفتوحة (%@) على %@.</numerusform>
+            <numerusform>%ld فاتورة مورد لا تزال مفتوحة (%@) على %@.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices are still open (%@) on %@.</source>
-        <translation>%ld فواتير لا تزال مفتوحة (%@) على %@.</translation>
+        <translation>
+            <numerusform>%ld فاتورة لا تزال مفتوحة (%@) على %@.</numerusform>
+            <numerusform>فاتورة واحدة لا تزال مفتوحة (%2$@) على %3$@.</numerusform>
+            <numerusform>فاتورتان لا تزالان مفتوحتين (%2$@) على %3$@.</numerusform>
+            <numerusform>%ld فواتير لا تزال مفتوحة (%@) على %@.</numerusform>
+            <numerusform>%ld فاتورةً لا تزال مفتوحة (%@) على %@.</numerusform>
+            <numerusform>%ld فاتورة لا تزال مفتوحة (%@) على %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 bill is still open (%@) on %@.</source>
@@ -20661,6 +20675,39 @@
     <message>
         <source>Fiscal year %@ · %@</source>
         <translation>السنة المالية %@ · %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld accounts match · %3$ld hidden</source>
+        <translation>
+            <numerusform>%2$ld من %1$ld حساب تطابق · %3$ld مخفية</numerusform>
+            <numerusform>%2$ld من حساب واحد يطابق · %3$ld مخفية</numerusform>
+            <numerusform>%2$ld من حسابين تطابق · %3$ld مخفية</numerusform>
+            <numerusform>%2$ld من %1$ld حسابات تطابق · %3$ld مخفية</numerusform>
+            <numerusform>%2$ld من %1$ld حسابًا تطابق · %3$ld مخفية</numerusform>
+            <numerusform>%2$ld من %1$ld حساب تطابق · %3$ld مخفية</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries</source>
+        <translation>
+            <numerusform>%2$ld من %1$ld قيد</numerusform>
+            <numerusform>%2$ld من قيد واحد</numerusform>
+            <numerusform>%2$ld من قيدين</numerusform>
+            <numerusform>%2$ld من %1$ld قيود</numerusform>
+            <numerusform>%2$ld من %1$ld قيدًا</numerusform>
+            <numerusform>%2$ld من %1$ld قيد</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld lines match “%3$@”</source>
+        <translation>
+            <numerusform>%2$ld من %1$ld سطر تطابق «%3$@»</numerusform>
+            <numerusform>%2$ld من سطر واحد يطابق «%3$@»</numerusform>
+            <numerusform>%2$ld من سطرين تطابق «%3$@»</numerusform>
+            <numerusform>%2$ld من %1$ld أسطر تطابق «%3$@»</numerusform>
+            <numerusform>%2$ld من %1$ld سطرًا تطابق «%3$@»</numerusform>
+            <numerusform>%2$ld من %1$ld سطر تطابق «%3$@»</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -2434,13 +2434,19 @@
         <source>Fit the page, or show it at 100%</source>
         <translation>Seite einpassen oder in 100% zeigen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills are still open (%@) on %@.</source>
-        <translation>%ld Eingangsrechnungen sind noch offen (%@) auf %@.</translation>
+        <translation>
+            <numerusform>%ld Eingangsrechnung ist noch offen (%@) auf %@.</numerusform>
+            <numerusform>%ld Eingangsrechnungen sind noch offen (%@) auf %@.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices are still open (%@) on %@.</source>
-        <translation>%ld Rechnungen sind noch offen (%@) auf %@.</translation>
+        <translation>
+            <numerusform>%ld Rechnung ist noch offen (%@) auf %@.</numerusform>
+            <numerusform>%ld Rechnungen sind noch offen (%@) auf %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 bill is still open (%@) on %@.</source>
@@ -20065,6 +20071,27 @@
     <message>
         <source>Fiscal year %@ · %@</source>
         <translation>Geschäftsjahr %@ · %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld accounts match · %3$ld hidden</source>
+        <translation>
+            <numerusform>%2$ld von %1$ld Konto passt · %3$ld ausgeblendet</numerusform>
+            <numerusform>%2$ld von %1$ld Konten passen · %3$ld ausgeblendet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries</source>
+        <translation>
+            <numerusform>%2$ld von %1$ld Buchung</numerusform>
+            <numerusform>%2$ld von %1$ld Buchungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld lines match “%3$@”</source>
+        <translation>
+            <numerusform>%2$ld von %1$ld Zeile passt zu „%3$@“</numerusform>
+            <numerusform>%2$ld von %1$ld Zeilen passen zu „%3$@“</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -2434,13 +2434,19 @@
         <source>Fit the page, or show it at 100%</source>
         <translation>Ajustar la página o verla al 100%</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills are still open (%@) on %@.</source>
-        <translation>%ld facturas de proveedor siguen abiertas (%@) en %@.</translation>
+        <translation>
+            <numerusform>%ld factura de proveedor sigue abierta (%@) en %@.</numerusform>
+            <numerusform>%ld facturas de proveedor siguen abiertas (%@) en %@.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices are still open (%@) on %@.</source>
-        <translation>%ld facturas siguen abiertas (%@) en %@.</translation>
+        <translation>
+            <numerusform>%ld factura sigue abierta (%@) en %@.</numerusform>
+            <numerusform>%ld facturas siguen abiertas (%@) en %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 bill is still open (%@) on %@.</source>
@@ -20065,6 +20071,27 @@
     <message>
         <source>Fiscal year %@ · %@</source>
         <translation>Ejercicio %@ · %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld accounts match · %3$ld hidden</source>
+        <translation>
+            <numerusform>%2$ld de %1$ld cuenta coincide · %3$ld ocultas</numerusform>
+            <numerusform>%2$ld de %1$ld cuentas coinciden · %3$ld ocultas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries</source>
+        <translation>
+            <numerusform>%2$ld de %1$ld asiento</numerusform>
+            <numerusform>%2$ld de %1$ld asientos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld lines match “%3$@”</source>
+        <translation>
+            <numerusform>%2$ld de %1$ld línea coincide con «%3$@»</numerusform>
+            <numerusform>%2$ld de %1$ld líneas coinciden con «%3$@»</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

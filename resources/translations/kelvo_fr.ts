@@ -2434,13 +2434,19 @@
         <source>Fit the page, or show it at 100%</source>
         <translation>Ajuster la page ou l’afficher à 100%</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills are still open (%@) on %@.</source>
-        <translation>%ld factures fournisseurs sont encore ouvertes (%@) sur %@.</translation>
+        <translation>
+            <numerusform>%ld facture fournisseur est encore ouverte (%@) sur %@.</numerusform>
+            <numerusform>%ld factures fournisseurs sont encore ouvertes (%@) sur %@.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices are still open (%@) on %@.</source>
-        <translation>%ld factures sont encore ouvertes (%@) sur %@.</translation>
+        <translation>
+            <numerusform>%ld facture est encore ouverte (%@) sur %@.</numerusform>
+            <numerusform>%ld factures sont encore ouvertes (%@) sur %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 bill is still open (%@) on %@.</source>
@@ -20065,6 +20071,27 @@
     <message>
         <source>Fiscal year %@ · %@</source>
         <translation>Exercice %@ · %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld accounts match · %3$ld hidden</source>
+        <translation>
+            <numerusform>%2$ld compte sur %1$ld correspond · %3$ld masqués</numerusform>
+            <numerusform>%2$ld comptes sur %1$ld correspondent · %3$ld masqués</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries</source>
+        <translation>
+            <numerusform>%2$ld écriture sur %1$ld</numerusform>
+            <numerusform>%2$ld écritures sur %1$ld</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld lines match “%3$@”</source>
+        <translation>
+            <numerusform>%2$ld ligne sur %1$ld correspond à « %3$@ »</numerusform>
+            <numerusform>%2$ld lignes sur %1$ld correspondent à « %3$@ »</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

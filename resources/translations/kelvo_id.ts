@@ -2417,13 +2417,17 @@
         <source>Fit the page, or show it at 100%</source>
         <translation>Paskan halaman, atau tampilkan 100%</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills are still open (%@) on %@.</source>
-        <translation>%ld tagihan masih terbuka (%@) di %@.</translation>
+        <translation>
+            <numerusform>%ld tagihan masih terbuka (%@) di %@.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices are still open (%@) on %@.</source>
-        <translation>%ld faktur masih terbuka (%@) di %@.</translation>
+        <translation>
+            <numerusform>%ld faktur masih terbuka (%@) di %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 bill is still open (%@) on %@.</source>
@@ -19916,6 +19920,24 @@
     <message>
         <source>Fiscal year %@ · %@</source>
         <translation>Tahun buku %@ · %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld accounts match · %3$ld hidden</source>
+        <translation>
+            <numerusform>%2$ld dari %1$ld akun cocok · %3$ld disembunyikan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries</source>
+        <translation>
+            <numerusform>%2$ld dari %1$ld entri</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld lines match “%3$@”</source>
+        <translation>
+            <numerusform>%2$ld dari %1$ld baris cocok dengan “%3$@”</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -2417,13 +2417,17 @@
         <source>Fit the page, or show it at 100%</source>
         <translation>ページ全体を表示するか、100%で表示</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills are still open (%@) on %@.</source>
-        <translation>%ld 件の仕入請求書が未払いです（%@）：%@。</translation>
+        <translation>
+            <numerusform>%ld 件の仕入請求書が未払いです（%@）：%@。</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices are still open (%@) on %@.</source>
-        <translation>%ld 件の請求書が未入金です（%@）：%@。</translation>
+        <translation>
+            <numerusform>%ld 件の請求書が未入金です（%@）：%@。</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 bill is still open (%@) on %@.</source>
@@ -19916,6 +19920,24 @@
     <message>
         <source>Fiscal year %@ · %@</source>
         <translation>会計年度 %@ · %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld accounts match · %3$ld hidden</source>
+        <translation>
+            <numerusform>%2$ld / %1$ld 勘定が一致 · %3$ld件非表示</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries</source>
+        <translation>
+            <numerusform>%2$ld / %1$ld件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld lines match “%3$@”</source>
+        <translation>
+            <numerusform>%2$ld / %1$ld 行が「%3$@」に一致</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -2434,13 +2434,19 @@
         <source>Fit the page, or show it at 100%</source>
         <translation>Ajustar a página ou mostrá-la a 100%</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills are still open (%@) on %@.</source>
-        <translation>%ld contas a pagar ainda estão em aberto (%@) em %@.</translation>
+        <translation>
+            <numerusform>%ld conta a pagar ainda está em aberto (%@) em %@.</numerusform>
+            <numerusform>%ld contas a pagar ainda estão em aberto (%@) em %@.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices are still open (%@) on %@.</source>
-        <translation>%ld faturas ainda estão em aberto (%@) em %@.</translation>
+        <translation>
+            <numerusform>%ld fatura ainda está em aberto (%@) em %@.</numerusform>
+            <numerusform>%ld faturas ainda estão em aberto (%@) em %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 bill is still open (%@) on %@.</source>
@@ -20065,6 +20071,27 @@
     <message>
         <source>Fiscal year %@ · %@</source>
         <translation>Ano fiscal %@ · %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld accounts match · %3$ld hidden</source>
+        <translation>
+            <numerusform>%2$ld de %1$ld conta corresponde · %3$ld ocultas</numerusform>
+            <numerusform>%2$ld de %1$ld contas correspondem · %3$ld ocultas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries</source>
+        <translation>
+            <numerusform>%2$ld de %1$ld lançamento</numerusform>
+            <numerusform>%2$ld de %1$ld lançamentos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld lines match “%3$@”</source>
+        <translation>
+            <numerusform>%2$ld de %1$ld linha corresponde a “%3$@”</numerusform>
+            <numerusform>%2$ld de %1$ld linhas correspondem a “%3$@”</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

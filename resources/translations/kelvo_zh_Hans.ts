@@ -2417,13 +2417,17 @@
         <source>Fit the page, or show it at 100%</source>
         <translation>适合页面，或以 100% 显示</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills are still open (%@) on %@.</source>
-        <translation>%ld 张账单仍未结清（%@），位于 %@。</translation>
+        <translation>
+            <numerusform>%ld 张账单仍未结清（%@），位于 %@。</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices are still open (%@) on %@.</source>
-        <translation>%ld 张发票仍未结清（%@），位于 %@。</translation>
+        <translation>
+            <numerusform>%ld 张发票仍未结清（%@），位于 %@。</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 bill is still open (%@) on %@.</source>
@@ -19916,6 +19920,24 @@
     <message>
         <source>Fiscal year %@ · %@</source>
         <translation>财年 %@ · %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld accounts match · %3$ld hidden</source>
+        <translation>
+            <numerusform>%2$ld / %1$ld 个科目匹配 · %3$ld 个已隐藏</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries</source>
+        <translation>
+            <numerusform>%2$ld / %1$ld 笔分录</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld lines match “%3$@”</source>
+        <translation>
+            <numerusform>%2$ld / %1$ld 行与“%3$@”匹配</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

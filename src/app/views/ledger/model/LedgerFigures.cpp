@@ -131,7 +131,8 @@ Summary summary(const LedgerModel& model, bool searching, const CurrencyCode& re
     }
     const int n = static_cast<int>(model.sections().size());
     if (searching) {
-        result.trailing = tr("%ld of %ld accounts match · %ld hidden", n, n + model.hidden(), model.hidden());
+        result.trailing = trn("%2$ld of %1$ld accounts match · %3$ld hidden", "%2$ld of 1 account matches · %3$ld hidden",
+                              n + model.hidden(), n, model.hidden());
     } else {
         result.trailing = BidiText::joined({trn("%ld accounts", "1 account", n), linesText(lines)});
     }
