@@ -124,6 +124,37 @@ TEST(EntryDetailModelTest, FactsByKindStatusAndSource) {
     EXPECT_EQ(shown[4].value, "Recurring · —");
 }
 
+TEST(EntryDetailModelTest, TheSourceKeepsANameFromOutsideInOnePieceInArabic) {
+    WorkspaceBooks b;
+    const Account bank = b.account("1000", "Bank", AccountType::asset, true);
+    const Account sales = b.account("4000", "Sales", AccountType::income);
+    const AccountIndex index(b.books.accounts);
+    const LedgerNames names(b.books);
+    const JournalEntry draft = b.post("2025-03-01", {{bank, "5", "0"}, {sales, "0", "5"}}, EntryStatus::draft, std::nullopt,
+                                      EntrySource::agent("Claude Code · books"));
+    const QString fsi = QString(QChar(0x2068));
+    const QString pdi = QString(QChar(0x2069));
+    const struct {
+        AppLanguage language;
+        const char* format;
+        QString piece;
+    } cases[] = {
+        {AppLanguage::en, "en", QStringLiteral("Drafted by Claude Code · books")},
+        {AppLanguage::id, "id", QStringLiteral(" Claude Code · books")},
+        {AppLanguage::ar, "ar", fsi + QStringLiteral("Claude Code · books") + pdi},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        L10n::use(c.language);
+        Format::setLanguage(c.format);
+        const std::vector<EntryDetailModel::Fact> shown = EntryDetailModel::facts(draft, b.books, index, names, index.cashEffect(draft));
+        L10n::use(AppLanguage::en);
+        Format::setLanguage("en");
+        ASSERT_FALSE(shown.empty());
+        EXPECT_TRUE(shown.back().value.contains(c.piece)) << shown.back().value.toStdString();
+    }
+}
+
 JournalEntry longEntry(const Account& bank, const Account& rent, std::vector<const char*> amounts,
                        std::vector<bool> onBank) {
     std::vector<JournalLine> lines;

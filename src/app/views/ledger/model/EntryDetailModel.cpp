@@ -5,6 +5,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AccountIndex.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/TextMeasurer.h"
 #include "app/views/kit/model/RateText.h"
@@ -102,8 +103,14 @@ std::vector<Fact> facts(const JournalEntry& entry, const Workspace& books, const
     QString source;
     switch (entry.source.kind()) {
     case EntrySource::Kind::manual: source = tr("Entered by hand"); break;
-    case EntrySource::Kind::imported: source = tr("Imported · %@", entry.source.text()); break;
-    case EntrySource::Kind::agent: source = tr("Drafted by %@", entry.source.text()); break;
+    // Names from outside the interface (a file, an agent, a recurring item) in isolates of their
+    // own, so an Arabic sentence keeps them whole.
+    case EntrySource::Kind::imported:
+        source = tr("Imported · %@", BidiText::firstStrong(QString::fromStdString(entry.source.text())));
+        break;
+    case EntrySource::Kind::agent:
+        source = tr("Drafted by %@", BidiText::firstStrong(QString::fromStdString(entry.source.text())));
+        break;
     case EntrySource::Kind::recurring: {
         QString name = QStringLiteral("—");
         for (const RecurringItem& item : books.recurring) {
@@ -112,7 +119,7 @@ std::vector<Fact> facts(const JournalEntry& entry, const Workspace& books, const
                 break;
             }
         }
-        source = tr("Recurring · %@", name);
+        source = tr("Recurring · %@", BidiText::firstStrong(name));
         break;
     }
     }
