@@ -20709,5 +20709,16 @@
             <numerusform>%2$ld من %1$ld سطر تطابق «%3$@»</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%2$@ only holds %1$ld voided entries. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>
+            <numerusform>لا تحتوي %2$@ إلا على %1$ld قيد ملغى. لا تُحتسب في الأرصدة وتبقى ظاهرة مشطوبةً في المعاملات (إظهار الملغاة).</numerusform>
+            <numerusform>لا تحتوي %2$@ إلا على قيد واحد ملغى. لا يُحتسب في الأرصدة ويبقى ظاهرًا مشطوبًا في المعاملات (إظهار الملغاة).</numerusform>
+            <numerusform>لا تحتوي %2$@ إلا على قيدين ملغيين. لا يُحتسبان في الأرصدة ويبقيان ظاهرين مشطوبين في المعاملات (إظهار الملغاة).</numerusform>
+            <numerusform>لا تحتوي %2$@ إلا على %1$ld قيود ملغاة. لا تُحتسب في الأرصدة وتبقى ظاهرة مشطوبةً في المعاملات (إظهار الملغاة).</numerusform>
+            <numerusform>لا تحتوي %2$@ إلا على %1$ld قيدًا ملغى. لا تُحتسب في الأرصدة وتبقى ظاهرة مشطوبةً في المعاملات (إظهار الملغاة).</numerusform>
+            <numerusform>لا تحتوي %2$@ إلا على %1$ld قيد ملغى. لا تُحتسب في الأرصدة وتبقى ظاهرة مشطوبةً في المعاملات (إظهار الملغاة).</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -20093,5 +20093,12 @@
             <numerusform>%2$ld von %1$ld Zeilen passen zu „%3$@“</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%2$@ only holds %1$ld voided entries. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>
+            <numerusform>%2$@ enthält nur eine stornierte Buchung. Sie zählt in keinem Saldo und bleibt durchgestrichen unter Umsätze sichtbar (Stornierte zeigen).</numerusform>
+            <numerusform>%2$@ enthält nur %1$ld stornierte Buchungen. Sie zählen in keinem Saldo und bleiben durchgestrichen unter Umsätze sichtbar (Stornierte zeigen).</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -20093,5 +20093,12 @@
             <numerusform>%2$ld de %1$ld líneas coinciden con «%3$@»</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%2$@ only holds %1$ld voided entries. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>
+            <numerusform>%2$@ solo contiene 1 asiento anulado. No cuenta en los saldos y sigue visible, tachado, en Transacciones (Mostrar anulados).</numerusform>
+            <numerusform>%2$@ solo contiene %1$ld asientos anulados. No cuentan en los saldos y siguen visibles, tachados, en Transacciones (Mostrar anulados).</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

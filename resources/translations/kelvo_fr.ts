@@ -20093,5 +20093,12 @@
             <numerusform>%2$ld lignes sur %1$ld correspondent à « %3$@ »</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%2$@ only holds %1$ld voided entries. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>
+            <numerusform>%2$@ ne contient qu’une écriture annulée. Elle ne compte pas dans les soldes et reste visible, barrée, dans Opérations (Afficher les annulées).</numerusform>
+            <numerusform>%2$@ ne contient que %1$ld écritures annulées. Elles ne comptent pas dans les soldes et restent visibles, barrées, dans Opérations (Afficher les annulées).</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

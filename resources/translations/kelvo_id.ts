@@ -19939,5 +19939,11 @@
             <numerusform>%2$ld dari %1$ld baris cocok dengan “%3$@”</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%2$@ only holds %1$ld voided entries. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>
+            <numerusform>%2$@ hanya berisi %1$ld entri yang dibatalkan. Entri itu tidak dihitung dalam saldo dan tetap terlihat, dicoret, di Transaksi (Tampilkan yang dibatalkan).</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -19939,5 +19939,11 @@
             <numerusform>%2$ld / %1$ld 行が「%3$@」に一致</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%2$@ only holds %1$ld voided entries. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>
+            <numerusform>%2$@には無効にした仕訳が%1$ld件あるだけです。残高には含まれず、取引に取り消し線付きで表示されます（無効を表示）。</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

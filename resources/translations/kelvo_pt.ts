@@ -20093,5 +20093,12 @@
             <numerusform>%2$ld de %1$ld linhas correspondem a “%3$@”</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%2$@ only holds %1$ld voided entries. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>
+            <numerusform>%2$@ só contém 1 lançamento anulado. Não conta nos saldos e continua visível, riscado, em Transações (Mostrar anulados).</numerusform>
+            <numerusform>%2$@ só contém %1$ld lançamentos anulados. Não contam nos saldos e continuam visíveis, riscados, em Transações (Mostrar anulados).</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -19939,5 +19939,11 @@
             <numerusform>%2$ld / %1$ld 行与“%3$@”匹配</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%2$@ only holds %1$ld voided entries. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>
+            <numerusform>%2$@ 仅包含 %1$ld 笔已作废分录。它们不计入余额，并以删除线显示在“交易”中（显示已作废）。</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

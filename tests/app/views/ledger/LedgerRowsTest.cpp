@@ -225,6 +225,28 @@ TEST(LedgerFiguresTest, NoticesComeInTheirOrder) {
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->symbol, "nosign");
     EXPECT_TRUE(notice->text.startsWith("March 2025 only holds 1 voided entry."));
+    // Two voided entries: the dual in Arabic, the plural elsewhere.
+    b.post("2025-03-06", {{bank, "6", "0"}, {sales, "0", "6"}}, EntryStatus::void_);
+    const std::vector<const JournalEntry*> twoVoids{&b.books.entries[2], &b.books.entries[3]};
+    const struct {
+        AppLanguage language;
+        const char* format;
+        const char* start;
+    } voidCases[] = {
+        {AppLanguage::en, "en", "March 2025 only holds 2 voided entries."},
+        {AppLanguage::fr, "fr", "March 2025 ne contient que 2 écritures annulées."},
+        {AppLanguage::ar, "ar", "لا تحتوي March 2025 إلا على قيدين ملغيين."},
+    };
+    for (const auto& c : voidCases) {
+        SCOPED_TRACE(c.format);
+        L10n::use(c.language);
+        Format::setLanguage(c.format);
+        const std::optional<LedgerFigures::Notice> two = LedgerFigures::notice(b.books, built->model, twoVoids, in);
+        L10n::use(AppLanguage::en);
+        Format::setLanguage("en");
+        ASSERT_TRUE(two);
+        EXPECT_TRUE(two->text.startsWith(QString::fromUtf8(c.start))) << two->text.toStdString();
+    }
 
     // An income account: the restart notice, with the start of the fiscal year of the end
     // (fiscal start April, period ending in February: 1 April of the year before).

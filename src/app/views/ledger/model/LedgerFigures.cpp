@@ -160,10 +160,9 @@ std::optional<Notice> notice(const Workspace& books, const LedgerModel& model,
     const QString period = QString::fromStdString(in.periodTitle);
     if (voidedCount > 0 && shown == 0) {
         return Notice{QStringLiteral("nosign"),
-                      voidedCount == 1
-                          ? tr("%@ only holds 1 voided entry. It doesn’t count in balances and stays visible, crossed out, in Transactions (Show voided).", period)
-                          : tr("%@ only holds %ld voided entries. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).",
-                               period, voidedCount)};
+                      trn("%2$@ only holds %1$ld voided entries. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).",
+                          "%2$@ only holds 1 voided entry. It doesn’t count in balances and stays visible, crossed out, in Transactions (Show voided).",
+                          voidedCount, period)};
     }
     if (in.account && Ledger::restartsEachYear(*in.account)) {
         Decimal earlier = in.earlierNetDebit;
