@@ -2145,9 +2145,16 @@
             <numerusform>%ld قيد تستخدمه، لذا يبقى النوع %@.</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>%ld قيود تستخدم هذا الحساب (الرصيد %@)، لذا لا يمكن حذفه. لإيقاف استخدامه، أرشفه من قائمة … في اللوحة: يبقى سجله في تقاريرك.</translation>
+        <translation>
+            <numerusform>%ld قيد يستخدم هذا الحساب (الرصيد %@)، لذا لا يمكن حذفه. لإيقاف استخدامه، أرشفه من قائمة … في اللوحة: يبقى سجله في تقاريرك.</numerusform>
+            <numerusform>قيد واحد يستخدم هذا الحساب (الرصيد %2$@)، لذا لا يمكن حذفه. لإيقاف استخدامه، أرشفه من قائمة … في اللوحة: يبقى سجله في تقاريرك.</numerusform>
+            <numerusform>قيدان يستخدمان هذا الحساب (الرصيد %2$@)، لذا لا يمكن حذفه. لإيقاف استخدامه، أرشفه من قائمة … في اللوحة: يبقى سجله في تقاريرك.</numerusform>
+            <numerusform>%ld قيود تستخدم هذا الحساب (الرصيد %@)، لذا لا يمكن حذفه. لإيقاف استخدامه، أرشفه من قائمة … في اللوحة: يبقى سجله في تقاريرك.</numerusform>
+            <numerusform>%ld قيدًا يستخدم هذا الحساب (الرصيد %@)، لذا لا يمكن حذفه. لإيقاف استخدامه، أرشفه من قائمة … في اللوحة: يبقى سجله في تقاريرك.</numerusform>
+            <numerusform>%ld قيد يستخدم هذا الحساب (الرصيد %@)، لذا لا يمكن حذفه. لإيقاف استخدامه، أرشفه من قائمة … في اللوحة: يبقى سجله في تقاريرك.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld groups</source>
@@ -2415,9 +2422,16 @@
             <numerusform>تبقى حساباتها الـ %ld وتخرج من المجموعة. لا يتغير شيء في الدفاتر.</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld entries and %@ still count in %@ and every report.</source>
-        <translation>لا تزال قيوده الـ %ld و%@ محسوبة في %@ وكل تقرير.</translation>
+        <translation>
+            <numerusform>لا يزال %ld قيد و%@ محسوبة في %@ وكل تقرير.</numerusform>
+            <numerusform>لا يزال قيده و%2$@ محسوبين في %3$@ وكل تقرير.</numerusform>
+            <numerusform>لا يزال قيداه و%2$@ محسوبة في %3$@ وكل تقرير.</numerusform>
+            <numerusform>لا تزال قيوده الـ %ld و%@ محسوبة في %@ وكل تقرير.</numerusform>
+            <numerusform>لا يزال %ld قيدًا له و%@ محسوبة في %@ وكل تقرير.</numerusform>
+            <numerusform>لا يزال %ld قيد له و%@ محسوبة في %@ وكل تقرير.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its account stays and moves out of the group. Nothing in the books changes.</source>
@@ -2848,13 +2862,27 @@
         <source>Fit the page, or show it at 100%</source>
         <translation>ملاءمة الصفحة أو عرضها بحجم 100%</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills are still open (%@) on %@.</source>
-        <translation>%ld فواتير موردين لا تزال مفتوحة (%@) على %@.</translation>
+        <translation>
+            <numerusform>%ld فاتورة مورد لا تزال مفتوحة (%@) على %@.</numerusform>
+            <numerusform>فاتورة مورد واحدة لا تزال مفتوحة (%2$@) على %3$@.</numerusform>
+            <numerusform>فاتورتا مورد لا تزالان مفتوحتين (%2$@) على %3$@.</numerusform>
+            <numerusform>%ld فواتير موردين لا تزال مفتوحة (%@) على %@.</numerusform>
+            <numerusform>%ld فاتورةَ مورد لا تزال مفتوحة (%@) على %@.</numerusform>
+            <numerusform>%ld فاتورة مورد لا تزال مفتوحة (%@) على %@.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices are still open (%@) on %@.</source>
-        <translation>%ld فواتير لا تزال مفتوحة (%@) على %@.</translation>
+        <translation>
+            <numerusform>%ld فاتورة لا تزال مفتوحة (%@) على %@.</numerusform>
+            <numerusform>فاتورة واحدة لا تزال مفتوحة (%2$@) على %3$@.</numerusform>
+            <numerusform>فاتورتان لا تزالان مفتوحتين (%2$@) على %3$@.</numerusform>
+            <numerusform>%ld فواتير لا تزال مفتوحة (%@) على %@.</numerusform>
+            <numerusform>%ld فاتورةً لا تزال مفتوحة (%@) على %@.</numerusform>
+            <numerusform>%ld فاتورة لا تزال مفتوحة (%@) على %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 bill is still open (%@) on %@.</source>
@@ -20887,6 +20915,62 @@
             <numerusform>إنشاء %2$ld مستحقة من %1$ld عناصر</numerusform>
             <numerusform>إنشاء %2$ld مستحقة من %1$ld عنصرًا</numerusform>
             <numerusform>إنشاء %2$ld مستحقة من %1$ld عنصر</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Split · %@ %@</source>
+        <translation>مقسَّم · %@ %@</translation>
+    </message>
+    <message>
+        <source>Books closed through %@. These lines can’t change. To correct one, reopen the period in %@, or post an adjustment in an open month.</source>
+        <translation>الدفاتر مُقفلة حتى %@. لا يمكن تغيير هذه الأسطر. لتصحيح أحدها، أعد فتح الفترة في %@، أو رحّل تسوية في شهر مفتوح.</translation>
+    </message>
+    <message>
+        <source>Fiscal year %@ · %@</source>
+        <translation>السنة المالية %@ · %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld accounts match · %3$ld hidden</source>
+        <translation>
+            <numerusform>%2$ld من %1$ld حساب تطابق · %3$ld مخفية</numerusform>
+            <numerusform>%2$ld من حساب واحد يطابق · %3$ld مخفية</numerusform>
+            <numerusform>%2$ld من حسابين تطابق · %3$ld مخفية</numerusform>
+            <numerusform>%2$ld من %1$ld حسابات تطابق · %3$ld مخفية</numerusform>
+            <numerusform>%2$ld من %1$ld حسابًا تطابق · %3$ld مخفية</numerusform>
+            <numerusform>%2$ld من %1$ld حساب تطابق · %3$ld مخفية</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries</source>
+        <translation>
+            <numerusform>%2$ld من %1$ld قيد</numerusform>
+            <numerusform>%2$ld من قيد واحد</numerusform>
+            <numerusform>%2$ld من قيدين</numerusform>
+            <numerusform>%2$ld من %1$ld قيود</numerusform>
+            <numerusform>%2$ld من %1$ld قيدًا</numerusform>
+            <numerusform>%2$ld من %1$ld قيد</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld lines match “%3$@”</source>
+        <translation>
+            <numerusform>%2$ld من %1$ld سطر تطابق «%3$@»</numerusform>
+            <numerusform>%2$ld من سطر واحد يطابق «%3$@»</numerusform>
+            <numerusform>%2$ld من سطرين تطابق «%3$@»</numerusform>
+            <numerusform>%2$ld من %1$ld أسطر تطابق «%3$@»</numerusform>
+            <numerusform>%2$ld من %1$ld سطرًا تطابق «%3$@»</numerusform>
+            <numerusform>%2$ld من %1$ld سطر تطابق «%3$@»</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ only holds %1$ld voided entries. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>
+            <numerusform>لا تحتوي %2$@ إلا على %1$ld قيد ملغى. لا تُحتسب في الأرصدة وتبقى ظاهرة مشطوبةً في المعاملات (إظهار الملغاة).</numerusform>
+            <numerusform>لا تحتوي %2$@ إلا على قيد واحد ملغى. لا يُحتسب في الأرصدة ويبقى ظاهرًا مشطوبًا في المعاملات (إظهار الملغاة).</numerusform>
+            <numerusform>لا تحتوي %2$@ إلا على قيدين ملغيين. لا يُحتسبان في الأرصدة ويبقيان ظاهرين مشطوبين في المعاملات (إظهار الملغاة).</numerusform>
+            <numerusform>لا تحتوي %2$@ إلا على %1$ld قيود ملغاة. لا تُحتسب في الأرصدة وتبقى ظاهرة مشطوبةً في المعاملات (إظهار الملغاة).</numerusform>
+            <numerusform>لا تحتوي %2$@ إلا على %1$ld قيدًا ملغى. لا تُحتسب في الأرصدة وتبقى ظاهرة مشطوبةً في المعاملات (إظهار الملغاة).</numerusform>
+            <numerusform>لا تحتوي %2$@ إلا على %1$ld قيد ملغى. لا تُحتسب في الأرصدة وتبقى ظاهرة مشطوبةً في المعاملات (إظهار الملغاة).</numerusform>
         </translation>
     </message>
 </context>

@@ -1737,9 +1737,12 @@
             <numerusform>%ld Buchungen verwenden es, daher bleibt die Art %@.</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>%ld Buchungen verwenden dieses Konto (Saldo %@), daher kann es nicht gelöscht werden. Um es nicht mehr zu verwenden, archivieren Sie es über das …-Menü des Bereichs: Sein Verlauf bleibt in Ihren Berichten.</translation>
+        <translation>
+            <numerusform>%ld Buchung verwendet dieses Konto (Saldo %@), daher kann es nicht gelöscht werden. Um es nicht mehr zu verwenden, archivieren Sie es über das …-Menü des Bereichs: Sein Verlauf bleibt in Ihren Berichten.</numerusform>
+            <numerusform>%ld Buchungen verwenden dieses Konto (Saldo %@), daher kann es nicht gelöscht werden. Um es nicht mehr zu verwenden, archivieren Sie es über das …-Menü des Bereichs: Sein Verlauf bleibt in Ihren Berichten.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld groups</source>
@@ -1999,9 +2002,12 @@
             <numerusform>Seine %ld Konten bleiben und verlassen die Gruppe. In den Büchern ändert sich nichts.</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld entries and %@ still count in %@ and every report.</source>
-        <translation>Seine %ld Buchungen und %@ zählen weiter in %@ und jedem Bericht.</translation>
+        <translation>
+            <numerusform>Seine Buchung und %2$@ zählen weiter in %3$@ und jedem Bericht.</numerusform>
+            <numerusform>Seine %ld Buchungen und %@ zählen weiter in %@ und jedem Bericht.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its account stays and moves out of the group. Nothing in the books changes.</source>
@@ -2428,13 +2434,19 @@
         <source>Fit the page, or show it at 100%</source>
         <translation>Seite einpassen oder in 100% zeigen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills are still open (%@) on %@.</source>
-        <translation>%ld Eingangsrechnungen sind noch offen (%@) auf %@.</translation>
+        <translation>
+            <numerusform>%ld Eingangsrechnung ist noch offen (%@) auf %@.</numerusform>
+            <numerusform>%ld Eingangsrechnungen sind noch offen (%@) auf %@.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices are still open (%@) on %@.</source>
-        <translation>%ld Rechnungen sind noch offen (%@) auf %@.</translation>
+        <translation>
+            <numerusform>%ld Rechnung ist noch offen (%@) auf %@.</numerusform>
+            <numerusform>%ld Rechnungen sind noch offen (%@) auf %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 bill is still open (%@) on %@.</source>
@@ -20191,6 +20203,46 @@
         <translation>
             <numerusform>%2$ld fällige aus %1$ld Posten erstellen</numerusform>
             <numerusform>%2$ld fällige aus %1$ld Posten erstellen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Split · %@ %@</source>
+        <translation>Aufgeteilt · %@ %@</translation>
+    </message>
+    <message>
+        <source>Books closed through %@. These lines can’t change. To correct one, reopen the period in %@, or post an adjustment in an open month.</source>
+        <translation>Bücher abgeschlossen bis %@. Diese Zeilen lassen sich nicht ändern. Zum Korrigieren öffnen Sie den Zeitraum unter %@ wieder oder buchen eine Korrektur in einem offenen Monat.</translation>
+    </message>
+    <message>
+        <source>Fiscal year %@ · %@</source>
+        <translation>Geschäftsjahr %@ · %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld accounts match · %3$ld hidden</source>
+        <translation>
+            <numerusform>%2$ld von %1$ld Konto passt · %3$ld ausgeblendet</numerusform>
+            <numerusform>%2$ld von %1$ld Konten passen · %3$ld ausgeblendet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries</source>
+        <translation>
+            <numerusform>%2$ld von %1$ld Buchung</numerusform>
+            <numerusform>%2$ld von %1$ld Buchungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld lines match “%3$@”</source>
+        <translation>
+            <numerusform>%2$ld von %1$ld Zeile passt zu „%3$@“</numerusform>
+            <numerusform>%2$ld von %1$ld Zeilen passen zu „%3$@“</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ only holds %1$ld voided entries. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>
+            <numerusform>%2$@ enthält nur eine stornierte Buchung. Sie zählt in keinem Saldo und bleibt durchgestrichen unter Umsätze sichtbar (Stornierte zeigen).</numerusform>
+            <numerusform>%2$@ enthält nur %1$ld stornierte Buchungen. Sie zählen in keinem Saldo und bleiben durchgestrichen unter Umsätze sichtbar (Stornierte zeigen).</numerusform>
         </translation>
     </message>
 </context>

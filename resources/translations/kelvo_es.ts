@@ -1737,9 +1737,12 @@
             <numerusform>%ld asientos la usan, así que el tipo sigue siendo %@.</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>%ld asientos usan esta cuenta (saldo %@), así que no se puede eliminar. Para dejar de usarla, archívala desde el menú … del panel: su historial se queda en tus informes.</translation>
+        <translation>
+            <numerusform>%ld asiento usa esta cuenta (saldo %@), así que no se puede eliminar. Para dejar de usarla, archívala desde el menú … del panel: su historial se queda en tus informes.</numerusform>
+            <numerusform>%ld asientos usan esta cuenta (saldo %@), así que no se puede eliminar. Para dejar de usarla, archívala desde el menú … del panel: su historial se queda en tus informes.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld groups</source>
@@ -1999,9 +2002,12 @@
             <numerusform>Sus %ld cuentas se quedan y salen del grupo. Nada cambia en los libros.</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld entries and %@ still count in %@ and every report.</source>
-        <translation>Sus %ld asientos y %@ siguen contando en %@ y en cada informe.</translation>
+        <translation>
+            <numerusform>Su asiento y %2$@ siguen contando en %3$@ y en cada informe.</numerusform>
+            <numerusform>Sus %ld asientos y %@ siguen contando en %@ y en cada informe.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its account stays and moves out of the group. Nothing in the books changes.</source>
@@ -2428,13 +2434,19 @@
         <source>Fit the page, or show it at 100%</source>
         <translation>Ajustar la página o verla al 100%</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills are still open (%@) on %@.</source>
-        <translation>%ld facturas de proveedor siguen abiertas (%@) en %@.</translation>
+        <translation>
+            <numerusform>%ld factura de proveedor sigue abierta (%@) en %@.</numerusform>
+            <numerusform>%ld facturas de proveedor siguen abiertas (%@) en %@.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices are still open (%@) on %@.</source>
-        <translation>%ld facturas siguen abiertas (%@) en %@.</translation>
+        <translation>
+            <numerusform>%ld factura sigue abierta (%@) en %@.</numerusform>
+            <numerusform>%ld facturas siguen abiertas (%@) en %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 bill is still open (%@) on %@.</source>
@@ -20191,6 +20203,46 @@
         <translation>
             <numerusform>Crear %2$ld vencidos de %1$ld elemento</numerusform>
             <numerusform>Crear %2$ld vencidos de %1$ld elementos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Split · %@ %@</source>
+        <translation>Dividido · %@ %@</translation>
+    </message>
+    <message>
+        <source>Books closed through %@. These lines can’t change. To correct one, reopen the period in %@, or post an adjustment in an open month.</source>
+        <translation>Libros cerrados hasta el %@. Estas líneas no pueden cambiar. Para corregir una, reabre el periodo en %@ o registra un ajuste en un mes abierto.</translation>
+    </message>
+    <message>
+        <source>Fiscal year %@ · %@</source>
+        <translation>Ejercicio %@ · %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld accounts match · %3$ld hidden</source>
+        <translation>
+            <numerusform>%2$ld de %1$ld cuenta coincide · %3$ld ocultas</numerusform>
+            <numerusform>%2$ld de %1$ld cuentas coinciden · %3$ld ocultas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries</source>
+        <translation>
+            <numerusform>%2$ld de %1$ld asiento</numerusform>
+            <numerusform>%2$ld de %1$ld asientos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld lines match “%3$@”</source>
+        <translation>
+            <numerusform>%2$ld de %1$ld línea coincide con «%3$@»</numerusform>
+            <numerusform>%2$ld de %1$ld líneas coinciden con «%3$@»</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ only holds %1$ld voided entries. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>
+            <numerusform>%2$@ solo contiene 1 asiento anulado. No cuenta en los saldos y sigue visible, tachado, en Transacciones (Mostrar anulados).</numerusform>
+            <numerusform>%2$@ solo contiene %1$ld asientos anulados. No cuentan en los saldos y siguen visibles, tachados, en Transacciones (Mostrar anulados).</numerusform>
         </translation>
     </message>
 </context>

@@ -1737,9 +1737,12 @@
             <numerusform>%ld écritures l’utilisent, le type reste donc %@.</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>%ld écritures utilisent ce compte (solde %@), il ne peut donc pas être supprimé. Pour ne plus l’utiliser, archivez-le depuis le menu … du panneau : son historique reste dans vos rapports.</translation>
+        <translation>
+            <numerusform>%ld écriture utilise ce compte (solde %@), il ne peut donc pas être supprimé. Pour ne plus l’utiliser, archivez-le depuis le menu … du panneau : son historique reste dans vos rapports.</numerusform>
+            <numerusform>%ld écritures utilisent ce compte (solde %@), il ne peut donc pas être supprimé. Pour ne plus l’utiliser, archivez-le depuis le menu … du panneau : son historique reste dans vos rapports.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld groups</source>
@@ -1999,9 +2002,12 @@
             <numerusform>Ses %ld comptes restent et sortent du groupe. Rien ne change dans les livres.</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld entries and %@ still count in %@ and every report.</source>
-        <translation>Ses %ld écritures et %@ comptent toujours dans %@ et chaque rapport.</translation>
+        <translation>
+            <numerusform>Son écriture et %2$@ comptent toujours dans %3$@ et chaque rapport.</numerusform>
+            <numerusform>Ses %ld écritures et %@ comptent toujours dans %@ et chaque rapport.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its account stays and moves out of the group. Nothing in the books changes.</source>
@@ -2428,13 +2434,19 @@
         <source>Fit the page, or show it at 100%</source>
         <translation>Ajuster la page ou l’afficher à 100%</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills are still open (%@) on %@.</source>
-        <translation>%ld factures fournisseurs sont encore ouvertes (%@) sur %@.</translation>
+        <translation>
+            <numerusform>%ld facture fournisseur est encore ouverte (%@) sur %@.</numerusform>
+            <numerusform>%ld factures fournisseurs sont encore ouvertes (%@) sur %@.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices are still open (%@) on %@.</source>
-        <translation>%ld factures sont encore ouvertes (%@) sur %@.</translation>
+        <translation>
+            <numerusform>%ld facture est encore ouverte (%@) sur %@.</numerusform>
+            <numerusform>%ld factures sont encore ouvertes (%@) sur %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 bill is still open (%@) on %@.</source>
@@ -20191,6 +20203,46 @@
         <translation>
             <numerusform>Créer %2$ld dus pour %1$ld élément</numerusform>
             <numerusform>Créer %2$ld dus pour %1$ld éléments</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Split · %@ %@</source>
+        <translation>Répartie · %@ %@</translation>
+    </message>
+    <message>
+        <source>Books closed through %@. These lines can’t change. To correct one, reopen the period in %@, or post an adjustment in an open month.</source>
+        <translation>Livres clôturés jusqu’au %@. Ces lignes ne peuvent plus changer. Pour en corriger une, rouvrez la période dans %@, ou passez un ajustement dans un mois ouvert.</translation>
+    </message>
+    <message>
+        <source>Fiscal year %@ · %@</source>
+        <translation>Exercice %@ · %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld accounts match · %3$ld hidden</source>
+        <translation>
+            <numerusform>%2$ld compte sur %1$ld correspond · %3$ld masqués</numerusform>
+            <numerusform>%2$ld comptes sur %1$ld correspondent · %3$ld masqués</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries</source>
+        <translation>
+            <numerusform>%2$ld écriture sur %1$ld</numerusform>
+            <numerusform>%2$ld écritures sur %1$ld</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld lines match “%3$@”</source>
+        <translation>
+            <numerusform>%2$ld ligne sur %1$ld correspond à « %3$@ »</numerusform>
+            <numerusform>%2$ld lignes sur %1$ld correspondent à « %3$@ »</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ only holds %1$ld voided entries. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>
+            <numerusform>%2$@ ne contient qu’une écriture annulée. Elle ne compte pas dans les soldes et reste visible, barrée, dans Opérations (Afficher les annulées).</numerusform>
+            <numerusform>%2$@ ne contient que %1$ld écritures annulées. Elles ne comptent pas dans les soldes et restent visibles, barrées, dans Opérations (Afficher les annulées).</numerusform>
         </translation>
     </message>
 </context>

@@ -1727,9 +1727,11 @@
             <numerusform>%ld entri menggunakannya, jadi jenisnya tetap %@.</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>%ld entri menggunakan akun ini (saldo %@), jadi tidak dapat dihapus. Untuk berhenti memakainya, arsipkan dari menu … di panel: riwayatnya tetap ada di laporan Anda.</translation>
+        <translation>
+            <numerusform>%ld entri menggunakan akun ini (saldo %@), jadi tidak dapat dihapus. Untuk berhenti memakainya, arsipkan dari menu … di panel: riwayatnya tetap ada di laporan Anda.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld groups</source>
@@ -1987,9 +1989,11 @@
             <numerusform>%ld akunnya tetap ada dan keluar dari grup. Tidak ada yang berubah di pembukuan.</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld entries and %@ still count in %@ and every report.</source>
-        <translation>%ld entrinya dan %@ tetap dihitung di %@ dan setiap laporan.</translation>
+        <translation>
+            <numerusform>%ld entrinya dan %@ tetap dihitung di %@ dan setiap laporan.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its account stays and moves out of the group. Nothing in the books changes.</source>
@@ -2413,13 +2417,17 @@
         <source>Fit the page, or show it at 100%</source>
         <translation>Paskan halaman, atau tampilkan 100%</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills are still open (%@) on %@.</source>
-        <translation>%ld tagihan masih terbuka (%@) di %@.</translation>
+        <translation>
+            <numerusform>%ld tagihan masih terbuka (%@) di %@.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices are still open (%@) on %@.</source>
-        <translation>%ld faktur masih terbuka (%@) di %@.</translation>
+        <translation>
+            <numerusform>%ld faktur masih terbuka (%@) di %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 bill is still open (%@) on %@.</source>
@@ -20017,6 +20025,42 @@
         <source>Create %2$ld due from %1$ld items</source>
         <translation>
             <numerusform>Buat %2$ld jatuh tempo dari %1$ld item</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Split · %@ %@</source>
+        <translation>Dibagi · %@ %@</translation>
+    </message>
+    <message>
+        <source>Books closed through %@. These lines can’t change. To correct one, reopen the period in %@, or post an adjustment in an open month.</source>
+        <translation>Pembukuan ditutup hingga %@. Baris ini tidak dapat diubah. Untuk mengoreksinya, buka kembali periode di %@, atau posting penyesuaian di bulan yang masih terbuka.</translation>
+    </message>
+    <message>
+        <source>Fiscal year %@ · %@</source>
+        <translation>Tahun buku %@ · %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld accounts match · %3$ld hidden</source>
+        <translation>
+            <numerusform>%2$ld dari %1$ld akun cocok · %3$ld disembunyikan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries</source>
+        <translation>
+            <numerusform>%2$ld dari %1$ld entri</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld lines match “%3$@”</source>
+        <translation>
+            <numerusform>%2$ld dari %1$ld baris cocok dengan “%3$@”</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ only holds %1$ld voided entries. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>
+            <numerusform>%2$@ hanya berisi %1$ld entri yang dibatalkan. Entri itu tidak dihitung dalam saldo dan tetap terlihat, dicoret, di Transaksi (Tampilkan yang dibatalkan).</numerusform>
         </translation>
     </message>
 </context>

@@ -1727,9 +1727,11 @@
             <numerusform>%ld 件の仕訳が使用しているため、種類は %@ のままです。</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>%ld 件の仕訳がこの勘定を使用しているため（残高 %@）、削除できません。使用をやめるには、パネルの … メニューからアーカイブしてください。履歴はレポートに残ります。</translation>
+        <translation>
+            <numerusform>%ld 件の仕訳がこの勘定を使用しているため（残高 %@）、削除できません。使用をやめるには、パネルの … メニューからアーカイブしてください。履歴はレポートに残ります。</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld groups</source>
@@ -1987,9 +1989,11 @@
             <numerusform>%ld 件の勘定は残り、グループから外れます。帳簿は何も変わりません。</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld entries and %@ still count in %@ and every report.</source>
-        <translation>%ld 件の仕訳と %@ は、引き続き %@ とすべてのレポートに含まれます。</translation>
+        <translation>
+            <numerusform>%ld 件の仕訳と %@ は、引き続き %@ とすべてのレポートに含まれます。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its account stays and moves out of the group. Nothing in the books changes.</source>
@@ -2413,13 +2417,17 @@
         <source>Fit the page, or show it at 100%</source>
         <translation>ページ全体を表示するか、100%で表示</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills are still open (%@) on %@.</source>
-        <translation>%ld 件の仕入請求書が未払いです（%@）：%@。</translation>
+        <translation>
+            <numerusform>%ld 件の仕入請求書が未払いです（%@）：%@。</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices are still open (%@) on %@.</source>
-        <translation>%ld 件の請求書が未入金です（%@）：%@。</translation>
+        <translation>
+            <numerusform>%ld 件の請求書が未入金です（%@）：%@。</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 bill is still open (%@) on %@.</source>
@@ -20017,6 +20025,42 @@
         <source>Create %2$ld due from %1$ld items</source>
         <translation>
             <numerusform>%1$ld 件の項目から期日分 %2$ld 件を作成</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Split · %@ %@</source>
+        <translation>分割 · %@ %@</translation>
+    </message>
+    <message>
+        <source>Books closed through %@. These lines can’t change. To correct one, reopen the period in %@, or post an adjustment in an open month.</source>
+        <translation>帳簿は%@まで締められています。これらの行は変更できません。修正するには、%@で期間を再開するか、締めていない月に調整仕訳を記帳してください。</translation>
+    </message>
+    <message>
+        <source>Fiscal year %@ · %@</source>
+        <translation>会計年度 %@ · %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld accounts match · %3$ld hidden</source>
+        <translation>
+            <numerusform>%2$ld / %1$ld 勘定が一致 · %3$ld件非表示</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries</source>
+        <translation>
+            <numerusform>%2$ld / %1$ld件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld lines match “%3$@”</source>
+        <translation>
+            <numerusform>%2$ld / %1$ld 行が「%3$@」に一致</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ only holds %1$ld voided entries. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>
+            <numerusform>%2$@には無効にした仕訳が%1$ld件あるだけです。残高には含まれず、取引に取り消し線付きで表示されます（無効を表示）。</numerusform>
         </translation>
     </message>
 </context>

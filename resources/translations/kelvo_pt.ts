@@ -1737,9 +1737,12 @@
             <numerusform>%ld lançamentos usam-na, por isso o tipo continua %@.</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>%ld lançamentos usam esta conta (saldo %@), por isso não pode ser excluída. Para deixar de a usar, arquive-a no menu … do painel: o histórico continua nos seus relatórios.</translation>
+        <translation>
+            <numerusform>%ld lançamento usa esta conta (saldo %@), por isso não pode ser excluída. Para deixar de a usar, arquive-a no menu … do painel: o histórico continua nos seus relatórios.</numerusform>
+            <numerusform>%ld lançamentos usam esta conta (saldo %@), por isso não pode ser excluída. Para deixar de a usar, arquive-a no menu … do painel: o histórico continua nos seus relatórios.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld groups</source>
@@ -1999,9 +2002,12 @@
             <numerusform>As suas %ld contas ficam e saem do grupo. Nada muda nos livros.</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld entries and %@ still count in %@ and every report.</source>
-        <translation>Os seus %ld lançamentos e %@ continuam a contar em %@ e em todos os relatórios.</translation>
+        <translation>
+            <numerusform>O seu lançamento e %2$@ continuam a contar em %3$@ e em todos os relatórios.</numerusform>
+            <numerusform>Os seus %ld lançamentos e %@ continuam a contar em %@ e em todos os relatórios.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its account stays and moves out of the group. Nothing in the books changes.</source>
@@ -2428,13 +2434,19 @@
         <source>Fit the page, or show it at 100%</source>
         <translation>Ajustar a página ou mostrá-la a 100%</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills are still open (%@) on %@.</source>
-        <translation>%ld contas a pagar ainda estão em aberto (%@) em %@.</translation>
+        <translation>
+            <numerusform>%ld conta a pagar ainda está em aberto (%@) em %@.</numerusform>
+            <numerusform>%ld contas a pagar ainda estão em aberto (%@) em %@.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices are still open (%@) on %@.</source>
-        <translation>%ld faturas ainda estão em aberto (%@) em %@.</translation>
+        <translation>
+            <numerusform>%ld fatura ainda está em aberto (%@) em %@.</numerusform>
+            <numerusform>%ld faturas ainda estão em aberto (%@) em %@.</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 bill is still open (%@) on %@.</source>
@@ -20191,6 +20203,46 @@
         <translation>
             <numerusform>Criar %2$ld vencidos de %1$ld item</numerusform>
             <numerusform>Criar %2$ld vencidos de %1$ld itens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Split · %@ %@</source>
+        <translation>Dividido · %@ %@</translation>
+    </message>
+    <message>
+        <source>Books closed through %@. These lines can’t change. To correct one, reopen the period in %@, or post an adjustment in an open month.</source>
+        <translation>Livros fechados até %@. Estas linhas não podem mudar. Para corrigir uma, reabra o período em %@, ou lance um ajuste num mês aberto.</translation>
+    </message>
+    <message>
+        <source>Fiscal year %@ · %@</source>
+        <translation>Ano fiscal %@ · %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld accounts match · %3$ld hidden</source>
+        <translation>
+            <numerusform>%2$ld de %1$ld conta corresponde · %3$ld ocultas</numerusform>
+            <numerusform>%2$ld de %1$ld contas correspondem · %3$ld ocultas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries</source>
+        <translation>
+            <numerusform>%2$ld de %1$ld lançamento</numerusform>
+            <numerusform>%2$ld de %1$ld lançamentos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld lines match “%3$@”</source>
+        <translation>
+            <numerusform>%2$ld de %1$ld linha corresponde a “%3$@”</numerusform>
+            <numerusform>%2$ld de %1$ld linhas correspondem a “%3$@”</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ only holds %1$ld voided entries. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>
+            <numerusform>%2$@ só contém 1 lançamento anulado. Não conta nos saldos e continua visível, riscado, em Transações (Mostrar anulados).</numerusform>
+            <numerusform>%2$@ só contém %1$ld lançamentos anulados. Não contam nos saldos e continuam visíveis, riscados, em Transações (Mostrar anulados).</numerusform>
         </translation>
     </message>
 </context>

@@ -1727,9 +1727,11 @@
             <numerusform>%ld 笔分录使用了它，因此类型保持为 %@。</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>%ld 笔分录使用了此账户（余额 %@），因此无法删除。若不再使用，请通过面板的 … 菜单将其归档：历史记录仍保留在报表中。</translation>
+        <translation>
+            <numerusform>%ld 笔分录使用了此账户（余额 %@），因此无法删除。若不再使用，请通过面板的 … 菜单将其归档：历史记录仍保留在报表中。</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld groups</source>
@@ -1987,9 +1989,11 @@
             <numerusform>其 %ld 个账户保留并移出分组。账簿不会有任何变化。</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Its %ld entries and %@ still count in %@ and every report.</source>
-        <translation>其 %ld 笔分录和 %@ 仍计入 %@ 及所有报表。</translation>
+        <translation>
+            <numerusform>其 %ld 笔分录和 %@ 仍计入 %@ 及所有报表。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its account stays and moves out of the group. Nothing in the books changes.</source>
@@ -2413,13 +2417,17 @@
         <source>Fit the page, or show it at 100%</source>
         <translation>适合页面，或以 100% 显示</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bills are still open (%@) on %@.</source>
-        <translation>%ld 张账单仍未结清（%@），位于 %@。</translation>
+        <translation>
+            <numerusform>%ld 张账单仍未结清（%@），位于 %@。</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld invoices are still open (%@) on %@.</source>
-        <translation>%ld 张发票仍未结清（%@），位于 %@。</translation>
+        <translation>
+            <numerusform>%ld 张发票仍未结清（%@），位于 %@。</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 bill is still open (%@) on %@.</source>
@@ -20017,6 +20025,42 @@
         <source>Create %2$ld due from %1$ld items</source>
         <translation>
             <numerusform>从 %1$ld 个项目生成 %2$ld 个到期项</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Split · %@ %@</source>
+        <translation>拆分 · %@ %@</translation>
+    </message>
+    <message>
+        <source>Books closed through %@. These lines can’t change. To correct one, reopen the period in %@, or post an adjustment in an open month.</source>
+        <translation>账簿已结账至 %@。这些行无法更改。如需更正，请在 %@ 中重新打开期间，或在未结账的月份过账一笔调整。</translation>
+    </message>
+    <message>
+        <source>Fiscal year %@ · %@</source>
+        <translation>财年 %@ · %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld accounts match · %3$ld hidden</source>
+        <translation>
+            <numerusform>%2$ld / %1$ld 个科目匹配 · %3$ld 个已隐藏</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld entries</source>
+        <translation>
+            <numerusform>%2$ld / %1$ld 笔分录</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$ld of %1$ld lines match “%3$@”</source>
+        <translation>
+            <numerusform>%2$ld / %1$ld 行与“%3$@”匹配</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ only holds %1$ld voided entries. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).</source>
+        <translation>
+            <numerusform>%2$@ 仅包含 %1$ld 笔已作废分录。它们不计入余额，并以删除线显示在“交易”中（显示已作废）。</numerusform>
         </translation>
     </message>
 </context>

@@ -15,6 +15,7 @@
 #include "app/views/chart/NameField.h"
 #include "app/views/chart/RoleSwitchSheet.h"
 #include "app/views/chart/RoleTag.h"
+#include "app/views/chart/model/AccountPanelModel.h"
 #include "app/views/chart/model/ChartRows.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
@@ -236,11 +237,12 @@ void AccountEditor::rebuild() {
     const std::optional<Account>& original = form_.original;
     if (original) {
         props.title = QString::fromUtf8(textKey("Edit account"));
-        props.subtitle = QString::fromStdString(original->displayName());
+        props.subtitle = AccountPanelModel::codeAndName(*original);
     } else if (form_.presetGroup) {
         props.title = kelvo::tr("New account in %@", accountGroupText(*form_.presetGroup));
-        props.subtitle = trKit(PickerOptions::sectionTitle(form_.account.type)) + QStringLiteral(" › ") +
-                         BidiText::joined({accountGroupText(*form_.presetGroup), kelvo::tr("from the group’s menu")});
+        props.subtitle = BidiText::path({trKit(PickerOptions::sectionTitle(form_.account.type)),
+                                         accountGroupText(*form_.presetGroup)}) +
+                         BidiText::separator() + BidiText::firstStrong(kelvo::tr("from the group’s menu"));
     } else {
         props.title = QString::fromUtf8(textKey("New account"));
         props.subtitle = QString::fromUtf8(textKey("It appears in your chart, pickers and reports."));
@@ -288,18 +290,9 @@ QWidget* AccountEditor::buildForm() {
 
     // The archived notice, with Restore.
     if (original && original->isArchived && form_.account.isArchived) {
-        QString place = trKit(PickerOptions::sectionTitle(original->type));
-        if (original->group) place = accountGroupText(*original->group) + QStringLiteral(", ") + place;
-        QString usage;
-        if (standing.entries == 0) usage = kelvo::tr("It has no entries.");
-        else if (standing.entries == 1) usage = kelvo::tr("Its entry and %@ still count in %@ and every report.", balanceText, place);
-        else
-            usage = kelvo::tr("Its %ld entries and %@ still count in %@ and every report.", standing.entries, balanceText,
-                              place);
         auto* notice = new NoticeCard(form);
         notice->setProps({QStringLiteral("archivebox"),
-                          kelvo::tr("Archived · hidden from lists and pickers. Nothing new can post here.") +
-                              QLatin1Char(' ') + usage,
+                          AccountPanelModel::archivedNotice(*original, standing.entries, balanceText),
                           NoticeCard::Tone::neutral, std::nullopt, std::nullopt});
         column->addWidget(notice);
         auto* restore = new HeaderButton(HeaderButton::Kind::secondary, form);
@@ -444,7 +437,7 @@ QWidget* AccountEditor::buildForm() {
     currencyColumn->setSpacing(6);
     auto* chips = new QHBoxLayout;
     chips->setSpacing(6);
-    QStringList heldPhrases;
+    std::vector<std::pair<CurrencyCode, Decimal>> heldBalances;
     std::vector<CurrencyCode> listed;
     for (const CurrencyCode& code : form_.account.currencies) {
         if (std::find(listed.begin(), listed.end(), code) == listed.end()) listed.push_back(code);
@@ -453,8 +446,7 @@ QWidget* AccountEditor::buildForm() {
         const auto balance = held_.find(code.rawValue());
         const bool held = balance != held_.end();
         if (held)
-            heldPhrases << kelvo::tr("%@ holds %@", QString::fromStdString(code.rawValue()),
-                                     FigureText::money(balance->second, code));
+            heldBalances.emplace_back(code, balance->second);
         chips->addWidget(new CurrencyChip(QString::fromStdString(code.rawValue()), held,
                                           form_.account.currencies.size() != 1, [this, code] {
                                               edit([code](AccountForm::Form& f) { std::erase(f.account.currencies, code); });
@@ -481,21 +473,14 @@ QWidget* AccountEditor::buildForm() {
     QString currencyNote;
     if (form_.account.currencies.empty())
         currencyNote = kelvo::tr("None set: it posts in %@, the books’ currency.", QString::fromStdString(books.reporting.rawValue()));
-    else if (!heldPhrases.isEmpty()) currencyNote = kelvo::tr("%@, so it stays.", heldPhrases.join(QStringLiteral(", ")));
+    else if (!heldBalances.empty()) currencyNote = AccountForm::heldNote(heldBalances);
     else currencyNote = kelvo::tr("Most accounts use one. A multi-currency wallet can hold several.");
     currencyColumn->addWidget(note(currencyNote, currencies));
     column->addWidget(new FormRow(QString::fromUtf8(textKey("Currencies")), currencies, std::nullopt, form));
 
     // Whether it can be deleted.
     if (original && !standing.role) {
-        QString text;
-        if (standing.entries == 0) text = kelvo::tr("No entries use this account yet, so it can be deleted.");
-        else if (standing.entries == 1)
-            text = kelvo::tr("1 entry uses this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.",
-                             balanceText);
-        else
-            text = kelvo::tr("%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.",
-                             standing.entries, balanceText);
+        const QString text = AccountForm::deleteNote(standing.entries, balanceText);
         auto* deleteNote = new NoticeCard(form);
         deleteNote->setProps({QStringLiteral("info.circle"), text, NoticeCard::Tone::neutral, std::nullopt, std::nullopt});
         column->addWidget(deleteNote);
@@ -592,7 +577,7 @@ QWidget* AccountEditor::buildFooter() {
             AppStore* store = &store_;
             const std::function<void()> close = close_;
             Confirmation confirmation;
-            confirmation.title = kelvo::tr("Delete %@?", QString::fromStdString(original.displayName()));
+            confirmation.title = kelvo::tr("Delete %@?", AccountPanelModel::codeAndName(original));
             confirmation.message = kelvo::tr("It has no entries, so nothing else changes. You can undo this from Activity.");
             confirmation.button = kelvo::tr("Delete account");
             confirmation.destructive = true;

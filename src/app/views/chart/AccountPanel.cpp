@@ -386,9 +386,8 @@ void AccountPanel::rebuild() {
         Account plain = account;
         plain.currencies.clear();
         const QString kindWord = ChartRows::tags(ChartTree::Row{plain}, ChartRows::Labels{}).kind;
-        QStringList codes;
-        for (const CurrencyCode& code : account.currencies) codes << QString::fromStdString(code.rawValue());
-        fact(textKey("Kind"), BidiText::joined({kindWord, codes.join(QLatin1Char(' '))}));
+        fact(textKey("Kind"), account.currencies.empty() ? kindWord
+                                                         : kindWord + BidiText::separator() + ChartRows::currencyList(account));
     }
     if (role) {
         // The job and, but for the only bank account (freed by adding another), a way to hand it on.
@@ -692,7 +691,7 @@ void AccountPanel::confirmArchive() {
                             FigureText::money(today, books.reporting)) +
                   QLatin1Char(' ') + message;
     Confirmation confirmation;
-    confirmation.title = kelvo::tr("Archive %@?", QString::fromStdString(props_.account.displayName()));
+    confirmation.title = kelvo::tr("Archive %@?", AccountPanelModel::codeAndName(props_.account));
     confirmation.message = message;
     confirmation.button = kelvo::tr("Archive");
     confirmation.destructive = true;
@@ -710,7 +709,7 @@ void AccountPanel::confirmDelete() {
     const Uuid id = props_.account.id;
     AppStore* store = &store_;
     Confirmation confirmation;
-    confirmation.title = kelvo::tr("Delete %@?", QString::fromStdString(props_.account.displayName()));
+    confirmation.title = kelvo::tr("Delete %@?", AccountPanelModel::codeAndName(props_.account));
     confirmation.message = kelvo::tr("It has no entries, so nothing else changes. You can undo this from Activity.");
     confirmation.button = kelvo::tr("Delete account");
     confirmation.destructive = true;

@@ -26,6 +26,9 @@ void showAccountSelect(ASelect* select, const std::vector<AnyOption>& options, c
     props.placeholder = QString::fromUtf8(placeholder);
     props.symbol = std::move(symbol);
     props.listWidth = 260;
+    // As the account pickers: the open list is as wide as its longest name needs, within the
+    // window, as a cut account name reads as another account.
+    props.listFits = true;
     props.lines = lines;
     select->setProps(props);
 }

@@ -288,6 +288,7 @@ void GeneralLedgerView::refreshBar() {
     select.symbol = QStringLiteral("book.closed");
     select.listWidth = 340;
     select.hugs = 320;
+    select.listFits = true; // as the account pickers: a cut name reads as another account
     account_->setProps(select);
     search_->setProps({filterText_.value_or(QString::fromStdString(state.ledgerQuery)),
                        QString::fromUtf8(textKey("Search memo, number, contact, account or amount")), bar.searchFolded,

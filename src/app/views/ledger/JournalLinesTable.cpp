@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/FontMeasurer.h"
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/TextBlock.h"
@@ -41,7 +42,7 @@ JournalLinesTable::JournalLinesTable(JournalEntry entry, std::shared_ptr<const A
     setSizePolicy(policy);
     setMouseTracking(true);
     Painting::followTheme(this);
-    columnWidth_ = EntryDetailModel::Lines::columnWidth(entry_, scale_);
+    columnWidth_ = EntryDetailModel::Lines::columnWidth(entry_, scale_, interfaceMeasurer());
     rebuild();
 }
 

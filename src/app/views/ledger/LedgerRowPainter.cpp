@@ -308,7 +308,7 @@ QFont buttonFont() {
 
 MatchLine matchLine(const QRect& rect, const LedgerItem& item, const QString& query, const Frame& frame) {
     MatchLine line;
-    line.text = tr("%ld of %ld lines match “%@”", item.lines, item.of, query);
+    line.text = trn("%2$ld of %1$ld lines match “%3$@”", "%2$ld of 1 line matches “%3$@”", item.of, item.lines, query);
     line.button = lookedUp(textKey("Clear search"));
     line.x = inset + 14 + gap;
     const int figures = frame.columns.tier == LedgerTier::wide ? 3 * amountWidth(frame) + 3 * gap : 0;

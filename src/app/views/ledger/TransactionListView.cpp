@@ -223,12 +223,17 @@ public:
         // The detail line: the contact, a dot, the accounts.
         QRect detail = place.detail;
         if (row.contact) {
-            const int width = std::min(detail.width(), Painting::textWidth(Theme::uiSmall(), *row.contact));
+            const int dot = Painting::textWidth(Theme::uiSmall(), QStringLiteral("·"));
+            // A long contact leaves the accounts up to a third of the line, so the dot never
+            // stands before nothing.
+            const int accountsRoom =
+                row.accounts ? std::min(Painting::textWidth(Theme::uiSmall(), *row.accounts), detail.width() / 3) + dot + 12 : 0;
+            const int width = std::min(std::max(0, detail.width() - accountsRoom),
+                                       Painting::textWidth(Theme::uiSmall(), *row.contact));
             text(QRect(detail.left(), detail.top(), width, detail.height()), *row.contact, Theme::uiSmall(),
                  ColorRole::textSecondary, false);
             detail.setLeft(detail.left() + width + 6);
             if (row.accounts) {
-                const int dot = Painting::textWidth(Theme::uiSmall(), QStringLiteral("·"));
                 text(QRect(detail.left(), detail.top(), dot, detail.height()), QStringLiteral("·"), Theme::uiSmall(),
                      ColorRole::textDisabled, false);
                 detail.setLeft(detail.left() + dot + 6);

@@ -332,6 +332,7 @@ void TransactionsView::refreshBar(const ListPeriod::BooksDates& dates) {
     select.placeholder = QString::fromUtf8(textKey("Choose…"));
     select.listWidth = 260;
     select.hugs = 300;
+    select.listFits = true; // as the account pickers: a cut name reads as another account
     account_->setProps(select);
 
     const bool folded = width < 760;

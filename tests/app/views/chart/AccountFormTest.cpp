@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/l10n/AppLanguage.h"
+#include "app/l10n/L10n.h"
 #include "app/views/chart/model/AccountForm.h"
+#include "core/money/Format.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo::account_form_test {
@@ -124,6 +127,44 @@ TEST(AccountFormTest, AllowedKindsByType) {
     EXPECT_TRUE(AccountForm::allows(AccountType::liability, Money::card));
     EXPECT_FALSE(AccountForm::allows(AccountType::liability, Money::cash));
     EXPECT_TRUE(AccountForm::allowedKinds(AccountType::equity).empty());
+}
+
+TEST(AccountFormTest, NotesCountEntriesAndListBalancesInTheInterfaceLanguage) {
+    const std::vector<std::pair<CurrencyCode, Decimal>> held = {{CurrencyCode::usd(), Decimal(20)},
+                                                                {CurrencyCode::eur(), Decimal(5)}};
+    const QString lri = QString(QChar(0x2066));
+    const QString pdi = QString(QChar(0x2069));
+    const struct {
+        AppLanguage language;
+        const char* format;
+        QString one, two, many, held;
+    } cases[] = {
+        {AppLanguage::en, "en", QStringLiteral("1 entry uses this account (balance $5.00)"),
+         QStringLiteral("2 entries use this account (balance $5.00)"), QStringLiteral("33 entries use this account"),
+         QStringLiteral("USD holds $20.00, EUR holds €5.00, so it stays.")},
+        {AppLanguage::fr, "fr", QStringLiteral("1 écriture utilise ce compte (solde $5.00)"),
+         QStringLiteral("2 écritures utilisent ce compte (solde $5.00)"), QStringLiteral("33 écritures utilisent ce compte"),
+         QStringLiteral(", EUR ")},
+        {AppLanguage::ar, "ar", QStringLiteral("قيد واحد يستخدم هذا الحساب"), QStringLiteral("قيدان يستخدمان هذا الحساب"),
+         QStringLiteral("\u0663\u0663 قيدًا يستخدم هذا الحساب"), QStringLiteral("\u060C \u200F") + lri + QStringLiteral("EUR") + pdi},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        L10n::use(c.language);
+        Format::setLanguage(c.format);
+        const QString one = AccountForm::deleteNote(1, QStringLiteral("$5.00"));
+        const QString two = AccountForm::deleteNote(2, QStringLiteral("$5.00"));
+        const QString many = AccountForm::deleteNote(33, QStringLiteral("$5.00"));
+        const QString none = AccountForm::deleteNote(0, QStringLiteral("$5.00"));
+        const QString heldText = AccountForm::heldNote(held);
+        L10n::use(AppLanguage::en);
+        Format::setLanguage("en");
+        EXPECT_TRUE(one.contains(c.one)) << one.toStdString();
+        EXPECT_TRUE(two.contains(c.two)) << two.toStdString();
+        EXPECT_TRUE(many.contains(c.many)) << many.toStdString();
+        EXPECT_FALSE(none.contains(QStringLiteral("$5.00"))) << none.toStdString();
+        EXPECT_TRUE(heldText.contains(c.held)) << heldText.toStdString();
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/l10n/AppLanguage.h"
 #include "app/l10n/L10n.h"
 #include "app/views/chart/model/AccountPanelModel.h"
+#include "app/views/chart/model/ChartRows.h"
 #include "app/views/chart/model/PanelCards.h"
 #include "core/money/Format.h"
 #include "support/WorkspaceBooks.h"
@@ -116,6 +117,57 @@ TEST(PanelCardsTest, StatusPerAccountKind) {
     Format::setLanguage("en");
     EXPECT_TRUE(arabic.contains(QString::fromUtf8("\u0662\u0660\u0662\u0665"))) << arabic.toStdString();
     EXPECT_FALSE(arabic.contains(QStringLiteral("2025"))) << arabic.toStdString();
+}
+
+TEST(PanelCardsTest, AccountTextsKeepTheirPiecesInTheInterfaceLanguage) {
+    // The code and name stay one piece inside a sentence, the breadcrumb's parts and a list's
+    // items run in the reading direction, and counts take the language's plural forms.
+    WorkspaceBooks b;
+    Account cash = b.account("1010", "Cash box", AccountType::asset, true, "Cash and bank");
+    cash.isArchived = true;
+    Account wallet = b.account("1020", "Wise", AccountType::asset, true);
+    wallet.currencies = {CurrencyCode::usd(), CurrencyCode::eur()};
+    const QString fsi = QString(QChar(0x2068));
+    const QString lri = QString(QChar(0x2066));
+    const QString pdi = QString(QChar(0x2069));
+    const QString gap = QStringLiteral("\u2002\u00B7\u2002");
+    const struct {
+        AppLanguage language;
+        const char* format;
+        QString pair, breadcrumb, currencies, two, many;
+    } cases[] = {
+        {AppLanguage::en, "en", QStringLiteral("1010 · Cash box"), QStringLiteral("1010 · Assets › Cash and bank"),
+         QStringLiteral("USD, EUR"), QStringLiteral("Its 2 entries and $5.00 still count in Cash and bank, Assets"),
+         QStringLiteral("Its 33 entries and $5.00 still count in Cash and bank, Assets")},
+        {AppLanguage::de, "de", QStringLiteral("1010 · Cash box"), QStringLiteral("1010 · Vermögen › Cash and bank"),
+         QStringLiteral("USD, EUR"), QStringLiteral("Seine 2 Buchungen und $5.00 zählen weiter in Cash and bank, Vermögen"),
+         QStringLiteral("Seine 33 Buchungen und $5.00 zählen weiter in Cash and bank, Vermögen")},
+        {AppLanguage::ar, "ar", fsi + QStringLiteral("1010 · Cash box") + pdi,
+         fsi + QStringLiteral("1010") + pdi + gap + fsi + QStringLiteral("الأصول") + pdi + QStringLiteral(" \u2190 ") + fsi +
+             QStringLiteral("Cash and bank") + pdi,
+         lri + QStringLiteral("USD") + pdi + QStringLiteral("\u060C ") + lri + QStringLiteral("EUR") + pdi,
+         QStringLiteral("لا يزال قيداه و$5.00 محسوبة في ") + fsi + QStringLiteral("Cash and bank") + pdi +
+             QStringLiteral("\u060C الأصول"),
+         QStringLiteral("لا يزال \u0663\u0663 قيدًا له و$5.00 محسوبة في ") + fsi + QStringLiteral("Cash and bank") + pdi +
+             QStringLiteral("\u060C الأصول")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        L10n::use(c.language);
+        Format::setLanguage(c.format);
+        const QString pair = AccountPanelModel::codeAndName(cash);
+        const QString breadcrumb = AccountPanelModel::breadcrumb(cash);
+        const QString currencies = ChartRows::currencyList(wallet);
+        const QString two = AccountPanelModel::archivedNotice(cash, 2, QStringLiteral("$5.00"));
+        const QString many = AccountPanelModel::archivedNotice(cash, 33, QStringLiteral("$5.00"));
+        L10n::use(AppLanguage::en);
+        Format::setLanguage("en");
+        EXPECT_EQ(pair, c.pair);
+        EXPECT_EQ(breadcrumb, c.breadcrumb);
+        EXPECT_EQ(currencies, c.currencies);
+        EXPECT_TRUE(two.contains(c.two)) << two.toStdString();
+        EXPECT_TRUE(many.contains(c.many)) << many.toStdString();
+    }
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/l10n/AppLanguage.h"
+#include "app/l10n/L10n.h"
 #include "app/views/chart/model/RoleSwitch.h"
+#include "core/money/Format.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo::role_switch_test {
@@ -35,6 +38,33 @@ TEST(RoleSwitchTest, TextsFollowTheRoleAndTheOpenDocuments) {
     EXPECT_EQ(exchange.confirm, QStringLiteral("Use 1210"));
     EXPECT_FALSE(exchange.explanation.contains(QStringLiteral("already issued")));
     EXPECT_FALSE(exchange.openNotice);
+}
+
+TEST(RoleSwitchTest, OpenDocumentsTakeThePluralFormsAndTheTitleKeepsTheAccountInOnePiece) {
+    const QString fsi = QString(QChar(0x2068));
+    const QString pdi = QString(QChar(0x2069));
+    const struct {
+        AppLanguage language;
+        const char* format;
+        int open;
+        QString notice, title;
+    } cases[] = {
+        {AppLanguage::en, "en", 11, QStringLiteral("11 invoices are still open"), QStringLiteral("Use 1210 · Receivable EU for")},
+        {AppLanguage::es, "es", 1, QStringLiteral("1 factura sigue abierta"), QStringLiteral("1210 · Receivable EU")},
+        {AppLanguage::ar, "ar", 2, QStringLiteral("فاتورتان لا تزالان مفتوحتين"), fsi + QStringLiteral("1210 · Receivable EU") + pdi},
+        {AppLanguage::ar, "ar", 11, QStringLiteral("\u0661\u0661 فاتورةً لا تزال مفتوحة"), fsi + QStringLiteral("1210 · Receivable EU") + pdi},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        L10n::use(c.language);
+        Format::setLanguage(c.format);
+        const RoleSwitch::Texts texts = RoleSwitch::texts(preview(AccountRole::receivable, c.open), CurrencyCode::usd());
+        L10n::use(AppLanguage::en);
+        Format::setLanguage("en");
+        ASSERT_TRUE(texts.openNotice);
+        EXPECT_TRUE(texts.openNotice->contains(c.notice)) << texts.openNotice->toStdString();
+        EXPECT_TRUE(texts.title.contains(c.title)) << texts.title.toStdString();
+    }
 }
 
 } // namespace

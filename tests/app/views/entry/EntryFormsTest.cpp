@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EntryTestBooks.h"
+#include "app/l10n/AppLanguage.h"
 #include "app/l10n/L10n.h"
 #include "app/views/entry/model/EntryDraft.h"
 #include "app/views/entry/model/EntrySheet.h"
@@ -12,6 +13,7 @@
 #include "app/views/entry/model/RateLine.h"
 #include "app/views/entry/model/TransferForm.h"
 #include "core/books/EntryEditing.h"
+#include "core/money/Format.h"
 #include "support/DocumentRecords.h"
 
 namespace kelvo::test {
@@ -105,6 +107,34 @@ TEST(EntryTrackingTest, WasHintsCompareWrittenTexts) {
     EXPECT_EQ(EntryTracking::wasCategory(editor, books), QStringLiteral("Was 6000 · Rent"));
     editor.bankID.reset();
     EXPECT_EQ(EntryTracking::wasBank(editor, books), QStringLiteral("Was 1010 · Checking"));
+}
+
+TEST(EntryTrackingTest, AWasHintKeepsTheAccountsCodeAndNameInOnePiece) {
+    Edited edit;
+    EntryEditor& editor = edit.editor;
+    const EntryBooks books = edit.shop.index();
+    editor.splits[0].accountID = edit.shop.software.id;
+    const QString fsi = QString(QChar(0x2068));
+    const QString pdi = QString(QChar(0x2069));
+    const struct {
+        AppLanguage language;
+        const char* format;
+        QString piece;
+    } cases[] = {
+        {AppLanguage::en, "en", QStringLiteral("Was 6000 · Rent")},
+        {AppLanguage::fr, "fr", QStringLiteral(" 6000 · Rent")},
+        {AppLanguage::ar, "ar", fsi + QStringLiteral("6000 · Rent") + pdi},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        L10n::use(c.language);
+        Format::setLanguage(c.format);
+        const std::optional<QString> hint = EntryTracking::wasCategory(editor, books);
+        L10n::use(AppLanguage::en);
+        Format::setLanguage("en");
+        ASSERT_TRUE(hint);
+        EXPECT_TRUE(hint->contains(c.piece)) << hint->toStdString();
+    }
 }
 
 TEST(EntryTrackingTest, ARecordedStatementHoldsTheEntry) {
@@ -227,7 +257,7 @@ TEST(TransferFormTest, TheConversionHintIsNeverBelowOne) {
         EXPECT_EQ(TransferForm::conversionHint(editor), row.hint);
     }
     editor.setTo(shop.multi.id, shop.index());
-    EXPECT_EQ(TransferForm::holdsHint(editor, shop.index()), QStringLiteral("Holds USD · EUR"));
+    EXPECT_EQ(TransferForm::holdsHint(editor, shop.index()), QStringLiteral("Holds USD, EUR"));
     editor.setTo(shop.checking.id, shop.index());
     EXPECT_EQ(TransferForm::holdsHint(editor, shop.index()), std::nullopt);
     for (const char* fee : {"", "abc", "0"}) {

@@ -4,6 +4,7 @@
 #include <QTimeZone>
 
 #include "EntryStoreFixture.h"
+#include "app/l10n/AppLanguage.h"
 #include "app/l10n/L10n.h"
 #include "app/store/EntryHistory.h"
 #include "app/store/ErrorTexts.h"
@@ -360,6 +361,38 @@ TEST(VoidSummaryTest, TheLineSaysWhereTheMoneyWent) {
     journal.lines.erase(journal.lines.begin());
     EXPECT_EQ(VoidSummary::line(journal, shop.books).flow, QStringLiteral("—  ←  3000 · Owner Equity"));
     EXPECT_EQ(VoidSummary::title(journal), QStringLiteral("Void JE-6 · x?"));
+}
+
+TEST(VoidSummaryTest, InArabicTheArrowPointsAlongTheNamesAndTheTitleKeepsItsPieces) {
+    EntryTestBooks shop;
+    const std::vector<TaxCode> none;
+    const SimpleTransaction out(TransactionKind::moneyOut, day("2026-03-01"), "Seat add-on", std::nullopt,
+                                shop.checking.id, CurrencyCode::usd(), dec("1"), {{shop.rent.id, dec("10")}});
+    const JournalEntry entry = out.entry(Uuid::random(), "JE-5", EntryStatus::posted, EntrySource::manual(), none);
+    const QString fsi = QString(QChar(0x2068));
+    const QString pdi = QString(QChar(0x2069));
+    const struct {
+        AppLanguage language;
+        const char* format;
+        QString flow, title;
+    } cases[] = {
+        {AppLanguage::en, "en", QStringLiteral("1010 · Checking  →  6000 · Rent"), QStringLiteral("Void JE-5 · Seat add-on?")},
+        {AppLanguage::zh, "zh-Hans", QStringLiteral("1010 · Checking  →  6000 · Rent"), QStringLiteral("JE-5")},
+        {AppLanguage::ar, "ar", fsi + QStringLiteral("1010 · Checking") + pdi + QStringLiteral("  \u2190  ") + fsi +
+                                    QStringLiteral("6000 · Rent") + pdi,
+         fsi + QStringLiteral("JE-5") + pdi + QStringLiteral(" · ") + fsi + QStringLiteral("Seat add-on") + pdi},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        L10n::use(c.language);
+        Format::setLanguage(c.format);
+        const QString flow = VoidSummary::line(entry, shop.books).flow;
+        const QString title = VoidSummary::title(entry);
+        L10n::use(AppLanguage::en);
+        Format::setLanguage("en");
+        EXPECT_EQ(flow, c.flow);
+        EXPECT_TRUE(title.contains(c.title)) << title.toStdString();
+    }
 }
 
 } // namespace

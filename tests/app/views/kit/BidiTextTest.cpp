@@ -93,5 +93,26 @@ TEST(BidiTextTest, JoinedSkipsEmptyPartsAndIsolatesEachPartOnceWhenRightToLeft) 
     }
 }
 
+TEST(BidiTextTest, PathStepsRunInTheReadingDirectionWithAChevronPointingAlong) {
+    const QString settings = QString::fromUtf8("الإعدادات");
+    const struct {
+        const char* language;
+        QStringList steps;
+        QString expected;
+    } cases[] = {
+        {"en", {QStringLiteral("Settings"), QString(), QStringLiteral("Fiscal year & closing")},
+         QStringLiteral("Settings › Fiscal year & closing")},
+        {"fr", {QStringLiteral("Actifs"), QStringLiteral("Trésorerie")}, QStringLiteral("Actifs › Trésorerie")},
+        // A leftwards arrow, which no font turns, where "›" would point back between Arabic words.
+        {"ar", {settings, QStringLiteral("Cash and bank")},
+         fsi + settings + pdi + QStringLiteral(" \u2190 ") + fsi + "Cash and bank" + pdi},
+        {"ar", {fsi + "Acme" + pdi}, fsi + "Acme" + pdi},
+    };
+    for (const auto& c : cases) {
+        const InterfaceLanguage language(c.language);
+        EXPECT_EQ(BidiText::path(c.steps), c.expected) << c.language << " " << c.steps.join('|').toStdString();
+    }
+}
+
 } // namespace
 } // namespace kelvo

@@ -3,6 +3,7 @@
 #include "app/l10n/AppLanguage.h"
 #include "app/l10n/L10n.h"
 #include "app/store/AccountIndex.h"
+#include "app/views/kit/model/TextMeasurer.h"
 #include "app/views/ledger/model/EntryDetailModel.h"
 #include "app/views/ledger/model/LedgerModel.h"
 #include "core/money/Format.h"
@@ -13,6 +14,18 @@ namespace {
 
 using namespace test;
 namespace Lines = EntryDetailModel::Lines;
+
+// Fixed advances per character, so column widths do not hang on the fonts installed.
+class FixedAdvances final : public TextMeasurer {
+public:
+    [[nodiscard]] double width(std::string_view text, double) const override { return 6.0 * characters(text); }
+    [[nodiscard]] double amountWidth(std::string_view text, double) const override { return 7.0 * characters(text); }
+
+private:
+    static double characters(std::string_view text) {
+        return static_cast<double>(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).size());
+    }
+};
 
 TEST(EntryDetailModelTest, SteppingNeverWraps) {
     const Uuid a = Uuid::random();
@@ -111,6 +124,37 @@ TEST(EntryDetailModelTest, FactsByKindStatusAndSource) {
     EXPECT_EQ(shown[4].value, "Recurring · —");
 }
 
+TEST(EntryDetailModelTest, TheSourceKeepsANameFromOutsideInOnePieceInArabic) {
+    WorkspaceBooks b;
+    const Account bank = b.account("1000", "Bank", AccountType::asset, true);
+    const Account sales = b.account("4000", "Sales", AccountType::income);
+    const AccountIndex index(b.books.accounts);
+    const LedgerNames names(b.books);
+    const JournalEntry draft = b.post("2025-03-01", {{bank, "5", "0"}, {sales, "0", "5"}}, EntryStatus::draft, std::nullopt,
+                                      EntrySource::agent("Claude Code · books"));
+    const QString fsi = QString(QChar(0x2068));
+    const QString pdi = QString(QChar(0x2069));
+    const struct {
+        AppLanguage language;
+        const char* format;
+        QString piece;
+    } cases[] = {
+        {AppLanguage::en, "en", QStringLiteral("Drafted by Claude Code · books")},
+        {AppLanguage::id, "id", QStringLiteral(" Claude Code · books")},
+        {AppLanguage::ar, "ar", fsi + QStringLiteral("Claude Code · books") + pdi},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        L10n::use(c.language);
+        Format::setLanguage(c.format);
+        const std::vector<EntryDetailModel::Fact> shown = EntryDetailModel::facts(draft, b.books, index, names, index.cashEffect(draft));
+        L10n::use(AppLanguage::en);
+        Format::setLanguage("en");
+        ASSERT_FALSE(shown.empty());
+        EXPECT_TRUE(shown.back().value.contains(c.piece)) << shown.back().value.toStdString();
+    }
+}
+
 JournalEntry longEntry(const Account& bank, const Account& rent, std::vector<const char*> amounts,
                        std::vector<bool> onBank) {
     std::vector<JournalLine> lines;
@@ -155,11 +199,14 @@ TEST(EntryDetailModelTest, ColumnWidthAndCells) {
     const Account bank = b.account("1000", "Bank", AccountType::asset, true);
     const Account rent = b.account("6100", "Rent", AccountType::expense);
     const AccountIndex index(b.books.accounts);
-    // "1,234,567.89" is 12 characters: 7.4 * 12 + 8 = 96.8; 11 characters stay at 96.
-    EXPECT_DOUBLE_EQ(Lines::columnWidth(makeEntry("2025-03-01", {line(rent, "1234567.89", "0"), line(bank, "0", "1234567.89")}, "1", ""), 2),
-                     96.8);
-    EXPECT_DOUBLE_EQ(Lines::columnWidth(makeEntry("2025-03-01", {line(rent, "123456.78", "0"), line(bank, "0", "123456.78")}, "1", ""), 2),
-                     96);
+    // Advances of 7 per amount character and 6 per heading character: "1,234,567.89" is 84 wide,
+    // 5% more for the total's weight and 16 of gap; short amounts keep 64.
+    const FixedAdvances advances;
+    EXPECT_DOUBLE_EQ(Lines::columnWidth(makeEntry("2025-03-01", {line(rent, "1234567.89", "0"), line(bank, "0", "1234567.89")}, "1", ""), 2,
+                                        advances),
+                     105);
+    EXPECT_DOUBLE_EQ(Lines::columnWidth(makeEntry("2025-03-01", {line(rent, "5", "0"), line(bank, "0", "5")}, "1", ""), 2, advances),
+                     64);
     const EntryDetailModel::Lines::Row tiny = Lines::row(line(rent, "0.004", "0"), index, CurrencyCode::usd(), 2);
     EXPECT_EQ(tiny.debit, "");
     EXPECT_EQ(tiny.credit, "");

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "app/l10n/AppLanguage.h"
+#include "app/l10n/L10n.h"
 #include "app/views/ledger/model/LedgerColumns.h"
 #include "app/views/ledger/model/LedgerModel.h"
 #include "app/views/ledger/model/LedgerPage.h"
+#include "core/money/Format.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo::ledger_page_test {
@@ -220,6 +223,32 @@ TEST(LedgerPageTest, SearchCommitsBlankTextAtOnceAndExportLeavesTheQueryOutOfIts
               "ledger-" + id.toString() + "-2025-03-01-2025-03-31");
     EXPECT_EQ(LedgerPage::origin(nullptr, "March 2025"),
               "Opened from General ledger · All accounts, March 2025. Back returns there.");
+}
+
+TEST(LedgerPageTest, TheOriginNoteKeepsTheAccountsCodeAndNameInOnePiece) {
+    Account bank;
+    bank.code = "1010";
+    bank.name = "Mercury Checking";
+    const QString fsi = QString(QChar(0x2068));
+    const QString pdi = QString(QChar(0x2069));
+    const struct {
+        AppLanguage language;
+        const char* format;
+        QString piece;
+    } cases[] = {
+        {AppLanguage::en, "en", QStringLiteral("General ledger · 1010 · Mercury Checking, March")},
+        {AppLanguage::pt, "pt", QStringLiteral(" · 1010 · Mercury Checking, ")},
+        {AppLanguage::ar, "ar", QStringLiteral(" · ") + fsi + QStringLiteral("1010 · Mercury Checking") + pdi + QStringLiteral("\u060C")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        L10n::use(c.language);
+        Format::setLanguage(c.format);
+        const QString origin = LedgerPage::origin(&bank, "March 2025");
+        L10n::use(AppLanguage::en);
+        Format::setLanguage("en");
+        EXPECT_TRUE(origin.contains(c.piece)) << origin.toStdString();
+    }
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "app/l10n/AppLanguage.h"
+#include "app/l10n/L10n.h"
 #include "app/views/ledger/model/LedgerFigures.h"
 #include "app/views/ledger/model/LedgerModel.h"
 #include "app/views/ledger/model/LedgerRows.h"
+#include "core/money/Format.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo::ledger_rows_test {
@@ -72,6 +75,43 @@ TEST(LedgerRowsTest, SubtitleNamesContactOtherSideAndForeignAmountInOrder) {
     EXPECT_TRUE(view.subtitle[0].amountFont);
     EXPECT_TRUE(view.subtitle[0].text.startsWith("€100.00 at "));
     EXPECT_TRUE(view.debit);
+}
+
+TEST(LedgerRowsTest, SplitSubtitleKeepsTheAccountAndTheCountInOnePieceEach) {
+    // In Arabic the code and name stay one piece and "+2" keeps its sign in front, in the
+    // interface's digits.
+    WorkspaceBooks b;
+    const Account bank = b.account("1000", "Bank", AccountType::asset, true);
+    const Account fees = b.account("6200", "Fees", AccountType::expense);
+    const Account tools = b.account("6300", "Tools", AccountType::expense);
+    const Account rent = b.account("6100", "Rent", AccountType::expense);
+    b.post("2025-03-05", {{bank, "0", "300"}, {fees, "200", "0"}, {tools, "50", "0"}, {rent, "50", "0"}});
+    const QString fsi = QString(QChar(0x2068));
+    const QString lri = QString(QChar(0x2066));
+    const QString pdi = QString(QChar(0x2069));
+    const struct {
+        AppLanguage language;
+        const char* format;
+        QString expected;
+    } cases[] = {
+        {AppLanguage::en, "en", QStringLiteral("Split · 6200 · Fees +2")},
+        {AppLanguage::es, "es", QStringLiteral("Dividido · 6200 · Fees +2")},
+        {AppLanguage::ar, "ar",
+         QStringLiteral("\u0645\u0642\u0633\u064E\u0651\u0645 · ") + fsi + QStringLiteral("6200 · Fees") + pdi +
+             QStringLiteral(" ") + lri + QStringLiteral("+\u0662") + pdi},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        L10n::use(c.language);
+        Format::setLanguage(c.format);
+        auto built = build(b.books, bank, "2025-03-01", "2025-03-31");
+        const LedgerRows::LineView view =
+            LedgerRows::lineView(firstLine(built->model), bank, built->names, CurrencyCode::usd(), false);
+        L10n::use(AppLanguage::en);
+        Format::setLanguage("en");
+        ASSERT_EQ(view.subtitle.size(), 1U);
+        EXPECT_EQ(view.subtitle[0].text, c.expected) << view.subtitle[0].text.toStdString();
+    }
 }
 
 TEST(LedgerRowsTest, HeightsComeFromKindAndTier) {
@@ -185,6 +225,28 @@ TEST(LedgerFiguresTest, NoticesComeInTheirOrder) {
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->symbol, "nosign");
     EXPECT_TRUE(notice->text.startsWith("March 2025 only holds 1 voided entry."));
+    // Two voided entries: the dual in Arabic, the plural elsewhere.
+    b.post("2025-03-06", {{bank, "6", "0"}, {sales, "0", "6"}}, EntryStatus::void_);
+    const std::vector<const JournalEntry*> twoVoids{&b.books.entries[2], &b.books.entries[3]};
+    const struct {
+        AppLanguage language;
+        const char* format;
+        const char* start;
+    } voidCases[] = {
+        {AppLanguage::en, "en", "March 2025 only holds 2 voided entries."},
+        {AppLanguage::fr, "fr", "March 2025 ne contient que 2 écritures annulées."},
+        {AppLanguage::ar, "ar", "لا تحتوي March 2025 إلا على قيدين ملغيين."},
+    };
+    for (const auto& c : voidCases) {
+        SCOPED_TRACE(c.format);
+        L10n::use(c.language);
+        Format::setLanguage(c.format);
+        const std::optional<LedgerFigures::Notice> two = LedgerFigures::notice(b.books, built->model, twoVoids, in);
+        L10n::use(AppLanguage::en);
+        Format::setLanguage("en");
+        ASSERT_TRUE(two);
+        EXPECT_TRUE(two->text.startsWith(QString::fromUtf8(c.start))) << two->text.toStdString();
+    }
 
     // An income account: the restart notice, with the start of the fiscal year of the end
     // (fiscal start April, period ending in February: 1 April of the year before).

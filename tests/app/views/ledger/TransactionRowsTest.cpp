@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "app/l10n/AppLanguage.h"
+#include "app/l10n/L10n.h"
 #include "app/store/AccountIndex.h"
 #include "app/views/ledger/model/LedgerModel.h"
 #include "app/views/ledger/model/TransactionRows.h"
+#include "core/money/Format.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo::transaction_rows_test {
@@ -74,6 +77,32 @@ TEST(TransactionRowsTest, AccountsLineByTabAndShape) {
     EXPECT_FALSE(nothing.accounts);
     EXPECT_EQ(nothing.symbol, "book");
     EXPECT_EQ(nothing.amount, "$0.00");
+}
+
+TEST(TransactionRowsTest, AJournalsTwoAccountsKeepTheirPiecesAndTheArrowFollowsTheReading) {
+    Rows r;
+    const JournalEntry journal = r.b.post("2025-03-05", {{r.rent, "7", "0"}, {r.sales, "0", "7"}});
+    const QString fsi = QString(QChar(0x2068));
+    const QString pdi = QString(QChar(0x2069));
+    const struct {
+        AppLanguage language;
+        const char* format;
+        QString expected;
+    } cases[] = {
+        {AppLanguage::en, "en", QStringLiteral("6100 · Rent \u2192 4000 · Sales")},
+        {AppLanguage::ja, "ja", QStringLiteral("6100 · Rent \u2192 4000 · Sales")},
+        {AppLanguage::ar, "ar",
+         fsi + QStringLiteral("6100 · Rent") + pdi + QStringLiteral(" \u2190 ") + fsi + QStringLiteral("4000 · Sales") + pdi},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        L10n::use(c.language);
+        Format::setLanguage(c.format);
+        const std::optional<QString> accounts = r.row(journal, true).accounts;
+        L10n::use(AppLanguage::en);
+        Format::setLanguage("en");
+        EXPECT_EQ(accounts, c.expected);
+    }
 }
 
 TEST(TransactionRowsTest, BadgesMoveBelowOnNarrowRowsAndLongMemos) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "app/l10n/AppLanguage.h"
+#include "app/l10n/L10n.h"
 #include "app/store/AccountIndex.h"
 #include "app/views/ledger/model/LedgerModel.h"
 #include "app/views/ledger/model/TransactionsList.h"
 #include "app/views/ledger/model/TransactionsSummary.h"
+#include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 #include "support/TempFolder.h"
 #include "support/WorkspaceBooks.h"
@@ -178,6 +181,33 @@ TEST(TransactionsSummaryTest, FiguresCountOnlyPostedEntries) {
     figures = TransactionsSummary::figures(all, true, index);
     EXPECT_EQ(figures[0].text, std::optional<std::string>("6"));
     EXPECT_EQ(figures[1].amount, dec("112"));
+}
+
+TEST(TransactionsSummaryTest, APartOfTheEntriesTakesThePluralFormOfTheWhole) {
+    // The noun follows the whole: Arabic writes "of 33" with the singular accusative and "of 2"
+    // with the dual, in Arabic-Indic digits.
+    const struct {
+        AppLanguage language;
+        const char* format;
+        std::size_t shown, base;
+        QString expected;
+    } cases[] = {
+        {AppLanguage::en, "en", 4, 33, QStringLiteral("4 of 33 entries")},
+        {AppLanguage::en, "en", 0, 1, QStringLiteral("0 of 1 entry")},
+        {AppLanguage::de, "de", 4, 33, QStringLiteral("4 von 33 Buchungen")},
+        {AppLanguage::ar, "ar", 4, 33, QStringLiteral("\u0664 من \u0663\u0663 قيدًا")},
+        {AppLanguage::ar, "ar", 1, 2, QStringLiteral("\u0661 من قيدين")},
+        {AppLanguage::ar, "ar", 4, 10, QStringLiteral("\u0664 من \u0661\u0660 قيود")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected.toStdString());
+        L10n::use(c.language);
+        Format::setLanguage(c.format);
+        const QString line = TransactionsSummary::countLine(c.shown, c.base, false, false);
+        L10n::use(AppLanguage::en);
+        Format::setLanguage("en");
+        EXPECT_EQ(line, c.expected);
+    }
 }
 
 TEST(TransactionsSummaryTest, CountLinesAndWeekHeaders) {

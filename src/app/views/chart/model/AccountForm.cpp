@@ -6,7 +6,10 @@
 #include <limits>
 #include <unordered_set>
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/FigureText.h"
 #include "core/banking/BankAccounts.h"
 #include "core/base/UnicodeText.h"
 #include "core/books/WorkspaceCore.h"
@@ -173,6 +176,22 @@ Standing standing(const Form& form, const Workspace& books) {
 bool canSave(const Form& form) {
     return !UnicodeText::trimmingWhitespace(form.account.name).empty() &&
            !UnicodeText::trimmingBlanks(form.account.code).empty();
+}
+
+QString deleteNote(int entries, const QString& balance) {
+    if (entries == 0) return tr("No entries use this account yet, so it can be deleted.");
+    return trn("%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.",
+               "1 entry uses this account (balance %2$@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.",
+               entries, balance);
+}
+
+QString heldNote(const std::vector<std::pair<CurrencyCode, Decimal>>& held) {
+    QStringList phrases;
+    // The code isolated, so an Arabic phrase does not start the note in a left-to-right run.
+    for (const auto& [code, balance] : held)
+        phrases << tr("%@ holds %@", BidiText::leftToRight(QString::fromStdString(code.rawValue())),
+                      FigureText::money(balance, code));
+    return tr("%@, so it stays.", ListText::joined(phrases));
 }
 
 } // namespace kelvo::AccountForm

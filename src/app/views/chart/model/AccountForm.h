@@ -5,8 +5,10 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/base/Decimal.h"
 #include "core/books/AccountRole.h"
 #include "core/money/CurrencyCode.h"
 #include "core/records/Account.h"
@@ -70,6 +72,14 @@ struct Standing {
     bool kindLocked = false;
 };
 [[nodiscard]] Standing standing(const Form& form, const Workspace& books);
+
+/// The note on deleting an account that `entries` entries (other than void ones) use, with
+/// its balance as shown: it can go while none does.
+[[nodiscard]] QString deleteNote(int entries, const QString& balance);
+
+/// The note under the currencies when some of them still hold money: each code with its
+/// balance ("USD holds $20.00"), as a list in the interface language.
+[[nodiscard]] QString heldNote(const std::vector<std::pair<CurrencyCode, Decimal>>& held);
 
 /// Whether the primary button can save: a name (white space and line breaks trimmed) and a code
 /// (blanks and tabs trimmed) that are not empty. An unchanged copy can be saved; the books then

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/l10n/AccountGroupText.h"
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
@@ -74,10 +75,12 @@ QString kindText(const Account& account) {
     return BidiText::joined({kind, typeName(account.type)});
 }
 
+QString codeAndName(const Account& account) { return BidiText::firstStrong(QString::fromStdString(account.displayName())); }
+
 QString breadcrumb(const Account& account) {
-    QString text = BidiText::joined({QString::fromStdString(account.code), tr(PickerOptions::sectionTitle(account.type))});
-    if (account.group) text += QStringLiteral(" › ") + accountGroupText(*account.group);
-    return text;
+    const QString section = tr(PickerOptions::sectionTitle(account.type));
+    return BidiText::firstStrong(QString::fromStdString(account.code)) + BidiText::separator() +
+           (account.group ? BidiText::path({section, accountGroupText(*account.group)}) : BidiText::firstStrong(section));
 }
 
 QString balanceText(const Account& account, const Decimal& balance, const CurrencyCode& currency) {
@@ -128,19 +131,20 @@ Status status(const Workspace& books, const Account& account, const Activity& ac
     return {text, QStringLiteral("list.bullet"), ColorRole::textSecondary};
 }
 
+QString archivedNotice(const Account& account, int posted, const QString& balance) {
+    QStringList place;
+    if (account.group) place << BidiText::firstStrong(accountGroupText(*account.group));
+    place << tr(PickerOptions::sectionTitle(account.type));
+    const QString where = ListText::joined(place);
+    const QString tail = posted == 0 ? tr("It has no entries.")
+                                     : trn("Its %ld entries and %@ still count in %@ and every report.",
+                                           "Its entry and %2$@ still count in %3$@ and every report.", posted, balance, where);
+    return tr("Archived · hidden from lists and pickers. Nothing new can post here.") + QLatin1Char(' ') + tail;
+}
+
 std::optional<QString> notice(const Account& account, const Activity& activity, const Decimal& balance,
                               const CurrencyCode& currency, bool hasRole) {
-    if (account.isArchived) {
-        QString place = tr(PickerOptions::sectionTitle(account.type));
-        if (account.group) place = accountGroupText(*account.group) + QStringLiteral(", ") + place;
-        QString tail;
-        if (activity.posted == 0) tail = tr("It has no entries.");
-        else if (activity.posted == 1) tail = tr("Its entry and %@ still count in %@ and every report.", money(balance, currency), place);
-        else
-            tail = tr("Its %ld entries and %@ still count in %@ and every report.", activity.posted, money(balance, currency),
-                      place);
-        return tr("Archived · hidden from lists and pickers. Nothing new can post here.") + QLatin1Char(' ') + tail;
-    }
+    if (account.isArchived) return archivedNotice(account, activity.posted, money(balance, currency));
     if (activity.posted > 0) return std::nullopt;
     return hasRole ? tr("Nobody has used this account yet. It does a job for the app, so it stays.")
                    : tr("Nobody has used this account yet, so it can be deleted from the … menu.");

@@ -33,7 +33,12 @@ struct Activity {
 
 /// "Bank account", "Cash account", "Card" or "Account", then " · " and the type's name.
 [[nodiscard]] QString kindText(const Account& account);
-/// Code · section › group.
+/// The account's code and name ("1050 · Petty Cash") as one piece: in a right-to-left
+/// interface in one first-strong isolate, so a sentence around it cannot swap the pair.
+[[nodiscard]] QString codeAndName(const Account& account);
+/// Code · section › group, in the reading direction: in a right-to-left interface each part in
+/// its own isolate, so the parts run from the right, and the mark between section and group
+/// points along them.
 [[nodiscard]] QString breadcrumb(const Account& account);
 /// The balance as shown: a card's magnitude with "owed" or "in credit".
 [[nodiscard]] QString balanceText(const Account& account, const Decimal& balance, const CurrencyCode& currency);
@@ -49,6 +54,10 @@ struct Status {
 /// account whose ledger does not match its open documents.
 [[nodiscard]] Status status(const Workspace& books, const Account& account, const Activity& activity, LocalDate asOf,
                             const std::optional<std::pair<Decimal, bool>>& gap);
+
+/// The archived banner's text for an account with `posted` entries that hold `balance` (as
+/// shown), naming where they still count: the group and the type's section, as a list.
+[[nodiscard]] QString archivedNotice(const Account& account, int posted, const QString& balance);
 
 /// The notice of an archived account, or of one nobody has used; none otherwise.
 [[nodiscard]] std::optional<QString> notice(const Account& account, const Activity& activity, const Decimal& balance,

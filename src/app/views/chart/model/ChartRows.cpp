@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/banking/BankAccounts.h"
@@ -54,11 +55,8 @@ Tags tags(const ChartTree::Row& row, const Labels& labels) {
         case MoneyAccountKind::cash: result.kind = trc("Cash", "kind"); break;
         case MoneyAccountKind::card: result.kind = trc("Card", "kind"); break;
         }
-        if (account.currencies.size() > 1) {
-            QStringList codes;
-            for (const CurrencyCode& code : account.currencies) codes << QString::fromStdString(code.rawValue());
-            result.kind = BidiText::joined({result.kind, codes.join(QLatin1Char(' '))});
-        }
+        // The list is not isolated as a whole: its codes are, and run in the reading direction.
+        if (account.currencies.size() > 1) result.kind += BidiText::separator() + currencyList(account);
     }
     if (labels.roles) result.role = labels.roles->of(account.id);
     if (const auto found = labels.mismatches.find(account.id); found != labels.mismatches.end())
@@ -112,10 +110,16 @@ QString mismatchHelp(DocumentKind kind) {
     return kind == DocumentKind::bill ? tr("Doesn’t match open bills") : tr("Doesn’t match open invoices");
 }
 
+QString currencyList(const Account& account) {
+    QStringList codes;
+    for (const CurrencyCode& code : account.currencies) codes << BidiText::leftToRight(QString::fromStdString(code.rawValue()));
+    return ListText::joined(codes);
+}
+
 QString noteText(const ChartTree::ArchivedNote& note) {
     QStringList names;
     for (const Account& account : note.accounts) names << QString::fromStdString(account.name);
-    return BidiText::joined({tr("+ %ld archived", static_cast<int>(note.accounts.size())), names.join(QStringLiteral(", "))});
+    return BidiText::joined({tr("+ %ld archived", static_cast<int>(note.accounts.size())), ListText::joined(names)});
 }
 
 QString shownNote(const ChartTree::Section& section) {

@@ -1,6 +1,7 @@
 #include "app/views/chart/model/RoleSwitch.h"
 
 #include "app/l10n/Tr.h"
+#include "app/views/chart/model/AccountPanelModel.h"
 #include "app/views/kit/model/FigureText.h"
 #include "core/money/Format.h"
 
@@ -8,7 +9,7 @@ namespace kelvo::RoleSwitch {
 
 Texts texts(const RoleSwitchPreview& preview, const CurrencyCode& reporting) {
     const auto money = [&](const Decimal& amount) { return FigureText::money(amount, reporting); };
-    const QString toName = QString::fromStdString(preview.to.displayName());
+    const QString toName = AccountPanelModel::codeAndName(preview.to);
     const QString toCode = QString::fromStdString(preview.to.code);
     const QString fromCode = QString::fromStdString(preview.from.code);
     Texts result;
@@ -24,9 +25,9 @@ Texts texts(const RoleSwitchPreview& preview, const CurrencyCode& reporting) {
                              tr("Invoices already issued keep settling on %@: their payments, refunds and credit notes clear the account they were issued to.", fromCode) +
                              QLatin1Char(' ') + past;
         result.confirm = tr("Use %@ for invoices", toCode);
-        if (preview.openDocuments == 1) openLine = tr("1 invoice is still open (%@) on %@.", money(preview.openAmount), fromCode);
-        else if (preview.openDocuments > 1)
-            openLine = tr("%ld invoices are still open (%@) on %@.", preview.openDocuments, money(preview.openAmount), fromCode);
+        if (preview.openDocuments > 0)
+            openLine = trn("%ld invoices are still open (%@) on %@.", "1 invoice is still open (%2$@) on %3$@.",
+                           preview.openDocuments, money(preview.openAmount), fromCode);
         break;
     case AccountRole::payable:
         result.title = tr("Use %@ for bills?", toName);
@@ -34,9 +35,9 @@ Texts texts(const RoleSwitchPreview& preview, const CurrencyCode& reporting) {
                              tr("Bills already issued keep settling on %@: their payments, refunds and credit notes clear the account they were issued to.", fromCode) +
                              QLatin1Char(' ') + past;
         result.confirm = tr("Use %@ for bills", toCode);
-        if (preview.openDocuments == 1) openLine = tr("1 bill is still open (%@) on %@.", money(preview.openAmount), fromCode);
-        else if (preview.openDocuments > 1)
-            openLine = tr("%ld bills are still open (%@) on %@.", preview.openDocuments, money(preview.openAmount), fromCode);
+        if (preview.openDocuments > 0)
+            openLine = trn("%ld bills are still open (%@) on %@.", "1 bill is still open (%2$@) on %3$@.",
+                           preview.openDocuments, money(preview.openAmount), fromCode);
         break;
     case AccountRole::exchange:
     case AccountRole::onlyBank:

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "app/l10n/Tr.h"
+#include "app/views/entry/model/DataText.h"
 #include "app/views/entry/model/EntryBooks.h"
 #include "app/views/entry/model/EntryEditor.h"
 #include "app/views/kit/model/BidiText.h"
@@ -19,7 +20,8 @@ QString monthDay(LocalDate date) {
 
 std::optional<QString> displayName(const Account* account) {
     if (!account) return std::nullopt;
-    return QString::fromStdString(account->displayName());
+    // The code and name in one isolate, so "Was %@" keeps the pair in its order in Arabic.
+    return dataText(QString::fromStdString(account->displayName()));
 }
 
 } // namespace

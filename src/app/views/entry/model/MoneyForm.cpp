@@ -1,6 +1,7 @@
 #include "app/views/entry/model/MoneyForm.h"
 
 #include "app/l10n/Tr.h"
+#include "app/views/entry/model/DataText.h"
 #include "app/views/entry/model/EntryBooks.h"
 #include "app/views/entry/model/EntryEditor.h"
 #include "app/views/kit/model/BidiText.h"
@@ -96,7 +97,7 @@ std::optional<QString> lastTimeHint(const EntryEditor& editor, const EntryBooks&
     const std::optional<Uuid> usual = books.usualCategory(editor.contactID, editor.kind == TransactionKind::moneyIn);
     const Account* account = books.account(usual);
     if (!account) return std::nullopt;
-    return kelvo::tr("Last time: %@", account->displayName());
+    return kelvo::tr("Last time: %@", dataText(QString::fromStdString(account->displayName())));
 }
 
 std::vector<SelectOption<std::optional<Uuid>>> categoryOptions(const Workspace& books, bool incoming) {

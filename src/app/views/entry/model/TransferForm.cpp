@@ -1,5 +1,6 @@
 #include "app/views/entry/model/TransferForm.h"
 
+#include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/entry/model/EntryBooks.h"
 #include "app/views/entry/model/EntryEditor.h"
@@ -12,8 +13,9 @@ std::optional<QString> holdsHint(const EntryEditor& editor, const EntryBooks& bo
     const Account* to = books.account(editor.toID);
     if (!to || to->currencies.size() <= 1) return std::nullopt;
     QStringList codes;
-    for (const CurrencyCode& code : to->currencies) codes << QString::fromStdString(code.rawValue());
-    return kelvo::tr("Holds %@", BidiText::joined(codes));
+    // Each code in its own isolate, so in Arabic the list runs from the right like its sentence.
+    for (const CurrencyCode& code : to->currencies) codes << BidiText::leftToRight(QString::fromStdString(code.rawValue()));
+    return kelvo::tr("Holds %@", ListText::joined(codes));
 }
 
 std::optional<QString> conversionHint(const EntryEditor& editor) {

@@ -61,15 +61,26 @@ QString separator() {
     return interfaceIsRightToLeft() ? QStringLiteral("\u2002\u00B7\u2002") : QStringLiteral(" \u00B7 ");
 }
 
-QString joined(const QStringList& parts) {
+namespace {
+
+// The non-empty `parts`; in a right-to-left interface each in a first-strong isolate, but for
+// a part its caller already isolated (a name, an amount), which keeps that isolate alone.
+QStringList shownParts(const QStringList& parts) {
     QStringList shown;
     const bool rightToLeft = interfaceIsRightToLeft();
     for (const QString& part : parts) {
         if (part.isEmpty()) continue;
-        // A part its caller already isolated (a name, an amount) keeps that isolate alone.
         shown << (rightToLeft && !wrappedWhole(part) ? isolated(part, Isolate::firstStrong) : part);
     }
-    return shown.join(separator());
+    return shown;
 }
+
+} // namespace
+
+QString path(const QStringList& steps) {
+    return shownParts(steps).join(interfaceIsRightToLeft() ? QStringLiteral(" \u2190 ") : QStringLiteral(" \u203A "));
+}
+
+QString joined(const QStringList& parts) { return shownParts(parts).join(separator()); }
 
 } // namespace kelvo::BidiText

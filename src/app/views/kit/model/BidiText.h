@@ -40,6 +40,15 @@ enum class Isolate {
 /// spaces are wider, so the dot does not read as an Arabic-Indic zero beside a digit.
 [[nodiscard]] QString separator();
 
+/// The steps of a path ("Settings › Fiscal year & closing", "1010 · Assets › Cash and bank")
+/// joined by a mark that points along the reading direction. In a right-to-left interface each
+/// step goes into a first-strong isolate, so the steps run from the right, and the mark is a
+/// leftwards arrow: whether a chevron ("›", a mirrored character) turns there depends on the
+/// font that draws it, and the Arabic face has no chevron of its own, so the same text would
+/// point one way in a label and the other in a painted row. A step already wrapped whole in an
+/// isolate is not wrapped again.
+[[nodiscard]] QString path(const QStringList& steps);
+
 /// The non-empty `parts` joined by `separator()`; in a right-to-left interface each part in a
 /// first-strong isolate, so a Latin part keeps its order and the parts their places. A part
 /// already wrapped whole in an isolate is not wrapped again.

@@ -1,10 +1,13 @@
 #include "app/views/ledger/model/EntryDetailModel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/l10n/Tr.h"
 #include "app/store/AccountIndex.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
+#include "app/views/kit/model/TextMeasurer.h"
 #include "app/views/kit/model/RateText.h"
 #include "app/views/ledger/model/LedgerModel.h"
 #include "core/base/TextKey.h"
@@ -100,8 +103,14 @@ std::vector<Fact> facts(const JournalEntry& entry, const Workspace& books, const
     QString source;
     switch (entry.source.kind()) {
     case EntrySource::Kind::manual: source = tr("Entered by hand"); break;
-    case EntrySource::Kind::imported: source = tr("Imported · %@", entry.source.text()); break;
-    case EntrySource::Kind::agent: source = tr("Drafted by %@", entry.source.text()); break;
+    // Names from outside the interface (a file, an agent, a recurring item) in isolates of their
+    // own, so an Arabic sentence keeps them whole.
+    case EntrySource::Kind::imported:
+        source = tr("Imported · %@", BidiText::firstStrong(QString::fromStdString(entry.source.text())));
+        break;
+    case EntrySource::Kind::agent:
+        source = tr("Drafted by %@", BidiText::firstStrong(QString::fromStdString(entry.source.text())));
+        break;
     case EntrySource::Kind::recurring: {
         QString name = QStringLiteral("—");
         for (const RecurringItem& item : books.recurring) {
@@ -110,7 +119,7 @@ std::vector<Fact> facts(const JournalEntry& entry, const Workspace& books, const
                 break;
             }
         }
-        source = tr("Recurring · %@", name);
+        source = tr("Recurring · %@", BidiText::firstStrong(name));
         break;
     }
     }
@@ -159,11 +168,17 @@ QString amountText(const Decimal& value, int reportingScale) {
     return QString::fromStdString(Format::accounting(value, reportingScale));
 }
 
-double columnWidth(const JournalEntry& entry, int reportingScale) {
-    qsizetype longest = amountText(entry.totalDebits(2), reportingScale).size();
-    for (const JournalLine& line : entry.lines)
-        longest = std::max(longest, amountText(line.reportingAmount(2).magnitude(), reportingScale).size());
-    return std::max(96.0, 7.4 * static_cast<double>(longest) + 8);
+double columnWidth(const JournalEntry& entry, int reportingScale, const TextMeasurer& measurer) {
+    const auto amount = [&](const Decimal& value) {
+        return measurer.amountWidth(amountText(value, reportingScale).toStdString(), 12);
+    };
+    // Every line, shown or folded away, so unfolding a long entry does not move the columns.
+    double widest = amount(entry.totalDebits(2));
+    for (const JournalLine& line : entry.lines) widest = std::max(widest, amount(line.reportingAmount(2).magnitude()));
+    // The total is set a weight heavier than the lines.
+    widest *= 1.05;
+    for (const QString& heading : {tr("Debit"), tr("Credit")}) widest = std::max(widest, measurer.width(heading.toStdString(), 11));
+    return std::max(64.0, std::ceil(widest) + 16);
 }
 
 Row row(const JournalLine& line, const AccountIndex& accounts, const CurrencyCode& reporting, int reportingScale) {

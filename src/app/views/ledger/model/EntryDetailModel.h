@@ -15,6 +15,7 @@
 namespace kelvo {
 
 class AccountIndex;
+class TextMeasurer;
 class LedgerNames;
 struct Workspace;
 
@@ -80,8 +81,11 @@ inline constexpr std::size_t foldFrom = 7;
 [[nodiscard]] std::vector<std::size_t> shown(const JournalEntry& entry, const AccountIndex& accounts,
                                              bool collapsible, bool expanded);
 
-/// The amount columns' width: 7.4 per character of the longest amount text, plus 8, at least 96.
-[[nodiscard]] double columnWidth(const JournalEntry& entry, int reportingScale);
+/// The amount columns' width: the widest of the entry's amount texts (its lines and its total)
+/// and the two headings as `measurer` measures them, with room for the total's heavier weight
+/// and a gap, at least 64; the account column keeps the rest, so a name wraps only where the
+/// figures need the room.
+[[nodiscard]] double columnWidth(const JournalEntry& entry, int reportingScale, const TextMeasurer& measurer);
 
 /// The amount text of a table cell: grouped, `reportingScale` decimals, no sign.
 [[nodiscard]] QString amountText(const Decimal& value, int reportingScale);

@@ -6,6 +6,7 @@
 #include "app/views/kit/model/PeriodText.h"
 #include "app/views/kit/model/PickerOptions.h"
 #include "app/views/ledger/model/LedgerModel.h"
+#include "app/views/ledger/model/LedgerText.h"
 #include "core/books/Workspace.h"
 #include "core/ledger/Ledger.h"
 #include "core/money/Format.h"
@@ -130,7 +131,8 @@ Summary summary(const LedgerModel& model, bool searching, const CurrencyCode& re
     }
     const int n = static_cast<int>(model.sections().size());
     if (searching) {
-        result.trailing = tr("%ld of %ld accounts match · %ld hidden", n, n + model.hidden(), model.hidden());
+        result.trailing = trn("%2$ld of %1$ld accounts match · %3$ld hidden", "%2$ld of 1 account matches · %3$ld hidden",
+                              n + model.hidden(), n, model.hidden());
     } else {
         result.trailing = BidiText::joined({trn("%ld accounts", "1 account", n), linesText(lines)});
     }
@@ -158,10 +160,9 @@ std::optional<Notice> notice(const Workspace& books, const LedgerModel& model,
     const QString period = QString::fromStdString(in.periodTitle);
     if (voidedCount > 0 && shown == 0) {
         return Notice{QStringLiteral("nosign"),
-                      voidedCount == 1
-                          ? tr("%@ only holds 1 voided entry. It doesn’t count in balances and stays visible, crossed out, in Transactions (Show voided).", period)
-                          : tr("%@ only holds %ld voided entries. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).",
-                               period, voidedCount)};
+                      trn("%2$@ only holds %1$ld voided entries. They don’t count in balances and stay visible, crossed out, in Transactions (Show voided).",
+                          "%2$@ only holds 1 voided entry. It doesn’t count in balances and stays visible, crossed out, in Transactions (Show voided).",
+                          voidedCount, period)};
     }
     if (in.account && Ledger::restartsEachYear(*in.account)) {
         Decimal earlier = in.earlierNetDebit;
@@ -181,8 +182,8 @@ std::optional<Notice> notice(const Workspace& books, const LedgerModel& model,
     if (books.closedThrough && !(books.profile.openingDate && *books.profile.openingDate == *books.closedThrough) &&
         *books.closedThrough >= in.end && shown >= 1) {
         return Notice{QStringLiteral("lock"),
-                      tr("Books closed through %@. These lines can’t change. To correct one, reopen the period in Settings › Fiscal year & closing, or post an adjustment in an open month.",
-                         day(*books.closedThrough))};
+                      tr("Books closed through %@. These lines can’t change. To correct one, reopen the period in %@, or post an adjustment in an open month.",
+                         day(*books.closedThrough), fiscalYearSettings())};
     }
     return std::nullopt;
 }

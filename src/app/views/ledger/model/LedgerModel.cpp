@@ -5,6 +5,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/PeriodText.h"
+#include "app/views/ledger/model/LedgerText.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/dates/FiscalYear.h"
 #include "core/ledger/GeneralLedger.h"
@@ -128,8 +129,8 @@ public:
         if (restartFlag) {
             section.openingTitle = tr("Since fiscal year start · %@", dayText(inputs_.start));
             section.openingSub =
-                tr("Fiscal year %@ · Settings › Fiscal year & closing",
-                   PeriodText::range(inputs_.start, inputs_.start.addingMonths(12).addingDays(-1)));
+                tr("Fiscal year %@ · %@", PeriodText::range(inputs_.start, inputs_.start.addingMonths(12).addingDays(-1)),
+                   fiscalYearSettings());
         } else {
             section.openingTitle = tr("Opening balance · %@", dayText(inputs_.start));
             if (restarts) {

@@ -1,6 +1,7 @@
 #include "app/views/ledger/model/LedgerPage.h"
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/PickerOptions.h"
 #include "core/books/Workspace.h"
 #include "core/money/Format.h"
@@ -131,7 +132,8 @@ std::vector<SelectOption<std::optional<Uuid>>> accountOptions(const RecordList<A
 }
 
 QString origin(const Account* account, const std::string& periodTitle) {
-    const QString name = account ? QString::fromStdString(account->displayName()) : tr("All accounts");
+    // The code and name in one isolate, so an Arabic sentence keeps the pair in its order.
+    const QString name = account ? BidiText::firstStrong(QString::fromStdString(account->displayName())) : tr("All accounts");
     return tr("Opened from General ledger · %@, %@. Back returns there.", name, QString::fromStdString(periodTitle));
 }
 

@@ -2,7 +2,9 @@
 
 #include <unordered_set>
 
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/RateText.h"
 #include "app/views/ledger/model/LedgerModel.h"
@@ -40,11 +42,14 @@ LineView lineView(const LedgerItem& item, const Account& account, const LedgerNa
         }
     }
     if (others.size() == 1) {
-        if (const std::string* name = names.account(*others.begin())) view.subtitle.push_back({QString::fromStdString(*name)});
+        if (const std::string* name = names.account(*others.begin()))
+            view.subtitle.push_back({BidiText::firstStrong(QString::fromStdString(*name))});
     } else if (others.size() > 1) {
+        // The code and name stay one piece, and "+2" keeps its sign in front of the count.
         const std::string* name = names.account(largest->accountID);
-        view.subtitle.push_back({tr("Split · %@ +%ld", name ? QString::fromStdString(*name) : QString(),
-                                    static_cast<int>(others.size()) - 1)});
+        const QString more = QLatin1Char('+') + QString::fromStdString(L10n::number(static_cast<int>(others.size()) - 1));
+        view.subtitle.push_back({tr("Split · %@ %@", name ? BidiText::firstStrong(QString::fromStdString(*name)) : QString(),
+                                    BidiText::leftToRight(more))});
     }
 
     if (line.currency != reporting) {

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "app/l10n/L10n.h"
+#include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 
 namespace kelvo {
 
@@ -17,6 +19,12 @@ namespace kelvo {
 [[nodiscard]] inline QString lookedUp(std::string_view key) {
     const std::optional<std::string> translated = L10n::translation(key);
     return QString::fromStdString(translated ? L10n::baseDirection(*translated, key) : std::string(key));
+}
+
+/// Where the fiscal year is set, as the path of Settings' steps ("Settings › Fiscal year &
+/// closing") a sentence names, in the reading direction.
+[[nodiscard]] inline QString fiscalYearSettings() {
+    return BidiText::path({tr("Settings"), tr("Fiscal year & closing")});
 }
 
 } // namespace kelvo

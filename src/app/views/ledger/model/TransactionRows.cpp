@@ -17,6 +17,11 @@ namespace {
 
 bool onDebit(const JournalLine& line) { return line.debit.signum() > 0; }
 
+// The arrow from the first account to the second, pointing along the reading direction.
+QString transferArrow() {
+    return BidiText::interfaceIsRightToLeft() ? QStringLiteral(" \u2190 ") : QStringLiteral(" \u2192 ");
+}
+
 } // namespace
 
 int characters(const QString& text) {
@@ -57,7 +62,8 @@ std::optional<QString> accountsLine(const JournalEntry& entry, bool journals, co
             const Account* debit = accounts.account(debitID);
             const Account* credit = accounts.account(creditID);
             if (debit && credit)
-                return QString::fromStdString(debit->displayName() + " \u2192 " + credit->displayName());
+                return BidiText::firstStrong(QString::fromStdString(debit->displayName())) + transferArrow() +
+                       BidiText::firstStrong(QString::fromStdString(credit->displayName()));
         }
         if (all.size() > 1) return trn("%ld accounts", "1 account", static_cast<int>(all.size()));
     } else {

@@ -67,7 +67,8 @@ QString countLine(std::size_t shown, std::size_t base, bool allVoidListed, bool 
     if (n > 0 && allVoidListed) return trn("%ld voided entries", "1 voided entry", n);
     if (compact) return QString::fromStdString(L10n::number(n));
     if (base == shown) return trn("%ld entries", "1 entry", n);
-    return tr("%ld of %ld entries", n, static_cast<int>(base));
+    // The noun follows the whole, so the whole picks its plural form.
+    return trn("%2$ld of %1$ld entries", "%2$ld of 1 entry", static_cast<int>(base), n);
 }
 
 bool allVoid(const std::vector<TransactionsList::Entry>& entries) noexcept {
