@@ -283,9 +283,11 @@
         <source>%@ is waiting for you</source>
         <translation>%@ があなたを待っています</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes to approve</source>
-        <translation>承認待ちの変更 %ld 件</translation>
+        <translation>
+            <numerusform>承認待ちの変更 %ld 件</numerusform>
+        </translation>
     </message>
     <message>
         <source>%@ is waiting for you: %@</source>
@@ -487,9 +489,11 @@
         <source>The books changed since it was asked; decline it and ask again.</source>
         <translation>依頼の後に帳簿が変わりました。却下して、もう一度依頼してください。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Approved %ld changes</source>
-        <translation>%ld 件の変更を承認しました</translation>
+        <translation>
+            <numerusform>%ld 件の変更を承認しました</numerusform>
+        </translation>
     </message>
     <message>
         <source>Undo</source>
@@ -6073,9 +6077,11 @@
         <source>%ld of %ld chosen</source>
         <translation>%ld / %ld を選択</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld replies have no price</source>
-        <translation>%ld 件の返答に価格がありません</translation>
+        <translation>
+            <numerusform>価格のない返信 %ld 件</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld reply has no price</source>
@@ -6085,9 +6091,11 @@
         <source>%ld undone</source>
         <translation>%ld 件を取り消し</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>(Stopped after %ld steps. Ask again to carry on.)</source>
-        <translation>（%ld ステップで停止しました。続けるにはもう一度質問してください。）</translation>
+        <translation>
+            <numerusform>（%ld ステップで停止しました。続けるにはもう一度質問してください。）</numerusform>
+        </translation>
     </message>
     <message>
         <source>(The reply was cut off at its length limit.)</source>
@@ -12839,9 +12847,11 @@
         <source>Added %@</source>
         <translation>%@ を追加</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Added %ld items</source>
-        <translation>%ld 件を追加</translation>
+        <translation>
+            <numerusform>%ld 件の項目を追加しました</numerusform>
+        </translation>
     </message>
     <message>
         <source>Agent settings</source>
@@ -12867,9 +12877,11 @@
         <source>Changed %@</source>
         <translation>%@ を変更</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Changed %ld items</source>
-        <translation>%ld 件を変更</translation>
+        <translation>
+            <numerusform>%ld 件の項目を変更しました</numerusform>
+        </translation>
     </message>
     <message>
         <source>Changed: %@</source>
@@ -13007,9 +13019,11 @@
         <source>Recorded %@</source>
         <translation>%@ を記録</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Recorded %ld entries</source>
-        <translation>%ld 件の仕訳を記録</translation>
+        <translation>
+            <numerusform>%ld 件の仕訳を記録しました</numerusform>
+        </translation>
     </message>
     <message>
         <source>Recorded a payment on %@</source>
@@ -13023,9 +13037,11 @@
         <source>Removed %@</source>
         <translation>%@ を削除</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Removed %ld items</source>
-        <translation>%ld 件を削除</translation>
+        <translation>
+            <numerusform>%ld 件の項目を削除しました</numerusform>
+        </translation>
     </message>
     <message>
         <source>Reopened the books</source>
@@ -19900,6 +19916,18 @@
     <message>
         <source>Kelvo adds %@ and %@ to it.</source>
         <translation>Kelvo が %@ と %@ を付け足します。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ is waiting for you: %1$ld changes</source>
+        <translation>
+            <numerusform>%2$@ が待っています：%1$ld 件の変更</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ made %1$ld changes</source>
+        <translation>
+            <numerusform>%2$@ が %1$ld 件の変更を行いました</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

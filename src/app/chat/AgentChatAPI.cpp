@@ -304,7 +304,7 @@ void AgentChat::endPasses(std::shared_ptr<ApiRun> run) {
 void AgentChat::leavePasses(std::shared_ptr<ApiRun> run) {
     if (run->passes == 29 && run->index < messages_.size())
         appendParagraph(messages_[run->index].text,
-                        kelvo::tr("(Stopped after %ld steps. Ask again to carry on.)", std::int64_t{30}).toStdString());
+                        kelvo::trn("(Stopped after %ld steps. Ask again to carry on.)", "(Stopped after 1 step. Ask again to carry on.)", std::int64_t{30}).toStdString());
     finishAPI(run, std::nullopt);
 }
 
