@@ -20714,5 +20714,9 @@
             <numerusform>أجرى %2$@ %1$ld تغيير</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ per %@ [rate]</source>
+        <translation>%@ لكل %@</translation>
+    </message>
 </context>
 </TS>

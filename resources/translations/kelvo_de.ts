@@ -20086,5 +20086,9 @@
             <numerusform>%2$@ hat %1$ld Änderungen vorgenommen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ per %@ [rate]</source>
+        <translation>%@ pro %@</translation>
+    </message>
 </context>
 </TS>

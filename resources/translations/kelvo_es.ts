@@ -20086,5 +20086,9 @@
             <numerusform>%2$@ hizo %1$ld cambios</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ per %@ [rate]</source>
+        <translation>%@ por %@</translation>
+    </message>
 </context>
 </TS>

@@ -20086,5 +20086,9 @@
             <numerusform>%2$@ a fait %1$ld modifications</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ per %@ [rate]</source>
+        <translation>%@ pour %@</translation>
+    </message>
 </context>
 </TS>

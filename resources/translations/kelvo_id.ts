@@ -19929,5 +19929,9 @@
             <numerusform>%2$@ membuat %1$ld perubahan</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ per %@ [rate]</source>
+        <translation>%@ per %@</translation>
+    </message>
 </context>
 </TS>

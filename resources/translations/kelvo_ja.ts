@@ -19929,5 +19929,9 @@
             <numerusform>%2$@ が %1$ld 件の変更を行いました</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ per %@ [rate]</source>
+        <translation>%2$@ あたり %1$@</translation>
+    </message>
 </context>
 </TS>

@@ -20086,5 +20086,9 @@
             <numerusform>%2$@ fez %1$ld alterações</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ per %@ [rate]</source>
+        <translation>%@ por %@</translation>
+    </message>
 </context>
 </TS>

@@ -19929,5 +19929,9 @@
             <numerusform>%2$@ 做了 %1$ld 项更改</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%@ per %@ [rate]</source>
+        <translation>每 %2$@ 合 %1$@</translation>
+    </message>
 </context>
 </TS>
