@@ -47,6 +47,8 @@ public:
         QString text;
         QString placeholder; ///< English key, translated
         bool enabled = true;
+        /// Leading for words; trailing for a number (a rate, a price, a limit, a percentage), the
+        /// end `MoneyField` puts an amount at, so the numbers of a form line up in either direction.
         Qt::Alignment alignment = Qt::AlignLeading;
         friend bool operator==(const Props&, const Props&) = default;
     };
