@@ -19076,13 +19076,19 @@
         <source>e.g. Thank you for your business.</source>
         <translation>z. B. Vielen Dank für Ihren Auftrag.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hrs</source>
-        <translation>Std.</translation>
+        <translation>
+            <numerusform>Std.</numerusform>
+            <numerusform>Std.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>sessions</source>
-        <translation>Sitzungen</translation>
+        <translation>
+            <numerusform>Sitzung</numerusform>
+            <numerusform>Sitzungen</numerusform>
+        </translation>
     </message>
     <message>
         <source>· change in Text</source>

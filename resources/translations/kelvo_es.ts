@@ -19076,13 +19076,19 @@
         <source>e.g. Thank you for your business.</source>
         <translation>p. ej. Gracias por confiar en nosotros.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hrs</source>
-        <translation>h</translation>
+        <translation>
+            <numerusform>h</numerusform>
+            <numerusform>h</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>sessions</source>
-        <translation>sesiones</translation>
+        <translation>
+            <numerusform>sesión</numerusform>
+            <numerusform>sesiones</numerusform>
+        </translation>
     </message>
     <message>
         <source>· change in Text</source>

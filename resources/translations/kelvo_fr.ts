@@ -19076,13 +19076,19 @@
         <source>e.g. Thank you for your business.</source>
         <translation>p. ex. Merci de votre confiance.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hrs</source>
-        <translation>h</translation>
+        <translation>
+            <numerusform>h</numerusform>
+            <numerusform>h</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>sessions</source>
-        <translation>séances</translation>
+        <translation>
+            <numerusform>séance</numerusform>
+            <numerusform>séances</numerusform>
+        </translation>
     </message>
     <message>
         <source>· change in Text</source>

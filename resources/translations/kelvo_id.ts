@@ -18929,13 +18929,17 @@
         <source>e.g. Thank you for your business.</source>
         <translation>mis. Terima kasih atas kepercayaan Anda.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hrs</source>
-        <translation>jam</translation>
+        <translation>
+            <numerusform>jam</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>sessions</source>
-        <translation>sesi</translation>
+        <translation>
+            <numerusform>sesi</numerusform>
+        </translation>
     </message>
     <message>
         <source>· change in Text</source>

@@ -18929,13 +18929,17 @@
         <source>e.g. Thank you for your business.</source>
         <translation>例：ご利用ありがとうございます。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hrs</source>
-        <translation>時間</translation>
+        <translation>
+            <numerusform>時間</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>sessions</source>
-        <translation>回</translation>
+        <translation>
+            <numerusform>回</numerusform>
+        </translation>
     </message>
     <message>
         <source>· change in Text</source>

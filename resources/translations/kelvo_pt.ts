@@ -19076,13 +19076,19 @@
         <source>e.g. Thank you for your business.</source>
         <translation>ex.: Obrigado pela preferência.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hrs</source>
-        <translation>h</translation>
+        <translation>
+            <numerusform>h</numerusform>
+            <numerusform>h</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>sessions</source>
-        <translation>sessões</translation>
+        <translation>
+            <numerusform>sessão</numerusform>
+            <numerusform>sessões</numerusform>
+        </translation>
     </message>
     <message>
         <source>· change in Text</source>
