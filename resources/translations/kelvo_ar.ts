@@ -283,9 +283,16 @@
         <source>%@ is waiting for you</source>
         <translation>%@ في انتظارك</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes to approve</source>
-        <translation>%ld تغييرات للموافقة</translation>
+        <translation>
+            <numerusform>%ld تغيير للموافقة</numerusform>
+            <numerusform>تغيير واحد للموافقة</numerusform>
+            <numerusform>تغييران للموافقة</numerusform>
+            <numerusform>%ld تغييرات للموافقة</numerusform>
+            <numerusform>%ld تغييرًا للموافقة</numerusform>
+            <numerusform>%ld تغيير للموافقة</numerusform>
+        </translation>
     </message>
     <message>
         <source>%@ is waiting for you: %@</source>
@@ -507,9 +514,16 @@
         <source>The books changed since it was asked; decline it and ask again.</source>
         <translation>تغيّرت الدفاتر منذ طُلب هذا؛ ارفضه واطلبه مرة أخرى.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Approved %ld changes</source>
-        <translation>تمت الموافقة على %ld تغييرات</translation>
+        <translation>
+            <numerusform>تمت الموافقة على %ld تغيير</numerusform>
+            <numerusform>تمت الموافقة على تغيير واحد</numerusform>
+            <numerusform>تمت الموافقة على تغييرين</numerusform>
+            <numerusform>تمت الموافقة على %ld تغييرات</numerusform>
+            <numerusform>تمت الموافقة على %ld تغييرًا</numerusform>
+            <numerusform>تمت الموافقة على %ld تغيير</numerusform>
+        </translation>
     </message>
     <message>
         <source>Undo</source>
@@ -6363,9 +6377,16 @@
         <source>%ld of %ld chosen</source>
         <translation>تم اختيار %ld من %ld</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld replies have no price</source>
-        <translation>%ld ردًا بلا سعر</translation>
+        <translation>
+            <numerusform>%ld رد بلا سعر</numerusform>
+            <numerusform>رد واحد بلا سعر</numerusform>
+            <numerusform>ردّان بلا سعر</numerusform>
+            <numerusform>%ld ردود بلا سعر</numerusform>
+            <numerusform>%ld ردًا بلا سعر</numerusform>
+            <numerusform>%ld رد بلا سعر</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld reply has no price</source>
@@ -6375,9 +6396,16 @@
         <source>%ld undone</source>
         <translation>تم التراجع عن %ld</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>(Stopped after %ld steps. Ask again to carry on.)</source>
-        <translation>(توقّف بعد %ld خطوة. اسأل مرة أخرى للمتابعة.)</translation>
+        <translation>
+            <numerusform>(توقّف بعد %ld خطوة. اسأل مرة أخرى للمتابعة.)</numerusform>
+            <numerusform>(توقّف بعد خطوة واحدة. اسأل مرة أخرى للمتابعة.)</numerusform>
+            <numerusform>(توقّف بعد خطوتين. اسأل مرة أخرى للمتابعة.)</numerusform>
+            <numerusform>(توقّف بعد %ld خطوات. اسأل مرة أخرى للمتابعة.)</numerusform>
+            <numerusform>(توقّف بعد %ld خطوة. اسأل مرة أخرى للمتابعة.)</numerusform>
+            <numerusform>(توقّف بعد %ld خطوة. اسأل مرة أخرى للمتابعة.)</numerusform>
+        </translation>
     </message>
     <message>
         <source>(The reply was cut off at its length limit.)</source>
@@ -13449,9 +13477,16 @@
         <source>Added %@</source>
         <translation>تمت إضافة %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Added %ld items</source>
-        <translation>تمت إضافة %ld عناصر</translation>
+        <translation>
+            <numerusform>أُضيف %ld عنصر</numerusform>
+            <numerusform>أُضيف عنصر واحد</numerusform>
+            <numerusform>أُضيف عنصران</numerusform>
+            <numerusform>أُضيفت %ld عناصر</numerusform>
+            <numerusform>أُضيف %ld عنصرًا</numerusform>
+            <numerusform>أُضيف %ld عنصر</numerusform>
+        </translation>
     </message>
     <message>
         <source>Agent settings</source>
@@ -13477,9 +13512,16 @@
         <source>Changed %@</source>
         <translation>تم تغيير %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Changed %ld items</source>
-        <translation>تم تغيير %ld عناصر</translation>
+        <translation>
+            <numerusform>تغيّر %ld عنصر</numerusform>
+            <numerusform>تغيّر عنصر واحد</numerusform>
+            <numerusform>تغيّر عنصران</numerusform>
+            <numerusform>تغيّرت %ld عناصر</numerusform>
+            <numerusform>تغيّر %ld عنصرًا</numerusform>
+            <numerusform>تغيّر %ld عنصر</numerusform>
+        </translation>
     </message>
     <message>
         <source>Changed: %@</source>
@@ -13617,9 +13659,16 @@
         <source>Recorded %@</source>
         <translation>تم تسجيل %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Recorded %ld entries</source>
-        <translation>تم تسجيل %ld قيود</translation>
+        <translation>
+            <numerusform>سُجّل %ld قيد</numerusform>
+            <numerusform>سُجّل قيد واحد</numerusform>
+            <numerusform>سُجّل قيدان</numerusform>
+            <numerusform>سُجّلت %ld قيود</numerusform>
+            <numerusform>سُجّل %ld قيدًا</numerusform>
+            <numerusform>سُجّل %ld قيد</numerusform>
+        </translation>
     </message>
     <message>
         <source>Recorded a payment on %@</source>
@@ -13633,9 +13682,16 @@
         <source>Removed %@</source>
         <translation>تمت إزالة %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Removed %ld items</source>
-        <translation>تمت إزالة %ld عناصر</translation>
+        <translation>
+            <numerusform>أُزيل %ld عنصر</numerusform>
+            <numerusform>أُزيل عنصر واحد</numerusform>
+            <numerusform>أُزيل عنصران</numerusform>
+            <numerusform>أُزيلت %ld عناصر</numerusform>
+            <numerusform>أُزيل %ld عنصرًا</numerusform>
+            <numerusform>أُزيل %ld عنصر</numerusform>
+        </translation>
     </message>
     <message>
         <source>Reopened the books</source>
@@ -19720,13 +19776,27 @@
         <source>e.g. Thank you for your business.</source>
         <translation>مثلًا: شكرًا لتعاملك معنا.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hrs</source>
-        <translation>ساعة</translation>
+        <translation>
+            <numerusform>ساعة</numerusform>
+            <numerusform>ساعة</numerusform>
+            <numerusform>ساعتان</numerusform>
+            <numerusform>ساعات</numerusform>
+            <numerusform>ساعة</numerusform>
+            <numerusform>ساعة</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>sessions</source>
-        <translation>جلسات</translation>
+        <translation>
+            <numerusform>جلسة</numerusform>
+            <numerusform>جلسة</numerusform>
+            <numerusform>جلستان</numerusform>
+            <numerusform>جلسات</numerusform>
+            <numerusform>جلسة</numerusform>
+            <numerusform>جلسة</numerusform>
+        </translation>
     </message>
     <message>
         <source>· change in Text</source>
@@ -20972,6 +21042,32 @@
             <numerusform>لا تحتوي %2$@ إلا على %1$ld قيدًا ملغى. لا تُحتسب في الأرصدة وتبقى ظاهرة مشطوبةً في المعاملات (إظهار الملغاة).</numerusform>
             <numerusform>لا تحتوي %2$@ إلا على %1$ld قيد ملغى. لا تُحتسب في الأرصدة وتبقى ظاهرة مشطوبةً في المعاملات (إظهار الملغاة).</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ is waiting for you: %1$ld changes</source>
+        <translation>
+            <numerusform>%2$@ في انتظارك: %1$ld تغيير</numerusform>
+            <numerusform>%2$@ في انتظارك: تغيير واحد</numerusform>
+            <numerusform>%2$@ في انتظارك: تغييران</numerusform>
+            <numerusform>%2$@ في انتظارك: %1$ld تغييرات</numerusform>
+            <numerusform>%2$@ في انتظارك: %1$ld تغييرًا</numerusform>
+            <numerusform>%2$@ في انتظارك: %1$ld تغيير</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ made %1$ld changes</source>
+        <translation>
+            <numerusform>أجرى %2$@ %1$ld تغيير</numerusform>
+            <numerusform>أجرى %2$@ تغييرًا واحدًا</numerusform>
+            <numerusform>أجرى %2$@ تغييرين</numerusform>
+            <numerusform>أجرى %2$@ %1$ld تغييرات</numerusform>
+            <numerusform>أجرى %2$@ %1$ld تغييرًا</numerusform>
+            <numerusform>أجرى %2$@ %1$ld تغيير</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@ per %@ [rate]</source>
+        <translation>%@ لكل %@</translation>
     </message>
 </context>
 </TS>

@@ -283,9 +283,12 @@
         <source>%@ is waiting for you</source>
         <translation>%@ wartet auf Sie</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes to approve</source>
-        <translation>%ld Änderungen zur Freigabe</translation>
+        <translation>
+            <numerusform>%ld Änderung zum Freigeben</numerusform>
+            <numerusform>%ld Änderungen zum Freigeben</numerusform>
+        </translation>
     </message>
     <message>
         <source>%@ is waiting for you: %@</source>
@@ -491,9 +494,12 @@
         <source>The books changed since it was asked; decline it and ask again.</source>
         <translation>Die Buchhaltung hat sich seit der Anfrage geändert; lehnen Sie sie ab und fragen Sie erneut.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Approved %ld changes</source>
-        <translation>%ld Änderungen freigegeben</translation>
+        <translation>
+            <numerusform>%ld Änderung freigegeben</numerusform>
+            <numerusform>%ld Änderungen freigegeben</numerusform>
+        </translation>
     </message>
     <message>
         <source>Undo</source>
@@ -6139,9 +6145,12 @@
         <source>%ld of %ld chosen</source>
         <translation>%ld von %ld ausgewählt</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld replies have no price</source>
-        <translation>%ld Antworten ohne Preis</translation>
+        <translation>
+            <numerusform>%ld Antwort ohne Preis</numerusform>
+            <numerusform>%ld Antworten ohne Preis</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld reply has no price</source>
@@ -6151,9 +6160,12 @@
         <source>%ld undone</source>
         <translation>%ld rückgängig gemacht</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>(Stopped after %ld steps. Ask again to carry on.)</source>
-        <translation>(Nach %ld Schritten angehalten. Fragen Sie erneut, um fortzufahren.)</translation>
+        <translation>
+            <numerusform>(Nach %ld Schritt angehalten. Frag noch einmal, um weiterzumachen.)</numerusform>
+            <numerusform>(Nach %ld Schritten angehalten. Frag noch einmal, um weiterzumachen.)</numerusform>
+        </translation>
     </message>
     <message>
         <source>(The reply was cut off at its length limit.)</source>
@@ -12977,9 +12989,12 @@
         <source>Added %@</source>
         <translation>%@ hinzugefügt</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Added %ld items</source>
-        <translation>%ld Einträge hinzugefügt</translation>
+        <translation>
+            <numerusform>%ld Eintrag hinzugefügt</numerusform>
+            <numerusform>%ld Einträge hinzugefügt</numerusform>
+        </translation>
     </message>
     <message>
         <source>Agent settings</source>
@@ -13005,9 +13020,12 @@
         <source>Changed %@</source>
         <translation>%@ geändert</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Changed %ld items</source>
-        <translation>%ld Einträge geändert</translation>
+        <translation>
+            <numerusform>%ld Eintrag geändert</numerusform>
+            <numerusform>%ld Einträge geändert</numerusform>
+        </translation>
     </message>
     <message>
         <source>Changed: %@</source>
@@ -13145,9 +13163,12 @@
         <source>Recorded %@</source>
         <translation>%@ erfasst</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Recorded %ld entries</source>
-        <translation>%ld Buchungen erfasst</translation>
+        <translation>
+            <numerusform>%ld Buchung erfasst</numerusform>
+            <numerusform>%ld Buchungen erfasst</numerusform>
+        </translation>
     </message>
     <message>
         <source>Recorded a payment on %@</source>
@@ -13161,9 +13182,12 @@
         <source>Removed %@</source>
         <translation>%@ entfernt</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Removed %ld items</source>
-        <translation>%ld Einträge entfernt</translation>
+        <translation>
+            <numerusform>%ld Eintrag entfernt</numerusform>
+            <numerusform>%ld Einträge entfernt</numerusform>
+        </translation>
     </message>
     <message>
         <source>Reopened the books</source>
@@ -19100,13 +19124,19 @@
         <source>e.g. Thank you for your business.</source>
         <translation>z. B. Vielen Dank für Ihren Auftrag.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hrs</source>
-        <translation>Std.</translation>
+        <translation>
+            <numerusform>Std.</numerusform>
+            <numerusform>Std.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>sessions</source>
-        <translation>Sitzungen</translation>
+        <translation>
+            <numerusform>Sitzung</numerusform>
+            <numerusform>Sitzungen</numerusform>
+        </translation>
     </message>
     <message>
         <source>· change in Text</source>
@@ -20244,6 +20274,24 @@
             <numerusform>%2$@ enthält nur eine stornierte Buchung. Sie zählt in keinem Saldo und bleibt durchgestrichen unter Umsätze sichtbar (Stornierte zeigen).</numerusform>
             <numerusform>%2$@ enthält nur %1$ld stornierte Buchungen. Sie zählen in keinem Saldo und bleiben durchgestrichen unter Umsätze sichtbar (Stornierte zeigen).</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ is waiting for you: %1$ld changes</source>
+        <translation>
+            <numerusform>%2$@ wartet auf dich: %1$ld Änderung</numerusform>
+            <numerusform>%2$@ wartet auf dich: %1$ld Änderungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ made %1$ld changes</source>
+        <translation>
+            <numerusform>%2$@ hat %1$ld Änderung vorgenommen</numerusform>
+            <numerusform>%2$@ hat %1$ld Änderungen vorgenommen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@ per %@ [rate]</source>
+        <translation>%@ pro %@</translation>
     </message>
 </context>
 </TS>

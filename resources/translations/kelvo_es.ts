@@ -283,9 +283,12 @@
         <source>%@ is waiting for you</source>
         <translation>%@ le está esperando</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes to approve</source>
-        <translation>%ld cambios por aprobar</translation>
+        <translation>
+            <numerusform>%ld cambio por aprobar</numerusform>
+            <numerusform>%ld cambios por aprobar</numerusform>
+        </translation>
     </message>
     <message>
         <source>%@ is waiting for you: %@</source>
@@ -491,9 +494,12 @@
         <source>The books changed since it was asked; decline it and ask again.</source>
         <translation>Los libros cambiaron desde que se pidió; rechácelo y vuelva a pedirlo.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Approved %ld changes</source>
-        <translation>%ld cambios aprobados</translation>
+        <translation>
+            <numerusform>%ld cambio aprobado</numerusform>
+            <numerusform>%ld cambios aprobados</numerusform>
+        </translation>
     </message>
     <message>
         <source>Undo</source>
@@ -6139,9 +6145,12 @@
         <source>%ld of %ld chosen</source>
         <translation>%ld de %ld elegidos</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld replies have no price</source>
-        <translation>%ld respuestas no tienen precio</translation>
+        <translation>
+            <numerusform>%ld respuesta sin precio</numerusform>
+            <numerusform>%ld respuestas sin precio</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld reply has no price</source>
@@ -6151,9 +6160,12 @@
         <source>%ld undone</source>
         <translation>%ld deshechos</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>(Stopped after %ld steps. Ask again to carry on.)</source>
-        <translation>(Se detuvo tras %ld pasos. Vuelve a preguntar para continuar.)</translation>
+        <translation>
+            <numerusform>(Se detuvo tras %ld paso. Vuelve a preguntar para continuar.)</numerusform>
+            <numerusform>(Se detuvo tras %ld pasos. Vuelve a preguntar para continuar.)</numerusform>
+        </translation>
     </message>
     <message>
         <source>(The reply was cut off at its length limit.)</source>
@@ -12977,9 +12989,12 @@
         <source>Added %@</source>
         <translation>Se añadió %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Added %ld items</source>
-        <translation>Se añadieron %ld elementos</translation>
+        <translation>
+            <numerusform>Se añadió %ld elemento</numerusform>
+            <numerusform>Se añadieron %ld elementos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Agent settings</source>
@@ -13005,9 +13020,12 @@
         <source>Changed %@</source>
         <translation>Se cambió %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Changed %ld items</source>
-        <translation>Se cambiaron %ld elementos</translation>
+        <translation>
+            <numerusform>Se cambió %ld elemento</numerusform>
+            <numerusform>Se cambiaron %ld elementos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Changed: %@</source>
@@ -13145,9 +13163,12 @@
         <source>Recorded %@</source>
         <translation>Se registró %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Recorded %ld entries</source>
-        <translation>Se registraron %ld asientos</translation>
+        <translation>
+            <numerusform>Se registró %ld asiento</numerusform>
+            <numerusform>Se registraron %ld asientos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Recorded a payment on %@</source>
@@ -13161,9 +13182,12 @@
         <source>Removed %@</source>
         <translation>Se eliminó %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Removed %ld items</source>
-        <translation>Se eliminaron %ld elementos</translation>
+        <translation>
+            <numerusform>Se eliminó %ld elemento</numerusform>
+            <numerusform>Se eliminaron %ld elementos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Reopened the books</source>
@@ -19100,13 +19124,19 @@
         <source>e.g. Thank you for your business.</source>
         <translation>p. ej. Gracias por confiar en nosotros.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hrs</source>
-        <translation>h</translation>
+        <translation>
+            <numerusform>h</numerusform>
+            <numerusform>h</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>sessions</source>
-        <translation>sesiones</translation>
+        <translation>
+            <numerusform>sesión</numerusform>
+            <numerusform>sesiones</numerusform>
+        </translation>
     </message>
     <message>
         <source>· change in Text</source>
@@ -20244,6 +20274,24 @@
             <numerusform>%2$@ solo contiene 1 asiento anulado. No cuenta en los saldos y sigue visible, tachado, en Transacciones (Mostrar anulados).</numerusform>
             <numerusform>%2$@ solo contiene %1$ld asientos anulados. No cuentan en los saldos y siguen visibles, tachados, en Transacciones (Mostrar anulados).</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ is waiting for you: %1$ld changes</source>
+        <translation>
+            <numerusform>%2$@ te espera: %1$ld cambio</numerusform>
+            <numerusform>%2$@ te espera: %1$ld cambios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ made %1$ld changes</source>
+        <translation>
+            <numerusform>%2$@ hizo %1$ld cambio</numerusform>
+            <numerusform>%2$@ hizo %1$ld cambios</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@ per %@ [rate]</source>
+        <translation>%@ por %@</translation>
     </message>
 </context>
 </TS>

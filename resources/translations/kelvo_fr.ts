@@ -283,9 +283,12 @@
         <source>%@ is waiting for you</source>
         <translation>%@ vous attend</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes to approve</source>
-        <translation>%ld modifications à approuver</translation>
+        <translation>
+            <numerusform>%ld modification à approuver</numerusform>
+            <numerusform>%ld modifications à approuver</numerusform>
+        </translation>
     </message>
     <message>
         <source>%@ is waiting for you: %@</source>
@@ -491,9 +494,12 @@
         <source>The books changed since it was asked; decline it and ask again.</source>
         <translation>Les livres ont changé depuis la demande ; refusez-la et redemandez.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Approved %ld changes</source>
-        <translation>%ld modifications approuvées</translation>
+        <translation>
+            <numerusform>%ld modification approuvée</numerusform>
+            <numerusform>%ld modifications approuvées</numerusform>
+        </translation>
     </message>
     <message>
         <source>Undo</source>
@@ -6139,9 +6145,12 @@
         <source>%ld of %ld chosen</source>
         <translation>%ld sur %ld choisis</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld replies have no price</source>
-        <translation>%ld réponses sans prix</translation>
+        <translation>
+            <numerusform>%ld réponse sans prix</numerusform>
+            <numerusform>%ld réponses sans prix</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld reply has no price</source>
@@ -6151,9 +6160,12 @@
         <source>%ld undone</source>
         <translation>%ld annulés</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>(Stopped after %ld steps. Ask again to carry on.)</source>
-        <translation>(Arrêté après %ld étapes. Redemandez pour continuer.)</translation>
+        <translation>
+            <numerusform>(Arrêt après %ld étape. Redemandez pour continuer.)</numerusform>
+            <numerusform>(Arrêt après %ld étapes. Redemandez pour continuer.)</numerusform>
+        </translation>
     </message>
     <message>
         <source>(The reply was cut off at its length limit.)</source>
@@ -12977,9 +12989,12 @@
         <source>Added %@</source>
         <translation>%@ ajouté</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Added %ld items</source>
-        <translation>%ld éléments ajoutés</translation>
+        <translation>
+            <numerusform>%ld élément ajouté</numerusform>
+            <numerusform>%ld éléments ajoutés</numerusform>
+        </translation>
     </message>
     <message>
         <source>Agent settings</source>
@@ -13005,9 +13020,12 @@
         <source>Changed %@</source>
         <translation>%@ modifié</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Changed %ld items</source>
-        <translation>%ld éléments modifiés</translation>
+        <translation>
+            <numerusform>%ld élément modifié</numerusform>
+            <numerusform>%ld éléments modifiés</numerusform>
+        </translation>
     </message>
     <message>
         <source>Changed: %@</source>
@@ -13145,9 +13163,12 @@
         <source>Recorded %@</source>
         <translation>%@ enregistrée</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Recorded %ld entries</source>
-        <translation>%ld écritures enregistrées</translation>
+        <translation>
+            <numerusform>%ld écriture enregistrée</numerusform>
+            <numerusform>%ld écritures enregistrées</numerusform>
+        </translation>
     </message>
     <message>
         <source>Recorded a payment on %@</source>
@@ -13161,9 +13182,12 @@
         <source>Removed %@</source>
         <translation>%@ supprimé</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Removed %ld items</source>
-        <translation>%ld éléments supprimés</translation>
+        <translation>
+            <numerusform>%ld élément supprimé</numerusform>
+            <numerusform>%ld éléments supprimés</numerusform>
+        </translation>
     </message>
     <message>
         <source>Reopened the books</source>
@@ -19100,13 +19124,19 @@
         <source>e.g. Thank you for your business.</source>
         <translation>p. ex. Merci de votre confiance.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hrs</source>
-        <translation>h</translation>
+        <translation>
+            <numerusform>h</numerusform>
+            <numerusform>h</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>sessions</source>
-        <translation>séances</translation>
+        <translation>
+            <numerusform>séance</numerusform>
+            <numerusform>séances</numerusform>
+        </translation>
     </message>
     <message>
         <source>· change in Text</source>
@@ -20244,6 +20274,24 @@
             <numerusform>%2$@ ne contient qu’une écriture annulée. Elle ne compte pas dans les soldes et reste visible, barrée, dans Opérations (Afficher les annulées).</numerusform>
             <numerusform>%2$@ ne contient que %1$ld écritures annulées. Elles ne comptent pas dans les soldes et restent visibles, barrées, dans Opérations (Afficher les annulées).</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ is waiting for you: %1$ld changes</source>
+        <translation>
+            <numerusform>%2$@ vous attend : %1$ld modification</numerusform>
+            <numerusform>%2$@ vous attend : %1$ld modifications</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ made %1$ld changes</source>
+        <translation>
+            <numerusform>%2$@ a fait %1$ld modification</numerusform>
+            <numerusform>%2$@ a fait %1$ld modifications</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@ per %@ [rate]</source>
+        <translation>%@ pour %@</translation>
     </message>
 </context>
 </TS>

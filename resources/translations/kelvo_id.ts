@@ -283,9 +283,11 @@
         <source>%@ is waiting for you</source>
         <translation>%@ menunggu Anda</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes to approve</source>
-        <translation>%ld perubahan untuk disetujui</translation>
+        <translation>
+            <numerusform>%ld perubahan untuk disetujui</numerusform>
+        </translation>
     </message>
     <message>
         <source>%@ is waiting for you: %@</source>
@@ -487,9 +489,11 @@
         <source>The books changed since it was asked; decline it and ask again.</source>
         <translation>Pembukuan berubah sejak permintaan ini; tolak lalu minta lagi.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Approved %ld changes</source>
-        <translation>%ld perubahan disetujui</translation>
+        <translation>
+            <numerusform>%ld perubahan disetujui</numerusform>
+        </translation>
     </message>
     <message>
         <source>Undo</source>
@@ -6083,9 +6087,11 @@
         <source>%ld of %ld chosen</source>
         <translation>%ld dari %ld dipilih</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld replies have no price</source>
-        <translation>%ld balasan tanpa harga</translation>
+        <translation>
+            <numerusform>%ld balasan tanpa harga</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld reply has no price</source>
@@ -6095,9 +6101,11 @@
         <source>%ld undone</source>
         <translation>%ld diurungkan</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>(Stopped after %ld steps. Ask again to carry on.)</source>
-        <translation>(Berhenti setelah %ld langkah. Tanyakan lagi untuk melanjutkan.)</translation>
+        <translation>
+            <numerusform>(Berhenti setelah %ld langkah. Tanyakan lagi untuk melanjutkan.)</numerusform>
+        </translation>
     </message>
     <message>
         <source>(The reply was cut off at its length limit.)</source>
@@ -12859,9 +12867,11 @@
         <source>Added %@</source>
         <translation>Menambahkan %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Added %ld items</source>
-        <translation>Menambahkan %ld item</translation>
+        <translation>
+            <numerusform>%ld item ditambahkan</numerusform>
+        </translation>
     </message>
     <message>
         <source>Agent settings</source>
@@ -12887,9 +12897,11 @@
         <source>Changed %@</source>
         <translation>Mengubah %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Changed %ld items</source>
-        <translation>Mengubah %ld item</translation>
+        <translation>
+            <numerusform>%ld item diubah</numerusform>
+        </translation>
     </message>
     <message>
         <source>Changed: %@</source>
@@ -13027,9 +13039,11 @@
         <source>Recorded %@</source>
         <translation>Mencatat %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Recorded %ld entries</source>
-        <translation>Mencatat %ld jurnal</translation>
+        <translation>
+            <numerusform>%ld entri dicatat</numerusform>
+        </translation>
     </message>
     <message>
         <source>Recorded a payment on %@</source>
@@ -13043,9 +13057,11 @@
         <source>Removed %@</source>
         <translation>Menghapus %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Removed %ld items</source>
-        <translation>Menghapus %ld item</translation>
+        <translation>
+            <numerusform>%ld item dihapus</numerusform>
+        </translation>
     </message>
     <message>
         <source>Reopened the books</source>
@@ -18945,13 +18961,17 @@
         <source>e.g. Thank you for your business.</source>
         <translation>mis. Terima kasih atas kepercayaan Anda.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hrs</source>
-        <translation>jam</translation>
+        <translation>
+            <numerusform>jam</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>sessions</source>
-        <translation>sesi</translation>
+        <translation>
+            <numerusform>sesi</numerusform>
+        </translation>
     </message>
     <message>
         <source>· change in Text</source>
@@ -20062,6 +20082,22 @@
         <translation>
             <numerusform>%2$@ hanya berisi %1$ld entri yang dibatalkan. Entri itu tidak dihitung dalam saldo dan tetap terlihat, dicoret, di Transaksi (Tampilkan yang dibatalkan).</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ is waiting for you: %1$ld changes</source>
+        <translation>
+            <numerusform>%2$@ menunggu Anda: %1$ld perubahan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ made %1$ld changes</source>
+        <translation>
+            <numerusform>%2$@ membuat %1$ld perubahan</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@ per %@ [rate]</source>
+        <translation>%@ per %@</translation>
     </message>
 </context>
 </TS>

@@ -283,9 +283,11 @@
         <source>%@ is waiting for you</source>
         <translation>%@ があなたを待っています</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes to approve</source>
-        <translation>承認待ちの変更 %ld 件</translation>
+        <translation>
+            <numerusform>承認待ちの変更 %ld 件</numerusform>
+        </translation>
     </message>
     <message>
         <source>%@ is waiting for you: %@</source>
@@ -487,9 +489,11 @@
         <source>The books changed since it was asked; decline it and ask again.</source>
         <translation>依頼の後に帳簿が変わりました。却下して、もう一度依頼してください。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Approved %ld changes</source>
-        <translation>%ld 件の変更を承認しました</translation>
+        <translation>
+            <numerusform>%ld 件の変更を承認しました</numerusform>
+        </translation>
     </message>
     <message>
         <source>Undo</source>
@@ -6083,9 +6087,11 @@
         <source>%ld of %ld chosen</source>
         <translation>%ld / %ld を選択</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld replies have no price</source>
-        <translation>%ld 件の返答に価格がありません</translation>
+        <translation>
+            <numerusform>価格のない返信 %ld 件</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld reply has no price</source>
@@ -6095,9 +6101,11 @@
         <source>%ld undone</source>
         <translation>%ld 件を取り消し</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>(Stopped after %ld steps. Ask again to carry on.)</source>
-        <translation>（%ld ステップで停止しました。続けるにはもう一度質問してください。）</translation>
+        <translation>
+            <numerusform>（%ld ステップで停止しました。続けるにはもう一度質問してください。）</numerusform>
+        </translation>
     </message>
     <message>
         <source>(The reply was cut off at its length limit.)</source>
@@ -12859,9 +12867,11 @@
         <source>Added %@</source>
         <translation>%@ を追加</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Added %ld items</source>
-        <translation>%ld 件を追加</translation>
+        <translation>
+            <numerusform>%ld 件の項目を追加しました</numerusform>
+        </translation>
     </message>
     <message>
         <source>Agent settings</source>
@@ -12887,9 +12897,11 @@
         <source>Changed %@</source>
         <translation>%@ を変更</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Changed %ld items</source>
-        <translation>%ld 件を変更</translation>
+        <translation>
+            <numerusform>%ld 件の項目を変更しました</numerusform>
+        </translation>
     </message>
     <message>
         <source>Changed: %@</source>
@@ -13027,9 +13039,11 @@
         <source>Recorded %@</source>
         <translation>%@ を記録</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Recorded %ld entries</source>
-        <translation>%ld 件の仕訳を記録</translation>
+        <translation>
+            <numerusform>%ld 件の仕訳を記録しました</numerusform>
+        </translation>
     </message>
     <message>
         <source>Recorded a payment on %@</source>
@@ -13043,9 +13057,11 @@
         <source>Removed %@</source>
         <translation>%@ を削除</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Removed %ld items</source>
-        <translation>%ld 件を削除</translation>
+        <translation>
+            <numerusform>%ld 件の項目を削除しました</numerusform>
+        </translation>
     </message>
     <message>
         <source>Reopened the books</source>
@@ -18945,13 +18961,17 @@
         <source>e.g. Thank you for your business.</source>
         <translation>例：ご利用ありがとうございます。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hrs</source>
-        <translation>時間</translation>
+        <translation>
+            <numerusform>時間</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>sessions</source>
-        <translation>回</translation>
+        <translation>
+            <numerusform>回</numerusform>
+        </translation>
     </message>
     <message>
         <source>· change in Text</source>
@@ -20062,6 +20082,22 @@
         <translation>
             <numerusform>%2$@には無効にした仕訳が%1$ld件あるだけです。残高には含まれず、取引に取り消し線付きで表示されます（無効を表示）。</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ is waiting for you: %1$ld changes</source>
+        <translation>
+            <numerusform>%2$@ が待っています：%1$ld 件の変更</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ made %1$ld changes</source>
+        <translation>
+            <numerusform>%2$@ が %1$ld 件の変更を行いました</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@ per %@ [rate]</source>
+        <translation>%2$@ あたり %1$@</translation>
     </message>
 </context>
 </TS>

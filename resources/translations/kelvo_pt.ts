@@ -283,9 +283,12 @@
         <source>%@ is waiting for you</source>
         <translation>%@ está à sua espera</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes to approve</source>
-        <translation>%ld alterações por aprovar</translation>
+        <translation>
+            <numerusform>%ld alteração para aprovar</numerusform>
+            <numerusform>%ld alterações para aprovar</numerusform>
+        </translation>
     </message>
     <message>
         <source>%@ is waiting for you: %@</source>
@@ -363,9 +366,12 @@
         <source>The books changed since it was asked; decline it and ask again.</source>
         <translation>Os livros mudaram desde o pedido; recuse-o e peça de novo.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Approved %ld changes</source>
-        <translation>%ld alterações aprovadas</translation>
+        <translation>
+            <numerusform>%ld alteração aprovada</numerusform>
+            <numerusform>%ld alterações aprovadas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Undo</source>
@@ -6139,9 +6145,12 @@
         <source>%ld of %ld chosen</source>
         <translation>%ld de %ld escolhidos</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld replies have no price</source>
-        <translation>%ld respostas não têm preço</translation>
+        <translation>
+            <numerusform>%ld resposta sem preço</numerusform>
+            <numerusform>%ld respostas sem preço</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld reply has no price</source>
@@ -6151,9 +6160,12 @@
         <source>%ld undone</source>
         <translation>%ld anulados</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>(Stopped after %ld steps. Ask again to carry on.)</source>
-        <translation>(Parou após %ld passos. Pergunte de novo para continuar.)</translation>
+        <translation>
+            <numerusform>(Parou após %ld passo. Pergunte de novo para continuar.)</numerusform>
+            <numerusform>(Parou após %ld passos. Pergunte de novo para continuar.)</numerusform>
+        </translation>
     </message>
     <message>
         <source>(The reply was cut off at its length limit.)</source>
@@ -12977,9 +12989,12 @@
         <source>Added %@</source>
         <translation>%@ adicionado</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Added %ld items</source>
-        <translation>%ld itens adicionados</translation>
+        <translation>
+            <numerusform>%ld item adicionado</numerusform>
+            <numerusform>%ld itens adicionados</numerusform>
+        </translation>
     </message>
     <message>
         <source>Agent settings</source>
@@ -13005,9 +13020,12 @@
         <source>Changed %@</source>
         <translation>%@ alterado</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Changed %ld items</source>
-        <translation>%ld itens alterados</translation>
+        <translation>
+            <numerusform>%ld item alterado</numerusform>
+            <numerusform>%ld itens alterados</numerusform>
+        </translation>
     </message>
     <message>
         <source>Changed: %@</source>
@@ -13145,9 +13163,12 @@
         <source>Recorded %@</source>
         <translation>%@ registrado</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Recorded %ld entries</source>
-        <translation>%ld lançamentos registrados</translation>
+        <translation>
+            <numerusform>%ld lançamento registrado</numerusform>
+            <numerusform>%ld lançamentos registrados</numerusform>
+        </translation>
     </message>
     <message>
         <source>Recorded a payment on %@</source>
@@ -13161,9 +13182,12 @@
         <source>Removed %@</source>
         <translation>%@ removido</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Removed %ld items</source>
-        <translation>%ld itens removidos</translation>
+        <translation>
+            <numerusform>%ld item removido</numerusform>
+            <numerusform>%ld itens removidos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Reopened the books</source>
@@ -19100,13 +19124,19 @@
         <source>e.g. Thank you for your business.</source>
         <translation>ex.: Obrigado pela preferência.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hrs</source>
-        <translation>h</translation>
+        <translation>
+            <numerusform>h</numerusform>
+            <numerusform>h</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>sessions</source>
-        <translation>sessões</translation>
+        <translation>
+            <numerusform>sessão</numerusform>
+            <numerusform>sessões</numerusform>
+        </translation>
     </message>
     <message>
         <source>· change in Text</source>
@@ -20244,6 +20274,24 @@
             <numerusform>%2$@ só contém 1 lançamento anulado. Não conta nos saldos e continua visível, riscado, em Transações (Mostrar anulados).</numerusform>
             <numerusform>%2$@ só contém %1$ld lançamentos anulados. Não contam nos saldos e continuam visíveis, riscados, em Transações (Mostrar anulados).</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ is waiting for you: %1$ld changes</source>
+        <translation>
+            <numerusform>%2$@ está à sua espera: %1$ld alteração</numerusform>
+            <numerusform>%2$@ está à sua espera: %1$ld alterações</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ made %1$ld changes</source>
+        <translation>
+            <numerusform>%2$@ fez %1$ld alteração</numerusform>
+            <numerusform>%2$@ fez %1$ld alterações</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@ per %@ [rate]</source>
+        <translation>%@ por %@</translation>
     </message>
 </context>
 </TS>

@@ -283,9 +283,11 @@
         <source>%@ is waiting for you</source>
         <translation>%@ 正在等您</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld changes to approve</source>
-        <translation>%ld 项更改待批准</translation>
+        <translation>
+            <numerusform>%ld 项更改待批准</numerusform>
+        </translation>
     </message>
     <message>
         <source>%@ is waiting for you: %@</source>
@@ -487,9 +489,11 @@
         <source>The books changed since it was asked; decline it and ask again.</source>
         <translation>自请求以来账簿已更改；请拒绝后重新请求。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Approved %ld changes</source>
-        <translation>已批准 %ld 项更改</translation>
+        <translation>
+            <numerusform>已批准 %ld 项更改</numerusform>
+        </translation>
     </message>
     <message>
         <source>Undo</source>
@@ -6083,9 +6087,11 @@
         <source>%ld of %ld chosen</source>
         <translation>已选 %ld / %ld</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld replies have no price</source>
-        <translation>%ld 条回复没有价格</translation>
+        <translation>
+            <numerusform>%ld 条回复没有价格</numerusform>
+        </translation>
     </message>
     <message>
         <source>%ld reply has no price</source>
@@ -6095,9 +6101,11 @@
         <source>%ld undone</source>
         <translation>已撤销 %ld 项</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>(Stopped after %ld steps. Ask again to carry on.)</source>
-        <translation>（已在 %ld 步后停止。再次提问即可继续。）</translation>
+        <translation>
+            <numerusform>（已在 %ld 步后停止。再问一次即可继续。）</numerusform>
+        </translation>
     </message>
     <message>
         <source>(The reply was cut off at its length limit.)</source>
@@ -12859,9 +12867,11 @@
         <source>Added %@</source>
         <translation>添加了 %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Added %ld items</source>
-        <translation>添加了 %ld 项</translation>
+        <translation>
+            <numerusform>已添加 %ld 项</numerusform>
+        </translation>
     </message>
     <message>
         <source>Agent settings</source>
@@ -12887,9 +12897,11 @@
         <source>Changed %@</source>
         <translation>更改了 %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Changed %ld items</source>
-        <translation>更改了 %ld 项</translation>
+        <translation>
+            <numerusform>已更改 %ld 项</numerusform>
+        </translation>
     </message>
     <message>
         <source>Changed: %@</source>
@@ -13027,9 +13039,11 @@
         <source>Recorded %@</source>
         <translation>记录了 %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Recorded %ld entries</source>
-        <translation>记录了 %ld 笔分录</translation>
+        <translation>
+            <numerusform>已记录 %ld 笔分录</numerusform>
+        </translation>
     </message>
     <message>
         <source>Recorded a payment on %@</source>
@@ -13043,9 +13057,11 @@
         <source>Removed %@</source>
         <translation>移除了 %@</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Removed %ld items</source>
-        <translation>移除了 %ld 项</translation>
+        <translation>
+            <numerusform>已移除 %ld 项</numerusform>
+        </translation>
     </message>
     <message>
         <source>Reopened the books</source>
@@ -18945,13 +18961,17 @@
         <source>e.g. Thank you for your business.</source>
         <translation>例如：感谢您的惠顾。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hrs</source>
-        <translation>小时</translation>
+        <translation>
+            <numerusform>小时</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>sessions</source>
-        <translation>次</translation>
+        <translation>
+            <numerusform>次</numerusform>
+        </translation>
     </message>
     <message>
         <source>· change in Text</source>
@@ -20062,6 +20082,22 @@
         <translation>
             <numerusform>%2$@ 仅包含 %1$ld 笔已作废分录。它们不计入余额，并以删除线显示在“交易”中（显示已作废）。</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ is waiting for you: %1$ld changes</source>
+        <translation>
+            <numerusform>%2$@ 正在等您：%1$ld 项更改</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%2$@ made %1$ld changes</source>
+        <translation>
+            <numerusform>%2$@ 做了 %1$ld 项更改</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@ per %@ [rate]</source>
+        <translation>每 %2$@ 合 %1$@</translation>
     </message>
 </context>
 </TS>

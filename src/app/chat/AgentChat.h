@@ -30,6 +30,7 @@ class QProcess;
 
 namespace kelvo {
 
+class AIError;
 class AppStore;
 class LineReader;
 class MCPChatClient;
@@ -174,6 +175,10 @@ public:
                                                      const std::vector<std::filesystem::path>& files) const;
     /// The starter questions the empty chat offers on `screen` (English).
     [[nodiscard]] static std::vector<std::string> suggestions(Screen screen);
+    /// What a failed request to a provider shows in the chat: the failure's own sentence, or,
+    /// when no reply came at all (the network failed: `AIError::noReply`), a sentence of ours in
+    /// the interface language with the system's own words (often in English) under it.
+    [[nodiscard]] static std::string failureText(const AIError& error);
 
 Q_SIGNALS:
     /// The messages changed (a question, a reply growing, a step, a decision).

@@ -188,7 +188,7 @@ void AgentChat::pass(std::shared_ptr<ApiRun> run) {
                                              .toStdString());
                     return;
                 }
-                self->finishAPI(run, answer->error->message());
+                self->finishAPI(run, failureText(*answer->error));
                 return;
             }
             if (!answer->reply) {
@@ -301,10 +301,21 @@ void AgentChat::endPasses(std::shared_ptr<ApiRun> run) {
     pass(run);
 }
 
+std::string AgentChat::failureText(const AIError& error) {
+    if (error.status() != AIError::noReply) return error.message();
+    // The system's words stay as they came, after marks of left-to-right so that a closing
+    // period keeps its English place under a right-to-left sentence.
+    const QString sentence = kelvo::tr("The service couldn’t be reached. Check the base URL and this computer’s "
+                                       "internet connection, then try again.");
+    const QString said = QString::fromStdString(error.message());
+    if (said.isEmpty()) return sentence.toStdString();
+    return (sentence + u'\n' + QChar(0x200E) + said + QChar(0x200E)).toStdString();
+}
+
 void AgentChat::leavePasses(std::shared_ptr<ApiRun> run) {
     if (run->passes == 29 && run->index < messages_.size())
         appendParagraph(messages_[run->index].text,
-                        kelvo::tr("(Stopped after %ld steps. Ask again to carry on.)", std::int64_t{30}).toStdString());
+                        kelvo::trn("(Stopped after %ld steps. Ask again to carry on.)", "(Stopped after 1 step. Ask again to carry on.)", std::int64_t{30}).toStdString());
     finishAPI(run, std::nullopt);
 }
 

@@ -232,6 +232,20 @@ std::string L10n::string(std::string_view key, AppLanguage language) {
     return translation ? *translation : std::string(key);
 }
 
+std::string L10n::countString(std::string_view key, std::string_view one, std::int64_t count, AppLanguage language) {
+    const AppLanguage chosen = resolved(language);
+    const int n = pluralCount(count);
+    std::optional<std::string> translation;
+    {
+        State& s = state();
+        const std::lock_guard guard(s.mutex);
+        Table* table = chosen == s.language ? s.current : s.tableFor(chosen);
+        if (table != nullptr) translation = table->translate(key, n);
+    }
+    if (translation) return *translation;
+    return std::string(count == 1 ? one : key);
+}
+
 std::optional<std::string> L10n::translation(std::string_view key) {
     State& s = state();
     const std::lock_guard guard(s.mutex);

@@ -45,6 +45,13 @@ public:
     /// has no table or the table no translation.
     [[nodiscard]] static std::string string(std::string_view key, AppLanguage language);
 
+    /// The form of the count text `key` (its English "other" form; `one` the English form for
+    /// one) that `language`'s plural rule gives `count`, without arguments and without direction
+    /// marks: for a word printed beside a number in a document's own language ("sessions",
+    /// in Arabic "جلستان" for two). Falls back as `countText` does.
+    [[nodiscard]] static std::string countString(std::string_view key, std::string_view one, std::int64_t count,
+                                                 AppLanguage language);
+
     /// The translation of `key` in the table of the interface language; none when the table
     /// has none or the interface is English.
     [[nodiscard]] static std::optional<std::string> translation(std::string_view key);

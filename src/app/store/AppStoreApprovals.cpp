@@ -78,7 +78,7 @@ bool AppStore::approvePending(const std::vector<Uuid>& ids) {
         const Uuid last = recorded.back().id;
         const QString text = recorded.size() == 1
                                  ? changeTitle(recorded.front())
-                                 : kelvo::tr("Approved %ld changes", static_cast<long>(recorded.size()));
+                                 : kelvo::trn("Approved %ld changes", "Approved 1 change", recorded.size());
         setToast(Toast{Uuid::random(), QStringLiteral("checkmark.circle"), text, kelvo::tr("Undo"),
                        [self = QPointer<AppStore>(this), last] {
                            if (self) self->undoChange(last, false);

@@ -198,9 +198,9 @@ void AppStore::announceAgentNews(const AgentNews& news, const Workspace& loaded)
         const long count = static_cast<long>(news.pending.size());
         setting = "notifyAgentWaiting";
         title = kelvo::tr("%@ is waiting for you", last.agent);
-        body = count == 1 ? pendingTitle(last) : kelvo::tr("%ld changes to approve", count);
+        body = count == 1 ? pendingTitle(last) : kelvo::trn("%ld changes to approve", "1 change to approve", count);
         text = count == 1 ? kelvo::tr("%@ is waiting for you: %@", last.agent, pendingTitle(last))
-                          : kelvo::tr("%@ is waiting for you: %ld changes", last.agent, count);
+                          : kelvo::trn("%2$@ is waiting for you: %1$ld changes", "%2$@ is waiting for you: 1 change", count, last.agent);
         review = [self] {
             if (self) self->setSheet(EditorSheet{sheets::Pending{}});
         };
@@ -217,7 +217,7 @@ void AppStore::announceAgentNews(const AgentNews& news, const Workspace& loaded)
         const ChangeSet& last = *news.changes.back();
         const long count = static_cast<long>(news.changes.size());
         setting = "notifyAgentReview";
-        title = kelvo::tr("%@ made %ld changes", last.author.name, count);
+        title = kelvo::trn("%2$@ made %1$ld changes", "%2$@ made 1 change", count, last.author.name);
         body = changeTitle(last);
         text = count == 1 ? kelvo::tr("%@: %@", last.author.name, changeTitle(last)) : title;
         review = [self] {

@@ -209,10 +209,10 @@ QString changeTitle(const Workspace& books, const ChangeSet& set) {
     if (s.count >= 2 && s.target.empty()) {
         const auto count = static_cast<long>(s.count);
         switch (s.action) {
-        case Action::added: return kelvo::tr("Added %ld items", count);
-        case Action::removed: return kelvo::tr("Removed %ld items", count);
-        case Action::posted: return kelvo::tr("Recorded %ld entries", count);
-        default: return kelvo::tr("Changed %ld items", count);
+        case Action::added: return kelvo::trn("Added %ld items", "Added 1 item", count);
+        case Action::removed: return kelvo::trn("Removed %ld items", "Removed 1 item", count);
+        case Action::posted: return kelvo::trn("Recorded %ld entries", "Recorded 1 entry", count);
+        default: return kelvo::trn("Changed %ld items", "Changed 1 item", count);
         }
     }
     QString name = QString::fromStdString(s.target);

@@ -182,8 +182,11 @@ JSONValue AIClient::call(const HttpRequest& request, const CancelToken& cancel) 
         case Failure::unreachable: throw AIError(unreachableMessage(provider_), AIError::unreachable);
         case Failure::connectionLost:
             throw AIError(
-                withoutKey(result.failureText.empty() ? "The network connection was lost." : result.failureText));
-        default: throw AIError(withoutKey(result.failureText.empty() ? "The request failed." : result.failureText));
+                withoutKey(result.failureText.empty() ? "The network connection was lost." : result.failureText),
+                AIError::noReply);
+        default:
+            throw AIError(withoutKey(result.failureText.empty() ? "The request failed." : result.failureText),
+                          AIError::noReply);
         }
     }
 }

@@ -20,6 +20,9 @@ public:
     static constexpr int badAddress = -3;
     /// Nothing answers at the provider's address.
     static constexpr int unreachable = -4;
+    /// No reply came: the connection failed or broke off. The message is the system's own
+    /// sentence (often in English), so a screen shows it under a sentence of its own.
+    static constexpr int noReply = -5;
 
     explicit AIError(const std::string& message, std::optional<int> status = std::nullopt)
         : Error(message), status_(status) {}

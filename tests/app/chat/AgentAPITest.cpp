@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "ChatFixture.h"
+#include "app/l10n/L10n.h"
 #include "core/chat/ChatTexts.h"
+#include "core/money/Format.h"
+#include "core/provider/AIError.h"
 #include "core/platform/Clock.h"
 #include "core/platform/FileIO.h"
 #include "core/provider/AIUsage.h"
@@ -195,6 +198,34 @@ TEST(AgentAPITest, AProviderErrorEndsTheReply) {
     // Nothing charged but the finished message.
     ASSERT_EQ(f.records().size(), 1u);
     EXPECT_EQ(f.records()[0].messages, 1);
+}
+
+// When no reply came the system's words (often English) stand under a sentence in the
+// interface language; a provider's own answer is shown as it is.
+TEST(AgentAPITest, AFailureWithoutAReplyIsWordedInTheInterfaceLanguage) {
+    const AIError offline("The Internet connection appears to be offline.", AIError::noReply);
+    struct Case {
+        AppLanguage language;
+        const char* code;
+        const char* starts;
+    };
+    const std::vector<Case> cases{
+        {AppLanguage::en, "en", "The service couldn’t be reached."},
+        {AppLanguage::ar, "ar", "تعذّر الوصول إلى الخدمة."},
+        {AppLanguage::de, "de", "Der Dienst war nicht erreichbar."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        L10n::use(c.language);
+        Format::setLanguage(c.code);
+        const std::string text = AgentChat::failureText(offline);
+        const std::string refused = AgentChat::failureText(AIError("Kirana refused the key.", 401));
+        L10n::use(AppLanguage::en);
+        Format::setLanguage("en");
+        EXPECT_TRUE(text.starts_with(c.starts)) << text;
+        EXPECT_TRUE(text.ends_with("\n\u200EThe Internet connection appears to be offline.\u200E")) << text;
+        EXPECT_EQ(refused, "Kirana refused the key.");
+    }
 }
 
 TEST(AgentAPITest, AModelTheProviderNoLongerOffersIsMarked) {

@@ -35,7 +35,7 @@ constexpr std::array<std::string_view, 7> keyCalls = {"tr(",           "trKit(",
 constexpr std::array<std::string_view, 2> contextCalls = {"trc(", "L10n::textInContext("};
 // The calls of count texts: the first literal is the key of a numerus entry, the second the
 // English form for one.
-constexpr std::array<std::string_view, 2> countCalls = {"trn(", "L10n::countText("};
+constexpr std::array<std::string_view, 3> countCalls = {"trn(", "L10n::countText(", "L10n::countString("};
 // The languages with a table: every offered language but English.
 constexpr std::array<std::string_view, 8> tableLanguages = {"ar", "de", "es", "fr", "id", "ja", "pt", "zh_Hans"};
 // The plural forms Qt's rules give each table's language, so each numerus entry's count of forms.

@@ -108,7 +108,7 @@ TEST(StoreDiskWatchTest, AnAgentsChangeIsTakenInWithoutAnEditAndAnnounced) {
     EXPECT_EQ(f.store->toast()->text, "Helper: " + f.store->changeTitle(set));
     ASSERT_EQ(f.notices.size(), 1U);
     EXPECT_EQ(f.notices[0].setting, "notifyAgentReview");
-    EXPECT_EQ(f.notices[0].title, "Helper made 1 changes");
+    EXPECT_EQ(f.notices[0].title, "Helper made 1 change");
     EXPECT_EQ(f.notices[0].body, f.store->changeTitle(set));
 
     f.store->toast()->action();

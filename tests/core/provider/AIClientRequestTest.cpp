@@ -229,9 +229,9 @@ TEST_F(AIClientCallTest, TransportFailuresByKindAndTimeout) {
         {F::timedOut, 300, 3, AIError::timedOut, "No answer after 300 seconds. The service is slow or down."},
         {F::timedOut, 60, 1, AIError::timedOut, "No answer after 60 seconds. The service is slow or down."},
         {F::timedOut, 90.7, 3, AIError::timedOut, "No answer after 90 seconds. The service is slow or down."},
-        {F::connectionLost, 300, 3, std::nullopt, "lost"},
+        {F::connectionLost, 300, 3, AIError::noReply, "lost"},
         {F::unreachable, 300, 1, AIError::unreachable, "Nothing is answering at api.example.test. Check the address."},
-        {F::other, 300, 1, std::nullopt, "TLS failed"},
+        {F::other, 300, 1, AIError::noReply, "TLS failed"},
     };
     for (const Case& c : cases) {
         transport->sent.clear();

@@ -91,7 +91,7 @@ TEST_F(CurlFixture, DroppedConnectionIsRetriedForLongTimeouts) {
         (void)fake.call(fake.request("/models", std::nullopt, {}, 10.0), CancelToken());
         ADD_FAILURE();
     } catch (const AIError& error) {
-        EXPECT_FALSE(error.status());
+        EXPECT_EQ(error.status(), AIError::noReply);
         EXPECT_EQ(error.message().find("sk-loopback-key"), std::string::npos);
     }
     EXPECT_TRUE(waits.empty());
@@ -126,7 +126,7 @@ TEST_F(CurlFixture, OnlyHttpAndHttpsAreSpoken) {
         (void)files.call(request, CancelToken());
         ADD_FAILURE();
     } catch (const AIError& error) {
-        EXPECT_FALSE(error.status());
+        EXPECT_EQ(error.status(), AIError::noReply);
     }
     EXPECT_TRUE(server.received().empty());
 }

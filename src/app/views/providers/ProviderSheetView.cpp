@@ -67,10 +67,12 @@ LinkButton* link(const QString& title, const char* name, QWidget* parent) {
     return button;
 }
 
-TextField* field(const std::string& text, const char* placeholder, const char* name, bool mono, QWidget* parent) {
+// `alignment` trailing for a number, so it sits where the amount fields put theirs.
+TextField* field(const std::string& text, const char* placeholder, const char* name, bool mono, QWidget* parent,
+                 Qt::Alignment alignment = Qt::AlignLeading) {
     auto* input = new TextField(parent);
     input->setObjectName(QString::fromUtf8(name));
-    input->setProps({q(text), QString::fromUtf8(placeholder)});
+    input->setProps({q(text), QString::fromUtf8(placeholder), true, alignment});
     if (mono) input->editor()->setFont(Theme::amount(12.5));
     return input;
 }
@@ -557,7 +559,7 @@ QWidget* ProviderSheetView::buildModelRow(const AIModel& model) {
             priceLine->addWidget(text(QStringLiteral("$"), Theme::uiSmall(), ColorRole::textTertiary, false, price));
             const auto found = state_.prices.find(key);
             auto* input = field(found == state_.prices.end() ? std::string() : found->second, textKey("—"),
-                                ("price-" + key).c_str(), true, price);
+                                ("price-" + key).c_str(), true, price, Qt::AlignTrailing);
             input->editor()->setFont(Theme::amount(12));
             input->setFixedSize(96, 28);
             input->onEdited = [this, key](const QString& text) { edit([key, text](State& s) { s.prices[key] = text.toStdString(); }); };
@@ -690,7 +692,7 @@ QWidget* ProviderSheetView::buildModels(QWidget*& footer) {
         auto* limitField = new QWidget(limitRow);
         auto* limitFieldLine = row(limitField, 4);
         limitFieldLine->addWidget(text(QStringLiteral("US$"), Theme::ui(), ColorRole::textTertiary, false, limitField));
-        auto* limit = field(state_.limit, textKey("20.00"), "monthlyLimit", false, limitField);
+        auto* limit = field(state_.limit, textKey("20.00"), "monthlyLimit", false, limitField, Qt::AlignTrailing);
         limit->setFixedWidth(140);
         limit->onEdited = [this](const QString& text) { state_.limit = text.toStdString(); };
         limitFieldLine->addWidget(limit);

@@ -269,7 +269,8 @@ void CurrencySettings::refreshForm() {
     picker_->setProps({&books, rateCurrency_, true, std::nullopt});
     date_->setProps({rateDate_, store_.today()});
     const QString direction = CurrencyPage::directionText(perForeign(), rateCurrency_, books.reporting);
-    value_->setProps({QString::fromStdString(rateValue_), direction, true, Qt::AlignLeading});
+    // A number: at the end the amount fields put theirs.
+    value_->setProps({QString::fromStdString(rateValue_), direction, true, Qt::AlignTrailing});
     flip_->setText(direction);
     problem_->setText(rateProblem_.value_or(QString()));
     problem_->setVisible(rateProblem_.has_value());

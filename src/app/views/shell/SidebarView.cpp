@@ -318,7 +318,7 @@ protected:
         const int w = Painting::textWidth(font, text);
         ShellPaint::text(painter, this, QRect(link.x(), link.y(), w, link.height()), text, font, ColorRole::warning);
         ShellPaint::symbol(painter, this, QRect(link.x() + w + 3, link.y(), 10, link.height()),
-                           QStringLiteral("arrow.right"), 9, Icons::Weight::semibold, ColorRole::warning);
+                           QStringLiteral("arrow.forward"), 9, Icons::Weight::semibold, ColorRole::warning);
     }
 
 private:

@@ -66,6 +66,37 @@ TEST(ChangeTextsTest, TitlesFollowTheActionTheCountAndTheRecord) {
     }
 }
 
+// A set of many records counts them in the form the language gives the count: Arabic says
+// two with the dual and 3 to 10 with the plural, French has one plural form.
+TEST(ChangeTextsTest, CountedTitlesTakeThePluralFormOfTheCount) {
+    const Workspace books;
+    struct Case {
+        AppLanguage language;
+        const char* code;
+        A action;
+        std::int64_t count;
+        const char* title;
+    };
+    const std::vector<Case> cases{
+        {AppLanguage::en, "en", A::added, 2, "Added 2 items"},
+        {AppLanguage::en, "en", A::posted, 30, "Recorded 30 entries"},
+        {AppLanguage::ar, "ar", A::added, 2, "أُضيف عنصران"},
+        {AppLanguage::ar, "ar", A::removed, 7, "أُزيلت ٧ عناصر"},
+        {AppLanguage::ar, "ar", A::posted, 11, "سُجّل ١١ قيدًا"},
+        {AppLanguage::ar, "ar", A::voided, 100, "تغيّر ١٠٠ عنصر"},
+        {AppLanguage::fr, "fr", A::removed, 2, "2 éléments supprimés"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        L10n::use(c.language);
+        Format::setLanguage(c.code);
+        const QString title = ChangeTexts::changeTitle(books, set(1, c.action, "", c.count, "contacts"));
+        L10n::use(AppLanguage::en);
+        Format::setLanguage("en");
+        EXPECT_EQ(title, QString::fromUtf8(c.title));
+    }
+}
+
 TEST(ChangeTextsTest, AnUndoNamesTheSetItUndidAndFallsBackWhenThatSetIsGone) {
     Workspace books;
     books.history.append(set(1, A::added, "Acme", 1, "contacts"));

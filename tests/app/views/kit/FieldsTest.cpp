@@ -103,6 +103,26 @@ TEST(TextFieldTest, AGivenTextShowsItsStartUnlessTheUserIsTyping) {
 // A leading or trailing field places its text and its caret at its own ends in either
 // direction, whatever the direction of the text: digits and Latin names in an Arabic form sit
 // under their headers, and an empty field's caret waits where typing starts.
+// Right to left the caret of an empty search box stands beside its prompt's first letter, not
+// on it; left to right the prompt stays as it is.
+TEST(TextFieldTest, ASearchPromptLeavesTheCaretRoomRightToLeft) {
+    struct Case {
+        const char* prompt;
+        Qt::LayoutDirection direction;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"بحث", Qt::RightToLeft, "\u2009بحث"},
+        {"Search", Qt::LeftToRight, "Search"},
+        {"Rechercher", Qt::LeftToRight, "Rechercher"},
+        {"", Qt::RightToLeft, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(TextField::shownPlaceholder(QString::fromUtf8(c.prompt), c.direction), QString::fromUtf8(c.shown));
+    }
+}
+
 TEST(TextFieldTest, TextAndCaretKeepToTheFieldsEndsInEitherDirection) {
     const struct {
         Qt::LayoutDirection direction;

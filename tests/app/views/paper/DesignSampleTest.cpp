@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "app/l10n/L10n.h"
@@ -118,6 +120,34 @@ TEST(DesignSample, ItsLinesPrintInTheSamplesLanguageNotTheInterfaces) {
     L10n::use(AppLanguage::en);
     EXPECT_EQ(sample(shop, SampleKind::invoice, SampleState::unpaid, "fr").lines.front().description,
               "Identité de marque");
+}
+
+// A line's unit is a word for its quantity: 24 hours and 2 sessions in the forms the print
+// language gives those counts (Arabic says two with the dual), whatever the interface.
+TEST(DesignSample, ItsUnitsTakeThePluralFormOfTheirQuantity) {
+    const Workspace shop = books();
+    struct Case {
+        const char* language;
+        const char* hours;
+        const char* sessions;
+    };
+    const std::vector<Case> cases{
+        {"en", "hrs", "sessions"},
+        {"ar", "ساعة", "جلستان"},
+        {"de", "Std.", "Sitzungen"},
+    };
+    L10n::use(AppLanguage::fr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        const BusinessDocument doc = sample(shop, SampleKind::invoice, SampleState::unpaid, c.language);
+        ASSERT_EQ(doc.lines.size(), 3U);
+        EXPECT_FALSE(doc.lines[0].unit);
+        EXPECT_EQ(doc.lines[1].unit, c.hours);
+        EXPECT_EQ(doc.lines[2].unit, c.sessions);
+    }
+    L10n::use(AppLanguage::en);
+    EXPECT_EQ(L10n::countString("sessions", "session", 1, AppLanguage::en), "session");
+    EXPECT_EQ(L10n::countString("sessions", "session", 7, AppLanguage::ar), "جلسات");
 }
 
 TEST(DesignSample, ThePrintedCustomerFollowsTheSamplesLanguageNotTheInterfaces) {

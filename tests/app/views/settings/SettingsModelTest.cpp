@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/l10n/L10n.h"
 #include "app/views/kit/model/RateText.h"
 #include "app/views/settings/model/CurrencyPage.h"
 #include "app/views/settings/model/FiscalPage.h"
@@ -87,6 +88,32 @@ TEST(CurrencyPageModel, TheTypingDirectionFollowsTheChoiceThenTheLatestRateThenT
     EXPECT_FALSE(CurrencyPage::perForeign(false, rate(gbp, "0.85"), gbp, eur));
     EXPECT_EQ(CurrencyPage::directionText(true, usd, eur), "EUR per 1 USD");
     EXPECT_EQ(CurrencyPage::directionText(false, jpy, eur), "JPY per 1 EUR");
+}
+
+// The side a typed rate is counted against is one left-to-right piece, so "1 USD" keeps its
+// figure before its code in a right-to-left sentence.
+TEST(CurrencyPageModel, TheDirectionKeepsItsUnitInOnePiece) {
+    const CurrencyCode usd = CurrencyCode::usd();
+    const CurrencyCode idr = CurrencyCode("IDR");
+    struct Case {
+        AppLanguage language;
+        const char* code;
+        const char* text;
+    };
+    const std::vector<Case> cases{
+        {AppLanguage::en, "en", "IDR per 1 USD"},
+        {AppLanguage::ar, "ar", "\u200FIDR لكل \u20661 USD\u2069"},
+        {AppLanguage::ja, "ja", "1 USD あたり IDR"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        L10n::use(c.language);
+        Format::setLanguage(c.code);
+        const QString text = CurrencyPage::directionText(false, idr, usd);
+        L10n::use(AppLanguage::en);
+        Format::setLanguage("en");
+        EXPECT_EQ(text, QString::fromUtf8(c.text));
+    }
 }
 
 TEST(CurrencyPageModel, ATypedRateIsCheckedAndStoredPerReportingUnit) {

@@ -5,6 +5,7 @@
 #include "app/l10n/AccountGroupText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/RateText.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
 
@@ -207,7 +208,9 @@ std::vector<Field> rates(const ProposalPreview& preview, const Workspace& books)
         shown.emplace_back(tr("%@ rate on %@", rate.currency.rawValue(),
                               Format::formatted(rate.date, "MMMd", false, Format::state().language))
                                .toStdString(),
-                           tr("%@ per 1 %@", Format::exchangeRate(rate.unitsPerReporting), books.reporting.rawValue())
+                           trc("%@ per %@", "rate",
+                               BidiText::leftToRight(QString::fromStdString(Format::exchangeRate(rate.unitsPerReporting))),
+                               RateText::oneUnit(books.reporting))
                                .toStdString());
     }
     return shown;

@@ -41,7 +41,7 @@ using Field = ProposalPreview::Field;
 /// The settings as shown: a fiscal year start of 1 to 12 as that month's stand-alone name, a
 /// "YYYY-MM-DD" value as a medium date, any other value as it stands.
 [[nodiscard]] std::vector<Field> settings(const ProposalPreview& preview);
-/// One field per rate: "%@ rate on %@" (currency, day and month) with "%@ per 1 %@" (the rate,
+/// One field per rate: "%@ rate on %@" (currency, day and month) with "%@ per %@ [rate]" (the rate,
 /// the reporting currency of `books`).
 [[nodiscard]] std::vector<Field> rates(const ProposalPreview& preview, const Workspace& books);
 /// A table of fields: the label (an English key translated, or with `translateLabels` false a

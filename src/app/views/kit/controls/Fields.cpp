@@ -94,6 +94,11 @@ Qt::Alignment TextField::shownAlignment(Qt::Alignment alignment, Qt::LayoutDirec
     return Qt::AlignAbsolute | QStyle::visualAlignment(direction, horizontal) | (alignment & Qt::AlignVertical_Mask);
 }
 
+QString TextField::shownPlaceholder(const QString& prompt, Qt::LayoutDirection direction) {
+    if (prompt.isEmpty() || direction != Qt::RightToLeft) return prompt;
+    return QChar(0x2009) + prompt;
+}
+
 void TextField::placeText() {
     const Qt::Alignment shown = shownAlignment(textProps_.alignment, layoutDirection());
     if (editor_->alignment() != shown) editor_->setAlignment(shown);

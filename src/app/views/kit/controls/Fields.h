@@ -47,6 +47,8 @@ public:
         QString text;
         QString placeholder; ///< English key, translated
         bool enabled = true;
+        /// Leading for words; trailing for a number (a rate, a price, a limit, a percentage), the
+        /// end `MoneyField` puts an amount at, so the numbers of a form line up in either direction.
         Qt::Alignment alignment = Qt::AlignLeading;
         friend bool operator==(const Props&, const Props&) = default;
     };
@@ -58,6 +60,10 @@ public:
     /// The editor's alignment for a field aligned `alignment` in `direction`: leading and
     /// trailing resolved to the field's own ends, whatever the direction of its text.
     [[nodiscard]] static Qt::Alignment shownAlignment(Qt::Alignment alignment, Qt::LayoutDirection direction);
+    /// The placeholder a borderless search box shows for `prompt` in `direction`: right to
+    /// left, a thin space ahead of it. The caret of the empty box stands just inside its edge,
+    /// where an Arabic word's first letter (with no bearing) would be under it; empty stays empty.
+    [[nodiscard]] static QString shownPlaceholder(const QString& prompt, Qt::LayoutDirection direction);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -121,7 +121,8 @@ void SearchField::setText(const QString& text) {
 void SearchField::refresh() {
     const bool icon = isIcon();
     const QString prompt = trKit(props_.prompt.toStdString());
-    if (editor_->placeholderText() != prompt) editor_->setPlaceholderText(prompt);
+    const QString shownPrompt = TextField::shownPlaceholder(prompt, layoutDirection());
+    if (editor_->placeholderText() != shownPrompt) editor_->setPlaceholderText(shownPrompt);
     QPalette palette = editor_->palette();
     palette.setColor(QPalette::Text, Theme::color(ColorRole::textPrimary));
     palette.setColor(QPalette::PlaceholderText, Theme::color(ColorRole::textTertiary));

@@ -81,7 +81,7 @@ public:
         field_->setObjectName(QStringLiteral("search"));
         field_->setFrame(false);
         field_->setFont(Theme::ui());
-        field_->setPlaceholderText(trKit("Search"));
+        field_->setPlaceholderText(TextField::shownPlaceholder(trKit("Search"), layoutDirection()));
         field_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; }"));
         field_->setAlignment(TextField::shownAlignment(Qt::AlignLeading | Qt::AlignVCenter, layoutDirection()));
         layout->addWidget(field_, 1);

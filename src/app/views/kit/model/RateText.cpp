@@ -38,6 +38,10 @@ QString rateText(const Decimal& rate, const CurrencyCode& currency, const Curren
                                  QStringLiteral(" = ") + wholeUnit(unit));
 }
 
+QString oneUnit(const CurrencyCode& currency) {
+    return BidiText::leftToRight(QStringLiteral("1 ") + QString::fromStdString(currency.rawValue()));
+}
+
 QString moneySign(const CurrencyCode& currency) {
     QString sign;
     for (const QChar c : unitMoney(currency)) {

@@ -15,6 +15,11 @@ namespace kelvo::RateText {
 /// right-to-left interface. "—" for a rate of zero or below.
 [[nodiscard]] QString rateText(const Decimal& rate, const CurrencyCode& currency, const CurrencyCode& reporting);
 
+/// One unit of `currency` by its code ("1 USD"), the side of a rate a typed figure is counted
+/// against: one left-to-right piece in a right-to-left interface, so the figure stays before the
+/// code inside an Arabic sentence.
+[[nodiscard]] QString oneUnit(const CurrencyCode& currency);
+
 /// The sign money of `currency` is written with in the number locale ("$", "€"): one unit written
 /// as money, less its digits, blanks and number marks; the code's letters when nothing is left.
 [[nodiscard]] QString moneySign(const CurrencyCode& currency);

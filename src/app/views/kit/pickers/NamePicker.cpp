@@ -176,7 +176,7 @@ QWidget* NamePicker::buildList() {
     box->setFrame(false);
     box->setFont(Theme::ui());
     box->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; }"));
-    box->setPlaceholderText(trKit(props_.search.toStdString()));
+    box->setPlaceholderText(TextField::shownPlaceholder(trKit(props_.search.toStdString()), QGuiApplication::layoutDirection()));
     // The caret of the empty box waits at the leading end, where typing starts.
     box->setAlignment(TextField::shownAlignment(Qt::AlignLeading | Qt::AlignVCenter, QGuiApplication::layoutDirection()));
     QPalette palette = box->palette();

@@ -12,20 +12,33 @@ namespace kelvo::DesignSample {
 
 namespace {
 
-// The sample's lines: description, quantity, unit, unit price and percent discount.
+// The sample's lines: description, quantity, unit, unit price and percent discount. The unit
+// is a word for the quantity, so it takes the form the print language gives that count.
 struct SampleLine {
     const char* description;
     int quantity;
-    const char* unit;
+    std::string (*unit)(std::int64_t count, AppLanguage language);
     int price;
     int discount;
 };
 
+std::string hours(std::int64_t count, AppLanguage language) { return L10n::countString("hrs", "hr", count, language); }
+
+std::string sessions(std::int64_t count, AppLanguage language) {
+    return L10n::countString("sessions", "session", count, language);
+}
+
 constexpr SampleLine sampleLines[] = {
     {textKey("Brand identity"), 1, nullptr, 900, 0},
-    {textKey("Design hours · website"), 24, textKey("hrs"), 45, 0},
-    {textKey("Product photo session"), 2, textKey("sessions"), 250, 10},
+    {textKey("Design hours · website"), 24, &hours, 45, 0},
+    {textKey("Product photo session"), 2, &sessions, 250, 10},
 };
+
+// The language `language` names, else (empty, or a code that names none) the interface's.
+AppLanguage printLanguage(const std::string& language) {
+    const std::optional<AppLanguage> printed = enumFromName<AppLanguage>(language);
+    return printed && *printed != AppLanguage::system ? *printed : L10n::language();
+}
 
 // The first income account of the books, archived or not; a new id when there is none.
 Uuid incomeAccount(const Workspace& books) {
@@ -142,7 +155,7 @@ BusinessDocument document(const Workspace& books, LocalDate today, SampleKind ki
         line.id = Uuid::random();
         line.description = printedWord(sample.description, language);
         line.quantity = Decimal(sample.quantity);
-        if (sample.unit) line.unit = printedWord(sample.unit, language);
+        if (sample.unit) line.unit = sample.unit(sample.quantity, printLanguage(language));
         line.unitPrice = Decimal(sample.price) * scale;
         if (sample.discount != 0) line.discount = LineDiscount{LineDiscountKind::percent, Decimal(sample.discount)};
         line.accountID = income;

@@ -333,8 +333,7 @@ Usage usage(const std::vector<AIProvider>& providers, const AIUsageLog& log, con
                                         : figured(kelvo::tr("%@ of %@", spentText, limitText), {spentText, limitText});
                 if (!noPriceYet) row.used = std::min(1.0, providerSpent / std::max(limit, 0.0001));
             }
-            if (unpriced == 1) row.note = kelvo::tr("%ld reply has no price", unpriced);
-            if (unpriced > 1) row.note = kelvo::tr("%ld replies have no price", unpriced);
+            if (unpriced > 0) row.note = kelvo::trn("%ld replies have no price", "1 reply has no price", unpriced);
         }
         result.rows.push_back(std::move(row));
     }

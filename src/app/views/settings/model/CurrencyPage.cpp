@@ -53,8 +53,8 @@ bool perForeign(std::optional<bool> typed, const std::optional<ExchangeRate>& la
 }
 
 QString directionText(bool perForeign, const CurrencyCode& currency, const CurrencyCode& reporting) {
-    return perForeign ? tr("%@ per 1 %@", reporting.rawValue(), currency.rawValue())
-                      : tr("%@ per 1 %@", currency.rawValue(), reporting.rawValue());
+    return perForeign ? trc("%@ per %@", "rate", reporting.rawValue(), RateText::oneUnit(currency))
+                      : trc("%@ per %@", "rate", currency.rawValue(), RateText::oneUnit(reporting));
 }
 
 QString usage(std::int64_t accounts, std::int64_t documents) {

@@ -33,7 +33,7 @@ namespace CurrencyPage {
 /// above 0 (below 1: true); else by the currency's decimals.
 [[nodiscard]] bool perForeign(std::optional<bool> typed, const std::optional<ExchangeRate>& latest,
                               const CurrencyCode& currency, const CurrencyCode& reporting);
-/// The "%@ per 1 %@" text of a direction.
+/// The text of a direction, "EUR per 1 USD", its "1 USD" one left-to-right piece.
 [[nodiscard]] QString directionText(bool perForeign, const CurrencyCode& currency, const CurrencyCode& reporting);
 /// "1 account · 2 documents": a count of 1 singular, any other plural.
 [[nodiscard]] QString usage(std::int64_t accounts, std::int64_t documents);
