@@ -20819,14 +20819,14 @@
         <translation>يضيف Kelvo إليه %@ و%@.</translation>
     </message>
     <message numerus="yes">
-        <source>days from issue</source>
+        <source>days [terms]</source>
         <translation>
-            <numerusform>يوم من الإصدار</numerusform>
-            <numerusform>يوم من الإصدار</numerusform>
-            <numerusform>يومين من الإصدار</numerusform>
-            <numerusform>أيام من الإصدار</numerusform>
-            <numerusform>يومًا من الإصدار</numerusform>
-            <numerusform>يوم من الإصدار</numerusform>
+            <numerusform>يوم</numerusform>
+            <numerusform>يوم</numerusform>
+            <numerusform>يومين</numerusform>
+            <numerusform>أيام</numerusform>
+            <numerusform>يومًا</numerusform>
+            <numerusform>يوم</numerusform>
         </translation>
     </message>
     <message numerus="yes">

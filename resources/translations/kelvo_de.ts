@@ -20127,10 +20127,10 @@
         <translation>Kelvo hängt %@ und %@ an.</translation>
     </message>
     <message numerus="yes">
-        <source>days from issue</source>
+        <source>days [terms]</source>
         <translation>
-            <numerusform>Tag ab Ausstellung</numerusform>
-            <numerusform>Tagen ab Ausstellung</numerusform>
+            <numerusform>Tag</numerusform>
+            <numerusform>Tagen</numerusform>
         </translation>
     </message>
     <message numerus="yes">

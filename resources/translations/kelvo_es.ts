@@ -20127,10 +20127,10 @@
         <translation>Kelvo le añade %@ y %@.</translation>
     </message>
     <message numerus="yes">
-        <source>days from issue</source>
+        <source>days [terms]</source>
         <translation>
-            <numerusform>día desde la emisión</numerusform>
-            <numerusform>días desde la emisión</numerusform>
+            <numerusform>día</numerusform>
+            <numerusform>días</numerusform>
         </translation>
     </message>
     <message numerus="yes">

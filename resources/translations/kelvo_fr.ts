@@ -20127,10 +20127,10 @@
         <translation>Kelvo y ajoute %@ et %@.</translation>
     </message>
     <message numerus="yes">
-        <source>days from issue</source>
+        <source>days [terms]</source>
         <translation>
-            <numerusform>jour à compter de l’émission</numerusform>
-            <numerusform>jours à compter de l’émission</numerusform>
+            <numerusform>jour</numerusform>
+            <numerusform>jours</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -19954,9 +19954,9 @@
         <translation>Kelvo menambahkan %@ dan %@.</translation>
     </message>
     <message numerus="yes">
-        <source>days from issue</source>
+        <source>days [terms]</source>
         <translation>
-            <numerusform>hari sejak diterbitkan</numerusform>
+            <numerusform>hari</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -19954,9 +19954,9 @@
         <translation>Kelvo が %@ と %@ を付け足します。</translation>
     </message>
     <message numerus="yes">
-        <source>days from issue</source>
+        <source>days [terms]</source>
         <translation>
-            <numerusform>日（発行日から）</numerusform>
+            <numerusform>日</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -20127,10 +20127,10 @@
         <translation>O Kelvo acrescenta %@ e %@.</translation>
     </message>
     <message numerus="yes">
-        <source>days from issue</source>
+        <source>days [terms]</source>
         <translation>
-            <numerusform>dia a partir da emissão</numerusform>
-            <numerusform>dias a partir da emissão</numerusform>
+            <numerusform>dia</numerusform>
+            <numerusform>dias</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -19954,9 +19954,9 @@
         <translation>Kelvo 会在其后加上 %@ 和 %@。</translation>
     </message>
     <message numerus="yes">
-        <source>days from issue</source>
+        <source>days [terms]</source>
         <translation>
-            <numerusform>天（自开具之日起）</numerusform>
+            <numerusform>天</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -47,11 +47,11 @@ TEST(ContactFormTerms, TheUnitAfterTheFieldTakesTheFormOfTheDaysTyped) {
         const char* unit;
     };
     const Case cases[] = {
-        {AppLanguage::ar, "60", "يومًا من الإصدار"}, {AppLanguage::ar, "5", "أيام من الإصدار"},
-        {AppLanguage::ar, "", "يومًا من الإصدار"},   {AppLanguage::ar, "100", "يوم من الإصدار"},
-        {AppLanguage::en, "1", "day from issue"},    {AppLanguage::en, "60", "days from issue"},
-        {AppLanguage::en, "x", "days from issue"},   {AppLanguage::de, "1", "Tag ab Ausstellung"},
-        {AppLanguage::de, "14", "Tagen ab Ausstellung"},
+        {AppLanguage::ar, "60", "يومًا"}, {AppLanguage::ar, "5", "أيام"},
+        {AppLanguage::ar, "", "يومًا"},   {AppLanguage::ar, "100", "يوم"},
+        {AppLanguage::en, "1", "day"},    {AppLanguage::en, "60", "days"},
+        {AppLanguage::en, "x", "days"},   {AppLanguage::de, "1", "Tag"},
+        {AppLanguage::de, "14", "Tagen"},
     };
     for (const Case& c : cases) {
         L10n::use(c.language);

@@ -34,7 +34,7 @@ bool ContactForm::canSave() const {
 
 QString ContactForm::termsUnit() const {
     const std::int64_t days = PaymentTermsInput(terms).days().value_or(30);
-    return trn("days from issue", "day from issue", days);
+    return trn("days [terms]", "day", days);
 }
 
 std::optional<Contact> ContactForm::saved() const {

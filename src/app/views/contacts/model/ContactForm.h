@@ -29,7 +29,7 @@ struct ContactForm {
     [[nodiscard]] QString title() const;
     /// A name other than blanks and terms that read as days or as nothing.
     [[nodiscard]] bool canSave() const;
-    /// The word after the terms field ("days from issue"), in the form the interface language
+    /// The word after the terms field ("days"), in the form the interface language
     /// gives the days typed ("٦٠ يومًا", "٣ أيام"); while nothing or no number is typed, the
     /// form of the 30 days the field suggests.
     [[nodiscard]] QString termsUnit() const;

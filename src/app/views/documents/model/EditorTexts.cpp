@@ -169,7 +169,7 @@ QString dueCaption(const EditorForm& form) {
 }
 
 QString dueChipsUnit() {
-    return trn("days from issue", "day from issue", std::end(duePresets)[-1]);
+    return trn("days [terms]", "day", std::end(duePresets)[-1]);
 }
 
 bool dueCaptionIsMenu(const EditorForm& form) {

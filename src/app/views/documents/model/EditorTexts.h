@@ -79,7 +79,7 @@ struct NumberField {
 [[nodiscard]] QString dueLabel(const EditorForm& form);
 /// "in %ld days", "%ld days before" or "same day" for the days from issue to due date.
 [[nodiscard]] QString dueCaption(const EditorForm& form);
-/// The word after a bill's due-day chips ("days from issue"), in the form the interface
+/// The word after a bill's due-day chips ("days"), in the form the interface
 /// language gives the last, largest chip ("٧ ١٥ ٣٠ ٤٥ يومًا").
 [[nodiscard]] QString dueChipsUnit();
 /// Whether the due caption opens the presets menu (not for a bill, not in details mode).
