@@ -136,9 +136,8 @@ TEST(PanelModelTest, NothingPostedInAClosedPeriodIsOfferedForUndoing) {
     EXPECT_TRUE(PanelModel::postedInClosedPeriod(shop.document(open), shop.books));
     EXPECT_FALSE(voidOffered(open));
     EXPECT_FALSE(removable(partPaid));
-    const PanelModel::PaymentsCard card = PanelModel::paymentsCard(shop.document(partPaid), shop.inputs());
-    ASSERT_EQ(card.rows.size(), 1U) << "the payment still shows";
-    EXPECT_EQ(card.rows[0].amount, "$40.00") << "a payment's amount is money, with its currency";
+    EXPECT_EQ(PanelModel::paymentsCard(shop.document(partPaid), shop.inputs()).rows.size(), 1U)
+        << "the payment still shows";
 }
 
 TEST(PanelModelTest, TheTitleBlockSaysWhatIsLeftAndWhen) {

@@ -491,6 +491,7 @@ PaymentsCard paymentsCard(const BusinessDocument& document, const PanelInputs& i
     const Workspace& books = *inputs.books;
     const std::vector<TaxCode> codes = taxCodesOf(books);
     const bool invoices = document.kind == DocumentKind::invoice;
+    const int decimals = document.currency.minorUnits();
     PaymentsCard card;
     card.title = document.credits.empty() ? QString::fromUtf8(textKey("Payments"))
                                           : QString::fromUtf8(textKey("Payments and credits"));
@@ -513,8 +514,7 @@ PaymentsCard paymentsCard(const BusinessDocument& document, const PanelInputs& i
             row.title = tr("Paid · %@", longDate(payment->date));
         }
         if (const Account* bank = accountOf(books, payment->bankAccountID)) row.sub = qs(bank->displayName());
-        // Money beside words: with its currency, as one left-to-right piece.
-        row.amount = money(payment->amount.magnitude(), document.currency);
+        row.amount = plainNumber(payment->amount.magnitude(), decimals);
         // A payment in a closed period cannot be removed: the button is not offered.
         if (!books.closedThrough || payment->date > *books.closedThrough) row.payment = payment->id;
         card.rows.push_back(std::move(row));
@@ -530,7 +530,7 @@ PaymentsCard paymentsCard(const BusinessDocument& document, const PanelInputs& i
             if (note->memo && !note->memo->empty()) row.sub = qs(*note->memo);
             else if (!note->lines.empty()) row.sub = qs(note->lines.front().description);
         }
-        row.amount = money(credit.amount, document.currency);
+        row.amount = plainNumber(credit.amount, decimals);
         card.rows.push_back(std::move(row));
     }
     const Decimal refund = refundDue(document, codes);
