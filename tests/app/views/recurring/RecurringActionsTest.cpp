@@ -124,8 +124,6 @@ TEST(RecurringPanelTest, PanelsTellStateFactsAndButtons) {
     EXPECT_EQ(lease.facts[1].value, QStringLiteral("After 12 times · 8 left"));
     ASSERT_TRUE(lease.nextRuns);
     EXPECT_EQ((*lease.nextRuns)[0].note, QStringLiteral("5th of 12"));
-    // An upcoming run's amount carries its currency, as the item's own amount does.
-    EXPECT_TRUE((*lease.nextRuns)[0].amount.startsWith(QLatin1Char('$'))) << (*lease.nextRuns)[0].amount.toStdString();
     EXPECT_TRUE(lease.showsSkipNext);
     EXPECT_EQ(lease.madeEmpty, QStringLiteral("Nothing made yet. The first will be on Sun, May 3, 2026."));
 }

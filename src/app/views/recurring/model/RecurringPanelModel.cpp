@@ -7,7 +7,6 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
-#include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/RateText.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
@@ -27,9 +26,7 @@ QString money(const Decimal& amount, const CurrencyCode& currency) {
     return QString::fromStdString(Format::money(amount, currency));
 }
 
-// An amount of a run in the panel's lists, with its currency: the item may be in another
-// currency than the books, and a bare number reads as no amount at all.
-QString runAmount(const Decimal& amount, const CurrencyCode& currency) { return FigureText::money(amount, currency); }
+QString plain(const Decimal& amount, const CurrencyCode& currency) { return RecurringWording::plainAmount(amount, currency); }
 
 bool recordsItself(const RecurringItem& item) { return !item.varies() && item.dueAction == DueAction::record; }
 
@@ -211,7 +208,7 @@ View::MadeRow madeRow(const RecurringFacts& facts, const RecurringRecord& record
     } else {
         row.symbol = facts.makes == RecurringMakes::transfer ? QStringLiteral("arrow.left.arrow.right") : QStringLiteral("book");
     }
-    row.amount = runAmount(record.amount, item.amount.currency);
+    row.amount = plain(record.amount, item.amount.currency);
     return row;
 }
 
@@ -271,8 +268,7 @@ RecurringPanelView panel(const RecurringBasis& basis, const RecurringFacts& fact
     view.facts = factsOf(basis, facts);
 
     for (const LocalDate day : facts.due)
-        view.due.push_back({day, weekdayDate(day), RecurringWording::age(day, today),
-                            runAmount(item.amount.amount, item.amount.currency)});
+        view.due.push_back({day, weekdayDate(day), RecurringWording::age(day, today), plain(item.amount.amount, item.amount.currency)});
 
     if (facts.state == RecurringState::active) {
         const LocalDate from = std::max(today.addingDays(1), madeThrough(item).addingDays(1));
@@ -283,7 +279,7 @@ RecurringPanelView panel(const RecurringBasis& basis, const RecurringFacts& fact
             for (const RecurringRunDate& run : runs)
                 rows.push_back({weekdayDate(run.date), runNote(item, run),
                                 (item.varies() ? QStringLiteral("≈ ") : QString()) +
-                                    runAmount(item.amount.amount, item.amount.currency)});
+                                    plain(item.amount.amount, item.amount.currency)});
             view.nextRuns = std::move(rows);
             view.showsSkipNext = facts.due.empty();
         }
