@@ -4,7 +4,6 @@
 #include "core/base/TextKey.h"
 #include "core/base/UnicodeText.h"
 #include "core/chart/AccountGroups.h"
-#include "core/money/Format.h"
 
 // The summaries are fixed English texts with "%@" placeholders: the screens translate them as
 // keys and fill in the values, so no value is ever written into a summary here. Each text is
@@ -40,15 +39,6 @@ public:
         const std::optional<Decimal> decimal = value->decimal();
         if (!decimal) return std::nullopt;
         return decimal->toString();
-    }
-    /// The amount of a key in the books' reporting currency ("$600.00"), so the summary names
-    /// its currency; none when it reads as no number.
-    [[nodiscard]] std::optional<std::string> reportingMoney(std::string_view key) const {
-        const JSONValue* value = input_[key];
-        if (value == nullptr) return std::nullopt;
-        const std::optional<Decimal> decimal = value->decimal();
-        if (!decimal) return std::nullopt;
-        return Format::money(*decimal, books_.reporting);
     }
     [[nodiscard]] bool isTrue(std::string_view key) const {
         const JSONValue* value = input_[key];
@@ -142,7 +132,7 @@ std::pair<std::string, std::vector<std::string>> AgentToolbox::describe(std::str
     if (name == "save_recurring") return said(textKey("Save the recurring item “%@”"), {in.text("name")});
     if (name == "save_budget") {
         return said(textKey("Budget %@ a month for %@"),
-                    {in.reportingMoney("monthly").value_or(""), in.account("account_code")});
+                    {in.amount("monthly").value_or(""), in.account("account_code")});
     }
     if (name == "save_goal") {
         if (in.isTrue("remove")) return said(textKey("Remove the goal “%@”"), {in.text("name")});

@@ -76,13 +76,12 @@ TEST(AgentTextsTest, WaitingChangesReadInTheInterfaceLanguageWithTheirValues) {
     L10n::use(AppLanguage::en);
     Format::setLanguage("en");
 
-    EXPECT_EQ(japaneseBudget, QString::fromStdString(account + " の予算を月 $1,500.00 に設定"));
+    EXPECT_EQ(japaneseBudget, QString::fromStdString(account + " の予算を月 1,500 に設定"));
     // Right to left, each value sits in an isolate of its own.
-    EXPECT_EQ(arabicBudget,
-              QString::fromStdString("تخصيص ميزانية \u2068$1,500.00\u2069 شهريًا لـ \u2068" + account + "\u2069"));
+    EXPECT_EQ(arabicBudget, QString::fromStdString("تخصيص ميزانية \u20681,500\u2069 شهريًا لـ \u2068" + account + "\u2069"));
     EXPECT_EQ(arabicPayment, QStringLiteral("تسجيل دفعة بقيمة \u2068250.50\u2069 على \u2068INV-1001\u2069"));
     EXPECT_EQ(waitingTitle("save_budget", budget, shop.books),
-              QString::fromStdString("Budget $1,500.00 a month for " + account));
+              QString::fromStdString("Budget 1,500 a month for " + account));
     EXPECT_EQ(waitingTitle("record_payment", payment, shop.books),
               QStringLiteral("Record a payment of 250.50 on INV-1001"));
 }
