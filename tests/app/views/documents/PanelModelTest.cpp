@@ -154,11 +154,9 @@ TEST(PanelModelTest, TheTitleBlockSaysWhatIsLeftAndWhen) {
     EXPECT_EQ(block.paidBar->second, dec("100"));
 }
 
-// A line's detail writes the quantity as a count in the interface's digits, the unit in its own
-// direction and the price with its currency; a percentage off keeps its Latin digits. A plan's
-// "2/3" numbers its terms in the interface's digits too. (Amounts follow the number style of
-// the region, which the language leaves as it is.)
-TEST(PanelModelTest, LineDetailsAndTermNumbersUseTheInterfaceDigitsAndMoneyItsCurrency) {
+// A line's detail writes its quantity, price and amount off as plain numbers, reading left to
+// right in every interface; a plan's "2/3" numbers its terms in the interface's digits.
+TEST(PanelModelTest, LineDetailsArePlainNumbersAndTermNumbersUseTheInterfaceDigits) {
     PanelShop shop;
     BusinessDocument document = shop.document(shop.stored({{"Design", "3", "1850"}, {"Print", "2", "10"}}));
     document.lines[0].unit = "h";
@@ -179,9 +177,9 @@ TEST(PanelModelTest, LineDetailsAndTermNumbersUseTheInterfaceDigitsAndMoneyItsCu
         const char* second;
     };
     const Case cases[] = {
-        {AppLanguage::en, "3 h × $1,850.00", "2 × $10.00 · less 5%", "2/3"},
-        {AppLanguage::ar, "٣ \u2068h\u2069 × \u2066$1,850.00\u2069", "\u2066\u200E5%\u2069", "٢/٣"},
-        {AppLanguage::de, "3 h × $1,850.00", "2 × $10.00 · abzüglich 5%", "2/3"},
+        {AppLanguage::en, "3 h × 1,850.00", "2 × 10.00 · less 5%", "2/3"},
+        {AppLanguage::ar, "\u200E3 h × 1,850.00", "2 × 10.00", "٢/٣"},
+        {AppLanguage::de, "3 h × 1,850.00", "2 × 10.00 · abzüglich 5%", "2/3"},
     };
     for (const Case& c : cases) {
         const std::string language(c.language == AppLanguage::ar ? "ar" : c.language == AppLanguage::de ? "de" : "en");

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <set>
 
-#include "app/l10n/CountText.h"
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/documents/model/EditorLines.h"
@@ -393,24 +392,18 @@ LinesCard linesCard(const BusinessDocument& document, const Workspace& books, bo
         row.description = line.description.empty() ? QStringLiteral("—") : qs(line.description);
         row.struck = document.status == DocumentStatus::voided;
         if (!(line.quantity == Decimal(1) && !line.discount)) {
-            // The quantity is a count beside words, in the interface's digits; the unit (typed
-            // in any script) keeps its own direction; the price and an amount off are money,
-            // written with the currency, and a percentage keeps its Latin digits as a value. The
-            // line reads in the interface's direction: right to left, the quantity comes first.
-            QString detail = QString::fromStdString(CountText::decimal(line.quantity, wholeOrTwo(line.quantity)));
-            if (line.unit) detail += QStringLiteral(" ") + BidiText::firstStrong(qs(*line.unit));
-            detail += QStringLiteral(" × ") + money(line.unitPrice, document.currency);
+            QString detail = plainNumber(line.quantity, wholeOrTwo(line.quantity));
+            if (line.unit) detail += QStringLiteral(" ") + qs(*line.unit);
+            detail += QStringLiteral(" × ") + plainNumber(line.unitPrice, decimals);
             if (line.discount) {
-                const QString discount =
-                    line.discount->kind == LineDiscountKind::amount
-                        ? money(line.discount->value, document.currency)
-                        : FigureText::piece(plainNumber(line.discount->value, wholeOrTwo(line.discount->value)) +
-                                            QStringLiteral("%"));
-                // Not `joined`: an isolate around the quantity and price would read them left
-                // to right (they hold no letter of their own), where the line's direction
-                // should put the quantity first.
-                detail += BidiText::separator() + tr("less %@", discount);
+                const QString discount = line.discount->kind == LineDiscountKind::amount
+                                             ? plainNumber(line.discount->value, decimals)
+                                             : plainNumber(line.discount->value, wholeOrTwo(line.discount->value)) +
+                                                   QStringLiteral("%");
+                detail = BidiText::joined({detail, tr("less %@", discount)});
             }
+            // Quantity, unit and price read left to right also in a right-to-left interface.
+            if (Format::isRightToLeft(Format::state().language)) detail.prepend(QChar(0x200E));
             row.detail = detail;
         }
         row.net = plainNumber(line.net(document.currency), decimals);
