@@ -232,6 +232,18 @@ std::string L10n::string(std::string_view key, AppLanguage language) {
     return translation ? *translation : std::string(key);
 }
 
+namespace {
+
+// A count key may name its place as a context key does ("weeks [unit]", apart from the plain
+// "weeks"); English shows it without that name.
+std::string_view countKeyEnglish(std::string_view key) {
+    if (const std::size_t open = key.rfind(" ["); open != std::string_view::npos && key.ends_with(']'))
+        return key.substr(0, open);
+    return key;
+}
+
+} // namespace
+
 std::string L10n::countString(std::string_view key, std::string_view one, std::int64_t count, AppLanguage language) {
     const AppLanguage chosen = resolved(language);
     const int n = pluralCount(count);
@@ -243,7 +255,7 @@ std::string L10n::countString(std::string_view key, std::string_view one, std::i
         if (table != nullptr) translation = table->translate(key, n);
     }
     if (translation) return *translation;
-    return std::string(count == 1 ? one : key);
+    return std::string(count == 1 ? one : countKeyEnglish(key));
 }
 
 std::optional<std::string> L10n::translation(std::string_view key) {
@@ -296,12 +308,7 @@ std::string L10n::countText(std::string_view key, std::string_view one, std::int
         language = s.language;
         if (s.current != nullptr) translation = s.current->translate(key, n);
     }
-    // A key may name its place as a context key does ("weeks [unit]", apart from the plain
-    // "weeks"); English shows it without that name.
-    std::string_view english = key;
-    if (const std::size_t open = english.rfind(" ["); open != std::string_view::npos && english.ends_with(']'))
-        english = english.substr(0, open);
-    return filledTranslation(count == 1 ? one : english, translation, key, language, arguments);
+    return filledTranslation(count == 1 ? one : countKeyEnglish(key), translation, key, language, arguments);
 }
 
 std::string L10n::number(std::int64_t value) {
