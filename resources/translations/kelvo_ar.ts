@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Quarters and years follow your fiscal year (starts %@) · Settings › Fiscal year &amp; closing</source>
-        <translation>تتبع الأرباع والسنوات سنتك المالية (تبدأ في %@) · الإعدادات › السنة المالية والإقفال</translation>
+        <translation>تتبع الأرباع والسنوات سنتك المالية (تبدأ في %@) · الإعدادات ← السنة المالية والإقفال</translation>
     </message>
     <message>
         <source>As of %@</source>
@@ -3104,7 +3104,7 @@
     </message>
     <message>
         <source>Fiscal year %@ · Settings › Fiscal year &amp; closing</source>
-        <translation>السنة المالية %@ · الإعدادات › السنة المالية والإقفال</translation>
+        <translation>السنة المالية %@ · الإعدادات ← السنة المالية والإقفال</translation>
     </message>
     <message>
         <source>New fiscal year · %@</source>
@@ -3978,7 +3978,7 @@
     </message>
     <message>
         <source>Books closed through %@. These lines can’t change. To correct one, reopen the period in Settings › Fiscal year &amp; closing, or post an adjustment in an open month.</source>
-        <translation>الدفاتر مُقفلة حتى %@. لا يمكن تغيير هذه الأسطر. لتصحيح أحدها، أعد فتح الفترة في الإعدادات › السنة المالية والإقفال، أو رحّل تسوية في شهر مفتوح.</translation>
+        <translation>الدفاتر مُقفلة حتى %@. لا يمكن تغيير هذه الأسطر. لتصحيح أحدها، أعد فتح الفترة في الإعدادات ← السنة المالية والإقفال، أو رحّل تسوية في شهر مفتوح.</translation>
     </message>
     <message>
         <source>Changed by</source>
@@ -8941,7 +8941,7 @@
     </message>
     <message>
         <source>The books are closed through %@, so these figures are final. Reopen in Settings › Fiscal year &amp; closing.</source>
-        <translation>الدفاتر مقفلة حتى %@، لذا هذه الأرقام نهائية. أعد فتحها من الإعدادات › السنة المالية والإقفال.</translation>
+        <translation>الدفاتر مقفلة حتى %@، لذا هذه الأرقام نهائية. أعد فتحها من الإعدادات ← السنة المالية والإقفال.</translation>
     </message>
     <message>
         <source>The columns read %@.</source>
@@ -9049,7 +9049,7 @@
     </message>
     <message>
         <source>one row per customer or vendor (View › Show invoices for the detail)</source>
-        <translation>صف لكل عميل أو مورد (عرض › إظهار الفواتير للتفاصيل)</translation>
+        <translation>صف لكل عميل أو مورد (عرض ← إظهار الفواتير للتفاصيل)</translation>
     </message>
     <message>
         <source>overpayments and credits are listed apart</source>
@@ -17991,7 +17991,7 @@
     </message>
     <message>
         <source>%@ rate · Settings › Currencies</source>
-        <translation>سعر %@ · الإعدادات › العملات</translation>
+        <translation>سعر %@ · الإعدادات ← العملات</translation>
     </message>
     <message>
         <source>%@ reinvested · %@</source>
@@ -18533,7 +18533,7 @@
     </message>
     <message>
         <source>%@ · from Settings › Currencies</source>
-        <translation>%@ · من الإعدادات › العملات</translation>
+        <translation>%@ · من الإعدادات ← العملات</translation>
     </message>
     <message>
         <source>+ New holding…</source>
@@ -19754,7 +19754,7 @@
     </message>
     <message>
         <source>The app’s own screens keep Settings › Language &amp; region › Numbers.</source>
-        <translation>تتبع شاشات التطبيق نفسه الإعدادات › اللغة والمنطقة › الأرقام.</translation>
+        <translation>تتبع شاشات التطبيق نفسه الإعدادات ← اللغة والمنطقة ← الأرقام.</translation>
     </message>
     <message>
         <source>This style writes every invoice of %@ that way, whatever its language.</source>
