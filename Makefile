@@ -45,8 +45,9 @@ run: build
 	  $(BUILD_DIR)/src/kelvo; \
 	fi
 
-test: build
-	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(TEST_JOBS)
+# The snapshot renderer's tests run beside the last of the build (see scripts/run-tests).
+test: configure
+	@bash scripts/run-tests $(BUILD_DIR) $(JOBS) $(TEST_JOBS)
 
 # The core's tests and the fuzz replays alone, without the window app's tests (the program is
 # built: the MCP tests run it): with SANITIZE=1 this is CI's second run, under AddressSanitizer
