@@ -22,6 +22,23 @@ namespace kelvo {
 
 namespace {
 
+// An account's name in the summary's row: asks for its whole name on one line, and wraps
+// within its own column only when the row cannot give it that much.
+class AccountName : public TextLabel {
+public:
+    AccountName(const QString& text, QWidget* parent) : TextLabel(Theme::uiSmall(), ColorRole::textSecondary, parent) {
+        setWraps(true);
+        setText(text);
+        keepLeading(Qt::AlignTop);
+    }
+
+    [[nodiscard]] QSize sizeHint() const override {
+        const QMargins margins = contentsMargins();
+        const int width = Painting::textWidth(font(), text()) + 1 + margins.left() + margins.right();
+        return {width, heightForWidth(width)};
+    }
+};
+
 // The one-line restatement of the entry: direction, date and number, where the money went, amount.
 class VoidSummaryCard : public QWidget {
 public:
@@ -45,10 +62,18 @@ public:
         auto* heading = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, this);
         heading->setText(line.heading);
         column->addWidget(heading);
-        auto* flow = new TextLabel(Theme::uiSmall(), ColorRole::textSecondary, this);
-        flow->setWraps(true);
-        flow->setText(line.flow);
-        column->addWidget(flow);
+        // The two accounts side by side, each wrapping within its own column, so a long name
+        // never runs on under the other account; the row mirrors right to left with the screen.
+        auto* flow = new QHBoxLayout;
+        flow->setSpacing(8);
+        flow->addWidget(new AccountName(line.from, this), 0, Qt::AlignTop);
+        auto* arrow = new TextLabel(Theme::uiSmall(), ColorRole::textSecondary, this);
+        arrow->setText(line.arrow);
+        flow->addWidget(arrow, 0, Qt::AlignTop);
+        flow->addWidget(new AccountName(line.to, this), 0, Qt::AlignTop);
+        flow->addStretch(1);
+        column->addLayout(flow);
+        setAccessibleDescription(line.flow());
         row->addLayout(column, 1);
         row->addSpacing(8);
         auto* amount = new TextLabel(Theme::amount(12, QFont::DemiBold), line.color, this);

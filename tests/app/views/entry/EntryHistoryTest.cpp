@@ -334,20 +334,22 @@ TEST(VoidSummaryTest, TheLineSaysWhereTheMoneyWent) {
                           {{shop.rent.id, dec("10")}, {shop.software.id, dec("20")}, {shop.fees.id, dec("30")}});
     VoidSummary::Line summary = VoidSummary::line(entryOf(out), shop.books);
     EXPECT_EQ(summary.symbol, QStringLiteral("arrow.up.right"));
-    EXPECT_EQ(summary.flow, QStringLiteral("1010 · Checking  →  3 accounts"));
+    EXPECT_EQ(summary.flow(), QStringLiteral("1010 · Checking  →  3 accounts"));
+    EXPECT_EQ(summary.from, QStringLiteral("1010 · Checking")); // each account a column of its own
+    EXPECT_EQ(summary.to, QStringLiteral("3 accounts"));
     EXPECT_EQ(summary.amount, QStringLiteral("−$60.00"));
     EXPECT_EQ(summary.color, ColorRole::negative);
     EXPECT_EQ(summary.heading, QStringLiteral("Mar 1, 2026 · JE-5"));
     SimpleTransaction in(TransactionKind::moneyIn, day("2026-03-01"), "x", std::nullopt, shop.checking.id,
                          CurrencyCode::usd(), dec("1"), {{shop.sales.id, dec("50")}});
     summary = VoidSummary::line(entryOf(in), shop.books);
-    EXPECT_EQ(summary.flow, QStringLiteral("1010 · Checking  ←  4000 · Sales"));
+    EXPECT_EQ(summary.flow(), QStringLiteral("1010 · Checking  ←  4000 · Sales"));
     EXPECT_EQ(summary.amount, QStringLiteral("+$50.00"));
     EXPECT_EQ(summary.color, ColorRole::positive);
     SimpleTransaction transfer(TransactionKind::transfer, day("2026-03-01"), "x", std::nullopt, shop.checking.id,
                                CurrencyCode::usd(), dec("1"), {}, std::nullopt, dec("70"), shop.multi.id, dec("70"));
     summary = VoidSummary::line(entryOf(transfer), shop.books);
-    EXPECT_EQ(summary.flow, QStringLiteral("1010 · Checking  →  1020 · Multi"));
+    EXPECT_EQ(summary.flow(), QStringLiteral("1010 · Checking  →  1020 · Multi"));
     EXPECT_EQ(summary.amount, QStringLiteral("$70.00"));
     EXPECT_EQ(summary.color, ColorRole::textPrimary);
     JournalEntry journal = makeEntry("2026-03-01", {line(shop.rent, "10", "0"), line(shop.software, "20", "0"),
@@ -356,10 +358,10 @@ TEST(VoidSummaryTest, TheLineSaysWhereTheMoneyWent) {
     journal.lines[1].accountID = Uuid::random(); // gone from the books
     summary = VoidSummary::line(journal, shop.books);
     EXPECT_EQ(summary.symbol, QStringLiteral("book"));
-    EXPECT_EQ(summary.flow, QStringLiteral("2 accounts  ←  3000 · Owner Equity"));
+    EXPECT_EQ(summary.flow(), QStringLiteral("2 accounts  ←  3000 · Owner Equity"));
     EXPECT_EQ(summary.amount, QStringLiteral("$30.00"));
     journal.lines.erase(journal.lines.begin());
-    EXPECT_EQ(VoidSummary::line(journal, shop.books).flow, QStringLiteral("—  ←  3000 · Owner Equity"));
+    EXPECT_EQ(VoidSummary::line(journal, shop.books).flow(), QStringLiteral("—  ←  3000 · Owner Equity"));
     EXPECT_EQ(VoidSummary::title(journal), QStringLiteral("Void JE-6 · x?"));
 }
 
@@ -386,7 +388,7 @@ TEST(VoidSummaryTest, InArabicTheArrowPointsAlongTheNamesAndTheTitleKeepsItsPiec
         SCOPED_TRACE(c.format);
         L10n::use(c.language);
         Format::setLanguage(c.format);
-        const QString flow = VoidSummary::line(entry, shop.books).flow;
+        const QString flow = VoidSummary::line(entry, shop.books).flow();
         const QString title = VoidSummary::title(entry);
         L10n::use(AppLanguage::en);
         Format::setLanguage("en");

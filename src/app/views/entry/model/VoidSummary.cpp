@@ -30,7 +30,7 @@ QString listOf(const Workspace& books, const std::vector<Uuid>& ids) {
 // The arrow between the account at the leading end and the one after it: from the first to
 // the second, or back; it points the same way on screen as the names run, also right to left.
 QString arrow(bool forward) {
-    return forward != BidiText::interfaceIsRightToLeft() ? QStringLiteral("  \u2192  ") : QStringLiteral("  \u2190  ");
+    return forward != BidiText::interfaceIsRightToLeft() ? QStringLiteral("\u2192") : QStringLiteral("\u2190");
 }
 
 } // namespace
@@ -52,19 +52,25 @@ Line line(const JournalEntry& entry, const Workspace& books) {
         switch (form->kind) {
         case TransactionKind::moneyOut:
             shown.symbol = QStringLiteral("arrow.up.right");
-            shown.flow = bank + arrow(true) + listOf(books, categories);
+            shown.from = bank;
+            shown.arrow = arrow(true);
+            shown.to = listOf(books, categories);
             shown.amount = QString::fromStdString(Format::money(-form->total(), form->currency, true));
             shown.color = ColorRole::negative;
             return shown;
         case TransactionKind::moneyIn:
             shown.symbol = QStringLiteral("arrow.down.left");
-            shown.flow = bank + arrow(false) + listOf(books, categories);
+            shown.from = bank;
+            shown.arrow = arrow(false);
+            shown.to = listOf(books, categories);
             shown.amount = QString::fromStdString(Format::money(form->total(), form->currency, true));
             shown.color = ColorRole::positive;
             return shown;
         case TransactionKind::transfer:
             shown.symbol = QStringLiteral("arrow.left.arrow.right");
-            shown.flow = bank + arrow(true) + nameOf(books, form->toAccountID);
+            shown.from = bank;
+            shown.arrow = arrow(true);
+            shown.to = nameOf(books, form->toAccountID);
             shown.amount = QString::fromStdString(Format::money(form->amount, form->currency));
             shown.color = ColorRole::textPrimary;
             return shown;
@@ -78,7 +84,9 @@ Line line(const JournalEntry& entry, const Workspace& books) {
         if (line.credit > Decimal(0)) credits.push_back(line.accountID);
     }
     shown.symbol = QStringLiteral("book");
-    shown.flow = listOf(books, debits) + arrow(false) + listOf(books, credits);
+    shown.from = listOf(books, debits);
+    shown.arrow = arrow(false);
+    shown.to = listOf(books, credits);
     shown.amount = QString::fromStdString(Format::money(entry.totalDebits(2), books.reporting));
     shown.color = ColorRole::textPrimary;
     return shown;
