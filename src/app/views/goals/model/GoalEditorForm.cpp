@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/l10n/CountText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/goals/model/GoalWords.h"
 #include "app/views/kit/model/GoalTexts.h"
@@ -255,7 +256,7 @@ QString GoalEditorForm::fillExplanation(const AnalyticsBooks& books, LocalDate t
         const Decimal share = std::clamp(now(books, today).value_or(Decimal(0)) / *value, Decimal(0), Decimal(1));
         return kelvo::tr("From %@ you’re %@ there today. From today’s value the bar starts empty and counts only new growth.",
                          GoalWords::piece(formatMetric(Decimal(0), *measure, books.books().reporting)),
-                         GoalWords::percent(share));
+                         CountText::percent(share));
     }
     return kelvo::tr("From today’s value the bar starts empty and counts only new growth.");
 }
