@@ -21069,5 +21069,9 @@
         <source>%@ per %@ [rate]</source>
         <translation>%@ لكل %@</translation>
     </message>
+    <message>
+        <source>Spending on one account</source>
+        <translation>الإنفاق على حساب واحد</translation>
+    </message>
 </context>
 </TS>

@@ -228,6 +228,9 @@ std::vector<SelectOption<int>> GoalEditorForm::options(const AnalyticsBooks& boo
         if (const std::optional<GoalMetric> measure = metric(row, std::nullopt))
             option.detail = formatMetric(goalValue(books, *measure, today), *measure, currency).toStdString();
         option.section = group(row);
+        // The list's ellipsis says an account is asked next; once chosen, the field names the
+        // measure whole, so it never reads as a label cut short.
+        if (row == C::spending) option.fieldLabel = kelvo::tr("Spending on one account").toStdString();
         result.push_back(std::move(option));
     }
     return result;
