@@ -9815,7 +9815,7 @@
     <message numerus="yes">
         <source>used on %ld lines</source>
         <translation>
-            <numerusform>مستخدم في %ld بند</numerusform>
+            <numerusform>غير مستخدم في أي بند</numerusform>
             <numerusform>مستخدم في بند واحد</numerusform>
             <numerusform>مستخدم في بندين</numerusform>
             <numerusform>مستخدم في %ld بنود</numerusform>
@@ -12157,7 +12157,7 @@
     <message numerus="yes">
         <source>%ld rows</source>
         <translation>
-            <numerusform>%ld صفوف</numerusform>
+            <numerusform>لا صفوف</numerusform>
             <numerusform>صف واحد</numerusform>
             <numerusform>صفان</numerusform>
             <numerusform>%ld صفوف</numerusform>
@@ -21068,6 +21068,10 @@
     <message>
         <source>%@ per %@ [rate]</source>
         <translation>%@ لكل %@</translation>
+    </message>
+    <message>
+        <source>Spending on one account</source>
+        <translation>الإنفاق على حساب واحد</translation>
     </message>
 </context>
 </TS>

@@ -20293,5 +20293,9 @@
         <source>%@ per %@ [rate]</source>
         <translation>%@ pro %@</translation>
     </message>
+    <message>
+        <source>Spending on one account</source>
+        <translation>Ausgaben auf einem Konto</translation>
+    </message>
 </context>
 </TS>

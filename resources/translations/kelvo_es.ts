@@ -20293,5 +20293,9 @@
         <source>%@ per %@ [rate]</source>
         <translation>%@ por %@</translation>
     </message>
+    <message>
+        <source>Spending on one account</source>
+        <translation>Gasto en una cuenta</translation>
+    </message>
 </context>
 </TS>

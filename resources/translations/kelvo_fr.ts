@@ -20293,5 +20293,9 @@
         <source>%@ per %@ [rate]</source>
         <translation>%@ pour %@</translation>
     </message>
+    <message>
+        <source>Spending on one account</source>
+        <translation>Dépenses sur un compte</translation>
+    </message>
 </context>
 </TS>

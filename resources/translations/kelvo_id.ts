@@ -20099,5 +20099,9 @@
         <source>%@ per %@ [rate]</source>
         <translation>%@ per %@</translation>
     </message>
+    <message>
+        <source>Spending on one account</source>
+        <translation>Pengeluaran pada satu akun</translation>
+    </message>
 </context>
 </TS>

@@ -20099,5 +20099,9 @@
         <source>%@ per %@ [rate]</source>
         <translation>%2$@ あたり %1$@</translation>
     </message>
+    <message>
+        <source>Spending on one account</source>
+        <translation>特定の勘定科目の支出</translation>
+    </message>
 </context>
 </TS>

@@ -20099,5 +20099,9 @@
         <source>%@ per %@ [rate]</source>
         <translation>每 %2$@ 合 %1$@</translation>
     </message>
+    <message>
+        <source>Spending on one account</source>
+        <translation>单个科目的支出</translation>
+    </message>
 </context>
 </TS>

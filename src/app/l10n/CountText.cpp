@@ -1,9 +1,14 @@
 #include "app/l10n/CountText.h"
 
+#include <unicode/numberformatter.h>
+
+#include <algorithm>
 #include <vector>
 
 #include "app/l10n/L10n.h"
+#include "core/base/IcuText.h"
 #include "core/dates/DayOfMonth.h"
+#include "core/money/IcuLocale.h"
 #include "core/money/Format.h"
 #include "core/money/Placeholders.h"
 
@@ -24,6 +29,27 @@ std::string dayOfMonth(std::int64_t day) {
 std::string decimal(const Decimal& value, int decimals) {
     const std::vector<FormatArgument> argument{value};
     return Placeholders::fill("%." + std::to_string(decimals) + "f", argument, Format::state().textLocale);
+}
+
+std::string percent(const Decimal& fraction, int maxDecimals) {
+    if (fraction.isNaN()) return {};
+    using namespace icu::number;
+    // The text locale carries the interface's digits, and with them the sign its numbering
+    // writes ("٪" beside Arabic-Indic digits); built on each call, as these texts are few.
+    const LocalizedNumberFormatter formatter =
+        NumberFormatter::withLocale(toIcu(Format::state().textLocale))
+            .unit(icu::MeasureUnit::getPercent())
+            .scale(Scale::powerOfTen(2))
+            .precision(Precision::minMaxFraction(0, std::clamp(maxDecimals, 0, Decimal::maxDigits)))
+            .roundingMode(UNUM_ROUND_HALFUP)
+            .grouping(UNUM_GROUPING_OFF)
+            .sign(UNUM_SIGN_NEGATIVE);
+    const std::string digits = fraction.toString();
+    UErrorCode status = U_ZERO_ERROR;
+    const FormattedNumber formatted =
+        formatter.formatDecimal(icu::StringPiece(digits.data(), static_cast<int32_t>(digits.size())), status);
+    const icu::UnicodeString text = formatted.toString(status);
+    return U_FAILURE(status) ? digits : toUtf8(text);
 }
 
 } // namespace kelvo::CountText

@@ -17,4 +17,10 @@ namespace kelvo::CountText {
 /// beside words ("8.6 months"); amounts keep the number style.
 [[nodiscard]] std::string decimal(const Decimal& value, int decimals);
 
+/// The fraction as a percentage set into an interface sentence ("87%", in Arabic "٨٧٪", in
+/// French "87 %"): the interface language's digits and percent sign, no grouping, the decimals
+/// it has up to `maxDecimals` (a half away from zero beyond them), no zeros added. A percentage
+/// standing as a figure (a table cell, a chip beside amounts) keeps the number style instead.
+[[nodiscard]] std::string percent(const Decimal& fraction, int maxDecimals = 0);
+
 } // namespace kelvo::CountText

@@ -239,6 +239,29 @@ TEST_F(L10nTest, DecimalCountsTakeTheInterfaceLanguagesDigits) {
     Format::setLanguage("en");
 }
 
+// A percentage inside a sentence takes the interface's digits and its language's percent sign,
+// the decimals it has up to the most asked for, and no grouping; its marks and spacing follow the
+// number style (here en_US), as every number filled into an interface text does.
+TEST_F(L10nTest, PercentagesInSentencesTakeTheInterfaceLanguagesDigitsAndSign) {
+    const struct {
+        const char* language;
+        const char* fraction;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {"en", "0.87", 0, "87%"},       {"en", "0.0725", 8, "7.25%"}, {"en", "14.3", 0, "1430%"},
+        {"en", "0.8749", 0, "87%"},     {"en", "0.875", 0, "88%"},    {"en", "0.2", 3, "20%"},
+        {"ar", "0.87", 0, "٨٧٪؜"},      {"ar", "0.0725", 8, "٧٫٢٥٪؜"}, {"ar", "14.3", 0, "١٤٣٠٪؜"},
+        {"fr", "0.87", 0, "87%"},       {"fr", "0.0725", 8, "7.25%"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.fraction);
+        Format::setLanguage(c.language);
+        EXPECT_EQ(CountText::percent(dec(c.fraction), c.decimals), c.text);
+    }
+    Format::setLanguage("en");
+}
+
 // A list takes its language's comma, so an Arabic line has no Latin comma in it; empty items
 // leave no doubled comma.
 TEST_F(L10nTest, ListsTakeTheLanguagesComma) {

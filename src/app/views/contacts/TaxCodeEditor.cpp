@@ -78,7 +78,8 @@ QWidget* TaxCodeEditor::buildForm() {
     rateLine->setSpacing(6);
     rate_ = new TextField(rateRow_);
     rate_->setObjectName(QStringLiteral("taxCodeRate"));
-    rate_->setProps({QString::fromStdString(form_.rateText), QStringLiteral("0")});
+    // A number: at the end the amount fields put theirs.
+    rate_->setProps({QString::fromStdString(form_.rateText), QStringLiteral("0"), true, Qt::AlignTrailing});
     rate_->onEdited = [this](const QString& typed) {
         form_.rateText = typed.toStdString();
         refresh();

@@ -174,7 +174,7 @@ CompanyValueSheet::CompanyValueSheet(AppStore& store, ViewContext&, const std::o
         const QString detail = basis == CompanyValuation::Basis::fixed
                                    ? kelvo::tr("e.g. a buyer’s offer or your last round")
                                    : InvestmentTexts::money(basisAmount(analytics, basis, store_.today()), books.reporting);
-        auto* row = new BasisRow(kelvo::tr(valuationBasisTitle(basis)), detail, content);
+        auto* row = new BasisRow(CompanyValueForm::basisTitle(basis), detail, content);
         row->setCheckable(true);
         const CompanyValuation::Basis picked = basis;
         row->onClick = [this, picked] { edit([picked](CompanyValueForm& f) { f.basis = picked; }); };
@@ -212,7 +212,7 @@ CompanyValueSheet::CompanyValueSheet(AppStore& store, ViewContext&, const std::o
     multiple_->onEdited = [this](const QString& text) { edit([&](CompanyValueForm& f) { f.multiple = text.toStdString(); }); };
     chipsRow->addWidget(multiple_);
     for (const char* offered : {"1", "3", "5", "8"}) {
-        auto* chip = new MultipleChip(QString::fromLatin1(offered) + QStringLiteral("\u00D7"), timesRow_);
+        auto* chip = new MultipleChip(CompanyValueForm::chipText(offered), timesRow_);
         chip->setCheckable(true);
         const std::string text = offered;
         chip->onClick = [this, text] { edit([&](CompanyValueForm& f) { f.multiple = text; }); };

@@ -152,7 +152,8 @@ void ReservePanel::refresh() {
     amount_->setText(view.amount);
     status_->setLine(view.status);
     card_->setRows(view.rows);
-    rate_->setProps({QString::fromStdString(fields_.rate), QStringLiteral("25"), true, Qt::AlignLeading});
+    // A number: at the end the amount field beside it puts its amount.
+    rate_->setProps({QString::fromStdString(fields_.rate), QStringLiteral("25"), true, Qt::AlignTrailing});
     paidLabel_->setText(view.paidLabel);
     paid_->setProps({fields_.paid, books.reporting, QString(), false, 0});
     note_->setText(view.note);

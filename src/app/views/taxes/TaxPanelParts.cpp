@@ -86,7 +86,7 @@ TaxPanelHeader::TaxPanelHeader(QWidget* parent) : QWidget(parent) {
 
 void TaxPanelHeader::setProps(Props props) {
     props_ = std::move(props);
-    list_->setTitle(kelvo::tr("List"), QStringLiteral("arrow.left"));
+    list_->setTitle(kelvo::tr("List"), QStringLiteral("arrow.backward"));
     list_->setVisible(props_.replacesList);
     rule_->setVisible(props_.replacesList);
     caption_->setText(props_.text);

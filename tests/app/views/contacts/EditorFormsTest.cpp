@@ -200,12 +200,13 @@ TEST(TaxCodeFormUsage, CountsTheLinesOfPostedEntriesOnly) {
     TaxCodeForm form = TaxCodeForm::open(shop.vat, english);
     EXPECT_EQ(form.subtitle(1), QStringLiteral("VAT · used on 1 line"));
     EXPECT_EQ(form.subtitle(0), QStringLiteral("VAT · used on 0 lines"));
-    // Counted as the language counts: Arabic has its dual and its forms for 3 to 10 and 11 on.
+    // Counted as the language counts: Arabic has its zero, its dual and its forms for 3 to 10 and 11 on.
     struct Case {
         std::int64_t usage;
         const char* used;
     };
-    for (const Case c : {Case{2, "مستخدم في بندين"}, Case{5, "مستخدم في ٥ بنود"}, Case{20, "مستخدم في ٢٠ بندًا"}}) {
+    for (const Case c : {Case{0, "غير مستخدم في أي بند"}, Case{2, "مستخدم في بندين"}, Case{5, "مستخدم في ٥ بنود"},
+                         Case{20, "مستخدم في ٢٠ بندًا"}}) {
         L10n::use(AppLanguage::ar);
         Format::setLanguage("ar");
         const QString subtitle = form.subtitle(c.usage);

@@ -4,6 +4,8 @@
 #include "app/views/goals/model/GoalActions.h"
 #include "app/views/goals/model/GoalChanges.h"
 #include "app/views/goals/model/GoalEditorForm.h"
+#include "app/l10n/L10n.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/money/Format.h"
 #include "core/samples/SampleData.h"
 
@@ -79,6 +81,39 @@ TEST(GoalEditorFormTest, SpendingNeedsAnAccountBeforeItSaves) {
         }
     EXPECT_TRUE(form.draft(analytics, SampleData::demoToday(), english));
     EXPECT_FALSE(form.reason(english));
+}
+
+// The spending measure's list row ends in an ellipsis (an account comes next); the closed field
+// names it without one, so it never reads as cut short.
+TEST(GoalEditorFormTest, TheClosedFieldNamesTheSpendingMeasureWithoutItsEllipsis) {
+    const Workspace books = SampleData::demo();
+    const AnalyticsBooks analytics(books);
+    const struct {
+        AppLanguage language;
+        const char* code;
+        const char* label;
+        const char* field;
+    } cases[] = {
+        {AppLanguage::en, "en", "Spending on one account…", "Spending on one account"},
+        {AppLanguage::de, "de", "Ausgaben auf einem Konto…", "Ausgaben auf einem Konto"},
+        {AppLanguage::ar, "ar", "الإنفاق على حساب واحد…", "الإنفاق على حساب واحد"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        L10n::use(c.language);
+        Format::setLanguage(c.code);
+        GoalEditorForm form = GoalEditorForm::open(std::nullopt, SampleData::demoToday(), books, english);
+        form.choice = C::spending;
+        const std::vector<SelectOption<int>> options = form.options(analytics, SampleData::demoToday());
+        const auto spending = std::find_if(options.begin(), options.end(),
+                                           [](const auto& o) { return o.value == static_cast<int>(C::spending); });
+        ASSERT_NE(spending, options.end());
+        EXPECT_EQ(BidiText::unwrapped(QString::fromStdString(spending->label)).remove(QChar(0x200F)), QString::fromUtf8(c.label));
+        EXPECT_EQ(BidiText::unwrapped(QString::fromStdString(spending->fieldLabel.value_or(""))).remove(QChar(0x200F)),
+                  QString::fromUtf8(c.field));
+    }
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
 }
 
 TEST(GoalEditorFormTest, AGoalNotInTheBooksOpensAsNewWithTodaysStart) {

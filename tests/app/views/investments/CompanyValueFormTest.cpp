@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/views/investments/model/CompanyValueForm.h"
+#include "core/money/Format.h"
 #include "tests/app/views/investments/InvestmentsTestBooks.h"
 
 namespace kelvo::investments_test {
@@ -26,6 +27,28 @@ TEST(CompanyValueFormTest, OpensOnThreeTimesRevenueOrOnTheStoredRule) {
     const CompanyValueForm stored = CompanyValueForm::open(rule, us);
     EXPECT_EQ(stored.amount, "");
     EXPECT_TRUE(stored.multiple == "2.3" || stored.multiple == "2.2") << stored.multiple;
+}
+
+// A basis title kept in Latin letters and a multiple's chip read in their own order in Arabic.
+TEST(CompanyValueFormTest, BasisTitlesAndChipsKeepTheirOrderRightToLeft) {
+    const struct {
+        const char* language;
+        const char* arr;
+        const char* chip;
+    } cases[] = {
+        {"en", "ARR (MRR × 12)", "3×"},
+        {"de", "ARR (MRR × 12)", "3×"},
+        {"ar", "\u2068ARR (MRR × 12)\u2069", "\u20663×\u2069"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Format::setLanguage(c.language);
+        const QString arr = CompanyValueForm::basisTitle(CompanyValuation::Basis::arr);
+        const QString chip = CompanyValueForm::chipText("3");
+        Format::setLanguage("en");
+        EXPECT_EQ(arr, QString::fromUtf8(c.arr));
+        EXPECT_EQ(chip, QString::fromUtf8(c.chip));
+    }
 }
 
 TEST(CompanyValueFormTest, OnlyTheShownFieldDecidesTheRule) {

@@ -95,6 +95,31 @@ TEST(TaxesPageModelTest, RatesAndJoinedPartsAreIsolatedOnlyRightToLeft) {
     EXPECT_EQ(arabicLine, QString::fromUtf8("\u20682150\u2069\u2002\u00B7\u2002\u2068USD\u2069"));
 }
 
+// A rate inside a sentence or a row's label ("21% of profit") is written in the interface's digits
+// and percent sign with all its decimals; the codes table's figure keeps Latin digits.
+TEST(TaxesPageModelTest, RatesInWordsTakeTheInterfacesDigits) {
+    const struct {
+        const char* language;
+        const char* rate;
+        const char* words;
+        const char* figure;
+    } cases[] = {
+        {"en", "0.21", "21%", "21%"},
+        {"en", "0.0725", "7.25%", "7.25%"},
+        {"de", "0.21", "21%", "21%"},
+        {"ar", "0.21", "\u0662\u0661\u066A\u061C", "\u206621%\u2069"},
+        {"ar", "0.0725", "\u0667\u066B\u0662\u0665\u066A\u061C", "\u20667.25%\u2069"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.rate);
+        Format::setLanguage(c.language);
+        const Decimal rate = Decimal::parse(c.rate).value();
+        EXPECT_EQ(TaxTexts::rateInWords(rate), QString::fromUtf8(c.words));
+        EXPECT_EQ(TaxTexts::exactRate(rate), QString::fromUtf8(c.figure));
+    }
+    Format::setLanguage("en");
+}
+
 TEST(TaxesPageModelTest, ALongNameIsCutAtItsFirstDot) {
     TaxBooks t;
     P::Figures figures;

@@ -183,7 +183,7 @@ Card card(const AnalyticsModel& m) {
             {money(mrr, m.c), kelvo::tr("ARR %@", FigureText::piece(AnalyticsText::compact(mrr * Decimal(12), m.c)))});
         const QString itemsText = kelvo::trn("%ld recurring items", "1 recurring item", items);
         const QString cover = operating.signum() > 0
-                                  ? kelvo::tr("cover %@ of %@’s operating cost.", AnalyticsText::percent(mrr / operating),
+                                  ? kelvo::tr("cover %@ of %@’s operating cost.", CountText::percent(mrr / operating),
                                               AnalyticsText::date(m.month, "LLLL"))
                                   : kelvo::tr("and no operating cost this month.");
         result.boxNote = itemsText + QLatin1Char(' ') + cover;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/l10n/CountText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/goals/model/GoalWords.h"
 #include "app/views/kit/model/GoalTexts.h"
@@ -227,6 +228,9 @@ std::vector<SelectOption<int>> GoalEditorForm::options(const AnalyticsBooks& boo
         if (const std::optional<GoalMetric> measure = metric(row, std::nullopt))
             option.detail = formatMetric(goalValue(books, *measure, today), *measure, currency).toStdString();
         option.section = group(row);
+        // The list's ellipsis says an account is asked next; once chosen, the field names the
+        // measure whole, so it never reads as a label cut short.
+        if (row == C::spending) option.fieldLabel = kelvo::tr("Spending on one account").toStdString();
         result.push_back(std::move(option));
     }
     return result;
@@ -255,7 +259,7 @@ QString GoalEditorForm::fillExplanation(const AnalyticsBooks& books, LocalDate t
         const Decimal share = std::clamp(now(books, today).value_or(Decimal(0)) / *value, Decimal(0), Decimal(1));
         return kelvo::tr("From %@ you’re %@ there today. From today’s value the bar starts empty and counts only new growth.",
                          GoalWords::piece(formatMetric(Decimal(0), *measure, books.books().reporting)),
-                         GoalWords::percent(share));
+                         CountText::percent(share));
     }
     return kelvo::tr("From today’s value the bar starts empty and counts only new growth.");
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/investments/model/InvestmentTexts.h"
 #include "core/analytics/AnalyticsBooks.h"
 #include "core/base/TextKey.h"
@@ -95,6 +96,14 @@ std::vector<std::pair<QString, QString>> CompanyValueForm::lines(const Valuation
     if (!result.investments.isZero())
         shown.emplace_back(kelvo::tr("+ Investments at market"), T::money(result.investments, reporting));
     return shown;
+}
+
+QString CompanyValueForm::basisTitle(CompanyValuation::Basis basis) {
+    return BidiText::firstStrong(kelvo::tr(valuationBasisTitle(basis)));
+}
+
+QString CompanyValueForm::chipText(const std::string& offered) {
+    return BidiText::leftToRight(QString::fromStdString(offered) + QStringLiteral("\u00D7"));
 }
 
 bool CompanyValueForm::chipChosen(const std::string& offered, const Locale& locale) const {

@@ -33,6 +33,12 @@ struct CompanyValueForm {
     /// The worked lines of the result: label and amount.
     [[nodiscard]] std::vector<std::pair<QString, QString>> lines(const ValuationResult& result, const CurrencyCode& reporting,
                                                                  const Locale& locale) const;
+    /// The title of `basis` as its row shows it; in a right-to-left interface in a first-strong
+    /// isolate, so a formula kept in Latin letters ("ARR (MRR × 12)") reads in its own order.
+    [[nodiscard]] static QString basisTitle(CompanyValuation::Basis basis);
+    /// The text of the chip offering `offered` ("3") as the multiple: "3×", one left-to-right
+    /// piece in every interface, so the sign stays after the number in Arabic too.
+    [[nodiscard]] static QString chipText(const std::string& offered);
     /// Whether the chip of `offered` ("3") stands for the typed multiple.
     [[nodiscard]] bool chipChosen(const std::string& offered, const Locale& locale) const;
 };

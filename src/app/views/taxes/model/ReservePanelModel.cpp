@@ -31,7 +31,7 @@ TaxStatusLine statusOf(const IncomeTaxReserve& reserve, const QString& fy, const
 View view(const IncomeTaxReserve& reserve, LocalDate fiscalStart, LocalDate today, const CurrencyCode& reporting) {
     const auto money = [&](const Decimal& value) { return TaxTexts::money(value, reporting); };
     const QString fy = TaxTexts::fiscalYearText(fiscalStart);
-    const QString rate = TaxTexts::exactRate(reserve.rate);
+    const QString rate = TaxTexts::rateInWords(reserve.rate);
     const QString code = QString::fromStdString(reporting.rawValue());
     View shown;
     shown.header = TaxTexts::joined({tr("Estimate"), tr("%@ of profit", rate), code});

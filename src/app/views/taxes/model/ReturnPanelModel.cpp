@@ -215,7 +215,7 @@ std::vector<ReturnCardRow> cardRows(const TaxReturn& taxReturn, LocalDate today,
     QString rate;
     for (const TaxCode& code : taxReturn.codes) {
         if (code.kind == TaxCode::Kind::exempt) continue;
-        rate = BidiText::separator() + TaxTexts::exactRate(code.rate);
+        rate = BidiText::separator() + TaxTexts::rateInWords(code.rate);
         break;
     }
     const QString minus = QStringLiteral("\u2212");

@@ -107,7 +107,7 @@ QString returnSubtitle(const TaxReturn& taxReturn, TaxReturn::Status status, con
 TaxRow reserveRow(const IncomeTaxReserve& reserve, const Inputs& inputs) {
     const int endYear = TaxTexts::fiscalYearEnd(inputs.fiscalStart);
     const QString fy = TaxTexts::fiscalYearText(inputs.fiscalStart);
-    const QString rate = TaxTexts::exactRate(reserve.rate);
+    const QString rate = TaxTexts::rateInWords(reserve.rate);
     TaxRow row;
     row.key = std::string(TaxesPageModel::reserveKey);
     row.date = TaxTexts::year(endYear);

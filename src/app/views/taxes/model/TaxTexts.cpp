@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/l10n/CountText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
@@ -42,6 +43,8 @@ QString groupTitle(TaxActionGroup group) {
     }
     return {};
 }
+
+QString rateInWords(const Decimal& rate) { return QString::fromStdString(CountText::percent(rate, 8)); }
 
 QString exactRate(const Decimal& rate) {
     // After Arabic words the digits would read as Arabic numbers and the "%" go to their far side.

@@ -38,6 +38,11 @@ inline constexpr std::string_view dot = " \u00B7 ";
 /// The rate (a fraction) as a percent with all its decimals, up to eight; right to left in a
 /// left-to-right isolate, so it reads whole inside a sentence.
 [[nodiscard]] QString exactRate(const Decimal& rate);
+
+/// The rate (a fraction) as a sentence or a row's label writes it, with all its decimals up to
+/// eight: the interface language's digits and percent sign ("21%", in Arabic "٢١٪"). The
+/// codes table keeps `exactRate`, a figure among figures.
+[[nodiscard]] QString rateInWords(const Decimal& rate);
 /// The day as month and day ("Jan 28").
 [[nodiscard]] QString monthDay(LocalDate day);
 /// The day with its year ("Jan 28, 2027").

@@ -1,5 +1,6 @@
 #include "app/views/taxes/model/TaxesPageModel.h"
 
+#include "app/l10n/CountText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/taxes/model/TaxTexts.h"
 #include "core/base/TextKey.h"
@@ -97,7 +98,7 @@ SummaryBar summaryBar(const Figures& figures, LocalDate today) {
     if (!figures.hasReturns()) {
         bar.trailing = tr("No returns yet");
     } else if (figures.cash.signum() > 0 && summary.setAside.signum() > 0) {
-        bar.trailing = tr("%@ of cash · don’t spend this", Format::percent(summary.setAside / figures.cash));
+        bar.trailing = tr("%@ of cash · don’t spend this", CountText::percent(summary.setAside / figures.cash));
     }
     return bar;
 }
