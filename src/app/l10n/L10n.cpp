@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -189,32 +190,44 @@ AppLanguage L10n::language() {
 void L10n::use(AppLanguage language) {
     const AppLanguage chosen = resolved(language);
     State& s = state();
-    const std::lock_guard guard(s.mutex);
-    s.language = chosen;
-    s.current = s.tableFor(chosen);
-
     QCoreApplication* application = QCoreApplication::instance();
-    if (application == nullptr) return;
-    // Installing translators tells every widget to translate itself again: only on a change.
-    if (s.appliedTo == application && s.appliedLanguage == chosen) return;
-    s.appliedTo = application;
-    s.appliedLanguage = chosen;
-    if (s.installed != nullptr) QCoreApplication::removeTranslator(s.installed);
-    s.installed = nullptr;
-    if (s.qtTexts) QCoreApplication::removeTranslator(s.qtTexts.get());
-    s.qtTexts.reset();
-    if (chosen != AppLanguage::en) {
-        auto qtTexts = std::make_unique<QTranslator>();
-        if (qtTexts->load(QLocale(QString::fromUtf8(enumName(chosen))), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-            QCoreApplication::installTranslator(qtTexts.get());
-            s.qtTexts = std::move(qtTexts);
+    // What leaves the application and what comes in is decided under the lock, and done after
+    // it: installing a translator or setting the direction makes widgets and event filters
+    // translate themselves again at once, through this library, on this thread. The tables live
+    // as long as the process, so a table's translator outlives the lock; Qt's old texts are
+    // taken out of the application before they go.
+    QTranslator* leaving = nullptr;
+    std::unique_ptr<QTranslator> leavingQtTexts;
+    QTranslator* comingQtTexts = nullptr;
+    QTranslator* coming = nullptr;
+    {
+        const std::lock_guard guard(s.mutex);
+        s.language = chosen;
+        s.current = s.tableFor(chosen);
+        if (application == nullptr) return;
+        // Installing translators tells every widget to translate itself again: only on a change.
+        if (s.appliedTo == application && s.appliedLanguage == chosen) return;
+        s.appliedTo = application;
+        s.appliedLanguage = chosen;
+        leaving = std::exchange(s.installed, nullptr);
+        leavingQtTexts = std::move(s.qtTexts);
+        if (chosen != AppLanguage::en) {
+            auto qtTexts = std::make_unique<QTranslator>();
+            if (qtTexts->load(QLocale(QString::fromUtf8(enumName(chosen))), QStringLiteral("qtbase"),
+                              QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                s.qtTexts = std::move(qtTexts);
+                comingQtTexts = s.qtTexts.get();
+            }
+        }
+        if (s.current != nullptr) {
+            s.installed = &s.current->translator;
+            coming = s.installed;
         }
     }
-    if (s.current != nullptr) {
-        QCoreApplication::installTranslator(&s.current->translator);
-        s.installed = &s.current->translator;
-    }
+    if (leaving != nullptr) QCoreApplication::removeTranslator(leaving);
+    if (leavingQtTexts) QCoreApplication::removeTranslator(leavingQtTexts.get());
+    if (comingQtTexts != nullptr) QCoreApplication::installTranslator(comingQtTexts);
+    if (coming != nullptr) QCoreApplication::installTranslator(coming);
     // A graphical application's direction follows; set through its property, so this library
     // needs Qt Core only and the MCP server's program never loads the window toolkit.
     if (application->metaObject()->indexOfProperty("layoutDirection") >= 0)

@@ -427,5 +427,23 @@ TEST_F(L10nTest, UseSwitchesQtTextsAndLayoutDirection) {
     EXPECT_EQ(QCoreApplication::translate(L10n::context, translatedKey), QString::fromUtf8(translatedKey));
 }
 
+// Widgets lay themselves out again, and so translate their texts, while the direction changes
+// inside a switch: what they read then is already the new language's, and the switch does not
+// wait on itself.
+TEST_F(L10nTest, WhatTranslatesItselfDuringASwitchReadsTheNewLanguage) {
+    if (qGuiApp == nullptr) GTEST_SKIP() << "needs a graphical application";
+    std::vector<QString> read;
+    const QMetaObject::Connection relaid =
+        QObject::connect(qGuiApp, &QGuiApplication::layoutDirectionChanged, [&read] { read.push_back(tr(translatedKey)); });
+    L10n::use(AppLanguage::ar);
+    L10n::use(AppLanguage::en);
+    QObject::disconnect(relaid);
+
+    ASSERT_EQ(read.size(), 2U);
+    EXPECT_EQ(read[0], QString::fromStdString(L10n::string(translatedKey, AppLanguage::ar)));
+    EXPECT_NE(read[0], QString::fromUtf8(translatedKey));
+    EXPECT_EQ(read[1], QString::fromUtf8(translatedKey));
+}
+
 } // namespace
 } // namespace kelvo
