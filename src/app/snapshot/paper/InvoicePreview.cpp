@@ -31,11 +31,11 @@ void renderInvoicePreview(const std::string& name, const BusinessDocument& docum
                           const Workspace& books, const std::filesystem::path& folder) {
     const std::unique_ptr<AppStore> store = Snapshot::store(books);
     const Uuid id = document.id;
-    // The window as it opens: it takes the request's term over when it comes on screen.
+    // The window as it opens, at its own size, showing the request's term.
     render([&store, id, term](ViewContext&) -> QWidget* {
                return new DocumentPreviewWindow(*store, DocumentPreviewRequest{id, term});
            },
-           QSizeF(1100, 820), folder / ("preview-" + name + ".png"));
+           std::nullopt, folder / ("preview-" + name + ".png"));
     PaperRequest request;
     request.document = document;
     request.request = term;

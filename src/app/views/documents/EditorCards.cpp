@@ -196,8 +196,10 @@ void LineCard::setProps(const Props& props) {
     remove_->setEnabled(props.canRemove);
     lock_->setVisible(!open);
     std::vector<AnyOption> accounts = props.accounts ? *props.accounts : std::vector<AnyOption>{};
+    // The open list fits its longest account name, as the account pickers do.
     account_->setProps({std::move(accounts), QVariant::fromValue(line.accountID),
-                        QString::fromUtf8(textKey("Choose account")), QStringLiteral("tag"), false, 260, 2, std::nullopt});
+                        QString::fromUtf8(textKey("Choose account")), QStringLiteral("tag"), false, 260, 2, std::nullopt,
+                        true});
     account_->setEnabled(open);
     tax_->setProps({props.taxes ? *props.taxes : std::vector<AnyOption>{}, QVariant::fromValue(line.taxCodeID),
                     QString::fromUtf8(textKey("Choose…")), QStringLiteral("percent"), false, 260, 1, std::nullopt});

@@ -254,9 +254,11 @@ void PaymentSheet::refresh() {
     const std::optional<QString> balance = form_.balance(books);
     balance_->setVisible(balance.has_value());
     if (balance) balance_->setText(*balance);
+    // As the account pickers: the open list is as wide as its longest name and currencies need,
+    // within the window, as a cut account reads as another one.
     account_->setProps({selectOptions(PaymentForm::accountOptions(books)), QVariant::fromValue(form_.bankID),
                         QString::fromUtf8(textKey("Choose account")), QStringLiteral("building.columns"), false, 260, 2,
-                        std::nullopt});
+                        std::nullopt, true});
 
     while (QLayoutItem* item = resultLayout_->takeAt(0)) {
         delete item->widget();

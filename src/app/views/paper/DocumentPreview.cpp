@@ -40,8 +40,11 @@ namespace kelvo {
 
 namespace {
 
-/// The widest the print-language select grows to show its label: its list's width.
-constexpr double languageWidth = 260;
+/// The widest the toolbar's selects grow to show their labels whole, in any language: only a
+/// label longer than any the app writes is cut.
+constexpr double termWidth = 420;
+constexpr double brandWidth = 320;
+constexpr double languageWidth = 420;
 
 /// The open preview windows by request: one window per request.
 std::vector<DocumentPreviewWindow*>& openWindows() {
@@ -122,7 +125,7 @@ protected:
 } // namespace
 
 DocumentPreviewWindow::DocumentPreviewWindow(AppStore& store, DocumentPreviewRequest request, QWidget* parent)
-    : QWidget(parent), store_(store), request_(std::move(request)) {
+    : QWidget(parent), store_(store), request_(std::move(request)), term_(request_.term) {
     setObjectName(QStringLiteral("documentPreview"));
     setWindowTitle(kelvo::tr("Preview"));
     setMinimumSize(760, 600);
@@ -131,6 +134,7 @@ DocumentPreviewWindow::DocumentPreviewWindow(AppStore& store, DocumentPreviewReq
     column->setSpacing(0);
 
     auto* toolbar = new QWidget(this);
+    toolbar_ = toolbar;
     toolbar->setObjectName(QStringLiteral("previewToolbar"));
     toolbar->setFixedHeight(56);
     toolbar->setAutoFillBackground(true);
@@ -156,8 +160,10 @@ DocumentPreviewWindow::DocumentPreviewWindow(AppStore& store, DocumentPreviewReq
     row->addSpacing(12);
     termSelect_ = new ASelect(toolbar);
     termSelect_->setObjectName(QStringLiteral("previewTerm"));
+    // Each select is as wide as its label (`hugs` below); a crowded toolbar squeezes it down to
+    // its least width.
     termSelect_->setMinimumWidth(150);
-    termSelect_->setMaximumWidth(210);
+    termSelect_->setMaximumWidth(static_cast<int>(termWidth));
     termSelect_->onPick = [this](const QVariant& value) {
         setTerm(value.isValid() ? std::optional<std::int64_t>(value.toLongLong()) : std::nullopt);
     };
@@ -165,7 +171,7 @@ DocumentPreviewWindow::DocumentPreviewWindow(AppStore& store, DocumentPreviewReq
     brandSelect_ = new ASelect(toolbar);
     brandSelect_->setObjectName(QStringLiteral("previewBrand"));
     brandSelect_->setMinimumWidth(90);
-    brandSelect_->setMaximumWidth(140);
+    brandSelect_->setMaximumWidth(static_cast<int>(brandWidth));
     brandSelect_->setToolTip(kelvo::tr("Brand"));
     brandSelect_->onPick = [this](const QVariant& value) {
         const std::optional<Uuid> brand = value.isValid() ? Uuid::parse(value.toString().toStdString()) : std::nullopt;
@@ -175,8 +181,6 @@ DocumentPreviewWindow::DocumentPreviewWindow(AppStore& store, DocumentPreviewReq
     row->addWidget(brandSelect_);
     languageSelect_ = new ASelect(toolbar);
     languageSelect_->setObjectName(QStringLiteral("previewLanguage"));
-    // As wide as the chosen language's label (`hugs` below), so "Customer’s · Bahasa Indonesia"
-    // shows whole; a crowded toolbar still squeezes it down to 100.
     languageSelect_->setMinimumWidth(100);
     languageSelect_->setMaximumWidth(static_cast<int>(languageWidth));
     languageSelect_->onPick = [this](const QVariant& value) {
@@ -290,22 +294,17 @@ DocumentPreviewWindow* DocumentPreviewWindow::open(AppStore& store, const Docume
     }
     auto* window = new DocumentPreviewWindow(store, request);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    // Wide enough for the toolbar's title, selects, chip and buttons side by side; no larger
-    // than the screen leaves free.
-    QSize size(1100, 1000);
+    // No larger than the screen leaves free.
+    QSize size = window->sizeHint();
     if (const QScreen* screen = window->screen()) size = size.boundedTo(screen->availableGeometry().size());
     window->resize(size);
     window->show();
     return window;
 }
 
-void DocumentPreviewWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // The first appearance takes over the request's term; a term picked later survives.
-    if (!started_) {
-        started_ = true;
-        if (request_.term) setTerm(request_.term);
-    }
+QSize DocumentPreviewWindow::sizeHint() const {
+    // The toolbar's labels are measured, so a longer language's title and selects show whole.
+    return {std::max(1100, toolbar_->sizeHint().width()), 1000};
 }
 
 const BusinessDocument* DocumentPreviewWindow::document() const {
@@ -379,7 +378,7 @@ void DocumentPreviewWindow::refresh() {
         for (const auto& [value, label] : options) props.options.push_back(AnyOption{termValue(value), label});
         props.selection = termValue(term_);
         props.placeholder = QStringLiteral("Choose\u2026");
-        props.hugs = 210; // as wide as its label, within its 150 to 210, so the title keeps the room
+        props.hugs = termWidth;
         termSelect_->setProps(props);
         termSelect_->setVisible(true);
     }
@@ -395,6 +394,7 @@ void DocumentPreviewWindow::refresh() {
             }
             brands.selection = shown->brandID ? QVariant(QString::fromStdString(shown->brandID->toString())) : QVariant();
             brands.placeholder = QStringLiteral("Choose\u2026");
+            brands.hugs = brandWidth;
             brandSelect_->setProps(brands);
             brandSelect_->setVisible(true);
         }

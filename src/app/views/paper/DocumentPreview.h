@@ -45,8 +45,9 @@ public:
     /// Opens the preview for `request`, or brings its window to the front when one is open.
     static DocumentPreviewWindow* open(AppStore& store, const DocumentPreviewRequest& request);
 
-protected:
-    void showEvent(QShowEvent* event) override;
+    /// As wide as the toolbar's title, selects, chip and buttons need side by side, at least
+    /// 1100; 1000 tall.
+    [[nodiscard]] QSize sizeHint() const override;
 
 private:
     void refresh();
@@ -58,9 +59,9 @@ private:
     DocumentPreviewRequest request_;
     std::optional<std::int64_t> term_;
     std::optional<double> scale_;
-    bool started_ = false;
     QByteArray data_;
     QByteArray loaded_;
+    QWidget* toolbar_;
     ElidingLabel* titleLabel_;
     QLabel* pagesLabel_;
     ASelect* termSelect_;

@@ -155,7 +155,8 @@ TEST(PanelModelTest, TheTitleBlockSaysWhatIsLeftAndWhen) {
 }
 
 // A line's detail writes its quantity, price and amount off as plain numbers, reading left to
-// right in every interface; a plan's "2/3" numbers its terms in the interface's digits.
+// right in every interface (the percentage off one left-to-right piece among Arabic words, so
+// its sign stays after the digits); a plan's "2/3" numbers its terms in the interface's digits.
 TEST(PanelModelTest, LineDetailsArePlainNumbersAndTermNumbersUseTheInterfaceDigits) {
     PanelShop shop;
     BusinessDocument document = shop.document(shop.stored({{"Design", "3", "1850"}, {"Print", "2", "10"}}));
@@ -175,11 +176,12 @@ TEST(PanelModelTest, LineDetailsArePlainNumbersAndTermNumbersUseTheInterfaceDigi
         const char* hours;
         const char* print;
         const char* second;
+        const char* off;
     };
     const Case cases[] = {
-        {AppLanguage::en, "3 h × 1,850.00", "2 × 10.00 · less 5%", "2/3"},
-        {AppLanguage::ar, "\u200E3 h × 1,850.00", "2 × 10.00", "٢/٣"},
-        {AppLanguage::de, "3 h × 1,850.00", "2 × 10.00 · abzüglich 5%", "2/3"},
+        {AppLanguage::en, "3 h × 1,850.00", "2 × 10.00 · less 5%", "2/3", "less 5%"},
+        {AppLanguage::ar, "\u200E3 h × 1,850.00", "2 × 10.00", "٢/٣", "ناقص \u2066\u200E5%\u2069"},
+        {AppLanguage::de, "3 h × 1,850.00", "2 × 10.00 · abzüglich 5%", "2/3", "abzüglich 5%"},
     };
     for (const Case& c : cases) {
         const std::string language(c.language == AppLanguage::ar ? "ar" : c.language == AppLanguage::de ? "de" : "en");
@@ -194,6 +196,7 @@ TEST(PanelModelTest, LineDetailsArePlainNumbersAndTermNumbersUseTheInterfaceDigi
         ASSERT_TRUE(card.lines[0].detail && card.lines[1].detail);
         EXPECT_TRUE(card.lines[0].detail->contains(QString::fromUtf8(c.hours))) << card.lines[0].detail->toStdString();
         EXPECT_TRUE(card.lines[1].detail->contains(QString::fromUtf8(c.print))) << card.lines[1].detail->toStdString();
+        EXPECT_TRUE(card.lines[1].detail->contains(QString::fromUtf8(c.off))) << card.lines[1].detail->toStdString();
         ASSERT_EQ(section.rows.size(), 3U);
         EXPECT_EQ(section.rows[1].label.toStdString(), c.second);
     }

@@ -2,12 +2,17 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+
 #include <QApplication>
+#include <QLayout>
 #include <QUndoGroup>
 
 #include "app/l10n/L10n.h"
 #include "app/store/AppStoreCore.h"
+#include "app/views/kit/FontMeasurer.h"
 #include "app/views/kit/controls/Select.h"
+#include "app/views/kit/model/OptionList.h"
 #include "app/views/paper/DocumentPreview.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
@@ -142,6 +147,33 @@ TEST(DocumentPreviewTest, OneWindowPerRequest) {
     EXPECT_EQ(term->windowTitle(), QStringLiteral("INV-0042-2"));
     delete whole;
     delete term;
+}
+
+// At its own size the window gives the toolbar's selects the room their labels need in the
+// interface's language, so a longer language's term or print language is not cut.
+TEST(DocumentPreviewTest, OpensAsWideAsItsToolbarNeeds) {
+    for (const AppLanguage language : {AppLanguage::ar, AppLanguage::en, AppLanguage::de}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        PreviewBooks f;
+        L10n::use(language);
+        {
+            DocumentPreviewWindow window(*f.store, {f.invoice.id, 2});
+            window.resize(window.sizeHint());
+            window.show();
+            window.layout()->activate();
+            for (const char* name : {"previewTerm", "previewLanguage"}) {
+                const auto* select = window.findChild<ASelect*>(QString::fromUtf8(name));
+                ASSERT_NE(select, nullptr) << name;
+                EXPECT_TRUE(select->isVisible()) << name;
+                // As wide as its whole label needs, whatever the widest the select may grow to.
+                const double whole = OptionListModel::hugWidth(select->shownText().toStdString(), 10'000, false,
+                                                               interfaceMeasurer());
+                EXPECT_GE(select->width(), static_cast<int>(std::ceil(whole))) << name;
+            }
+        }
+        // Back to English with no window open: a language change re-lays out the widgets.
+        L10n::use(AppLanguage::en);
+    }
 }
 
 } // namespace

@@ -396,11 +396,13 @@ LinesCard linesCard(const BusinessDocument& document, const Workspace& books, bo
             if (line.unit) detail += QStringLiteral(" ") + qs(*line.unit);
             detail += QStringLiteral(" × ") + plainNumber(line.unitPrice, decimals);
             if (line.discount) {
+                // The amount or percentage off is a value: Latin digits, one left-to-right piece,
+                // so an Arabic sentence shows "5%" and not its sign before the digits.
                 const QString discount = line.discount->kind == LineDiscountKind::amount
                                              ? plainNumber(line.discount->value, decimals)
                                              : plainNumber(line.discount->value, wholeOrTwo(line.discount->value)) +
                                                    QStringLiteral("%");
-                detail = BidiText::joined({detail, tr("less %@", discount)});
+                detail = BidiText::joined({detail, tr("less %@", FigureText::piece(discount))});
             }
             // Quantity, unit and price read left to right also in a right-to-left interface.
             if (Format::isRightToLeft(Format::state().language)) detail.prepend(QChar(0x200E));
