@@ -145,7 +145,10 @@ QWidget* sectionRow(AppStore& store, const Section::Row& model, QWidget* parent)
             line->addWidget(prices);
         } else {
             auto* state = new QWidget(box);
-            state->setFixedWidth(150);
+            // A usage bar needs a set length; a spending text alone takes only its own width and
+            // leaves the rest to the detail line beside it.
+            if (model.used) state->setFixedWidth(150);
+            else state->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
             auto* stateColumn = column(state, 5);
             stateColumn->addWidget(
                 new FiguredLabel(*model.spending, Theme::system(11.5), Theme::amount(11.5), ColorRole::textSecondary, state));
