@@ -170,6 +170,12 @@ void proposalStates(const fs::path& folder) {
     accountsOnly.note.reset();
     proposalShots(books, accountsOnly, "proposal-accounts-only", folder, {});
 
+    // A profile with a phone number, which reads left to right in an Arabic sheet too.
+    AgentProposal withPhone = SnapshotData::kopiProposal();
+    withPhone.profile->phone = "+62 361 555 0123";
+    withPhone.profile->email = "halo@kopinusantara.co.id";
+    proposalShots(books, withPhone, "proposal-phone", folder, {"profile"});
+
     // A line on an account neither the books nor the proposal has.
     AgentProposal unknown = SnapshotData::kopiProposal();
     unknown.openingBalances->lines.push_back(AgentProposal::OpeningLine{"9999", Decimal(1500000), {}, {}});

@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "app/store/EditorSheet.h"
@@ -32,14 +34,26 @@ public:
 };
 
 // The search field's room: 150 to 290 wide, 290 when the row has it.
+// The search field's box: 290 wide, or as wide as the prompt needs to show whole where its
+// translation is longer; it gives way down to 150 when the row is short of room.
 class SearchHolder : public QWidget {
 public:
     explicit SearchHolder(QWidget* parent) : QWidget(parent) {
         setMinimumWidth(150);
-        setMaximumWidth(290);
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        fit(QString());
     }
-    [[nodiscard]] QSize sizeHint() const override { return {290, QWidget::sizeHint().height()}; }
+    void fit(const QString& prompt) {
+        const int width = std::max(290, prompt.isEmpty() ? 0 : SearchField::wholePromptWidth(prompt));
+        if (width == width_) return;
+        width_ = width;
+        setMaximumWidth(width_);
+        updateGeometry();
+    }
+    [[nodiscard]] QSize sizeHint() const override { return {width_, QWidget::sizeHint().height()}; }
+
+private:
+    int width_ = 0;
 };
 
 } // namespace
@@ -170,18 +184,21 @@ void ContactsView::buildSearchRow(QWidget* bar) {
     row->setContentsMargins(24, 0, 24, 0);
     row->setSpacing(8);
     auto* holder = new SearchHolder(bar);
+    searchHolder_ = holder;
     auto* held = new QHBoxLayout(holder);
     held->setContentsMargins(0, 0, 0, 0);
     search_ = new SearchField(holder);
     search_->setObjectName(QStringLiteral("contactsSearch"));
     search_->onEdited = [this](const QString& text) { setQuery(text.toStdString()); };
     held->addWidget(search_);
-    row->addWidget(holder, 1);
+    // No stretch on the field: a stretch factor shares the row by factor and would squeeze the
+    // field below its width while the row still has room; the spacer after the chip takes it.
+    row->addWidget(holder);
     openOnly_ = new FilterChip(bar);
     openOnly_->setObjectName(QStringLiteral("contactsOpenBalance"));
     openOnly_->onToggle = [this](bool on) { setOpenOnly(on); };
     row->addWidget(openOnly_);
-    row->addStretch(2);
+    row->addStretch(1);
 }
 
 void ContactsView::refresh() {
@@ -208,8 +225,9 @@ void ContactsView::refresh() {
     for (std::string_view tab : ContactsPage::tabs) tabs.items.push_back(QString::fromUtf8(tab.data(), qsizetype(tab.size())));
     tabs.selection = QString::fromStdString(filters_.tab);
     tabs_->setProps(tabs);
-    search_->setProps({QString::fromStdString(filters_.query), QString::fromUtf8(textKey("Search name, email, phone, tax ID")),
-                       false, true});
+    const QString prompt = QString::fromUtf8(textKey("Search name, email, phone, tax ID"));
+    search_->setProps({QString::fromStdString(filters_.query), prompt, false, true});
+    static_cast<SearchHolder*>(searchHolder_)->fit(prompt);
     openOnly_->setProps({QString::fromUtf8(textKey("Has open balance")), QStringLiteral("wallet.pass"), filters_.openOnly,
                          false, std::nullopt});
 

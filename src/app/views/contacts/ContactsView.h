@@ -71,6 +71,7 @@ private:
     Tabs* tabs_ = nullptr;
     HeaderButton* newContact_ = nullptr;
     SearchField* search_ = nullptr;
+    QWidget* searchHolder_ = nullptr; ///< the search field's box, sized to its prompt
     FilterChip* openOnly_ = nullptr;
     ListSummaryBar* summary_ = nullptr;
     QWidget* listHost_ = nullptr;

@@ -48,6 +48,11 @@ QFont pageFont(AppLanguage language, double size, QFont::Weight weight = QFont::
     return font;
 }
 
+// Whether `language` writes its words in Latin letters, which the monospaced face has.
+bool latinLetters(AppLanguage language) {
+    return language != AppLanguage::ar && language != AppLanguage::ja && language != AppLanguage::zh;
+}
+
 // Lays the page out from the top, painting as it goes when it has a painter. Every rectangle is
 // worked out left to right and mirrored for a right-to-left page when drawn.
 class Layout {
@@ -218,9 +223,11 @@ private:
     // A row: the date and document wrap over up to three lines in the room the two figure
     // columns leave; the figures sit on its first line.
     double tableRow(double top, const StatementPage::Row& row, bool header) {
-        // Rows in the amounts' face throughout, so a document number copies out of the PDF whole.
-        const QFont font = header ? system(9, QFont::Medium) : amount(10);
-        const QFont figures = font;
+        // Rows in the amounts' face throughout, so a document number copies out of the PDF whole;
+        // a page whose words are not in Latin letters sets its date and document in the text face
+        // instead, as the monospaced face's wide spaces would pull those words apart.
+        const QFont figures = header ? system(9, QFont::Medium) : amount(10);
+        const QFont font = header || latinLetters(page_.language) ? figures : system(10);
         const QColor color = header ? secondary_ : primary_;
         const double padding = header ? 6 : 7;
         const double first = std::max(0.0, inner_ - 2 * numberColumn_);

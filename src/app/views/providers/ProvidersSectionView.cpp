@@ -17,6 +17,7 @@
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Labels.h"
 #include "app/views/kit/controls/Select.h"
+#include "app/views/kit/Painting.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/providers/ProviderParts.h"
@@ -59,6 +60,37 @@ QWidget* status(const QString& shown, QWidget* parent) {
     line->addWidget(text(shown, Theme::uiSmall(), ColorRole::textSecondary, false, box));
     return box;
 }
+
+// A key row's detail line: where it does not fit, the address is shortened in its middle and the
+// key and the models stay in view. The address is plain text, so the cut never splits the
+// isolate around it, as a cut of the whole right-to-left line could.
+class KeyDetailLine : public TextLabel {
+public:
+    KeyDetailLine(Section::Row::KeyDetail detail, const QFont& font, QWidget* parent)
+        : TextLabel(font, ColorRole::textTertiary, parent), detail_(std::move(detail)) {
+        setElide(Qt::ElideRight);
+        setText(detail_.shown(detail_.host));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        TextLabel::resizeEvent(event);
+        setText(fitted());
+    }
+
+private:
+    [[nodiscard]] QString fitted() const {
+        const QString whole = detail_.shown(detail_.host);
+        const int wholeWidth = Painting::textWidth(font(), whole);
+        if (detail_.host.isEmpty() || wholeWidth <= width()) return whole;
+        const int rest = wholeWidth - Painting::textWidth(font(), detail_.host);
+        const QString host = QFontMetrics(font()).elidedText(detail_.host, Qt::ElideMiddle, width() - rest - 2);
+        // With no room even for a shortened address the whole line is cut at its end.
+        return host.isEmpty() ? whole : detail_.shown(host);
+    }
+
+    Section::Row::KeyDetail detail_;
+};
 
 // Queues one rebuild on the next turn, however many changes come now.
 void queue(QObject* owner, bool& queued, std::function<void()> rebuild) {
@@ -109,12 +141,16 @@ QWidget* sectionRow(AppStore& store, const Section::Row& model, QWidget* parent)
     }
     titleLine->addStretch(1);
     textColumn->addLayout(titleLine);
-    auto* detail = text(model.detail, Theme::system(11.5), ColorRole::textTertiary, false, texts);
-    // Cut in the middle, the line keeps its models in view; a right-to-left line is cut at its
-    // end instead, since a middle cut can take the end of an isolated address with it and
-    // turn the rest of the line around.
-    detail->setElide(QGuiApplication::layoutDirection() == Qt::RightToLeft ? Qt::ElideRight : Qt::ElideMiddle);
-    textColumn->addWidget(detail);
+    if (model.keyDetail) {
+        textColumn->addWidget(new KeyDetailLine(*model.keyDetail, Theme::system(11.5), texts));
+    } else {
+        auto* detail = text(model.detail, Theme::system(11.5), ColorRole::textTertiary, false, texts);
+        // Cut in the middle, the line keeps its models in view; a right-to-left line is cut at
+        // its end instead, since a middle cut can take the end of an isolated address with it
+        // and turn the rest of the line around.
+        detail->setElide(QGuiApplication::layoutDirection() == Qt::RightToLeft ? Qt::ElideRight : Qt::ElideMiddle);
+        textColumn->addWidget(detail);
+    }
     line->addWidget(texts, 1);
 
     switch (model.kind) {
@@ -145,7 +181,10 @@ QWidget* sectionRow(AppStore& store, const Section::Row& model, QWidget* parent)
             line->addWidget(prices);
         } else {
             auto* state = new QWidget(box);
-            state->setFixedWidth(150);
+            // A usage bar needs a set length; a spending text alone takes only its own width and
+            // leaves the rest to the detail line beside it.
+            if (model.used) state->setFixedWidth(150);
+            else state->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
             auto* stateColumn = column(state, 5);
             stateColumn->addWidget(
                 new FiguredLabel(*model.spending, Theme::system(11.5), Theme::amount(11.5), ColorRole::textSecondary, state));

@@ -309,6 +309,22 @@ TEST(ProposalPartsTest, SettingsValuesAreShownAsMonthsAndDates) {
     EXPECT_TRUE(table.rows[0].topAligned);
 }
 
+TEST(ProposalPartsTest, APhoneNumberIsOneLeftToRightPiece) {
+    const std::vector<ProposalParts::Field> profile = {{"Phone", "+62 361 555 0123"}, {"Tax ID", "03.456.789.0-123.000"}};
+    const QString phone = QStringLiteral("+62 361 555 0123");
+    const struct {
+        const char* language;
+        QString phone;
+    } cases[] = {{"ar", QChar(0x2066) + phone + QChar(0x2069)}, {"en", phone}, {"ja", phone}};
+    for (const auto& c : cases) {
+        Format::setLanguage(c.language);
+        const PartTableModel table = ProposalParts::fields(profile);
+        EXPECT_EQ(table.rows[0].cells[1].text, c.phone) << c.language;
+        EXPECT_EQ(table.rows[1].cells[1].text, QStringLiteral("03.456.789.0-123.000")) << c.language;
+    }
+    Format::setLanguage("en");
+}
+
 // An opening entry of `lines` (account, debit, credit, currency, rate) in `books`.
 JournalEntry openingOf(const std::vector<std::tuple<Account, const char*, const char*, CurrencyCode, const char*>>& lines) {
     JournalEntry entry;

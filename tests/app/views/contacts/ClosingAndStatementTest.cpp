@@ -191,8 +191,12 @@ TEST_F(StatementPageTest, LinesAgingAndOpenItemsAreWrittenInThePagesLanguage) {
     EXPECT_TRUE(arabic.meta[2].values.front().starts_with("\u2068+\u2066")) << arabic.meta[2].values.front();
     EXPECT_TRUE(arabic.meta[2].values.front().ends_with("\u2069"));
     EXPECT_TRUE(arabic.stillOpen.starts_with(isolated(number) + " · \u2066")) << arabic.stillOpen;
-    EXPECT_NE(arabic.rows[1].label.find(isolated(number) + " · " + isolated("Work")), std::string::npos)
+    // The date and document are set apart with en spaces, so the dot cannot read as a zero.
+    const std::string apart = "\u2002\u00B7\u2002";
+    EXPECT_NE(arabic.rows[1].label.find(apart + isolated(number) + apart + isolated("Work")), std::string::npos)
         << arabic.rows[1].label;
+    EXPECT_TRUE(arabic.rows[0].label.find(apart) != std::string::npos) << arabic.rows[0].label;
+    EXPECT_EQ(paged.rows[0].label.find("\u2002"), std::string::npos) << paged.rows[0].label;
     german.documentLanguage = "xx";
     shop.store(german);
     EXPECT_EQ(pageOf(german).language, AppLanguage::en);

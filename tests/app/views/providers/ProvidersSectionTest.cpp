@@ -121,6 +121,37 @@ TEST(ProvidersSectionTest, AKeyRowsLineKeepsItsPiecesInOrderInArabic) {
     EXPECT_TRUE(arabic.endsWith(QStringLiteral("\u2002·\u2002\u2068Claude Opus\u2069"))) << arabic.toStdString();
 }
 
+// A key row with an address keeps its parts, so a short line can shorten the address alone and
+// still show the key and the models whole, in each direction.
+TEST(ProvidersSectionTest, AKeyRowsAddressCanBeShortenedAlone) {
+    AIModel model{"m",          "Kirana Large", std::nullopt, std::nullopt, std::nullopt,
+                  std::nullopt, false,          std::nullopt, std::nullopt, std::nullopt};
+    const AIProvider provider(Uuid::random(), AIProviderKind::custom, "Kirana", "https://llm.kirana.example/v1", {model},
+                              std::nullopt, "KIRA");
+    for (const char* language : {"ar", "en", "de"}) {
+        const AppLanguage use = std::string_view(language) == "ar"   ? AppLanguage::ar
+                                : std::string_view(language) == "de" ? AppLanguage::de
+                                                                     : AppLanguage::en;
+        L10n::use(use);
+        Format::setLanguage(language);
+        std::optional<ProvidersSection::Row> found;
+        for (const ProvidersSection::Row& row :
+             ProvidersSection::rows({provider}, AIUsageLog{}, march, [](AgentBackend) { return true; }))
+            if (row.name == "provider-" + provider.id.toString()) found = row;
+        ASSERT_TRUE(found && found->keyDetail) << language;
+        const ProvidersSection::Row::KeyDetail& detail = *found->keyDetail;
+        EXPECT_EQ(detail.host, QStringLiteral("llm.kirana.example")) << language;
+        EXPECT_EQ(detail.shown(detail.host), found->detail) << language;
+        const QString shortened = detail.shown(QStringLiteral("llm…example"));
+        EXPECT_TRUE(shortened.contains(QStringLiteral("llm…example"))) << language;
+        EXPECT_FALSE(shortened.contains(QStringLiteral("kirana.example"))) << language;
+        EXPECT_TRUE(shortened.contains(QStringLiteral("••••KIRA"))) << language;
+        EXPECT_TRUE(shortened.contains(QStringLiteral("Kirana Large"))) << language;
+    }
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+}
+
 TEST(ProvidersSectionTest, TheSheetsSavedKeyReadsDotsFirstInArabic) {
     const auto saved = [] {
         return ProviderSheet::withMaskedKey(tr("Saved · ••••%@ (paste to replace)", "KIRA"), "KIRA");

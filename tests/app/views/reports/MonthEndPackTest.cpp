@@ -80,6 +80,20 @@ TEST_F(MonthEndPackTest, ChecksAndMarksFollowTheBooks) {
     EXPECT_EQ(MonthEndPack::check(books, reports[1])->toStdString(), "Balanced");
     EXPECT_EQ(MonthEndPack::check(books, reports[2])->toStdString(), "Matches the banks");
     EXPECT_TRUE(MonthEndPack::check(books, reports[4])->startsWith(QStringLiteral("Matches ")));
+    // The control account's code and name are one piece: isolated in Arabic, so the sentence
+    // cannot set the code after the name; as they stand elsewhere.
+    const QString account = QStringLiteral("1200 \u00B7 Accounts Receivable");
+    const struct {
+        const char* language;
+        QString piece;
+    } languages[] = {{"ar", QChar(0x2068) + account + QChar(0x2069)}, {"en", account}, {"de", account}};
+    for (const auto& c : languages) {
+        Format::setLanguage(c.language);
+        const QString text = MonthEndPack::check(books, reports[4]).value_or(QString());
+        EXPECT_TRUE(text.contains(c.piece)) << c.language << ": " << text.toStdString();
+        EXPECT_EQ(text.count(QChar(0x2068)), c.piece.count(QChar(0x2068))) << c.language;
+    }
+    Format::setLanguage("en");
 
     const struct {
         std::optional<LocalDate> closed;

@@ -235,7 +235,9 @@ PartTableModel fields(const std::vector<Field>& rows, bool translateLabels) {
         label.role = ColorRole::textSecondary;
         label.wraps = true;
         PartCell value;
-        value.text = text(rows[i].second);
+        // A phone number is one left-to-right piece: in a right-to-left sheet its groups of
+        // digits would otherwise run from the right.
+        value.text = rows[i].first == "Phone" ? BidiText::leftToRight(text(rows[i].second)) : text(rows[i].second);
         value.wraps = true;
         PartRow row{std::to_string(i), {label, value}};
         row.topAligned = true;

@@ -93,6 +93,10 @@ public:
         if (!rightToLeft_ || text.empty()) return std::string(text);
         return std::string(BidiText::firstStrongIsolate).append(text).append(BidiText::popIsolate);
     }
+    /// The separator between a row's date and document: on a right-to-left page with en spaces,
+    /// as the interface's own separator, so the dot does not read as an Arabic-Indic zero
+    /// beside the date's digits.
+    [[nodiscard]] std::string separator() const { return rightToLeft_ ? "\u2002\u00B7\u2002" : " \u00B7 "; }
     /// A line of parts joined with " · " (a phone and a website), each part in its own direction.
     [[nodiscard]] std::string parts(std::string_view line) const {
         if (!rightToLeft_) return std::string(line);
@@ -135,7 +139,7 @@ std::string StatementPage::label(const CustomerStatement::Line& line, AppLanguag
     const Writer write(language, CurrencyCode::usd());
     switch (line.kind) {
     case CustomerStatement::Kind::invoice:
-        return line.detail.empty() ? write.own(line.number) : write.own(line.number) + " · " + write.own(line.detail);
+        return line.detail.empty() ? write.own(line.number) : write.own(line.number) + write.separator() + write.own(line.detail);
     case CustomerStatement::Kind::payment: return write.format(textKey("Payment received · %@"), line.number);
     case CustomerStatement::Kind::credit: return write.format(textKey("%@ · credit on %@"), line.number, line.detail);
     case CustomerStatement::Kind::refund: return write.format(textKey("Refund paid · %@"), line.number);
@@ -184,9 +188,9 @@ StatementPage StatementPage::of(const Workspace& books, const CustomerStatement&
     // The lines.
     page.header = {write.text(textKey("Date · document")), write.text(textKey("Amount")), write.text(textKey("Balance"))};
     page.rows.push_back(
-        {write.text(textKey("Opening balance")) + " · " + write.date(statement.from), "", write.number(statement.opening)});
+        {write.text(textKey("Opening balance")) + write.separator() + write.date(statement.from), "", write.number(statement.opening)});
     for (const CustomerStatement::Line& line : statement.lines)
-        page.rows.push_back({write.date(line.date) + " · " + label(line, page.language), write.number(line.amount),
+        page.rows.push_back({write.date(line.date) + write.separator() + label(line, page.language), write.number(line.amount),
                              write.number(line.balance)});
 
     // The totals.

@@ -95,6 +95,14 @@ QSize SearchField::minimumSizeHint() const {
     return isIcon() ? QSize(fieldHeight, fieldHeight) : QSize(minWidth, fieldHeight);
 }
 
+int SearchField::wholePromptWidth(const QString& prompt) {
+    // The line edit keeps a margin of its own on each side of its text and room for the caret.
+    constexpr int editorMargins = 6;
+    const int hint = Painting::textWidth(Theme::system(11), FindCommand::shortcutText());
+    return inset + glassSide + spacing + Painting::textWidth(Theme::ui(), trKit(prompt.toStdString())) + editorMargins +
+           spacing + hint + inset;
+}
+
 void SearchField::reveal() {
     open_ = true;
     refresh();

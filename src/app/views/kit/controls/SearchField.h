@@ -73,6 +73,9 @@ public:
     [[nodiscard]] QLineEdit* editor() const { return editor_; }
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
+    /// The width an open, empty field needs to show `prompt` (an English key, translated here)
+    /// whole beside its Find hint: for a page that can give its field that room.
+    [[nodiscard]] static int wholePromptWidth(const QString& prompt);
 
     /// Opens the field and asks for the focus on the next turn of the event loop.
     void reveal();

@@ -95,7 +95,8 @@ Row keyRow(const AIProvider& provider, const AIUsageLog& log, double now) {
     const QString key = provider.keyHint.empty()
                             ? QString()
                             : ProviderSheet::withMaskedKey(kelvo::tr("Key ••••%@", provider.keyHint), provider.keyHint);
-    row.detail = line(BidiText::joined({host, key, models}));
+    row.keyDetail = Row::KeyDetail{host, key, models};
+    row.detail = row.keyDetail->shown(host);
     if (!provider.unpriced().empty()) {
         row.noPrice = provider.monthlyLimit ? kelvo::tr("The %@ limit can’t be counted", usd(*provider.monthlyLimit))
                                             : kelvo::tr("Costs can’t be counted");
@@ -113,6 +114,12 @@ Row keyRow(const AIProvider& provider, const AIUsageLog& log, double now) {
     row.edit = SheetOpening{provider.kind, provider.id, 2};
     return row;
 }
+
+} // namespace
+
+QString Row::KeyDetail::shown(const QString& shownHost) const { return line(BidiText::joined({shownHost, key, models})); }
+
+namespace {
 
 Row suggestedRow(AIProviderKind kind) {
     Row row;

@@ -72,6 +72,16 @@ struct Row {
     std::optional<QString> badge;
     bool badgePositive = false;
     QString detail;
+    /// A key row's detail in its parts, so a line short of room can shorten the address in its
+    /// middle and keep the key and the models in view; `detail` is `shown(host)`.
+    struct KeyDetail {
+        QString host; ///< the provider's address when it shows one, else empty
+        QString key;
+        QString models;
+        /// The detail line with `shownHost` in place of the address.
+        [[nodiscard]] QString shown(const QString& shownHost) const;
+    };
+    std::optional<KeyDetail> keyDetail;
 
     // Trailing parts.
     /// The program was found ("Ready"), or the link to install it.

@@ -101,8 +101,14 @@ std::optional<QString> check(const Workspace& books, const Report& report) {
     if (aging && !report.columns.empty()) {
         if (const std::optional<ControlCheck> control =
                 controlCheck(books, DocumentKind::invoice, report.columns.front().to)) {
-            if (control->difference().isZero()) return tr("Matches %@", control->accountNames());
-            return std::nullopt;
+            if (!control->difference().isZero()) return std::nullopt;
+            // Each account's code and name stay one piece, so an Arabic sentence cannot set the
+            // code after the name.
+            QStringList names;
+            for (const Account& account : control->accounts.empty() ? std::vector<Account>{control->account}
+                                                                    : control->accounts)
+                names << BidiText::firstStrong(QString::fromStdString(account.displayName()));
+            return tr("Matches %@", names.join(QStringLiteral(" + ")));
         }
     }
     if (!report.check || !report.check->passed) return std::nullopt;
