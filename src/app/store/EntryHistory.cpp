@@ -67,7 +67,7 @@ QString money(const Decimal& amount, const Workspace& books) {
     return BidiText::leftToRight(QString::fromStdString(Format::money(amount, books.reporting)));
 }
 
-QString monthDay(LocalDate date) {
+QString monthDayText(LocalDate date) {
     return QString::fromStdString(Format::formatted(date, "MMMd", false, Format::state().language));
 }
 
@@ -112,7 +112,7 @@ std::vector<EditDiff> editDiffs(const Workspace& books, const JournalEntry& befo
     const Decimal now = after.totalDebits(2);
     if (was != now) diffs.push_back({kelvo::tr("Amount"), money(was, books), money(now, books), true});
     if (before.date != after.date)
-        diffs.push_back({kelvo::tr("Date"), monthDay(before.date), monthDay(after.date), false});
+        diffs.push_back({kelvo::tr("Date"), monthDayText(before.date), monthDayText(after.date), false});
     const std::vector<QString> oldCategories = names.categories(before);
     const std::vector<QString> newCategories = names.categories(after);
     if (std::set<QString>(oldCategories.begin(), oldCategories.end()) !=

@@ -8,7 +8,7 @@
 namespace kelvo {
 namespace {
 
-Account cash() {
+Account cashAccount() {
     return Account{.id = Uuid::parse("0F8C6E0A-1B2C-4D3E-8F40-5A6B7C8D9E0F").value(),
                    .code = "1000",
                    .name = "Cash",
@@ -51,42 +51,42 @@ TEST(AccountTest, RawTextsMustMatchExactly) {
 }
 
 TEST(AccountTest, DisplayNameJoinsCodeAndNameWithAMiddleDot) {
-    EXPECT_EQ(cash().displayName(), "1000 \u00B7 Cash");
-    Account noCode = cash();
+    EXPECT_EQ(cashAccount().displayName(), "1000 \u00B7 Cash");
+    Account noCode = cashAccount();
     noCode.code = "";
     EXPECT_EQ(noCode.displayName(), " \u00B7 Cash");
 }
 
 TEST(AccountTest, EqualityAndHashingCoverEveryField) {
-    EXPECT_EQ(cash(), cash());
-    EXPECT_EQ(std::hash<Account>{}(cash()), std::hash<Account>{}(cash()));
-    EXPECT_EQ(cash().group, std::nullopt);
+    EXPECT_EQ(cashAccount(), cashAccount());
+    EXPECT_EQ(std::hash<Account>{}(cashAccount()), std::hash<Account>{}(cashAccount()));
+    EXPECT_EQ(cashAccount().group, std::nullopt);
 
-    Account swapped = cash();
+    Account swapped = cashAccount();
     std::swap(swapped.currencies[0], swapped.currencies[1]);
-    EXPECT_NE(swapped, cash());
+    EXPECT_NE(swapped, cashAccount());
 
-    Account grouped = cash();
+    Account grouped = cashAccount();
     grouped.group = "";
-    EXPECT_NE(grouped, cash()); // an empty group is still a group
-    EXPECT_NE(std::hash<Account>{}(grouped), std::hash<Account>{}(cash()));
+    EXPECT_NE(grouped, cashAccount()); // an empty group is still a group
+    EXPECT_NE(std::hash<Account>{}(grouped), std::hash<Account>{}(cashAccount()));
 
-    Account archived = cash();
+    Account archived = cashAccount();
     archived.isArchived = true;
-    EXPECT_NE(archived, cash());
+    EXPECT_NE(archived, cashAccount());
 
-    Account income = cash();
+    Account income = cashAccount();
     income.type = AccountType::income;
-    EXPECT_NE(income, cash());
+    EXPECT_NE(income, cashAccount());
 }
 
 TEST(AccountCodingTest, WritesGroupOnlyWhenSetAndReadsBackEqual) {
-    const std::string text = encodeJson(cash());
+    const std::string text = encodeJson(cashAccount());
     EXPECT_EQ(text, R"({"code":"1000","currencies":["SGD","USD"],"id":"0F8C6E0A-1B2C-4D3E-8F40-5A6B7C8D9E0F",)"
                     R"("isArchived":false,"isBank":true,"name":"Cash","type":"asset"})");
-    EXPECT_EQ(decodeJson<Account>(text), cash());
+    EXPECT_EQ(decodeJson<Account>(text), cashAccount());
 
-    Account grouped = cash();
+    Account grouped = cashAccount();
     grouped.group = "Current assets";
     EXPECT_NE(encodeJson(grouped).find(R"("group":"Current assets")"), std::string::npos);
     EXPECT_EQ(decodeJson<Account>(encodeJson(grouped)), grouped);
@@ -98,7 +98,7 @@ TEST(AccountCodingTest, ReadsLenientlyOnlyWhereAllowed) {
     const auto read = [&](const std::string& more) { return decodeJson<Account>("{" + base + "," + more + "}"); };
 
     const Account account = read(R"("type":"asset","group":null,"currencies":["sgd","usd"])");
-    EXPECT_EQ(account, cash()); // lower-case id and codes read, a null group is none
+    EXPECT_EQ(account, cashAccount()); // lower-case id and codes read, a null group is none
 
     EXPECT_TRUE(read(R"("type":"expense","currencies":[])").currencies.empty());
 

@@ -48,7 +48,7 @@ std::string codeList(const std::vector<CurrencyCode>& codes) {
     return text + "]";
 }
 
-std::string optionalDay(const std::optional<LocalDate>& day) {
+std::string optionalDayText(const std::optional<LocalDate>& day) {
     return day ? "Optional(" + day->toString() + ")" : "nil";
 }
 
@@ -191,7 +191,7 @@ void printSettingsMoneyFacts(const Workspace& books) {
         if (entry.status == EntryStatus::draft) ++drafts;
     say("settings-money: reporting " + books.reporting.rawValue() + " · currencies in use " +
         codeList(currenciesInUse(books)) + " · rates " + std::to_string(books.rates.rates().size()));
-    say("  closed through " + optionalDay(books.closedThrough) + " · opening " + optionalDay(books.profile.openingDate) +
+    say("  closed through " + optionalDayText(books.closedThrough) + " · opening " + optionalDayText(books.profile.openingDate) +
         " · fiscal start month " + std::to_string(books.tax.fiscalYearStartMonth) + " · drafts " +
         std::to_string(drafts) + " · holdings " + std::to_string(books.holdings.size()));
     const NumberingSettings& numbering = books.numbering;

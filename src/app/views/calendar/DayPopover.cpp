@@ -22,7 +22,7 @@ QFont cashFont() { return Theme::amount(16, QFont::DemiBold); }
 QFont lineFont() { return Theme::amount(11); }
 int titleLine() { return std::max(17, QFontMetrics(titleFont()).height()); }
 int countLine() { return std::max(14, QFontMetrics(countFont()).height()); }
-int headerHeight() { return 12 + titleLine() + 2 + countLine() + 12; }
+int popoverHeaderHeight() { return 12 + titleLine() + 2 + countLine() + 12; }
 int cashLabelLine() { return std::max(14, QFontMetrics(Theme::system(11)).height()); }
 int footerTextHeight() { return cashLabelLine() + 2 + std::max(21, QFontMetrics(cashFont()).height()); }
 
@@ -30,7 +30,7 @@ int footerTextHeight() { return cashLabelLine() + 2 + std::max(21, QFontMetrics(
 class PopoverHeader : public QWidget {
 public:
     PopoverHeader(const DayPopoverModel::View& view, QWidget* parent) : QWidget(parent), view_(view) {
-        setFixedHeight(headerHeight());
+        setFixedHeight(popoverHeaderHeight());
         close_ = new SymbolButton(QStringLiteral("xmark"), 16, 10, Icons::Weight::semibold, this);
         close_->setObjectName(QStringLiteral("dayPopoverClose"));
         close_->setRole(ColorRole::textTertiary);
@@ -158,7 +158,7 @@ DayPopover::DayPopover(AppStore& store, LocalDate day, std::vector<CalendarEvent
 }
 
 QSize DayPopover::sizeHint() const {
-    return {DayPopoverModel::width, headerHeight() + rows_->sizeHint().height() + 16 + footerTextHeight() + 10 + 28 + 16};
+    return {DayPopoverModel::width, popoverHeaderHeight() + rows_->sizeHint().height() + 16 + footerTextHeight() + 10 + 28 + 16};
 }
 
 void DayPopover::paintEvent(QPaintEvent*) {

@@ -23,7 +23,7 @@ ChangeSet set(std::uint64_t n, A action, std::string target, std::int64_t count,
                            ChangeSummary{action, std::move(target), count, std::move(collection)}, std::move(changes));
 }
 
-RecordChange change(std::string collection, std::string id, std::optional<std::string> before,
+RecordChange recordChange(std::string collection, std::string id, std::optional<std::string> before,
                     std::optional<std::string> after) {
     return RecordChange{std::move(collection), std::move(id), std::move(before), std::move(after)};
 }
@@ -51,13 +51,13 @@ TEST(ChangeTextsTest, TitlesFollowTheActionTheCountAndTheRecord) {
         {set(1, A::paid, "INV-0016", 2, "documents"), "Recorded a payment on INV-0016"},
         {set(1, A::changed, "closedThrough", 1, "settings"), "Changed Closing date"},
         {set(1, A::changed, "unknownSetting", 1, "settings"), "Changed unknownSetting"},
-        {set(1, A::closedBooks, "", 1, "settings", {change("settings", "closedThrough", {}, "\"2026-10-31\"")}),
+        {set(1, A::closedBooks, "", 1, "settings", {recordChange("settings", "closedThrough", {}, "\"2026-10-31\"")}),
          "Closed the books through Oct 31, 2026"},
-        {set(1, A::closedBooks, "", 1, "settings", {change("settings", "closedThrough", "\"2026-09-30\"", {})}),
+        {set(1, A::closedBooks, "", 1, "settings", {recordChange("settings", "closedThrough", "\"2026-09-30\"", {})}),
          "Reopened the books"},
-        {set(1, A::closedBooks, "", 1, "settings", {change("settings", "closedThrough", {}, "\"soon\"")}),
+        {set(1, A::closedBooks, "", 1, "settings", {recordChange("settings", "closedThrough", {}, "\"soon\"")}),
          "Reopened the books"},
-        {set(1, A::reopenedBooks, "", 1, "settings", {change("settings", "closedThrough", {}, "\"2026-10-31\"")}),
+        {set(1, A::reopenedBooks, "", 1, "settings", {recordChange("settings", "closedThrough", {}, "\"2026-10-31\"")}),
          "Reopened the books"},
     };
     for (const Case& c : cases) {
@@ -126,15 +126,15 @@ TEST(ChangeTextsTest, FieldKeysReadAsLabels) {
 }
 
 TEST(ChangeTextsTest, TheFieldListNamesEachChangedLabelOnceInKeyOrder) {
-    EXPECT_EQ(ChangeTexts::fieldList(change("documents", "x", R"({"logoPNG":"a","logoCrop":1,"memo":"x"})",
+    EXPECT_EQ(ChangeTexts::fieldList(recordChange("documents", "x", R"({"logoPNG":"a","logoCrop":1,"memo":"x"})",
                                             R"({"logoPNG":"b","logoCrop":2,"memo":"x"})")),
               QStringList{QStringLiteral("Logo")});
-    EXPECT_EQ(ChangeTexts::fieldList(change("documents", "x", R"({"issueDate":"2024-01-01","date":"a"})",
+    EXPECT_EQ(ChangeTexts::fieldList(recordChange("documents", "x", R"({"issueDate":"2024-01-01","date":"a"})",
                                             R"({"issueDate":"2024-01-02","date":"b","paymentTermsDays":30})")),
               (QStringList{QStringLiteral("Date"), QStringLiteral("Payment terms days")}));
-    EXPECT_TRUE(ChangeTexts::fieldList(change("settings", "x", "\"2024-01-01\"", "\"2024-02-01\"")).isEmpty());
-    EXPECT_TRUE(ChangeTexts::fieldList(change("contacts", "x", {}, R"({"name":"a"})")).isEmpty());
-    EXPECT_TRUE(ChangeTexts::fieldList(change("contacts", "x", "{not json", R"({"name":"a"})")).isEmpty());
+    EXPECT_TRUE(ChangeTexts::fieldList(recordChange("settings", "x", "\"2024-01-01\"", "\"2024-02-01\"")).isEmpty());
+    EXPECT_TRUE(ChangeTexts::fieldList(recordChange("contacts", "x", {}, R"({"name":"a"})")).isEmpty());
+    EXPECT_TRUE(ChangeTexts::fieldList(recordChange("contacts", "x", "{not json", R"({"name":"a"})")).isEmpty());
 }
 
 TEST(ChangeTextsTest, DetailsTellWhatEachKindOfChangeWasAbout) {
@@ -144,16 +144,16 @@ TEST(ChangeTextsTest, DetailsTellWhatEachKindOfChangeWasAbout) {
     BusinessDocument invoice = test::document(7, "INV-0016", DocumentStatus::issued);
     invoice.contactID = acme.id;
     const std::string image = *recordImage(invoice);
-    const RecordChange entryChange = change("entries", test::idText(8), {}, "{}");
+    const RecordChange entryChange = recordChange("entries", test::idText(8), {}, "{}");
 
-    ChangeSet paid = set(1, A::paid, "INV-0016", 2, "documents", {change("documents", test::idText(7), image, image), entryChange});
+    ChangeSet paid = set(1, A::paid, "INV-0016", 2, "documents", {recordChange("documents", test::idText(7), image, image), entryChange});
     const QString detail = ChangeTexts::changeDetails(books, paid);
     EXPECT_TRUE(detail.startsWith(QStringLiteral("Acme Robotics · "))) << detail.toStdString();
     EXPECT_TRUE(detail.endsWith(QStringLiteral(" · with its entry"))) << detail.toStdString();
 
     // A document that does not read falls back to the count of record changes.
     ChangeSet unreadable = set(1, A::paid, "INV-0016", 2, "documents",
-                               {change("documents", test::idText(7), "{}", "{}"), entryChange});
+                               {recordChange("documents", test::idText(7), "{}", "{}"), entryChange});
     EXPECT_EQ(ChangeTexts::changeDetails(books, unreadable), QStringLiteral("2 changes"));
     EXPECT_EQ(ChangeTexts::changeDetails(books, set(1, A::changed, "", 0, "records")), QStringLiteral("0 changes"));
 
@@ -161,37 +161,37 @@ TEST(ChangeTextsTest, DetailsTellWhatEachKindOfChangeWasAbout) {
     JournalEntry voided = posted;
     voided.status = EntryStatus::void_;
     voided.voidNote = "Charged twice";
-    const RecordChange voiding = change("entries", test::idText(9), *recordImage(posted), *recordImage(voided));
+    const RecordChange voiding = recordChange("entries", test::idText(9), *recordImage(posted), *recordImage(voided));
     EXPECT_EQ(ChangeTexts::changeDetails(books, set(1, A::voided, "JE-0009", 1, "entries", {voiding})),
               QString::fromUtf8("\u201CCharged twice\u201D"));
     voided.voidNote = "";
     EXPECT_EQ(ChangeTexts::changeDetails(
                   books, set(1, A::voided, "JE-0009", 1, "entries",
-                             {change("entries", test::idText(9), *recordImage(posted), *recordImage(voided))})),
+                             {recordChange("entries", test::idText(9), *recordImage(posted), *recordImage(voided))})),
               QString());
     EXPECT_EQ(ChangeTexts::changeDetails(books, set(1, A::restored, "JE-0009", 1, "entries", {voiding})), QString());
     EXPECT_EQ(ChangeTexts::changeDetails(
-                  books, set(1, A::edited, "JE-0009", 1, "entries", {change("entries", test::idText(9), {}, *recordImage(posted))})),
+                  books, set(1, A::edited, "JE-0009", 1, "entries", {recordChange("entries", test::idText(9), {}, *recordImage(posted))})),
               QString());
 
     Contact vendor = test::contact(4, "Fable & Finch");
     vendor.kind = Contact::Kind::both;
     EXPECT_EQ(ChangeTexts::changeDetails(
-                  books, set(1, A::added, "Fable & Finch", 1, "contacts", {change("contacts", test::idText(4), {}, *recordImage(vendor))})),
+                  books, set(1, A::added, "Fable & Finch", 1, "contacts", {recordChange("contacts", test::idText(4), {}, *recordImage(vendor))})),
               QStringLiteral("Both"));
     vendor.email = "ap@fable.example";
     EXPECT_EQ(ChangeTexts::changeDetails(
-                  books, set(1, A::added, "Fable & Finch", 1, "contacts", {change("contacts", test::idText(4), {}, *recordImage(vendor))})),
+                  books, set(1, A::added, "Fable & Finch", 1, "contacts", {recordChange("contacts", test::idText(4), {}, *recordImage(vendor))})),
               QStringLiteral("Both · ap@fable.example"));
 
     EXPECT_EQ(ChangeTexts::changeDetails(books, set(1, A::changed, "closedThrough", 1, "settings",
-                                                    {change("settings", "closedThrough", R"({"a":1})", R"({"a":2})")})),
+                                                    {recordChange("settings", "closedThrough", R"({"a":1})", R"({"a":2})")})),
               QStringLiteral("Fiscal year & closing"));
     EXPECT_EQ(ChangeTexts::changeDetails(books, set(1, A::changed, "rates", 1, "settings",
-                                                    {change("settings", "rates", R"({"a":1})", R"({"a":1})")})),
+                                                    {recordChange("settings", "rates", R"({"a":1})", R"({"a":1})")})),
               QStringLiteral("Exchange rates"));
     EXPECT_EQ(ChangeTexts::changeDetails(books, set(1, A::changed, "odd", 1, "settings",
-                                                    {change("settings", "odd", R"({"a":1})", R"({"a":1})")})),
+                                                    {recordChange("settings", "odd", R"({"a":1})", R"({"a":1})")})),
               QStringLiteral("Settings"));
 }
 
@@ -211,7 +211,7 @@ TEST(ChangeTextsTest, RecordedEntryDetailsIsolateTheirLabelsInArabicOnly) {
     entry.lines = {JournalLine::makeDebit(hosting, Decimal(120), CurrencyCode::usd(), Decimal(1)),
                    JournalLine::makeCredit(bank, Decimal(120), CurrencyCode::usd(), Decimal(1))};
     const std::string image = *recordImage(entry);
-    const ChangeSet posted = set(1, A::posted, "JE-0009", 1, "entries", {change("entries", test::idText(9), {}, image)});
+    const ChangeSet posted = set(1, A::posted, "JE-0009", 1, "entries", {recordChange("entries", test::idText(9), {}, image)});
 
     EXPECT_EQ(ChangeTexts::changeDetails(books, posted),
               QStringLiteral("$120.00 · 5000 · Hosting · out of 1010 · Mercury Checking"));
@@ -238,7 +238,7 @@ TEST(ChangeTextsTest, EditedEntryArrowsPointFromTheOldValueInEitherDirection) {
     JournalEntry after = before;
     after.memo = "Dinner";
     const ChangeSet edited = set(1, A::edited, "JE-0009", 1, "entries",
-                                 {change("entries", test::idText(9), *recordImage(before), *recordImage(after))});
+                                 {recordChange("entries", test::idText(9), *recordImage(before), *recordImage(after))});
     EXPECT_EQ(ChangeTexts::changeDetails(books, edited), QString::fromUtf8("Description Lunch \u2192 Dinner"));
 
     L10n::use(AppLanguage::ar);

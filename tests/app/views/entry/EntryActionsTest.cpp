@@ -13,7 +13,7 @@
 namespace kelvo::test {
 namespace {
 
-const LocalDate writtenOn = day("2026-03-10");
+const LocalDate actionsDay = day("2026-03-10");
 
 const JournalEntry* stored(const AppStore& store, const Uuid& id) {
     for (const JournalEntry& entry : store.workspace().entries)
@@ -36,7 +36,7 @@ TEST(EntrySaveTest, PostingANewEntryRecordsItSelectsItAndRemembersTheBank) {
     int closed = 0;
     const EntryEditor editor = moneyOut(fixture.shop);
     const EntryBooks books(store->workspace());
-    EXPECT_EQ(EntryActions::save(*store, editor, books, EntryStatus::posted, writtenOn, [&] { ++closed; }),
+    EXPECT_EQ(EntryActions::save(*store, editor, books, EntryStatus::posted, actionsDay, [&] { ++closed; }),
               EntryActions::Saved::done);
     const JournalEntry* entry = stored(*store, editor.newID);
     ASSERT_NE(entry, nullptr);
@@ -52,7 +52,7 @@ TEST(EntrySaveTest, AJournalEntryLeavesTheRememberedBankAlone) {
     EntryEditor editor = fixture.shop.fresh(TransactionKind::journal, fixture.shop.euro.id);
     editor.lines[0] = {editor.lines[0].id, fixture.shop.rent.id, "5", "", CurrencyCode::usd(), "1", ""};
     editor.lines[1] = {editor.lines[1].id, fixture.shop.checking.id, "", "5", CurrencyCode::usd(), "1", ""};
-    ASSERT_EQ(EntryActions::save(*store, editor, EntryBooks(store->workspace()), EntryStatus::posted, writtenOn, {}),
+    ASSERT_EQ(EntryActions::save(*store, editor, EntryBooks(store->workspace()), EntryStatus::posted, actionsDay, {}),
               EntryActions::Saved::done);
     EXPECT_EQ(store->state<EntryState>().lastBankAccountID, std::nullopt);
 }
@@ -64,7 +64,7 @@ TEST(EntrySaveTest, ARefusalKeepsTheEditorOpenAndTheBooksAsTheyWere) {
     int closed = 0;
     const Workspace before = store->workspace();
     EXPECT_EQ(EntryActions::save(*store, moneyOut(fixture.shop), EntryBooks(store->workspace()), EntryStatus::draft,
-                                 writtenOn, [&] { ++closed; }),
+                                 actionsDay, [&] { ++closed; }),
               EntryActions::Saved::refused);
     ASSERT_TRUE(store->alert().has_value());
     EXPECT_EQ(store->alert()->title, QStringLiteral("Couldn’t save the draft"));
@@ -86,7 +86,7 @@ TEST(EntrySaveTest, PostingFromAReconciliationTicksTheEntryAndADraftDoesNot) {
         auto store = fixture.memoryStore();
         store->setReconciling(ReconcilingContext{open.id, open.statementDate});
         const EntryEditor editor = moneyOut(fixture.shop);
-        ASSERT_EQ(EntryActions::save(*store, editor, EntryBooks(store->workspace()), status, writtenOn, {}),
+        ASSERT_EQ(EntryActions::save(*store, editor, EntryBooks(store->workspace()), status, actionsDay, {}),
                   EntryActions::Saved::done);
         const JournalEntry* entry = stored(*store, editor.newID);
         ASSERT_NE(entry, nullptr);
@@ -102,9 +102,9 @@ TEST(EntrySaveTest, SavingChangesReplacesThePostedEntryAndTheToastUndoesIt) {
     EntryStoreFixture fixture;
     const JournalEntry posted = fixture.shop.storeMoneyOut("100");
     auto store = fixture.memoryStore();
-    EntryEditor editor = EntryEditor::open(posted, store->workspace(), writtenOn, {}, {});
+    EntryEditor editor = EntryEditor::open(posted, store->workspace(), actionsDay, {}, {});
     editor.amount = "120";
-    ASSERT_EQ(EntryActions::saveChanges(*store, editor, EntryBooks(store->workspace()), writtenOn, {}),
+    ASSERT_EQ(EntryActions::saveChanges(*store, editor, EntryBooks(store->workspace()), actionsDay, {}),
               EntryActions::Saved::done);
     EXPECT_EQ(stored(*store, posted.id)->totalDebits(2), dec("120"));
     ASSERT_TRUE(store->toast().has_value());
@@ -118,7 +118,7 @@ TEST(EntrySaveTest, AnEntryChangedWhileItWasEditedIsOverwrittenOnlyOnceTheUserSa
     EntryStoreFixture fixture;
     const JournalEntry posted = fixture.shop.storeMoneyOut("100");
     auto store = fixture.memoryStore();
-    EntryEditor editor = EntryEditor::open(posted, store->workspace(), writtenOn, {}, {});
+    EntryEditor editor = EntryEditor::open(posted, store->workspace(), actionsDay, {}, {});
     editor.memo = "Mine";
     // Meanwhile another change reaches the entry (an agent's, read back from disk).
     store->update([&](Workspace& books) {
@@ -127,7 +127,7 @@ TEST(EntrySaveTest, AnEntryChangedWhileItWasEditedIsOverwrittenOnlyOnceTheUserSa
         editEntry(books, theirs);
     });
     int closed = 0;
-    EXPECT_EQ(EntryActions::saveChanges(*store, editor, EntryBooks(store->workspace()), writtenOn, [&] { ++closed; }),
+    EXPECT_EQ(EntryActions::saveChanges(*store, editor, EntryBooks(store->workspace()), actionsDay, [&] { ++closed; }),
               EntryActions::Saved::asked);
     EXPECT_EQ(stored(*store, posted.id)->memo, "Theirs");
     ASSERT_TRUE(store->confirmation().has_value());
@@ -143,9 +143,9 @@ TEST(EntrySaveTest, AnEntryRemovedWhileItWasEditedComesBackOnlyWhenTheUserSaysSo
     EntryStoreFixture fixture;
     const JournalEntry draft = fixture.shop.storeMoneyOut("100", "2026-03-01", EntryStatus::draft);
     auto store = fixture.memoryStore();
-    EntryEditor editor = EntryEditor::open(draft, store->workspace(), writtenOn, {}, {});
+    EntryEditor editor = EntryEditor::open(draft, store->workspace(), actionsDay, {}, {});
     store->update([&](Workspace& books) { deleteDraft(books, draft.id); });
-    EXPECT_EQ(EntryActions::save(*store, editor, EntryBooks(store->workspace()), EntryStatus::draft, writtenOn, {}),
+    EXPECT_EQ(EntryActions::save(*store, editor, EntryBooks(store->workspace()), EntryStatus::draft, actionsDay, {}),
               EntryActions::Saved::asked);
     EXPECT_EQ(stored(*store, draft.id), nullptr);
     ASSERT_TRUE(store->confirmation().has_value());

@@ -6,7 +6,7 @@
 namespace kelvo::investments_test {
 namespace {
 
-const Locale us{"en_US"};
+const Locale priceLocale{"en_US"};
 
 TEST(PricesFormTest, RowsAreTheHeldMarketHoldingsByTypeThenName) {
     Books b;
@@ -19,7 +19,7 @@ TEST(PricesFormTest, RowsAreTheHeldMarketHoldingsByTypeThenName) {
     for (const Holding& h : {beta, alpha, acme, bond}) b.put(TradeKind::buy, h, "2026-01-10", "1", "100");
     b.put(TradeKind::buy, deposit, "2026-01-10", "1000", "1");
     PricesForm form{b.today, {}, std::nullopt};
-    const std::vector<PriceRow> rows = form.rows(b.books, us);
+    const std::vector<PriceRow> rows = form.rows(b.books, priceLocale);
     ASSERT_EQ(rows.size(), 3U);
     EXPECT_EQ(rows[0].id(), beta.id) << "capitals sort before small letters";
     EXPECT_EQ(rows[1].id(), alpha.id);
@@ -28,8 +28,8 @@ TEST(PricesFormTest, RowsAreTheHeldMarketHoldingsByTypeThenName) {
     EXPECT_EQ(form.note(b.books),
               QStringLiteral("Not listed: 2 holdings valued at cost (Deposit, Bond). Their price changes nothing in the "
                              "books; set one from the holding’s panel if you want to see it."));
-    EXPECT_EQ(form.count(b.books, us), QStringLiteral("0 of 3 changed"));
-    EXPECT_EQ(form.saveTitle(b.books, us), QStringLiteral("Save prices"));
+    EXPECT_EQ(form.count(b.books, priceLocale), QStringLiteral("0 of 3 changed"));
+    EXPECT_EQ(form.saveTitle(b.books, priceLocale), QStringLiteral("Save prices"));
 }
 
 TEST(PricesFormTest, OnlyTypedPricesAboveZeroAreSavedAndChangesAreSigned) {
@@ -42,7 +42,7 @@ TEST(PricesFormTest, OnlyTypedPricesAboveZeroAreSavedAndChangesAreSigned) {
     setPrice(b.books, dec("50"), other.id, day("2026-06-30"));
     PricesForm form{b.today, {}, std::nullopt};
     const auto rowOf = [&](const Uuid& id) {
-        for (const PriceRow& row : form.rows(b.books, us))
+        for (const PriceRow& row : form.rows(b.books, priceLocale))
             if (row.id() == id) return row;
         ADD_FAILURE();
         return PriceRow{};
@@ -59,16 +59,16 @@ TEST(PricesFormTest, OnlyTypedPricesAboveZeroAreSavedAndChangesAreSigned) {
         const PriceRow row = rowOf(stock.id);
         EXPECT_EQ(row.change, QString::fromUtf8(c.change)) << c.typed;
         EXPECT_EQ(row.changeColor, c.color) << c.typed;
-        EXPECT_EQ(form.changes(b.books, us).size(), c.saved) << c.typed;
+        EXPECT_EQ(form.changes(b.books, priceLocale).size(), c.saved) << c.typed;
     }
     EXPECT_EQ(rowOf(stock.id).lastDate, QStringLiteral("\u26A0 May 30 · 31 days old"));
     EXPECT_EQ(rowOf(other.id).lastDate, QStringLiteral("Jun 30"));
 
     form.prices[stock.id] = "41";
     form.prices[other.id] = "50";
-    EXPECT_EQ(form.saveTitle(b.books, us), QStringLiteral("Save 2 prices"));
+    EXPECT_EQ(form.saveTitle(b.books, priceLocale), QStringLiteral("Save 2 prices"));
     Workspace books = b.books;
-    form.save(books, us);
+    form.save(books, priceLocale);
     EXPECT_EQ(holding(books, stock.id)->prices.back().price, dec("41"));
     EXPECT_EQ(holding(books, other.id)->prices.size(), 1U) << "the price of that day is replaced";
 }
@@ -77,13 +77,13 @@ TEST(PricesFormTest, OneHoldingIsListedWhateverItIs) {
     Books b;
     const Holding land = b.holding("Land", InvestmentType::realEstate);
     PricesForm form{b.today, {}, land.id};
-    ASSERT_EQ(form.rows(b.books, us).size(), 1U);
+    ASSERT_EQ(form.rows(b.books, priceLocale).size(), 1U);
     EXPECT_EQ(form.title(b.books), QStringLiteral("Update price · Land"));
     EXPECT_TRUE(form.subtitle(b.books).startsWith(QStringLiteral("It is valued at cost")));
     EXPECT_TRUE(form.note(b.books).isEmpty());
-    EXPECT_TRUE(form.count(b.books, us).isEmpty());
+    EXPECT_TRUE(form.count(b.books, priceLocale).isEmpty());
     form.only = Uuid::random();
-    EXPECT_TRUE(form.rows(b.books, us).empty());
+    EXPECT_TRUE(form.rows(b.books, priceLocale).empty());
     EXPECT_EQ(form.title(b.books), QStringLiteral("Update prices"));
 }
 

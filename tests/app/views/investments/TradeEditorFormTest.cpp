@@ -8,10 +8,10 @@
 namespace kelvo::investments_test {
 namespace {
 
-const Locale us{"en_US"};
+const Locale tradeLocale{"en_US"};
 
 TradeEditorForm newTrade(const Books& b, std::optional<Uuid> holding, TradeKind kind) {
-    return TradeEditorForm::open(std::nullopt, holding, kind, b.books, b.today, us);
+    return TradeEditorForm::open(std::nullopt, holding, kind, b.books, b.today, tradeLocale);
 }
 
 TEST(TradeEditorFormTest, NewTradeStartsOnTheFirstUnarchivedHoldingAndItsBank) {
@@ -34,8 +34,8 @@ TEST(TradeEditorFormTest, NewTradeStartsOnTheFirstUnarchivedHoldingAndItsBank) {
     Books empty;
     const TradeEditorForm none = newTrade(empty, std::nullopt, TradeKind::buy);
     EXPECT_FALSE(none.holdingID);
-    EXPECT_FALSE(none.draft(empty.books, us));
-    EXPECT_FALSE(none.canRecord(empty.books, us));
+    EXPECT_FALSE(none.draft(empty.books, tradeLocale));
+    EXPECT_FALSE(none.canRecord(empty.books, tradeLocale));
 }
 
 TEST(TradeEditorFormTest, DraftKeepsOnlyTheFiguresOfItsKind) {
@@ -46,7 +46,7 @@ TEST(TradeEditorFormTest, DraftKeepsOnlyTheFiguresOfItsKind) {
     form.price = "12.5";
     form.fees = "1";
     form.memo = "kept";
-    std::optional<InvestmentTrade> draft = form.draft(b.books, us);
+    std::optional<InvestmentTrade> draft = form.draft(b.books, tradeLocale);
     ASSERT_TRUE(draft);
     EXPECT_EQ(draft->quantity, dec("10"));
     EXPECT_EQ(draft->fees, dec("1"));
@@ -54,22 +54,22 @@ TEST(TradeEditorFormTest, DraftKeepsOnlyTheFiguresOfItsKind) {
 
     form.kind = TradeKind::income;
     form.amount = "8";
-    draft = form.draft(b.books, us);
+    draft = form.draft(b.books, tradeLocale);
     EXPECT_EQ(draft->quantity, dec("0")) << "income not reinvested buys nothing";
     EXPECT_EQ(draft->price, dec("0"));
     EXPECT_EQ(draft->fees, dec("0")) << "fees typed for the buy stay typed but do not count";
     EXPECT_EQ(draft->incomeKind, InvestmentIncomeKind::dividend);
     form.reinvested = true;
-    EXPECT_EQ(form.draft(b.books, us)->quantity, dec("10"));
+    EXPECT_EQ(form.draft(b.books, tradeLocale)->quantity, dec("10"));
 
     form.kind = TradeKind::split;
     form.ratio = "not a number";
-    EXPECT_FALSE(form.draft(b.books, us)->splitRatio);
+    EXPECT_FALSE(form.draft(b.books, tradeLocale)->splitRatio);
 
     const Holding deposit = b.holding("Deposit", InvestmentType::deposits);
     TradeEditorForm placed = newTrade(b, deposit.id, TradeKind::buy);
     placed.price = "99";
-    EXPECT_EQ(placed.draft(b.books, us)->price, dec("1")) << "a deposit's price is always 1";
+    EXPECT_EQ(placed.draft(b.books, tradeLocale)->price, dec("1")) << "a deposit's price is always 1";
 }
 
 TEST(TradeEditorFormTest, EditedTradeStartsFromWhatIsStored) {
@@ -77,14 +77,14 @@ TEST(TradeEditorFormTest, EditedTradeStartsFromWhatIsStored) {
     const Holding stock = b.holding("Stock");
     InvestmentTrade buy = b.trade(TradeKind::buy, stock, "2026-03-01", "10", "150.5");
     const InvestmentTrade stored = b.put(buy);
-    const TradeEditorForm form = TradeEditorForm::open(stored, std::nullopt, TradeKind::fee, b.books, b.today, us);
+    const TradeEditorForm form = TradeEditorForm::open(stored, std::nullopt, TradeKind::fee, b.books, b.today, tradeLocale);
     EXPECT_EQ(form.kind, TradeKind::buy);
     EXPECT_EQ(form.quantity, "10.00");
     EXPECT_EQ(form.price, "150.50");
     EXPECT_EQ(form.fees, "");
     EXPECT_STREQ(form.title(), "Edit trade");
     EXPECT_STREQ(form.primaryTitle(), "Save");
-    EXPECT_EQ(form.draft(b.books, us)->id, stored.id);
+    EXPECT_EQ(form.draft(b.books, tradeLocale)->id, stored.id);
 }
 
 TEST(TradeEditorFormTest, SaleOfMoreThanHeldIsStoppedWithTheQuantityHeld) {
@@ -94,13 +94,13 @@ TEST(TradeEditorFormTest, SaleOfMoreThanHeldIsStoppedWithTheQuantityHeld) {
     TradeEditorForm form = newTrade(b, stock.id, TradeKind::sell);
     form.quantity = "12";
     form.price = "11";
-    EXPECT_EQ(form.oversold(b.books, us), dec("10"));
-    EXPECT_FALSE(form.canRecord(b.books, us));
-    EXPECT_EQ(form.preview(b.books, us).at(1).amount, QStringLiteral("\u2014"));
+    EXPECT_EQ(form.oversold(b.books, tradeLocale), dec("10"));
+    EXPECT_FALSE(form.canRecord(b.books, tradeLocale));
+    EXPECT_EQ(form.preview(b.books, tradeLocale).at(1).amount, QStringLiteral("\u2014"));
     form.quantity = "10";
-    EXPECT_TRUE(form.canRecord(b.books, us));
+    EXPECT_TRUE(form.canRecord(b.books, tradeLocale));
     EXPECT_STREQ(form.failureTitle(), "Couldn’t record the sale");
-    const std::vector<TradePreviewLine> lines = form.preview(b.books, us);
+    const std::vector<TradePreviewLine> lines = form.preview(b.books, tradeLocale);
     ASSERT_GE(lines.size(), 3U);
     EXPECT_EQ(lines[2].label, QStringLiteral("Realized gain"));
     EXPECT_EQ(lines[2].amount, QStringLiteral("+$10.00"));
@@ -115,28 +115,28 @@ TEST(TradeEditorFormTest, SaleNamesWhatTheOtherCostMethodWouldGiveWhenItDiffers)
     form.price = "25";
     // All units from one lot: both methods cost the same, so nothing is said.
     b.books.investmentSettings.costMethod = CostMethod::average;
-    EXPECT_FALSE(form.otherMethod(b.books, us));
+    EXPECT_FALSE(form.otherMethod(b.books, tradeLocale));
 
     b.put(TradeKind::buy, stock, "2026-02-10", "10", "20");
     b.books.investmentSettings.costMethod = CostMethod::fifo;
-    EXPECT_EQ(form.otherMethod(b.books, us),
+    EXPECT_EQ(form.otherMethod(b.books, tradeLocale),
               QStringLiteral("Cost method: Oldest first, from Investment settings. Average would give a cost of "
                              "$150.00 and a gain of +$100.00."));
     b.books.investmentSettings.costMethod = CostMethod::average;
-    EXPECT_EQ(form.otherMethod(b.books, us),
+    EXPECT_EQ(form.otherMethod(b.books, tradeLocale),
               QStringLiteral("Cost method: Average, from Investment settings. Oldest first would give a cost of "
                              "$100.00 and a gain of +$150.00."));
     form.price = "11";
-    EXPECT_EQ(form.otherMethod(b.books, us),
+    EXPECT_EQ(form.otherMethod(b.books, tradeLocale),
               QStringLiteral("Cost method: Average, from Investment settings. Oldest first would give a cost of "
                              "$100.00 and a gain of +$10.00."));
     b.books.investmentSettings.costMethod = CostMethod::fifo;
-    EXPECT_EQ(form.otherMethod(b.books, us),
+    EXPECT_EQ(form.otherMethod(b.books, tradeLocale),
               QStringLiteral("Cost method: Oldest first, from Investment settings. Average would give a cost of "
                              "$150.00 and a gain of −$40.00."));
 
     form.kind = TradeKind::buy;
-    EXPECT_FALSE(form.otherMethod(b.books, us)) << "only a sale has a cost method";
+    EXPECT_FALSE(form.otherMethod(b.books, tradeLocale)) << "only a sale has a cost method";
 }
 
 TEST(TradeEditorFormTest, BuyPreviewWritesTheQuantityAsTypedAndTheAverageAfter) {
@@ -147,7 +147,7 @@ TEST(TradeEditorFormTest, BuyPreviewWritesTheQuantityAsTypedAndTheAverageAfter) 
     form.quantity = "1.5";
     form.price = "10";
     form.fees = "1";
-    const std::vector<TradePreviewLine> lines = form.preview(b.books, us);
+    const std::vector<TradePreviewLine> lines = form.preview(b.books, tradeLocale);
     ASSERT_EQ(lines.size(), 4U);
     EXPECT_EQ(lines[0].label, QStringLiteral("1.5 shares × $10.00"));
     EXPECT_EQ(lines[0].amount, QStringLiteral("$15.00"));
@@ -158,7 +158,7 @@ TEST(TradeEditorFormTest, BuyPreviewWritesTheQuantityAsTypedAndTheAverageAfter) 
     form.quantity = "3";
     L10n::use(AppLanguage::ar);
     Format::setLanguage("ar");
-    const QString arabic = form.preview(b.books, us)[0].label;
+    const QString arabic = form.preview(b.books, tradeLocale)[0].label;
     Format::setLanguage("en");
     L10n::use(AppLanguage::en);
     EXPECT_TRUE(arabic.startsWith(QString::fromUtf8("٣ أسهم × "))) << arabic.toStdString();
@@ -177,8 +177,8 @@ TEST(TradeEditorFormTest, AStoredTradeCountsOnceInWhatIsHeldAfterIt) {
     for (const Row& row : {Row{buy, "After: 10 shares · average $10.00"},
                            Row{sale, "After: 6 shares · average stays $10.00"}}) {
         SCOPED_TRACE(row.after);
-        const TradeEditorForm form = TradeEditorForm::open(row.trade, std::nullopt, row.trade.kind, b.books, b.today, us);
-        const std::vector<TradePreviewLine> lines = form.preview(b.books, us);
+        const TradeEditorForm form = TradeEditorForm::open(row.trade, std::nullopt, row.trade.kind, b.books, b.today, tradeLocale);
+        const std::vector<TradePreviewLine> lines = form.preview(b.books, tradeLocale);
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.back().label.toStdString(), row.after);
     }
@@ -189,15 +189,15 @@ TEST(TradeEditorFormTest, PostingLineNamesTheAccountsOfEachKind) {
     const Holding stock = b.holding("Stock");
     b.put(TradeKind::buy, stock, "2026-01-10", "10", "10");
     TradeEditorForm form = newTrade(b, stock.id, TradeKind::buy);
-    EXPECT_TRUE(form.posting(b.books, us)->startsWith(QStringLiteral("Dr 1610 · ")));
-    EXPECT_TRUE(form.posting(b.books, us)->endsWith(QStringLiteral("Cr 1000 · Bank")));
+    EXPECT_TRUE(form.posting(b.books, tradeLocale)->startsWith(QStringLiteral("Dr 1610 · ")));
+    EXPECT_TRUE(form.posting(b.books, tradeLocale)->endsWith(QStringLiteral("Cr 1000 · Bank")));
     form.kind = TradeKind::sell;
-    EXPECT_TRUE(form.posting(b.books, us)->startsWith(QStringLiteral("Dr 1000 · Cr 1610, ")));
+    EXPECT_TRUE(form.posting(b.books, tradeLocale)->startsWith(QStringLiteral("Dr 1000 · Cr 1610, ")));
     form.kind = TradeKind::split;
-    EXPECT_EQ(form.posting(b.books, us), QStringLiteral("No entry: units change, cost stays"));
+    EXPECT_EQ(form.posting(b.books, tradeLocale), QStringLiteral("No entry: units change, cost stays"));
     form.kind = TradeKind::fee;
     form.cashID.reset();
-    EXPECT_FALSE(form.posting(b.books, us)) << "no cash account, no line";
+    EXPECT_FALSE(form.posting(b.books, tradeLocale)) << "no cash account, no line";
 }
 
 TEST(TradeEditorFormTest, PostingLineIsWrittenInArabicWithEachAccountIsolated) {
@@ -206,9 +206,9 @@ TEST(TradeEditorFormTest, PostingLineIsWrittenInArabicWithEachAccountIsolated) {
     b.put(TradeKind::buy, stock, "2026-01-10", "10", "10");
     TradeEditorForm form = newTrade(b, stock.id, TradeKind::buy);
     L10n::use(AppLanguage::ar);
-    const std::optional<QString> buy = form.posting(b.books, us);
+    const std::optional<QString> buy = form.posting(b.books, tradeLocale);
     form.kind = TradeKind::sell;
-    const std::optional<QString> sell = form.posting(b.books, us);
+    const std::optional<QString> sell = form.posting(b.books, tradeLocale);
     L10n::use(AppLanguage::en);
     ASSERT_TRUE(buy && sell);
     for (const QString& line : {*buy, *sell}) {
@@ -231,13 +231,13 @@ TEST(TradeEditorFormTest, ForeignHoldingFillsTheRateOfItsDateAndRecordsThroughTh
     const Holding euro = b.holding("Euro stock", InvestmentType::stocks, CurrencyCode("EUR"));
     TradeEditorForm form = newTrade(b, euro.id, TradeKind::buy);
     EXPECT_EQ(form.rate, "0.8");
-    form.chooseDate(b.books, day("2026-02-01"), us);
+    form.chooseDate(b.books, day("2026-02-01"), tradeLocale);
     EXPECT_EQ(form.rate, "0.9");
-    EXPECT_TRUE(form.hint(b.books, euro, us).endsWith(QStringLiteral("priced in EUR")));
+    EXPECT_TRUE(form.hint(b.books, euro, tradeLocale).endsWith(QStringLiteral("priced in EUR")));
     form.quantity = "2";
     form.price = "9";
     Workspace books = b.books;
-    form.record(books, us);
+    form.record(books, tradeLocale);
     ASSERT_EQ(books.trades.size(), 1U);
     EXPECT_EQ(books.trades[0].rate, dec("0.9"));
     EXPECT_TRUE(books.trades[0].entryID);

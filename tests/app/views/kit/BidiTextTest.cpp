@@ -2,13 +2,14 @@
 
 #include "app/views/kit/model/BidiText.h"
 #include "core/money/Format.h"
+#include "support/BidiMarks.h"
 
 namespace kelvo {
 namespace {
 
-const QString fsi(QChar(0x2068));
-const QString lri(QChar(0x2066));
-const QString pdi(QChar(0x2069));
+using test::fsi;
+using test::lri;
+using test::pdi;
 
 // The formatting language for one test, put back to English after it.
 struct InterfaceLanguage {

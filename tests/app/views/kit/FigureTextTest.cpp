@@ -11,14 +11,15 @@
 #include "app/views/reports/model/ReportCells.h"
 #include "app/views/taxes/model/TaxTexts.h"
 #include "core/money/Format.h"
+#include "support/BidiMarks.h"
 
 namespace kelvo {
 namespace {
 
-const QString lri(QChar(0x2066));
-const QString fsi(QChar(0x2068));
-const QString pdi(QChar(0x2069));
-const QString lrm(QChar(0x200E));
+using test::fsi;
+using test::lri;
+using test::pdi;
+using test::lrm;
 
 Decimal dec(const char* text) { return *Decimal::parse(text); }
 

@@ -11,8 +11,6 @@ namespace kelvo {
 
 namespace {
 
-QString q(const std::string& text) { return QString::fromStdString(text); }
-
 QString methodText(const ReportContext& context, const Report& report) {
     switch (report.kind) {
     case ReportKind::receivablesAging: return tr("Open invoices");
@@ -64,7 +62,7 @@ QString paperPeriod(const ReportContext& context, const Report& report) {
 
 QString PrintedReport::labelOf(const ReportRow& row) const {
     const auto found = labels.find(row.id);
-    return found != labels.end() ? found->second : q(row.label);
+    return found != labels.end() ? found->second : QString::fromStdString(row.label);
 }
 
 PrintedReport PrintedReport::prepare(const ReportContext& context, const Report& report,
