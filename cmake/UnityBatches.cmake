@@ -6,6 +6,9 @@
 # files of one folder only (one area of the core, one area's tests) and at most SIZE files
 # (SIZES sets it for the named folders whose files cost more, or less, than most): sized so
 # that no batch costs more than about 20 CPU-s or 800 MB to compile (`scripts/build-cost`).
+# Sizes tuned one target at a time left most batches far below that: twice the files in every
+# target's batches took a cold build's compiles about 250 CPU-s lower, its dearest batches
+# still under 15 CPU-s; the few that passed 800 MB are cut with SPLIT.
 #
 # Batches are cut where the files of a folder, in name order, reach a file whose name hashes
 # to a boundary (one in SIZE) once the batch is half full, or where it is full. So a new file joins the
