@@ -363,6 +363,10 @@ TEST(VoidSummaryTest, TheLineSaysWhereTheMoneyWent) {
     journal.lines.erase(journal.lines.begin());
     EXPECT_EQ(VoidSummary::line(journal, shop.books).flow(), QStringLiteral("—  ←  3000 · Owner Equity"));
     EXPECT_EQ(VoidSummary::title(journal), QStringLiteral("Void JE-6 · x?"));
+    for (const char* blank : {"", "  "}) {
+        journal.memo = blank;
+        EXPECT_EQ(VoidSummary::title(journal), QStringLiteral("Void JE-6?")) << '"' << blank << '"';
+    }
 }
 
 TEST(VoidSummaryTest, InArabicTheArrowPointsAlongTheNamesAndTheTitleKeepsItsPieces) {

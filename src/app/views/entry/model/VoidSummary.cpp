@@ -36,7 +36,11 @@ QString arrow(bool forward) {
 } // namespace
 
 QString title(const JournalEntry& entry) {
-    return kelvo::tr("Void %@ · %@?", dataText(QString::fromStdString(entry.number)), dataText(QString::fromStdString(entry.memo)));
+    const QString number = dataText(QString::fromStdString(entry.number));
+    // An entry without a memo asks about its number alone, not "Void JE-5 · ?".
+    const QString memo = QString::fromStdString(entry.memo);
+    if (memo.trimmed().isEmpty()) return kelvo::tr("Void %@?", number);
+    return kelvo::tr("Void %@ · %@?", number, dataText(memo));
 }
 
 Line line(const JournalEntry& entry, const Workspace& books) {
