@@ -45,7 +45,7 @@ run: build
 	  $(BUILD_DIR)/src/kelvo; \
 	fi
 
-# The snapshot renderer's tests run beside the last of the build (see scripts/run-tests).
+# The tests that make snapshot runs run beside the last of the build (see scripts/run-tests).
 test: configure
 	@bash scripts/run-tests $(BUILD_DIR) $(JOBS) $(TEST_JOBS)
 
