@@ -137,6 +137,8 @@ QWidget* sectionRow(AppStore& store, const Section::Row& model, QWidget* parent)
         auto* badge = new Badge(texts);
         badge->setProps({*model.badge, model.badgePositive ? ColorRole::positive : ColorRole::textSecondary,
                          model.badgePositive ? ColorRole::positiveSubtle : ColorRole::bgActive});
+        // The pill keeps its whole word; a long name beside it is cut instead.
+        badge->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         titleLine->addWidget(badge);
     }
     titleLine->addStretch(1);
