@@ -33,7 +33,6 @@ public:
     explicit SearchRow(QWidget* parent) : QWidget(parent) { setFixedHeight(46); }
 };
 
-// The search field's room: 150 to 290 wide, 290 when the row has it.
 // The search field's box: 290 wide, or as wide as the prompt needs to show whole where its
 // translation is longer; it gives way down to 150 when the row is short of room.
 class SearchHolder : public QWidget {
