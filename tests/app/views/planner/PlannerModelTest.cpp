@@ -455,6 +455,51 @@ TEST(BudgetModelTest, ColourAndBarFollowTheShareOfTheLimit) {
     }
 }
 
+// A change in percent is one signed figure: in Arabic its sign stays in front of its digits in a
+// left-to-right piece, as a signed amount's does, while a share set among words (a budget chip,
+// a group's totals, the editor's preview) takes the interface's digits and percent sign.
+TEST(PlannerTextTest, SignedChangesAreOnePieceAndSharesAmongWordsTakeTheInterfaceDigits) {
+    const struct {
+        const char* percent;
+        QString english;
+    } changes[] = {{"15", QStringLiteral("+15%")}, {"-2", QStringLiteral("\u22122%")}, {"0", QStringLiteral("0%")}};
+    for (const auto& c : changes) {
+        EXPECT_EQ(PlannerText::signedPercent(dec(c.percent)), c.english);
+        Format::setLanguage("ar");
+        const QString arabic = PlannerText::signedPercent(dec(c.percent));
+        Format::setLanguage("en");
+        EXPECT_EQ(arabic, QString::fromUtf8("\u2066\u200E") + c.english + QChar(0x2069));
+    }
+
+    const Workspace empty;
+    const PlannerBooks books(empty, LocalDate(2026, 3, 10));
+    Adjustment growth = change(true);
+    growth.kind = Adjustment::Kind::changeIncome;
+    growth.value = dec("0.15");
+    EXPECT_EQ(ScenarioModel::change(books, scenario("X", {growth}), growth, {}).amount, QStringLiteral("+15%"));
+
+    std::vector<BudgetStatus> all{status("20000", "17600")};
+    const auto chipsIn = [&](AppLanguage language, const char* code) {
+        L10n::use(language);
+        Format::setLanguage(code);
+        const std::vector<QString> texts{
+            BudgetModel::cards(all, LocalDate(2026, 3, 1), false, CurrencyCode::usd())[0].chip->text,
+            BudgetModel::preview(Decimal(500), Decimal(400), LocalDate(2026, 3, 1), CurrencyCode::usd()).chip.text,
+            BudgetModel::panelChip(all[0], CurrencyCode::usd()).text};
+        L10n::use(AppLanguage::en);
+        Format::setLanguage("en");
+        return texts;
+    };
+    const std::vector<QString> english = chipsIn(AppLanguage::en, "en");
+    EXPECT_EQ(english[0], QStringLiteral("88% of $20,000.00"));
+    EXPECT_EQ(english[1], QStringLiteral("80% · near"));
+    EXPECT_EQ(english[2], QStringLiteral("$2,400.00 left · 88%"));
+    const std::vector<QString> arabic = chipsIn(AppLanguage::ar, "ar");
+    EXPECT_TRUE(arabic[0].startsWith(QString::fromUtf8("\u0668\u0668\u066A\u061C"))) << arabic[0].toStdString();
+    EXPECT_TRUE(arabic[1].startsWith(QString::fromUtf8("\u0668\u0660\u066A\u061C"))) << arabic[1].toStdString();
+    EXPECT_TRUE(arabic[2].endsWith(QString::fromUtf8("\u0668\u0668\u066A\u061C"))) << arabic[2].toStdString();
+}
+
 TEST(BudgetModelTest, SummaryFiltersAndGroups) {
     std::vector<BudgetStatus> all{status("100", "150"), status("100", "90"), status("100", "10")};
     all[0].account.code = "5000";

@@ -74,7 +74,7 @@ std::array<Card, 4> cards(const std::vector<BudgetStatus>& statuses, LocalDate m
     const Decimal totalShare = limit.signum() > 0 ? spent / limit : Decimal();
     std::array<Card, 4> result;
     result[0] = {kelvo::tr("Spent in %@", monthName(month)), PlannerText::money(spent, currency),
-                 CardChip{kelvo::tr("%@ of %@", PlannerText::percent(totalShare), PlannerText::money(limit, currency)),
+                 CardChip{kelvo::tr("%@ of %@", PlannerText::percentInWords(totalShare), PlannerText::money(limit, currency)),
                           CardChip::Tone::neutral, QString()},
                  closed ? kelvo::tr("month closed") : kelvo::tr("so far"), std::nullopt, 0};
     result[1] = {kelvo::tr("Over the limit"), QString::fromStdString(L10n::number(static_cast<std::int64_t>(over.size()))),
@@ -128,7 +128,7 @@ std::vector<Group> groups(const std::vector<BudgetStatus>& shown, const Currency
             limit += limitOf(status);
         }
         group->totals = kelvo::tr("%@ of %@", PlannerText::money(spent, currency), PlannerText::money(limit, currency)) +
-                        BidiText::separator() + PlannerText::percent(limit.signum() > 0 ? spent / limit : Decimal());
+                        BidiText::separator() + PlannerText::percentInWords(limit.signum() > 0 ? spent / limit : Decimal());
         result.push_back(std::move(*group));
     }
     return result;
@@ -183,7 +183,7 @@ CardChip panelChip(const BudgetStatus& status, const CurrencyCode& currency) {
     CardChip chip;
     chip.text = (limit < spent ? kelvo::tr("%@ over", PlannerText::money(spent - limit, currency))
                                : kelvo::tr("%@ left", PlannerText::money(limit - spent, currency))) +
-                BidiText::separator() + PlannerText::percent(share(status));
+                BidiText::separator() + PlannerText::percentInWords(share(status));
     chip.tone = status.isOver() ? CardChip::Tone::negative
                 : share(status) < nearShare ? CardChip::Tone::neutral
                                             : CardChip::Tone::warning;
@@ -276,7 +276,7 @@ Preview preview(const Decimal& limit, const Decimal& spent, LocalDate month, con
     const bool over = spent > limit;
     const bool near = !over && ratio >= nearShare;
     result.header = kelvo::tr("%@ with this limit", PlannerText::date(month.startOfMonth(), "LLLL", true));
-    QString chip = PlannerText::percent(ratio);
+    QString chip = PlannerText::percentInWords(ratio);
     if (over) chip += BidiText::separator() + kelvo::tr("over");
     if (near) chip += BidiText::separator() + kelvo::tr("near");
     result.chip = {chip, over ? CardChip::Tone::negative : near ? CardChip::Tone::warning : CardChip::Tone::neutral,

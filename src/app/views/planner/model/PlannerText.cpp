@@ -1,7 +1,9 @@
 #include "app/views/planner/model/PlannerText.h"
 
+#include "app/l10n/CountText.h"
 #include "app/l10n/L10n.h"
 #include "app/views/kit/model/FigureText.h"
+#include "app/views/kit/model/GoalTexts.h"
 #include "core/money/Format.h"
 
 namespace kelvo::PlannerText {
@@ -26,6 +28,15 @@ QString compact(const Decimal& amount, const CurrencyCode& currency, bool showPl
 }
 
 QString percent(const Decimal& fraction) { return figure(Format::percent(fraction)); }
+
+QString percentInWords(const Decimal& fraction) { return QString::fromStdString(CountText::percent(fraction)); }
+
+QString signedPercent(const Decimal& percent) {
+    const std::string sign = percent.signum() > 0   ? std::string("+")
+                             : percent.signum() < 0 ? std::string(Format::minusSign)
+                                                    : std::string();
+    return figure(sign + localeNumber(percent.magnitude(), 0) + "%");
+}
 
 QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {
     return QString::fromStdString(Format::formatted(day, dateTemplate, standalone, Format::state().language));

@@ -19,8 +19,14 @@ namespace kelvo::PlannerText {
 [[nodiscard]] QString whole(const Decimal& amount, const CurrencyCode& currency, bool showPlus = false);
 /// The short amount ("$1.5K") in `currency`.
 [[nodiscard]] QString compact(const Decimal& amount, const CurrencyCode& currency, bool showPlus = false);
-/// A fraction as whole percent in the number locale (0.5 gives "50%").
+/// A fraction as whole percent in the number locale (0.5 gives "50%"): a figure standing on its
+/// own (a table cell, a chip beside amounts).
 [[nodiscard]] QString percent(const Decimal& fraction);
+/// A fraction as whole percent set among words ("88% of $17,250.00", in Arabic "٨٨٪"): the
+/// interface's digits and percent sign, as the counts beside it.
+[[nodiscard]] QString percentInWords(const Decimal& fraction);
+/// A change in percent, already times 100, with its sign ("+15%", "−2%", "0%") as one figure.
+[[nodiscard]] QString signedPercent(const Decimal& percent);
 /// The date written with a date template in the interface language.
 [[nodiscard]] QString date(LocalDate day, std::string_view dateTemplate, bool standalone);
 /// The short stand-alone month name, a blank and the two-digit year in the interface language's

@@ -300,10 +300,7 @@ Change change(const PlannerBooks& books, const Scenario& scenario, const Adjustm
         break;
     case K::changeIncome:
     case K::changeExpenses: {
-        const QString sign = adjustment.value.signum() < 0 ? QString::fromStdString(std::string(Format::minusSign))
-                                                           : QStringLiteral("+");
-        result.amount = sign + QString::fromStdString(localeNumber((adjustment.value * Decimal(100)).magnitude(), 0)) +
-                        QLatin1Char('%');
+        result.amount = PlannerText::signedPercent(adjustment.value * Decimal(100));
         kind = adjustment.kind == K::changeIncome
                    ? kelvo::tr("Revenue growth · all income")
                    : kelvo::tr("Cost change") + BidiText::separator() +
