@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GoalsTestSupport.h"
 #include "app/views/goals/model/GoalBarModel.h"
 #include "app/views/goals/model/GoalChartModel.h"
@@ -89,7 +91,8 @@ TEST(GoalWordsTest, BarCaptionReadsWhereTheGoalStands) {
 }
 
 // Right to left, the figures inside a caption are isolated pieces: an amount keeps its "$" in
-// front and a percentage its "%" behind, whatever the Arabic words around them.
+// front and a limit its "%" behind, whatever the Arabic words around them; the shares of the way
+// stand among the words in the interface's digits and percent sign.
 TEST(GoalWordsTest, RightToLeftCaptionsSetTheirFiguresApart) {
     const Goal limit = goal(Kind::guardrail, overdue, Dir::atMost, "0.15");
     const Goal minimum = goal(Kind::guardrail, cash, Dir::atLeast, "1000");
@@ -110,20 +113,27 @@ TEST(GoalWordsTest, RightToLeftCaptionsSetTheirFiguresApart) {
          isolated(Format::money(Decimal(1000), usd))},
         {"shortfall", GoalWords::barCaption(status(minimum, "400", S::breached), usd),
          isolated(BidiText::unwrapped(QString::fromStdString(Format::money(Decimal(600), usd))).toStdString())},
-        {"share", GoalWords::barCaption(status(target, "420", S::behind, "0.42", "0.5"), usd), isolated("42%")},
-        {"expected", GoalWords::barCaption(status(target, "420", S::behind, "0.42", "0.5"), usd), isolated("50%")},
+        {"share", GoalWords::barCaption(status(target, "420", S::behind, "0.42", "0.5"), usd),
+         QString::fromUtf8("\u0664\u0662\u066A\u061C")},
+        {"expected", GoalWords::barCaption(status(target, "420", S::behind, "0.42", "0.5"), usd),
+         QString::fromUtf8("\u0665\u0660\u066A\u061C")},
+        {"met", GoalWords::barCaption(status(target, "1300", S::met, "1"), usd),
+         QString::fromUtf8("\u0661\u0663\u0660\u066A\u061C")},
         {"target words", GoalWords::targetWords(target, usd), isolated(Format::money(Decimal(1000), usd))},
     };
     const QString months = GoalWords::piece(QString::fromUtf8("\u0666 \u0623\u0634\u0647\u0631"));
     // Points are a count beside a word: the interface's digits ("٩٫٠ نقطة"), the limit's
     // percentage a value in Latin ones.
     const QString points = GoalWords::barCaption(status(limit, "0.24", S::breached), usd);
+    const QString shares = GoalWords::barCaption(status(target, "420", S::behind, "0.42", "0.5"), usd);
     L10n::use(AppLanguage::en);
     Format::setLanguage("en");
     for (const Case& c : cases) EXPECT_TRUE(c.text.contains(c.piece)) << c.name << ": " << c.text.toStdString();
     EXPECT_TRUE(months.startsWith(QChar(0x2068))) << "a count in words keeps its own direction";
     EXPECT_TRUE(points.contains(QString::fromUtf8("\u0669\u066B\u0660"))) << points.toStdString();
     EXPECT_TRUE(points.contains(QStringLiteral("15.0%"))) << points.toStdString();
+    EXPECT_TRUE(std::none_of(shares.begin(), shares.end(), [](QChar c) { return c == '%' || (c >= '0' && c <= '9'); }))
+        << "no Latin digit or percent sign among the Arabic words: " << shares.toStdString();
     EXPECT_EQ(GoalWords::piece(QStringLiteral("+$639")), QStringLiteral("+$639")) << "left to right: unchanged";
 }
 

@@ -6,6 +6,8 @@
 #include "app/views/goals/model/GoalChanges.h"
 #include "app/views/goals/model/GoalPanelModel.h"
 #include "app/views/goals/model/GoalsPage.h"
+#include "app/l10n/L10n.h"
+#include "core/money/Format.h"
 #include "core/samples/SampleData.h"
 
 namespace kelvo::goals_test {
@@ -184,6 +186,44 @@ TEST(GoalPanelModelTest, BreachedOverdueShareOffersRemindersAndNamesTheInvoiceTo
     EXPECT_TRUE(view.sentence.startsWith(QStringLiteral("Over the limit")));
     EXPECT_TRUE(view.question.contains(QStringLiteral("at most")));
     EXPECT_TRUE(view.question.contains(QStringLiteral("breached")));
+}
+
+// The bar's captions in the panel of a target on its way: its shares stand among words, so in
+// Arabic they take Arabic-Indic digits and the Arabic percent sign; the signed amounts a month
+// stay one left-to-right figure with the sign in front of the currency sign.
+TEST(GoalPanelModelTest, TargetCaptionsWriteTheirSharesInTheInterfacesDigits) {
+    const Workspace books = SampleData::demo();
+    const AnalyticsBooks analytics(books);
+    const LocalDate today = SampleData::demoToday();
+    std::optional<GoalStatus> measured;
+    for (const Goal& stored : books.goals) {
+        const GoalStatus status = goalStatus(analytics, stored, today);
+        if (stored.kind == Kind::target && status.expected && status.state != S::met && status.state != S::behind &&
+            !measured)
+            measured = status;
+    }
+    ASSERT_TRUE(measured);
+    const auto latinFigures = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c == '%' || (c >= '0' && c <= '9'); });
+    };
+    const GoalPanelView english = GoalPanelModel::build(analytics, *measured, today);
+    EXPECT_TRUE(english.captionLeft.endsWith(QStringLiteral("% there"))) << english.captionLeft.toStdString();
+    const QString expected = english.captionRight.value_or(QString());
+    EXPECT_TRUE(expected.startsWith(QStringLiteral("Expected today ")) && expected.endsWith(QLatin1Char('%')))
+        << expected.toStdString();
+
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    const GoalPanelView arabic = GoalPanelModel::build(analytics, *measured, today);
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+    for (const QString& caption : {arabic.captionLeft, arabic.captionRight.value_or(QString())}) {
+        EXPECT_FALSE(latinFigures(caption)) << caption.toStdString();
+        EXPECT_TRUE(caption.contains(QChar(0x066A))) << caption.toStdString();
+    }
+    ASSERT_EQ(arabic.facts.size(), 3U);
+    for (const GoalFact& fact : {arabic.facts[0], arabic.facts[1]})
+        EXPECT_TRUE(fact.value.startsWith(QString::fromUtf8("\u2066\u200E+$"))) << fact.value.toStdString();
 }
 
 TEST(GoalPanelModelTest, ArchivedGoalsReadOnlyTheArchivedSentenceAndOfferNoButtons) {

@@ -279,7 +279,7 @@ GoalPreview goalPreview(const AnalyticsBooks& books, const Goal& draft, LocalDat
     preview.name = QString::fromStdString(draft.name);
     preview.status = goalStatus(books, draft, today);
     if (draft.kind == Goal::Kind::target) {
-        QString caption = GoalWords::percent(preview.status.progress);
+        QString caption = QString::fromStdString(CountText::percent(preview.status.progress));
         const GoalDetail detail = goalDetail(books, draft, today);
         if (detail.needed)
             caption += BidiText::separator() +

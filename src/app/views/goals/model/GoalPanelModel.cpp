@@ -239,7 +239,7 @@ GoalMovers movers(const AnalyticsBooks& analytics, const Goal& goal, LocalDate t
             const Decimal share = worst.budget.monthly > Decimal(0) ? worst.actual / worst.budget.monthly : Decimal(0);
             rows.push_back({QStringLiteral("gauge.with.dots.needle.67percent"), kelvo::tr("%@ over budget", worst.account.name),
                             kelvo::tr("%@ of %@ · %@", money(worst.actual, currency), money(worst.budget.monthly, currency),
-                                      GoalWords::percent(share)),
+                                      QString::fromStdString(CountText::percent(share))),
                             money(worst.actual - worst.budget.monthly, currency, true), {D::budgets}});
         }
         break;
@@ -413,7 +413,8 @@ GoalPanelView build(const AnalyticsBooks& analytics, const GoalStatus& status, L
         view.captionRight = kelvo::tr("Target %@", target);
     } else {
         view.captionLeft = kelvo::tr("%@ there", GoalWords::captionHead(caption));
-        if (status.expected) view.captionRight = kelvo::tr("Expected today %@", piece(GoalWords::percent(*status.expected)));
+        if (status.expected)
+            view.captionRight = kelvo::tr("Expected today %@", QString::fromStdString(CountText::percent(*status.expected)));
     }
     view.chip = GoalWords::chip(status);
     view.sentence = sentence(analytics, detail, today);

@@ -71,10 +71,12 @@ QString barCaption(const GoalStatus& status, const CurrencyCode& currency) {
     const Decimal span = goal.target - base;
     Decimal fraction = span.isZero() ? Decimal(1) : (status.current - base) / span;
     if (fraction < Decimal(0)) fraction = Decimal(0);
-    const QString share = piece(percent(fraction));
+    // Shares of the way stand among words: they take the interface's digits, as the points and
+    // counts of the other captions do.
+    const QString share = QString::fromStdString(CountText::percent(fraction));
     if (status.state == S::met) return tr("%@ · met", share);
     if (!status.expected) return share;
-    return share + BidiText::separator() + tr("expected %@", piece(percent(*status.expected)));
+    return share + BidiText::separator() + tr("expected %@", QString::fromStdString(CountText::percent(*status.expected)));
 }
 
 QString captionHead(const QString& caption) {
@@ -145,10 +147,6 @@ QString metricTitle(const GoalMetric& metric) {
 
 QString date(LocalDate day, const char* dateTemplate, bool standalone) {
     return QString::fromStdString(Format::formatted(day, dateTemplate, standalone, Format::state().language));
-}
-
-QString percent(const Decimal& fraction, int decimals) {
-    return QString::fromStdString(localeNumber(fraction * Decimal(100), decimals) + "%");
 }
 
 std::vector<OverdueInvoice> overdueInvoices(const Workspace& books, LocalDate today) {

@@ -25,7 +25,8 @@ namespace kelvo::GoalWords {
                                      bool compact);
 /// A figure placed among words is the kit's figure piece (`FigureText::piece`).
 using FigureText::piece;
-/// The caption under a goal's bar: "42% · expected 50%", "100% · met", "Limit $150 · $20 over".
+/// The caption under a goal's bar: "42% · expected 50%", "100% · met", "Limit $150 · $20 over";
+/// the shares of the way in the interface's digits ("٤٢٪"), amounts and limits as figure pieces.
 [[nodiscard]] QString barCaption(const GoalStatus& status, const CurrencyCode& currency);
 /// The part of the caption before its first " · " (the whole caption without one).
 [[nodiscard]] QString captionHead(const QString& caption);
@@ -41,8 +42,6 @@ using FigureText::piece;
 [[nodiscard]] QString metricTitle(const GoalMetric& metric);
 /// A day written with a date template in the interface language.
 [[nodiscard]] QString date(LocalDate day, const char* dateTemplate, bool standalone = false);
-/// A whole percentage of a fraction in the number locale ("46%"); `decimals` after the mark.
-[[nodiscard]] QString percent(const Decimal& fraction, int decimals = 0);
 
 /// One overdue invoice with the whole balance still owed on it, in the reporting currency as
 /// far as the invoice's rate allows.
