@@ -7,6 +7,8 @@
 #include "app/views/analytics/model/RevenueCardModel.h"
 #include "app/views/analytics/model/TrendTiles.h"
 #include "app/views/analytics/model/WhatMovedModel.h"
+#include "app/l10n/L10n.h"
+#include "core/money/Format.h"
 
 namespace kelvo::analytics_cards_test {
 namespace {
@@ -96,11 +98,27 @@ TEST(TrendTilesTest, FewMonthsOfBooksAreNamedInsteadOfCompared) {
     EXPECT_EQ(tiles[0].chip.text, QStringLiteral("4 months of books"));
     EXPECT_EQ(tiles[0].chip.tone, Tone::neutral);
     EXPECT_EQ(tiles[0].series.size(), 4U);
-    EXPECT_EQ(tiles[1].chip.text, QStringLiteral("50.0% margin"));
+    EXPECT_EQ(tiles[1].chip.text, QStringLiteral("50% margin"));
     EXPECT_EQ(tiles[2].context, QStringLiteral("In 1 bank account"));
     EXPECT_EQ(tiles[2].target, TrendTile::Target::banking);
     EXPECT_EQ(tiles[3].context, QString::fromUtf8("Cash in \u2212 cash out, June"));
     EXPECT_EQ(tiles[3].chip.tone, Tone::negative);
+}
+
+// In Arabic a margin among words takes the interface's digits and percent sign, while the net
+// cash flow of the month stays one left-to-right figure, its sign in front of the currency sign.
+TEST(TrendTilesTest, ArabicChipsSetSharesInArabicDigitsAndSignedAmountsApart) {
+    AnalyticsTestBooks books;
+    books.sale("2026-03-10", "1000");
+    books.spend(books.rent, "2026-06-05", "500");
+    const AnalyticsBooks indexed(books.books);
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    const auto tiles = TrendTiles::tiles(buildAnalyticsModel(indexed, books.today, books.today, 12));
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+    EXPECT_EQ(tiles[1].chip.text, QString::fromUtf8("\u0647\u0627\u0645\u0634 \u0665\u0660\u066A\u061C"));
+    EXPECT_TRUE(tiles[3].chip.text.startsWith(QString::fromUtf8("\u2066\u200E\u2212$"))) << tiles[3].chip.text.toStdString();
 }
 
 TEST(RevenueCardTest, ChangeChipComparesSharesInWholePoints) {

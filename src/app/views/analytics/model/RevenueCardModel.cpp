@@ -111,7 +111,7 @@ Card card(const AnalyticsModel& m) {
     else if (share == Decimal(1))
         result.mixChip.text = kelvo::tr("All recurring");
     else
-        result.mixChip.text = kelvo::tr("One-off %@", AnalyticsText::percent(Decimal(1) - share));
+        result.mixChip.text = kelvo::tr("One-off %@", QString::fromStdString(CountText::percent(Decimal(1) - share)));
     result.recurringShare = share.toDouble();
     result.showsRecurring = recurring.signum() > 0;
     result.showsOneOff = oneOff.signum() > 0;

@@ -85,7 +85,7 @@ std::array<TrendTile, 4> tiles(const AnalyticsModel& m) {
     profitTile.symbol = QStringLiteral("chart.bar");
     profitTile.value = money(profit, m.c);
     profitTile.chip.text = revenue.signum() > 0
-                               ? kelvo::tr("%@%% margin", AnalyticsText::number(profit / revenue * Decimal(100), 1))
+                               ? kelvo::tr("%@ margin", QString::fromStdString(CountText::percent(profit / revenue, 1)))
                                : kelvo::tr("No revenue yet");
     profitTile.chip.tone = profit.signum() < 0 ? CardChip::Tone::negative : CardChip::Tone::neutral;
     profitTile.context = kelvo::tr("Revenue less every cost");
