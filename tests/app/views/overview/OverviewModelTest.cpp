@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "core/money/Format.h"
@@ -204,7 +206,7 @@ TEST(FigureTilesTest, ChosenFigureExplainsWhatIsMissing) {
     EXPECT_EQ(ttm.chip.tone, Tone::neutral);
 
     const StatTile profit = FigureTiles::figureTile(*overview, OverviewFigure::profitTTM, history);
-    EXPECT_EQ(profit.chip.text, QStringLiteral("75.0% margin"));
+    EXPECT_EQ(profit.chip.text, QStringLiteral("75% margin"));
     EXPECT_EQ(profit.target, TileTarget(Screen::profitAndLoss));
     ASSERT_EQ(profit.series.size(), 6U);
     EXPECT_DOUBLE_EQ(profit.series.back(), 600);
@@ -346,12 +348,12 @@ TEST(MonthProfitTest, ComparesWithThePreviousMonth) {
     EXPECT_EQ(card.cost.amount, minus + QStringLiteral("$1,250.00"));
     EXPECT_EQ(card.net, minus + QStringLiteral("$250.00"));
     EXPECT_EQ(card.netColor, ColorRole::negative);
-    EXPECT_EQ(card.margin, QStringLiteral("-25.0% margin")); // the number locale's own minus
+    EXPECT_EQ(card.margin, QStringLiteral("-25% margin")); // the number locale's own minus
 }
 
-// Among the Arabic words the margin's figure and its percent sign read as one left-to-right
-// piece, the sign in front of the digits.
-TEST(MonthProfitTest, TheMarginReadsAsOnePieceInArabic) {
+// Among the Arabic words the margin is a share in the interface's digits and percent sign, as the
+// counts and dates beside it, with no Latin digit left.
+TEST(MonthProfitTest, TheMarginTakesTheInterfacesDigitsInArabic) {
     OverviewTestBooks b;
     b.sale("2026-05-05", "2000");
     b.rentPaid("2026-05-06", "1000");
@@ -360,10 +362,12 @@ TEST(MonthProfitTest, TheMarginReadsAsOnePieceInArabic) {
     L10n::use(AppLanguage::ar);
     Format::setLanguage("ar");
     const QString margin = MonthProfitModel::card(*b.overview()).margin;
-    const QString figure = OverviewText::number(dec("-25"), 1);
     L10n::use(AppLanguage::en);
     Format::setLanguage("en");
-    EXPECT_EQ(margin, QString::fromUtf8("هامش \u2066") + figure + QStringLiteral("%\u2069")) << margin.toStdString();
+    EXPECT_TRUE(margin.startsWith(QString::fromUtf8("هامش "))) << margin.toStdString();
+    EXPECT_TRUE(margin.contains(QString::fromUtf8("\u0662\u0665\u066A"))) << margin.toStdString();
+    EXPECT_TRUE(std::none_of(margin.begin(), margin.end(), [](QChar c) { return c == '%' || (c >= '0' && c <= '9'); }))
+        << margin.toStdString();
 }
 
 TEST(MonthProfitTest, QuietMonthsShowNoChipsAndNoMargin) {

@@ -178,8 +178,8 @@ StatTile figureTile(const OverviewBooks& books, OverviewFigure figure, const std
     case F::profitTTM:
         tile.value = OverviewText::money(growth.profitTTM, currency);
         tile.chip.text = growth.revenueTTM.signum() > 0
-                             ? kelvo::tr("%@%% margin", OverviewText::number(growth.profitTTM / growth.revenueTTM *
-                                                                                 Decimal(100), 1))
+                             ? kelvo::tr("%@ margin", QString::fromStdString(CountText::percent(
+                                                          growth.profitTTM / growth.revenueTTM, 1)))
                              : dash;
         tile.context = kelvo::tr("Revenue %@", OverviewText::piece(OverviewText::compact(growth.revenueTTM, currency)));
         tile.series = seriesOf(history, [](const MonthFigures& m) { return m.netIncome(); });

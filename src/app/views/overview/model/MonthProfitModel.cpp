@@ -1,5 +1,6 @@
 #include "app/views/overview/model/MonthProfitModel.h"
 
+#include "app/l10n/CountText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/overview/model/OverviewBooks.h"
 #include "app/views/overview/model/OverviewText.h"
@@ -37,7 +38,7 @@ Card card(const OverviewBooks& books) {
     result.net = OverviewText::money(net, currency, true);
     result.netColor = net.signum() < 0 ? ColorRole::negative : ColorRole::positive;
     if (now.income.signum() > 0)
-        result.margin = kelvo::tr("%@%% margin", OverviewText::number(net / now.income * hundred, 1));
+        result.margin = kelvo::tr("%@ margin", QString::fromStdString(CountText::percent(net / now.income, 1)));
     return result;
 }
 
