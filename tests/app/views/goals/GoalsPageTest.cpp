@@ -141,6 +141,15 @@ TEST(GoalsPageTest, RowsReadTheirFiguresInBothLayouts) {
     const GoalRowView row = GoalsPage::row(inputs, status(target, "420", S::behind, "0.42"), false, std::nullopt);
     EXPECT_EQ(row.headline, QStringLiteral("42%"));
     EXPECT_TRUE(row.headlineWarns);
+    // In Arabic the caption's share stands among words in Arabic-Indic digits; the headline beside
+    // the name stays a figure, as the guardrails' figures beside it.
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    const GoalRowView arabic = GoalsPage::row(inputs, status(target, "420", S::behind, "0.42"), false, std::nullopt);
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+    EXPECT_EQ(arabic.headline, QString::fromUtf8("\u2066\u200E42%\u2069"));
+    EXPECT_TRUE(arabic.caption.startsWith(QString::fromUtf8("\u0664\u0662\u066A"))) << arabic.caption.toStdString();
     EXPECT_EQ(row.detail, QStringLiteral("$420.00 of $1,000.00 · by Mar 31"));
     EXPECT_EQ(row.sub, QStringLiteral("Cash · by Mar 31, 2027"));
     const GoalRowView met = GoalsPage::row(inputs, status(target, "1200", S::met, "1"), false, day("2026-05-20"));

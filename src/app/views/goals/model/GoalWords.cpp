@@ -57,8 +57,8 @@ QString unsignedMetric(const Decimal& value, const GoalMetric& metric, const Cur
 QString barCaption(const GoalStatus& status, const CurrencyCode& currency) {
     const Goal& goal = status.goal;
     if (goal.isArchived) return tr("Not checked while archived");
-    const bool atLeast = goal.direction == Goal::Direction::atLeast;
     if (goal.kind == Goal::Kind::guardrail) {
+        const bool atLeast = goal.direction == Goal::Direction::atLeast;
         const QString target = piece(formatMetric(goal.target, goal.metric, currency));
         const QString limit = atLeast ? tr("Minimum %@", target) : tr("Limit %@", target);
         if (status.state != S::breached) return limit;
@@ -66,17 +66,25 @@ QString barCaption(const GoalStatus& status, const CurrencyCode& currency) {
             piece(withoutPlus(signedMetric((status.current - goal.target).magnitude(), goal.metric, currency, false)));
         return limit + BidiText::separator() + (atLeast ? tr("%@ short", gap) : tr("%@ over", gap));
     }
-    const Decimal base =
-        atLeast && !goal.countFromStart && goal.target > Decimal(0) ? Decimal(0) : goal.startValue;
-    const Decimal span = goal.target - base;
-    Decimal fraction = span.isZero() ? Decimal(1) : (status.current - base) / span;
-    if (fraction < Decimal(0)) fraction = Decimal(0);
     // Shares of the way stand among words: they take the interface's digits, as the points and
     // counts of the other captions do.
-    const QString share = QString::fromStdString(CountText::percent(fraction));
+    const QString share = QString::fromStdString(CountText::percent(shareOfWay(status)));
     if (status.state == S::met) return tr("%@ · met", share);
     if (!status.expected) return share;
     return share + BidiText::separator() + tr("expected %@", QString::fromStdString(CountText::percent(*status.expected)));
+}
+
+Decimal shareOfWay(const GoalStatus& status) {
+    const Goal& goal = status.goal;
+    const bool atLeast = goal.direction == Goal::Direction::atLeast;
+    const Decimal base = atLeast && !goal.countFromStart && goal.target > Decimal(0) ? Decimal(0) : goal.startValue;
+    const Decimal span = goal.target - base;
+    const Decimal fraction = span.isZero() ? Decimal(1) : (status.current - base) / span;
+    return fraction < Decimal(0) ? Decimal(0) : fraction;
+}
+
+QString shareFigure(const GoalStatus& status) {
+    return piece(QString::fromStdString(localeNumber(shareOfWay(status) * Decimal(100), 0) + "%"));
 }
 
 QString captionHead(const QString& caption) {

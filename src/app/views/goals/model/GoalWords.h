@@ -28,6 +28,12 @@ using FigureText::piece;
 /// The caption under a goal's bar: "42% · expected 50%", "100% · met", "Limit $150 · $20 over";
 /// the shares of the way in the interface's digits ("٤٢٪"), amounts and limits as figure pieces.
 [[nodiscard]] QString barCaption(const GoalStatus& status, const CurrencyCode& currency);
+/// How far a target has come from where its bar starts to its target, never below zero; a
+/// target whose start is its target is all the way.
+[[nodiscard]] Decimal shareOfWay(const GoalStatus& status);
+/// `shareOfWay` as a figure standing on its own beside the goal's name ("42%"), in the number
+/// style as the guardrails' figures beside it.
+[[nodiscard]] QString shareFigure(const GoalStatus& status);
 /// The part of the caption before its first " · " (the whole caption without one).
 [[nodiscard]] QString captionHead(const QString& caption);
 /// The words beside a goal's figure: "of $25,000", "limit 15.0%", "minimum 6.0 months".

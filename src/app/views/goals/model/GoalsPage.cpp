@@ -102,7 +102,10 @@ GoalRowView row(const GoalsInputs& inputs, const GoalStatus& status, bool select
         view.sub = BidiText::joined(pieces);
     }
 
-    view.headline = guardrail ? view.figure : GoalWords::captionHead(view.caption);
+    // A target's headline is its share as a figure; an archived one keeps the caption's words.
+    view.headline = guardrail          ? view.figure
+                    : goal.isArchived ? GoalWords::captionHead(view.caption)
+                                      : GoalWords::shareFigure(status);
     view.headlineWarns = status.state == S::behind;
     if (goal.isArchived) {
         view.detail = archivedText;

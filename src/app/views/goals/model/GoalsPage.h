@@ -34,7 +34,7 @@ struct GoalRowView {
     QString caption;     ///< under the bar
     QString figure;      ///< the current value
     QString targetWords; ///< "of $25,000", "limit 15.0%"
-    QString headline;    ///< two-line layout: the figure of a guardrail, the caption's head of a target
+    QString headline;    ///< two-line layout: the figure of a guardrail, the share of a target as a figure
     bool headlineWarns = false;
     QString detail;      ///< two-line layout's bottom line
     CardChip chip;
