@@ -282,6 +282,26 @@ TEST(ForecastSourcesTest, ComparingTicksUnticksAndStopsAtThree) {
     EXPECT_EQ(ForecastSources::toggled({a}, b), (std::vector<Uuid>{a, b}));
 }
 
+// The share of overdue money the forecast counts sits among the other sources' counts ("٣ أشهر"):
+// on the pill and in its menu it takes the interface's digits and percent sign as they do.
+TEST(ForecastSourcesTest, TheOverdueShareReadsInTheInterfacesDigits) {
+    Workspace books;
+    books.forecastSettings.overdueCollection = dec("0.5");
+    const PlannerBooks planner(books, LocalDate(2026, 3, 10));
+    EXPECT_EQ(ForecastSources::chips(planner)[2].detail, QStringLiteral("50%"));
+    EXPECT_EQ(ForecastSources::overdueChoices(planner)[0].trailing, QStringLiteral("100%"));
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    const QString pill = ForecastSources::chips(planner)[2].detail;
+    const std::vector<ForecastSources::Choice> choices = ForecastSources::overdueChoices(planner);
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+    EXPECT_EQ(pill, QString::fromUtf8("\u0665\u0660\u066A\u061C"));
+    ASSERT_EQ(choices.size(), 3U);
+    EXPECT_EQ(choices[0].trailing, QString::fromUtf8("\u0661\u0660\u0660\u066A\u061C"));
+    EXPECT_TRUE(choices[1].ticked);
+}
+
 TEST(ForecastSourcesTest, LatestRatesUpToTodayByCode) {
     Workspace books;
     books.reporting = CurrencyCode::usd();

@@ -22,7 +22,7 @@ std::array<Chip, 4> chips(const PlannerBooks& books) {
             Chip{QStringLiteral("chart.bar"), kelvo::tr("Average of"),
                  kelvo::trn("%ld months", "1 month", workspace.forecastSettings.averageMonths), averageKey},
             Chip{QStringLiteral("calendar.badge.clock"), kelvo::tr("Due dates"),
-                 PlannerText::percent(workspace.forecastSettings.overdueCollection), dueKey},
+                 PlannerText::percentInWords(workspace.forecastSettings.overdueCollection), dueKey},
             Chip{QStringLiteral("dollarsign.arrow.circlepath"), kelvo::tr("Currencies"),
                  rates.empty() ? QString::fromStdString(workspace.reporting.rawValue())
                                : kelvo::trn("%ld rates", "1 rate", static_cast<std::int64_t>(rates.size())),
@@ -100,7 +100,7 @@ std::vector<Choice> overdueChoices(const PlannerBooks& books) {
         const QString label = share == Decimal(1) ? kelvo::tr("All of it")
                               : share.isZero()    ? kelvo::tr("None of it")
                                                   : kelvo::tr("Half of it");
-        choices.push_back({label, PlannerText::percent(share), share == current});
+        choices.push_back({label, PlannerText::percentInWords(share), share == current});
     }
     return choices;
 }
