@@ -1,5 +1,7 @@
 #include "app/views/planner/BudgetList.h"
 
+#include <algorithm>
+
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QToolTip>
@@ -69,6 +71,14 @@ void BudgetList::setProps(Props props) {
     cards_ = BudgetModel::cards(props_.statuses, props_.month, props_.closed, currency);
     groups_ = BudgetModel::groups(BudgetModel::filtered(props_.statuses, props_.filter), currency);
     noLimit_ = BudgetModel::withoutLimit(*props_.books, props_.statuses);
+    // The column takes what its widest text needs, so an amount is never cut there; the
+    // account column gives up the room.
+    leftWidth_ = Columns{}.left;
+    const QFont leftFont = Theme::amount(12, QFont::Medium);
+    for (const BudgetModel::Group& group : groups_)
+        for (const BudgetStatus& status : group.statuses)
+            leftWidth_ = std::max(leftWidth_, RowPaint::width(leftFont, BudgetModel::row(status, currency).left) + 2);
+    leftWidth_ = std::min(leftWidth_, 220.0);
     stackCards();
     layoutPieces();
     update();
@@ -242,7 +252,8 @@ void BudgetList::paintEvent(QPaintEvent*) {
     painter.restore();
     const RowPaint::Mirror m{table.adjusted(rowSide, 0, -rowSide, 0), rtl};
     const double inner = table.width() - 2 * rowSide;
-    const Columns c = columns(props_.narrow || props_.selected.has_value());
+    Columns c = columns(props_.narrow || props_.selected.has_value());
+    c.left = leftWidth_;
     const double chevronX = inner - c.chevron;
     const double leftX = chevronX - 12 - c.left;
     const double limitX = leftX - 12 - c.limit;

@@ -71,6 +71,9 @@ private:
     std::vector<const Account*> noLimit_;
     std::vector<Piece> pieces_;
     double tableHeight_ = 0;
+    /// The width of the "Left" column: its least, or the widest of the rows' texts there (a
+    /// translation's "over" words can be longer than the amount), up to a most.
+    double leftWidth_ = 0;
     bool stacked_ = false;
     std::optional<std::size_t> hovering_;
     BudgetPanel* inlinePanel_;
