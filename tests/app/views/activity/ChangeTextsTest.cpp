@@ -252,6 +252,42 @@ TEST(ChangeTextsTest, EditedEntryArrowsPointFromTheOldValueInEitherDirection) {
                           QString::fromUtf8(" \u2068Lunch\u2069 \u2190 \u2068Dinner\u2069\u2069"));
 }
 
+// A reason or a request is quoted with the interface language's own marks; in Arabic the marks
+// belong to the sentence (which starts right to left) and the words between them sit in one
+// isolate, so a Latin reason keeps its order and the closing mark stays at its end. A void's reason in the details is quoted so.
+TEST(ChangeTextsTest, QuotedTextsTakeTheLanguagesMarksAndIsolateTheirWordsInArabic) {
+    Workspace books;
+    JournalEntry posted = test::entry(9, "JE-0009", "Payout", EntryStatus::posted);
+    JournalEntry voided = posted;
+    voided.status = EntryStatus::void_;
+    voided.voidNote = "Billed twice";
+    const ChangeSet voidedSet = set(1, A::voided, "JE-0009", 1, "entries",
+                               {recordChange("entries", test::idText(9), *recordImage(posted), *recordImage(voided))});
+    struct Case {
+        AppLanguage language;
+        const char* code;
+        const char* quoted;
+    };
+    const std::vector<Case> cases{
+        {AppLanguage::en, "en", "\u201CBilled twice\u201D"},
+        {AppLanguage::de, "de", "\u201EBilled twice\u201C"},
+        {AppLanguage::ja, "ja", "\u300CBilled twice\u300D"},
+        {AppLanguage::ar, "ar", "\u200F\u00AB\u2068Billed twice\u2069\u00BB"},
+    };
+    for (const Case& c : cases) {
+        L10n::use(c.language);
+        Format::setLanguage(c.code);
+        const QString quoted = ChangeTexts::quoted(QStringLiteral("Billed twice"));
+        const QString details = ChangeTexts::changeDetails(books, voidedSet);
+        const QString empty = ChangeTexts::quoted(QString());
+        L10n::use(AppLanguage::en);
+        Format::setLanguage("en");
+        EXPECT_EQ(quoted, QString::fromUtf8(c.quoted)) << c.code;
+        EXPECT_EQ(details, QString::fromUtf8(c.quoted)) << c.code;
+        EXPECT_TRUE(empty.isEmpty()) << c.code;
+    }
+}
+
 TEST(ChangeTextsTest, UndoProblemsReadAsSentences) {
     Workspace books;
     const HistoryError closed = HistoryError::closedPeriod(test::day("2026-08-14"));
