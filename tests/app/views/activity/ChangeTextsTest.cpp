@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/l10n/AppLanguage.h"
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/store/ChangeTexts.h"
+#include "core/base/EnumCases.h"
 #include "core/books/Workspace.h"
 #include "core/history/RecordImage.h"
 #include "core/money/Format.h"
@@ -262,29 +264,25 @@ TEST(ChangeTextsTest, QuotedTextsTakeTheLanguagesMarksAndIsolateTheirWordsInArab
     voided.status = EntryStatus::void_;
     voided.voidNote = "Billed twice";
     const ChangeSet voidedSet = set(1, A::voided, "JE-0009", 1, "entries",
-                               {recordChange("entries", test::idText(9), *recordImage(posted), *recordImage(voided))});
-    struct Case {
-        AppLanguage language;
-        const char* code;
-        const char* quoted;
+                                    {recordChange("entries", test::idText(9), *recordImage(posted), *recordImage(voided))});
+    // Each language's code and the reason as it quotes it.
+    const std::vector<std::pair<const char*, const char*>> marks{
+        {"en", "\u201CBilled twice\u201D"},
+        {"de", "\u201EBilled twice\u201C"},
+        {"ja", "\u300CBilled twice\u300D"},
+        {"ar", "\u200F\u00AB\u2068Billed twice\u2069\u00BB"},
     };
-    const std::vector<Case> cases{
-        {AppLanguage::en, "en", "\u201CBilled twice\u201D"},
-        {AppLanguage::de, "de", "\u201EBilled twice\u201C"},
-        {AppLanguage::ja, "ja", "\u300CBilled twice\u300D"},
-        {AppLanguage::ar, "ar", "\u200F\u00AB\u2068Billed twice\u2069\u00BB"},
-    };
-    for (const Case& c : cases) {
-        L10n::use(c.language);
-        Format::setLanguage(c.code);
+    for (const auto& [code, expected] : marks) {
+        L10n::use(enumFromName<AppLanguage>(code).value());
+        Format::setLanguage(code);
         const QString quoted = ChangeTexts::quoted(QStringLiteral("Billed twice"));
         const QString details = ChangeTexts::changeDetails(books, voidedSet);
         const QString empty = ChangeTexts::quoted(QString());
         L10n::use(AppLanguage::en);
         Format::setLanguage("en");
-        EXPECT_EQ(quoted, QString::fromUtf8(c.quoted)) << c.code;
-        EXPECT_EQ(details, QString::fromUtf8(c.quoted)) << c.code;
-        EXPECT_TRUE(empty.isEmpty()) << c.code;
+        EXPECT_EQ(quoted, QString::fromUtf8(expected)) << code;
+        EXPECT_EQ(details, QString::fromUtf8(expected)) << code;
+        EXPECT_TRUE(empty.isEmpty()) << code;
     }
 }
 
