@@ -21073,5 +21073,9 @@
         <source>Spending on one account</source>
         <translation>الإنفاق على حساب واحد</translation>
     </message>
+    <message>
+        <source>“%@”</source>
+        <translation>«%@»</translation>
+    </message>
 </context>
 </TS>

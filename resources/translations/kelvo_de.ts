@@ -20297,5 +20297,9 @@
         <source>Spending on one account</source>
         <translation>Ausgaben auf einem Konto</translation>
     </message>
+    <message>
+        <source>“%@”</source>
+        <translation>„%@“</translation>
+    </message>
 </context>
 </TS>

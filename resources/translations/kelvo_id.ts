@@ -20103,5 +20103,9 @@
         <source>Spending on one account</source>
         <translation>Pengeluaran pada satu akun</translation>
     </message>
+    <message>
+        <source>“%@”</source>
+        <translation>“%@”</translation>
+    </message>
 </context>
 </TS>

@@ -20103,5 +20103,9 @@
         <source>Spending on one account</source>
         <translation>特定の勘定科目の支出</translation>
     </message>
+    <message>
+        <source>“%@”</source>
+        <translation>「%@」</translation>
+    </message>
 </context>
 </TS>

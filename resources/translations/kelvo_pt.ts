@@ -20297,5 +20297,9 @@
         <source>Spending on one account</source>
         <translation>Gastos em uma conta</translation>
     </message>
+    <message>
+        <source>“%@”</source>
+        <translation>“%@”</translation>
+    </message>
 </context>
 </TS>

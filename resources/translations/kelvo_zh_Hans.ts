@@ -20103,5 +20103,9 @@
         <source>Spending on one account</source>
         <translation>单个科目的支出</translation>
     </message>
+    <message>
+        <source>“%@”</source>
+        <translation>“%@”</translation>
+    </message>
 </context>
 </TS>

@@ -145,7 +145,7 @@ QString entryDetails(const Workspace& books, const ChangeSet& set, const RecordC
     switch (set.summary.action) {
     case Action::voided:
         if (after && after->voidNote && !after->voidNote->empty())
-            return QStringLiteral("\u201C") + QString::fromStdString(*after->voidNote) + QStringLiteral("\u201D");
+            return quoted(QString::fromStdString(*after->voidNote));
         return {};
     case Action::restored: return {};
     case Action::edited: {
@@ -321,6 +321,11 @@ QString changeDetails(const Workspace& books, const ChangeSet& set) {
     }
     if (change.before && change.after) return fieldList(change).join(QStringLiteral(", "));
     return {};
+}
+
+QString quoted(const QString& text) {
+    if (text.isEmpty()) return text;
+    return kelvo::tr("“%@”", BidiText::firstStrong(text));
 }
 
 QString undoProblemText(const Workspace& books, const HistoryError& problem) {

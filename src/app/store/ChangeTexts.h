@@ -43,6 +43,11 @@ namespace ChangeTexts {
 /// The short line under a change set's title: a document's contact and total, an entry's
 /// amounts, what an edit changed, a void reason, a contact's kind or the fields changed.
 [[nodiscard]] QString changeDetails(const Workspace& books, const ChangeSet& set);
+/// `text` (a reason, a note, the words of a request) quoted inside the interface's sentence:
+/// the language's own quotation marks around it. In a right-to-left interface the text goes
+/// into a first-strong isolate, so a Latin reason keeps its order while the marks stay with the
+/// sentence around it. Empty stays empty.
+[[nodiscard]] QString quoted(const QString& text);
 /// The sentence for a reason why a change or a record cannot be undone.
 [[nodiscard]] QString undoProblemText(const Workspace& books, const HistoryError& problem);
 

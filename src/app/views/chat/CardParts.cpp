@@ -81,7 +81,7 @@ QWidget* reasonView(const Reason& reason, QWidget* parent) {
     layout->addWidget(symbol, 0, Qt::AlignTop);
     QFont italic = Theme::system(12);
     italic.setItalic(true);
-    layout->addWidget(ChatParts::label(QStringLiteral("“") + reason.text + QStringLiteral("”"), italic,
+    layout->addWidget(ChatParts::label(reason.text, italic,
                                        ColorRole::textSecondary, true, box),
                       1);
     return box;

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/l10n/AppLanguage.h"
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/store/ChangeTexts.h"
+#include "core/base/EnumCases.h"
 #include "core/books/Workspace.h"
 #include "core/history/RecordImage.h"
 #include "core/money/Format.h"
@@ -250,6 +252,38 @@ TEST(ChangeTextsTest, EditedEntryArrowsPointFromTheOldValueInEitherDirection) {
     EXPECT_NE(label, QStringLiteral("Description"));
     EXPECT_EQ(arabic, QString::fromUtf8("\u2068") + label +
                           QString::fromUtf8(" \u2068Lunch\u2069 \u2190 \u2068Dinner\u2069\u2069"));
+}
+
+// A reason or a request is quoted with the interface language's own marks; in Arabic the marks
+// belong to the sentence (which starts right to left) and the words between them sit in one
+// isolate, so a Latin reason keeps its order and the closing mark stays at its end. A void's reason in the details is quoted so.
+TEST(ChangeTextsTest, QuotedTextsTakeTheLanguagesMarksAndIsolateTheirWordsInArabic) {
+    Workspace books;
+    JournalEntry posted = test::entry(9, "JE-0009", "Payout", EntryStatus::posted);
+    JournalEntry voided = posted;
+    voided.status = EntryStatus::void_;
+    voided.voidNote = "Billed twice";
+    const ChangeSet voidedSet = set(1, A::voided, "JE-0009", 1, "entries",
+                                    {recordChange("entries", test::idText(9), *recordImage(posted), *recordImage(voided))});
+    // Each language's code and the reason as it quotes it.
+    const std::vector<std::pair<const char*, const char*>> marks{
+        {"en", "\u201CBilled twice\u201D"},
+        {"de", "\u201EBilled twice\u201C"},
+        {"ja", "\u300CBilled twice\u300D"},
+        {"ar", "\u200F\u00AB\u2068Billed twice\u2069\u00BB"},
+    };
+    for (const auto& [code, expected] : marks) {
+        L10n::use(enumFromName<AppLanguage>(code).value());
+        Format::setLanguage(code);
+        const QString quoted = ChangeTexts::quoted(QStringLiteral("Billed twice"));
+        const QString details = ChangeTexts::changeDetails(books, voidedSet);
+        const QString empty = ChangeTexts::quoted(QString());
+        L10n::use(AppLanguage::en);
+        Format::setLanguage("en");
+        EXPECT_EQ(quoted, QString::fromUtf8(expected)) << code;
+        EXPECT_EQ(details, QString::fromUtf8(expected)) << code;
+        EXPECT_TRUE(empty.isEmpty()) << code;
+    }
 }
 
 TEST(ChangeTextsTest, UndoProblemsReadAsSentences) {

@@ -63,10 +63,11 @@ TEST(PendingSheetTest, InArabicALineLedByALatinNameStartsRightToLeft) {
     Format::setLanguage("en");
     ASSERT_EQ(model.lines.size(), 2U);
     const QString detail = model.lines[0].detail;
-    // A right-to-left mark first, then the name and the reason each in an isolate of its own.
+    // A right-to-left mark first, then the name and the reason each in an isolate of its own; the
+    // reason in the Arabic quotation marks, its words isolated inside them.
     EXPECT_EQ(detail.front(), QChar(0x200F));
     EXPECT_TRUE(detail.contains(QStringLiteral("\u2068Claude Code\u2069\u2002·\u2002"))) << detail.toStdString();
-    EXPECT_TRUE(detail.endsWith(QStringLiteral("\u2002·\u2002\u2068“Two visits”\u2069"))) << detail.toStdString();
+    EXPECT_TRUE(detail.endsWith(QStringLiteral("\u2002·\u2002\u2068\u200F«\u2068Two visits\u2069»\u2069"))) << detail.toStdString();
 }
 
 TEST(PendingSheetTest, InArabicEachArgumentOfATitleIsIsolatedAndEnglishStaysPlain) {
@@ -384,6 +385,25 @@ TEST(ProposalPartsTest, OpeningLinesShowReportingAmountsTheirOwnCurrencyAndTheDi
     EXPECT_TRUE(totals.banner->startsWith(QStringLiteral("The balances were 1,025.00 short on the credit side, so the "
                                                          "difference goes to 3900 · Opening balance equity.")));
     EXPECT_FALSE(totals.confirmation);
+
+    // In Arabic the account is one piece inside the sentence, code first as in the table above:
+    // a Latin label in one isolate with the interface's separator, an Arabic one likewise.
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    const std::optional<QString> latin = ProposalParts::openingTotals(preview, *preview.opening, books).banner;
+    Workspace arabicBooks;
+    arabicBooks.reporting = books.reporting;
+    Account arabicEquity = equity;
+    arabicEquity.name = "حقوق الملكية الافتتاحية";
+    for (const Account& each : {bank, euros, arabicEquity}) arabicBooks.accounts.append(each);
+    const std::optional<QString> arabic = ProposalParts::openingTotals(preview, *preview.opening, arabicBooks).banner;
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+    ASSERT_TRUE(latin && arabic);
+    EXPECT_TRUE(latin->contains(QStringLiteral(" \u20683900\u2002·\u2002Opening balance equity\u2069")))
+        << latin->toStdString();
+    EXPECT_TRUE(arabic->contains(QStringLiteral(" \u20683900\u2002·\u2002حقوق الملكية الافتتاحية\u2069")))
+        << arabic->toStdString();
 }
 
 TEST(ProposalPartsTest, TotalsOfBalancedLinesConfirmTheEntryInTheCurrencysDecimals) {

@@ -13,6 +13,7 @@
 #include "app/views/agents/PendingList.h"
 #include "app/views/agents/ProposalReviewSheet.h"
 #include "app/views/agents/SheetParts.h"
+#include "app/views/agents/model/ProposalParts.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/TextBlock.h"
 #include "app/views/kit/Theme.h"
@@ -321,6 +322,25 @@ TEST(PartTableTest, AColumnThatFitsItsCellsShowsItsLongestWordWhole) {
     EXPECT_GE(table.columnSpan(1).width(), needed);
     EXPECT_EQ(table.columnSpan(2).width(), 90);
     EXPECT_GT(table.columnSpan(0).width(), 40);
+}
+
+// A contact's email is one unbroken word: its column takes the width the longest one needs, the
+// name column giving the room, rather than cutting "accounts-payable@…" beside empty space.
+TEST(PartTableTest, AProposedContactsEmailShowsWholeWhileTheNameHasRoomToGive) {
+    ProposalPreview::Row<Contact> acme;
+    acme.item.name = "Acme Robotics";
+    acme.item.email = "accounts-payable@acmerobotics.com";
+    ProposalPreview::Row<Contact> brightline;
+    brightline.item.name = "Brightline Co.";
+    brightline.item.email = "billing@brightline.co";
+    brightline.item.taxID = "94-1234567";
+    PartTable table;
+    table.setModel(ProposalParts::contacts({acme, brightline}));
+    table.resize(760, table.heightForWidth(760));
+    const int needed =
+        Painting::textWidth(Theme::uiSmall().resolve(table.font()), QString::fromStdString(*acme.item.email));
+    EXPECT_GE(table.columnSpan(2).width(), needed);
+    EXPECT_GT(table.columnSpan(0).width(), Painting::textWidth(Theme::ui().resolve(table.font()), QStringLiteral("Acme")));
 }
 
 TEST(ProposalReviewSheetTest, OneTabShowsNoStripAndABooksChangeShowsAtOnce) {

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/l10n/L10n.h"
 #include "app/views/kit/model/Colors.h"
 #include "app/views/providers/model/ProviderSheet.h"
+#include "core/money/Format.h"
 #include "core/provider/AICatalog.h"
 
 namespace kelvo {
@@ -170,6 +172,15 @@ TEST(ProviderSheetTest, TheResultCardForEachOutcome) {
     EXPECT_TRUE(notFound.fixes.empty());
     EXPECT_EQ(describe({AIConnectionCheck::Outcome::notFound("http://localhost:1234/v1/models"), {}, false}, bearer).title,
               QStringLiteral("Nothing answered at http://localhost:1234/v1/models (404)"));
+    // In Arabic the address is one left-to-right piece: the status after it stays outside it, at
+    // the sentence's end, and a wrapped address keeps its path in order.
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    const QString arabic =
+        describe({AIConnectionCheck::Outcome::notFound("https://api.example.com/v1/models"), {}, false}, bearer).title;
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+    EXPECT_TRUE(arabic.contains(QStringLiteral("\u2066api.example.com/v1/models\u2069 (404)"))) << arabic.toStdString();
 
     const auto refused = describe({AIConnectionCheck::Outcome::of(Case::refused), {}, false}, bearer);
     ASSERT_EQ(refused.fixes.size(), 1u);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/l10n/L10n.h"
 #include "app/views/shell/model/PaletteCommands.h"
+#include "core/money/Format.h"
 #include "core/help/HelpLibrary.h"
 #include "support/JournalRecords.h"
 
@@ -92,6 +94,23 @@ TEST_F(PaletteTest, ActionsStopAtSixAndDropTheQuestionFirst) {
     const auto actions = ids(rows, "Actions");
     EXPECT_EQ(actions.back(), "ask-query");
     EXPECT_EQ(rows[actions.size() - 1].title.toStdString(), "Ask agent: “ import ”");
+}
+
+// In Arabic the typed question is one isolate inside the sentence's own quotation marks, so a
+// Latin question ending in a figure and a mark reads in its order; English shows it as typed.
+TEST_F(PaletteTest, InArabicTheQuestionSitsIsolatedInsideTheQuotationMarks) {
+    const auto askTitle = [this](const QString& query) {
+        for (const PaletteCommand& row : matches(query))
+            if (row.id == "ask-query") return row.title;
+        return QString();
+    };
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    const QString arabic = askTitle(QStringLiteral("invoice 12?"));
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+    EXPECT_TRUE(arabic.endsWith(QStringLiteral("«\u2068invoice 12?\u2069»"))) << arabic.toStdString();
+    EXPECT_EQ(askTitle(QStringLiteral("invoice 12?")), QStringLiteral("Ask agent: “invoice 12?”"));
 }
 
 TEST_F(PaletteTest, ScreensAreFoundByTitleAndStopAtFour) {

@@ -58,7 +58,7 @@ std::optional<TextMark> highlighted(const QString& text, const QString& search) 
 QString title(const ActivityBasis& basis, const ActivityItem& item) {
     const ChangeSet& lead = item.first();
     if (item.sets.size() > 1 && lead.prompt)
-        return QStringLiteral("\u201C") + QString::fromStdString(*lead.prompt) + QStringLiteral("\u201D");
+        return ChangeTexts::quoted(QString::fromStdString(*lead.prompt));
     return basis.facts(lead).title;
 }
 

@@ -45,10 +45,6 @@ std::optional<JSONValue> parsed(const std::optional<std::string>& image) {
     }
 }
 
-QString quoted(const std::string& text) {
-    return QStringLiteral("\u201C") + QString::fromStdString(text) + QStringLiteral("\u201D");
-}
-
 QString symbolOf(const std::string& collection) {
     if (collection == "entries") return QStringLiteral("arrow.left.arrow.right");
     if (collection == "documents") return QStringLiteral("doc.text");
@@ -188,7 +184,7 @@ void content(RecordCardView& card, const AppStore& store, const RecordChange& ch
             } else if (before->status != S::void_ && after->status == S::void_) {
                 card.word = kelvo::tr("Voided");
                 card.wordRole = ColorRole::textSecondary;
-                if (after->voidNote && !after->voidNote->empty()) card.wordDetail = quoted(*after->voidNote);
+                if (after->voidNote && !after->voidNote->empty()) card.wordDetail = ChangeTexts::quoted(QString::fromStdString(*after->voidNote));
             } else {
                 for (const EditDiff& diff : editDiffs(books, *before, *after))
                     card.diffs.push_back({diff.label, diff.before, diff.after, diff.isAmount});
@@ -329,7 +325,7 @@ ChangePanelView panel(const AppStore& store, const std::vector<const ChangeSet*>
     view.headerLine = BidiText::joined(
         {first.author.via == std::optional<std::string>("chat") ? kelvo::tr("in the chat") : QString(),
          MomentText::dayAndTime(first.date, "MMMd")});
-    if (first.prompt) view.prompt = quoted(*first.prompt);
+    if (first.prompt) view.prompt = ChangeTexts::quoted(QString::fromStdString(*first.prompt));
     if (sets.size() == 1) view.title = ChangeTexts::changeTitle(books, first);
 
     std::vector<std::pair<const ChangeSet*, const RecordChange*>> records;

@@ -6,6 +6,7 @@
 #include "app/l10n/Tr.h"
 #include "app/services/AgentAreaText.h"
 #include "app/services/BooksLanguage.h"
+#include "app/store/ChangeTexts.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/agent/AgentToolbox.h"
 
@@ -70,7 +71,7 @@ Model build(const Workspace& books) {
         if (showAgent) detail << QString::fromStdString(change.agent);
         detail << tr(AgentAreaText::title(AgentToolbox::area(change.tool)));
         if (change.reason)
-            detail << QStringLiteral("\u201C") + QString::fromStdString(*change.reason) + QStringLiteral("\u201D");
+            detail << ChangeTexts::quoted(QString::fromStdString(*change.reason));
         QString line = BidiText::joined(detail);
         if (rightToLeft) line.prepend(QChar(0x200F));
         model.lines.push_back(Line{change.id, symbol(change.tool), pendingTitle(change), line});

@@ -4,6 +4,7 @@
 
 #include "app/l10n/AccountGroupText.h"
 #include "app/l10n/Tr.h"
+#include "app/store/AccountText.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/RateText.h"
 #include "core/base/TextKey.h"
@@ -141,7 +142,7 @@ PartTableModel contacts(const std::vector<ProposalPreview::Row<Contact>>& rows) 
     PartTableModel table;
     table.columns = {{partColumnTitle(textKey("Name")), std::nullopt, false},
                      {partColumnTitle(textKey("Kind")), 90, false, true},
-                     {partColumnTitle(textKey("Email")), 180, false},
+                     {partColumnTitle(textKey("Email")), 180, false, true},
                      {partColumnTitle(textKey("Tax ID")), 160, false},
                      {QString(), 84, true}};
     table.rows.reserve(rows.size());
@@ -302,7 +303,9 @@ OpeningTotals openingTotals(const ProposalPreview& preview, const JournalEntry& 
     if (preview.balancingLine) {
         const Decimal amount = preview.balancingLine->reportingAmount(scale);
         const QString shown = plainAmount(amount.magnitude(), scale);
-        const QString account = displayName(accountsByID(books), preview.balancingLine->accountID);
+        const auto byID = accountsByID(books);
+        const auto found = byID.find(preview.balancingLine->accountID);
+        const QString account = found == byID.end() ? QString() : AccountText::inSentence(*found->second);
         totals.banner =
             amount < Decimal()
                 ? tr("The balances were %@ short on the credit side, so the difference goes to %@. Check it against "

@@ -4,6 +4,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/services/BooksLanguage.h"
+#include "app/store/ChangeTexts.h"
 #include "core/base/TextKey.h"
 
 namespace kelvo::ProposalReview {
@@ -36,7 +37,7 @@ Header header(const AgentProposal& proposal, const Workspace& books) {
     Header made;
     made.title = tr("%@ proposes a setup for %@", proposal.agent, books.name);
     if (proposal.note && !proposal.note->empty()) {
-        made.note = QStringLiteral("\u201C") + QString::fromStdString(*proposal.note) + QStringLiteral("\u201D");
+        made.note = ChangeTexts::quoted(QString::fromStdString(*proposal.note));
     }
     made.chips = proposalParts(proposal, books.profile.openingDate);
     return made;

@@ -5,6 +5,7 @@
 #include "app/l10n/MomentText.h"
 #include "app/l10n/Tr.h"
 #include "app/services/BooksLanguage.h"
+#include "app/store/AccountText.h"
 #include "app/store/AppStore.h"
 #include "app/store/ChangeTexts.h"
 #include "app/views/kit/model/BidiText.h"
@@ -167,7 +168,7 @@ EntryLines entryLines(const Context& context, const JournalEntry& entry) {
         QString account = line.debit > Decimal() ? tr("Dr") : tr("Cr");
         account += u' ';
         if (const Account* found = context.store.account(line.accountID))
-            account += BidiText::joined({q(found->code), q(found->name)});
+            account += AccountText::inSentence(*found);
         result.lines.push_back(
             {account, q(Format::plain(line.reportingAmount(scale).magnitude(), shownScale))});
     }
@@ -608,7 +609,7 @@ Card pendingCard(const Context& context, const ChatMessage& message, const Uuid&
     if (targetEntry) card.entry = targetEntry->id;
     const Title titlePiece{title, amount, false, 2};
     const auto reasonPiece = [&] {
-        if (reason) card.pieces.emplace_back(Reason{q(*reason)});
+        if (reason) card.pieces.emplace_back(Reason{ChangeTexts::quoted(q(*reason))});
     };
     const QString wait = waitNote(context, AgentToolbox::area(tool), message);
     switch (pendingState(books, message, id)) {

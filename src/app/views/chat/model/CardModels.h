@@ -97,6 +97,7 @@ struct Note {
     ColorRole color = ColorRole::textTertiary;
     friend bool operator==(const Note&, const Note&) = default;
 };
+/// The agent's reason for a waiting change, quoted (`ChangeTexts::quoted`).
 struct Reason {
     QString text;
     friend bool operator==(const Reason&, const Reason&) = default;

@@ -226,7 +226,7 @@ CheckDescription describe(const AIConnectionCheck& check, const AIProvider& prov
     switch (check.outcome.verdict) {
     case Case::notFound:
         d = {QStringLiteral("xmark.circle"), role(ColorRole::negative),
-             kelvo::tr("Nothing answered at %@ (404)", noHttps(check.outcome.text)),
+             kelvo::tr("Nothing answered at %@ (404)", BidiText::leftToRight(noHttps(check.outcome.text))),
              kelvo::tr("Check the base URL. It usually ends in %@, and Kelvo adds the rest.",
                        BidiText::leftToRight(QStringLiteral("/v1"))),
              {}};

@@ -269,7 +269,9 @@ std::vector<PaletteCommand> paletteMatches(const QString& query, const PaletteIn
     ask.id = "ask-query";
     ask.section = "Actions";
     ask.symbol = QStringLiteral("sparkles");
-    ask.title = tr("Ask agent: “%@”", query);
+    // The question as typed, isolated: a Latin question ending in a figure or a mark keeps its
+    // order, and the quotation marks their places, in a right-to-left sentence.
+    ask.title = tr("Ask agent: “%@”", BidiText::firstStrong(query));
     ask.action.command = Command::askAgent;
     ask.action.question = query;
     section.push_back(std::move(ask));
