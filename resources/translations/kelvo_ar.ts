@@ -20915,7 +20915,7 @@
         <translation>
             <numerusform>أيام</numerusform>
             <numerusform>يوم</numerusform>
-            <numerusform>يومين</numerusform>
+            <numerusform>يوم</numerusform>
             <numerusform>أيام</numerusform>
             <numerusform>يومًا</numerusform>
             <numerusform>يوم</numerusform>
@@ -20926,7 +20926,7 @@
         <translation>
             <numerusform>أشهر</numerusform>
             <numerusform>شهر</numerusform>
-            <numerusform>شهرين</numerusform>
+            <numerusform>شهر</numerusform>
             <numerusform>أشهر</numerusform>
             <numerusform>شهرًا</numerusform>
             <numerusform>شهر</numerusform>
@@ -20937,7 +20937,7 @@
         <translation>
             <numerusform>أسابيع</numerusform>
             <numerusform>أسبوع</numerusform>
-            <numerusform>أسبوعين</numerusform>
+            <numerusform>أسبوع</numerusform>
             <numerusform>أسابيع</numerusform>
             <numerusform>أسبوعًا</numerusform>
             <numerusform>أسبوع</numerusform>
@@ -20948,7 +20948,7 @@
         <translation>
             <numerusform>سنوات</numerusform>
             <numerusform>سنة</numerusform>
-            <numerusform>سنتين</numerusform>
+            <numerusform>سنة</numerusform>
             <numerusform>سنوات</numerusform>
             <numerusform>سنةً</numerusform>
             <numerusform>سنة</numerusform>

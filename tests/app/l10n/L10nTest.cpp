@@ -386,7 +386,9 @@ TEST_F(L10nTest, CountTextsOfHugeCountsAndMissingKeys) {
     EXPECT_EQ(trn("weeks [unit]", "week", 1), QStringLiteral("week"));
     L10n::use(AppLanguage::ar);
     Format::setLanguage("ar");
-    EXPECT_EQ(trn("weeks [unit]", "week", 2).toStdString(), BidiText::withBaseDirection("أسبوعين", true));
+    // Beside a typed figure two reads as a figure does, not with the dual that says two itself.
+    EXPECT_EQ(trn("weeks [unit]", "week", 2).toStdString(), BidiText::withBaseDirection("أسبوع", true));
+    EXPECT_EQ(trn("weeks [unit]", "week", 3).toStdString(), BidiText::withBaseDirection("أسابيع", true));
     L10n::use(AppLanguage::en);
     Format::setLanguage("en");
 }

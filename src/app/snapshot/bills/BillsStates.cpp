@@ -12,6 +12,7 @@
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotStore.h"
+#include "app/snapshot/contacts/ContactsStates.h"
 #include "app/snapshot/invoices/DocumentShots.h"
 #include "app/store/AppStore.h"
 #include "app/views/documents/model/PanelModel.h"
@@ -363,6 +364,7 @@ void renderBillsDriven(const std::filesystem::path& folder, const BillsFixture& 
     }
     for (const auto& [name, control] : {std::pair<const char*, const char*>{"form-state-discount", "editorAddDiscount"},
                                         {"form-state-add-line", "editorAddLine"}}) {
+        const FormsAtFullHeight tall;
         const std::unique_ptr<Drive> drive = editorDrive(*forms, DocumentKind::bill);
         drive->click(control);
         drive->shot(file(name));

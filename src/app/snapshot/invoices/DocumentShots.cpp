@@ -11,6 +11,7 @@
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
+#include "app/snapshot/contacts/ContactsStates.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/DocumentsState.h"
 #include "app/views/documents/DocumentEditor.h"
@@ -45,6 +46,7 @@ void documentsPage(const Workspace& books, DocumentKind kind, const std::string&
 
 void editorShot(AppStore& store, DocumentKind kind, const std::optional<BusinessDocument>& document,
                 const std::optional<Uuid>& contactID, const std::filesystem::path& file) {
+    const FormsAtFullHeight tall;
     const DocumentPaperParts parts = documentPaperParts();
     render(
         [&store, kind, document, contactID, parts](ViewContext& context) -> QWidget* {

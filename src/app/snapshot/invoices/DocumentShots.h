@@ -34,8 +34,8 @@ void documentsPage(const Workspace& books, DocumentKind kind, const std::string&
                    const std::optional<Uuid>& selected, const std::filesystem::path& file, bool chat = false,
                    bool folded = false, std::optional<QSizeF> size = std::nullopt);
 
-/// Draws the document editor (fitting its content) into `file`; `store` gives the books and
-/// today.
+/// Draws the document editor (fitting its content, the whole form in any language's lines)
+/// into `file`; `store` gives the books and today.
 void editorShot(AppStore& store, DocumentKind kind, const std::optional<BusinessDocument>& document,
                 const std::optional<Uuid>& contactID, const std::filesystem::path& file);
 /// Draws the payment sheet of `document` into `file`.
@@ -43,7 +43,8 @@ void paymentShot(AppStore& store, const BusinessDocument& document, bool refund,
 
 /// A driven window on the documents page, for clicks.
 [[nodiscard]] std::unique_ptr<Drive> documentsDrive(AppStore& store);
-/// A driven window holding the editor of a new document of `kind` (or of `document`).
+/// A driven window holding the editor of a new document of `kind` (or of `document`), at the
+/// height of the window sheets fit in when it opens (`FormsAtFullHeight` for the whole form).
 [[nodiscard]] std::unique_ptr<Drive> editorDrive(AppStore& store, DocumentKind kind,
                                                  const std::optional<BusinessDocument>& document = std::nullopt);
 /// A driven window holding the payment sheet of `document`.

@@ -3,6 +3,7 @@
 #include "app/snapshot/Drive.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotStore.h"
+#include "app/snapshot/contacts/ContactsStates.h"
 #include "app/snapshot/invoices/DocumentShots.h"
 #include "app/snapshot/invoices/InvoicesStates.h"
 #include "app/store/AppStore.h"
@@ -118,6 +119,7 @@ void renderInvoicesDriven(const std::filesystem::path& folder, const Workspace& 
     }
     for (const auto& [name, control] : {std::pair<const char*, const char*>{"form-state-discount", "editorAddDiscount"},
                                         {"form-state-plan-on", "planToggle"}}) {
+        const FormsAtFullHeight tall;
         const std::unique_ptr<Drive> drive = editorDrive(*forms, DocumentKind::invoice);
         drive->click(control);
         drive->shot(file(name));

@@ -178,8 +178,10 @@ PaperFixture paperBooks(Workspace books) {
             say(std::string("couldn't pay: ") + error.what());
         }
     };
+    // `body` replaces the three lines every other document prints.
     const auto make = [&](const char* name, const char* issued, int days, std::optional<PaymentPlan> plan,
-                          bool issue, bool quote) -> std::optional<Uuid> {
+                          bool issue, bool quote,
+                          const std::vector<DocumentLine>* body = nullptr) -> std::optional<Uuid> {
         BusinessDocument document;
         document.id = Uuid::random();
         document.kind = DocumentKind::invoice;
@@ -189,7 +191,7 @@ PaperFixture paperBooks(Workspace books) {
         document.dueDate = on(issued).addingDays(days);
         document.currency = currency;
         document.rate = Decimal(1);
-        document.lines = lines;
+        document.lines = body != nullptr ? *body : lines;
         document.reference = reference;
         document.plan = std::move(plan);
         if (quote) document.quoteStatus = QuoteStatus::open;
@@ -284,9 +286,50 @@ PaperFixture paperBooks(Workspace books) {
         pay(*id, "2026-11-30", totalOf(w, id));
         creditNote(*id, "2026-12-20", false);
     }
+    // A long invoice: twenty-five lines, so its table runs over to a second page.
+    std::vector<DocumentLine> many;
+    const char* const works[] = {"Desain layar aplikasi", "Uji kegunaan bersama pengguna", "Prototipe interaktif",
+                                 "Revisi ilustrasi dan ikon", "Dokumentasi komponen antarmuka"};
+    for (int n = 0; n < 25; ++n) {
+        DocumentLine line = lines[static_cast<std::size_t>(n % 3)];
+        line.id = Uuid::random();
+        line.description = std::string(works[n % 5]) + " \u00B7 minggu " + std::to_string(n / 5 + 1);
+        many.push_back(std::move(line));
+    }
+    make("long-25-lines", "2026-12-10", 30, std::nullopt, true, false, &many);
+    // A supplier's bill in the same currency, so the bill page prints in books whose own bills
+    // are all in another.
+    const Contact* vendor = nullptr;
+    const Account* expense = nullptr;
+    for (const Contact& contact : w.contacts) {
+        if (vendor == nullptr && contact.kind != Contact::Kind::customer) vendor = &contact;
+    }
+    for (const Account& account : w.accounts) {
+        if (expense == nullptr && account.type == AccountType::expense && !account.isArchived) expense = &account;
+    }
+    if (vendor != nullptr && expense != nullptr) {
+        BusinessDocument bill;
+        bill.id = Uuid::random();
+        bill.kind = DocumentKind::bill;
+        bill.number = nextDocumentNumber(w, DocumentKind::bill, std::nullopt, on("2026-12-12")).value_or("");
+        bill.contactID = vendor->id;
+        bill.issueDate = on("2026-12-12");
+        bill.dueDate = on("2026-12-12").addingDays(14);
+        bill.currency = currency;
+        bill.rate = Decimal(1);
+        bill.lines = lines;
+        for (DocumentLine& line : bill.lines) line.accountID = expense->id;
+        bill.reference = "TAG/2026/12/0091";
+        try {
+            saveDocument(w, bill);
+            kelvo::issue(w, bill.id);
+            fixture.bills.push_back(PaperPick{"bill", bill.id, std::nullopt});
+        } catch (const std::exception& error) {
+            say(std::string("couldn't make the bill: ") + error.what());
+        }
+    }
 
     // 10. Picks of documents already in the books.
-    const BusinessDocument* longest = nullptr;
     const BusinessDocument* yen = nullptr;
     const BusinessDocument* dollar = nullptr;
     for (const BusinessDocument& document : w.documents) {
@@ -294,14 +337,11 @@ PaperFixture paperBooks(Workspace books) {
             document.status != DocumentStatus::issued) {
             continue;
         }
-        if (longest == nullptr || document.lines.size() > longest->lines.size()) longest = &document;
         if (yen == nullptr && document.currency == CurrencyCode("JPY")) yen = &document;
         if (dollar == nullptr && document.currency == CurrencyCode::usd()) dollar = &document;
     }
-    if (longest != nullptr) fixture.docs.push_back(PaperPick{"long-25-lines", longest->id, std::nullopt});
     if (yen != nullptr) fixture.docs.push_back(PaperPick{"jpy-no-bank", yen->id, std::nullopt});
     if (dollar != nullptr) fixture.docs.push_back(PaperPick{"usd", dollar->id, std::nullopt});
-    const BusinessDocument* firstBill = nullptr;
     const BusinessDocument* longBill = nullptr;
     const BusinessDocument* vendorCredit = nullptr;
     for (const BusinessDocument& document : w.documents) {
@@ -310,11 +350,11 @@ PaperFixture paperBooks(Workspace books) {
             if (vendorCredit == nullptr) vendorCredit = &document;
             continue;
         }
-        if (document.status != DocumentStatus::issued) continue;
-        if (firstBill == nullptr && document.currency == currency) firstBill = &document;
+        if (document.status != DocumentStatus::issued || (!fixture.bills.empty() && document.id == fixture.bills[0].id)) {
+            continue;
+        }
         if (longBill == nullptr || document.lines.size() > longBill->lines.size()) longBill = &document;
     }
-    if (firstBill != nullptr) fixture.bills.push_back(PaperPick{"bill", firstBill->id, std::nullopt});
     if (longBill != nullptr) fixture.bills.push_back(PaperPick{"bill-long", longBill->id, std::nullopt});
     if (vendorCredit != nullptr) fixture.bills.push_back(PaperPick{"vendor-credit", vendorCredit->id, std::nullopt});
     return fixture;

@@ -202,7 +202,15 @@ void renderInvoicePaperStates(const std::filesystem::path& folder) {
     static const Option options[] = {
         {"logo-square", [](InvoiceStyle& s, BusinessProfile&) { s.logoMode = LogoMode::square; }},
         {"logo-none", [](InvoiceStyle& s, BusinessProfile&) { s.logoMode = LogoMode::none; }},
-        {"logo-icon", [](InvoiceStyle&, BusinessProfile& p) { p.logoPNG.reset(); }},
+        // The square mode without a picture prints the business's icon tile.
+        {"logo-icon",
+         [](InvoiceStyle& s, BusinessProfile& p) {
+             s.logoMode = LogoMode::square;
+             p.logoPNG.reset();
+             p.appIconPNG.reset();
+             p.logoSymbol = "paintpalette";
+             p.logoColor = "#E8694A";
+         }},
         {"details-footer", [](InvoiceStyle& s, BusinessProfile&) { s.details = Details::footer; }},
         {"discounts-under-line", [](InvoiceStyle& s, BusinessProfile&) { s.discounts = Discounts::underLine; }},
         {"compact", [](InvoiceStyle& s, BusinessProfile&) { s.density = Density::compact; }},

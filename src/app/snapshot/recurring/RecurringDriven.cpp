@@ -7,6 +7,7 @@
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/chart/ChartDrive.h"
+#include "app/snapshot/contacts/ContactsStates.h"
 #include "app/snapshot/recurring/RecurringFixture.h"
 #include "app/store/AppStore.h"
 #include "app/views/kit/SheetScaffold.h"
@@ -77,6 +78,7 @@ void renderRecurringFormsDriven(const fs::path& folder, const RecurringFixture& 
     const std::unique_ptr<AppStore> store = recurringStore(fixture.workspace, false, false);
     const auto form = [&](const char* file, std::optional<std::string> key, const std::function<void(Drive&)>& act,
                           bool popover) {
+        const FormsAtFullHeight tall;
         std::optional<RecurringItem> item;
         if (key) item = recurringItem(fixture, *key);
         AppStore& shown = *store;

@@ -11,6 +11,7 @@
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/chart/ChartDrive.h"
+#include "app/snapshot/contacts/ContactsStates.h"
 #include "app/snapshot/ledger/LedgerFixture.h"
 #include "app/snapshot/recurring/RecurringFixture.h"
 #include "app/store/AppStore.h"
@@ -83,6 +84,7 @@ void pageShot(const std::string& name, const Workspace& books, std::optional<Uui
 
 void editorShot(const std::string& name, const Workspace& books, const std::optional<RecurringItem>& item,
                 const fs::path& folder, const std::string& prefix = "live-") {
+    const FormsAtFullHeight tall;
     const std::unique_ptr<AppStore> store = recurringStore(books, false, false);
     AppStore& shown = *store;
     render([&shown, item](ViewContext& context) -> QWidget* {

@@ -6,6 +6,7 @@
 
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
+#include "app/snapshot/contacts/ContactsStates.h"
 #include "app/snapshot/recurring/RecurringFixture.h"
 #include "app/store/AppStore.h"
 #include "app/views/recurring/RecurringEditor.h"
@@ -45,6 +46,7 @@ Workspace emptyBooks() {
 }
 
 void editorForm(AppStore& store, const std::optional<RecurringItem>& item, const std::filesystem::path& file) {
+    const FormsAtFullHeight tall;
     render([&store, item](ViewContext& context) -> QWidget* {
         return new RecurringEditor(store, context, item, store.today(), [] {});
     },

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgRenderer>
 #include <QTextLayout>
 #include <QtMath>
 
@@ -15,9 +16,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/views/kit/Icons.h"
 #include "app/views/kit/PaperText.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/model/ColorContrast.h"
+#include "app/views/kit/model/LogoFraming.h"
 #include "core/documents/DocumentPrint.h"
 #include "core/worktools/BrandBook.h"
 #include "core/worktools/DocumentBrand.h"
@@ -247,9 +250,14 @@ private:
     double ribbon(double y);
     double header(double y);
     double brandMark(double x, double y, double square, double wide, bool onBand, double* markWidth);
+    /// Paints the icon tile into `box` (page coordinates, already mirrored).
+    void iconTile(const QRectF& box, bool onBand);
     double brandRow(double x, double y, double w, double size, double square, double wide, bool onBand);
     double seller(double x, double y, double w, bool onBand);
     double titleBlock(double x, double y, double w, double size, QFont::Weight weight, bool onBand, bool upper);
+    /// The number line under the title: the number in the figures' face, its note in the text
+    /// face; returns the height.
+    double numberLine(double x, double y, double w, const QColor& color, Align align);
     double pill(double x, double y, double w, bool onBand, Align align);
     double runningHeader(double y);
     double label(const std::string& s, double x, double y, double w, std::optional<QColor> color = std::nullopt);
@@ -326,18 +334,7 @@ double Painter::brandMark(double x, double y, double square, double wide, bool o
     if (logo == ResolvedLogo::none) return 0;
     if (logo == ResolvedLogo::iconTile) {
         *markWidth = square;
-        const QColor tile = colorOf(page_.brand() ? page_.brand()->color : page_.books().profile.logoColor);
-        if (drawing()) {
-            p_->save();
-            p_->setRenderHint(QPainter::Antialiasing);
-            QPainterPath path;
-            path.addRoundedRect(QRectF(mirror(x, square), y, square, square), square * 0.24, square * 0.24);
-            p_->fillPath(path, tile.isValid() ? tile : accent_);
-            if (onBand) p_->strokePath(path, QPen(QColor(255, 255, 255, 128), 1));
-            p_->restore();
-            const std::string initial = page_.upper(page_.brandName().substr(0, 1));
-            text(initial, font(square * 0.5, QFont::Bold), Qt::white, x, y + square * 0.2, square, Align::center);
-        }
+        if (drawing()) iconTile(QRectF(mirror(x, square), y, square, square), onBand);
         return square;
     }
     const std::vector<std::uint8_t>& bytes = page_.logoData()->bytes();
@@ -375,6 +372,51 @@ double Painter::brandMark(double x, double y, double square, double wide, bool o
         p_->restore();
     }
     return h;
+}
+
+void Painter::iconTile(const QRectF& box, bool onBand) {
+    // The tile the books show for themselves: the business's app icon picture, else its symbol
+    // in white on its colour, else its initial; a brand has no picture of its own here.
+    const BusinessProfile& profile = page_.books().profile;
+    const Brand* brand = page_.brand();
+    const std::optional<std::string>& symbol = brand ? brand->logoSymbol : profile.logoSymbol;
+    const QColor colour = colorOf(brand ? brand->color : profile.logoColor);
+    QImage picture;
+    if (!brand && profile.appIconPNG) {
+        const std::vector<std::uint8_t>& bytes = profile.appIconPNG->bytes();
+        picture = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()));
+    }
+    QPainterPath path;
+    path.addRoundedRect(box, box.width() * 0.24, box.width() * 0.24);
+    p_->save();
+    p_->setRenderHint(QPainter::Antialiasing);
+    p_->setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!picture.isNull()) {
+        p_->setClipPath(path);
+        p_->drawImage(box, picture);
+        p_->setClipping(false);
+    } else {
+        p_->fillPath(path, colour.isValid() ? colour : accent_);
+    }
+    if (onBand) p_->strokePath(path, QPen(QColor(255, 255, 255, 128), 1));
+    if (picture.isNull() && symbol && !symbol->empty()) {
+        // The symbol's own drawing, so that it stays sharp on paper at any size.
+        const Symbols::Lookup found = Symbols::resolve(Icons::table(), *symbol);
+        QByteArray svg = Icons::svg(QString::fromStdString(found.entry.file));
+        svg.replace("currentColor", "#FFFFFF");
+        QSvgRenderer renderer(svg);
+        const double side = box.width() * 0.48;
+        if (renderer.isValid())
+            renderer.render(p_, QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side));
+        p_->restore();
+        return;
+    }
+    p_->restore();
+    if (!picture.isNull()) return;
+    const std::string initial = page_.upper(LogoFraming::initial(qs(page_.brandName())).toStdString());
+    const double x = rtl_ ? width_ - box.right() : box.left();
+    text(initial, font(box.width() * 0.5, QFont::Bold), Qt::white, x, box.top() + box.width() * 0.2, box.width(),
+         Align::center);
 }
 
 double Painter::brandRow(double x, double y, double w, double size, double square, double wide, bool onBand) {
@@ -427,6 +469,34 @@ double Painter::pill(double x, double y, double w, bool onBand, Align align) {
                 align, 1);
 }
 
+double Painter::numberLine(double x, double y, double w, const QColor& color, Align align) {
+    const QFont numberFont = font(8.5, QFont::Normal, Face::mono);
+    const QFont noteFont = font(8.5, QFont::Normal);
+    const std::string& number = page_.docNumber();
+    const std::string& note = page_.numberNote();
+    if (note.empty()) return text(number, numberFont, color, x, y, w, align);
+    if (number.empty()) return text(note, noteFont, color, x, y, w, align);
+    // The number first in the page's reading order, its note after a separator, on one line
+    // when both fit (on their common baseline), else the note on a line of its own.
+    const std::string tail = " \u00B7 " + note;
+    // Each part is measured as the page lays it out (shaped, in its own direction), with a
+    // point spare so that its own box never breaks it.
+    const double numberWidth = std::ceil(lay(number, numberFont, w, Align::leading).width) + 1;
+    const double tailWidth = std::ceil(lay(tail, noteFont, w, Align::leading).width) + 1;
+    if (numberWidth + tailWidth > w) {
+        const double first = text(number, numberFont, color, x, y, w, align);
+        return first + text(note, noteFont, color, x, y + first, w, align);
+    }
+    const double whole = numberWidth + tailWidth;
+    const double start = align == Align::leading ? x : align == Align::trailing ? x + w - whole : x + (w - whole) / 2;
+    const double baseline = std::max(ascent(numberFont), ascent(noteFont));
+    const double numberHeight =
+        text(number, numberFont, color, start, y + baseline - ascent(numberFont), numberWidth, Align::leading);
+    const double tailHeight =
+        text(tail, noteFont, color, start + numberWidth, y + baseline - ascent(noteFont), tailWidth, Align::leading);
+    return std::max(baseline - ascent(numberFont) + numberHeight, baseline - ascent(noteFont) + tailHeight);
+}
+
 double Painter::titleBlock(double x, double y, double w, double size, QFont::Weight weight, bool onBand, bool upper) {
     const std::string title = upper ? page_.upper(page_.docTitle()) : page_.docTitle();
     QFont f = font(size, weight, page_.serif() ? Face::serif : Face::sans, upper ? 1.2 : 0);
@@ -436,7 +506,7 @@ double Painter::titleBlock(double x, double y, double w, double size, QFont::Wei
     top += text(title, f, onBand ? bandText_ : ink(Ink::primary), x, top, w, Align::trailing, 2) + 3;
     QColor numberColor = onBand ? bandText_ : ink(Ink::secondary);
     if (onBand) numberColor.setAlphaF(0.8f);
-    top += text(page_.docNumber(), font(8.5, QFont::Normal, Face::mono), numberColor, x, top, w, Align::trailing) + 3;
+    top += numberLine(x, top, w, numberColor, Align::trailing) + 3;
     const double pillHeight = pill(x, top, w, onBand, Align::trailing);
     return top - y + pillHeight - (pillHeight > 0 ? 0 : 3);
 }
@@ -497,8 +567,7 @@ double Painter::header(double y) {
         const std::string title = page_.upper(page_.docTitle());
         const QFont titleFont = fitted(title, font(15, QFont::Bold, Face::sans, 3), inner, 0.6);
         at += text(title, titleFont, ink(Ink::primary), pad_, at, inner, Align::center, 1) + (plan ? 6 : 8);
-        at += text(page_.docNumber(), font(8.5, QFont::Normal, Face::mono), ink(Ink::secondary), pad_, at, inner,
-                   Align::center);
+        at += numberLine(pad_, at, inner, ink(Ink::secondary), Align::center);
         const double pillH = pill(pad_, at + (plan ? 6 : 8), inner, false, Align::center);
         if (pillH > 0) at += (plan ? 6 : 8) + pillH;
         return at + (plan ? 4 : 8);

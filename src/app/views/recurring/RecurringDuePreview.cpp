@@ -34,9 +34,8 @@ RecurringDuePreview::RecurringDuePreview(AppStore& store, std::function<void(con
     row->addWidget(icon(QStringLiteral("info.circle"), 14, 11, ColorRole::textTertiary, footer), 0, Qt::AlignTop);
     auto* closedNote = label(Theme::uiSmall(), ColorRole::textTertiary,
                              kelvo::tr("Nothing is made for dates in closed periods."), footer, true);
-    closedNote->setMaximumWidth(300);
-    row->addWidget(closedNote);
-    row->addStretch(1);
+    // The note takes the room the buttons leave and wraps only where that room ends.
+    row->addWidget(closedNote, 1);
     auto* cancel = new StyledButton(footer);
     cancel->setObjectName(QStringLiteral("sheetCancel"));
     cancel->setProps({QString::fromUtf8(textKey("Cancel"))});

@@ -245,6 +245,46 @@ TEST(PaperPageTest, StampsPillsAndNotesFollowTheDocumentsState) {
     }
 }
 
+// The number prints in the figures' face and the words with it in the text face, so the page
+// keeps them apart; the running header of later pages still reads them as one line.
+TEST(PaperPageTest, TheNumberLineKeepsTheNumberApartFromItsWords) {
+    struct Row {
+        const char* name;
+        AppLanguage language;
+        std::function<void(BusinessDocument&)> change;
+        std::optional<std::int64_t> request;
+        const char* number;
+        const char* note;
+        const char* line;
+    };
+    const Row rows[] = {
+        {"open invoice", AppLanguage::en, [](BusinessDocument&) {}, std::nullopt, "INV-0042", "", "INV-0042"},
+        {"bill", AppLanguage::en, [](BusinessDocument& d) { d.kind = DocumentKind::bill; }, std::nullopt, "INV-0042",
+         "internal copy", "INV-0042 \u00B7 internal copy"},
+        {"bill in Arabic", AppLanguage::ar, [](BusinessDocument& d) { d.kind = DocumentKind::bill; }, std::nullopt,
+         "INV-0042", "نسخة داخلية", "INV-0042 \u00B7 نسخة داخلية"},
+        {"draft without a number", AppLanguage::en,
+         [](BusinessDocument& d) {
+             d.status = DocumentStatus::draft;
+             d.number.clear();
+         },
+         std::nullopt, "", "Number given on issue", "Number given on issue"},
+        {"payment request", AppLanguage::en, [](BusinessDocument& d) { d.plan = threeTerms(); }, 2, "INV-0042-2",
+         "term 2 of 3", "INV-0042-2 \u00B7 term 2 of 3"},
+    };
+    for (const Row& row : rows) {
+        Page f;
+        row.change(f.document);
+        L10n::use(row.language);
+        const PaperPage page = f.page(row.request);
+        EXPECT_EQ(page.docNumber(), row.number) << row.name;
+        EXPECT_EQ(page.numberNote(), row.note) << row.name;
+        EXPECT_EQ(page.numberLine(), row.line) << row.name;
+        EXPECT_TRUE(page.continuation(std::nullopt).find(row.line) != std::string::npos) << row.name;
+    }
+    L10n::use(AppLanguage::en);
+}
+
 TEST(PaperPageTest, LogoRulesFollowTheModeAndTheImagesShape) {
     InvoiceStyle automatic;
     InvoiceStyle square;

@@ -59,6 +59,41 @@ TEST(RecurringWordingTest, SchedulesReadAsTitlesRulesAndSentences) {
     }
 }
 
+// A cadence's count takes its language's form: in Arabic the singular for one, the dual alone
+// for two ("كل أسبوعين", never "كل ٢ أسبوعين"), the plural from three to ten and the accusative
+// singular from eleven, in the interface's digits.
+TEST(RecurringWordingTest, CadenceTitlesTakeTheFormOfTheirCount) {
+    struct Case {
+        AppLanguage language;
+        const char* code;
+        Frequency frequency;
+        std::int64_t every;
+        const char* title;
+    };
+    const std::vector<Case> cases = {
+        {AppLanguage::ar, "ar", frequency::Weekly{6}, 1, "أسبوعيًا"},
+        {AppLanguage::ar, "ar", frequency::Weekly{6}, 2, "كل أسبوعين"},
+        {AppLanguage::ar, "ar", frequency::Weekly{6}, 3, "كل ٣ أسابيع"},
+        {AppLanguage::ar, "ar", frequency::Weekly{6}, 10, "كل ١٠ أسابيع"},
+        {AppLanguage::ar, "ar", frequency::Weekly{6}, 11, "كل ١١ أسبوعًا"},
+        {AppLanguage::ar, "ar", frequency::Daily{}, 2, "كل يومين"},
+        {AppLanguage::ar, "ar", frequency::Monthly{15}, 2, "كل شهرين"},
+        {AppLanguage::ar, "ar", frequency::Yearly{3, 1}, 2, "كل سنتين"},
+        {AppLanguage::en, "en", frequency::Weekly{6}, 2, "Every 2 weeks"},
+        {AppLanguage::en, "en", frequency::Weekly{6}, 11, "Every 11 weeks"},
+        {AppLanguage::fr, "fr", frequency::Weekly{6}, 2, "Toutes les 2 semaines"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.every));
+        L10n::use(c.language);
+        Format::setLanguage(c.code);
+        EXPECT_EQ(BidiText::unwrapped(scheduleTitle(scheduled(c.frequency, c.every))).remove(QChar(0x200F)),
+                  QString::fromUtf8(c.title));
+    }
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+}
+
 TEST(RecurringWordingTest, RightToLeftTheWeekendRuleStandsInItsOwnIsolateAfterAWideDot) {
     struct Case {
         ShiftRule shift;
@@ -129,9 +164,10 @@ TEST(RecurringWordingTest, RightToLeftDatesAndListsTakeTheArabicCommaAndTheInter
     }
 }
 
-// The unit beside the typed count takes the form the count asks for: in Arabic the dual after
-// two ("كل ٢ أسبوعين"), the accusative singular from eleven; text that is no count takes the
-// form for one.
+// The unit beside the typed count takes the form the count asks for: in Arabic the singular
+// beside a typed two (the dual already says two: "كل ٢ أسبوعين" would say it twice), the plural
+// from three to ten, the accusative singular from eleven; text that is no count takes the form
+// for one.
 TEST(RecurringWordingTest, TheUnitPickerFollowsTheTypedCountInEachLanguage) {
     const struct {
         AppLanguage language;
@@ -142,9 +178,11 @@ TEST(RecurringWordingTest, TheUnitPickerFollowsTheTypedCountInEachLanguage) {
     } cases[] = {
         {AppLanguage::en, "en", 1, "2", "weeks"},   {AppLanguage::en, "en", 1, "1", "week"},
         {AppLanguage::en, "en", 2, "", "month"},    {AppLanguage::en, "en", 3, "x", "year"},
-        {AppLanguage::ar, "ar", 1, "2", "أسبوعين"}, {AppLanguage::ar, "ar", 1, "3", "أسابيع"},
-        {AppLanguage::ar, "ar", 0, "11", "يومًا"},   {AppLanguage::ar, "ar", 2, "1", "شهر"},
-        {AppLanguage::ar, "ar", 3, "2", "سنتين"},   {AppLanguage::de, "de", 1, "2", "Wochen"},
+        {AppLanguage::ar, "ar", 1, "2", "أسبوع"},   {AppLanguage::ar, "ar", 1, "3", "أسابيع"},
+        {AppLanguage::ar, "ar", 1, "10", "أسابيع"}, {AppLanguage::ar, "ar", 1, "11", "أسبوعًا"},
+        {AppLanguage::ar, "ar", 0, "11", "يومًا"},   {AppLanguage::ar, "ar", 0, "2", "يوم"},
+        {AppLanguage::ar, "ar", 2, "1", "شهر"},     {AppLanguage::ar, "ar", 2, "2", "شهر"},
+        {AppLanguage::ar, "ar", 3, "2", "سنة"},     {AppLanguage::de, "de", 1, "2", "Wochen"},
         {AppLanguage::de, "de", 0, "1", "Tag"},
     };
     for (const auto& c : cases) {

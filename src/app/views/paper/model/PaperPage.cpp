@@ -301,14 +301,18 @@ void PaperPage::resolveHeader() {
         docTitle_ = text(documentTitle(doc));
     }
     // Number line.
+    // The number prints in the figures' face, the words beside it in the text face.
+    docNumber_.clear();
+    numberNote_.clear();
     if (doc.number.empty()) {
-        docNumber_ = text("Number given on issue");
+        numberNote_ = text("Number given on issue");
     } else if (!request_.request) {
-        docNumber_ = doc.number + (bill ? " \u00B7 " + text("internal copy") : std::string());
+        docNumber_ = doc.number;
+        if (bill) numberNote_ = text("internal copy");
     } else {
         const std::int64_t n = *request_.request;
-        docNumber_ = doc.number + "-" + std::to_string(n) + " \u00B7 " +
-                     format("term %ld of %ld", {n, static_cast<std::int64_t>(installments_.size())});
+        docNumber_ = doc.number + "-" + std::to_string(n);
+        numberNote_ = format("term %ld of %ld", {n, static_cast<std::int64_t>(installments_.size())});
     }
     // Logo.
     logoData_ = brand_ ? brand_->logoPNG : books().profile.logoPNG;
@@ -359,9 +363,14 @@ std::optional<std::string> PaperPage::billFrom() const {
 }
 
 std::string PaperPage::continuation(const std::optional<PagePart>& part) const {
-    std::string line = docTitle_ + " " + docNumber_ + " \u00B7 " + text("continued");
+    std::string line = docTitle_ + " " + numberLine() + " \u00B7 " + text("continued");
     if (part) line += " \u00B7 " + pagePlace(*part);
     return line;
+}
+
+std::string PaperPage::numberLine() const {
+    if (docNumber_.empty() || numberNote_.empty()) return docNumber_ + numberNote_;
+    return docNumber_ + " \u00B7 " + numberNote_;
 }
 
 std::optional<std::pair<std::string, DocumentPrint::Status::Case>> PaperPage::pill() const {

@@ -181,7 +181,14 @@ public:
 
     // Header.
     [[nodiscard]] const std::string& docTitle() const noexcept { return docTitle_; }
+    /// The document's number as it prints in the figures' face ("INV-0042", "INV-0042-2" for a
+    /// payment request); empty before the document is issued.
     [[nodiscard]] const std::string& docNumber() const noexcept { return docNumber_; }
+    /// The words that follow the number in the text face ("internal copy", "term 2 of 3"), or
+    /// stand in its place before issue ("Number given on issue"); empty when none.
+    [[nodiscard]] const std::string& numberNote() const noexcept { return numberNote_; }
+    /// The number and its note as one text, joined by " · " when both are there.
+    [[nodiscard]] std::string numberLine() const;
     [[nodiscard]] const std::optional<BinaryData>& logoData() const noexcept { return logoData_; }
     [[nodiscard]] ResolvedLogo logo() const noexcept { return logo_; }
     [[nodiscard]] bool namePrints() const noexcept;
@@ -264,6 +271,7 @@ private:
     std::vector<PrintedLine> lines_;
     std::string docTitle_;
     std::string docNumber_;
+    std::string numberNote_;
     std::optional<BinaryData> logoData_;
     ResolvedLogo logo_ = ResolvedLogo::none;
     bool detailsBeside_ = false;

@@ -47,8 +47,10 @@ SchedulePreview SchedulePreview::of(const RecurringItem& preview) {
 }
 
 QString SchedulePreview::unitLabel(int unit, const QString& every) {
-    // The label follows the count typed beside it, by the language's plural rule ("2 weeks";
-    // in Arabic the dual "أسبوعين"); text that is no count takes the form for one.
+    // The label follows the count typed beside it, by the language's plural rule ("2 weeks").
+    // Arabic writes two with the dual alone ("كل أسبوعين"), so beside the typed figure two takes
+    // the word a figure is read with ("كل ٢ أسبوع"), as a hundred does; text that is no count
+    // takes the form for one.
     bool ok = false;
     const int typed = every.trimmed().toInt(&ok, 10);
     const std::int64_t n = ok && typed > 0 ? typed : 1;
