@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/l10n/L10n.h"
 #include "app/store/AppStore.h"
 #include "app/views/attention/model/AttentionCentre.h"
 #include "app/store/EntryHistory.h"
@@ -168,6 +169,13 @@ TEST(AttentionCentreTest, RecentActivityGroupsTheNewestThirtySetsIntoAtMostSeven
     expected[0] = static_cast<std::uint8_t>(~expected[0]);
     EXPECT_EQ(grouped[0].id, Uuid(expected));
     EXPECT_EQ(grouped[0].title, QString::fromUtf8("\u201CTidy up\u201D"));
+    // In Arabic the request takes the language's marks, its Latin words isolated between them.
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    const QString arabicTitle = f.rows(sets)[0].title;
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+    EXPECT_EQ(arabicTitle, QString::fromUtf8("\u200F\u00AB\u2068Tidy up\u2069\u00BB"));
     EXPECT_EQ(grouped[0].symbol, QStringLiteral("sparkles"));
     EXPECT_EQ(grouped[0].symbolRole, ColorRole::info);
     EXPECT_TRUE(grouped[0].toReview);

@@ -6,6 +6,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
+#include "app/store/ChangeTexts.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/history/ActivityItems.h"
 #include "core/money/Format.h"
@@ -49,7 +50,7 @@ std::vector<RecentActivityRow> recentActivity(const AppStore& store, double now)
         row.symbol = agent ? QStringLiteral("sparkles") : activitySymbol(first.summary.action);
         row.symbolRole = agent ? ColorRole::info : ColorRole::textSecondary;
         row.title = item.sets.size() > 1 && first.prompt
-                        ? QStringLiteral("\u201C") + QString::fromStdString(*first.prompt) + QStringLiteral("\u201D")
+                        ? ChangeTexts::quoted(QString::fromStdString(*first.prompt))
                         : store.changeTitle(first);
         row.undone = first.isUndone();
         // A set is never later than now: one stamped ahead of this computer's clock (books
