@@ -16340,7 +16340,7 @@
     </message>
     <message>
         <source>%@ → ongoing</source>
-        <translation>%@ → مستمر</translation>
+        <translation>%@ ← مستمر</translation>
     </message>
     <message>
         <source>%@, month closed</source>

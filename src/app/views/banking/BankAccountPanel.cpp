@@ -163,7 +163,7 @@ QWidget* BankAccountPanel::header(QWidget* parent) {
     row->setContentsMargins(20, 0, 20, 0);
     row->setSpacing(10);
     if (props_.replacesList) {
-        auto* list = link("panelList", kelvo::tr("List"), QStringLiteral("arrow.left"), false, Theme::uiMedium(),
+        auto* list = link("panelList", kelvo::tr("List"), QStringLiteral("arrow.backward"), false, Theme::uiMedium(),
                           ColorRole::textSecondary, bar);
         list->onClick = [this] {
             if (close) close();
@@ -231,7 +231,7 @@ QWidget* BankAccountPanel::balances(QWidget* parent) {
     column->setSpacing(10);
     auto* heading = new QHBoxLayout;
     heading->addWidget(bankingLabel(Theme::uiSmall(), ColorRole::textTertiary, kelvo::tr("Balances"), section), 1);
-    auto* rates = link("panelRates", kelvo::tr("Rates"), QStringLiteral("arrow.right"), true, Theme::uiSmall(),
+    auto* rates = link("panelRates", kelvo::tr("Rates"), QStringLiteral("arrow.forward"), true, Theme::uiSmall(),
                        ColorRole::accentText, section);
     rates->onClick = [this] { openRates(); };
     heading->addWidget(rates);

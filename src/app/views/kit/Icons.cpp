@@ -55,6 +55,10 @@ QByteArray Icons::svg(const QString& file) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+bool Icons::mirrors(const QString& name, Qt::LayoutDirection direction) {
+    return direction == Qt::RightToLeft && Symbols::resolve(table(), name.toStdString()).entry.mirrorsInRightToLeft;
+}
+
 QPixmap Icons::pixmap(const QString& name, double pixels, Weight weight, ColorRole role, Qt::LayoutDirection direction,
                       double devicePixelRatio) {
     const QColor color = Theme::color(role);
@@ -65,6 +69,7 @@ QPixmap Icons::pixmap(const QString& name, double pixels, Weight weight, ColorRo
                             .arg(static_cast<int>(weight))
                             .arg(color.rgba(), 8, 16)
                             .arg(direction == Qt::RightToLeft ? 1 : 0);
+    if (name.startsWith(QStringLiteral("chevron"))) qWarning("DBGI %s dir=%d side=%d", qUtf8Printable(name), int(direction), side);
     QPixmap cached;
     if (QPixmapCache::find(key, &cached)) return cached;
 

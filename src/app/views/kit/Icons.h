@@ -20,6 +20,11 @@ public:
     [[nodiscard]] static QPixmap pixmap(const QString& name, double pixels, Weight weight, ColorRole role,
                                         Qt::LayoutDirection direction = Qt::LeftToRight, double devicePixelRatio = 1);
 
+    /// True when the symbol `name` is drawn mirrored in `direction`: right to left, where the
+    /// table marks it (the symbols that point a reading way, as "chevron.forward" does). What
+    /// `pixmap` draws; a name the table lacks is looked up as `pixmap` does.
+    [[nodiscard]] static bool mirrors(const QString& name, Qt::LayoutDirection direction);
+
     /// The pixel size of an icon standing beside text of `points` pixels.
     [[nodiscard]] static double pixelsForPoints(double points) { return points * 1.15; }
 

@@ -209,7 +209,7 @@ void EntryDetail::rebuild() {
     headerRow->setContentsMargins(20, 0, 20, 0);
     headerRow->setSpacing(12);
     if (props_.replacesList) {
-        auto* list = new PlainButton(QStringLiteral("arrow.left"), kelvo::tr("List"), Theme::uiMedium(), ColorRole::textSecondary, header);
+        auto* list = new PlainButton(QStringLiteral("arrow.backward"), kelvo::tr("List"), Theme::uiMedium(), ColorRole::textSecondary, header);
         list->setObjectName(QStringLiteral("entryDetailList"));
         list->onClick = [this] { step(std::nullopt); };
         headerRow->addWidget(list);

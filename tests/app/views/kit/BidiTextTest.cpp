@@ -115,5 +115,23 @@ TEST(BidiTextTest, PathStepsRunInTheReadingDirectionWithAChevronPointingAlong) {
     }
 }
 
+TEST(BidiTextTest, SpanArrowPointsFromTheFirstEndToTheSecondAlongTheReading) {
+    // The span of two ends and the arrow alone, in one interface language.
+    const auto spanIn = [](const char* code, const QString& from, const QString& to) {
+        const InterfaceLanguage language(code);
+        return std::pair(BidiText::span(from, to), BidiText::arrow());
+    };
+    const QString february = QString::fromUtf8("فبراير ٢٠٢٧");
+    const QString march = QString::fromUtf8("مارس ٢٠٢٧");
+    const QString rightwards = QStringLiteral(" \u2192 ");
+    const QString leftwards = QStringLiteral(" \u2190 ");
+    EXPECT_EQ(spanIn("en", QStringLiteral("Feb 2027"), QStringLiteral("Mar 2027")),
+              std::pair(QStringLiteral("Feb 2027") + rightwards + QStringLiteral("Mar 2027"), rightwards));
+    EXPECT_EQ(spanIn("de", QStringLiteral("Feb. 2027"), QString()), std::pair(QStringLiteral("Feb. 2027"), rightwards));
+    // Right to left the first end stands at the right, so the arrow points left, at the second.
+    EXPECT_EQ(spanIn("ar", february, march), std::pair(fsi + february + pdi + leftwards + fsi + march + pdi, leftwards));
+    EXPECT_EQ(spanIn("ar", february, fsi + "Q3" + pdi).first, fsi + february + pdi + leftwards + fsi + "Q3" + pdi);
+}
+
 } // namespace
 } // namespace kelvo

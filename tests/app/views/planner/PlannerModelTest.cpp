@@ -428,6 +428,45 @@ TEST(ScenarioModelTest, TheForecastNoteKeepsItsAmountInOnePiece) {
     Format::setLanguage("en");
 }
 
+// A change's months run from its start to its end, or on: the arrow between them points from
+// the start along the reading, so right to left it points left, at what follows.
+TEST(ScenarioModelTest, AChangesMonthsArrowPointsFromTheStartTheReadingWay) {
+    Workspace empty;
+    const PlannerBooks books(empty, LocalDate(2026, 12, 31));
+    Adjustment ongoing = change(true);
+    ongoing.start = LocalDate(2027, 2, 1);
+    Adjustment ending = ongoing;
+    ending.end = LocalDate(2027, 3, 1);
+    const struct {
+        AppLanguage language;
+        const char* code;
+        const char* ongoing; ///< what the detail of the change without an end holds
+        const char* ending;  ///< and of the one that ends
+        const char* arrow;   ///< the one arrow in either
+    } cases[] = {
+        {AppLanguage::en, "en", "Feb 2027 → ongoing", "Feb 2027 → Mar 2027", "→"},
+        {AppLanguage::de, "de", " → laufend", " → ", "→"},
+        {AppLanguage::ar, "ar", " ← مستمر", " ← ", "←"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        L10n::use(c.language);
+        Format::setLanguage(c.code);
+        const QString withoutEnd = ScenarioModel::change(books, scenario("X", {ongoing}), ongoing, {}).detail;
+        const QString withEnd = ScenarioModel::change(books, scenario("X", {ending}), ending, {}).detail;
+        L10n::use(AppLanguage::en);
+        Format::setLanguage("en");
+        EXPECT_TRUE(withoutEnd.contains(QString::fromUtf8(c.ongoing))) << withoutEnd.toStdString();
+        EXPECT_TRUE(withEnd.contains(QString::fromUtf8(c.ending))) << withEnd.toStdString();
+        for (const QString& detail : {withoutEnd, withEnd})
+            EXPECT_EQ(detail.count(QString::fromUtf8(c.arrow)), 1) << detail.toStdString();
+        if (std::string_view(c.code) == "ar") {
+            EXPECT_FALSE(withoutEnd.contains(QString::fromUtf8("→")));
+            EXPECT_FALSE(withEnd.contains(QString::fromUtf8("→")));
+        }
+    }
+}
+
 TEST(ScenarioModelTest, EndNoteCutsLongNames) {
     const QString twentyTwo = QString(22, QLatin1Char('n'));
     const QString twentyThree = QString(23, QLatin1Char('n'));

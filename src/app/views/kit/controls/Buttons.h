@@ -51,6 +51,9 @@ class SymbolButton : public KitButton {
     Q_OBJECT
 public:
     SymbolButton(QString symbol, int side, double points, Icons::Weight weight, QWidget* parent = nullptr);
+    /// The symbol's name; it is drawn in the button's layout direction at each paint, so it
+    /// turns with the direction whenever that is set.
+    [[nodiscard]] const QString& symbol() const { return symbol_; }
     void setRole(ColorRole role);
     void setFilled(bool filled);
 

@@ -81,6 +81,10 @@ QString path(const QStringList& steps) {
     return shownParts(steps).join(interfaceIsRightToLeft() ? QStringLiteral(" \u2190 ") : QStringLiteral(" \u203A "));
 }
 
+QString arrow() { return interfaceIsRightToLeft() ? QStringLiteral(" \u2190 ") : QStringLiteral(" \u2192 "); }
+
+QString span(const QString& from, const QString& to) { return shownParts({from, to}).join(arrow()); }
+
 QString joined(const QStringList& parts) { return shownParts(parts).join(separator()); }
 
 } // namespace kelvo::BidiText

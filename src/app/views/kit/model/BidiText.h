@@ -49,6 +49,16 @@ enum class Isolate {
 /// isolate is not wrapped again.
 [[nodiscard]] QString path(const QStringList& steps);
 
+/// The arrow from one value to the one after it (" → "), spaced; leftwards (" ← ") in a
+/// right-to-left interface, so it points along the reading direction. Arrows are not mirrored
+/// characters: the one chosen is the one drawn, in any font and any run.
+[[nodiscard]] QString arrow();
+
+/// `from`, `arrow()` and `to` ("Feb 2027 → Mar 2027"); in a right-to-left interface each end in
+/// a first-strong isolate, so the ends run from the right as the steps of `path` do. An empty end
+/// leaves the arrow out; an end already wrapped whole in an isolate is not wrapped again.
+[[nodiscard]] QString span(const QString& from, const QString& to);
+
 /// The non-empty `parts` joined by `separator()`; in a right-to-left interface each part in a
 /// first-strong isolate, so a Latin part keeps its order and the parts their places. A part
 /// already wrapped whole in an isolate is not wrapped again.

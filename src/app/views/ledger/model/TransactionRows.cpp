@@ -17,11 +17,6 @@ namespace {
 
 bool onDebit(const JournalLine& line) { return line.debit.signum() > 0; }
 
-// The arrow from the first account to the second, pointing along the reading direction.
-QString transferArrow() {
-    return BidiText::interfaceIsRightToLeft() ? QStringLiteral(" \u2190 ") : QStringLiteral(" \u2192 ");
-}
-
 } // namespace
 
 int characters(const QString& text) {
@@ -62,8 +57,8 @@ std::optional<QString> accountsLine(const JournalEntry& entry, bool journals, co
             const Account* debit = accounts.account(debitID);
             const Account* credit = accounts.account(creditID);
             if (debit && credit)
-                return BidiText::firstStrong(QString::fromStdString(debit->displayName())) + transferArrow() +
-                       BidiText::firstStrong(QString::fromStdString(credit->displayName()));
+                return BidiText::span(QString::fromStdString(debit->displayName()),
+                                      QString::fromStdString(credit->displayName()));
         }
         if (all.size() > 1) return trn("%ld accounts", "1 account", static_cast<int>(all.size()));
     } else {

@@ -325,7 +325,7 @@ Change change(const PlannerBooks& books, const Scenario& scenario, const Adjustm
     const QString start = PlannerText::date(adjustment.start, "yMMM", true);
     if (adjustment.kind == K::oneTime) parts << start;
     else if (!adjustment.end) parts << kelvo::tr("%@ → ongoing", start);
-    else parts << start + QStringLiteral(" → ") + PlannerText::date(*adjustment.end, "yMMM", true);
+    else parts << BidiText::span(start, PlannerText::date(*adjustment.end, "yMMM", true));
     if (!adjustment.isOn) parts << kelvo::tr("off");
     result.detail = BidiText::joined(parts);
 
