@@ -179,6 +179,14 @@ TEST(FigureTilesTest, CompanyValueDescribesItsRule) {
     b.books.valuation->multiple = dec("2.5");
     b.books.valuation->cashLessOwed = true;
     EXPECT_EQ(FigureTiles::valuationLine(*b.overview()), QStringLiteral("Revenue (12 mo) $1K × 2.5"));
+    // In Arabic the multiple is a count in the interface's digits, the amount a figure piece.
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    const QString arabic = FigureTiles::valuationLine(*b.overview());
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+    EXPECT_TRUE(arabic.endsWith(QString::fromUtf8("\u00D7 \u0662\u066B\u0665"))) << arabic.toStdString();
+    EXPECT_TRUE(arabic.contains(QString::fromUtf8("\u2066\u200E$1K\u2069"))) << arabic.toStdString();
     EXPECT_EQ(FigureTiles::valuationExtras(b.books), QStringLiteral("Plus cash, less debts"));
     b.books.holdings.append(Holding{});
     EXPECT_EQ(FigureTiles::valuationExtras(b.books), QStringLiteral("Plus cash, less debts · plus investments"));

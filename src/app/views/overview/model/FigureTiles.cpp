@@ -39,10 +39,11 @@ QString monthCount(const Decimal& value) {
 
 QString months(const Decimal& value) { return kelvo::tr("%@ months", monthCount(value)); }
 
-// A multiple without a fraction digit when it is whole, else with one.
+// A multiple without a fraction digit when it is whole, else with one: a count beside words, in
+// the interface's digits as the company value sheet writes it ("× ٣").
 QString multipleText(const Decimal& multiple) {
     const bool whole = multiple == roundedTo(multiple, 0);
-    return OverviewText::number(multiple, whole ? 0 : 1);
+    return QString::fromStdString(CountText::decimal(multiple, whole ? 0 : 1));
 }
 
 QString basisLabel(CompanyValuation::Basis basis) {
@@ -215,7 +216,7 @@ QString valuationLine(const OverviewBooks& books) {
     const Decimal amount = basisAmount(books.analytics(), rule->basis, books.today());
     return kelvo::tr("%@ × %@",
                      basisLabel(rule->basis) + QLatin1Char(' ') + OverviewText::piece(OverviewText::compact(amount, books.reporting())),
-                     OverviewText::piece(multipleText(rule->multiple)));
+                     multipleText(rule->multiple));
 }
 
 std::optional<QString> valuationExtras(const Workspace& books) {
