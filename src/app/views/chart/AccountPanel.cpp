@@ -243,7 +243,7 @@ void AccountPanel::rebuild() {
     if (props_.replacesList) {
         auto* list = new HeaderButton(HeaderButton::Kind::secondary, header);
         list->setObjectName(QStringLiteral("panelList"));
-        list->setProps({QString::fromUtf8(textKey("List")), QStringLiteral("arrow.left")});
+        list->setProps({QString::fromUtf8(textKey("List")), QStringLiteral("arrow.backward")});
         list->onClick = [this] {
             if (close) close();
         };

@@ -139,7 +139,7 @@ void HoldingPanel::rebuild() {
     if (props_.replacesList) {
         auto* back = new QHBoxLayout;
         back->setSpacing(4);
-        auto* arrow = new SymbolButton(QStringLiteral("arrow.left"), 16, 12, Icons::Weight::regular, header);
+        auto* arrow = new SymbolButton(QStringLiteral("arrow.backward"), 16, 12, Icons::Weight::regular, header);
         arrow->setRole(ColorRole::accentText);
         arrow->setObjectName(QStringLiteral("holdingPanelBack"));
         arrow->onClick = [this] { if (close) close(); };

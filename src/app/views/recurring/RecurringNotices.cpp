@@ -101,7 +101,7 @@ FromBillsNotice::FromBillsNotice(QWidget* parent) : QWidget(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(14, 10, 14, 10);
     row->setSpacing(10);
-    row->addWidget(RecurringParts::icon(QStringLiteral("arrow.left"), 14, 11, ColorRole::textSecondary, this));
+    row->addWidget(RecurringParts::icon(QStringLiteral("arrow.backward"), 14, 11, ColorRole::textSecondary, this));
     row->addWidget(RecurringParts::label(
                        Theme::uiSmall(), ColorRole::textSecondary,
                        kelvo::tr("From Bills: costs recorded as entries rather than bills, such as payroll, cleaning and software paid by card."),

@@ -118,7 +118,7 @@ void RecurringPanel::rebuild() {
     if (props_.replacesList) {
         auto* list = new HeaderButton(HeaderButton::Kind::secondary, header);
         list->setObjectName(QStringLiteral("recurringPanelList"));
-        list->setProps({QString::fromUtf8(textKey("List")), QStringLiteral("arrow.left")});
+        list->setProps({QString::fromUtf8(textKey("List")), QStringLiteral("arrow.backward")});
         list->setHeaderCompact(false);
         list->onClick = [this] { if (close) close(); };
         headerRow->addWidget(list);
@@ -287,7 +287,7 @@ void RecurringPanel::rebuild() {
                     amountLabel->setFont(struck);
                 }
                 line->row()->addWidget(amountLabel);
-                line->row()->addWidget(icon(QStringLiteral("chevron.right"), 12, 9, ColorRole::textTertiary, line,
+                line->row()->addWidget(icon(QStringLiteral("chevron.forward"), 12, 9, ColorRole::textTertiary, line,
                                             Icons::Weight::semibold));
                 const RecurringRecord record = made.record;
                 line->onClick = [actions, record] { actions().open(record); };

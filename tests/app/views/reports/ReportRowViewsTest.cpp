@@ -79,7 +79,7 @@ TEST_F(ReportRowViewsTest, TheLabelNeedIsTheWidestLineWithFiguresAndAllThatStand
     ReportRowView late = line(16, std::nullopt, QStringLiteral("INV-0042"), true);
     late.late = QStringLiteral("9 days late");
     ReportRowView folded = line(0, std::nullopt, QStringLiteral("Office"), true);
-    folded.chevron = QStringLiteral("chevron.right");
+    folded.chevron = QStringLiteral("chevron.forward");
     folded.foldedCaption = QStringLiteral("3 accounts");
     struct Case {
         std::vector<ReportRowView> lines;

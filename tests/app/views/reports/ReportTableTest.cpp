@@ -298,7 +298,7 @@ TEST_F(ReportTableTest, LinesFoldEmptySectionsSingleDocumentsAndStillGroups) {
     EXPECT_EQ(folded[0].folded, 2);
     EXPECT_EQ(folded[0].row.id, "assets.group.Bank");
     EXPECT_EQ(folded[0].row.style, ReportRowStyle::subtotal);
-    EXPECT_EQ(ReportLines::chevron(folded[0], {}), QStringLiteral("chevron.right"));
+    EXPECT_EQ(ReportLines::chevron(folded[0], {}), QStringLiteral("chevron.forward"));
     EXPECT_EQ(ReportLines::foldedCaption(folded[0]), QStringLiteral("2 accounts"));
     const std::set<std::string> opened{"assets.group.Bank"};
     EXPECT_EQ(ReportLines::lines(sheet, opened).size(), 4U);

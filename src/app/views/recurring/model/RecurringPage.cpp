@@ -246,12 +246,12 @@ Empty empty(const RecurringPageState& state) {
     if (state.tab == "Paused")
         return {QStringLiteral("pause"), tr("Nothing paused"),
                 tr("Pause an item to stop it making anything for a while. It keeps its schedule and shows here until you resume it."),
-                QString::fromUtf8(textKey("Show active items")), QStringLiteral("arrow.left"), false, Empty::Effect::showActive,
+                QString::fromUtf8(textKey("Show active items")), QStringLiteral("arrow.backward"), false, Empty::Effect::showActive,
                 std::nullopt};
     if (state.tab == "Ended")
         return {QStringLiteral("stop.circle"), tr("Nothing ended"),
                 tr("An item ends on its end date, after its last time, or when you end it now. It keeps its history here."),
-                QString::fromUtf8(textKey("Show active items")), QStringLiteral("arrow.left"), false, Empty::Effect::showActive,
+                QString::fromUtf8(textKey("Show active items")), QStringLiteral("arrow.backward"), false, Empty::Effect::showActive,
                 std::nullopt};
     return {QStringLiteral("repeat"), tr("Nothing active"), tr("Every item is paused or has ended."),
             QString::fromUtf8(textKey("New recurring")), QStringLiteral("plus"), true, Empty::Effect::newItem, std::nullopt};

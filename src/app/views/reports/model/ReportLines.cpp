@@ -198,7 +198,7 @@ std::optional<QString> help(const ReportLine& line, const Report& report) {
 }
 
 std::optional<QString> chevron(const ReportLine& line, const std::set<std::string>& opened) {
-    if (line.folded) return QStringLiteral("chevron.right");
+    if (line.folded) return QStringLiteral("chevron.forward");
     if (opened.contains(line.row.id)) return QStringLiteral("chevron.down");
     return std::nullopt;
 }
