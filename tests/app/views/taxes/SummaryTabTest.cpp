@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "app/views/kit/model/TextMeasurer.h"
 #include "app/views/taxes/model/SummaryTab.h"
 #include "app/views/taxes/model/TaxRows.h"
 #include "app/views/taxes/model/TaxTexts.h"
@@ -18,6 +19,18 @@ QString texts(const std::vector<TaxChip>& chips) {
     for (const TaxChip& chip : chips) shown << chip.text;
     return shown.join(QLatin1Char('|'));
 }
+
+// Six pixels a character, seven for figures: widths a test can count.
+class FixedAdvances final : public TextMeasurer {
+public:
+    [[nodiscard]] double width(std::string_view text, double) const override { return 6.0 * characters(text); }
+    [[nodiscard]] double amountWidth(std::string_view text, double) const override { return 7.0 * characters(text); }
+
+private:
+    static double characters(std::string_view text) {
+        return static_cast<double>(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).size());
+    }
+};
 
 // Q1 2024 of the tax books, due on Apr 30, owing 100.
 TaxReturn q1(const TaxBooks& t) { return handReturn(t, "2024-01-01", "2024-03-31", "2024-04-30", "100"); }
@@ -128,6 +141,38 @@ TEST(SummaryTabTest, RowsShowWhatIsOwedAndWhereTheChipsGo) {
     longName.codes.front().name = "A sales tax with a name longer than forty-four characters";
     inputs.listWidth = 1100;
     EXPECT_TRUE(SummaryTab::returnRow(longName, inputs).chipsBelow);
+}
+
+TEST(SummaryTabTest, MeasuredRowsKeepChipsBesideAShortTitleAndDropTheDatesARowHasNoRoomFor) {
+    TaxBooks t;
+    const FixedAdvances measurer;
+    SummaryTab::Inputs inputs{day("2024-03-15"),         CurrencyCode::usd(), day("2024-01-01"), std::nullopt, 560,
+                              RowMeasures{&measurer, 74}};
+    const QString range = TaxTexts::range(day("2024-01-01"), day("2024-03-31"));
+    const QString whole = QStringLiteral("Q1 2024 · ") + range + QStringLiteral(" · so far · 2200 · Sales Tax");
+    const QString shorter = QStringLiteral("Q1 2024 · so far · 2200 · Sales Tax");
+    TaxReturn longName = q1(t);
+    longName.codes.front().name = "A sales tax with a name much longer than the title line";
+    const struct {
+        const char* name;
+        TaxReturn taxReturn;
+        double listWidth;
+        bool chipsBelow;
+        QString subtitle;
+    } cases[] = {
+        {"wide list", q1(t), 1100, false, whole},
+        {"narrow list, short title", q1(t), 560, false, shorter},
+        {"narrow list, long title", longName, 560, true, shorter},
+        {"too narrow for either", longName, 300, true, whole},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        inputs.listWidth = c.listWidth;
+        const TaxRow row = SummaryTab::returnRow(c.taxReturn, inputs);
+        ASSERT_FALSE(row.chips.empty());
+        EXPECT_EQ(row.chipsBelow, c.chipsBelow);
+        EXPECT_EQ(row.subtitle, c.subtitle);
+    }
 }
 
 TEST(SummaryTabTest, AChangedReturnSaysWhenItWasFiledAtZero) {
