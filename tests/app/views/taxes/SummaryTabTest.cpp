@@ -2,11 +2,11 @@
 
 #include <QStringList>
 
-#include "app/views/kit/model/TextMeasurer.h"
 #include "app/views/taxes/model/SummaryTab.h"
 #include "app/views/taxes/model/TaxRows.h"
 #include "app/views/taxes/model/TaxTexts.h"
 #include "TaxesTestSupport.h"
+#include "support/FixedAdvances.h"
 
 namespace kelvo::summary_tab_test {
 namespace {
@@ -19,18 +19,6 @@ QString texts(const std::vector<TaxChip>& chips) {
     for (const TaxChip& chip : chips) shown << chip.text;
     return shown.join(QLatin1Char('|'));
 }
-
-// Six pixels a character, seven for figures: widths a test can count.
-class FixedAdvances final : public TextMeasurer {
-public:
-    [[nodiscard]] double width(std::string_view text, double) const override { return 6.0 * characters(text); }
-    [[nodiscard]] double amountWidth(std::string_view text, double) const override { return 7.0 * characters(text); }
-
-private:
-    static double characters(std::string_view text) {
-        return static_cast<double>(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).size());
-    }
-};
 
 // Q1 2024 of the tax books, due on Apr 30, owing 100.
 TaxReturn q1(const TaxBooks& t) { return handReturn(t, "2024-01-01", "2024-03-31", "2024-04-30", "100"); }
