@@ -211,7 +211,19 @@ QWidget* BankAccountPanel::titleBlock(QWidget* parent) {
     column->addWidget(bankingLabel(Theme::system(18, QFont::DemiBold), ColorRole::textPrimary, data.name, block, true));
     auto* total = bankingLabel(Theme::amount(24, QFont::Medium), data.totalColor, data.total, block, true);
     total->setObjectName(QStringLiteral("panelTotal"));
-    column->addWidget(total);
+    if (data.totalWord.isEmpty()) {
+        column->addWidget(total);
+    } else {
+        // The figure in the face of amounts, the word after it in the text face.
+        auto* line = new QHBoxLayout;
+        line->setSpacing(8);
+        total->setWraps(false);
+        line->addWidget(total, 0, Qt::AlignBaseline);
+        line->addWidget(bankingLabel(Theme::system(20, QFont::Medium), data.totalColor, data.totalWord, block), 0,
+                        Qt::AlignBaseline);
+        line->addStretch(1);
+        column->addLayout(line);
+    }
     auto* status = new QHBoxLayout;
     status->setSpacing(5);
     status->addWidget(new SymbolView(data.status.symbol, 11, data.status.color, block), 0, Qt::AlignTop);

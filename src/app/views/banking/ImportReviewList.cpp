@@ -31,7 +31,8 @@ constexpr double contactWidth = 150;
 constexpr double amountWidth = 120;
 constexpr double ruleIndent = 94;
 
-QFont descriptionFont() { return Theme::amount(12); }
+// A statement's description is the bank's words: the text face, as every sentence.
+QFont descriptionFont() { return Theme::system(12); }
 QFont statusFont() { return Theme::system(11); }
 QFont reviewNoteFont() { return Theme::system(10.5); }
 QFont ruleFont() { return Theme::system(11.5); }

@@ -658,7 +658,8 @@ void ImportStatementSheet::refreshReview() {
     auto* importing = bankingLabel(Theme::uiMedium(), ColorRole::textPrimary, footer.importing, reviewFooter_);
     importing->setObjectName(QStringLiteral("importImporting"));
     totals->addWidget(importing);
-    if (footer.totals) totals->addWidget(bankingLabel(Theme::amount(11), ColorRole::textTertiary, *footer.totals, reviewFooter_));
+    // "In +$16,220.00 · Out -$540.00": words with figures, so the text face.
+    if (footer.totals) totals->addWidget(bankingLabel(Theme::system(11), ColorRole::textTertiary, *footer.totals, reviewFooter_));
     row->addLayout(totals, 1);
     auto* back = button("importBack", textKey("Back"), reviewFooter_, false, QStringLiteral("arrow.backward"));
     back->onClick = [this] { setStep(Step::columns); };
@@ -709,7 +710,7 @@ QWidget* ImportStatementSheet::resultStep(QWidget* parent) {
                        area, true);
     title->setObjectName(QStringLiteral("importHeadline"));
     texts->addWidget(title);
-    texts->addWidget(bankingLabel(Theme::amount(11), ColorRole::textTertiary, ImportResult::summary(result), area, true));
+    texts->addWidget(bankingLabel(Theme::system(11), ColorRole::textTertiary, ImportResult::summary(result), area, true));
     headline->addLayout(texts, 1);
     areaLayout->addLayout(headline);
 

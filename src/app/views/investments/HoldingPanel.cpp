@@ -187,7 +187,8 @@ void HoldingPanel::rebuild() {
     figure->setObjectName(QStringLiteral("holdingPanelFigure"));
     titleColumn->addWidget(figure);
     if (!title.line.isEmpty() || title.lineHidden) {
-        auto* line = text(Theme::amount(12), title.lineColor, title.line, body, true);
+        // A sentence with figures in it ("+$62.00 interest so far"): the text face.
+        auto* line = text(Theme::system(12), title.lineColor, title.line, body, true);
         line->setObjectName(QStringLiteral("holdingPanelLine"));
         QSizePolicy keep = line->sizePolicy();
         keep.setRetainSizeWhenHidden(true);

@@ -332,6 +332,8 @@ QWidget* EntryDetail::titleBlock(QWidget* parent) {
     auto* amount = new TextLabel(amountFont, title.amountRole, block);
     amount->setObjectName(QStringLiteral("entryAmount"));
     amount->setText(title.amount);
+    // Under the memo at the reading edge: a figure has no letters to place it by.
+    amount->keepLeading();
     column->addWidget(amount);
     if (title.subLine) {
         auto* sub = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, block);

@@ -134,9 +134,10 @@ void TaxPaymentSheet::refresh() {
     }
     balanceLabel_->setVisible(balance_.has_value());
     if (balance_) balanceLabel_->setText(*balance_);
-    // The open list widens to its longest option, so an account named inside a detail shows whole.
+    // The open list widens to its longest option; it starts wide enough for the line under the
+    // owner's option, which names the account the payment is booked to.
     account_->setProps({selectOptions(form_.accountOptions(books)), QVariant::fromValue(form_.bankID),
-                        QString::fromUtf8(textKey("Choose account")), QStringLiteral("building.columns"), false, 340, 2,
+                        QString::fromUtf8(textKey("Choose account")), QStringLiteral("building.columns"), false, 400, 2,
                         std::nullopt, true});
     card_->setRows(form_.rows(books, locale));
     const std::optional<QString> warning = form_.warning(locale);

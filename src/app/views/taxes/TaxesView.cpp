@@ -4,15 +4,20 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <map>
+#include <string>
+
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "app/store/EditorSheet.h"
 #include "app/store/HeaderActions.h"
+#include "app/views/kit/FontMeasurer.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/DetailSplit.h"
 #include "app/views/kit/lists/SummaryBar.h"
+#include "app/views/kit/model/Layout.h"
 #include "app/views/taxes/CodesTabView.h"
 #include "app/views/taxes/HistoryTabView.h"
 #include "app/views/taxes/ReservePanel.h"
@@ -26,11 +31,27 @@
 #include "core/books/Workspace.h"
 #include "core/json/JSONValue.h"
 #include "core/ledger/JournalIndex.h"
+#include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 
 namespace kelvo {
 
 namespace P = TaxesPageModel;
+
+namespace {
+
+// The rows' measures in the interface language, the date column found once per language (it
+// measures every day of a year). Main thread.
+RowMeasures rowMeasures() {
+    static std::map<std::string, double, std::less<>> dateColumns;
+    const std::string& language = Format::state().language;
+    auto found = dateColumns.find(language);
+    if (found == dateColumns.end())
+        found = dateColumns.emplace(language, KitLayout::dateColumnWidth(interfaceMeasurer(), language)).first;
+    return RowMeasures{&interfaceMeasurer(), found->second};
+}
+
+} // namespace
 
 TaxesView::TaxesView(AppStore& store, ViewContext& context, QWidget* parent)
     : ScreenBase(context, parent), store_(store) {
@@ -254,7 +275,8 @@ void TaxesView::refresh() {
     historyBar_->setVisible(tab == P::historyTab && !replaces);
     if (tab == P::summaryTab) {
         lists_->setCurrentWidget(summary_);
-        const SummaryTab::Inputs inputs{today, books.reporting, figures_.fiscalStart, state.selected, listWidth};
+        const SummaryTab::Inputs inputs{today, books.reporting, figures_.fiscalStart, state.selected, listWidth,
+                                        rowMeasures()};
         SummaryTabView::Props props;
         props.notice = MatchNotice::notice(figures_.returns, books, today, seenMatches());
         props.empty = summaryModel_.empty;
@@ -270,6 +292,7 @@ void TaxesView::refresh() {
         inputs.reporting = books.reporting;
         inputs.selected = state.selected;
         inputs.listWidth = listWidth;
+        inputs.measures = rowMeasures();
         const AppStore* store = &store_;
         inputs.entry = [&books](const Uuid& id) -> const JournalEntry* {
             const std::optional<std::size_t> at = JournalIndex::firstPosition(books.entries, id);

@@ -113,7 +113,8 @@ TEST(BankPanelTest, ACardShowsWhatIsOwedAndSpentSinceItsLastPayment) {
     EXPECT_EQ(balance.rows[0].label, QStringLiteral("Owed on the card"));
     EXPECT_EQ(balance.rows[0].amount, QStringLiteral("$30.00"));
     EXPECT_EQ(balance.rows[1].subtitle, QString::fromUtf8("since Nov 1, 2025 · 1 entry"));
-    EXPECT_EQ(titleBlock(p.figures(), p.card).total, QStringLiteral("$30.00 owed"));
+    EXPECT_EQ(titleBlock(p.figures(), p.card).total, QStringLiteral("$30.00"));
+    EXPECT_EQ(titleBlock(p.figures(), p.card).totalWord, QStringLiteral("owed"));
 
     p.b.post("2026-04-01", {{p.card, "50", "0"}, {p.bank, "0", "50"}});
     balance = cardBalance(p.figures(), p.card);
@@ -122,7 +123,8 @@ TEST(BankPanelTest, ACardShowsWhatIsOwedAndSpentSinceItsLastPayment) {
     EXPECT_EQ(balance.rows[0].amount, QStringLiteral("$20.00"));
     EXPECT_EQ(balance.rows[1].subtitle, QStringLiteral("Nothing to pay"));
     const TitleBlock block = titleBlock(p.figures(), p.card);
-    EXPECT_EQ(block.total, QStringLiteral("$20.00 in credit"));
+    EXPECT_EQ(block.total, QStringLiteral("$20.00"));
+    EXPECT_EQ(block.totalWord, QStringLiteral("in credit"));
     EXPECT_EQ(block.totalColor, ColorRole::positive);
     EXPECT_TRUE(block.status.text.startsWith(QStringLiteral("In credit: you paid more than you spent")));
 }

@@ -12,6 +12,7 @@
 #include "app/views/entry/model/EntryNotes.h"
 #include "app/views/entry/model/HistorySection.h"
 #include "app/views/entry/model/VoidSummary.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/SimpleTransaction.h"
 #include "core/history/HistoryRecording.h"
@@ -216,6 +217,43 @@ TEST(EntryNotesTest, TheNoteStatesTheEntrysCondition) {
                                            "to put it back."));
 }
 
+TEST(EntryNotesTest, AVoidingReasonWrittenAsASentenceEndsTheNoteWithOneStop) {
+    EntryTestBooks shop;
+    JournalEntry entry = makeEntry("2026-03-01", {line(shop.rent, "10", "0"), line(shop.checking, "0", "10")}, "JE-1",
+                                   "x", EntryStatus::void_);
+    const QString rest = QStringLiteral(" It doesn’t count in balances or reports. Restore it to put it back.");
+    const struct {
+        const char* reason;
+        const char* quoted;
+    } cases[] = {
+        {"In twice from mercury.csv.", "“In twice from mercury.csv”."},
+        {"In twice.  ", "“In twice”."},
+        {"In twice?", "“In twice?”"},
+        {"In twice!", "“In twice!”"},
+        {"In twice...", "“In twice...”"},
+        {"\u0645\u0643\u0631\u0631\u061F", "“\u0645\u0643\u0631\u0631\u061F”"},
+        {"\u91CD\u590D\u3002", "“\u91CD\u590D”."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        entry.voidNote = c.reason;
+        EXPECT_EQ(EntryNotes::stateNote(entry, shop.books, {})->text,
+                  QStringLiteral("Voided. ") + QString::fromUtf8(c.quoted) + rest);
+    }
+    // In Arabic an English reason keeps its order inside its quotes, with one stop after them.
+    entry.voidNote = "In twice from mercury.csv.";
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    const QString arabic = EntryNotes::stateNote(entry, shop.books, {})->text;
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+    EXPECT_TRUE(arabic.contains(QStringLiteral("\u201C") +
+                                BidiText::isolated(QStringLiteral("In twice from mercury.csv")) +
+                                QStringLiteral("\u201D.")))
+        << arabic.toStdString();
+    EXPECT_FALSE(arabic.contains(QStringLiteral(".\u201D")));
+}
+
 TEST(EntryNotesTest, AVoidingStillInTheHistoryNamesItsDay) {
     HistoryFixture fixture;
     const JournalEntry entry = fixture.recordMoneyOut(EntryStatus::posted);
@@ -227,6 +265,18 @@ TEST(EntryNotesTest, AVoidingStillInTheHistoryNamesItsDay) {
     EXPECT_TRUE(note->text.startsWith(QStringLiteral("Voided on ")));
     EXPECT_TRUE(note->text.endsWith(QStringLiteral(". It stays crossed out and doesn’t count in balances or reports.")));
     EXPECT_TRUE(note->text.contains(QStringLiteral("2026")));
+}
+
+TEST(EntryNotesTest, ADatedVoidingQuotesItsReasonWithoutASecondStop) {
+    HistoryFixture fixture;
+    const JournalEntry entry = fixture.recordMoneyOut(EntryStatus::posted);
+    fixture.step([&](Workspace& b) { voidEntry(b, entry.id, "Charged twice."); });
+    const auto note = EntryNotes::stateNote(storedEntry(*fixture.store, entry.id), fixture.store->workspace(),
+                                            fixture.history(entry.id));
+    ASSERT_TRUE(note.has_value());
+    EXPECT_TRUE(note->text.endsWith(QStringLiteral(" · “Charged twice”. It stays crossed out and doesn’t count in "
+                                                   "balances or reports.")))
+        << note->text.toStdString();
 }
 
 // A moment of history (seconds since 2001-01-01 UTC) at `time` on `date` on this computer's clock.

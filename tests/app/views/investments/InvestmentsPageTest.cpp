@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/l10n/AppLanguage.h"
 #include "app/l10n/L10n.h"
 #include "app/views/investments/model/HoldingGroups.h"
 #include "app/views/investments/model/HoldingsTableLayout.h"
@@ -7,6 +8,7 @@
 #include "app/views/investments/model/InvestmentsPage.h"
 #include "app/views/investments/model/SummaryBand.h"
 #include "app/views/investments/model/ValueVsCostPoints.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/money/Format.h"
 #include "tests/app/views/investments/InvestmentsTestBooks.h"
 
@@ -75,6 +77,36 @@ TEST(InvestmentTextsTest, PercentagesAndRatesFollowTheirSignsAndDecimals) {
     EXPECT_EQ(T::signedPercent(dec("0")), QStringLiteral("0.0%"));
     EXPECT_EQ(T::couponRate(dec("4.5")), QStringLiteral("4.50"));
     EXPECT_EQ(T::couponRate(dec("4.125")), QStringLiteral("4.125"));
+}
+
+TEST(InvestmentTextsTest, PercentagesInSentencesTakeTheInterfacesDigits) {
+    struct Case {
+        AppLanguage language;
+        const char* format;
+        const char* percent;
+        const char* sentencePercent;
+        const char* rate;
+        const char* sentenceRate;
+    };
+    const Case cases[] = {
+        {AppLanguage::en, "en", "26.34", "+26.3%", "4.5", "4.5%"},
+        {AppLanguage::en, "en", "-3", "\u22123%", "4.125", "4.125%"},
+        {AppLanguage::en, "en", "0", "0%", "5", "5%"},
+        {AppLanguage::ar, "ar", "26.34", "+\u0662\u0666\u066B\u0663\u066A\u061C", "4.5", "\u0664\u066B\u0665\u066A\u061C"},
+        // Marks and spacing follow the number style (here en_US), as in every interface text.
+        {AppLanguage::fr, "fr", "26.34", "+26.3%", "4.5", "4.5%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " " + c.percent);
+        L10n::use(c.language);
+        Format::setLanguage(c.format);
+        const QString percent = BidiText::unwrapped(T::sentencePercent(dec(c.percent)));
+        const QString rate = T::sentenceRate(dec(c.rate));
+        Format::setLanguage("en");
+        L10n::use(AppLanguage::en);
+        EXPECT_EQ(percent, QString::fromUtf8(c.sentencePercent));
+        EXPECT_EQ(rate, QString::fromUtf8(c.sentenceRate));
+    }
 }
 
 TEST(InvestmentsPageTest, FiscalYearStartsInTheMonthOfTheBooks) {

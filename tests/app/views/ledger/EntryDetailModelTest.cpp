@@ -3,10 +3,10 @@
 #include "app/l10n/AppLanguage.h"
 #include "app/l10n/L10n.h"
 #include "app/store/AccountIndex.h"
-#include "app/views/kit/model/TextMeasurer.h"
 #include "app/views/ledger/model/EntryDetailModel.h"
 #include "app/views/ledger/model/LedgerModel.h"
 #include "core/money/Format.h"
+#include "support/FixedAdvances.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo::entry_detail_test {
@@ -14,18 +14,6 @@ namespace {
 
 using namespace test;
 namespace Lines = EntryDetailModel::Lines;
-
-// Fixed advances per character, so column widths do not hang on the fonts installed.
-class FixedAdvances final : public TextMeasurer {
-public:
-    [[nodiscard]] double width(std::string_view text, double) const override { return 6.0 * characters(text); }
-    [[nodiscard]] double amountWidth(std::string_view text, double) const override { return 7.0 * characters(text); }
-
-private:
-    static double characters(std::string_view text) {
-        return static_cast<double>(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).size());
-    }
-};
 
 TEST(EntryDetailModelTest, SteppingNeverWraps) {
     const Uuid a = Uuid::random();

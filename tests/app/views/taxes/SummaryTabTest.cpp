@@ -6,6 +6,7 @@
 #include "app/views/taxes/model/TaxRows.h"
 #include "app/views/taxes/model/TaxTexts.h"
 #include "TaxesTestSupport.h"
+#include "support/FixedAdvances.h"
 
 namespace kelvo::summary_tab_test {
 namespace {
@@ -128,6 +129,38 @@ TEST(SummaryTabTest, RowsShowWhatIsOwedAndWhereTheChipsGo) {
     longName.codes.front().name = "A sales tax with a name longer than forty-four characters";
     inputs.listWidth = 1100;
     EXPECT_TRUE(SummaryTab::returnRow(longName, inputs).chipsBelow);
+}
+
+TEST(SummaryTabTest, MeasuredRowsKeepChipsBesideAShortTitleAndDropTheDatesARowHasNoRoomFor) {
+    TaxBooks t;
+    const FixedAdvances measurer;
+    SummaryTab::Inputs inputs{day("2024-03-15"),         CurrencyCode::usd(), day("2024-01-01"), std::nullopt, 560,
+                              RowMeasures{&measurer, 74}};
+    const QString range = TaxTexts::range(day("2024-01-01"), day("2024-03-31"));
+    const QString whole = QStringLiteral("Q1 2024 · ") + range + QStringLiteral(" · so far · 2200 · Sales Tax");
+    const QString shorter = QStringLiteral("Q1 2024 · so far · 2200 · Sales Tax");
+    TaxReturn longName = q1(t);
+    longName.codes.front().name = "A sales tax with a name much longer than the title line";
+    const struct {
+        const char* name;
+        TaxReturn taxReturn;
+        double listWidth;
+        bool chipsBelow;
+        QString subtitle;
+    } cases[] = {
+        {"wide list", q1(t), 1100, false, whole},
+        {"narrow list, short title", q1(t), 560, false, shorter},
+        {"narrow list, long title", longName, 560, true, shorter},
+        {"too narrow for either", longName, 300, true, whole},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        inputs.listWidth = c.listWidth;
+        const TaxRow row = SummaryTab::returnRow(c.taxReturn, inputs);
+        ASSERT_FALSE(row.chips.empty());
+        EXPECT_EQ(row.chipsBelow, c.chipsBelow);
+        EXPECT_EQ(row.subtitle, c.subtitle);
+    }
 }
 
 TEST(SummaryTabTest, AChangedReturnSaysWhenItWasFiledAtZero) {

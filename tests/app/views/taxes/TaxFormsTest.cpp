@@ -122,6 +122,13 @@ TEST(TaxPaymentFormTest, OpensOnWhatIsOwedAndTheFirstBankInTheBooksCurrency) {
     EXPECT_EQ(form.subtitle(p.t.books, kToday), QStringLiteral("ST tax · Q1 2024 · $100.00 owed · was due Apr 30"));
     EXPECT_EQ(labels(form.accountOptions(p.t.books)),
               QStringLiteral("1000 · Bank|2100 · Card|Paid personally by an owner"));
+    // A currency code stays in the trailing column; a sentence goes under the name.
+    const auto options = form.accountOptions(p.t.books);
+    EXPECT_EQ(options[0].detail, std::optional<std::string>("USD"));
+    for (std::size_t i = 1; i < options.size(); ++i) {
+        EXPECT_FALSE(options[i].detail) << options[i].label;
+        EXPECT_TRUE(options[i].subtitle) << options[i].label;
+    }
     EXPECT_EQ(*form.balance(p.t.books), QStringLiteral("Balance $1,100.00"));
     EXPECT_TRUE(form.canRecord(en));
 

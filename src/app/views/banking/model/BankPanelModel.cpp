@@ -89,7 +89,7 @@ TitleBlock titleBlock(const BankingBooks& figures, const Account& account) {
     result.name = QString::fromStdString(account.name);
     if (isCard(account)) {
         result.total = money(value.magnitude(), reporting);
-        if (!value.isZero()) result.total += QLatin1Char(' ') + (value > Decimal() ? tr("owed") : tr("in credit"));
+        if (!value.isZero()) result.totalWord = value > Decimal() ? tr("owed") : tr("in credit");
         if (value.isNegative()) result.totalColor = ColorRole::positive;
     } else {
         result.total = money(value, reporting);

@@ -41,6 +41,9 @@ struct Status {
 struct TitleBlock {
     QString name;
     QString total;
+    /// The word after a card's total ("owed", "in credit"), set in the text face beside the
+    /// figure; empty for none.
+    QString totalWord;
     ColorRole totalColor = ColorRole::textPrimary;
     Status status;
     friend bool operator==(const TitleBlock&, const TitleBlock&) = default;

@@ -2,6 +2,7 @@
 
 #include "app/l10n/MomentText.h"
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/Workspace.h"
 #include "core/money/Format.h"
@@ -35,6 +36,22 @@ Note documentNote(const JournalEntry& entry, const Workspace& books, const Uuid&
         text = bill ? kelvo::tr("This is posted by %@. Change it on the bill.", number)
                     : kelvo::tr("This is posted by %@. Change it on the invoice.", number);
     return {QStringLiteral("doc.text"), text, ColorRole::textSecondary};
+}
+
+// The voiding reason as the user typed it, without one closing full stop: the note's sentence
+// gives its own after the quotation, so a reason written as a sentence does not end in two.
+// An ellipsis and a question or exclamation mark are the reason's own and stay.
+QString reasonText(const std::string& reason) {
+    QString text = QString::fromStdString(reason).trimmed();
+    const bool ellipsis = text.endsWith(QStringLiteral(".."));
+    if (!ellipsis && (text.endsWith(u'.') || text.endsWith(u'\u3002') || text.endsWith(u'\uFF0E'))) text.chop(1);
+    return text;
+}
+
+// True when `text` ends a sentence by itself, so no full stop follows it.
+bool endsSentence(const QString& text) {
+    static const QString marks = QStringLiteral("?!\u2026\u061F\uFF1F\uFF01.");
+    return !text.isEmpty() && marks.contains(text.back());
 }
 
 } // namespace
@@ -87,11 +104,13 @@ std::optional<Note> stateNote(const JournalEntry& entry, const Workspace& books,
             return Note{symbol,
                         kelvo::tr("Voided with its invoice, payment or trade. It doesn’t count in balances or reports."),
                         ColorRole::textSecondary};
-        const std::string& reason = *entry.voidNote;
+        // Typed in any language: inside the note it keeps its own order between the quotes.
+        const QString typed = reasonText(*entry.voidNote);
+        const QString reason = BidiText::firstStrong(typed);
         if (const std::optional<double> moment = voidedOn(history)) {
             const LocalDate day = LocalDate::fromInstant(*moment, DateCalendar::current);
             const std::string dayText = Format::formatted(day, "yMMMd", false, Format::state().language);
-            if (reason.empty())
+            if (reason.isEmpty())
                 return Note{symbol,
                             kelvo::tr("Voided on %@. It stays crossed out and doesn’t count in balances or reports.",
                                       dayText),
@@ -101,7 +120,10 @@ std::optional<Note> stateNote(const JournalEntry& entry, const Workspace& books,
                                   dayText, reason),
                         ColorRole::textSecondary};
         }
-        const std::string insert = reason.empty() ? std::string() : " \u201C" + reason + "\u201D.";
+        const QString insert = reason.isEmpty()
+                                   ? QString()
+                                   : QStringLiteral(" \u201C") + reason +
+                                         (endsSentence(typed) ? QStringLiteral("\u201D") : QStringLiteral("\u201D."));
         return Note{symbol,
                     kelvo::tr("Voided.%@ It doesn’t count in balances or reports. Restore it to put it back.", insert),
                     ColorRole::textSecondary};

@@ -93,7 +93,7 @@ QString couponText(const Holding& holding, const Decimal& rate) {
     } else {
         paid = kelvo::tr("paid at maturity");
     }
-    return kelvo::tr("%@ a year", T::ratePercent(rate)) + BidiText::separator() + paid;
+    return kelvo::tr("%@ a year", T::sentenceRate(rate)) + BidiText::separator() + paid;
 }
 
 QString valuedAt(const HoldingPosition& position, const CurrencyCode& reporting) {

@@ -122,7 +122,7 @@ HoldingTitle title(const HoldingPanelInputs& in) {
         block.figureColor = T::signRole(realized);
         std::vector<QString> parts;
         if (sold.signum() > 0)
-            parts.push_back(kelvo::tr("%@ on %@ cost", T::signedPercent(*T::percentOf(realized, sold)),
+            parts.push_back(kelvo::tr("%@ on %@ cost", T::sentencePercent(*T::percentOf(realized, sold)),
                                       T::money(sold, reporting)));
         if (const std::optional<LocalDate> out = soldOutDate(in.books(), in.holding, in.today()))
             parts.push_back(kelvo::tr("sold out %@", T::date(*out, "MMMd")));
@@ -136,7 +136,7 @@ HoldingTitle title(const HoldingPanelInputs& in) {
         const Decimal income = lifetime(in.books(), in.holding, in.today()).income;
         std::vector<QString> parts;
         if (!income.isZero()) parts.push_back(kelvo::tr("%@ interest so far", T::money(income, reporting, true)));
-        if (in.holding.rate) parts.push_back(kelvo::tr("%@ a year", T::ratePercent(*in.holding.rate)));
+        if (in.holding.rate) parts.push_back(kelvo::tr("%@ a year", T::sentenceRate(*in.holding.rate)));
         block.line = joined(parts);
         block.lineColor = income.signum() > 0 ? ColorRole::positive : ColorRole::textTertiary;
         return block;
@@ -151,7 +151,8 @@ HoldingTitle title(const HoldingPanelInputs& in) {
     if (position.cost.signum() <= 0) return block;
     const Decimal gain = position.value - position.cost;
     std::vector<QString> parts{T::money(gain, reporting, true)};
-    if (const std::optional<Decimal> percent = position.unrealizedPercent()) parts.push_back(T::signedPercent(*percent));
+    if (const std::optional<Decimal> percent = position.unrealizedPercent())
+        parts.push_back(T::sentencePercent(*percent));
     block.line = joined(parts) + QStringLiteral(" ") + kelvo::tr("on %@ cost", T::money(position.cost, reporting));
     const bool atCost = position.valuation == InvestmentValuation::cost;
     if (atCost) block.line += BidiText::separator() + kelvo::tr("not booked");

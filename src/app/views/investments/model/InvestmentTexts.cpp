@@ -1,8 +1,10 @@
 #include "app/views/investments/model/InvestmentTexts.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
+#include "app/l10n/CountText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
@@ -42,14 +44,32 @@ QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {
 
 QString percent(const Decimal& fraction) { return QString::fromStdString(Format::percent(fraction)); }
 
+namespace {
+
+// The sign of a percentage, which follows the value itself: a small loss still reads as a loss
+// at one decimal.
+std::string percentSign(const Decimal& percent) {
+    if (percent.signum() > 0) return "+";
+    if (percent.signum() < 0) return std::string(Format::minusSign);
+    return {};
+}
+
+} // namespace
+
 QString signedPercent(const Decimal& percent) {
-    // The sign follows the value itself: a small loss still reads as a loss at one decimal.
-    std::string sign;
-    if (percent.signum() > 0) sign = "+";
-    else if (percent.signum() < 0) sign = std::string(Format::minusSign);
     const std::string digits = localeNumber(percent.magnitude(), 1) + "%";
     return QString::fromStdString(
-        BidiText::signedNumber(sign, digits, Format::isRightToLeft(Format::state().language)));
+        BidiText::signedNumber(percentSign(percent), digits, Format::isRightToLeft(Format::state().language)));
+}
+
+QString sentencePercent(const Decimal& percent) {
+    const std::string digits = CountText::percent(percent.magnitude() / Decimal(100), 1);
+    return QString::fromStdString(
+        BidiText::signedNumber(percentSign(percent), digits, Format::isRightToLeft(Format::state().language)));
+}
+
+QString sentenceRate(const Decimal& rate) {
+    return QString::fromStdString(CountText::percent(rate / Decimal(100), std::min(8, neededDecimals(rate))));
 }
 
 QString couponRate(const Decimal& rate) { return number(rate, std::max(2, neededDecimals(rate))); }

@@ -43,6 +43,12 @@ using HoldingTexts::unitWord;
 /// A percentage given in per cent with one decimal: "+" above zero, U+2212 below, nothing at
 /// zero, kept in one piece in a right-to-left interface.
 [[nodiscard]] QString signedPercent(const Decimal& percent);
+/// `signedPercent` set into a sentence ("+20% on $100.00 cost"): the interface's digits and
+/// percent sign (`CountText::percent`), one decimal at most, the sign kept in front.
+[[nodiscard]] QString sentencePercent(const Decimal& percent);
+/// A coupon or interest rate in per cent set into a sentence ("4.5% a year"): the interface's
+/// digits and percent sign, the decimals the rate has (at most eight).
+[[nodiscard]] QString sentenceRate(const Decimal& rate);
 /// A coupon or interest rate in per cent: two decimals, more when the rate needs them (at most
 /// eight). The caller adds "%".
 [[nodiscard]] QString couponRate(const Decimal& rate);

@@ -117,6 +117,10 @@ TaxRow row(const TaxReturn& taxReturn, const RowInputs& inputs) {
     row.amount = TaxTexts::money(shown, inputs.reporting);
     row.amountRole = taxReturn.computedOwed().isZero() && taxReturn.netOwed().isZero() ? ColorRole::textTertiary
                                                                                       : ColorRole::textPrimary;
+    // The title names the period already; its dates are the part a narrow line does without.
+    if (inputs.measures.measurer)
+        fitRow(row, inputs.listWidth, inputs.measures,
+               TaxTexts::joined(std::vector<QString>(parts.begin() + 1, parts.end())));
     return row;
 }
 

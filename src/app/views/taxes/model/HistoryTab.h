@@ -68,6 +68,9 @@ struct RowInputs {
     CurrencyCode reporting;
     std::optional<std::string> selected;
     double listWidth = 1200;
+    /// Measures the row's texts: with one, chips go under the title only where they do not fit
+    /// beside it, and a subtitle too long for its line leaves out the period's dates.
+    RowMeasures measures;
     /// The first entry of the books with the id; null when none.
     std::function<const JournalEntry*(const Uuid&)> entry;
     /// The account with the id; null when none.

@@ -87,12 +87,16 @@ TaxRow returnRow(const TaxReturn& taxReturn, const Inputs& inputs) {
     if (status == TaxReturn::Status::collecting) row.amountDetail = tr("so far");
     else if (taxReturn.isPartPaid())
         row.amountDetail = tr("left of %@", TaxTexts::money(taxReturn.computedOwed(), inputs.reporting));
+    if (inputs.measures.measurer)
+        fitRow(row, inputs.listWidth, inputs.measures, returnSubtitle(taxReturn, status, inputs.reporting, false));
     return row;
 }
 
-QString returnSubtitle(const TaxReturn& taxReturn, TaxReturn::Status status, const CurrencyCode& reporting) {
+QString returnSubtitle(const TaxReturn& taxReturn, TaxReturn::Status status, const CurrencyCode& reporting,
+                       bool withDates) {
     const TaxPeriod& period = taxReturn.period;
-    std::vector<QString> parts{TaxTexts::periodTitle(period), TaxTexts::range(period.start, period.end)};
+    std::vector<QString> parts{TaxTexts::periodTitle(period)};
+    if (withDates) parts.push_back(TaxTexts::range(period.start, period.end));
     if (status == TaxReturn::Status::changed && taxReturn.filing) {
         const TaxFiling& filing = *taxReturn.filing;
         parts.push_back(tr("filed %@ with %@", TaxTexts::monthDay(filing.filedOn.value_or(filing.paidOn)),
@@ -132,6 +136,7 @@ TaxRow reserveRow(const IncomeTaxReserve& reserve, const Inputs& inputs) {
     row.chipsBelow = !row.chips.empty() && inputs.listWidth < 600;
     row.icon = QStringLiteral("banknote");
     row.amount = TaxTexts::money(reserve.stillToSetAside(), inputs.reporting);
+    fitRow(row, inputs.listWidth, inputs.measures, {});
     return row;
 }
 

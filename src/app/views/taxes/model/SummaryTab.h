@@ -28,6 +28,9 @@ struct Inputs {
     std::optional<std::string> selected;
     /// The list's width: chips shorten below 640 and go under the title below 600.
     double listWidth = 1200;
+    /// Measures the rows' texts: with one, chips go under the title only where they do not fit
+    /// beside it, and a subtitle too long for its line leaves out the period's dates.
+    RowMeasures measures;
 };
 
 /// The tab's content.
@@ -53,10 +56,10 @@ struct Tab {
 [[nodiscard]] TaxGroupHeader groupHeader(const TaxActionGroupReturns& group, const CurrencyCode& reporting);
 /// The row of an open return.
 [[nodiscard]] TaxRow returnRow(const TaxReturn& taxReturn, const Inputs& inputs);
-/// The second line of a return row: the period and its dates, what is special about its state,
-/// and the tax account.
+/// The second line of a return row: the period and its dates (unless `withDates` is false),
+/// what is special about its state, and the tax account.
 [[nodiscard]] QString returnSubtitle(const TaxReturn& taxReturn, TaxReturn::Status status,
-                                     const CurrencyCode& reporting);
+                                     const CurrencyCode& reporting, bool withDates = true);
 /// The row of the income tax reserve.
 [[nodiscard]] TaxRow reserveRow(const IncomeTaxReserve& reserve, const Inputs& inputs);
 

@@ -103,7 +103,9 @@ std::vector<SelectOption<std::optional<Uuid>>> TaxPaymentForm::accountOptions(co
         Option option;
         option.value = account.id;
         option.label = account.displayName();
-        option.detail = tr("Adds the tax to the card’s balance").toStdString();
+        // A sentence, so on the line under the name in the text face; the trailing column is
+        // for codes and figures.
+        option.subtitle = tr("Adds the tax to the card’s balance").toStdString();
         option.section = textKey("Cards");
         options.push_back(std::move(option));
     }
@@ -111,9 +113,9 @@ std::vector<SelectOption<std::optional<Uuid>>> TaxPaymentForm::accountOptions(co
         Option option;
         option.value = personal->id;
         option.label = tr("Paid personally by an owner").toStdString();
-        option.detail = tr("Booked as money the owner put in · %@",
-                           BidiText::firstStrong(QString::fromStdString(personal->displayName())))
-                            .toStdString();
+        option.subtitle = tr("Booked as money the owner put in · %@",
+                             BidiText::firstStrong(QString::fromStdString(personal->displayName())))
+                              .toStdString();
         option.section = textKey("Someone else paid");
         options.push_back(std::move(option));
     }

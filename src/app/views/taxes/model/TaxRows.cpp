@@ -1,6 +1,9 @@
 #include "app/views/taxes/model/TaxRows.h"
 
+#include <algorithm>
+
 #include "app/l10n/Tr.h"
+#include "app/views/kit/model/TextMeasurer.h"
 #include "app/views/taxes/model/TaxTexts.h"
 #include "core/tax/TaxActionGroups.h"
 
@@ -39,7 +42,51 @@ std::optional<TaxChip> statusChip(const TaxReturn& taxReturn, TaxReturn::Status 
     return std::nullopt;
 }
 
+// The record row's measures (kit/lists/TwoLineRow): its padding on both sides, the gap between
+// its columns, its icon's side, the chips' padding, symbol and spacing, and the room kept between
+// the title and its chips and between the chips and the subtitle.
+constexpr double rowPadding = 24;
+constexpr double rowGap = 12;
+constexpr double iconSide = 17;
+constexpr double chipPadding = 14;
+constexpr double chipSymbol = 16;
+constexpr double chipSpacing = 4;
+constexpr double titleToChips = 8;
+constexpr double chipsToSubtitle = 6;
+// Measured in the regular face; the title and chips are set a little heavier.
+constexpr double heavier = 1.06;
+
+double measured(const TextMeasurer& measurer, const QString& text, double pixels) {
+    return measurer.width(text.toStdString(), pixels);
+}
+
+double chipsWidth(const std::vector<TaxChip>& chips, const TextMeasurer& measurer) {
+    double width = 0;
+    for (const TaxChip& chip : chips) {
+        if (width > 0) width += chipSpacing;
+        width += chipPadding + measured(measurer, chip.text, 11) * heavier + (chip.symbol ? chipSymbol : 0);
+    }
+    return width;
+}
+
 } // namespace
+
+void fitRow(TaxRow& row, double listWidth, const RowMeasures& measures, const QString& shorterSubtitle) {
+    if (!measures.measurer) return;
+    const TextMeasurer& measurer = *measures.measurer;
+    double room = listWidth - 2 * rowPadding - measures.dateColumn - rowGap;
+    if (!row.icon.isEmpty()) room -= iconSide + rowGap;
+    if (!row.amount.isEmpty())
+        room -= std::max(measurer.amountWidth(row.amount.toStdString(), 12),
+                         row.amountDetail.isEmpty() ? 0.0 : measured(measurer, row.amountDetail, 12)) +
+                rowGap;
+    const double chips = chipsWidth(row.chips, measurer);
+    row.chipsBelow = !row.chips.empty() && measured(measurer, row.title, 13) * heavier + titleToChips + chips > room;
+    const double subtitleRoom = row.chipsBelow ? room - chips - chipsToSubtitle : room;
+    if (!shorterSubtitle.isEmpty() && measured(measurer, row.subtitle, 12) > subtitleRoom &&
+        measured(measurer, shorterSubtitle, 12) <= subtitleRoom)
+        row.subtitle = shorterSubtitle;
+}
 
 std::vector<TaxChip> taxReturnChips(const TaxReturn& taxReturn, LocalDate today, bool compact) {
     std::vector<TaxChip> chips;

@@ -12,6 +12,8 @@
 
 namespace kelvo {
 
+class TextMeasurer;
+
 /// One small chip of a return row: its text (in the interface language), colours and symbol.
 struct TaxChip {
     QString text;
@@ -46,6 +48,20 @@ struct TaxRow {
     QString amountDetail;
     friend bool operator==(const TaxRow&, const TaxRow&) = default;
 };
+
+/// How the rows of a list are measured: the interface's measurer and the rows' date column
+/// (`KitLayout::dateColumnWidth` in the interface language), found once per list.
+struct RowMeasures {
+    const TextMeasurer* measurer = nullptr;
+    double dateColumn = 0;
+};
+
+/// Lays `row` out for a list `listWidth` wide where the record row painter places its parts
+/// (date column, icon, amount, chips): the chips share the title's line where title and chips
+/// fit on it, else they go to the subtitle's line; where the subtitle then does not fit its line
+/// and `shorterSubtitle` (the same parts but one the title already says) does, that one is
+/// shown. What still does not fit is cut at its end by the painter.
+void fitRow(TaxRow& row, double listWidth, const RowMeasures& measures, const QString& shorterSubtitle);
 
 /// The header line of a group of rows.
 struct TaxGroupHeader {
