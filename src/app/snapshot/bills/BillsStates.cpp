@@ -367,6 +367,8 @@ void renderBillsDriven(const std::filesystem::path& folder, const BillsFixture& 
         const FormsAtFullHeight tall;
         const std::unique_ptr<Drive> drive = editorDrive(*forms, DocumentKind::bill);
         drive->click(control);
+        // The form grows by what the click opened: the shot follows it.
+        drive->window().refit();
         drive->shot(file(name));
         drive->close();
     }

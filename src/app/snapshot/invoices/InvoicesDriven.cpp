@@ -122,6 +122,8 @@ void renderInvoicesDriven(const std::filesystem::path& folder, const Workspace& 
         const FormsAtFullHeight tall;
         const std::unique_ptr<Drive> drive = editorDrive(*forms, DocumentKind::invoice);
         drive->click(control);
+        // The form grows by what the click opened: the shot follows it.
+        drive->window().refit();
         drive->shot(file(name));
         drive->close();
     }

@@ -29,9 +29,7 @@ void clickNamed(Drive& drive, std::string_view name) { click(drive, control(driv
 
 // The editor widens for an invoice or a bill: the window follows its new size, as a sheet does.
 void followSize(Drive& drive) {
-    const QSize size = SnapshotFrame::windowSize(QSizeF(drive.host()->sizeHint()));
-    drive.window().resize(size);
-    drive.host()->setGeometry(QRect(QPoint(0, 0), size));
+    drive.window().refit();
     drive.settle(8);
 }
 
