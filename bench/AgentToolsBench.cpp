@@ -14,6 +14,9 @@
 #include "core/books/Workspace.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/platform/Clock.h"
+#include "core/records/Budget.h"
+#include "core/records/Goal.h"
+#include "core/records/RecurringItem.h"
 
 namespace {
 

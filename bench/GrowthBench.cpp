@@ -30,6 +30,9 @@
 #include "core/history/HistoryUndo.h"
 #include "core/history/RecordImage.h"
 #include "core/ledger/Ledger.h"
+#include "core/records/Holding.h"
+#include "core/records/InvestmentTrade.h"
+#include "core/records/Reconciliation.h"
 
 namespace {
 

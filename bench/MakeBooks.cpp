@@ -29,6 +29,8 @@
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/platform/FileIO.h"
+#include "core/records/Account.h"
+#include "core/records/Contact.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "core/books/StarterBooks.h"
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceMerge.h"
+#include "core/records/ChangeSet.h"
 
 namespace {
 

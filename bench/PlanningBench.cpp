@@ -22,6 +22,10 @@
 #include "core/planning/MonthFigures.h"
 #include "core/planning/Reminders.h"
 #include "core/planning/Scenarios.h"
+#include "core/records/Budget.h"
+#include "core/records/Contact.h"
+#include "core/records/Holding.h"
+#include "core/records/RecurringItem.h"
 
 namespace {
 

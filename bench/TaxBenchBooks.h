@@ -12,6 +12,7 @@
 #include "BenchBooks.h"
 #include "core/books/Workspace.h"
 #include "core/records/FilingSchedule.h"
+#include "core/records/TaxCode.h"
 
 namespace kelvo::bench::tax {
 

@@ -22,6 +22,7 @@
 
 #include "core/books/StarterBooks.h"
 #include "core/books/Workspace.h"
+#include "core/books/WorkspaceError.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/platform/FileIO.h"
 

@@ -14,6 +14,8 @@
 #include "core/books/Workspace.h"
 #include "core/investments/Holdings.h"
 #include "core/platform/Clock.h"
+#include "core/records/ChangeSet.h"
+#include "core/records/InvestmentTrade.h"
 #include "core/worktools/WorkToolFamily.h"
 
 namespace {

@@ -14,6 +14,8 @@
 #include "core/books/StarterBooks.h"
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceFile.h"
+#include "core/records/BusinessDocument.h"
+#include "core/records/ChangeSet.h"
 
 namespace {
 

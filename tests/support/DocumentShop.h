@@ -15,6 +15,10 @@
 #include "core/books/StarterBooks.h"
 #include "core/books/Workspace.h"
 #include "core/platform/Clock.h"
+#include "core/records/Account.h"
+#include "core/records/BusinessDocument.h"
+#include "core/records/Contact.h"
+#include "core/records/Journal.h"
 #include "support/Values.h"
 
 namespace kelvo::test {

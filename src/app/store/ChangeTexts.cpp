@@ -13,6 +13,8 @@
 #include "core/history/RecordImage.h"
 #include "core/json/JSONValue.h"
 #include "core/money/Format.h"
+#include "core/records/BusinessDocument.h"
+#include "core/records/Contact.h"
 
 namespace kelvo::ChangeTexts {
 

@@ -8,6 +8,8 @@
 #include "core/books/Workspace.h"
 #include "core/history/RecordImage.h"
 #include "core/money/Format.h"
+#include "core/records/Account.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

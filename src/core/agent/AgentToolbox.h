@@ -19,6 +19,7 @@
 #include "core/books/Workspace.h"
 #include "core/dates/DatePreset.h"
 #include "core/ledger/CashBasis.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

@@ -12,6 +12,8 @@
 #include "core/books/Workspace.h"
 #include "core/dates/LocalDate.h"
 #include "core/ledger/Ledger.h"
+#include "core/records/Contact.h"
+#include "core/records/RecurringItem.h"
 
 namespace kelvo {
 

@@ -7,6 +7,7 @@
 #include "core/books/Workspace.h"
 #include "core/chart/AccountGroups.h"
 #include "core/ledger/Ledger.h"
+#include "core/records/Reconciliation.h"
 
 namespace kelvo {
 

@@ -4,6 +4,8 @@
 #include <unordered_map>
 
 #include "core/books/Workspace.h"
+#include "core/records/Account.h"
+#include "core/records/Journal.h"
 
 namespace kelvo {
 

@@ -11,6 +11,8 @@
 #include "core/json/Utf8.h"
 #include "core/platform/FileIO.h"
 #include "core/platform/Sha256.h"
+#include "core/records/BusinessDocument.h"
+#include "core/records/Journal.h"
 
 namespace kelvo {
 

@@ -11,6 +11,9 @@
 #include "core/books/TradeIndex.h"
 #include "core/books/Workspace.h"
 #include "core/ledger/JournalIndex.h"
+#include "core/records/BusinessDocument.h"
+#include "core/records/InvestmentRevaluation.h"
+#include "core/records/Reconciliation.h"
 
 namespace kelvo {
 

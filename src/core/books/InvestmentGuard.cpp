@@ -6,6 +6,9 @@
 
 #include "core/books/TradeIndex.h"
 #include "core/books/Workspace.h"
+#include "core/records/Account.h"
+#include "core/records/Holding.h"
+#include "core/records/InvestmentRevaluation.h"
 
 namespace kelvo {
 namespace {

@@ -5,6 +5,10 @@
 
 #include "core/base/UnicodeText.h"
 #include "core/books/Workspace.h"
+#include "core/records/Account.h"
+#include "core/records/Journal.h"
+#include "core/records/ProposalOutcome.h"
+#include "core/records/RecurringItem.h"
 
 namespace kelvo {
 

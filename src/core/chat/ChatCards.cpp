@@ -9,6 +9,7 @@
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIndex.h"
 #include "core/ledger/JournalIndex.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

@@ -10,6 +10,8 @@
 #include "core/history/HistoryRecording.h"
 #include "core/history/RecordImage.h"
 #include "core/ledger/JournalIndex.h"
+#include "core/records/Contact.h"
+#include "core/records/Holding.h"
 
 namespace kelvo {
 

@@ -8,6 +8,7 @@
 
 #include "core/base/Error.h"
 #include "core/books/Workspace.h"
+#include "core/records/BusinessDocument.h"
 
 namespace kelvo {
 

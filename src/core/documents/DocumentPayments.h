@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "core/books/Workspace.h"
+#include "core/records/BusinessDocument.h"
 
 namespace kelvo {
 

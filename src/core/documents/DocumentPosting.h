@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "core/books/Workspace.h"
+#include "core/records/Account.h"
+#include "core/records/BusinessDocument.h"
+#include "core/records/Journal.h"
 
 namespace kelvo {
 

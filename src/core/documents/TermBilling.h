@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/books/Workspace.h"
+#include "core/records/BusinessDocument.h"
 
 namespace kelvo {
 

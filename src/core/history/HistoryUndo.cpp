@@ -11,6 +11,8 @@
 #include "core/history/RecordImage.h"
 #include "core/history/TrackedCollection.h"
 #include "core/history/TrackedRecords.h"
+#include "core/records/Journal.h"
+#include "core/records/Reconciliation.h"
 
 namespace kelvo {
 

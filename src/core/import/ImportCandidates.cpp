@@ -11,6 +11,8 @@
 #include "core/import/ImportRules.h"
 #include "core/import/StatementCell.h"
 #include "core/import/StatementDuplicates.h"
+#include "core/records/Account.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/books/Workspace.h"
+#include "core/records/InvestmentTrade.h"
+#include "core/records/Journal.h"
 
 namespace kelvo {
 

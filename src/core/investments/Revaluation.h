@@ -8,6 +8,8 @@
 #include "core/base/Uuid.h"
 #include "core/books/Workspace.h"
 #include "core/dates/LocalDate.h"
+#include "core/records/InvestmentRevaluation.h"
+#include "core/records/InvestmentTrade.h"
 #include "core/records/Journal.h"
 
 namespace kelvo {

@@ -7,6 +7,12 @@
 #include <vector>
 
 #include "core/books/Workspace.h"
+#include "core/records/Account.h"
+#include "core/records/Goal.h"
+#include "core/records/Holding.h"
+#include "core/records/Journal.h"
+#include "core/records/RecurringItem.h"
+#include "core/records/Scenario.h"
 #include "core/samples/SampleLog.h"
 
 namespace kelvo {

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "core/books/Workspace.h"
+#include "core/records/Account.h"
+#include "core/records/Contact.h"
+#include "core/records/TaxCode.h"
 #include "core/samples/SampleLog.h"
 
 namespace kelvo {

@@ -7,6 +7,11 @@
 #include <string>
 
 #include "core/books/Workspace.h"
+#include "core/records/Account.h"
+#include "core/records/Brand.h"
+#include "core/records/Contact.h"
+#include "core/records/InvestmentTrade.h"
+#include "core/records/RecurringItem.h"
 #include "core/samples/SampleLog.h"
 #include "core/samples/SampleRecords.h"
 

@@ -9,6 +9,9 @@
 
 #include "core/base/EnumCases.h"
 #include "core/books/Workspace.h"
+#include "core/records/AgentProposal.h"
+#include "core/records/Contact.h"
+#include "core/records/Journal.h"
 #include "core/setup/ProposalError.h"
 
 namespace kelvo {

@@ -7,6 +7,7 @@
 #include "core/chart/AccountGroups.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/platform/Clock.h"
+#include "core/records/Contact.h"
 #include "core/setup/ProposalApply.h"
 #include "core/setup/ProposalPreview.h"
 #include "core/setup/Proposals.h"

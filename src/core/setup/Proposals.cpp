@@ -4,6 +4,7 @@
 
 #include "core/base/UnicodeText.h"
 #include "core/books/Workspace.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

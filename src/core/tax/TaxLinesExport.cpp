@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/books/Workspace.h"
+#include "core/records/Contact.h"
 #include "core/tax/TaxReturn.h"
 
 namespace kelvo {

@@ -10,6 +10,7 @@
 
 #include "core/books/Workspace.h"
 #include "core/ledger/Ledger.h"
+#include "core/records/BusinessDocument.h"
 #include "core/tax/TaxPaymentCandidates.h"
 #include "core/tax/TaxReturnActions.h"
 

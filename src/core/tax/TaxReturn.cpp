@@ -9,6 +9,7 @@
 
 #include "core/books/Workspace.h"
 #include "core/ledger/Ledger.h"
+#include "core/records/BusinessDocument.h"
 #include "core/tax/TaxPaymentMatching.h"
 
 namespace kelvo {

@@ -2,6 +2,7 @@
 
 #include "core/books/Workspace.h"
 #include "core/dates/LocalDate.h"
+#include "core/records/PendingChange.h"
 
 namespace kelvo {
 

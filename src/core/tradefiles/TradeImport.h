@@ -14,6 +14,7 @@
 #include "core/money/CurrencyCode.h"
 #include "core/records/Holding.h"
 #include "core/records/InvestmentType.h"
+#include "core/records/Journal.h"
 #include "core/tradefiles/TradeRows.h"
 
 namespace kelvo {

@@ -9,6 +9,7 @@
 #include "core/base/Error.h"
 #include "core/books/Workspace.h"
 #include "core/documents/DocumentNumbering.h"
+#include "core/records/Brand.h"
 
 namespace kelvo {
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/books/Workspace.h"
+#include "core/records/Brand.h"
+#include "core/records/BusinessDocument.h"
 
 namespace kelvo {
 

@@ -10,6 +10,8 @@
 #include "core/books/Workspace.h"
 #include "core/platform/FileIO.h"
 #include "core/platform/Sha256.h"
+#include "core/records/BusinessDocument.h"
+#include "core/records/Journal.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {

@@ -13,6 +13,8 @@
 #include "core/history/HistoryUndo.h"
 #include "core/history/RecordImage.h"
 #include "core/ledger/JournalIndex.h"
+#include "core/records/Contact.h"
+#include "core/records/Reconciliation.h"
 #include "support/Values.h"
 
 namespace kelvo {

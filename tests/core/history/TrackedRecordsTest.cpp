@@ -18,6 +18,7 @@
 #include "core/history/RecordImage.h"
 #include "core/history/TrackedRecords.h"
 #include "core/ledger/JournalIndex.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 namespace {

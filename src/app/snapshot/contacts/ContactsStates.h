@@ -11,6 +11,7 @@
 #include "app/snapshot/SnapshotFrame.h"
 #include "core/books/Workspace.h"
 #include "core/dates/PeriodChoice.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "core/books/Workspace.h"
+#include "core/records/Account.h"
+#include "core/records/BusinessDocument.h"
 
 namespace kelvo {
 

@@ -5,6 +5,7 @@
 
 #include "core/base/Uuid.h"
 #include "core/books/Workspace.h"
+#include "core/records/Journal.h"
 
 namespace kelvo::Snapshot {
 

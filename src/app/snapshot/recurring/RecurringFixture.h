@@ -9,6 +9,7 @@
 
 #include "core/base/Uuid.h"
 #include "core/books/Workspace.h"
+#include "core/records/RecurringItem.h"
 
 class QWidget;
 

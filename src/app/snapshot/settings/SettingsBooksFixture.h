@@ -10,6 +10,7 @@
 
 #include "app/views/kit/logo/LogoUpload.h"
 #include "core/books/Workspace.h"
+#include "core/records/Brand.h"
 
 namespace kelvo::Snapshot {
 

@@ -38,6 +38,7 @@
 #include "core/documents/QuotesAndCredits.h"
 #include "core/documents/TermBilling.h"
 #include "core/money/Format.h"
+#include "core/records/Attachment.h"
 #include "core/recurring/DueRecurring.h"
 
 namespace kelvo {

@@ -24,6 +24,7 @@
 #include "app/views/ledger/model/LedgerModel.h"
 #include "core/base/TextKey.h"
 #include "core/books/Workspace.h"
+#include "core/records/Attachment.h"
 
 namespace kelvo {
 

@@ -13,6 +13,7 @@
 #include "app/views/setup/model/SetupStageTexts.h"
 #include "core/base/TextKey.h"
 #include "core/books/Workspace.h"
+#include "core/records/AgentProposal.h"
 
 namespace kelvo {
 

@@ -7,6 +7,7 @@
 #include "app/views/analytics/model/RevenueCardModel.h"
 #include "app/views/analytics/model/TrendTiles.h"
 #include "app/views/analytics/model/WhatMovedModel.h"
+#include "core/records/Budget.h"
 
 namespace kelvo::analytics_cards_test {
 namespace {

@@ -8,6 +8,7 @@
 #include "app/services/BooksLanguage.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/agent/AgentToolbox.h"
+#include "core/records/PendingChange.h"
 
 namespace kelvo::PendingSheet {
 

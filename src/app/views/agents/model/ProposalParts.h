@@ -9,6 +9,8 @@
 
 #include "app/views/agents/model/PartRows.h"
 #include "core/books/Workspace.h"
+#include "core/records/Contact.h"
+#include "core/records/Journal.h"
 #include "core/setup/ProposalPreview.h"
 
 /// What the parts of a setup proposal's review show: its accounts, contacts, tax codes with

@@ -5,6 +5,7 @@
 #include "app/l10n/Tr.h"
 #include "app/services/BooksLanguage.h"
 #include "core/base/TextKey.h"
+#include "core/records/Contact.h"
 
 namespace kelvo::ProposalReview {
 

@@ -13,6 +13,7 @@
 #include "core/books/Workspace.h"
 #include "core/import/ImportCandidates.h"
 #include "core/import/StatementPosting.h"
+#include "core/records/Contact.h"
 #include "core/records/ImportRule.h"
 
 namespace kelvo {

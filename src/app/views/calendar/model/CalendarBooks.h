@@ -13,6 +13,10 @@
 #include "core/books/Workspace.h"
 #include "core/dates/LocalDate.h"
 #include "core/documents/DocumentFigures.h"
+#include "core/records/Contact.h"
+#include "core/records/Holding.h"
+#include "core/records/InvestmentTrade.h"
+#include "core/records/RecurringItem.h"
 
 namespace kelvo {
 

@@ -19,6 +19,7 @@
 #include "core/chat/ChatCards.h"
 #include "core/mcp/ChatMode.h"
 #include "core/records/ChangeSet.h"
+#include "core/records/Journal.h"
 
 namespace kelvo {
 

@@ -4,6 +4,8 @@
 
 #include "app/l10n/Tr.h"
 #include "core/books/Workspace.h"
+#include "core/records/Account.h"
+#include "core/records/Contact.h"
 
 namespace kelvo::Composer {
 

@@ -11,6 +11,7 @@
 #include "app/views/kit/model/Colors.h"
 #include "app/views/kit/model/SelectOption.h"
 #include "core/books/Workspace.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

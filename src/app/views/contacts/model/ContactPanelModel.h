@@ -9,6 +9,8 @@
 
 #include "core/analytics/ContactSummaries.h"
 #include "core/books/Workspace.h"
+#include "core/records/BusinessDocument.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

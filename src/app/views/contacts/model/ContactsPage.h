@@ -17,6 +17,7 @@
 #include "app/views/kit/model/SummaryBar.h"
 #include "core/analytics/ContactSummaries.h"
 #include "core/books/Workspace.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

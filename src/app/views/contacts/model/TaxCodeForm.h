@@ -10,6 +10,8 @@
 #include "app/views/kit/model/SelectOption.h"
 #include "core/books/Workspace.h"
 #include "core/money/Locale.h"
+#include "core/records/Account.h"
+#include "core/records/TaxCode.h"
 
 namespace kelvo {
 

@@ -11,6 +11,8 @@
 #include "core/documents/DocumentIndex.h"
 #include "core/money/Format.h"
 #include "core/money/Placeholders.h"
+#include "core/records/Brand.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

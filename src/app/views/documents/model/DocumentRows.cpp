@@ -14,6 +14,7 @@
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIndex.h"
 #include "core/money/Format.h"
+#include "core/records/Brand.h"
 
 namespace kelvo {
 

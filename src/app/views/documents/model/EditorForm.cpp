@@ -13,6 +13,8 @@
 #include "core/documents/UsualBrand.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
+#include "core/records/Brand.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

@@ -5,6 +5,7 @@
 #include "core/books/Workspace.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/money/NumberInput.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

@@ -18,6 +18,9 @@
 #include "core/documents/UsualBrand.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
+#include "core/records/Account.h"
+#include "core/records/Brand.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

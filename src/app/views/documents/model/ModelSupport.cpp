@@ -5,6 +5,8 @@
 #include "core/books/Workspace.h"
 #include "core/documents/DocumentIndex.h"
 #include "core/money/Format.h"
+#include "core/records/Account.h"
+#include "core/records/Contact.h"
 
 namespace kelvo::ModelSupport {
 

@@ -21,6 +21,8 @@
 #include "core/ledger/JournalIndex.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
+#include "core/records/Brand.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

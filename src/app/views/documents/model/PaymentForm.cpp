@@ -17,6 +17,7 @@
 #include "core/ledger/Ledger.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

@@ -13,6 +13,10 @@
 #include "core/books/Workspace.h"
 #include "core/dates/LocalDate.h"
 #include "core/money/CurrencyCode.h"
+#include "core/records/Account.h"
+#include "core/records/BusinessDocument.h"
+#include "core/records/Contact.h"
+#include "core/records/Journal.h"
 
 namespace kelvo {
 

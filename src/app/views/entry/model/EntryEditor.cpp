@@ -10,6 +10,7 @@
 #include "core/books/Workspace.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
+#include "core/records/Account.h"
 
 namespace kelvo {
 

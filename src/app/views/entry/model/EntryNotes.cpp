@@ -5,6 +5,7 @@
 #include "core/books/EntryEditing.h"
 #include "core/books/Workspace.h"
 #include "core/money/Format.h"
+#include "core/records/BusinessDocument.h"
 
 namespace kelvo::EntryNotes {
 

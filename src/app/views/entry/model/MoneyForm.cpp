@@ -10,6 +10,8 @@
 #include "core/books/Workspace.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
+#include "core/records/Account.h"
+#include "core/records/Contact.h"
 
 namespace kelvo::MoneyForm {
 

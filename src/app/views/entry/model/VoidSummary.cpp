@@ -9,6 +9,7 @@
 #include "core/books/SimpleTransaction.h"
 #include "core/books/Workspace.h"
 #include "core/money/Format.h"
+#include "core/records/Account.h"
 
 namespace kelvo::VoidSummary {
 

@@ -13,6 +13,7 @@
 #include "core/dates/LocalDate.h"
 #include "core/money/CurrencyCode.h"
 #include "core/planning/GoalStatus.h"
+#include "core/records/BusinessDocument.h"
 
 namespace kelvo::GoalWords {
 

@@ -9,6 +9,7 @@
 #include "app/views/kit/model/Colors.h"
 #include "core/books/Workspace.h"
 #include "core/money/Locale.h"
+#include "core/records/Holding.h"
 #include "core/records/InvestmentTrade.h"
 
 namespace kelvo {

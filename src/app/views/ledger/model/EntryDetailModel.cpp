@@ -14,6 +14,7 @@
 #include "core/books/EntryEditing.h"
 #include "core/books/Workspace.h"
 #include "core/money/Format.h"
+#include "core/records/RecurringItem.h"
 
 namespace kelvo::EntryDetailModel {
 

@@ -8,6 +8,7 @@
 
 #include "app/views/kit/model/CardChip.h"
 #include "core/books/Workspace.h"
+#include "core/records/RecurringItem.h"
 #include "core/records/Scenario.h"
 
 namespace kelvo {

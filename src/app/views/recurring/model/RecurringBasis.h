@@ -13,6 +13,7 @@
 #include "core/analytics/AnalyticsBooks.h"
 #include "core/base/Decimal.h"
 #include "core/books/Workspace.h"
+#include "core/records/Contact.h"
 #include "core/recurring/RecurringRuns.h"
 
 namespace kelvo {

@@ -9,6 +9,7 @@
 #include "core/books/Workspace.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
+#include "core/records/Account.h"
 
 namespace kelvo::AgentsPage {
 

@@ -8,6 +8,7 @@
 #include "app/views/kit/model/TemplateName.h"
 #include "core/books/Workspace.h"
 #include "core/documents/DocumentNumbering.h"
+#include "core/records/BusinessDocument.h"
 #include "core/worktools/BrandBook.h"
 
 namespace kelvo::BrandsPage {

@@ -9,6 +9,9 @@
 #include "core/books/SetupChecklist.h"
 #include "core/books/Workspace.h"
 #include "core/money/Format.h"
+#include "core/records/Account.h"
+#include "core/records/Journal.h"
+#include "core/records/RecurringItem.h"
 
 namespace kelvo::SetupChecklistModel {
 

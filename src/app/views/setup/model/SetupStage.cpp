@@ -6,6 +6,7 @@
 #include "core/books/SetupChecklist.h"
 #include "core/books/Workspace.h"
 #include "core/mcp/AgentConnections.h"
+#include "core/records/AgentProposal.h"
 
 namespace kelvo {
 
