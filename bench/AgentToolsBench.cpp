@@ -11,7 +11,7 @@
 
 #include "core/agent/AgentToolbox.h"
 #include "core/books/StarterBooks.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/platform/Clock.h"
 #include "core/records/Budget.h"

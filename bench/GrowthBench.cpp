@@ -23,7 +23,7 @@
 #include "core/books/AccountRole.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/StarterBooks.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/history/HistoryDiff.h"
 #include "core/history/HistoryRecording.h"

@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "core/books/EntryEditing.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/platform/FileIO.h"
 #include "core/records/Account.h"

@@ -15,7 +15,7 @@
 #include "core/analytics/ProfitPeriods.h"
 #include "core/analytics/RevenueSources.h"
 #include "core/books/StarterBooks.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/planning/Budgets.h"
 #include "core/planning/GoalDetail.h"
 #include "core/planning/GoalStatus.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "BenchBooks.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/records/FilingSchedule.h"
 #include "core/records/TaxCode.h"
 

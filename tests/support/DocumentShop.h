@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "core/books/StarterBooks.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/platform/Clock.h"
 #include "core/records/Account.h"
 #include "core/records/BusinessDocument.h"

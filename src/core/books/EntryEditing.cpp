@@ -9,7 +9,7 @@
 #include "core/base/UnicodeText.h"
 #include "core/books/InvestmentGuard.h"
 #include "core/books/TradeIndex.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/ledger/JournalIndex.h"
 #include "core/records/BusinessDocument.h"
 #include "core/records/InvestmentRevaluation.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/base/UnicodeText.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/records/Account.h"
 #include "core/records/Journal.h"
 #include "core/records/ProposalOutcome.h"

@@ -1,4 +1,4 @@
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 #include "core/books/WorkspaceError.h"
 #include "core/books/WorkspaceListCoding.h"

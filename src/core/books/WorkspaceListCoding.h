@@ -5,7 +5,7 @@
 // group of lists each, instead of all of them in Workspace.cpp, which then only calls them.
 // Only for the books' own sources.
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/json/RecordListCoding.h"
 #include "core/records/Account.h"
 #include "core/records/AgentProposal.h"

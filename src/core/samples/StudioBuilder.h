@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/records/Account.h"
 #include "core/records/Brand.h"
 #include "core/records/Contact.h"

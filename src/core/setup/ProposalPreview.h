@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/base/EnumCases.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/records/AgentProposal.h"
 #include "core/records/Contact.h"
 #include "core/records/Journal.h"

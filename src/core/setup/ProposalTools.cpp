@@ -3,7 +3,7 @@
 #include "core/agent/AgentToolbox.h"
 #include "core/base/EnumCases.h"
 #include "core/base/UnicodeText.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/chart/AccountGroups.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/platform/Clock.h"

@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "core/books/StarterBooks.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceMerge.h"
 #include "core/records/Account.h"
 #include "core/records/Attachment.h"

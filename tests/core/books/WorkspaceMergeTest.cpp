@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/books/StarterBooks.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceMerge.h"
 #include "core/platform/FileIO.h"
 #include "core/platform/Sha256.h"

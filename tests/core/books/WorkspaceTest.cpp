@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/books/StarterBooks.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceError.h"
 #include "core/json/DecodingError.h"
 #include "core/json/JsonError.h"

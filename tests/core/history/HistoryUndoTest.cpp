@@ -7,7 +7,7 @@
 
 #include "core/base/IdIndex.h"
 #include "core/books/StarterBooks.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/history/AgentReview.h"
 #include "core/history/HistoryRecording.h"
 #include "core/history/HistoryUndo.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/base/IdIndex.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentIndex.h"
 #include "core/history/HistoryError.h"
 #include "core/history/RecordImage.h"

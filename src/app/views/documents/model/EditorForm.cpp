@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentCorrection.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIndex.h"
