@@ -24,6 +24,7 @@
 #include "core/agent/AgentToolbox.h"
 #include "core/books/StarterBooks.h"
 #include "core/preferences/Preferences.h"
+#include "core/records/PendingChange.h"
 
 namespace {
 

@@ -11,9 +11,12 @@
 
 #include "core/agent/AgentToolbox.h"
 #include "core/books/StarterBooks.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/platform/Clock.h"
+#include "core/records/Budget.h"
+#include "core/records/Goal.h"
+#include "core/records/RecurringItem.h"
 
 namespace {
 

@@ -26,6 +26,7 @@
 #include "core/books/WorkspaceFile.h"
 #include "core/history/HistoryRecording.h"
 #include "core/preferences/Preferences.h"
+#include "core/records/PendingChange.h"
 
 namespace {
 

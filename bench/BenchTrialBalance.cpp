@@ -27,7 +27,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/json/Utf8.h"
 #include "core/ledger/Ledger.h"

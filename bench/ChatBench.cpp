@@ -19,6 +19,7 @@
 #include "core/chat/ReplyBaseline.h"
 #include "core/history/RecordImage.h"
 #include "core/json/JSONValue.h"
+#include "core/records/ChangeSet.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "BenchBooks.h"
 
 #include "core/books/StarterBooks.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/chart/ControlChecks.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/DocumentFigures.h"

@@ -14,7 +14,7 @@
 
 #include "core/books/EntryEditing.h"
 #include "core/books/StarterBooks.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "app/views/entry/model/EntrySheet.h"
 #include "core/books/StarterBooks.h"
 #include "core/history/RecordImage.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 namespace {

@@ -23,13 +23,16 @@
 #include "core/books/AccountRole.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/StarterBooks.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/history/HistoryDiff.h"
 #include "core/history/HistoryRecording.h"
 #include "core/history/HistoryUndo.h"
 #include "core/history/RecordImage.h"
 #include "core/ledger/Ledger.h"
+#include "core/records/Holding.h"
+#include "core/records/InvestmentTrade.h"
+#include "core/records/Reconciliation.h"
 
 namespace {
 

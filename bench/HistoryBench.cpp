@@ -10,7 +10,7 @@
 
 #include "BenchBooks.h"
 #include "core/books/StarterBooks.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/history/HistoryDiff.h"
 #include "core/history/HistoryRecording.h"
 #include "core/history/HistoryUndo.h"

@@ -13,7 +13,7 @@
 
 #include "core/books/EntryEditing.h"
 #include "core/books/StarterBooks.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/investments/HoldingPositions.h"
 #include "core/investments/Holdings.h"
 #include "core/investments/Revaluation.h"

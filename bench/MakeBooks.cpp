@@ -26,9 +26,11 @@
 #include <vector>
 
 #include "core/books/EntryEditing.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/platform/FileIO.h"
+#include "core/records/Account.h"
+#include "core/records/Contact.h"
 
 namespace {
 

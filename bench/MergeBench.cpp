@@ -10,8 +10,9 @@
 
 #include "BenchBooks.h"
 #include "core/books/StarterBooks.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceMerge.h"
+#include "core/records/ChangeSet.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "app/views/paper/DocumentPDF.h"
 #include "core/books/StarterBooks.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 namespace {

@@ -15,13 +15,17 @@
 #include "core/analytics/ProfitPeriods.h"
 #include "core/analytics/RevenueSources.h"
 #include "core/books/StarterBooks.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/planning/Budgets.h"
 #include "core/planning/GoalDetail.h"
 #include "core/planning/GoalStatus.h"
 #include "core/planning/MonthFigures.h"
 #include "core/planning/Reminders.h"
 #include "core/planning/Scenarios.h"
+#include "core/records/Budget.h"
+#include "core/records/Contact.h"
+#include "core/records/Holding.h"
+#include "core/records/RecurringItem.h"
 
 namespace {
 

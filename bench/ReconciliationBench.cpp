@@ -10,7 +10,7 @@
 #include "BenchBooks.h"
 #include "core/banking/ReconciliationStatement.h"
 #include "core/banking/Reconciling.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "BenchBooks.h"
 
 #include "core/books/StarterBooks.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/platform/Clock.h"
 #include "core/recurring/DueRecurring.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "BenchBooks.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/reports/AgingReport.h"
 #include "core/reports/BalanceSheetReport.h"
 #include "core/reports/CashFlowReport.h"

@@ -10,7 +10,7 @@
 
 #include "core/agent/AgentToolbox.h"
 #include "core/books/StarterBooks.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/platform/Clock.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "BenchBooks.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/import/ImportCandidates.h"
 #include "core/import/StatementColumns.h"
 #include "core/import/StatementPosting.h"

@@ -10,8 +10,9 @@
 #include <string>
 
 #include "BenchBooks.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/records/FilingSchedule.h"
+#include "core/records/TaxCode.h"
 
 namespace kelvo::bench::tax {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "TaxBenchBooks.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/ledger/Ledger.h"
 #include "core/tax/TaxActionGroups.h"
 #include "core/tax/TaxLinesExport.h"

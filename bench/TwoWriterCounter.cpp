@@ -21,7 +21,8 @@
 #include <unistd.h>
 
 #include "core/books/StarterBooks.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceError.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/platform/FileIO.h"
 

@@ -11,9 +11,11 @@
 
 #include "core/agent/AgentToolbox.h"
 #include "core/books/StarterBooks.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/investments/Holdings.h"
 #include "core/platform/Clock.h"
+#include "core/records/ChangeSet.h"
+#include "core/records/InvestmentTrade.h"
 #include "core/worktools/WorkToolFamily.h"
 
 namespace {

@@ -12,8 +12,10 @@
 
 #include "BenchBooks.h"
 #include "core/books/StarterBooks.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
+#include "core/records/BusinessDocument.h"
+#include "core/records/ChangeSet.h"
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include "core/base/Error.h"
 #include "core/books/StarterBooks.h"
 #include "core/import/StatementFile.h"
+#include "core/records/Account.h"
+#include "core/records/Journal.h"
 #include "core/tradefiles/TradeImport.h"
 #include "core/tradefiles/TradeMappingRules.h"
 

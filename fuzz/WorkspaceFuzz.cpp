@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/base/Error.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/json/JsonCoding.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

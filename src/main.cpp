@@ -53,6 +53,7 @@
 #include "core/platform/AppFolders.h"
 #include "core/platform/FileIO.h"
 #include "core/preferences/Preferences.h"
+#include "core/records/Attachment.h"
 
 namespace {
 

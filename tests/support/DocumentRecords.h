@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/records/Account.h"
 #include "core/records/BusinessDocument.h"
 #include "support/Values.h"
 

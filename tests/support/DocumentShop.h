@@ -13,8 +13,12 @@
 #include <gtest/gtest.h>
 
 #include "core/books/StarterBooks.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/platform/Clock.h"
+#include "core/records/Account.h"
+#include "core/records/BusinessDocument.h"
+#include "core/records/Contact.h"
+#include "core/records/Journal.h"
 #include "support/Values.h"
 
 namespace kelvo::test {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "support/JournalRecords.h"
 
 namespace kelvo::test {

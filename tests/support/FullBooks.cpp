@@ -2,6 +2,24 @@
 
 #include <vector>
 
+#include "core/records/AgentProposal.h"
+#include "core/records/Attachment.h"
+#include "core/records/Brand.h"
+#include "core/records/Budget.h"
+#include "core/records/ChangeSet.h"
+#include "core/records/Contact.h"
+#include "core/records/Goal.h"
+#include "core/records/Holding.h"
+#include "core/records/ImportRule.h"
+#include "core/records/InvestmentRevaluation.h"
+#include "core/records/InvestmentTrade.h"
+#include "core/records/Journal.h"
+#include "core/records/PendingChange.h"
+#include "core/records/ProposalOutcome.h"
+#include "core/records/Reconciliation.h"
+#include "core/records/RecurringItem.h"
+#include "core/records/ReportNote.h"
+#include "core/records/Scenario.h"
 #include "support/ProfileRecords.h"
 #include "support/Values.h"
 

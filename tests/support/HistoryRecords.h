@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/records/Account.h"
 #include "core/records/BusinessDocument.h"
 #include "core/records/Contact.h"

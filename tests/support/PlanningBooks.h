@@ -12,7 +12,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/records/Contact.h"
+#include "core/records/Holding.h"
+#include "core/records/InvestmentTrade.h"
+#include "core/records/RecurringItem.h"
 #include "support/DocumentRecords.h"
 #include "support/JournalRecords.h"
 #include "support/Values.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/samples/SampleLog.h"
 
 namespace kelvo::test {

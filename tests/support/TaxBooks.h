@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/records/FilingSchedule.h"
 #include "core/tax/TaxReturn.h"
 #include "support/JournalRecords.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "support/DocumentRecords.h"
 #include "support/JournalRecords.h"
 

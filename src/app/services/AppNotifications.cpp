@@ -4,7 +4,7 @@
 
 #include "core/analytics/AnalyticsBooks.h"
 #include "core/base/Uuid.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/planning/Reminders.h"
 
 namespace kelvo {

@@ -8,6 +8,7 @@
 #include "app/l10n/Tr.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
+#include "core/records/RecurringItem.h"
 
 namespace kelvo::Notifier {
 

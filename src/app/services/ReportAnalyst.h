@@ -10,7 +10,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/chat/AgentBackend.h"
 #include "core/provider/CancelToken.h"
 #include "core/records/ReportNote.h"

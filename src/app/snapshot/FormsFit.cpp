@@ -21,6 +21,7 @@
 #include "app/views/shell/NewWorkspaceSheet.h"
 #include "core/books/SimpleTransaction.h"
 #include "core/platform/Clock.h"
+#include "core/records/PendingChange.h"
 #include "core/samples/SampleData.h"
 #include "core/setup/Proposals.h"
 #include "core/tax/TaxReturn.h"

@@ -7,7 +7,8 @@
 
 #include "app/snapshot/SnapshotFrame.h"
 #include "app/snapshot/SnapshotOptions.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/records/RecurringItem.h"
 #include "core/tax/TaxReturn.h"
 
 namespace kelvo {

@@ -6,7 +6,7 @@
 #include "app/views/help/HelpScreens.h"
 #include "app/views/paper/design/InvoiceDesignSettingsPart.h"
 #include "app/views/providers/ProvidersSectionView.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

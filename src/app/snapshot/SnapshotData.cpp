@@ -1,6 +1,7 @@
 #include "app/snapshot/SnapshotData.h"
 
 #include "core/platform/Clock.h"
+#include "core/records/Contact.h"
 
 namespace kelvo::SnapshotData {
 

@@ -27,6 +27,7 @@
 #include "app/views/shell/RootView.h"
 #include "app/views/planner/PlannerScreens.h"
 #include "app/views/shell/ShellServices.h"
+#include "core/records/Attachment.h"
 
 namespace kelvo::Snapshot {
 

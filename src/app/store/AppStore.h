@@ -35,7 +35,7 @@
 #include "app/store/ShellLayout.h"
 #include "app/views/kit/model/AppearanceSetting.h"
 #include "core/base/Uuid.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/dates/LocalDate.h"
 #include "core/history/AgentReview.h"

@@ -12,6 +12,7 @@
 #include "core/history/HistoryRecording.h"
 #include "core/import/ImportError.h"
 #include "core/records/LedgerError.h"
+#include "core/records/PendingChange.h"
 #include "core/setup/ProposalApply.h"
 #include "core/setup/Proposals.h"
 #include "core/toolbox/PendingChanges.h"

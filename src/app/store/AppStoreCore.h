@@ -3,7 +3,7 @@
 // The store's class as screens include it: `AppStore` with its signals, accessors and small value
 // types. The books, their file and the records the store holds or hands out are only declared
 // here, so that including the store does not read every record header; a file that reads the
-// books includes the core headers it uses ("core/books/Workspace.h", the records). AppStore.h
+// books includes the core headers it uses ("core/books/WorkspaceCore.h", the records). AppStore.h
 // includes this header with all of those, for files written before the split.
 
 #ifndef Q_MOC_RUN

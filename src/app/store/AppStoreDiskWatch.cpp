@@ -12,6 +12,8 @@
 #include "app/store/AppStore.h"
 #include "app/store/StoreFileWork.h"
 #include "app/store/state/ActivityState.h"
+#include "core/records/AgentProposal.h"
+#include "core/records/PendingChange.h"
 
 namespace kelvo {
 

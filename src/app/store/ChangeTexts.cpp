@@ -9,10 +9,12 @@
 #include "app/store/EntryHistory.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/history/RecordImage.h"
 #include "core/json/JSONValue.h"
 #include "core/money/Format.h"
+#include "core/records/BusinessDocument.h"
+#include "core/records/Contact.h"
 
 namespace kelvo::ChangeTexts {
 

@@ -5,9 +5,11 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/history/RecordImage.h"
 #include "core/money/Format.h"
+#include "core/records/Account.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

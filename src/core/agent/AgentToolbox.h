@@ -16,9 +16,10 @@
 #include "core/agent/AgentTool.h"
 #include "core/agent/ToolFamily.h"
 #include "core/base/EnumCases.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/DatePreset.h"
 #include "core/ledger/CashBasis.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

@@ -4,6 +4,8 @@
 #include "core/base/TextKey.h"
 #include "core/base/UnicodeText.h"
 #include "core/chart/AccountGroups.h"
+#include "core/records/Brand.h"
+#include "core/records/Holding.h"
 
 // The summaries are fixed English texts with "%@" placeholders: the screens translate them as
 // keys and fill in the values, so no value is ever written into a summary here. Each text is

@@ -6,6 +6,8 @@
 #include "core/agent/AgentToolbox.h"
 #include "core/agent/AttachmentPaths.h"
 #include "core/documents/DocumentFigures.h"
+#include "core/records/Brand.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

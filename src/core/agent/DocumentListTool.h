@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/agent/ToolFamily.h"
+#include "core/records/BusinessDocument.h"
 
 namespace kelvo {
 

@@ -6,6 +6,7 @@
 
 #include "core/agent/AgentToolbox.h"
 #include "core/base/UnicodeText.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

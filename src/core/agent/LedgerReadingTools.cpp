@@ -7,6 +7,7 @@
 #include "core/help/HelpLibrary.h"
 #include "core/ledger/LedgerRegister.h"
 #include "core/ledger/LedgerStatements.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

@@ -8,6 +8,7 @@
 #include "core/documents/DocumentFigures.h"
 #include "core/investments/RealizedSales.h"
 #include "core/ledger/LedgerStatements.h"
+#include "core/records/Brand.h"
 #include "core/reports/ReportBooks.h"
 
 namespace kelvo {

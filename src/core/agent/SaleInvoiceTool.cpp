@@ -5,6 +5,7 @@
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentPosting.h"
 #include "core/documents/SaleInvoice.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

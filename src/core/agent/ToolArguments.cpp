@@ -4,6 +4,8 @@
 #include "core/agent/PresetNames.h"
 #include "core/base/UnicodeText.h"
 #include "core/documents/DocumentFigures.h"
+#include "core/records/Brand.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

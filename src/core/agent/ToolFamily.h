@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/agent/AgentTool.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
 #include "core/records/AgentSettings.h"
 

@@ -7,6 +7,7 @@
 #include "core/analytics/TaxDeadlines.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/ledger/Ledger.h"
+#include "core/records/Contact.h"
 #include "core/recurring/RecurringSchedule.h"
 
 namespace kelvo {

@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "core/documents/DocumentFigures.h"
+#include "core/records/Contact.h"
+#include "core/records/InvestmentRevaluation.h"
+#include "core/records/RecurringItem.h"
 #include "core/reports/ReportBooks.h"
 
 namespace kelvo {

@@ -9,9 +9,11 @@
 
 #include "core/base/Decimal.h"
 #include "core/base/Uuid.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
 #include "core/ledger/Ledger.h"
+#include "core/records/Contact.h"
+#include "core/records/RecurringItem.h"
 
 namespace kelvo {
 

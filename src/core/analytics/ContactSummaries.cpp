@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/documents/DocumentFigures.h"
+#include "core/records/Contact.h"
 #include "core/reports/ReportBooks.h"
 
 namespace kelvo {

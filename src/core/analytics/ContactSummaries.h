@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "core/analytics/AnalyticsBooks.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

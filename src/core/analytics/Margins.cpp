@@ -1,4 +1,5 @@
 #include "core/analytics/Margins.h"
+#include "core/records/BusinessDocument.h"
 
 #include <algorithm>
 

@@ -1,4 +1,5 @@
 #include "core/analytics/ProfitPeriods.h"
+#include "core/records/RecurringItem.h"
 
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "core/records/Budget.h"
 #include "core/recurring/RecurringSchedule.h"
 
 namespace kelvo {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/analytics/AnalyticsBooks.h"
+#include "core/records/RecurringItem.h"
 
 namespace kelvo {
 

@@ -4,6 +4,8 @@
 #include <unordered_map>
 
 #include "core/analytics/ProfitPeriods.h"
+#include "core/records/Contact.h"
+#include "core/records/RecurringItem.h"
 
 namespace kelvo {
 

@@ -4,9 +4,10 @@
 #include <map>
 
 #include "core/base/UnicodeText.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/chart/AccountGroups.h"
 #include "core/ledger/Ledger.h"
+#include "core/records/Reconciliation.h"
 
 namespace kelvo {
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/records/Account.h"
+#include "core/records/Journal.h"
 
 namespace kelvo {
 

@@ -5,6 +5,7 @@
 
 #include "core/banking/Reconciling.h"
 #include "core/books/OpeningCutoff.h"
+#include "core/records/Account.h"
 
 namespace kelvo {
 

@@ -5,7 +5,7 @@
 
 #include "core/banking/ReconciliationStatus.h"
 #include "core/base/Uuid.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
 #include "core/money/CurrencyCode.h"
 #include "core/records/Reconciliation.h"

@@ -9,7 +9,7 @@
 #include "core/base/Uuid.h"
 #include "core/books/OpeningCutoff.h"
 #include "core/books/SimpleTransaction.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
 #include "core/money/CurrencyCode.h"
 #include "core/records/Journal.h"

@@ -1,6 +1,6 @@
 #include "core/books/AccountRole.h"
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/ledger/BooksView.h"
 #include "core/ledger/ControlAccountLookup.h"
 

@@ -7,10 +7,12 @@
 #include <sys/stat.h>
 
 #include "core/base/UnicodeText.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/json/Utf8.h"
 #include "core/platform/FileIO.h"
 #include "core/platform/Sha256.h"
+#include "core/records/BusinessDocument.h"
+#include "core/records/Journal.h"
 
 namespace kelvo {
 

@@ -1,7 +1,7 @@
 #include "core/books/CashBasisBooks.h"
 
-#include "core/books/Workspace.h"
 #include "core/books/WorkspaceBooksView.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

@@ -5,7 +5,7 @@
 
 #include "core/base/Error.h"
 #include "core/books/CloseError.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
 #include "core/records/Journal.h"
 

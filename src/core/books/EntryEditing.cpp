@@ -9,8 +9,11 @@
 #include "core/base/UnicodeText.h"
 #include "core/books/InvestmentGuard.h"
 #include "core/books/TradeIndex.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/ledger/JournalIndex.h"
+#include "core/records/BusinessDocument.h"
+#include "core/records/InvestmentRevaluation.h"
+#include "core/records/Reconciliation.h"
 
 namespace kelvo {
 

@@ -5,7 +5,10 @@
 #include <unordered_set>
 
 #include "core/books/TradeIndex.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/records/Account.h"
+#include "core/records/Holding.h"
+#include "core/records/InvestmentRevaluation.h"
 
 namespace kelvo {
 namespace {

@@ -1,6 +1,6 @@
 #include "core/books/OpeningCutoff.h"
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

@@ -4,7 +4,11 @@
 #include <memory>
 
 #include "core/base/UnicodeText.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/records/Account.h"
+#include "core/records/Journal.h"
+#include "core/records/ProposalOutcome.h"
+#include "core/records/RecurringItem.h"
 
 namespace kelvo {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/base/HashCombine.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/ledger/ConvertedEntries.h"
 
 namespace kelvo {

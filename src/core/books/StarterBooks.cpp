@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/base/TextKey.h"
+#include "core/records/Account.h"
+#include "core/records/TaxCode.h"
 
 namespace kelvo {
 

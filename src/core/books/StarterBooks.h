@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/base/Decimal.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/CurrencyCode.h"
 #include "core/records/ChartTemplate.h"
 

@@ -1,6 +1,12 @@
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
+#include "core/books/WorkspaceError.h"
 #include "core/books/WorkspaceListCoding.h"
+#include "core/records/Account.h"
+#include "core/records/ChangeSet.h"
+#include "core/records/Contact.h"
+#include "core/records/Journal.h"
+#include "core/records/RecurringItem.h"
 
 namespace kelvo {
 

@@ -1,6 +1,6 @@
 #include "core/books/WorkspaceBooksView.h"
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

@@ -12,7 +12,7 @@
 
 #include "core/books/AccountRole.h"
 #include "core/books/SetupChecklist.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/ledger/JournalIndex.h"
 
 namespace kelvo {

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/books/WorkspaceError.h"
 #include "core/json/JsonFileSink.h"
 #include "core/platform/Sha256.h"
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
 #include "core/json/JsonError.h"
 #include "core/platform/FileIO.h"

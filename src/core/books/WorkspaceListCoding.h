@@ -5,7 +5,30 @@
 // group of lists each, instead of all of them in Workspace.cpp, which then only calls them.
 // Only for the books' own sources.
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/json/RecordListCoding.h"
+#include "core/records/Account.h"
+#include "core/records/AgentProposal.h"
+#include "core/records/Attachment.h"
+#include "core/records/Brand.h"
+#include "core/records/Budget.h"
+#include "core/records/BusinessDocument.h"
+#include "core/records/ChangeSet.h"
+#include "core/records/Contact.h"
+#include "core/records/Goal.h"
+#include "core/records/Holding.h"
+#include "core/records/ImportRule.h"
+#include "core/records/InvestmentRevaluation.h"
+#include "core/records/InvestmentTrade.h"
+#include "core/records/Journal.h"
+#include "core/records/PendingChange.h"
+#include "core/records/ProposalOutcome.h"
+#include "core/records/Reconciliation.h"
+#include "core/records/RecurringItem.h"
+#include "core/records/ReportNote.h"
+#include "core/records/Scenario.h"
+#include "core/records/TaxCode.h"
+#include "core/records/TaxFiling.h"
 
 // The record types of the books' lists, in two groups of about equal cost.
 #define KELVO_BOOKS_LEDGER_LISTS(X)                                                                                    \

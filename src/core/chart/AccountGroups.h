@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/records/Account.h"
 
 namespace kelvo {

@@ -6,7 +6,7 @@
 #include <unordered_set>
 
 #include "core/base/UnicodeText.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/chart/AccountGroups.h"
 #include "core/ledger/Ledger.h"
 #include "core/ledger/LedgerStatements.h"

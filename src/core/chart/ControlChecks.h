@@ -7,7 +7,7 @@
 #include "core/base/Decimal.h"
 #include "core/base/Uuid.h"
 #include "core/books/AccountRole.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
 #include "core/ledger/BooksView.h"
 #include "core/records/Account.h"

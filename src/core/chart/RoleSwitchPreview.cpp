@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/books/Workspace.h"
 #include "core/books/WorkspaceBooksView.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/ledger/ControlAccountLookup.h"
 #include "core/ledger/Ledger.h"
 

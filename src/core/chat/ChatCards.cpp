@@ -5,10 +5,11 @@
 
 #include "core/agent/AgentToolbox.h"
 #include "core/books/EntryEditing.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIndex.h"
 #include "core/ledger/JournalIndex.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

@@ -4,12 +4,14 @@
 #include <unordered_set>
 
 #include "core/base/UnicodeText.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIndex.h"
 #include "core/history/HistoryRecording.h"
 #include "core/history/RecordImage.h"
 #include "core/ledger/JournalIndex.h"
+#include "core/records/Contact.h"
+#include "core/records/Holding.h"
 
 namespace kelvo {
 

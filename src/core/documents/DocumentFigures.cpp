@@ -5,6 +5,7 @@
 
 #include "core/base/UnicodeText.h"
 #include "core/money/NumberInput.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

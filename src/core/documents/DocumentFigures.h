@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Locale.h"
 #include "core/records/BusinessDocument.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentFigures.h"
 
 namespace kelvo {

@@ -5,6 +5,8 @@
 #include "core/base/UnicodeText.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIndex.h"
+#include "core/records/Brand.h"
+#include "core/records/Journal.h"
 
 namespace kelvo {
 

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "core/base/Error.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/records/BusinessDocument.h"
 
 namespace kelvo {
 

@@ -10,6 +10,7 @@
 #include "core/ledger/ControlAccountLookup.h"
 #include "core/ledger/ConvertedEntries.h"
 #include "core/ledger/JournalIndex.h"
+#include "core/records/Reconciliation.h"
 
 namespace kelvo {
 

@@ -2,7 +2,8 @@
 
 #include <cstddef>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/records/BusinessDocument.h"
 
 namespace kelvo {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

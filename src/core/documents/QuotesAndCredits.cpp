@@ -5,6 +5,7 @@
 #include "core/documents/DocumentIndex.h"
 #include "core/documents/DocumentNumbering.h"
 #include "core/documents/DocumentPosting.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

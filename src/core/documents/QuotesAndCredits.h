@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/records/BusinessDocument.h"
 
 namespace kelvo {
 

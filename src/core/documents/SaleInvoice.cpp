@@ -11,6 +11,7 @@
 #include "core/documents/DocumentPosting.h"
 #include "core/documents/UsualBrand.h"
 #include "core/ledger/JournalIndex.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

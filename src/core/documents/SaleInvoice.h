@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/base/Error.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/records/BusinessDocument.h"
 
 namespace kelvo {
 

@@ -1,4 +1,6 @@
 #include "core/documents/UsualBrand.h"
+#include "core/records/Brand.h"
+#include "core/records/BusinessDocument.h"
 
 namespace kelvo {
 

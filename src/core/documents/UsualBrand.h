@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

@@ -2,7 +2,7 @@
 
 #include <unordered_set>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

@@ -3,7 +3,7 @@
 #include <iterator>
 #include <unordered_map>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/history/TrackedCollection.h"
 
 namespace kelvo {

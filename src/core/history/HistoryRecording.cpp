@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/history/HistoryDiff.h"
 #include "core/history/HistorySummary.h"
 

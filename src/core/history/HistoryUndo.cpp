@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "core/base/EnumCases.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/history/HistoryRecording.h"
 #include "core/history/RecordImage.h"
 #include "core/history/TrackedCollection.h"
 #include "core/history/TrackedRecords.h"
+#include "core/records/Journal.h"
+#include "core/records/Reconciliation.h"
 
 namespace kelvo {
 

@@ -3,7 +3,7 @@
 #include <iterator>
 #include <utility>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/history/HistoryDiff.h"
 #include "core/history/RecordImage.h"
 #include "core/history/TrackedListOperations.h"

@@ -1,4 +1,10 @@
 #include "core/history/TrackedListOperations.h"
+#include "core/records/Attachment.h"
+#include "core/records/Brand.h"
+#include "core/records/Holding.h"
+#include "core/records/ImportRule.h"
+#include "core/records/InvestmentRevaluation.h"
+#include "core/records/InvestmentTrade.h"
 
 // The lists of imports, files and investments: import rules, attachments, brands, holdings,
 // trades and revaluations, as the history tracks them.

@@ -1,4 +1,8 @@
 #include "core/history/TrackedListOperations.h"
+#include "core/records/Account.h"
+#include "core/records/Contact.h"
+#include "core/records/Journal.h"
+#include "core/records/RecurringItem.h"
 
 // The ledger's lists: accounts, entries, contacts, tax codes, recurring items and documents, as
 // the history tracks them.

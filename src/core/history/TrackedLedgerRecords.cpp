@@ -1,5 +1,15 @@
 #include "core/history/TrackedRecordList.h"
 
+#include "core/records/Account.h"
+#include "core/records/BusinessDocument.h"
+#include "core/records/Contact.h"
+#include "core/records/Journal.h"
+#include "core/records/Reconciliation.h"
+#include "core/records/RecurringItem.h"
+#include "core/records/ReportNote.h"
+#include "core/records/TaxCode.h"
+#include "core/records/TaxFiling.h"
+
 // The record lists of the ledger, documents and closing.
 
 namespace kelvo::tracking {

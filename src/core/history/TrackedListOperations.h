@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/history/HistoryDiff.h"
 #include "core/history/HistoryError.h"
 #include "core/history/RecordImage.h"

@@ -1,5 +1,15 @@
 #include "core/history/TrackedRecordList.h"
 
+#include "core/records/Attachment.h"
+#include "core/records/Brand.h"
+#include "core/records/Budget.h"
+#include "core/records/Goal.h"
+#include "core/records/Holding.h"
+#include "core/records/ImportRule.h"
+#include "core/records/InvestmentRevaluation.h"
+#include "core/records/InvestmentTrade.h"
+#include "core/records/Scenario.h"
+
 // The record lists of planning, imports and investments.
 
 namespace kelvo::tracking {

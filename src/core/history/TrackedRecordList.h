@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/base/IdIndex.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/history/HistoryError.h"
 #include "core/history/RecordImage.h"
 #include "core/history/TrackedCollection.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/history/TrackedCollection.h"
 #include "core/history/TrackedRecordList.h"
 

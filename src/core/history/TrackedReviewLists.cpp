@@ -1,4 +1,10 @@
 #include "core/history/TrackedListOperations.h"
+#include "core/records/Budget.h"
+#include "core/records/Goal.h"
+#include "core/records/Reconciliation.h"
+#include "core/records/ReportNote.h"
+#include "core/records/Scenario.h"
+#include "core/records/TaxFiling.h"
 
 // The lists of review and planning: reconciliations, tax filings, report notes, scenarios,
 // budgets and goals, as the history tracks them.

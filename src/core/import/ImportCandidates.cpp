@@ -7,10 +7,12 @@
 #include <utility>
 
 #include "core/banking/CategorySuggestion.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/import/ImportRules.h"
 #include "core/import/StatementCell.h"
 #include "core/import/StatementDuplicates.h"
+#include "core/records/Account.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

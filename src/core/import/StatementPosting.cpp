@@ -6,7 +6,7 @@
 #include "core/base/UnicodeText.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/SimpleTransaction.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/import/ImportError.h"
 #include "core/import/ImportRules.h"

@@ -1,4 +1,6 @@
 #include "core/investments/BooksRollback.h"
+#include "core/records/InvestmentTrade.h"
+#include "core/records/Journal.h"
 
 #include <algorithm>
 

@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/records/InvestmentTrade.h"
+#include "core/records/Journal.h"
 
 namespace kelvo {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/base/Decimal.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
 #include "core/records/Holding.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/base/Decimal.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
 #include "core/investments/HoldingPositions.h"
 #include "core/records/Holding.h"

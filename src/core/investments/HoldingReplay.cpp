@@ -4,6 +4,7 @@
 
 #include "core/books/TradeIndex.h"
 #include "core/investments/HoldingFacts.h"
+#include "core/records/InvestmentRevaluation.h"
 
 namespace kelvo {
 namespace {

@@ -6,6 +6,7 @@
 #include "core/base/UnicodeText.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/chart/AccountGroups.h"
+#include "core/records/Holding.h"
 
 namespace kelvo {
 namespace {

@@ -5,7 +5,7 @@
 #include <unordered_set>
 
 #include "core/base/Uuid.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/records/Account.h"
 #include "core/records/InvestmentType.h"
 

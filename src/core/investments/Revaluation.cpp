@@ -6,6 +6,7 @@
 #include "core/investments/HoldingPositions.h"
 #include "core/investments/InvestmentAccounts.h"
 #include "core/investments/TradeRecording.h"
+#include "core/records/InvestmentRevaluation.h"
 
 namespace kelvo {
 

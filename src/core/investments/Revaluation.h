@@ -6,8 +6,10 @@
 
 #include "core/base/Decimal.h"
 #include "core/base/Uuid.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
+#include "core/records/InvestmentRevaluation.h"
+#include "core/records/InvestmentTrade.h"
 #include "core/records/Journal.h"
 
 namespace kelvo {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/base/Uuid.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/investments/HoldingLedger.h"
 #include "core/records/Holding.h"
 #include "core/records/InvestmentTrade.h"

@@ -4,7 +4,7 @@
 
 #include "core/base/Decimal.h"
 #include "core/base/Uuid.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/records/InvestmentTrade.h"
 #include "core/records/Journal.h"
 

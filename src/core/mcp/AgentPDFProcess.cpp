@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "core/agent/AgentTool.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/platform/ChildProcess.h"
 
 namespace kelvo::AgentPDFProcess {

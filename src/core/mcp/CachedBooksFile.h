@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/platform/FileIO.h"
 

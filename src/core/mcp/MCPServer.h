@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/agent/AgentToolbox.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/dates/LocalDate.h"
 #include "core/json/JSONValue.h"

@@ -1,4 +1,5 @@
 #include "core/planning/Budgets.h"
+#include "core/records/Budget.h"
 
 #include <unordered_map>
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/planning/GoalValues.h"
+#include "core/records/BusinessDocument.h"
 
 namespace kelvo {
 namespace {

@@ -6,6 +6,7 @@
 #include "core/documents/DocumentFigures.h"
 #include "core/investments/HoldingPositions.h"
 #include "core/investments/PaymentSchedule.h"
+#include "core/records/Contact.h"
 #include "core/recurring/RecurringSchedule.h"
 
 namespace kelvo {

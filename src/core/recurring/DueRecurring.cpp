@@ -9,6 +9,7 @@
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/DocumentNumbering.h"
 #include "core/documents/DocumentPosting.h"
+#include "core/records/Brand.h"
 
 namespace kelvo {
 

@@ -4,7 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/recurring/RecurringRuns.h"
 
 namespace kelvo {

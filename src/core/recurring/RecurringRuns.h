@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/base/EnumCases.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/recurring/RecurringSchedule.h"
 
 namespace kelvo {

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "core/documents/DocumentFigures.h"
+#include "core/records/Contact.h"
 #include "core/reports/AccountRows.h"
 
 namespace kelvo {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/base/Decimal.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
 #include "core/records/BusinessDocument.h"
 #include "core/reports/AgingOptions.h"

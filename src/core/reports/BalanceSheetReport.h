@@ -3,7 +3,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/reports/Report.h"
 #include "core/reports/ReportInputs.h"
 

@@ -9,7 +9,7 @@
 #include "core/base/Decimal.h"
 #include "core/base/EnumCases.h"
 #include "core/base/Uuid.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
 #include "core/money/CurrencyCode.h"
 #include "core/records/Contact.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
 #include "core/reports/Report.h"
 

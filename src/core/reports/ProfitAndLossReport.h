@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/reports/Report.h"
 #include "core/reports/ReportInputs.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
 #include "core/reports/Report.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
 #include "core/ledger/CashBasis.h"
 #include "core/reports/AgingOptions.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/ledger/Ledger.h"
 #include "core/reports/AccountSums.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/records/ReportNote.h"
 #include "core/reports/Report.h"
 

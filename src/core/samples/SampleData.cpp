@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "core/records/BusinessDocument.h"
 #include "core/samples/StressBuilder.h"
 #include "core/samples/StudioBuilder.h"
 

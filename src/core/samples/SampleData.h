@@ -3,7 +3,7 @@
 #include <iosfwd>
 
 #include "core/base/Uuid.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
 #include "core/samples/SampleLog.h"
 

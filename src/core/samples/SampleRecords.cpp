@@ -1,3 +1,9 @@
+#include "core/records/Account.h"
+#include "core/records/Goal.h"
+#include "core/records/Holding.h"
+#include "core/records/Journal.h"
+#include "core/records/RecurringItem.h"
+#include "core/records/Scenario.h"
 #include "core/samples/SampleRecords.h"
 
 #include <cassert>

@@ -6,7 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/records/Account.h"
+#include "core/records/Goal.h"
+#include "core/records/Holding.h"
+#include "core/records/Journal.h"
+#include "core/records/RecurringItem.h"
+#include "core/records/Scenario.h"
 #include "core/samples/SampleLog.h"
 
 namespace kelvo {

@@ -3,6 +3,10 @@
 #include <array>
 
 #include "core/base/Base64.h"
+#include "core/records/Account.h"
+#include "core/records/Contact.h"
+#include "core/records/Journal.h"
+#include "core/records/RecurringItem.h"
 #include "core/samples/SampleRecords.h"
 
 namespace kelvo {

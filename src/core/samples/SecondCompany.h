@@ -3,7 +3,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/records/Account.h"
+#include "core/records/Contact.h"
+#include "core/records/TaxCode.h"
 #include "core/samples/SampleLog.h"
 
 namespace kelvo {

@@ -1,6 +1,10 @@
 #include <array>
 
 #include "core/books/WorkspaceEditing.h"
+#include "core/records/Budget.h"
+#include "core/records/Goal.h"
+#include "core/records/Reconciliation.h"
+#include "core/records/Scenario.h"
 #include "core/reports/PeriodColumns.h"
 #include "core/reports/ProfitAndLossReport.h"
 #include "core/reports/ReportNotes.h"

@@ -1,6 +1,9 @@
 #include <algorithm>
 
 #include "core/history/HistoryRecording.h"
+#include "core/records/BusinessDocument.h"
+#include "core/records/Contact.h"
+#include "core/records/Journal.h"
 #include "core/samples/SecondCompany.h"
 
 namespace kelvo {

@@ -9,6 +9,8 @@
 #include "core/investments/Holdings.h"
 #include "core/investments/Revaluation.h"
 #include "core/investments/TradeRecording.h"
+#include "core/records/Brand.h"
+#include "core/records/Goal.h"
 #include "core/recurring/DueRecurring.h"
 #include "core/samples/SampleRecords.h"
 #include "core/samples/SecondCompany.h"

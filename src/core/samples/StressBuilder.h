@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "core/base/Decimal.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/records/Account.h"
+#include "core/records/BusinessDocument.h"
+#include "core/records/Contact.h"
+#include "core/records/Journal.h"
 #include "core/samples/SampleLog.h"
 #include "core/samples/SampleRecords.h"
 #include "core/samples/SeededRandom.h"

@@ -4,6 +4,9 @@
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/DocumentNumbering.h"
 #include "core/documents/QuotesAndCredits.h"
+#include "core/records/Account.h"
+#include "core/records/BusinessDocument.h"
+#include "core/records/Contact.h"
 #include "core/samples/StressBuilder.h"
 
 namespace kelvo {

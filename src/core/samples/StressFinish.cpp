@@ -6,6 +6,7 @@
 #include "core/books/Closing.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/ledger/Ledger.h"
+#include "core/records/Budget.h"
 #include "core/recurring/DueRecurring.h"
 #include "core/samples/SampleData.h"
 #include "core/samples/StressBuilder.h"

@@ -6,7 +6,12 @@
 #include <set>
 #include <string>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/records/Account.h"
+#include "core/records/Brand.h"
+#include "core/records/Contact.h"
+#include "core/records/InvestmentTrade.h"
+#include "core/records/RecurringItem.h"
 #include "core/samples/SampleLog.h"
 #include "core/samples/SampleRecords.h"
 

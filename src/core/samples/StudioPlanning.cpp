@@ -2,6 +2,9 @@
 
 #include "core/books/WorkspaceEditing.h"
 #include "core/investments/HoldingPositions.h"
+#include "core/records/Budget.h"
+#include "core/records/Goal.h"
+#include "core/records/Scenario.h"
 #include "core/recurring/DueRecurring.h"
 #include "core/samples/SampleData.h"
 #include "core/samples/StudioBuilder.h"

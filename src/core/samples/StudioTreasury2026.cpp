@@ -9,6 +9,7 @@
 #include "core/import/StatementPosting.h"
 #include "core/investments/Holdings.h"
 #include "core/investments/Revaluation.h"
+#include "core/records/InvestmentTrade.h"
 #include "core/samples/StudioBuilder.h"
 
 namespace kelvo {

@@ -1,4 +1,5 @@
 #include "core/documents/TermBilling.h"
+#include "core/records/Account.h"
 #include "core/samples/StudioBuilder.h"
 #include "core/worktools/BrandBook.h"
 

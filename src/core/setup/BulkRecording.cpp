@@ -8,7 +8,7 @@
 #include "core/books/EntryEditing.h"
 #include "core/books/SimpleTransaction.h"
 #include "core/books/TransactionBuildError.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/documents/DocumentPosting.h"
 #include "core/import/StatementDuplicates.h"

@@ -7,7 +7,7 @@
 #include "core/books/EntryEditError.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/LocalizedName.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/setup/ProposalError.h"
 

@@ -5,7 +5,7 @@
 #include "core/base/EnumCases.h"
 #include "core/base/UnicodeText.h"
 #include "core/books/SetupChecklist.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/chart/AccountGroups.h"
 #include "core/documents/DocumentFigures.h"

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "core/base/UnicodeText.h"
+#include "core/records/Contact.h"
 #include "core/setup/OpeningBalances.h"
 #include "core/setup/ProposalApply.h"
 

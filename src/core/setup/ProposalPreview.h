@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "core/base/EnumCases.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/records/AgentProposal.h"
+#include "core/records/Contact.h"
+#include "core/records/Journal.h"
 #include "core/setup/ProposalError.h"
 
 namespace kelvo {

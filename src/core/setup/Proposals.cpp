@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "core/base/UnicodeText.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

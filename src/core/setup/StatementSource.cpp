@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "core/agent/AgentTool.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/import/StatementColumns.h"
 #include "core/import/StatementFile.h"
 

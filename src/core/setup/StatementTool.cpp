@@ -3,7 +3,7 @@
 #include <map>
 
 #include "core/agent/AgentToolbox.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/import/ImportCandidates.h"
 #include "core/import/ImportError.h"
 #include "core/import/StatementColumns.h"

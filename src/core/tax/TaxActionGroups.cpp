@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/FiscalYear.h"
 
 namespace kelvo {

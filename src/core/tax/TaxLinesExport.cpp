@@ -6,7 +6,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/records/Contact.h"
 #include "core/tax/TaxReturn.h"
 
 namespace kelvo {

@@ -8,8 +8,9 @@
 #include <unordered_set>
 #include <utility>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/ledger/Ledger.h"
+#include "core/records/BusinessDocument.h"
 #include "core/tax/TaxPaymentCandidates.h"
 #include "core/tax/TaxReturnActions.h"
 

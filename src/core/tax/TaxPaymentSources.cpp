@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/base/UnicodeText.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/ledger/GeneralLedger.h"
 #include "core/ledger/Ledger.h"
 

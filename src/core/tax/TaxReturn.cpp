@@ -7,8 +7,9 @@
 #include <map>
 #include <utility>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/ledger/Ledger.h"
+#include "core/records/BusinessDocument.h"
 #include "core/tax/TaxPaymentMatching.h"
 
 namespace kelvo {

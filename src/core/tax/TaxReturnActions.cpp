@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/books/EntryEditing.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/tax/TaxPaymentCandidates.h"
 

@@ -3,6 +3,8 @@
 #include "core/agent/AgentToolbox.h"
 #include "core/json/JsonError.h"
 #include "core/platform/Clock.h"
+#include "core/records/PendingChange.h"
+#include "core/records/ProposalOutcome.h"
 #include "core/worktools/ToolRefusal.h"
 
 namespace kelvo {

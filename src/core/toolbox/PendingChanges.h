@@ -1,7 +1,8 @@
 #pragma once
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
+#include "core/records/PendingChange.h"
 
 namespace kelvo {
 

@@ -3,6 +3,7 @@
 
 #include "core/agent/AgentToolbox.h"
 #include "core/platform/Clock.h"
+#include "core/records/PendingChange.h"
 #include "core/worktools/ToolRefusal.h"
 
 namespace kelvo {

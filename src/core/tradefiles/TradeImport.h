@@ -9,11 +9,12 @@
 #include "core/base/Decimal.h"
 #include "core/base/Error.h"
 #include "core/base/Uuid.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
 #include "core/money/CurrencyCode.h"
 #include "core/records/Holding.h"
 #include "core/records/InvestmentType.h"
+#include "core/records/Journal.h"
 #include "core/tradefiles/TradeRows.h"
 
 namespace kelvo {

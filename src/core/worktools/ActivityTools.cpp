@@ -3,6 +3,11 @@
 
 #include "core/agent/AgentToolbox.h"
 #include "core/base/UnicodeText.h"
+#include "core/records/AgentProposal.h"
+#include "core/records/ChangeSet.h"
+#include "core/records/Contact.h"
+#include "core/records/PendingChange.h"
+#include "core/records/ProposalOutcome.h"
 #include "core/worktools/WorkTools.h"
 
 namespace kelvo {

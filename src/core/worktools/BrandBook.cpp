@@ -4,6 +4,8 @@
 
 #include "core/base/UnicodeText.h"
 #include "core/documents/DocumentFigures.h"
+#include "core/records/Brand.h"
+#include "core/records/RecurringItem.h"
 
 namespace kelvo {
 

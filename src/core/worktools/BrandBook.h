@@ -7,8 +7,9 @@
 #include <variant>
 
 #include "core/base/Error.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentNumbering.h"
+#include "core/records/Brand.h"
 
 namespace kelvo {
 

@@ -9,6 +9,8 @@
 #include "core/base/UnicodeText.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentNumbering.h"
+#include "core/records/Brand.h"
+#include "core/records/RecurringItem.h"
 #include "core/worktools/BrandBook.h"
 
 namespace kelvo {

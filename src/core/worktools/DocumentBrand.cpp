@@ -2,6 +2,7 @@
 
 #include "core/base/UnicodeText.h"
 #include "core/documents/DocumentFigures.h"
+#include "core/records/Brand.h"
 #include "core/worktools/BrandBook.h"
 
 namespace kelvo {

@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/records/Brand.h"
+#include "core/records/BusinessDocument.h"
 
 namespace kelvo {
 

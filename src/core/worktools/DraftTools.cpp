@@ -6,6 +6,8 @@
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/DocumentNumbering.h"
+#include "core/records/Brand.h"
+#include "core/records/ChangeSet.h"
 #include "core/records/LedgerError.h"
 #include "core/worktools/ToolRefusal.h"
 #include "core/worktools/WorkTools.h"

@@ -4,6 +4,8 @@
 #include "core/documents/DocumentFigures.h"
 #include "core/planning/GoalStatus.h"
 #include "core/planning/GoalValues.h"
+#include "core/records/RecurringItem.h"
+#include "core/records/Scenario.h"
 #include "core/worktools/WorkTools.h"
 
 namespace kelvo {

@@ -9,7 +9,9 @@
 
 #include "core/agent/ToolFamily.h"
 #include "core/import/CSVTable.h"
+#include "core/records/Account.h"
 #include "core/records/BankLine.h"
+#include "core/records/BusinessDocument.h"
 
 namespace kelvo {
 

@@ -15,6 +15,7 @@
 #include "core/platform/Clock.h"
 #include "core/platform/FileIO.h"
 #include "core/provider/AIUsage.h"
+#include "core/records/Attachment.h"
 #include "support/FakeHttpServer.h"
 
 namespace kelvo {

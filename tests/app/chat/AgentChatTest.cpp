@@ -13,6 +13,7 @@
 #include "core/chat/ChatTexts.h"
 #include "core/json/JsonCoding.h"
 #include "core/platform/Clock.h"
+#include "core/records/Attachment.h"
 #include "support/ProgramPaths.h"
 
 namespace kelvo {

@@ -7,6 +7,8 @@
 #include "app/services/BooksMerge.h"
 #include "core/history/HistoryRecording.h"
 #include "core/json/JSONValue.h"
+#include "core/records/Contact.h"
+#include "core/records/PendingChange.h"
 #include "support/EditingBooks.h"
 #include "support/FullBooks.h"
 

@@ -9,6 +9,7 @@
 #include "app/services/Notifier.h"
 #include "app/services/ReminderScheduler.h"
 #include "core/preferences/Preferences.h"
+#include "core/records/RecurringItem.h"
 #include "support/TempFolder.h"
 #include "support/Values.h"
 

@@ -13,6 +13,7 @@
 #include "app/store/AppStore.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
+#include "core/records/PendingChange.h"
 #include "core/samples/SampleLog.h"
 #include "core/samples/SecondCompany.h"
 #include "support/TempFolder.h"

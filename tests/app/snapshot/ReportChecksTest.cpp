@@ -6,6 +6,8 @@
 #include "app/snapshot/reports/ReportChecks.h"
 #include "app/snapshot/reports/ReportFixtures.h"
 #include "core/books/StarterBooks.h"
+#include "core/records/Account.h"
+#include "core/records/Journal.h"
 #include "core/samples/SampleData.h"
 
 namespace kelvo {

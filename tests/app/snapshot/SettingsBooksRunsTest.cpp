@@ -14,6 +14,9 @@
 #include "app/snapshot/settings/SettingsPartsCheck.h"
 #include "app/views/kit/model/LogoProcessing.h"
 #include "app/views/paper/DocumentPDF.h"
+#include "core/records/Account.h"
+#include "core/records/Brand.h"
+#include "core/records/ImportRule.h"
 #include "core/samples/SampleData.h"
 #include "support/TempFolder.h"
 

@@ -13,6 +13,7 @@
 #include "app/snapshot/settings/SettingsMoneyDriven.h"
 #include "app/snapshot/settings/SettingsMoneyStates.h"
 #include "core/preferences/Preferences.h"
+#include "core/records/Account.h"
 #include "core/samples/SampleData.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"

@@ -14,6 +14,7 @@
 #include "app/views/kit/SheetScaffold.h"
 #include "core/books/SimpleTransaction.h"
 #include "core/preferences/Preferences.h"
+#include "core/records/PendingChange.h"
 #include "core/samples/SampleData.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"

@@ -5,6 +5,9 @@
 
 #include "app/store/AppStore.h"
 #include "core/preferences/Preferences.h"
+#include "core/records/AgentProposal.h"
+#include "core/records/PendingChange.h"
+#include "core/records/ProposalOutcome.h"
 #include "support/AgentBooks.h"
 #include "support/TempFolder.h"
 

@@ -15,6 +15,8 @@
 #include "core/history/HistoryRecording.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
+#include "core/records/AgentProposal.h"
+#include "core/records/PendingChange.h"
 #include "support/DocumentShop.h"
 #include "support/EditingBooks.h"
 #include "support/TempFolder.h"

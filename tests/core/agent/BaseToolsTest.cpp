@@ -2,6 +2,7 @@
 
 #include "core/documents/DocumentIssuing.h"
 #include "core/help/HelpLibrary.h"
+#include "core/records/Contact.h"
 #include "support/AgentBooks.h"
 
 namespace kelvo {

@@ -3,6 +3,8 @@
 #include "core/books/SetupChecklist.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/DocumentPayments.h"
+#include "core/records/Brand.h"
+#include "core/records/RecurringItem.h"
 #include "support/AgentBooks.h"
 
 namespace kelvo {

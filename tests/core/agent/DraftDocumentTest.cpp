@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/records/Contact.h"
 #include "support/AgentBooks.h"
 
 namespace kelvo {

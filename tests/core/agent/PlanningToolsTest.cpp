@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/agent/AgentToolbox.h"
+#include "core/records/Budget.h"
+#include "core/records/Goal.h"
+#include "core/records/RecurringItem.h"
+#include "core/records/Scenario.h"
 #include "support/PlanningBooks.h"
 
 namespace kelvo {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/analytics/ContactSummaries.h"
+#include "core/records/Contact.h"
 #include "support/PlanningBooks.h"
 
 namespace kelvo {

@@ -4,6 +4,8 @@
 #include "core/analytics/RecurringMoves.h"
 #include "core/analytics/RecurringRevenue.h"
 #include "core/analytics/TaxDeadlines.h"
+#include "core/records/Budget.h"
+#include "core/records/RecurringItem.h"
 #include "support/PlanningBooks.h"
 
 namespace kelvo {

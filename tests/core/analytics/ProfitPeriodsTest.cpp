@@ -3,6 +3,9 @@
 #include "core/analytics/IncomeDrivers.h"
 #include "core/analytics/ProfitPeriods.h"
 #include "core/analytics/RevenueSources.h"
+#include "core/records/Contact.h"
+#include "core/records/InvestmentTrade.h"
+#include "core/records/RecurringItem.h"
 #include "support/PlanningBooks.h"
 
 namespace kelvo {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/banking/BankAccounts.h"
+#include "core/records/Reconciliation.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo {

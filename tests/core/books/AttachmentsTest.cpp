@@ -7,9 +7,11 @@
 
 #include "core/books/Attachments.h"
 #include "core/books/StarterBooks.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/platform/FileIO.h"
 #include "core/platform/Sha256.h"
+#include "core/records/BusinessDocument.h"
+#include "core/records/Journal.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {

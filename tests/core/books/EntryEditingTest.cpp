@@ -4,6 +4,11 @@
 
 #include "core/books/InvestmentGuard.h"
 #include "core/ledger/JournalIndex.h"
+#include "core/records/BusinessDocument.h"
+#include "core/records/Holding.h"
+#include "core/records/InvestmentRevaluation.h"
+#include "core/records/InvestmentTrade.h"
+#include "core/records/Reconciliation.h"
 #include "support/EditingBooks.h"
 #include "support/Values.h"
 

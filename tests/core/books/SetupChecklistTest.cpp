@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/books/EntryEditing.h"
+#include "core/records/ProposalOutcome.h"
+#include "core/records/RecurringItem.h"
 #include "support/EditingBooks.h"
 
 namespace kelvo {

@@ -7,6 +7,7 @@
 #include "core/chart/ControlChecks.h"
 #include "core/ledger/Ledger.h"
 #include "core/ledger/LedgerStatements.h"
+#include "core/records/Contact.h"
 #include "support/ServicesBooks.h"
 
 namespace kelvo {

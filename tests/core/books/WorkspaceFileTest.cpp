@@ -19,6 +19,7 @@
 
 #include "core/base/Error.h"
 #include "core/books/StarterBooks.h"
+#include "core/books/WorkspaceError.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/json/JsonError.h"
 #include "core/platform/Sha256.h"

@@ -5,8 +5,25 @@
 #include <tuple>
 
 #include "core/books/StarterBooks.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceMerge.h"
+#include "core/records/Account.h"
+#include "core/records/Attachment.h"
+#include "core/records/Budget.h"
+#include "core/records/BusinessDocument.h"
+#include "core/records/Contact.h"
+#include "core/records/Goal.h"
+#include "core/records/Holding.h"
+#include "core/records/ImportRule.h"
+#include "core/records/InvestmentRevaluation.h"
+#include "core/records/InvestmentTrade.h"
+#include "core/records/Journal.h"
+#include "core/records/Reconciliation.h"
+#include "core/records/RecurringItem.h"
+#include "core/records/ReportNote.h"
+#include "core/records/Scenario.h"
+#include "core/records/TaxCode.h"
+#include "core/records/TaxFiling.h"
 #include "support/FullBooks.h"
 
 // The merge of each counted record kind, one kind at a time: every kind instantiates the

@@ -3,10 +3,14 @@
 #include <string>
 
 #include "core/books/StarterBooks.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceMerge.h"
 #include "core/platform/FileIO.h"
 #include "core/platform/Sha256.h"
+#include "core/records/Account.h"
+#include "core/records/Brand.h"
+#include "core/records/ChangeSet.h"
+#include "core/records/PendingChange.h"
 #include "support/FullBooks.h"
 #include "support/TempFolder.h"
 #include "support/Values.h"

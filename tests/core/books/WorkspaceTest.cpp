@@ -7,11 +7,15 @@
 #include <vector>
 
 #include "core/books/StarterBooks.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/books/WorkspaceError.h"
 #include "core/json/DecodingError.h"
 #include "core/json/JsonError.h"
 #include "core/json/JsonReader.h"
 #include "core/ledger/Ledger.h"
+#include "core/records/ChangeSet.h"
+#include "core/records/Contact.h"
+#include "core/records/RecurringItem.h"
 #include "support/FullBooks.h"
 #include "support/Values.h"
 

@@ -10,6 +10,8 @@
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/DocumentPayments.h"
 #include "core/history/RecordImage.h"
+#include "core/records/ChangeSet.h"
+#include "core/records/Contact.h"
 #include "support/AgentBooks.h"
 
 namespace kelvo {

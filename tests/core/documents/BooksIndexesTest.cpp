@@ -16,6 +16,8 @@
 #include "core/documents/DocumentLists.h"
 #include "core/history/HistoryDiff.h"
 #include "core/ledger/JournalIndex.h"
+#include "core/records/Holding.h"
+#include "core/records/InvestmentRevaluation.h"
 #include "support/DocumentShop.h"
 #include "support/FullBooks.h"
 

@@ -4,6 +4,8 @@
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/TermBilling.h"
+#include "core/records/Account.h"
+#include "core/records/Journal.h"
 #include "support/DocumentShop.h"
 
 namespace kelvo {

@@ -8,6 +8,9 @@
 #include "core/documents/DocumentPayments.h"
 #include "core/documents/DocumentVoiding.h"
 #include "core/documents/QuotesAndCredits.h"
+#include "core/records/BusinessDocument.h"
+#include "core/records/Contact.h"
+#include "core/records/Journal.h"
 #include "support/DocumentShop.h"
 
 namespace kelvo {

@@ -10,6 +10,8 @@
 #include "core/documents/DocumentNumbering.h"
 #include "core/documents/QuotesAndCredits.h"
 #include "core/documents/UsualBrand.h"
+#include "core/records/Brand.h"
+#include "core/records/BusinessDocument.h"
 #include "support/DocumentShop.h"
 
 namespace kelvo {

@@ -4,6 +4,9 @@
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/DocumentPayments.h"
+#include "core/records/Account.h"
+#include "core/records/Journal.h"
+#include "core/records/Reconciliation.h"
 #include "support/DocumentShop.h"
 
 namespace kelvo {

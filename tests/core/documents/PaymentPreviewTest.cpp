@@ -4,6 +4,8 @@
 
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/PaymentPreview.h"
+#include "core/records/Account.h"
+#include "core/records/BusinessDocument.h"
 #include "support/DocumentShop.h"
 
 namespace kelvo {

@@ -4,6 +4,8 @@
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/SaleInvoice.h"
+#include "core/records/Contact.h"
+#include "core/records/Reconciliation.h"
 #include "support/DocumentShop.h"
 
 namespace kelvo {

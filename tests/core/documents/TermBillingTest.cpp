@@ -3,6 +3,8 @@
 #include "core/documents/DocumentError.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/TermBilling.h"
+#include "core/records/BusinessDocument.h"
+#include "core/records/Journal.h"
 #include "support/DocumentShop.h"
 
 namespace kelvo {

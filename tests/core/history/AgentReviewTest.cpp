@@ -3,7 +3,7 @@
 #include <cctype>
 #include <vector>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/history/AgentReview.h"
 
 namespace kelvo {

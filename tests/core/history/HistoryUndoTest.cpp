@@ -7,12 +7,14 @@
 
 #include "core/base/IdIndex.h"
 #include "core/books/StarterBooks.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/history/AgentReview.h"
 #include "core/history/HistoryRecording.h"
 #include "core/history/HistoryUndo.h"
 #include "core/history/RecordImage.h"
 #include "core/ledger/JournalIndex.h"
+#include "core/records/Contact.h"
+#include "core/records/Reconciliation.h"
 #include "support/Values.h"
 
 namespace kelvo {

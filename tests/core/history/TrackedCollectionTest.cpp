@@ -6,6 +6,11 @@
 #include "core/history/HistoryError.h"
 #include "core/history/RecordImage.h"
 #include "core/history/TrackedCollection.h"
+#include "core/records/Budget.h"
+#include "core/records/InvestmentRevaluation.h"
+#include "core/records/InvestmentTrade.h"
+#include "core/records/Reconciliation.h"
+#include "core/records/ReportNote.h"
 #include "support/FullBooks.h"
 #include "support/HistoryRecords.h"
 

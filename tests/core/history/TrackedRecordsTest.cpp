@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "core/base/IdIndex.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentIndex.h"
 #include "core/history/HistoryError.h"
 #include "core/history/RecordImage.h"
 #include "core/history/TrackedRecords.h"
 #include "core/ledger/JournalIndex.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 namespace {

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "core/import/ImportCandidates.h"
+#include "core/records/Contact.h"
+#include "core/records/ImportRule.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/books/SimpleTransaction.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/import/ImportError.h"
 #include "core/import/StatementPosting.h"
 #include "support/WorkspaceBooks.h"

@@ -2,6 +2,7 @@
 
 #include "core/investments/HoldingLedger.h"
 #include "core/investments/HoldingReplay.h"
+#include "core/records/InvestmentRevaluation.h"
 #include "support/InvestmentBooks.h"
 #include "support/Values.h"
 

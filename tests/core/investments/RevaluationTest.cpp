@@ -3,6 +3,7 @@
 #include "core/books/InvestmentError.h"
 #include "core/investments/HoldingPositions.h"
 #include "core/investments/Revaluation.h"
+#include "core/records/InvestmentRevaluation.h"
 #include "support/InvestmentBooks.h"
 
 namespace kelvo {

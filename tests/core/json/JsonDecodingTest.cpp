@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceError.h"
 #include "core/json/JSONValue.h"
 #include "core/json/JsonCoding.h"

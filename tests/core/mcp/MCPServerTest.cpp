@@ -16,6 +16,8 @@
 #include "core/mcp/ArgumentLimits.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/FileIO.h"
+#include "core/records/ChangeSet.h"
+#include "core/records/Contact.h"
 
 namespace kelvo::test {
 namespace {

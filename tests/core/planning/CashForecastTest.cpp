@@ -3,6 +3,8 @@
 #include "core/planning/CashForecast.h"
 #include "core/planning/ForecastAccuracy.h"
 #include "core/planning/Scenarios.h"
+#include "core/records/Holding.h"
+#include "core/records/RecurringItem.h"
 #include "support/PlanningBooks.h"
 
 namespace kelvo {

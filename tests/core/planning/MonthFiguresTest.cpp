@@ -5,6 +5,8 @@
 #include "core/planning/Budgets.h"
 #include "core/planning/ForecastAccuracy.h"
 #include "core/planning/MonthFigures.h"
+#include "core/records/Budget.h"
+#include "core/records/Holding.h"
 #include "support/PlanningBooks.h"
 
 namespace kelvo {

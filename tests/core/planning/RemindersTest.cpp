@@ -2,6 +2,8 @@
 
 #include "core/documents/DocumentFigures.h"
 #include "core/planning/Reminders.h"
+#include "core/records/Holding.h"
+#include "core/records/RecurringItem.h"
 #include "support/PlanningBooks.h"
 
 namespace kelvo {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/provider/AIClient.h"
+#include "core/records/Scenario.h"
 #include "support/ScriptedTransport.h"
 
 namespace kelvo {

@@ -2,6 +2,7 @@
 
 #include "core/json/DecodingError.h"
 #include "core/records/AgentProposal.h"
+#include "core/records/Contact.h"
 #include "support/Values.h"
 
 namespace kelvo {

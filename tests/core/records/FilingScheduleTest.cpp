@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/records/FilingSchedule.h"
+#include "core/records/RecurringItem.h"
 #include "support/RecordCoding.h"
 #include "support/Values.h"
 

@@ -6,6 +6,7 @@
 #include "core/books/WorkspaceEditing.h"
 #include "core/documents/DocumentError.h"
 #include "core/documents/DocumentIssuing.h"
+#include "core/records/Brand.h"
 #include "support/RecurringBooks.h"
 
 namespace kelvo {

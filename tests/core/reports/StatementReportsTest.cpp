@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/records/Holding.h"
+#include "core/records/InvestmentTrade.h"
 #include "core/reports/BalanceSheetReport.h"
 #include "core/reports/CashFlowReport.h"
 #include "core/reports/PeriodColumns.h"

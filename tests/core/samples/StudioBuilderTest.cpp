@@ -6,6 +6,11 @@
 
 #include "core/banking/Reconciling.h"
 #include "core/books/Closing.h"
+#include "core/records/Account.h"
+#include "core/records/Brand.h"
+#include "core/records/Contact.h"
+#include "core/records/Holding.h"
+#include "core/records/RecurringItem.h"
 #include "core/samples/SampleData.h"
 #include "core/samples/StudioBuilder.h"
 #include "support/SampleBooks.h"

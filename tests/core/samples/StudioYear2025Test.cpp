@@ -9,6 +9,7 @@
 #include "core/documents/DocumentFigures.h"
 #include "core/ledger/Ledger.h"
 #include "core/ledger/LedgerStatements.h"
+#include "core/records/Contact.h"
 #include "core/samples/StudioBuilder.h"
 #include "support/SampleBooks.h"
 #include "support/Values.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/records/Contact.h"
 #include "core/setup/ProposalError.h"
 #include "core/setup/Proposals.h"
 #include "support/Values.h"

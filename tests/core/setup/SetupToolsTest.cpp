@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/records/Contact.h"
 #include "core/setup/OpeningBalances.h"
 #include "core/setup/ProposalError.h"
 #include "core/setup/SetupTools.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/books/StarterBooks.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/records/IncomeTaxReserve.h"
 #include "core/records/TaxCode.h"
 #include "support/RecordCoding.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/records/Contact.h"
 #include "core/tax/TaxLinesExport.h"
 #include "support/TaxBooks.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/records/BusinessDocument.h"
 #include "core/tax/TaxPaymentMatching.h"
 #include "core/tax/TaxReturnActions.h"
 #include "support/TaxBooks.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ledger/Ledger.h"
+#include "core/records/BusinessDocument.h"
 #include "core/tax/TaxReturn.h"
 #include "support/SampleBooks.h"
 #include "support/TaxBooks.h"

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/documents/DocumentIssuing.h"
+#include "core/records/AgentProposal.h"
+#include "core/records/PendingChange.h"
+#include "core/records/ProposalOutcome.h"
 #include "core/toolbox/PendingChanges.h"
 #include "core/worktools/WorkToolFamily.h"
 #include "support/AgentBooks.h"

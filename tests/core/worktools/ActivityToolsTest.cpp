@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/records/AgentProposal.h"
+#include "core/records/ChangeSet.h"
+#include "core/records/PendingChange.h"
+#include "core/records/ProposalOutcome.h"
 #include "support/WorkToolBooks.h"
 
 namespace kelvo {

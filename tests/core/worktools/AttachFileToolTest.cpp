@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "core/platform/FileIO.h"
+#include "core/records/Attachment.h"
 #include "support/TempFolder.h"
 #include "support/WorkToolBooks.h"
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/records/Brand.h"
+#include "core/records/RecurringItem.h"
 #include "core/worktools/BrandBook.h"
 #include "core/worktools/BrandTools.h"
 #include "support/AgentBooks.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/records/ChangeSet.h"
 #include "support/WorkToolBooks.h"
 
 namespace kelvo {

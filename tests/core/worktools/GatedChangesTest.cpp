@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/records/PendingChange.h"
 #include "core/worktools/BrandTools.h"
 #include "core/worktools/InvestmentTools.h"
 #include "core/worktools/SetupFlowTools.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/records/InvestmentTrade.h"
+#include "core/records/PendingChange.h"
 #include "core/worktools/InvestmentTools.h"
 #include "support/AgentBooks.h"
 #include "support/ToolAnswers.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/records/Goal.h"
+#include "core/records/Scenario.h"
 #include "support/WorkToolBooks.h"
 
 namespace kelvo {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/books/EntryEditing.h"
+#include "core/records/Reconciliation.h"
 #include "support/WorkToolBooks.h"
 
 namespace kelvo {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/records/RecurringItem.h"
 #include "support/WorkToolBooks.h"
 
 namespace kelvo {

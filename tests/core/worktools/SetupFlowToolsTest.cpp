@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/books/SetupChecklist.h"
+#include "core/records/PendingChange.h"
 #include "core/worktools/SetupFlowTools.h"
 #include "support/AgentBooks.h"
 #include "support/ToolAnswers.h"

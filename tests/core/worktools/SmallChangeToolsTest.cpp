@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/records/Budget.h"
+#include "core/records/ImportRule.h"
 #include "support/WorkToolBooks.h"
 
 namespace kelvo {

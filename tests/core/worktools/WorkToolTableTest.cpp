@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/records/PendingChange.h"
 #include "support/WorkToolBooks.h"
 
 namespace kelvo {

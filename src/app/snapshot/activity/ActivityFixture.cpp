@@ -18,6 +18,7 @@
 #include "core/history/HistoryRecording.h"
 #include "core/history/HistoryUndo.h"
 #include "core/platform/Clock.h"
+#include "core/records/PendingChange.h"
 #include "core/samples/SampleData.h"
 #include "core/setup/Proposals.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/base/Uuid.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo::Snapshot {
 

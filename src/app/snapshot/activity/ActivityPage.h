@@ -6,7 +6,7 @@
 
 #include "app/snapshot/SnapshotFrame.h"
 #include "core/base/Uuid.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

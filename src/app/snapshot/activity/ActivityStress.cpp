@@ -20,6 +20,7 @@
 #include "app/views/attention/model/AttentionItems.h"
 #include "core/history/HistoryRecording.h"
 #include "core/platform/Clock.h"
+#include "core/records/PendingChange.h"
 #include "core/samples/SampleData.h"
 
 namespace kelvo::Snapshot {

@@ -15,6 +15,7 @@
 #include "core/agent/AgentToolbox.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/StarterBooks.h"
+#include "core/records/PendingChange.h"
 #include "core/samples/SampleData.h"
 #include "core/setup/Proposals.h"
 

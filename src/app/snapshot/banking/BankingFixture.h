@@ -7,7 +7,7 @@
 
 #include "app/views/banking/model/ImportSheetModel.h"
 #include "core/base/Uuid.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo::Snapshot {
 

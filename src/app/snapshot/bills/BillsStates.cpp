@@ -22,6 +22,7 @@
 #include "core/documents/DocumentPayments.h"
 #include "core/documents/DocumentVoiding.h"
 #include "core/documents/QuotesAndCredits.h"
+#include "core/records/Attachment.h"
 #include "core/samples/SampleData.h"
 
 namespace kelvo::Snapshot {

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo::Snapshot {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 class AppStore;

@@ -8,7 +8,7 @@
 #include "app/snapshot/chart/ChartStates.h"
 #include "app/store/AppStore.h"
 #include "app/views/chart/AccountEditor.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo::Snapshot::ChartShots {
 

@@ -19,6 +19,7 @@
 #include "app/views/chart/model/ChartRows.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/chart/AccountGroups.h"
+#include "core/records/Reconciliation.h"
 #include "core/samples/SampleData.h"
 
 namespace kelvo::Snapshot {

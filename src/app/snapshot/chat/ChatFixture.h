@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/chat/ChatRecords.h"
 #include "core/dates/LocalDate.h"
 #include "core/json/JSONValue.h"

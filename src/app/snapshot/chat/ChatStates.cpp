@@ -8,6 +8,7 @@
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/chat/ChatShots.h"
 #include "core/chat/ChatCards.h"
+#include "core/records/Journal.h"
 #include "core/samples/SampleData.h"
 
 namespace kelvo::Snapshot {

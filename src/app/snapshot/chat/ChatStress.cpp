@@ -4,6 +4,8 @@
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/chat/ChatShots.h"
 #include "app/snapshot/chat/ChatStates.h"
+#include "core/records/BusinessDocument.h"
+#include "core/records/Contact.h"
 #include "core/samples/SampleData.h"
 
 namespace kelvo::Snapshot {

@@ -9,8 +9,9 @@
 #include <string>
 
 #include "app/snapshot/SnapshotFrame.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/PeriodChoice.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

@@ -21,6 +21,7 @@
 #include "core/documents/QuotesAndCredits.h"
 #include "core/ledger/Ledger.h"
 #include "core/platform/Clock.h"
+#include "core/records/Attachment.h"
 #include "core/recurring/DueRecurring.h"
 #include "core/samples/SampleLog.h"
 #include "core/samples/SecondCompany.h"

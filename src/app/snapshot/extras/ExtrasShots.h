@@ -14,7 +14,7 @@
 #include "app/store/EditorSheet.h"
 #include "app/views/kit/model/Colors.h"
 #include "app/views/shell/ShellServices.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 class QPainter;
 

@@ -22,6 +22,7 @@
 #include "core/documents/DocumentPayments.h"
 #include "core/documents/TermBilling.h"
 #include "core/platform/FileIO.h"
+#include "core/records/Brand.h"
 #include "core/worktools/BrandBook.h"
 
 namespace kelvo::Snapshot {

@@ -6,6 +6,7 @@
 #include "core/investments/HoldingPositions.h"
 #include "core/investments/Holdings.h"
 #include "core/investments/TradeRecording.h"
+#include "core/records/Account.h"
 #include "core/samples/SampleData.h"
 
 namespace kelvo::Snapshot {

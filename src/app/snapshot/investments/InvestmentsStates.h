@@ -12,7 +12,7 @@
 
 #include "app/snapshot/SnapshotFrame.h"
 #include "core/base/Uuid.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/records/Holding.h"
 #include "core/records/InvestmentTrade.h"
 

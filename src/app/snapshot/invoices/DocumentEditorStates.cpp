@@ -9,6 +9,7 @@
 #include "app/store/AppStore.h"
 #include "app/views/documents/DraftPreview.h"
 #include "core/documents/DocumentNumbering.h"
+#include "core/records/Brand.h"
 
 namespace kelvo::Snapshot {
 

@@ -9,7 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/records/Account.h"
+#include "core/records/BusinessDocument.h"
 
 namespace kelvo {
 

@@ -9,6 +9,13 @@
 #include "core/books/EntryEditing.h"
 #include "core/books/StarterBooks.h"
 #include "core/documents/DocumentFigures.h"
+#include "core/records/Account.h"
+#include "core/records/Attachment.h"
+#include "core/records/Contact.h"
+#include "core/records/Holding.h"
+#include "core/records/InvestmentTrade.h"
+#include "core/records/Reconciliation.h"
+#include "core/records/RecurringItem.h"
 #include "core/samples/SampleData.h"
 
 namespace kelvo::Snapshot {

@@ -4,7 +4,8 @@
 #include <string_view>
 
 #include "core/base/Uuid.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/records/Journal.h"
 
 namespace kelvo::Snapshot {
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/books/WorkspaceCore.h"
+#include "core/records/BusinessDocument.h"
 
 class QPdfDocument;
 

@@ -15,6 +15,8 @@
 #include "core/documents/DocumentVoiding.h"
 #include "core/documents/QuotesAndCredits.h"
 #include "core/documents/TermBilling.h"
+#include "core/records/Account.h"
+#include "core/records/Contact.h"
 
 namespace kelvo::Snapshot {
 

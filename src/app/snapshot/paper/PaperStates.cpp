@@ -16,6 +16,7 @@
 #include "app/views/paper/DocumentPDF.h"
 #include "app/views/paper/DocumentPaper.h"
 #include "core/platform/FileIO.h"
+#include "core/records/Brand.h"
 #include "core/samples/SampleData.h"
 #include "core/worktools/BrandBook.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/snapshot/SnapshotFrame.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/provider/AIConnectionCheck.h"
 #include "core/provider/AIProvider.h"
 #include "core/provider/AIUsage.h"

@@ -8,7 +8,7 @@
 
 #include "core/banking/ReconciliationStatus.h"
 #include "core/base/Uuid.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/records/Reconciliation.h"
 
 namespace kelvo::Snapshot {

@@ -8,7 +8,8 @@
 #include <string>
 
 #include "core/base/Uuid.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/records/RecurringItem.h"
 
 class QWidget;
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/records/ReportKind.h"
 
 namespace kelvo::Snapshot {

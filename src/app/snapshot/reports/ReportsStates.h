@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/records/ReportKind.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/store/state/ReportOptions.h"

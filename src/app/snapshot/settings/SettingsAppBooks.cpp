@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "core/platform/Clock.h"
+#include "core/records/Account.h"
+#include "core/records/ChangeSet.h"
 #include "core/samples/SampleData.h"
 
 namespace kelvo::Snapshot {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/store/state/SettingsSection.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

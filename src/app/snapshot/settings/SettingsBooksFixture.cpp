@@ -12,6 +12,7 @@
 
 #include "app/views/kit/logo/LogoUpload.h"
 #include "app/views/kit/model/LogoProcessing.h"
+#include "core/records/Brand.h"
 #include "core/samples/SampleData.h"
 #include "core/worktools/BrandBook.h"
 

@@ -9,7 +9,8 @@
 #include <string>
 
 #include "app/views/kit/logo/LogoUpload.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/records/Brand.h"
 
 namespace kelvo::Snapshot {
 

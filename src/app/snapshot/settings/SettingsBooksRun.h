@@ -6,6 +6,7 @@
 
 #include "app/snapshot/settings/SettingsBooksFixture.h"
 #include "app/store/state/SettingsSection.h"
+#include "core/records/Brand.h"
 
 namespace kelvo::Snapshot {
 

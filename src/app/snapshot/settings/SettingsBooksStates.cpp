@@ -24,6 +24,7 @@
 #include "app/views/kit/SheetScaffold.h"
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceFile.h"
+#include "core/records/Brand.h"
 #include "core/worktools/BrandBook.h"
 #include "core/samples/SampleData.h"
 

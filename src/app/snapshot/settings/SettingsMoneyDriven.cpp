@@ -24,6 +24,7 @@
 #include "app/views/settings/model/CurrencyPage.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
+#include "core/records/ImportRule.h"
 
 namespace kelvo::Snapshot {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/ExchangeRates.h"
 
 namespace kelvo::Snapshot {

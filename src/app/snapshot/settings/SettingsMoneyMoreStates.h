@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "app/store/state/SettingsSection.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
 
 namespace kelvo::Snapshot {

@@ -12,6 +12,9 @@
 #include "app/snapshot/settings/SettingsMoneyDriven.h"
 #include "app/snapshot/settings/SettingsMoneyMoreStates.h"
 #include "app/snapshot/settings/SettingsMoneyStates.h"
+#include "core/records/Account.h"
+#include "core/records/Contact.h"
+#include "core/records/ImportRule.h"
 #include "core/samples/SampleData.h"
 
 namespace kelvo::Snapshot {

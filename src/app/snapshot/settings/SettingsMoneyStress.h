@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo::Snapshot {
 

@@ -8,6 +8,7 @@
 #include "app/views/paper/DocumentPDF.h"
 #include "app/views/paper/DocumentPaper.h"
 #include "core/platform/FileIO.h"
+#include "core/records/Account.h"
 
 namespace kelvo::Snapshot {
 

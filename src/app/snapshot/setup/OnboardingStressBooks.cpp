@@ -9,6 +9,7 @@
 #include "app/snapshot/SnapshotData.h"
 #include "app/snapshot/setup/OnboardingFixture.h"
 #include "core/platform/Clock.h"
+#include "core/records/Contact.h"
 
 namespace kelvo::Snapshot {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/records/AgentProposal.h"
 
 namespace kelvo::Snapshot {

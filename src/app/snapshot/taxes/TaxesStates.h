@@ -14,7 +14,7 @@
 
 #include "app/snapshot/SnapshotFrame.h"
 #include "app/store/state/TaxesState.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
 #include "core/tax/TaxReturn.h"
 

@@ -9,6 +9,7 @@
 #include "app/views/agents/model/ProposalReview.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

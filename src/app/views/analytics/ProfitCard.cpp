@@ -13,6 +13,7 @@
 #include "app/views/kit/charts/HoverSlot.h"
 #include "app/views/kit/charts/LegendKey.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "core/records/RecurringItem.h"
 
 namespace kelvo {
 

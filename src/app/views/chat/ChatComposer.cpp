@@ -30,6 +30,7 @@
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/Scroll.h"
+#include "core/records/Attachment.h"
 
 namespace kelvo {
 

@@ -33,6 +33,7 @@
 #include "core/documents/DocumentNumbering.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/money/Format.h"
+#include "core/records/Brand.h"
 
 namespace kelvo {
 

@@ -30,7 +30,7 @@
 #include "app/views/kit/layout/Scroll.h"
 #include "app/views/kit/lists/PaidBar.h"
 #include "core/base/TextKey.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentIndex.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/DocumentPayments.h"
@@ -38,6 +38,7 @@
 #include "core/documents/QuotesAndCredits.h"
 #include "core/documents/TermBilling.h"
 #include "core/money/Format.h"
+#include "core/records/Attachment.h"
 #include "core/recurring/DueRecurring.h"
 
 namespace kelvo {

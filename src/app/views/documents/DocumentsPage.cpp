@@ -23,6 +23,7 @@
 #include "core/base/TextKey.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIndex.h"
+#include "core/records/Brand.h"
 
 namespace kelvo {
 

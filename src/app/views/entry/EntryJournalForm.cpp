@@ -13,6 +13,7 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/base/TextKey.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

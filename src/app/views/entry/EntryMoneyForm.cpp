@@ -15,6 +15,7 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "core/base/TextKey.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

@@ -2,6 +2,7 @@
 
 #include "app/views/entry/AttachmentsSection.h"
 #include "app/views/entry/EntryPanelViews.h"
+#include "core/records/Attachment.h"
 
 namespace kelvo {
 

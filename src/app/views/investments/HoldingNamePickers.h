@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/views/kit/pickers/NamePicker.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/records/InvestmentType.h"
 
 namespace kelvo {

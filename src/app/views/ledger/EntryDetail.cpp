@@ -23,7 +23,8 @@
 #include "app/views/ledger/model/EntryDetailModel.h"
 #include "app/views/ledger/model/LedgerModel.h"
 #include "core/base/TextKey.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/records/Attachment.h"
 
 namespace kelvo {
 

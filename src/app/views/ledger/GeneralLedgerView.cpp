@@ -28,7 +28,7 @@
 #include "app/views/ledger/model/LedgerModel.h"
 #include "app/views/ledger/model/LedgerRows.h"
 #include "core/base/TextKey.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/ledger/GeneralLedger.h"
 #include "core/ledger/Ledger.h"
 #include "core/money/Format.h"

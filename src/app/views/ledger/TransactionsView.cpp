@@ -35,7 +35,7 @@
 #include "app/views/ledger/model/LedgerPage.h"
 #include "app/views/ledger/model/TransactionsSummary.h"
 #include "core/base/TextKey.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/records/Account.h"
 #include "core/records/Reconciliation.h"
 

@@ -12,7 +12,7 @@
 #include "app/views/reconciliation/model/StatementFilter.h"
 #include "app/views/reconciliation/model/StatementRows.h"
 #include "core/banking/ReconciliationStatus.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

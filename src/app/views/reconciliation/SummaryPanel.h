@@ -11,7 +11,7 @@
 #include "app/views/reconciliation/model/Suggestions.h"
 #include "app/views/reconciliation/model/SummaryModel.h"
 #include "core/banking/ReconciliationStatus.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/records/Account.h"
 #include "core/records/Reconciliation.h"
 

@@ -32,6 +32,7 @@
 #include "core/dates/DayOfMonth.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
+#include "core/records/Brand.h"
 
 namespace kelvo {
 

@@ -24,6 +24,7 @@
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
 #include "core/platform/FileIO.h"
+#include "core/records/Holding.h"
 #include "core/reports/ReportNotes.h"
 
 namespace kelvo::ReportPaper {

@@ -11,7 +11,7 @@
 #include "app/views/kit/controls/SettingsControls.h"
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/settings/model/ChatHistoryPage.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/preferences/Preferences.h"
 
 namespace kelvo {

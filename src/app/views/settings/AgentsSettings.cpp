@@ -26,7 +26,7 @@
 #include "app/views/settings/WorkspaceAccessSettings.h"
 #include "app/views/settings/model/AgentsPage.h"
 #include "core/base/TextKey.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
 

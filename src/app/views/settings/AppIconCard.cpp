@@ -17,7 +17,7 @@
 #include "app/views/settings/IconPicker.h"
 #include "app/views/settings/OwnedSheet.h"
 #include "core/base/TextKey.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

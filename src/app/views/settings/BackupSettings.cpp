@@ -14,7 +14,7 @@
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/settings/model/BackupPage.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
 
 namespace kelvo {

@@ -27,7 +27,7 @@
 #include "app/views/settings/model/BusinessPage.h"
 #include "core/base/BidiText.h"
 #include "core/base/TextKey.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/worktools/BrandBook.h"
 #include "core/worktools/DocumentBrand.h"

@@ -18,7 +18,7 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/settings/BrandSheet.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/worktools/DocumentBrand.h"
 
 namespace kelvo {

@@ -26,7 +26,7 @@
 #include "app/views/settings/model/BusinessPage.h"
 #include "app/views/settings/model/LanguagePage.h"
 #include "core/base/TextKey.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

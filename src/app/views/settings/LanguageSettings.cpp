@@ -19,7 +19,7 @@
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/settings/model/LanguagePage.h"
 #include "core/base/EnumCases.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/preferences/Preferences.h"
 
 namespace kelvo {

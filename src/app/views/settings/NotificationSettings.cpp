@@ -17,7 +17,7 @@
 #include "app/views/settings/ReminderChip.h"
 #include "app/views/settings/model/NotificationsPage.h"
 #include "core/base/EnumCases.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/preferences/Preferences.h"
 
 namespace kelvo {

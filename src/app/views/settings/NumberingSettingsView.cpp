@@ -20,7 +20,7 @@
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/settings/SeriesField.h"
 #include "app/views/settings/model/NumberingPage.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

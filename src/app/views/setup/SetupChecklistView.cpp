@@ -22,7 +22,7 @@
 #include "app/views/setup/model/SetupStore.h"
 #include "core/base/TextKey.h"
 #include "core/books/SetupChecklist.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

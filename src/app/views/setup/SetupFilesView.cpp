@@ -21,7 +21,7 @@
 #include "app/views/setup/model/SetupFilesFolder.h"
 #include "app/views/setup/model/SetupPrompt.h"
 #include "app/views/setup/model/SetupStore.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 
 namespace kelvo {

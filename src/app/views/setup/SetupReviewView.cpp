@@ -12,7 +12,8 @@
 #include "app/views/setup/SetupParts.h"
 #include "app/views/setup/model/SetupStageTexts.h"
 #include "core/base/TextKey.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/records/AgentProposal.h"
 
 namespace kelvo {
 

@@ -16,7 +16,7 @@
 #include "app/views/setup/SetupParts.h"
 #include "app/views/setup/model/SetupStageTexts.h"
 #include "app/views/setup/model/SetupStore.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

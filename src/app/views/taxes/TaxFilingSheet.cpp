@@ -22,7 +22,7 @@
 #include "app/views/taxes/TaxWidgets.h"
 #include "app/views/taxes/model/TaxTexts.h"
 #include "core/base/TextKey.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

@@ -16,7 +16,7 @@
 #include "app/views/taxes/TaxWidgets.h"
 #include "app/views/taxes/model/TaxesPageModel.h"
 #include "core/base/TextKey.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 
 namespace kelvo {

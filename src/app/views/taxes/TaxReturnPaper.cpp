@@ -11,7 +11,7 @@
 
 #include "app/store/AppStore.h"
 #include "app/views/kit/Theme.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 #include "core/platform/FileIO.h"
 

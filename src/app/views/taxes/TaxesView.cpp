@@ -28,7 +28,7 @@
 #include "app/views/taxes/model/CodesTab.h"
 #include "app/views/taxes/model/MatchNotice.h"
 #include "core/base/TextKey.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/json/JSONValue.h"
 #include "core/ledger/JournalIndex.h"
 #include "core/money/Format.h"

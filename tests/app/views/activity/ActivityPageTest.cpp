@@ -8,7 +8,7 @@
 #include "app/store/ChangeTexts.h"
 #include "app/views/activity/model/ActivityPage.h"
 #include "app/views/activity/model/ActivityRows.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/history/HistoryUndo.h"
 #include "core/platform/Clock.h"
 #include "support/Values.h"

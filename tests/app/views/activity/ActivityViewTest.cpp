@@ -19,6 +19,7 @@
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/AIBadge.h"
 #include "core/preferences/Preferences.h"
+#include "core/records/AgentProposal.h"
 #include "core/samples/SampleData.h"
 #include "support/TempFolder.h"
 

@@ -8,7 +8,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/ChangeTexts.h"
 #include "core/base/EnumCases.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/history/RecordImage.h"
 #include "core/money/Format.h"
 #include "support/HistoryRecords.h"

@@ -15,6 +15,7 @@
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/shell/AgentRequestSheets.h"
 #include "app/views/shell/model/AgentRequestRows.h"
+#include "core/records/PendingChange.h"
 #include "support/ProgramPaths.h"
 #include "support/ChildRun.h"
 #include "core/json/JSONValue.h"

@@ -8,6 +8,9 @@
 #include "app/views/agents/model/ProposalParts.h"
 #include "app/views/agents/model/ProposalReview.h"
 #include "core/money/Format.h"
+#include "core/records/Contact.h"
+#include "core/records/Journal.h"
+#include "core/records/PendingChange.h"
 #include "core/setup/ProposalError.h"
 #include "support/Values.h"
 

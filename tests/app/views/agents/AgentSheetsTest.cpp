@@ -20,6 +20,7 @@
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "core/preferences/Preferences.h"
+#include "core/records/PendingChange.h"
 #include "core/setup/Proposals.h"
 #include "support/AgentBooks.h"
 #include "support/TempFolder.h"

@@ -12,6 +12,8 @@
 #include "app/store/AppStore.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
+#include "core/records/Brand.h"
+#include "core/records/PendingChange.h"
 #include "core/setup/ProposalError.h"
 #include "core/setup/Proposals.h"
 #include "support/AgentBooks.h"

@@ -9,6 +9,7 @@
 #include "app/views/analytics/model/WhatMovedModel.h"
 #include "app/l10n/L10n.h"
 #include "core/money/Format.h"
+#include "core/records/Budget.h"
 
 namespace kelvo::analytics_cards_test {
 namespace {

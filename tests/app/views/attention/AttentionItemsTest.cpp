@@ -15,6 +15,9 @@
 #include "core/money/Format.h"
 #include "core/investments/Holdings.h"
 #include "core/preferences/Preferences.h"
+#include "core/records/AgentProposal.h"
+#include "core/records/InvestmentRevaluation.h"
+#include "core/records/PendingChange.h"
 #include "support/InvestmentBooks.h"
 #include "support/TempFolder.h"
 

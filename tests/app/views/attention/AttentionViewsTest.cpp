@@ -31,6 +31,7 @@
 #include "core/money/Format.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
+#include "core/records/PendingChange.h"
 #include "support/SampleBooks.h"
 #include "support/TempFolder.h"
 #include "support/Values.h"

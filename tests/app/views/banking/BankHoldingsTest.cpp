@@ -4,6 +4,7 @@
 #include "core/analytics/AnalyticsBooks.h"
 #include "core/analytics/CurrencyPositions.h"
 #include "core/money/Format.h"
+#include "core/records/Holding.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo::bank_holdings_test {

@@ -6,6 +6,7 @@
 #include "app/views/calendar/model/CashProjection.h"
 #include "app/views/calendar/model/DayPopoverModel.h"
 #include "core/money/Format.h"
+#include "core/records/RecurringItem.h"
 #include "support/Values.h"
 
 namespace kelvo::calendar_cash_test {

@@ -10,6 +10,8 @@
 
 #include "app/views/calendar/model/CalendarBooks.h"
 #include "app/views/calendar/model/CalendarEvents.h"
+#include "core/records/Contact.h"
+#include "core/records/RecurringItem.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo::test {

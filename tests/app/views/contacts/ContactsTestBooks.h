@@ -11,6 +11,7 @@
 #include "core/books/WorkspaceEditing.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/DocumentPayments.h"
+#include "core/records/Journal.h"
 #include "support/DocumentShop.h"
 
 namespace kelvo::test {

@@ -8,6 +8,7 @@
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/contacts/model/TaxCodeForm.h"
 #include "core/money/Format.h"
+#include "core/records/Journal.h"
 #include "views/contacts/ContactsTestBooks.h"
 
 namespace kelvo::editor_forms_test {

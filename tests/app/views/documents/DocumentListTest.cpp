@@ -7,6 +7,7 @@
 #include "app/views/documents/model/DocumentRows.h"
 #include "app/views/documents/model/DocumentsPageModel.h"
 #include "core/documents/DocumentVoiding.h"
+#include "core/records/Contact.h"
 #include "views/documents/DocumentsTestSupport.h"
 
 namespace kelvo::document_list_test {

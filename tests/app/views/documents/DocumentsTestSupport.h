@@ -9,6 +9,8 @@
 
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/DocumentPayments.h"
+#include "core/records/BusinessDocument.h"
+#include "core/records/Contact.h"
 #include "support/DocumentShop.h"
 
 namespace kelvo::test {

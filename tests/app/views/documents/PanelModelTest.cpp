@@ -7,6 +7,7 @@
 #include "core/documents/DocumentVoiding.h"
 #include "core/documents/QuotesAndCredits.h"
 #include "core/money/Format.h"
+#include "core/records/Contact.h"
 #include "views/documents/DocumentsTestSupport.h"
 
 namespace kelvo::panel_model_test {

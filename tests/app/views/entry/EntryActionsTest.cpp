@@ -9,6 +9,7 @@
 #include "app/views/entry/model/OpenDocumentMatch.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/WorkspaceEditing.h"
+#include "core/records/Reconciliation.h"
 
 namespace kelvo::test {
 namespace {

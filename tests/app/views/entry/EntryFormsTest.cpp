@@ -14,6 +14,7 @@
 #include "app/views/entry/model/TransferForm.h"
 #include "core/books/EntryEditing.h"
 #include "core/money/Format.h"
+#include "core/records/Reconciliation.h"
 #include "support/DocumentRecords.h"
 
 namespace kelvo::test {

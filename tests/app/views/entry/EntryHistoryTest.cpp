@@ -18,6 +18,7 @@
 #include "core/history/HistoryRecording.h"
 #include "core/money/Format.h"
 #include "core/platform/Clock.h"
+#include "core/records/Reconciliation.h"
 
 namespace kelvo::test {
 namespace {

@@ -9,7 +9,8 @@
 
 #include "app/views/entry/model/EntryBooks.h"
 #include "app/views/entry/model/EntryEditor.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/records/Contact.h"
 #include "support/JournalRecords.h"
 #include "support/Values.h"
 

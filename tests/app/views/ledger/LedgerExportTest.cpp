@@ -3,6 +3,7 @@
 #include "app/views/ledger/model/LedgerExport.h"
 #include "app/views/ledger/model/LedgerModel.h"
 #include "core/money/Format.h"
+#include "core/records/Contact.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo::ledger_export_test {

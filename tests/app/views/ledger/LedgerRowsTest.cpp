@@ -6,6 +6,7 @@
 #include "app/views/ledger/model/LedgerModel.h"
 #include "app/views/ledger/model/LedgerRows.h"
 #include "core/money/Format.h"
+#include "core/records/Contact.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo::ledger_rows_test {

@@ -16,6 +16,8 @@
 #include "app/views/overview/model/TargetsModel.h"
 #include "core/books/SetupChecklist.h"
 #include "core/preferences/Preferences.h"
+#include "core/records/Goal.h"
+#include "core/records/Holding.h"
 #include "support/TempFolder.h"
 
 namespace kelvo::overview_model_test {

@@ -10,6 +10,7 @@
 #include "core/agent/AgentTool.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/mcp/ChatKeys.h"
+#include "core/records/BusinessDocument.h"
 #include "core/samples/SampleData.h"
 #include "support/ProgramPaths.h"
 #include "support/DocumentShop.h"

@@ -5,6 +5,8 @@
 #include "app/l10n/L10n.h"
 #include "app/views/paper/model/DesignSample.h"
 #include "core/books/StarterBooks.h"
+#include "core/records/Account.h"
+#include "core/records/BusinessDocument.h"
 #include "core/records/InvoiceStyle.h"
 
 namespace kelvo {

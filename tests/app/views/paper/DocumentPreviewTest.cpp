@@ -16,6 +16,7 @@
 #include "app/views/paper/DocumentPreview.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
+#include "core/records/Brand.h"
 #include "support/DocumentShop.h"
 #include "support/TempFolder.h"
 

@@ -19,6 +19,7 @@
 #include "app/views/paper/design/InvoiceDesignSettings.h"
 #include "core/books/StarterBooks.h"
 #include "core/preferences/Preferences.h"
+#include "core/records/Brand.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {

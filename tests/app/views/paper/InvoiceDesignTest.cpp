@@ -8,6 +8,7 @@
 #include "app/views/kit/model/BrandPalette.h"
 #include "app/views/paper/model/InvoiceDesign.h"
 #include "core/books/StarterBooks.h"
+#include "core/records/Brand.h"
 
 namespace kelvo {
 namespace {

@@ -3,6 +3,8 @@
 #include "app/l10n/L10n.h"
 #include "app/views/paper/model/PaperFacts.h"
 #include "core/money/Format.h"
+#include "core/records/Brand.h"
+#include "core/records/Contact.h"
 #include "support/DocumentShop.h"
 
 namespace kelvo {

@@ -5,6 +5,7 @@
 #include "app/views/paper/model/JoinedLines.h"
 #include "app/views/paper/model/PaperPage.h"
 #include "core/documents/DocumentFigures.h"
+#include "core/records/Brand.h"
 #include "core/worktools/DocumentBrand.h"
 #include "support/DocumentShop.h"
 

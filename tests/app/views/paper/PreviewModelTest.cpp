@@ -2,6 +2,9 @@
 
 #include "app/l10n/L10n.h"
 #include "app/views/paper/model/PreviewModel.h"
+#include "core/records/Brand.h"
+#include "core/records/BusinessDocument.h"
+#include "core/records/Contact.h"
 #include "support/DocumentShop.h"
 
 namespace kelvo {

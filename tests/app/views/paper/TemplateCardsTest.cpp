@@ -5,7 +5,7 @@
 
 #include "app/views/kit/model/TemplateName.h"
 #include "app/views/paper/model/TemplateCards.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo::template_cards_test {
 namespace {

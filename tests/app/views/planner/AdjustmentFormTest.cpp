@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/views/planner/model/AdjustmentForm.h"
+#include "core/records/RecurringItem.h"
 
 namespace kelvo::adjustment_form_test {
 namespace {

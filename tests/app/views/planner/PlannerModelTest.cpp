@@ -13,6 +13,7 @@
 #include "app/views/planner/model/ScenarioModel.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
+#include "core/records/Budget.h"
 #include "support/TempFolder.h"
 
 namespace kelvo::planner_model_test {

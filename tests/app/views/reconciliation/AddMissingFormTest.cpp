@@ -3,6 +3,7 @@
 #include "ReconciliationTestSupport.h"
 #include "app/views/reconciliation/model/AddMissingForm.h"
 #include "core/banking/ReconciliationStatement.h"
+#include "core/records/ImportRule.h"
 
 namespace kelvo::add_missing_form_test {
 namespace {

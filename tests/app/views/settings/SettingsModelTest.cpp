@@ -10,7 +10,7 @@
 #include "app/views/settings/model/FiscalPage.h"
 #include "app/views/settings/model/NumberingPage.h"
 #include "app/views/settings/model/SettingsSections.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 #include "support/WorkspaceBooks.h"
 

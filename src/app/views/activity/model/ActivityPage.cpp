@@ -9,7 +9,7 @@
 #include "app/store/ChangeTexts.h"
 #include "app/store/EntryHistory.h"
 #include "core/base/TextKey.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/history/HistoryUndo.h"
 #include "core/money/Format.h"
 

@@ -6,7 +6,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/ChangeTexts.h"
 #include "app/views/kit/model/BidiText.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/history/HistoryUndo.h"
 #include "core/money/Format.h"
 

@@ -10,6 +10,8 @@
 #include "app/store/state/RecurringScreenState.h"
 #include "app/store/state/SettingsState.h"
 #include "core/history/HistoryUndo.h"
+#include "core/records/Attachment.h"
+#include "core/records/Brand.h"
 
 namespace kelvo::RecordActions {
 

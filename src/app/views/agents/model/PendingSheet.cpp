@@ -9,6 +9,7 @@
 #include "app/store/ChangeTexts.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/agent/AgentToolbox.h"
+#include "core/records/PendingChange.h"
 
 namespace kelvo::PendingSheet {
 

@@ -9,7 +9,7 @@
 #include <QStringList>
 
 #include "core/base/Uuid.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 /// What the sheet of the changes agents left waiting shows: its title, one line per change in
 /// the books' order, and the words of its buttons and question. Plain functions of the books.

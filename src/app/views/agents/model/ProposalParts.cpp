@@ -9,6 +9,10 @@
 #include "app/views/kit/model/RateText.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
+#include "core/records/Account.h"
+#include "core/records/Contact.h"
+#include "core/records/Journal.h"
+#include "core/records/TaxCode.h"
 
 namespace kelvo::ProposalParts {
 

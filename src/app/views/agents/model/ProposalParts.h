@@ -8,7 +8,9 @@
 #include <QStringList>
 
 #include "app/views/agents/model/PartRows.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/records/Contact.h"
+#include "core/records/Journal.h"
 #include "core/setup/ProposalPreview.h"
 
 /// What the parts of a setup proposal's review show: its accounts, contacts, tax codes with

@@ -6,6 +6,7 @@
 #include "app/services/BooksLanguage.h"
 #include "app/store/ChangeTexts.h"
 #include "core/base/TextKey.h"
+#include "core/records/Contact.h"
 
 namespace kelvo::ProposalReview {
 

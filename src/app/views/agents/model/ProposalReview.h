@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/records/AgentProposal.h"
 #include "core/setup/ProposalPreview.h"
 

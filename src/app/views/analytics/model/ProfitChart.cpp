@@ -7,6 +7,7 @@
 #include "app/views/analytics/model/AnalyticsText.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
+#include "core/records/RecurringItem.h"
 
 namespace kelvo::ProfitChart {
 

@@ -10,6 +10,7 @@
 #include "core/analytics/Margins.h"
 #include "core/analytics/RecurringRevenue.h"
 #include "core/money/Format.h"
+#include "core/records/RecurringItem.h"
 
 namespace kelvo::RevenueCardModel {
 

@@ -26,6 +26,8 @@
 #include "core/money/Format.h"
 #include "core/planning/Budgets.h"
 #include "core/planning/GoalStatus.h"
+#include "core/records/AgentProposal.h"
+#include "core/records/PendingChange.h"
 
 namespace kelvo {
 

@@ -6,6 +6,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/banking/model/BankingText.h"
 #include "app/views/kit/model/BidiText.h"
+#include "core/records/Holding.h"
 
 namespace kelvo::AccountRows {
 

@@ -12,7 +12,7 @@
 #include "app/views/kit/model/Colors.h"
 #include "core/analytics/CurrencyPositions.h"
 #include "core/base/Decimal.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
 #include "core/ledger/AccountLines.h"
 #include "core/money/CurrencyCode.h"

@@ -15,6 +15,7 @@
 #include "core/books/WorkspaceBooksView.h"
 #include "core/ledger/ControlAccountLookup.h"
 #include "core/money/Format.h"
+#include "core/records/Holding.h"
 
 namespace kelvo::BankPanelModel {
 

@@ -11,6 +11,7 @@
 #include "app/views/kit/model/BidiText.h"
 #include "core/banking/BankAccounts.h"
 #include "core/money/Format.h"
+#include "core/records/Holding.h"
 
 namespace kelvo::BankingStripModel {
 

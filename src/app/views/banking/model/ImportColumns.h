@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/views/kit/model/Colors.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/import/CSVTable.h"
 #include "core/import/StatementColumns.h"
 

@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "app/views/kit/model/Colors.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/import/ImportCandidates.h"
 #include "core/import/StatementPosting.h"
+#include "core/records/Contact.h"
 #include "core/records/ImportRule.h"
 
 namespace kelvo {

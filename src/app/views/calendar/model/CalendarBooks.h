@@ -10,9 +10,13 @@
 #include "app/store/AccountIndex.h"
 #include "core/base/Decimal.h"
 #include "core/base/Uuid.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
 #include "core/documents/DocumentFigures.h"
+#include "core/records/Contact.h"
+#include "core/records/Holding.h"
+#include "core/records/InvestmentTrade.h"
+#include "core/records/RecurringItem.h"
 
 namespace kelvo {
 

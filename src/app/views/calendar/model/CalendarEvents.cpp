@@ -11,6 +11,8 @@
 #include "core/analytics/TaxDeadlines.h"
 #include "core/investments/PaymentSchedule.h"
 #include "core/money/Format.h"
+#include "core/records/Contact.h"
+#include "core/records/InvestmentTrade.h"
 #include "core/recurring/RecurringRuns.h"
 
 namespace kelvo {

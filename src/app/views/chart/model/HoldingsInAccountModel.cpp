@@ -5,7 +5,7 @@
 #include "app/store/state/InvestmentsState.h"
 #include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/HoldingTexts.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/investments/HoldingFacts.h"
 #include "core/investments/HoldingPositions.h"
 #include "core/investments/InvestmentAccounts.h"

@@ -22,6 +22,8 @@
 #include "core/ledger/Ledger.h"
 #include "core/ledger/LedgerStatements.h"
 #include "core/money/Format.h"
+#include "core/records/PendingChange.h"
+#include "core/records/ProposalOutcome.h"
 #include "core/worktools/ToolRefusal.h"
 
 namespace kelvo::Cards {

@@ -15,10 +15,11 @@
 #include "app/store/ToolFailureText.h"
 #include "app/views/chat/model/CardLayout.h"
 #include "app/views/kit/model/Colors.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/chat/ChatCards.h"
 #include "core/mcp/ChatMode.h"
 #include "core/records/ChangeSet.h"
+#include "core/records/Journal.h"
 
 namespace kelvo {
 

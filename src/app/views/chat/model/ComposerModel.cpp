@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "app/l10n/Tr.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/records/Account.h"
+#include "core/records/Contact.h"
 
 namespace kelvo::Composer {
 

@@ -12,6 +12,7 @@
 #include "core/documents/PaymentPreview.h"
 #include "core/documents/UsualBrand.h"
 #include "core/money/Format.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

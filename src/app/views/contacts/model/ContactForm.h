@@ -10,7 +10,8 @@
 #include "app/store/DocumentPaperParts.h"
 #include "app/views/kit/model/Colors.h"
 #include "app/views/kit/model/SelectOption.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

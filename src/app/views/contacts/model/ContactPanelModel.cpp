@@ -15,6 +15,7 @@
 #include "core/base/TextKey.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/money/Format.h"
+#include "core/records/Contact.h"
 
 namespace kelvo::ContactPanelModel {
 

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "core/analytics/ContactSummaries.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/records/BusinessDocument.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

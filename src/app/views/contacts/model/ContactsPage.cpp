@@ -7,6 +7,7 @@
 #include "core/base/TextKey.h"
 #include "core/base/UnicodeText.h"
 #include "core/money/Format.h"
+#include "core/records/Contact.h"
 
 namespace kelvo::ContactsPage {
 

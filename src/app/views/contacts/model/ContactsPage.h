@@ -16,7 +16,8 @@
 #include "app/views/kit/model/Colors.h"
 #include "app/views/kit/model/SummaryBar.h"
 #include "core/analytics/ContactSummaries.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

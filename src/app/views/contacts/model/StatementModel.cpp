@@ -11,6 +11,7 @@
 #include "core/base/UnicodeText.h"
 #include "core/money/Format.h"
 #include "core/money/Placeholders.h"
+#include "core/records/Brand.h"
 #include "core/reports/AgingOptions.h"
 #include "core/worktools/DocumentBrand.h"
 

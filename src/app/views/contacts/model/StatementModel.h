@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/l10n/AppLanguage.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/json/BinaryData.h"
 #include "core/dates/DateRange.h"
 #include "core/reports/CustomerStatement.h"

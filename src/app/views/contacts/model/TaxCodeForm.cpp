@@ -8,6 +8,9 @@
 #include "app/views/kit/model/BidiText.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
+#include "core/records/Account.h"
+#include "core/records/Journal.h"
+#include "core/records/TaxCode.h"
 
 namespace kelvo {
 

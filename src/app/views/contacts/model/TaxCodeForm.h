@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "app/views/kit/model/SelectOption.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Locale.h"
+#include "core/records/Account.h"
+#include "core/records/TaxCode.h"
 
 namespace kelvo {
 

@@ -6,11 +6,13 @@
 #include "app/l10n/L10n.h"
 #include "app/views/documents/model/EditorLines.h"
 #include "core/base/TextKey.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIndex.h"
 #include "core/money/Format.h"
 #include "core/money/Placeholders.h"
+#include "core/records/Brand.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

@@ -7,7 +7,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/documents/model/ModelSupport.h"
 #include "core/analytics/AnalyticsBooks.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/money/Format.h"
 #include "core/recurring/RecurringSchedule.h"

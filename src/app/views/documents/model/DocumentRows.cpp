@@ -10,10 +10,11 @@
 #include "app/views/documents/model/ModelSupport.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIndex.h"
 #include "core/money/Format.h"
+#include "core/records/Brand.h"
 
 namespace kelvo {
 

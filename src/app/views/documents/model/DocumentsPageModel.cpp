@@ -10,6 +10,8 @@
 #include "core/base/TextKey.h"
 #include "core/base/UnicodeText.h"
 #include "core/documents/DocumentFigures.h"
+#include "core/records/Brand.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

@@ -14,7 +14,7 @@
 #include "app/views/documents/model/DocumentGroups.h"
 #include "app/views/kit/model/SelectOption.h"
 #include "app/views/kit/model/SummaryBar.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentCorrection.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIndex.h"
@@ -13,6 +13,8 @@
 #include "core/documents/UsualBrand.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
+#include "core/records/Brand.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

@@ -2,9 +2,10 @@
 
 #include "app/l10n/L10n.h"
 #include "core/base/EnumCases.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/money/NumberInput.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

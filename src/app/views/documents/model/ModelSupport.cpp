@@ -2,9 +2,11 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/FigureText.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentIndex.h"
 #include "core/money/Format.h"
+#include "core/records/Account.h"
+#include "core/records/Contact.h"
 
 namespace kelvo::ModelSupport {
 

@@ -12,7 +12,7 @@
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
 #include "core/base/TextKey.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentCorrection.h"
 #include "core/documents/DocumentIndex.h"
 #include "core/documents/DocumentLists.h"
@@ -21,6 +21,8 @@
 #include "core/ledger/JournalIndex.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
+#include "core/records/Brand.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

@@ -10,13 +10,14 @@
 #include "app/views/kit/model/FigureText.h"
 #include "app/views/kit/model/RateText.h"
 #include "core/base/TextKey.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIndex.h"
 #include "core/documents/DocumentPayments.h"
 #include "core/ledger/Ledger.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

@@ -3,6 +3,7 @@
 #include "core/banking/CategorySuggestion.h"
 #include "core/books/EntryEditing.h"
 #include "core/ledger/Ledger.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

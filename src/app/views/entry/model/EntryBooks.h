@@ -10,9 +10,13 @@
 
 #include "core/base/Decimal.h"
 #include "core/base/Uuid.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
 #include "core/money/CurrencyCode.h"
+#include "core/records/Account.h"
+#include "core/records/BusinessDocument.h"
+#include "core/records/Contact.h"
+#include "core/records/Journal.h"
 
 namespace kelvo {
 

@@ -8,7 +8,7 @@
 #include "app/views/entry/model/EntryEditor.h"
 #include "app/views/kit/model/FigureText.h"
 #include "core/books/TransactionBuildError.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/money/Format.h"
 #include "core/records/LedgerError.h"

@@ -7,9 +7,10 @@
 #include "app/views/entry/model/EntryBooks.h"
 #include "app/views/entry/model/EntryDraft.h"
 #include "app/views/entry/model/MoneyForm.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
+#include "core/records/Account.h"
 
 namespace kelvo {
 

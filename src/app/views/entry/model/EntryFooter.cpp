@@ -3,7 +3,7 @@
 #include "app/l10n/Tr.h"
 #include "core/base/TextKey.h"
 #include "core/books/EntryEditing.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 
 namespace kelvo::EntryFooter {

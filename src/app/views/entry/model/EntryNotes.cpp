@@ -4,8 +4,9 @@
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/books/EntryEditing.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
+#include "core/records/BusinessDocument.h"
 
 namespace kelvo::EntryNotes {
 

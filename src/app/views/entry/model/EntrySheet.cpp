@@ -7,6 +7,7 @@
 #include "app/views/entry/model/MoneyForm.h"
 #include "app/views/entry/model/TransferForm.h"
 #include "core/base/TextKey.h"
+#include "core/records/Account.h"
 
 namespace kelvo::EntrySheet {
 

@@ -9,6 +9,7 @@
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
 #include "core/money/Format.h"
+#include "core/records/Account.h"
 
 namespace kelvo::EntryTracking {
 

@@ -4,7 +4,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/entry/model/EntryNotes.h"
 #include "core/books/EntryEditing.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/history/HistoryUndo.h"
 
 namespace kelvo::HistorySection {

@@ -7,9 +7,11 @@
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
 #include "core/base/TextKey.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
+#include "core/records/Account.h"
+#include "core/records/Contact.h"
 
 namespace kelvo::MoneyForm {
 

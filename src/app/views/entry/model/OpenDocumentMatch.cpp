@@ -9,6 +9,8 @@
 #include "app/views/entry/model/EntryEditor.h"
 #include "app/views/kit/model/FigureText.h"
 #include "core/money/Format.h"
+#include "core/records/BusinessDocument.h"
+#include "core/records/Contact.h"
 
 namespace kelvo::OpenDocumentMatch {
 

@@ -6,6 +6,7 @@
 #include "app/views/entry/model/EntryEditor.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/money/Format.h"
+#include "core/records/Account.h"
 
 namespace kelvo::TransferForm {
 

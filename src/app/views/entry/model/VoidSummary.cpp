@@ -7,8 +7,9 @@
 #include "app/views/entry/model/DataText.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/books/SimpleTransaction.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
+#include "core/records/Account.h"
 
 namespace kelvo::VoidSummary {
 

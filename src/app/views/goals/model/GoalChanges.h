@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/base/Uuid.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/records/Goal.h"
 
 /// The edits the goal screens make to the books' goals, each run inside the store's edit path.

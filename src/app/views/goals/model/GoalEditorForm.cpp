@@ -12,6 +12,7 @@
 #include "core/money/NumberInput.h"
 #include "core/planning/GoalDetail.h"
 #include "core/planning/GoalValues.h"
+#include "core/records/Holding.h"
 
 namespace kelvo {
 

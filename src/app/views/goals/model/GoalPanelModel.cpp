@@ -15,6 +15,8 @@
 #include "core/planning/Budgets.h"
 #include "core/planning/GoalValues.h"
 #include "core/planning/MonthFigures.h"
+#include "core/records/Contact.h"
+#include "core/records/RecurringItem.h"
 
 namespace kelvo::GoalPanelModel {
 

@@ -9,10 +9,11 @@
 #include "app/views/kit/model/CardChip.h"
 #include "app/views/kit/model/FigureText.h"
 #include "core/base/Decimal.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
 #include "core/money/CurrencyCode.h"
 #include "core/planning/GoalStatus.h"
+#include "core/records/BusinessDocument.h"
 
 namespace kelvo::GoalWords {
 

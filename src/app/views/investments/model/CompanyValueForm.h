@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "core/analytics/CompanyValue.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Locale.h"
 #include "core/records/CompanyValuation.h"
 

@@ -8,6 +8,8 @@
 #include "app/views/kit/model/BidiText.h"
 #include "core/investments/HoldingFacts.h"
 #include "core/money/NumberInput.h"
+#include "core/records/Account.h"
+#include "core/records/InvestmentTrade.h"
 
 namespace kelvo {
 

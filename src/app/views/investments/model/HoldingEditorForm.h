@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Locale.h"
 #include "core/records/Holding.h"
 

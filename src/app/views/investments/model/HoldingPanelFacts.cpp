@@ -14,6 +14,8 @@
 #include "core/investments/HoldingFacts.h"
 #include "core/investments/PaymentSchedule.h"
 #include "core/money/Format.h"
+#include "core/records/Account.h"
+#include "core/records/Journal.h"
 
 namespace kelvo::HoldingPanelFacts {
 

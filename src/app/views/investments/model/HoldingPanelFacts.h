@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "app/views/investments/model/HoldingPanelModel.h"
+#include "core/records/Journal.h"
 
 namespace kelvo {
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/records/InvestmentSettings.h"
 
 namespace kelvo {

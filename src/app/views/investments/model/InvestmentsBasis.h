@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/base/Uuid.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
 #include "core/records/InvestmentTrade.h"
 

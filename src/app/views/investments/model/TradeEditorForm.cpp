@@ -20,6 +20,7 @@
 #include "core/investments/Holdings.h"
 #include "core/investments/TradeRecording.h"
 #include "core/money/NumberInput.h"
+#include "core/records/Account.h"
 
 namespace kelvo {
 

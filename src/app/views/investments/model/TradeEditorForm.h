@@ -7,8 +7,9 @@
 #include <QString>
 
 #include "app/views/kit/model/Colors.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Locale.h"
+#include "core/records/Holding.h"
 #include "core/records/InvestmentTrade.h"
 
 namespace kelvo {

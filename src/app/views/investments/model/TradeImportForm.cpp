@@ -8,6 +8,9 @@
 #include "core/base/UnicodeText.h"
 #include "core/investments/HoldingFacts.h"
 #include "core/investments/Holdings.h"
+#include "core/records/Account.h"
+#include "core/records/InvestmentTrade.h"
+#include "core/records/Journal.h"
 #include "core/tradefiles/TradeMappingRules.h"
 
 namespace kelvo {

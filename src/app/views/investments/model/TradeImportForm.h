@@ -9,7 +9,7 @@
 
 #include "app/views/kit/model/Colors.h"
 #include "core/base/Uuid.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/records/TradeMapping.h"
 #include "core/tradefiles/TradeFile.h"
 #include "core/tradefiles/TradeImport.h"

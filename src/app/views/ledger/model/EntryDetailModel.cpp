@@ -12,8 +12,9 @@
 #include "app/views/ledger/model/LedgerModel.h"
 #include "core/base/TextKey.h"
 #include "core/books/EntryEditing.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
+#include "core/records/RecurringItem.h"
 
 namespace kelvo::EntryDetailModel {
 

@@ -8,7 +8,7 @@
 #include "app/views/kit/model/PeriodText.h"
 #include "app/views/ledger/model/LedgerModel.h"
 #include "core/base/UnicodeText.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/DatePreset.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"

@@ -11,6 +11,7 @@
 #include "core/analytics/CompanyValue.h"
 #include "core/analytics/RecurringRevenue.h"
 #include "core/investments/HoldingPositions.h"
+#include "core/records/RecurringItem.h"
 
 namespace kelvo::FigureTiles {
 

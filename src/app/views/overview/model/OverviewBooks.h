@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/analytics/AnalyticsBooks.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
 
 namespace kelvo {

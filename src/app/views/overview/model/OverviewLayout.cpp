@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/books/SetupChecklist.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo::OverviewLayout {
 

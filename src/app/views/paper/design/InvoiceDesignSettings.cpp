@@ -31,6 +31,7 @@
 #include "app/views/paper/model/DesignTexts.h"
 #include "core/base/EnumCases.h"
 #include "core/base/TextKey.h"
+#include "core/records/Brand.h"
 
 namespace kelvo {
 

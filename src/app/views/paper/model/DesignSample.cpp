@@ -6,6 +6,7 @@
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentNumbering.h"
 #include "core/json/JsonCoding.h"
+#include "core/records/Account.h"
 #include "core/records/InvoiceStyle.h"
 
 namespace kelvo::DesignSample {

@@ -6,6 +6,7 @@
 #include "app/views/kit/model/Layout.h"
 #include "core/base/EnumCases.h"
 #include "core/base/TextKey.h"
+#include "core/records/Brand.h"
 #include "core/worktools/DocumentBrand.h"
 
 namespace kelvo {

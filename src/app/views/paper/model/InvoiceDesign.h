@@ -10,6 +10,7 @@
 #include "app/views/paper/model/DesignSample.h"
 #include "app/views/paper/model/PaperPage.h"
 #include "core/books/WorkspaceCore.h"
+#include "core/records/Brand.h"
 
 namespace kelvo {
 

@@ -9,6 +9,8 @@
 #include "core/base/BidiText.h"
 #include "core/documents/UsualBrand.h"
 #include "core/money/Format.h"
+#include "core/records/Brand.h"
+#include "core/records/Contact.h"
 #include "core/worktools/DocumentBrand.h"
 
 namespace kelvo {

@@ -19,6 +19,8 @@
 #include "core/money/Format.h"
 #include "core/money/Locale.h"
 #include "core/money/Placeholders.h"
+#include "core/records/Brand.h"
+#include "core/records/Contact.h"
 #include "core/worktools/DocumentBrand.h"
 
 namespace kelvo {

@@ -15,6 +15,7 @@
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentPrint.h"
 #include "core/money/FormatArgument.h"
+#include "core/records/Brand.h"
 
 namespace kelvo {
 

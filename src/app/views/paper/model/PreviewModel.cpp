@@ -7,6 +7,7 @@
 #include "app/views/paper/model/FileName.h"
 #include "app/views/paper/model/PaperFacts.h"
 #include "core/documents/DocumentFigures.h"
+#include "core/records/Brand.h"
 
 namespace kelvo::PreviewModel {
 

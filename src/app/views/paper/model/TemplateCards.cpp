@@ -2,7 +2,7 @@
 
 #include "app/views/paper/model/DesignSample.h"
 #include "core/base/TextKey.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 
 namespace kelvo::TemplateCards {

@@ -12,6 +12,7 @@
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
 #include "core/planning/Scenarios.h"
+#include "core/records/RecurringItem.h"
 
 namespace kelvo {
 

@@ -7,7 +7,8 @@
 #include <QString>
 
 #include "app/views/kit/model/CardChip.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/records/RecurringItem.h"
 #include "core/records/Scenario.h"
 
 namespace kelvo {

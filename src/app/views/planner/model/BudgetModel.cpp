@@ -11,6 +11,8 @@
 #include "app/views/kit/model/BidiText.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
+#include "core/records/Budget.h"
+#include "core/records/Contact.h"
 
 namespace kelvo::BudgetModel {
 

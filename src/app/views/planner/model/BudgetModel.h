@@ -11,6 +11,7 @@
 #include "app/views/kit/model/Colors.h"
 #include "core/analytics/RecurringMoves.h"
 #include "core/planning/Budgets.h"
+#include "core/records/Budget.h"
 
 namespace kelvo {
 

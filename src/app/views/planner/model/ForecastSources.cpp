@@ -9,6 +9,7 @@
 #include "app/views/planner/model/ScenarioColors.h"
 #include "core/money/Format.h"
 #include "core/planning/Scenarios.h"
+#include "core/records/RecurringItem.h"
 
 namespace kelvo::ForecastSources {
 

@@ -5,7 +5,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/planner/model/PlannerText.h"
 #include "core/base/TextKey.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/preferences/Preferences.h"
 
 namespace kelvo::PlannerShell {

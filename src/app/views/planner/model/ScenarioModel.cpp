@@ -15,6 +15,7 @@
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
 #include "core/planning/MonthFigures.h"
+#include "core/records/RecurringItem.h"
 
 namespace kelvo::ScenarioModel {
 

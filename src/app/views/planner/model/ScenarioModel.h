@@ -11,6 +11,7 @@
 #include "core/base/RecordList.h"
 #include "core/planning/CashForecast.h"
 #include "core/planning/Scenarios.h"
+#include "core/records/RecurringItem.h"
 
 namespace kelvo {
 

@@ -8,7 +8,7 @@
 #include "app/views/kit/model/SelectOption.h"
 #include "core/base/Decimal.h"
 #include "core/base/Uuid.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
 #include "core/money/CurrencyCode.h"
 #include "core/records/Account.h"

@@ -8,6 +8,7 @@
 #include "core/banking/ReconciliationStatement.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
+#include "core/records/ImportRule.h"
 
 namespace kelvo::AddMissingForm {
 

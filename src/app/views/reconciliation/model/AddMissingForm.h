@@ -8,7 +8,7 @@
 
 #include "app/views/reconciliation/model/Suggestions.h"
 #include "core/books/SimpleTransaction.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/records/Account.h"
 #include "core/records/Reconciliation.h"
 

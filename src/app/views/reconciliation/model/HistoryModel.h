@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/DateRange.h"
 #include "core/dates/LocalDate.h"
 #include "core/records/Account.h"

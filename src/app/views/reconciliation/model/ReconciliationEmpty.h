@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/records/Account.h"
 
 namespace kelvo {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/store/ShellLayout.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
 #include "core/money/CurrencyCode.h"
 #include "core/records/Account.h"

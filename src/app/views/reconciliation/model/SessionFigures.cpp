@@ -9,6 +9,7 @@
 
 #include "core/banking/ReconciliationStatement.h"
 #include "core/books/OpeningCutoff.h"
+#include "core/records/Account.h"
 
 namespace kelvo::SessionFigures {
 

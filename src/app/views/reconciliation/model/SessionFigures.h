@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/banking/ReconciliationStatus.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/records/Reconciliation.h"
 
 /// The working figures of a reconciliation as the page redraws them after every tick: exactly

@@ -11,6 +11,7 @@
 #include "app/views/reconciliation/model/StatementNotes.h"
 #include "core/banking/ReconciliationStatement.h"
 #include "core/banking/Reconciling.h"
+#include "core/records/Contact.h"
 #include "core/recurring/RecurringSchedule.h"
 
 namespace kelvo::StatementRows {

@@ -8,7 +8,7 @@
 
 #include "app/views/kit/model/Colors.h"
 #include "core/banking/ReconciliationStatus.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
 #include "core/records/Account.h"
 #include "core/records/Reconciliation.h"

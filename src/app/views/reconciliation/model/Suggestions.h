@@ -9,7 +9,7 @@
 #include "app/views/kit/model/Colors.h"
 #include "core/banking/ReconciliationStatus.h"
 #include "core/books/SimpleTransaction.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/records/Account.h"
 #include "core/records/Reconciliation.h"
 

@@ -1,4 +1,5 @@
 #include "app/views/recurring/model/RecurringBasis.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 

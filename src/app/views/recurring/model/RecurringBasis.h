@@ -12,7 +12,8 @@
 #include "app/views/recurring/model/RecurringWording.h"
 #include "core/analytics/AnalyticsBooks.h"
 #include "core/base/Decimal.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
+#include "core/records/Contact.h"
 #include "core/recurring/RecurringRuns.h"
 
 namespace kelvo {

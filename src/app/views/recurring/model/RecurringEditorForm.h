@@ -11,7 +11,7 @@
 #include "app/views/kit/model/SelectOption.h"
 #include "core/base/EnumCases.h"
 #include "core/analytics/AnalyticsBooks.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/recurring/RecurringRuns.h"
 
 namespace kelvo {

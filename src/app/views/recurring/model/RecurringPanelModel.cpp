@@ -11,6 +11,7 @@
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
+#include "core/records/Contact.h"
 #include "core/recurring/RecurringSchedule.h"
 
 namespace kelvo::RecurringPanelModel {

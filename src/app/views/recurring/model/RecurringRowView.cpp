@@ -7,6 +7,7 @@
 #include "app/views/kit/model/FigureText.h"
 #include "core/base/BidiText.h"
 #include "core/money/Format.h"
+#include "core/records/Contact.h"
 
 namespace kelvo::RecurringRows {
 

@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "core/base/EnumCases.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
 #include "core/records/RecurringItem.h"
 

@@ -13,6 +13,7 @@
 #include "core/investments/InvestmentAccounts.h"
 #include "core/money/Format.h"
 #include "core/planning/MonthFigures.h"
+#include "core/records/RecurringItem.h"
 
 namespace kelvo {
 

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/dates/LocalDate.h"
 #include "core/reports/AgingOptions.h"
 #include "core/reports/Report.h"

@@ -12,6 +12,7 @@
 #include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
+#include "core/records/Contact.h"
 #include "core/reports/ReportBooks.h"
 
 namespace kelvo {

@@ -10,7 +10,7 @@
 
 #include "app/views/kit/model/Colors.h"
 #include "app/views/reports/model/ReportTableFit.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/reports/AgingOptions.h"
 
 namespace kelvo {

@@ -6,9 +6,10 @@
 #include "app/l10n/Tr.h"
 #include "app/views/settings/model/LanguagePage.h"
 #include "core/base/TextKey.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
+#include "core/records/Account.h"
 
 namespace kelvo::AgentsPage {
 

@@ -5,7 +5,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/settings/model/BrandsPage.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentNumbering.h"

@@ -6,8 +6,9 @@
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/TemplateName.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/documents/DocumentNumbering.h"
+#include "core/records/BusinessDocument.h"
 #include "core/worktools/BrandBook.h"
 
 namespace kelvo::BrandsPage {

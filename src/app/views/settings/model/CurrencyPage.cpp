@@ -8,7 +8,7 @@
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/RateText.h"
 #include "core/base/EnumCases.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"

@@ -2,7 +2,7 @@
 
 #include "app/l10n/Tr.h"
 #include "core/base/TextKey.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo::DangerZonePage {
 

@@ -6,7 +6,7 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "core/base/TextKey.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/money/Format.h"
 #include "core/worktools/BrandBook.h"

@@ -4,7 +4,7 @@
 
 #include "core/base/EnumCases.h"
 #include "core/base/TextKey.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/records/ChangeSet.h"
 
 #ifndef KELVO_APP_VERSION

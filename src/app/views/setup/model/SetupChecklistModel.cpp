@@ -7,8 +7,11 @@
 #include "app/views/kit/model/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/books/SetupChecklist.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
+#include "core/records/Account.h"
+#include "core/records/Journal.h"
+#include "core/records/RecurringItem.h"
 
 namespace kelvo::SetupChecklistModel {
 

@@ -7,7 +7,7 @@
 
 #include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 
 namespace kelvo::SetupPrompt {

@@ -4,8 +4,9 @@
 #include "app/store/state/SetupState.h"
 #include "core/base/TextKey.h"
 #include "core/books/SetupChecklist.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/mcp/AgentConnections.h"
+#include "core/records/AgentProposal.h"
 
 namespace kelvo {
 

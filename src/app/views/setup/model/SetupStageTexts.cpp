@@ -10,7 +10,7 @@
 #include "app/l10n/Tr.h"
 #include "core/base/TextKey.h"
 #include "core/books/SetupChecklist.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 
 namespace kelvo::SetupStageTexts {

@@ -7,6 +7,8 @@
 #include "core/money/CurrencyCode.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
+#include "core/records/Account.h"
+#include "core/records/TaxCode.h"
 
 namespace kelvo {
 

@@ -5,7 +5,7 @@
 #include "app/l10n/CountText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/taxes/model/TaxTexts.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 #include "core/records/Account.h"
 

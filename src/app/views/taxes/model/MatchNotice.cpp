@@ -4,7 +4,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/taxes/model/TaxTexts.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/ledger/JournalIndex.h"
 #include "core/tax/TaxPaymentCandidates.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/taxes/model/TaxTexts.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/NumberInput.h"
 
 namespace kelvo::ReservePanelModel {

@@ -8,7 +8,7 @@
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/taxes/model/TaxTexts.h"
 #include "core/base/TextKey.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/ledger/JournalIndex.h"
 #include "core/records/Account.h"
 #include "core/tax/TaxActionGroups.h"

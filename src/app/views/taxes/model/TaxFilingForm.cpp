@@ -3,7 +3,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/taxes/model/TaxTexts.h"
 #include "core/base/TextKey.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/tax/TaxPaymentSources.h"
 #include "core/tax/TaxReturnActions.h"
 

@@ -4,7 +4,7 @@
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/taxes/model/TaxTexts.h"
 #include "core/base/TextKey.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/ledger/Ledger.h"
 #include "core/money/NumberInput.h"
 #include "core/tax/TaxPaymentSources.h"
