@@ -6265,7 +6265,7 @@
     </message>
     <message>
         <source>e.g. Convert USD → IDR</source>
-        <translation>مثلًا: تحويل USD → IDR</translation>
+        <translation>مثلًا: تحويل ⁨USD⁩ ← ⁨IDR⁩</translation>
     </message>
     <message>
         <source>e.g. Office rent — November</source>
