@@ -20979,7 +20979,7 @@
     <message numerus="yes">
         <source>Create %2$ld due from %1$ld items</source>
         <translation>
-            <numerusform>إنشاء %2$ld مستحقة من %1$ld عناصر</numerusform>
+            <numerusform>إنشاء %2$ld مستحقة من %1$ld عنصر</numerusform>
             <numerusform>إنشاء %2$ld مستحقة من عنصر واحد</numerusform>
             <numerusform>إنشاء %2$ld مستحقة من عنصرين</numerusform>
             <numerusform>إنشاء %2$ld مستحقة من %1$ld عناصر</numerusform>
