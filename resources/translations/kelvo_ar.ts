@@ -21077,5 +21077,13 @@
         <source>“%@”</source>
         <translation>«%@»</translation>
     </message>
+    <message>
+        <source>Cash and bank</source>
+        <translation>النقد والبنوك</translation>
+    </message>
+    <message>
+        <source>Credit cards</source>
+        <translation>بطاقات الائتمان</translation>
+    </message>
 </context>
 </TS>
