@@ -6265,7 +6265,7 @@
     </message>
     <message>
         <source>e.g. Convert USD → IDR</source>
-        <translation>مثلًا: تحويل USD → IDR</translation>
+        <translation>مثلًا: تحويل ⁨USD⁩ ← ⁨IDR⁩</translation>
     </message>
     <message>
         <source>e.g. Office rent — November</source>
@@ -20979,7 +20979,7 @@
     <message numerus="yes">
         <source>Create %2$ld due from %1$ld items</source>
         <translation>
-            <numerusform>إنشاء %2$ld مستحقة من %1$ld عناصر</numerusform>
+            <numerusform>إنشاء %2$ld مستحقة من %1$ld عنصر</numerusform>
             <numerusform>إنشاء %2$ld مستحقة من عنصر واحد</numerusform>
             <numerusform>إنشاء %2$ld مستحقة من عنصرين</numerusform>
             <numerusform>إنشاء %2$ld مستحقة من %1$ld عناصر</numerusform>
@@ -21076,6 +21076,14 @@
     <message>
         <source>“%@”</source>
         <translation>«%@»</translation>
+    </message>
+    <message>
+        <source>Cash and bank</source>
+        <translation>النقد والبنوك</translation>
+    </message>
+    <message>
+        <source>Credit cards</source>
+        <translation>بطاقات الائتمان</translation>
     </message>
 </context>
 </TS>

@@ -20301,5 +20301,13 @@
         <source>“%@”</source>
         <translation>„%@“</translation>
     </message>
+    <message>
+        <source>Cash and bank</source>
+        <translation>Kasse und Bank</translation>
+    </message>
+    <message>
+        <source>Credit cards</source>
+        <translation>Kreditkarten</translation>
+    </message>
 </context>
 </TS>

@@ -20301,5 +20301,13 @@
         <source>“%@”</source>
         <translation>“%@”</translation>
     </message>
+    <message>
+        <source>Cash and bank</source>
+        <translation>Caja y bancos</translation>
+    </message>
+    <message>
+        <source>Credit cards</source>
+        <translation>Tarjetas de crédito</translation>
+    </message>
 </context>
 </TS>

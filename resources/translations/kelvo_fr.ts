@@ -20301,5 +20301,13 @@
         <source>“%@”</source>
         <translation>« %@ »</translation>
     </message>
+    <message>
+        <source>Cash and bank</source>
+        <translation>Trésorerie et banque</translation>
+    </message>
+    <message>
+        <source>Credit cards</source>
+        <translation>Cartes de crédit</translation>
+    </message>
 </context>
 </TS>

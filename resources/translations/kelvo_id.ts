@@ -20107,5 +20107,13 @@
         <source>“%@”</source>
         <translation>“%@”</translation>
     </message>
+    <message>
+        <source>Cash and bank</source>
+        <translation>Kas dan bank</translation>
+    </message>
+    <message>
+        <source>Credit cards</source>
+        <translation>Kartu kredit</translation>
+    </message>
 </context>
 </TS>

@@ -20107,5 +20107,13 @@
         <source>“%@”</source>
         <translation>「%@」</translation>
     </message>
+    <message>
+        <source>Cash and bank</source>
+        <translation>現金および預金</translation>
+    </message>
+    <message>
+        <source>Credit cards</source>
+        <translation>クレジットカード</translation>
+    </message>
 </context>
 </TS>

@@ -20301,5 +20301,13 @@
         <source>“%@”</source>
         <translation>“%@”</translation>
     </message>
+    <message>
+        <source>Cash and bank</source>
+        <translation>Caixa e bancos</translation>
+    </message>
+    <message>
+        <source>Credit cards</source>
+        <translation>Cartões de crédito</translation>
+    </message>
 </context>
 </TS>

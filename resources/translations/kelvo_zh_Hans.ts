@@ -20107,5 +20107,13 @@
         <source>“%@”</source>
         <translation>“%@”</translation>
     </message>
+    <message>
+        <source>Cash and bank</source>
+        <translation>现金和银行</translation>
+    </message>
+    <message>
+        <source>Credit cards</source>
+        <translation>信用卡</translation>
+    </message>
 </context>
 </TS>

@@ -1,11 +1,27 @@
 #include "app/l10n/AccountGroupText.h"
 
+#include <array>
+
 #include "app/l10n/Tr.h"
+#include "core/base/TextKey.h"
 #include "core/chart/AccountGroups.h"
 
 namespace kelvo {
 
+namespace {
+
+// The groups the program files the accounts it makes by itself under, stored in English: a new
+// money account's (`defaultGroupName` in core/banking) and a holding's account
+// (`investmentAccount` in core/investments).
+constexpr std::array<std::string_view, 3> ownGroups{textKey("Cash and bank"), textKey("Credit cards"),
+                                                    textKey("Investments")};
+
+} // namespace
+
 QString accountGroupText(std::string_view stored) {
+    for (const std::string_view builtIn : ownGroups) {
+        if (builtIn == stored) return tr(builtIn);
+    }
     for (const AccountType type :
          {AccountType::asset, AccountType::liability, AccountType::equity, AccountType::income, AccountType::expense}) {
         for (const std::string_view builtIn : suggestedGroups(type)) {

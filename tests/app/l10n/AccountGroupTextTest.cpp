@@ -3,6 +3,9 @@
 #include "app/l10n/AccountGroupText.h"
 #include "app/l10n/AppLanguage.h"
 #include "app/l10n/L10n.h"
+#include "core/banking/BankAccounts.h"
+#include "core/books/Workspace.h"
+#include "core/investments/InvestmentAccounts.h"
 
 namespace kelvo {
 namespace {
@@ -29,6 +32,34 @@ TEST_F(AccountGroupTextTest, BuiltInGroupsReadInTheInterfaceLanguage) {
         L10n::use(c.language);
         EXPECT_EQ(accountGroupText(c.stored), QString::fromUtf8(c.shown));
     }
+}
+
+// The groups the program files the accounts it makes under read in the interface language too,
+// taken from where the program names them, so a change of the stored name shows here.
+TEST_F(AccountGroupTextTest, GroupsTheProgramFilesAccountsUnderReadInTheInterfaceLanguage) {
+    Workspace books;
+    const std::string investments = *investmentAccount(books, InvestmentType::stocks).group;
+    const struct {
+        AppLanguage language;
+        std::string stored;
+        const char* shown;
+    } cases[] = {
+        {AppLanguage::en, std::string(defaultGroupName(MoneyAccountKind::bank)), "Cash and bank"},
+        {AppLanguage::ar, std::string(defaultGroupName(MoneyAccountKind::bank)), "النقد والبنوك"},
+        {AppLanguage::ar, std::string(defaultGroupName(MoneyAccountKind::cash)), "النقد والبنوك"},
+        {AppLanguage::ar, std::string(defaultGroupName(MoneyAccountKind::card)), "بطاقات الائتمان"},
+        {AppLanguage::ar, investments, "الاستثمارات"},
+        {AppLanguage::de, std::string(defaultGroupName(MoneyAccountKind::card)), "Kreditkarten"},
+        {AppLanguage::ja, investments, "投資"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        L10n::use(c.language);
+        EXPECT_EQ(accountGroupText(c.stored), QString::fromUtf8(c.shown));
+    }
+    // Renamed, or written by the owner in another case, the group keeps its stored text.
+    L10n::use(AppLanguage::ar);
+    for (const char* stored : {"Cash and banks", "credit cards", "Investments "}) EXPECT_EQ(accountGroupText(stored), stored);
 }
 
 TEST_F(AccountGroupTextTest, OwnGroupsStayAsWritten) {

@@ -121,7 +121,8 @@ TEST(PanelCardsTest, StatusPerAccountKind) {
 
 TEST(PanelCardsTest, AccountTextsKeepTheirPiecesInTheInterfaceLanguage) {
     // The code and name stay one piece inside a sentence, the breadcrumb's parts and a list's
-    // items run in the reading direction, and counts take the language's plural forms.
+    // items run in the reading direction, and counts take the language's plural forms. The
+    // program's own group name reads in the interface language.
     WorkspaceBooks b;
     Account cash = b.account("1010", "Cash box", AccountType::asset, true, "Cash and bank");
     cash.isArchived = true;
@@ -139,16 +140,16 @@ TEST(PanelCardsTest, AccountTextsKeepTheirPiecesInTheInterfaceLanguage) {
         {AppLanguage::en, "en", QStringLiteral("1010 · Cash box"), QStringLiteral("1010 · Assets › Cash and bank"),
          QStringLiteral("USD, EUR"), QStringLiteral("Its 2 entries and $5.00 still count in Cash and bank, Assets"),
          QStringLiteral("Its 33 entries and $5.00 still count in Cash and bank, Assets")},
-        {AppLanguage::de, "de", QStringLiteral("1010 · Cash box"), QStringLiteral("1010 · Vermögen › Cash and bank"),
-         QStringLiteral("USD, EUR"), QStringLiteral("Seine 2 Buchungen und $5.00 zählen weiter in Cash and bank, Vermögen"),
-         QStringLiteral("Seine 33 Buchungen und $5.00 zählen weiter in Cash and bank, Vermögen")},
+        {AppLanguage::de, "de", QStringLiteral("1010 · Cash box"), QStringLiteral("1010 · Vermögen › Kasse und Bank"),
+         QStringLiteral("USD, EUR"), QStringLiteral("Seine 2 Buchungen und $5.00 zählen weiter in Kasse und Bank, Vermögen"),
+         QStringLiteral("Seine 33 Buchungen und $5.00 zählen weiter in Kasse und Bank, Vermögen")},
         {AppLanguage::ar, "ar", fsi + QStringLiteral("1010 · Cash box") + pdi,
          fsi + QStringLiteral("1010") + pdi + gap + fsi + QStringLiteral("الأصول") + pdi + QStringLiteral(" \u2190 ") + fsi +
-             QStringLiteral("Cash and bank") + pdi,
+             QStringLiteral("النقد والبنوك") + pdi,
          lri + QStringLiteral("USD") + pdi + QStringLiteral("\u060C ") + lri + QStringLiteral("EUR") + pdi,
-         QStringLiteral("لا يزال قيداه و$5.00 محسوبة في ") + fsi + QStringLiteral("Cash and bank") + pdi +
+         QStringLiteral("لا يزال قيداه و$5.00 محسوبة في ") + fsi + QStringLiteral("النقد والبنوك") + pdi +
              QStringLiteral("\u060C الأصول"),
-         QStringLiteral("لا يزال \u0663\u0663 قيدًا له و$5.00 محسوبة في ") + fsi + QStringLiteral("Cash and bank") + pdi +
+         QStringLiteral("لا يزال \u0663\u0663 قيدًا له و$5.00 محسوبة في ") + fsi + QStringLiteral("النقد والبنوك") + pdi +
              QStringLiteral("\u060C الأصول")},
     };
     for (const auto& c : cases) {

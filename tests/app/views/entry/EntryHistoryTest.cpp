@@ -70,6 +70,17 @@ TEST(EntryHistoryModelTest, StepsComeNewestFirstWithTheirKinds) {
     EXPECT_EQ(events[3].kind(), K::recorded); // posted from a draft
     EXPECT_EQ(events[4].kind(), K::recorded); // made
     EXPECT_EQ(HistorySection::note(events[2], fixture.store->workspace()), QStringLiteral("“Charged twice”"));
+    // The reason takes the interface language's marks; in Arabic its Latin words sit in an isolate.
+    L10n::use(AppLanguage::ar);
+    Format::setLanguage("ar");
+    const std::optional<QString> arabic = HistorySection::note(events[2], fixture.store->workspace());
+    L10n::use(AppLanguage::fr);
+    Format::setLanguage("fr");
+    const std::optional<QString> french = HistorySection::note(events[2], fixture.store->workspace());
+    L10n::use(AppLanguage::en);
+    Format::setLanguage("en");
+    EXPECT_EQ(arabic, QString::fromUtf8("\u200F\u00AB\u2068Charged twice\u2069\u00BB"));
+    EXPECT_EQ(french, QString::fromUtf8("\u00AB\u00A0Charged twice\u00A0\u00BB"));
     EXPECT_TRUE(fixture.history(Uuid::random()).empty());
 }
 
@@ -241,18 +252,29 @@ TEST(EntryNotesTest, AVoidingReasonWrittenAsASentenceEndsTheNoteWithOneStop) {
         EXPECT_EQ(EntryNotes::stateNote(entry, shop.books, {})->text,
                   QStringLiteral("Voided. ") + QString::fromUtf8(c.quoted) + rest);
     }
-    // In Arabic an English reason keeps its order inside its quotes, with one stop after them.
+    // In each language the reason takes that language's own marks, with one stop after them; in
+    // Arabic an English reason keeps its order in an isolate between the marks.
     entry.voidNote = "In twice from mercury.csv.";
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
-    const QString arabic = EntryNotes::stateNote(entry, shop.books, {})->text;
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
-    EXPECT_TRUE(arabic.contains(QStringLiteral("\u201C") +
-                                BidiText::isolated(QStringLiteral("In twice from mercury.csv")) +
-                                QStringLiteral("\u201D.")))
-        << arabic.toStdString();
-    EXPECT_FALSE(arabic.contains(QStringLiteral(".\u201D")));
+    const struct {
+        AppLanguage language;
+        const char* format;
+        const char* quoted;
+    } languages[] = {
+        {AppLanguage::ar, "ar", "\u200F\u00AB\u2068In twice from mercury.csv\u2069\u00BB."},
+        {AppLanguage::de, "de", "\u201EIn twice from mercury.csv\u201C."},
+        {AppLanguage::ja, "ja", "\u300CIn twice from mercury.csv\u300D."},
+    };
+    for (const auto& c : languages) {
+        SCOPED_TRACE(c.format);
+        L10n::use(c.language);
+        Format::setLanguage(c.format);
+        const QString text = EntryNotes::stateNote(entry, shop.books, {})->text;
+        L10n::use(AppLanguage::en);
+        Format::setLanguage("en");
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.quoted))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("\u201D"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral(".\u00BB")) || text.contains(QStringLiteral(".\u201C"))) << text.toStdString();
+    }
 }
 
 TEST(EntryNotesTest, AVoidingStillInTheHistoryNamesItsDay) {
@@ -449,6 +471,27 @@ TEST(VoidSummaryTest, InArabicTheArrowPointsAlongTheNamesAndTheTitleKeepsItsPiec
         Format::setLanguage("en");
         EXPECT_EQ(flow, c.flow);
         EXPECT_TRUE(title.contains(c.title)) << title.toStdString();
+    }
+    // Money coming back to the leading account: the arrow points against the reading way, so
+    // from the right to the left in English and from the left to the right in Arabic.
+    const SimpleTransaction in(TransactionKind::moneyIn, day("2026-03-01"), "x", std::nullopt, shop.checking.id,
+                               CurrencyCode::usd(), dec("1"), {{shop.sales.id, dec("50")}});
+    const JournalEntry deposit = in.entry(Uuid::random(), "JE-6", EntryStatus::posted, EntrySource::manual(), none);
+    const struct {
+        AppLanguage language;
+        const char* format;
+        const char* arrow;
+    } backs[] = {{AppLanguage::en, "en", "\u2190"}, {AppLanguage::de, "de", "\u2190"}, {AppLanguage::ar, "ar", "\u2192"}};
+    for (const auto& c : backs) {
+        SCOPED_TRACE(c.format);
+        L10n::use(c.language);
+        Format::setLanguage(c.format);
+        const VoidSummary::Line back = VoidSummary::line(deposit, shop.books);
+        const VoidSummary::Line forth = VoidSummary::line(entry, shop.books);
+        L10n::use(AppLanguage::en);
+        Format::setLanguage("en");
+        EXPECT_EQ(back.arrow, QString::fromUtf8(c.arrow));
+        EXPECT_NE(forth.arrow, back.arrow);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/l10n/MomentText.h"
 #include "app/l10n/Tr.h"
+#include "app/store/ChangeTexts.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/WorkspaceCore.h"
@@ -121,10 +122,10 @@ std::optional<Note> stateNote(const JournalEntry& entry, const Workspace& books,
                                   dayText, reason),
                         ColorRole::textSecondary};
         }
-        const QString insert = reason.isEmpty()
-                                   ? QString()
-                                   : QStringLiteral(" \u201C") + reason +
-                                         (endsSentence(typed) ? QStringLiteral("\u201D") : QStringLiteral("\u201D."));
+        // The reason in the language's own marks, its words isolated in a right-to-left interface.
+        const QString insert = reason.isEmpty() ? QString()
+                                                : QStringLiteral(" ") + ChangeTexts::quoted(typed) +
+                                                      (endsSentence(typed) ? QString() : QStringLiteral("."));
         return Note{symbol,
                     kelvo::tr("Voided.%@ It doesn’t count in balances or reports. Restore it to put it back.", insert),
                     ColorRole::textSecondary};

@@ -2,6 +2,7 @@
 
 #include "app/l10n/MomentText.h"
 #include "app/l10n/Tr.h"
+#include "app/store/ChangeTexts.h"
 #include "app/views/entry/model/EntryNotes.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/WorkspaceCore.h"
@@ -43,7 +44,7 @@ std::optional<QString> note(const EntryEvent& event, const Workspace& books) {
     switch (event.kind()) {
     case Kind::voided:
         if (event.after && event.after->voidNote && !event.after->voidNote->empty())
-            return QStringLiteral("\u201C") + QString::fromStdString(*event.after->voidNote) + QStringLiteral("\u201D");
+            return ChangeTexts::quoted(QString::fromStdString(*event.after->voidNote));
         return std::nullopt;
     case Kind::recorded:
         if (event.after) return recordedSummary(books, *event.after);
