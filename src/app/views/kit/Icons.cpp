@@ -69,7 +69,6 @@ QPixmap Icons::pixmap(const QString& name, double pixels, Weight weight, ColorRo
                             .arg(static_cast<int>(weight))
                             .arg(color.rgba(), 8, 16)
                             .arg(direction == Qt::RightToLeft ? 1 : 0);
-    if (name.startsWith(QStringLiteral("chevron"))) qWarning("DBGI %s dir=%d side=%d", qUtf8Printable(name), int(direction), side);
     QPixmap cached;
     if (QPixmapCache::find(key, &cached)) return cached;
 
