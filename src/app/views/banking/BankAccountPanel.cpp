@@ -177,7 +177,7 @@ QWidget* BankAccountPanel::header(QWidget* parent) {
         rule->setPalette(palette);
         row->addWidget(rule);
     }
-    row->addWidget(bankingLabel(Theme::amount(12), ColorRole::textTertiary, data.codeAndKind, bar), 1);
+    row->addWidget(bankingLabel(Theme::system(12), ColorRole::textTertiary, data.codeAndKind, bar), 1);
     auto* previous = barButton("panelPrevious", QStringLiteral("chevron.up"), kelvo::tr("Previous"), bar);
     previous->setEnabled(data.previous.has_value());
     previous->setRole(data.previous ? ColorRole::textTertiary : ColorRole::textDisabled);

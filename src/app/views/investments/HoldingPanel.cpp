@@ -152,7 +152,7 @@ void HoldingPanel::rebuild() {
         rule->setFixedSize(1, 14);
         headerRow->addWidget(rule);
     }
-    headerRow->addWidget(text(Theme::amount(12), ColorRole::textTertiary, HoldingPanelModel::caption(in), header), 1);
+    headerRow->addWidget(text(Theme::system(12), ColorRole::textTertiary, HoldingPanelModel::caption(in), header), 1);
     previous_ = barButton(QStringLiteral("chevron.up"), kelvo::tr("Previous"), "holdingPanelPrevious", header);
     previous_->onClick = [this] {
         if (const auto to = HoldingPanelModel::stepping(props_.order, props_.holdingID).previous; to && select) select(*to);

@@ -29,12 +29,18 @@ Qt::LayoutDirection textDirection(const QString& text, Qt::LayoutDirection fallb
     return fallback;
 }
 
+Qt::LayoutDirection layoutDirection(const QPainter& painter) {
+    if (const QPaintDevice* device = painter.device(); device && device->devType() == QInternal::Widget)
+        return static_cast<const QWidget*>(device)->layoutDirection();
+    return painter.layoutDirection();
+}
+
 void drawText(QPainter& painter, const QRectF& rect, int flags, const QString& text) {
-    drawText(painter, rect, flags, text, textDirection(text, painter.layoutDirection()));
+    drawText(painter, rect, flags, text, textDirection(text, layoutDirection(painter)));
 }
 
 void drawText(QPainter& painter, const QRectF& rect, int flags, const QString& text, Qt::LayoutDirection direction) {
-    const Qt::LayoutDirection layout = painter.layoutDirection();
+    const Qt::LayoutDirection layout = layoutDirection(painter);
     int resolved = flags;
     if (!(resolved & Qt::AlignAbsolute)) {
         if (!(resolved & Qt::AlignHorizontal_Mask)) resolved |= Qt::AlignLeading;

@@ -28,8 +28,13 @@ QPixmap symbol(const QWidget* widget, const QString& name, double points, Icons:
 /// has none (numbers, punctuation, an empty text).
 [[nodiscard]] Qt::LayoutDirection textDirection(const QString& text, Qt::LayoutDirection fallback);
 
+/// The layout direction a painter draws for: that of the widget it paints, even when an effect
+/// (a dimming `QGraphicsEffect`) has it paint into the effect's own pixmap, whose painter
+/// keeps the application's direction; the painter's own direction for any other device.
+[[nodiscard]] Qt::LayoutDirection layoutDirection(const QPainter& painter);
+
 /// Draws `text` into `rect` like `QPainter::drawText`, its leading and trailing alignment taken
-/// from the painter's layout direction (the widget's), but laid out in the text's own direction
+/// from the layout direction of the widget painted (`layoutDirection`), but laid out in the text's own direction
 /// (`textDirection`): an English sentence shown in a right-to-left window is aligned to the
 /// right and still ends in its full stop.
 void drawText(QPainter& painter, const QRectF& rect, int flags, const QString& text);

@@ -235,7 +235,7 @@ void ForecastTable::paintEvent(QPaintEvent*) {
         }
         double x = tableSide + indent + labelWidth;
         if (line.open) {
-            RowPaint::line(painter, m.at(x, top, mark, h), QStringLiteral(" ›"), labelFont, ColorRole::textTertiary);
+            RowPaint::symbol(painter, m.at(x, top, mark, h), QStringLiteral("chevron.forward"), 8, ColorRole::textTertiary, direction, devicePixelRatioF());
             x += mark;
         }
         if (!chip.isEmpty()) {

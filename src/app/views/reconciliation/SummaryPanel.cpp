@@ -54,7 +54,7 @@ protected:
                          *badge_, direction, devicePixelRatioF(), 0.12);
         }
         RowPaint::line(painter, m.at(20, 0, std::max(0.0, width() - 40 - badgeWidth - (badge_ ? 8 : 0)), height()), text_,
-                       Theme::amount(11), ColorRole::textTertiary);
+                       Theme::system(11), ColorRole::textTertiary);
     }
 
 private:

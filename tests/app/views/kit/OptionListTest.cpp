@@ -143,5 +143,26 @@ TEST(OptionListModelTest, HugWidthAddsTheAllowanceAndRoundsUpWithinTheCap) {
             << c.text;
 }
 
+TEST(OptionListModelTest, DetailsOfFiguresAndCodesKeepTheAmountFaceAndWordsTakeTheTextFace) {
+    const struct {
+        const char* detail;
+        bool figures;
+    } cases[] = {
+        {"$1,234.56", true},
+        {"USD · EUR · IDR", true},
+        {"CA$", true},
+        {"12.5%", true},
+        {"\u0661\u0662\u066B\u0665\u066A", true}, // Arabic digits and percent sign
+        {"-€40.00", true},
+        {"4.2 months", false},
+        {"$300 / mo", false},
+        {"Balance $40.00", false},
+        {"\u0664\u066B\u0662 \u0623\u0634\u0647\u0631", false}, // "4.2 months" in Arabic
+        {"12 Tage", false},
+        {"kr", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(OptionListModel::detailIsFigures(c.detail), c.figures) << c.detail;
+}
+
 } // namespace
 } // namespace kelvo

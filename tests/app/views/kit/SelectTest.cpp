@@ -328,6 +328,24 @@ TEST_F(SelectTest, AFittingListIsAsWideAsItsLongestOptionWithinTheWindow) {
     }
 }
 
+// The line under a name counts as much as the name: a fitting list shows a long one whole, as
+// it does a long name, whatever the name's own length.
+TEST_F(SelectTest, AFittingListIsAsWideAsTheLineUnderItsLongestOption) {
+    const QString under = QString::fromUtf8("Booked as money the owner put in · 3000 · Common Stock of the owners");
+    ASelect::Props props = select->props();
+    props.options = selectOptions(numbered(3));
+    props.options[1].subtitle = under.toStdString();
+    props.options[1].detail = "USD · EUR";
+    props.listWidth = 260;
+    props.listFits = true;
+    select->setProps(props);
+    QTest::mouseClick(select, Qt::LeftButton);
+    ASSERT_NE(list(), nullptr);
+    EXPECT_GT(list()->width(), QFontMetrics(Theme::system(10.5)).horizontalAdvance(under) +
+                                   QFontMetrics(Theme::amount(10)).horizontalAdvance(QStringLiteral("USD · EUR")));
+    QTest::keyClick(select->popover()->content(), Qt::Key_Escape);
+}
+
 // The closed field is one line tall, in every script, while its text fits one line; a field
 // allowed more lines takes them only when its text needs them.
 TEST_F(SelectTest, TheClosedFieldIsOneLineTallUnlessItsTextNeedsMoreLines) {

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QGraphicsOpacityEffect>
 #include <QFontMetricsF>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -282,6 +283,52 @@ TEST(TextLabelTest, AOneLineLabelReadTheWindowsWayLaysALatinLedLineOutRightToLef
                   painted(elide, TextLabel::Reading::firstLetter, arabicLed));
     }
     QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+// A dimmed part of a form (an opacity effect, which paints its widgets into a pixmap of its
+// own) keeps its labels where the window's direction puts them: a leading label of a
+// right-to-left window at the right, dimmed or not.
+TEST(TextLabelTest, ADimmedLabelStaysAtTheLeadingEndOfARightToLeftWindow) {
+    Theme::setAppearanceSetting(AppearanceSetting::light);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    // The rightmost column with ink of what the label paints.
+    const auto inkRight = [](bool dimmed, Qt::TextElideMode elide, const QString& text) {
+        QWidget window;
+        window.setLayoutDirection(Qt::RightToLeft);
+        auto* box = new QWidget(&window);
+        box->setGeometry(0, 0, 300, 20);
+        auto* label = new TextLabel(Theme::uiSmall(), ColorRole::textPrimary, box);
+        label->setElide(elide);
+        label->setText(text);
+        label->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+        label->setGeometry(0, 0, 300, 20);
+        if (dimmed) {
+            auto* effect = new QGraphicsOpacityEffect(box);
+            effect->setOpacity(0.5);
+            box->setGraphicsEffect(effect);
+        }
+        window.resize(300, 20);
+        window.show();
+        QApplication::processEvents();
+        const QImage image = window.grab().toImage();
+        int right = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = right + 1; x < image.width(); ++x)
+                if (image.pixelColor(x, y).lightness() < 200) right = x;
+        return right;
+    };
+    // An English label that does not cut is a plain label, set by its own direction.
+    const struct {
+        QString text;
+        Qt::TextElideMode elide;
+    } cases[] = {{QString::fromUtf8("التسمية"), Qt::ElideRight},
+                 {QString::fromUtf8("التسمية"), Qt::ElideNone},
+                 {QStringLiteral("Label"), Qt::ElideRight}};
+    for (const auto& [text, elide] : cases)
+            for (const bool dimmed : {false, true}) {
+                SCOPED_TRACE(text.toStdString() + (dimmed ? " dimmed" : "") + " elide " + std::to_string(int(elide)));
+                EXPECT_GT(inkRight(dimmed, elide, text), 250);
+            }
 }
 
 } // namespace

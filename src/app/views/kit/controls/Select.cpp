@@ -52,6 +52,12 @@ void drawRowLines(QPainter& painter, const QRect& box, const QRect& whole, Qt::L
                     Qt::AlignLeading);
 }
 
+// The face of an option's trailing detail: figures and codes in the amount face, so their
+// digits line up down the list; words in the text face, as the label beside them.
+QFont detailFont(const AnyOption& option) {
+    return OptionListModel::detailIsFigures(*option.detail) ? Theme::amount(10) : Theme::system(10.5);
+}
+
 // Draws a symbol of `points` at `x` (left edge), centred on `middle`.
 int drawSymbol(QPainter& painter, const QWidget* widget, const QString& name, double points, Icons::Weight weight,
                ColorRole role, int x, int middle, double opacity = 1) {
@@ -104,14 +110,16 @@ private:
 // coded label keeps before it wraps.
 int neededListWidth(const std::vector<AnyOption>& options) {
     const QFontMetrics label(Theme::ui());
-    const QFontMetrics detail(Theme::amount(10));
+    const QFontMetrics small(Theme::system(10.5));
     const int check = qRound(Icons::pixelsForPoints(10));
     int widest = 0;
     for (const AnyOption& option : options) {
-        int need = 2 * listPadding + 16 + check + 8 + label.horizontalAdvance(qt(option.label)) + 1;
-        if (option.code) need = std::max(need + codeColumn + 8, label.horizontalAdvance(qt(option.label)) +
-                                                                    2 * listPadding + 16 + codeColumn + 8 + 8 + 20 + 40);
-        if (option.detail) need += detail.horizontalAdvance(qt(*option.detail)) + 8;
+        // The line under the name shares the name's column, so the wider of the two counts.
+        int text = label.horizontalAdvance(qt(option.label));
+        if (option.subtitle) text = std::max(text, small.horizontalAdvance(qt(*option.subtitle)));
+        int need = 2 * listPadding + 16 + check + 8 + text + 1;
+        if (option.code) need = std::max(need + codeColumn + 8, text + 2 * listPadding + 16 + codeColumn + 8 + 8 + 20 + 40);
+        if (option.detail) need += QFontMetrics(detailFont(option)).horizontalAdvance(qt(*option.detail)) + 8;
         widest = std::max(widest, need);
     }
     return widest;
@@ -341,7 +349,7 @@ void OptionListView::paintRow(QPainter& painter, std::size_t index) const {
                checkRect.left(), middle, option.value == selection_ ? 1.0 : 0.0);
     area.setRight(area.right() - check - 8);
     if (option.detail) {
-        painter.setFont(Theme::amount(10));
+        painter.setFont(detailFont(option));
         painter.setPen(Theme::color(ColorRole::textTertiary));
         // A one-line label takes the room it needs first and the detail has what is left, cut;
         // a wrapping label shares the row half and half.

@@ -42,6 +42,12 @@ private:
 
 } // namespace
 
+bool detailIsFigures(std::string_view detail) {
+    for (const char32_t c : QString::fromUtf8(detail.data(), static_cast<qsizetype>(detail.size())).toUcs4())
+        if (QChar::isLetter(c) && !(c >= U'A' && c <= U'Z')) return false;
+    return true;
+}
+
 bool matches(const AnyOption& option, std::string_view query) { return FoldedQuery(query).matches(option); }
 
 std::vector<Row> rows(std::span<const AnyOption> options, std::string_view query) {

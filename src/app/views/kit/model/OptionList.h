@@ -59,6 +59,11 @@ struct Row {
 /// one, none (the caller shows its placeholder or a dash).
 [[nodiscard]] std::optional<std::string> shownText(std::span<const AnyOption> options, const QVariant& selection);
 
+/// Whether an option's trailing detail is figures or codes ("$1,200.00", "USD · EUR", "12%"),
+/// set in the amount face, rather than words ("4.2 months", "Balance $40"), set in the text
+/// face: a detail is figures while every letter in it is an upper-case Latin letter of a code.
+[[nodiscard]] bool detailIsFigures(std::string_view detail);
+
 /// The width of a field that hugs its text: an allowance (54, or 75 with a symbol) plus the
 /// text's width in the 13-pixel interface font rounded up and 2, at most `cap`.
 [[nodiscard]] double hugWidth(std::string_view text, double cap, bool hasSymbol, const TextMeasurer& measurer);
