@@ -28,13 +28,10 @@ QString listOf(const Workspace& books, const std::vector<Uuid>& ids) {
     return kelvo::trn("%ld accounts", "1 account", static_cast<long>(ids.size()));
 }
 
-// The arrow between the account at the leading end and the one after it: the kit's arrow along
-// the reading way when the money goes from the first to the second, the opposite one when it
-// comes back; so it points the same way on screen as the names run, also right to left.
+// The arrow between the account at the leading end and the one after it: from the first to
+// the second, or back; it points the same way on screen as the names run, also right to left.
 QString arrow(bool forward) {
-    const QString along = BidiText::arrow().trimmed();
-    if (forward) return along;
-    return along == QStringLiteral("\u2192") ? QStringLiteral("\u2190") : QStringLiteral("\u2192");
+    return forward != BidiText::interfaceIsRightToLeft() ? QStringLiteral("\u2192") : QStringLiteral("\u2190");
 }
 
 } // namespace
