@@ -6,13 +6,15 @@
 #include "core/banking/BankAccounts.h"
 #include "core/books/Workspace.h"
 #include "core/investments/InvestmentAccounts.h"
+#include "support/ScopedLanguage.h"
 
 namespace kelvo {
 namespace {
 
+// Each test leaves the interface language it found, however it ends.
 class AccountGroupTextTest : public ::testing::Test {
 protected:
-    void TearDown() override { L10n::use(AppLanguage::en); }
+    const test::ScopedLanguage english{AppLanguage::en, test::ScopedLanguage::textsOnly};
 };
 
 TEST_F(AccountGroupTextTest, BuiltInGroupsReadInTheInterfaceLanguage) {
@@ -29,7 +31,7 @@ TEST_F(AccountGroupTextTest, BuiltInGroupsReadInTheInterfaceLanguage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        L10n::use(c.language);
+        const test::ScopedLanguage inLanguage(c.language, test::ScopedLanguage::textsOnly);
         EXPECT_EQ(accountGroupText(c.stored), QString::fromUtf8(c.shown));
     }
 }
@@ -54,18 +56,18 @@ TEST_F(AccountGroupTextTest, GroupsTheProgramFilesAccountsUnderReadInTheInterfac
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        L10n::use(c.language);
+        const test::ScopedLanguage inLanguage(c.language, test::ScopedLanguage::textsOnly);
         EXPECT_EQ(accountGroupText(c.stored), QString::fromUtf8(c.shown));
     }
     // Renamed, or written by the owner in another case, the group keeps its stored text.
-    L10n::use(AppLanguage::ar);
+    const test::ScopedLanguage inArabic(AppLanguage::ar, test::ScopedLanguage::textsOnly);
     for (const char* stored : {"Cash and banks", "credit cards", "Investments "}) EXPECT_EQ(accountGroupText(stored), stored);
 }
 
 TEST_F(AccountGroupTextTest, OwnGroupsStayAsWritten) {
     // A group the owner named, even one equal to a built-in name but for case or spacing, and
     // an interface text that is no group name, keep their stored text.
-    L10n::use(AppLanguage::ar);
+    const test::ScopedLanguage inArabic(AppLanguage::ar, test::ScopedLanguage::textsOnly);
     for (const char* stored : {"Studio gear", "cost of sales", "Cost of sales ", "Bank account", ""}) {
         SCOPED_TRACE(stored);
         EXPECT_EQ(accountGroupText(stored), QString::fromUtf8(stored));

@@ -18,6 +18,8 @@
 #include "core/base/BidiText.h"
 #include "core/dates/LocalDate.h"
 #include "core/money/Format.h"
+#include "support/ScopedFormatLanguage.h"
+#include "support/ScopedLanguage.h"
 #include "support/Values.h"
 
 namespace kelvo {
@@ -28,11 +30,11 @@ using test::dec;
 constexpr const char* translatedKey = "Same as this computer";
 constexpr const char* untranslatedKey = "A text no table translates";
 
-// Every test starts and ends with the English interface.
+// Every test starts with the English interface and, however it ends, leaves the texts and the
+// formats in the language it found.
 class L10nTest : public ::testing::Test {
 protected:
-    void SetUp() override { L10n::use(AppLanguage::en); }
-    void TearDown() override { L10n::use(AppLanguage::en); }
+    const test::ScopedLanguage english{AppLanguage::en};
 };
 
 TEST(AppLanguageTest, RawValuesAreTheTenCodes) {
@@ -193,8 +195,7 @@ TEST_F(L10nTest, NumbersInTextsTakeTheInterfaceLanguagesDigits) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        L10n::use(c.language);
-        Format::setLanguage(c.code);
+        const test::ScopedLanguage inLanguage(c.language, c.code);
         EXPECT_EQ(L10n::number(12), c.twelve);
         EXPECT_EQ(L10n::text(untranslatedKey + std::string(" %ld"), std::vector<FormatArgument>{12}),
                   untranslatedKey + std::string(" ") + c.twelve);
@@ -202,7 +203,6 @@ TEST_F(L10nTest, NumbersInTextsTakeTheInterfaceLanguagesDigits) {
         EXPECT_EQ(Format::money(dec("12"), CurrencyCode::usd()), "$12.00");
     }
     EXPECT_EQ(Format::formatted(LocalDate(2026, 3, 12), "d", false, "ar"), "١٢");
-    Format::setLanguage("en");
 }
 
 // A day of the month keeps its language's ordinal form and takes the interface's digits; Chinese
@@ -220,11 +220,9 @@ TEST_F(L10nTest, DayOfMonthLabelsTakeTheInterfaceLanguagesFormAndDigits) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.day));
-        L10n::use(c.language);
-        Format::setLanguage(c.code);
+        const test::ScopedLanguage inLanguage(c.language, c.code);
         EXPECT_EQ(CountText::dayOfMonth(c.day), c.label);
     }
-    Format::setLanguage("en");
 }
 
 // Durations beside words keep their decimals exactly and take the interface's digits and mark.
@@ -233,10 +231,9 @@ TEST_F(L10nTest, DecimalCountsTakeTheInterfaceLanguagesDigits) {
     EXPECT_EQ(CountText::decimal(dec("8.65"), 1), "8.7");
     EXPECT_EQ(CountText::decimal(dec("1234.5"), 1), "1234.5");
     EXPECT_EQ(CountText::decimal(dec("12"), 0), "12");
-    Format::setLanguage("ar");
+    const test::ScopedFormatLanguage formatsInArabic("ar");
     EXPECT_EQ(CountText::decimal(dec("8.6"), 1), "٨٫٦");
     EXPECT_EQ(CountText::decimal(dec("45"), 0), "٤٥");
-    Format::setLanguage("en");
 }
 
 // A percentage inside a sentence takes the interface's digits and its language's percent sign,
@@ -256,10 +253,9 @@ TEST_F(L10nTest, PercentagesInSentencesTakeTheInterfaceLanguagesDigitsAndSign) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + c.fraction);
-        Format::setLanguage(c.language);
+        const test::ScopedFormatLanguage formatsInLanguage(c.language);
         EXPECT_EQ(CountText::percent(dec(c.fraction), c.decimals), c.text);
     }
-    Format::setLanguage("en");
 }
 
 // A list takes its language's comma, so an Arabic line has no Latin comma in it; empty items
@@ -280,7 +276,7 @@ TEST_F(L10nTest, ListsTakeTheLanguagesComma) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
-        Format::setLanguage(c.language);
+        const test::ScopedFormatLanguage formatsInLanguage(c.language);
         EXPECT_EQ(ListText::joined(c.items), c.joined);
         QStringList shown;
         for (const std::string& item : c.items) shown << QString::fromStdString(item);
@@ -288,26 +284,25 @@ TEST_F(L10nTest, ListsTakeTheLanguagesComma) {
     }
     // A weekday and its date (or a date and its time) take the Arabic comma in Arabic only.
     for (const auto& [language, comma] : {std::pair{"ar", "\u060C "}, std::pair{"en", ", "}, std::pair{"ja", ", "}}) {
-        Format::setLanguage(language);
+        const test::ScopedFormatLanguage formatsInLanguage(language);
         EXPECT_EQ(ListText::dateComma(), comma) << language;
     }
-    Format::setLanguage("en");
 }
 
 TEST_F(L10nTest, ADotBesideArabicIndicDigitsStandsApart) {
     // In Arabic a middle dot one space from an Arabic-Indic digit reads as its zero: there the
     // dot gets en spaces; elsewhere, and in other languages, it keeps plain ones.
     const std::string spaced = "\u2002\u00B7\u2002";
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
-    EXPECT_EQ(trn("in the chat · %ld changes", "in the chat · 1 change", 3).toStdString(),
-              "في المحادثة" + spaced + "٣ تغييرات");
-    EXPECT_EQ(L10n::text(untranslatedKey + std::string(" · %@"), std::vector<FormatArgument>{std::string("\u2068Acme\u2069")}),
-              untranslatedKey + std::string(" · \u2068Acme\u2069"));
-    EXPECT_EQ(L10n::text("%ld · %@", std::vector<FormatArgument>{4, std::string("\u2068x\u2069")}),
-              "٤" + spaced + "\u2068x\u2069");
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
+    {
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
+        EXPECT_EQ(trn("in the chat · %ld changes", "in the chat · 1 change", 3).toStdString(),
+                  "في المحادثة" + spaced + "٣ تغييرات");
+        EXPECT_EQ(L10n::text(untranslatedKey + std::string(" · %@"),
+                             std::vector<FormatArgument>{std::string("\u2068Acme\u2069")}),
+                  untranslatedKey + std::string(" · \u2068Acme\u2069"));
+        EXPECT_EQ(L10n::text("%ld · %@", std::vector<FormatArgument>{4, std::string("\u2068x\u2069")}),
+                  "٤" + spaced + "\u2068x\u2069");
+    }
     EXPECT_EQ(trn("in the chat · %ld changes", "in the chat · 1 change", 3), QStringLiteral("in the chat · 3 changes"));
 }
 
@@ -344,8 +339,7 @@ TEST_F(L10nTest, CountTextsTakeTheFormOfTheLanguagesPluralRule) {
           "أُضيفت ١٠٢ معاملة إلى Acme"}},
     };
     for (const auto& c : cases) {
-        L10n::use(c.language);
-        Format::setLanguage(c.code);
+        const test::ScopedLanguage inLanguage(c.language, c.code);
         const bool arabic = c.language == AppLanguage::ar;
         for (std::size_t i = 0; i < counts.size(); ++i) {
             SCOPED_TRACE(std::string(c.code) + " " + std::to_string(counts[i]));
@@ -356,41 +350,39 @@ TEST_F(L10nTest, CountTextsTakeTheFormOfTheLanguagesPluralRule) {
             EXPECT_EQ(added, arabic ? BidiText::withBaseDirection(c.added[i], true) : c.added[i]);
         }
     }
-    Format::setLanguage("en");
 }
 
 // Counts beyond what Qt's rules take keep the form of their last digits; a count the table
 // lacks falls back to the English forms; German and Japanese take their own forms.
 TEST_F(L10nTest, CountTextsOfHugeCountsAndMissingKeys) {
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
-    EXPECT_EQ(trn("%ld days", "1 day", std::int64_t{5'000'000'011}).toStdString(),
-              BidiText::withBaseDirection("٥٠٠٠٠٠٠٠١١ يومًا", true));
-    EXPECT_EQ(trn("%ld days", "1 day", std::int64_t{5'000'000'003}).toStdString(),
-              BidiText::withBaseDirection("٥٠٠٠٠٠٠٠٠٣ أيام", true));
-    EXPECT_EQ(trn("%ld things no table has", "1 thing no table has", 1).toStdString(), "1 thing no table has");
-    EXPECT_EQ(trn("%ld things no table has", "1 thing no table has", 4).toStdString(), "٤ things no table has");
-    L10n::use(AppLanguage::de);
-    Format::setLanguage("de");
-    EXPECT_EQ(trn("%ld days", "1 day", 1), QStringLiteral("1 Tag"));
-    EXPECT_EQ(trn("%ld days", "1 day", 0), QStringLiteral("0 Tage"));
-    L10n::use(AppLanguage::ja);
-    Format::setLanguage("ja");
-    EXPECT_EQ(trn("%ld days", "1 day", 1), trn("%ld days", "1 day", 7).replace(QLatin1Char('7'), QLatin1Char('1')));
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
+    {
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
+        EXPECT_EQ(trn("%ld days", "1 day", std::int64_t{5'000'000'011}).toStdString(),
+                  BidiText::withBaseDirection("٥٠٠٠٠٠٠٠١١ يومًا", true));
+        EXPECT_EQ(trn("%ld days", "1 day", std::int64_t{5'000'000'003}).toStdString(),
+                  BidiText::withBaseDirection("٥٠٠٠٠٠٠٠٠٣ أيام", true));
+        EXPECT_EQ(trn("%ld things no table has", "1 thing no table has", 1).toStdString(), "1 thing no table has");
+        EXPECT_EQ(trn("%ld things no table has", "1 thing no table has", 4).toStdString(), "٤ things no table has");
+    }
+    {
+        const test::ScopedLanguage inGerman(AppLanguage::de);
+        EXPECT_EQ(trn("%ld days", "1 day", 1), QStringLiteral("1 Tag"));
+        EXPECT_EQ(trn("%ld days", "1 day", 0), QStringLiteral("0 Tage"));
+    }
+    {
+        const test::ScopedLanguage inJapanese(AppLanguage::ja);
+        EXPECT_EQ(trn("%ld days", "1 day", 1),
+                  trn("%ld days", "1 day", 7).replace(QLatin1Char('7'), QLatin1Char('1')));
+    }
     EXPECT_EQ(trn("%ld days", "1 day", -1), QStringLiteral("-1 days"));
     // A count key that names its place ("weeks [unit]", apart from the plain "weeks") shows in
     // English without the name; its table forms as any other.
     EXPECT_EQ(trn("weeks [unit]", "week", 2), QStringLiteral("weeks"));
     EXPECT_EQ(trn("weeks [unit]", "week", 1), QStringLiteral("week"));
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
     // Beside a typed figure two reads as a figure does, not with the dual that says two itself.
+    const test::ScopedLanguage inArabic(AppLanguage::ar);
     EXPECT_EQ(trn("weeks [unit]", "week", 2).toStdString(), BidiText::withBaseDirection("أسبوع", true));
     EXPECT_EQ(trn("weeks [unit]", "week", 3).toStdString(), BidiText::withBaseDirection("أسابيع", true));
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
 }
 
 TEST_F(L10nTest, UseSwitchesQtTextsAndLayoutDirection) {
