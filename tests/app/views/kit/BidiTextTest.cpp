@@ -3,6 +3,7 @@
 #include "app/views/kit/model/BidiText.h"
 #include "core/money/Format.h"
 #include "support/BidiMarks.h"
+#include "support/ScopedFormatLanguage.h"
 
 namespace kelvo {
 namespace {
@@ -10,12 +11,6 @@ namespace {
 using test::fsi;
 using test::lri;
 using test::pdi;
-
-// The formatting language for one test, put back to English after it.
-struct InterfaceLanguage {
-    explicit InterfaceLanguage(const char* code) { Format::setLanguage(code); }
-    ~InterfaceLanguage() { Format::setLanguage("en"); }
-};
 
 TEST(BidiTextTest, IsolatesOnlyInARightToLeftInterface) {
     const struct {
@@ -32,7 +27,7 @@ TEST(BidiTextTest, IsolatesOnlyInARightToLeftInterface) {
         {"ar", QString(), QString(), QString()}, // nothing to isolate
     };
     for (const auto& c : cases) {
-        const InterfaceLanguage language(c.language);
+        const test::ScopedFormatLanguage formatsInLanguage(c.language);
         EXPECT_EQ(BidiText::firstStrong(c.text), c.firstStrong) << c.language << " " << c.text.toStdString();
         EXPECT_EQ(BidiText::leftToRight(c.text), c.leftToRight) << c.language << " " << c.text.toStdString();
     }
@@ -89,7 +84,7 @@ TEST(BidiTextTest, JoinedSkipsEmptyPartsAndIsolatesEachPartOnceWhenRightToLeft) 
         {"en", {}, QString()},
     };
     for (const auto& c : cases) {
-        const InterfaceLanguage language(c.language);
+        const test::ScopedFormatLanguage formatsInLanguage(c.language);
         EXPECT_EQ(BidiText::joined(c.parts), c.expected) << c.language << " " << c.parts.join('|').toStdString();
     }
 }
@@ -110,7 +105,7 @@ TEST(BidiTextTest, PathStepsRunInTheReadingDirectionWithAChevronPointingAlong) {
         {"ar", {fsi + "Acme" + pdi}, fsi + "Acme" + pdi},
     };
     for (const auto& c : cases) {
-        const InterfaceLanguage language(c.language);
+        const test::ScopedFormatLanguage formatsInLanguage(c.language);
         EXPECT_EQ(BidiText::path(c.steps), c.expected) << c.language << " " << c.steps.join('|').toStdString();
     }
 }
@@ -118,7 +113,7 @@ TEST(BidiTextTest, PathStepsRunInTheReadingDirectionWithAChevronPointingAlong) {
 TEST(BidiTextTest, SpanArrowPointsFromTheFirstEndToTheSecondAlongTheReading) {
     // The span of two ends and the arrow alone, in one interface language.
     const auto spanIn = [](const char* code, const QString& from, const QString& to) {
-        const InterfaceLanguage language(code);
+        const test::ScopedFormatLanguage formatsInLanguage(code);
         return std::pair(BidiText::span(from, to), BidiText::arrow());
     };
     const QString february = QString::fromUtf8("فبراير ٢٠٢٧");

@@ -10,6 +10,7 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Fields.h"
 #include "core/money/Format.h"
+#include "support/ScopedFormatLanguage.h"
 
 namespace kelvo {
 namespace {
@@ -64,7 +65,7 @@ TEST(FieldChromeTest, KeepsItsMinimumHeightAndTakesTheRowsWidth) {
 // the whole height, so the taller Arabic letters and marks are not cut.
 TEST(FieldChromeTest, ATextFieldIsThirtyHighInEveryScript) {
     for (const char* language : {"en", "ar", "ja"}) {
-        Format::setLanguage(language);
+        const test::ScopedFormatLanguage formatsInLanguage(language);
         QWidget row;
         auto* layout = new QVBoxLayout(&row);
         auto* field = new TextField;
@@ -78,7 +79,6 @@ TEST(FieldChromeTest, ATextFieldIsThirtyHighInEveryScript) {
         EXPECT_EQ(field->editor()->geometry().top(), 0) << language;
         EXPECT_EQ(field->editor()->height(), 30) << language;
     }
-    Format::setLanguage("en");
 }
 
 TEST(TextFieldTest, TheBorderFollowsTheEditorsFocus) {

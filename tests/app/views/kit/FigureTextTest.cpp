@@ -12,6 +12,8 @@
 #include "app/views/taxes/model/TaxTexts.h"
 #include "core/money/Format.h"
 #include "support/BidiMarks.h"
+#include "support/ScopedFormatLanguage.h"
+#include "support/ScopedLanguage.h"
 
 namespace kelvo {
 namespace {
@@ -22,18 +24,6 @@ using test::pdi;
 using test::lrm;
 
 Decimal dec(const char* text) { return *Decimal::parse(text); }
-
-// The interface language (texts and formatting) for one test, put back to English after it.
-struct Interface {
-    explicit Interface(AppLanguage language, const char* code) {
-        L10n::use(language);
-        Format::setLanguage(code);
-    }
-    ~Interface() {
-        L10n::use(AppLanguage::en);
-        Format::setLanguage("en");
-    }
-};
 
 TEST(FigureTextTest, APieceIsOneLeftToRightFigureOrAFigureOfWordsInItsOwnDirection) {
     const QString minus = QString::fromUtf8("\u2212");
@@ -56,9 +46,10 @@ TEST(FigureTextTest, APieceIsOneLeftToRightFigureOrAFigureOfWordsInItsOwnDirecti
         {"en", lri + lrm + "+$639" + pdi, QStringLiteral("+$639")},
     };
     for (const auto& c : cases) {
-        Format::setLanguage(c.language);
-        const QString piece = FigureText::piece(c.text);
-        Format::setLanguage("en");
+        const QString piece = [&] {
+            const test::ScopedFormatLanguage formatsInLanguage(c.language);
+            return FigureText::piece(c.text);
+        }();
         EXPECT_EQ(piece, c.expected) << c.language << " " << c.text.toStdString();
     }
 }
@@ -98,7 +89,7 @@ TEST(FigureTextTest, ArabicSentencesHoldTheirAmountAsOneLeftToRightPiece) {
     };
     std::vector<Case> cases;
     {
-        const Interface arabic(AppLanguage::ar, "ar");
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
         cases = {
             {"trial balance note", ReportCells::checkNote(ReportKind::trialBalance, false, dec("-12.5"), usd),
              QStringLiteral("$12.50")},

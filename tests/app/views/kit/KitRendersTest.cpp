@@ -18,6 +18,7 @@
 #include "app/views/kit/pickers/AsOfPicker.h"
 #include "app/views/kit/pickers/PeriodPicker.h"
 #include "core/money/Format.h"
+#include "support/ScopedLanguage.h"
 
 // Pictures of the kit's controls for a person to look at, light, dark and in Arabic: run with
 // KELVO_KIT_RENDERS set to a folder and the PNGs land there. Without it the test does nothing.
@@ -143,8 +144,7 @@ TEST(KitRendersTest, DrawsTheControlsLightDarkAndRightToLeft) {
     QDir().mkpath(folder);
     for (const char* variant : {"light", "dark", "arabic"}) {
         const bool arabic = std::string_view(variant) == "arabic";
-        L10n::use(arabic ? AppLanguage::ar : AppLanguage::en);
-        Format::setLanguage(arabic ? "ar" : "en");
+        const test::ScopedLanguage inLanguage(arabic ? AppLanguage::ar : AppLanguage::en);
         const Appearance appearance = std::string_view(variant) == "dark" ? Appearance::dark : Appearance::light;
         for (const char* menu : {"period", "asOf"}) {
             Board board;
@@ -157,8 +157,6 @@ TEST(KitRendersTest, DrawsTheControlsLightDarkAndRightToLeft) {
                           .arg(folder, QString::fromLatin1(variant), QString::fromLatin1(menu)));
         }
     }
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
     Theme::setAppearanceSetting(AppearanceSetting::system);
 }
 

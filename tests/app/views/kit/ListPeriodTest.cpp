@@ -12,6 +12,7 @@
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 #include "support/JournalRecords.h"
+#include "support/ScopedFormatLanguage.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
@@ -95,10 +96,10 @@ TEST(ListPeriodTest, ChoicesResolveAgainstTheBooks) {
     EXPECT_EQ(ListPeriod::title(PeriodChoice::ofPreset(DatePreset::allTime), listBooks("2026-03-10")),
               "All time \u00B7 since Mar 10, 2026");
     // Right to left, the two parts keep their places around a wider dot.
-    Format::setLanguage("ar");
-    const QString arabic =
-        QString::fromStdString(ListPeriod::title(PeriodChoice::ofPreset(DatePreset::allTime), listBooks("2023-03-03")));
-    Format::setLanguage("en");
+    const QString arabic = [&] {
+        const test::ScopedFormatLanguage formatsInArabic("ar");
+        return QString::fromStdString(ListPeriod::title(PeriodChoice::ofPreset(DatePreset::allTime), listBooks("2023-03-03")));
+    }();
     const QStringList parts = arabic.split(QString::fromUtf8("\u2002\u00B7\u2002"));
     ASSERT_EQ(parts.size(), 2) << arabic.toStdString();
     for (const QString& part : parts) {

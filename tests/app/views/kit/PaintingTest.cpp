@@ -6,6 +6,7 @@
 #include "app/l10n/L10n.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
+#include "support/ScopedLanguage.h"
 
 namespace kelvo {
 namespace {
@@ -65,13 +66,16 @@ TEST(PaintingTest, AnEnglishSentenceInARightToLeftWindowEndsInItsFullStop) {
 }
 
 TEST(TextTest, KitTextsComeFromTheTablesWithTheirDirection) {
-    L10n::use(AppLanguage::de);
-    EXPECT_EQ(trKit("Search"), QStringLiteral("Suchen"));
-    EXPECT_EQ(trKit("No such key in any table"), QStringLiteral("No such key in any table"));
-    L10n::use(AppLanguage::ar);
-    EXPECT_TRUE(trKit("Search").startsWith(QChar(0x200F)) || trKit("Search").front().direction() == QChar::DirAL);
-    EXPECT_EQ(trKit("No such key in any table"), QStringLiteral("No such key in any table"));
-    L10n::use(AppLanguage::en);
+    {
+        const test::ScopedLanguage inGerman(AppLanguage::de, test::ScopedLanguage::textsOnly);
+        EXPECT_EQ(trKit("Search"), QStringLiteral("Suchen"));
+        EXPECT_EQ(trKit("No such key in any table"), QStringLiteral("No such key in any table"));
+    }
+    {
+        const test::ScopedLanguage inArabic(AppLanguage::ar, test::ScopedLanguage::textsOnly);
+        EXPECT_TRUE(trKit("Search").startsWith(QChar(0x200F)) || trKit("Search").front().direction() == QChar::DirAL);
+        EXPECT_EQ(trKit("No such key in any table"), QStringLiteral("No such key in any table"));
+    }
     EXPECT_EQ(trKit("Search"), QStringLiteral("Search"));
 }
 

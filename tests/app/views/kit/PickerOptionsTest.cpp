@@ -4,6 +4,7 @@
 
 #include "app/views/kit/model/PickerOptions.h"
 #include "core/money/Format.h"
+#include "support/ScopedFormatLanguage.h"
 #include "support/Values.h"
 
 namespace kelvo {
@@ -70,7 +71,7 @@ TEST(CurrencyPickerTest, PartsJoinTheInterfacesWay) {
     const std::string fsi = "\u2068", pdi = "\u2069";
     for (const char* language : {"en", "ar"}) {
         SCOPED_TRACE(language);
-        Format::setLanguage(language);
+        const test::ScopedFormatLanguage formatsInLanguage(language);
         const bool rightToLeft = std::string(language) == "ar";
         const std::string name = PickerOptions::currencyInfo(CurrencyCode::usd(), language).name;
         const auto part = [&](const std::string& text) { return rightToLeft ? fsi + text + pdi : text; };
@@ -82,7 +83,6 @@ TEST(CurrencyPickerTest, PartsJoinTheInterfacesWay) {
         EXPECT_EQ(currencies[0].fieldLabel, part("USD") + gap + part(name));
         EXPECT_EQ(PickerOptions::currencies({CurrencyCode::usd()}, false, language)[0].fieldLabel, "USD");
     }
-    Format::setLanguage("en");
 }
 
 TEST(CurrencyPickerTest, EachCurrencyAppearsOnceInItsFirstGroup) {

@@ -16,6 +16,7 @@
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
+#include "support/ScopedFormatLanguage.h"
 #include "support/Values.h"
 
 namespace kelvo {
@@ -163,7 +164,7 @@ TEST_F(SelectTest, AListTallerThanItsPopoverScrollsAndFadesItsCutEdge) {
 // searchable one keeps the usual height and scrolls.
 TEST_F(SelectTest, AShortListShowsAllItsRowsInEveryScript) {
     for (const char* language : {"en", "ar"}) {
-        Format::setLanguage(language);
+        const test::ScopedFormatLanguage formatsInLanguage(language);
         for (const int count : {10, 40}) {
             show(count, count - 1);
             QTest::mouseClick(select, Qt::LeftButton);
@@ -180,7 +181,6 @@ TEST_F(SelectTest, AShortListShowsAllItsRowsInEveryScript) {
             ASSERT_FALSE(select->isOpen());
         }
     }
-    Format::setLanguage("en");
 }
 
 // Opening a list taller than its popover brings the chosen row into view, wherever it stands;
@@ -360,7 +360,7 @@ TEST_F(SelectTest, TheClosedFieldIsOneLineTallUnlessItsTextNeedsMoreLines) {
         {"ar", 1, "التاريخ", 1}, {"ar", 2, "التاريخ", 1}, {"ar", 2, longText, 2},
     };
     for (const auto& c : cases) {
-        Format::setLanguage(c.language);
+        const test::ScopedFormatLanguage formatsInLanguage(c.language);
         ASelect field;
         ASelect::Props props;
         props.options = selectOptions(std::vector<SelectOption<int>>{{.value = 1, .label = c.label}});
@@ -378,7 +378,6 @@ TEST_F(SelectTest, TheClosedFieldIsOneLineTallUnlessItsTextNeedsMoreLines) {
             EXPECT_EQ(field.heightForWidth(2000), 30) << trace; // a wide field holds it on one line
         }
     }
-    Format::setLanguage("en");
 }
 
 // A field of more lines in a row of one-line controls, laid out as a form's table lays it out
@@ -421,7 +420,7 @@ TEST_F(SelectTest, AWrappingFieldInARowKeepsTheRowsTopAndItsTextsHeight) {
 TEST_F(SelectTest, AListRowIsTwoLinesOnlyWithASubtitleAndHoldsBoth) {
     for (const char* language : {"en", "ar"}) {
         SCOPED_TRACE(language);
-        Format::setLanguage(language);
+        const test::ScopedFormatLanguage formatsInLanguage(language);
         std::vector<SelectOption<int>> options{{.value = 1, .label = "Checking"},
                                                {.value = 2, .label = "Savings", .subtitle = "Mercury · 4402"}};
         OptionListView view(selectOptions(options), 1, 260);
@@ -436,7 +435,6 @@ TEST_F(SelectTest, AListRowIsTwoLinesOnlyWithASubtitleAndHoldsBoth) {
         EXPECT_GE(twoLines.height(), step(label) + step(small));
         EXPECT_LT(twoLines.height(), 2 * plain.height());
     }
-    Format::setLanguage("en");
 }
 
 Account selectAccount(std::uint64_t n, AccountType type, std::vector<CurrencyCode> currencies = {}) {

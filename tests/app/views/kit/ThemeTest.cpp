@@ -9,6 +9,7 @@
 #include "app/views/kit/controls/Buttons.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
+#include "support/ScopedFormatLanguage.h"
 
 namespace kelvo {
 namespace {
@@ -48,18 +49,19 @@ TEST(ThemeTest, TheStoredAccentIsReadFromThePreferences) {
 }
 
 TEST(ThemeTest, FontsComeFromTheInstalledFamiliesAtPixelSizes) {
-    Format::setLanguage("en");
+    const test::ScopedFormatLanguage formatsInEnglish("en");
     EXPECT_EQ(QFontInfo(Theme::ui()).family(), QStringLiteral("Inter"));
     EXPECT_EQ(Theme::ui().pixelSize(), 13);
     EXPECT_EQ(Theme::caption().pixelSize(), 11);
     EXPECT_EQ(Theme::caption().weight(), QFont::Medium);
     EXPECT_EQ(QFontInfo(Theme::amount(12, QFont::DemiBold)).family(), QStringLiteral("JetBrains Mono"));
     EXPECT_TRUE(QFontInfo(Theme::amount(12, QFont::Medium)).fixedPitch());
-    Format::setLanguage("ar");
-    EXPECT_EQ(QFontInfo(Theme::amount(12)).family(), QStringLiteral("Noto Sans Arabic"));
-    Format::setLanguage("ja");
+    {
+        const test::ScopedFormatLanguage formatsInArabic("ar");
+        EXPECT_EQ(QFontInfo(Theme::amount(12)).family(), QStringLiteral("Noto Sans Arabic"));
+    }
+    const test::ScopedFormatLanguage formatsInJapanese("ja");
     EXPECT_TRUE(QFontInfo(Theme::ui()).family().startsWith(QStringLiteral("Noto Sans CJK")));
-    Format::setLanguage("en");
 }
 
 TEST(ThemeTest, CurvesEndWhereTheyShould) {
