@@ -4,6 +4,7 @@
 #include "app/l10n/L10n.h"
 #include "app/views/chart/model/AccountForm.h"
 #include "core/money/Format.h"
+#include "support/ScopedLanguage.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo::account_form_test {
@@ -150,15 +151,12 @@ TEST(AccountFormTest, NotesCountEntriesAndListBalancesInTheInterfaceLanguage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
-        L10n::use(c.language);
-        Format::setLanguage(c.format);
+        const test::ScopedLanguage inLanguage(c.language, c.format);
         const QString one = AccountForm::deleteNote(1, QStringLiteral("$5.00"));
         const QString two = AccountForm::deleteNote(2, QStringLiteral("$5.00"));
         const QString many = AccountForm::deleteNote(33, QStringLiteral("$5.00"));
         const QString none = AccountForm::deleteNote(0, QStringLiteral("$5.00"));
         const QString heldText = AccountForm::heldNote(held);
-        L10n::use(AppLanguage::en);
-        Format::setLanguage("en");
         EXPECT_TRUE(one.contains(c.one)) << one.toStdString();
         EXPECT_TRUE(two.contains(c.two)) << two.toStdString();
         EXPECT_TRUE(many.contains(c.many)) << many.toStdString();

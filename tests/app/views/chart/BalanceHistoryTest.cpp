@@ -2,6 +2,7 @@
 
 #include "app/views/chart/model/BalanceHistoryModel.h"
 #include "core/money/Format.h"
+#include "support/ScopedFormatLanguage.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo::balance_history_test {
@@ -35,9 +36,10 @@ TEST_F(BalanceHistoryTest, TwelveMonthsToTheAsOfDate) {
     EXPECT_EQ(h.months.front(), LocalDate(2025, 4, 1));
     EXPECT_EQ(h.months.back(), LocalDate(2026, 3, 1));
     EXPECT_EQ(BalanceHistoryModel::monthLabel(h.months.front()), QStringLiteral("Apr 25"));
-    Format::setLanguage("ar");
-    const QString arabic = BalanceHistoryModel::monthLabel(h.months.front());
-    Format::setLanguage("en");
+    const QString arabic = [&] {
+        const test::ScopedFormatLanguage formatsInArabic("ar");
+        return BalanceHistoryModel::monthLabel(h.months.front());
+    }();
     EXPECT_TRUE(arabic.endsWith(QString::fromUtf8("\u0662\u0665"))) << arabic.toStdString();
     EXPECT_EQ(h.values[2], dec("100"));  // June 2025
     EXPECT_EQ(h.values[11], dec("100")); // March 15: 150 − 30 − 20

@@ -5,6 +5,7 @@
 #include "app/views/chart/model/ChartPage.h"
 #include "app/views/chart/model/ChartRows.h"
 #include "core/money/Format.h"
+#include "support/ScopedLanguage.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo::chart_page_test {
@@ -113,14 +114,13 @@ TEST(ChartPageTest, SearchFindsABuiltInGroupByItsShownNameToo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.query);
-        L10n::use(c.language);
-        Format::setLanguage(std::string(enumName(L10n::language())));
-        ChartFilter filter;
-        filter.type = c.type;
-        filter.query = c.query;
-        const ChartTree tree = ChartPage::tree(b.books, filter, basis);
-        L10n::use(AppLanguage::en);
-        Format::setLanguage("en");
+        const ChartTree tree = [&] {
+            const test::ScopedLanguage inLanguage(c.language);
+            ChartFilter filter;
+            filter.type = c.type;
+            filter.query = c.query;
+            return ChartPage::tree(b.books, filter, basis);
+        }();
         std::vector<std::string> groups;
         int rows = 0;
         for (const ChartTree::Section& section : tree.sections) {

@@ -33,6 +33,8 @@
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 #include "support/SampleBooks.h"
+#include "support/ScopedFormatLanguage.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 #include "support/WorkspaceBooks.h"
 
@@ -331,7 +333,7 @@ TEST_F(ChartWidgets, TheNameFieldIsAsTallAsTheOtherControlsInEveryScript) {
         {"ja", "郵便料金", "店舗とウェブサイトのためのソフトウェアの購読料とホスティング費用、すべての国での販売にかかるもの"},
     };
     for (const Case& test : cases) {
-        Format::setLanguage(test.language);
+        const kelvo::test::ScopedFormatLanguage formatsInLanguage(test.language);
         QWidget row;
         auto* layout = new QVBoxLayout(&row);
         auto* field = new NameField;
@@ -354,7 +356,6 @@ TEST_F(ChartWidgets, TheNameFieldIsAsTallAsTheOtherControlsInEveryScript) {
         EXPECT_GE(field->editor()->height(), field->shownLines() * line) << test.language << ": a line is cut";
         EXPECT_GT(field->height(), 30) << test.language;
     }
-    Format::setLanguage("en");
 }
 
 TEST_F(ChartWidgets, DeletingAnAccountOnlyVoidEntriesUseIsRefusedWithTheInUseSentence) {
@@ -396,16 +397,13 @@ TEST_F(ChartWidgets, RefusedChartChangesReadInTheInterfaceLanguage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
-        L10n::use(c.language);
-        Format::setLanguage(c.format);
+        const test::ScopedLanguage inLanguage(c.language, c.format);
         store.setAlert(std::nullopt);
         EXPECT_FALSE(store.perform(QStringLiteral("Couldn’t save the account"),
                                    [clash](Workspace& b) { kelvo::save(b, clash); }));
         ASSERT_TRUE(store.alert());
         EXPECT_EQ(store.alert()->message, c.expected);
     }
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
     EXPECT_EQ(store.workspace().accounts.size(), books.b.books.accounts.size());
 }
 

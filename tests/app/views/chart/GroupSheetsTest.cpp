@@ -4,6 +4,7 @@
 #include "app/l10n/L10n.h"
 #include "app/views/chart/model/GroupSheets.h"
 #include "core/money/Format.h"
+#include "support/ScopedLanguage.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo::group_sheets_test {
@@ -56,7 +57,7 @@ TEST_F(GroupSheetsTest, BuiltInGroupsRenameFromTheNameTheInterfaceShows) {
     // name, leaving it as it is stores nothing, and another built-in group's shown name merges.
     b.account("5000", "Stock", AccountType::expense, false, "Cost of sales");
     b.account("6300", "Phone", AccountType::expense, false, "Operating expenses");
-    L10n::use(AppLanguage::de);
+    const test::ScopedLanguage inGerman(AppLanguage::de, test::ScopedLanguage::textsOnly);
     const std::vector<Case> cases = {
         {"Umsatzkosten", "Cost of sales", std::nullopt, false},         // the shown name, unchanged
         {"  Umsatzkosten ", "Cost of sales", std::nullopt, false},
@@ -71,15 +72,13 @@ TEST_F(GroupSheetsTest, BuiltInGroupsRenameFromTheNameTheInterfaceShows) {
     expectRenames("Cost of sales", cases);
     EXPECT_EQ(GroupSheets::previewLine("Cost of sales", 1, "Operating expenses", 1),
               QStringLiteral("Umsatzkosten (1) + Betriebsaufwand (1) → Betriebsaufwand (2)"));
-    L10n::use(AppLanguage::en);
 }
 
 TEST_F(GroupSheetsTest, TheMergePreviewReadsRightToLeftInArabic) {
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
-    const QString line = GroupSheets::previewLine("Rent", 2, "Bureau", 13);
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
+    const QString line = [&] {
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
+        return GroupSheets::previewLine("Rent", 2, "Bureau", 13);
+    }();
     EXPECT_EQ(line, QString::fromUtf8("\u2068Rent\u2069 (\u0662) + \u2068Bureau\u2069 (\u0661\u0663) \u2190 "
                                       "\u2068Bureau\u2069 (\u0661\u0665)"));
 }

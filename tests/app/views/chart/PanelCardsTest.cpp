@@ -6,6 +6,7 @@
 #include "app/views/chart/model/ChartRows.h"
 #include "app/views/chart/model/PanelCards.h"
 #include "core/money/Format.h"
+#include "support/ScopedLanguage.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo::panel_cards_test {
@@ -110,11 +111,10 @@ TEST(PanelCardsTest, StatusPerAccountKind) {
     // A calendar fiscal year names the year, in the interface's digits.
     b.books.tax.fiscalYearStartMonth = 1;
     EXPECT_EQ(status(sales, LocalDate(2025, 8, 1)), QStringLiteral("Earned in 2025 · one entry"));
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
-    const QString arabic = status(sales, LocalDate(2025, 8, 1));
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
+    const QString arabic = [&] {
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
+        return status(sales, LocalDate(2025, 8, 1));
+    }();
     EXPECT_TRUE(arabic.contains(QString::fromUtf8("\u0662\u0660\u0662\u0665"))) << arabic.toStdString();
     EXPECT_FALSE(arabic.contains(QStringLiteral("2025"))) << arabic.toStdString();
 }
@@ -154,15 +154,12 @@ TEST(PanelCardsTest, AccountTextsKeepTheirPiecesInTheInterfaceLanguage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
-        L10n::use(c.language);
-        Format::setLanguage(c.format);
+        const test::ScopedLanguage inLanguage(c.language, c.format);
         const QString pair = AccountPanelModel::codeAndName(cash);
         const QString breadcrumb = AccountPanelModel::breadcrumb(cash);
         const QString currencies = ChartRows::currencyList(wallet);
         const QString two = AccountPanelModel::archivedNotice(cash, 2, QStringLiteral("$5.00"));
         const QString many = AccountPanelModel::archivedNotice(cash, 33, QStringLiteral("$5.00"));
-        L10n::use(AppLanguage::en);
-        Format::setLanguage("en");
         EXPECT_EQ(pair, c.pair);
         EXPECT_EQ(breadcrumb, c.breadcrumb);
         EXPECT_EQ(currencies, c.currencies);

@@ -4,6 +4,7 @@
 #include "app/l10n/L10n.h"
 #include "app/views/chart/model/RoleSwitch.h"
 #include "core/money/Format.h"
+#include "support/ScopedLanguage.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo::role_switch_test {
@@ -56,11 +57,10 @@ TEST(RoleSwitchTest, OpenDocumentsTakeThePluralFormsAndTheTitleKeepsTheAccountIn
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
-        L10n::use(c.language);
-        Format::setLanguage(c.format);
-        const RoleSwitch::Texts texts = RoleSwitch::texts(preview(AccountRole::receivable, c.open), CurrencyCode::usd());
-        L10n::use(AppLanguage::en);
-        Format::setLanguage("en");
+        const RoleSwitch::Texts texts = [&] {
+            const test::ScopedLanguage inLanguage(c.language, c.format);
+            return RoleSwitch::texts(preview(AccountRole::receivable, c.open), CurrencyCode::usd());
+        }();
         ASSERT_TRUE(texts.openNotice);
         EXPECT_TRUE(texts.openNotice->contains(c.notice)) << texts.openNotice->toStdString();
         EXPECT_TRUE(texts.title.contains(c.title)) << texts.title.toStdString();

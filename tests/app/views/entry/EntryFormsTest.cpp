@@ -16,6 +16,7 @@
 #include "core/money/Format.h"
 #include "core/records/Reconciliation.h"
 #include "support/DocumentRecords.h"
+#include "support/ScopedLanguage.h"
 
 namespace kelvo::test {
 namespace {
@@ -128,11 +129,10 @@ TEST(EntryTrackingTest, AWasHintKeepsTheAccountsCodeAndNameInOnePiece) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
-        L10n::use(c.language);
-        Format::setLanguage(c.format);
-        const std::optional<QString> hint = EntryTracking::wasCategory(editor, books);
-        L10n::use(AppLanguage::en);
-        Format::setLanguage("en");
+        const std::optional<QString> hint = [&] {
+            const test::ScopedLanguage inLanguage(c.language, c.format);
+            return EntryTracking::wasCategory(editor, books);
+        }();
         ASSERT_TRUE(hint);
         EXPECT_TRUE(hint->contains(c.piece)) << hint->toStdString();
     }
@@ -289,9 +289,10 @@ TEST(PostingPreviewTest, RowsShowSidesAccountsConversionsAndUnsignedValues) {
     EXPECT_EQ(rows[2].account, QStringLiteral("—"));
     EXPECT_EQ(rows[2].side, QStringLiteral("Dr"));
     // The sides are the interface language's words, not the English abbreviations.
-    L10n::use(AppLanguage::ar);
-    const std::vector<PostingPreview::Row> arabic = PostingPreview::rows(entry, books);
-    L10n::use(AppLanguage::en);
+    const std::vector<PostingPreview::Row> arabic = [&] {
+        const test::ScopedLanguage inArabic(AppLanguage::ar, test::ScopedLanguage::textsOnly);
+        return PostingPreview::rows(entry, books);
+    }();
     EXPECT_EQ(arabic[0].side, QStringLiteral("دائن"));
     EXPECT_EQ(arabic[2].side, QStringLiteral("مدين"));
 }

@@ -19,6 +19,7 @@
 #include "core/money/Format.h"
 #include "core/platform/Clock.h"
 #include "core/records/Reconciliation.h"
+#include "support/ScopedLanguage.h"
 
 namespace kelvo::test {
 namespace {
@@ -71,14 +72,14 @@ TEST(EntryHistoryModelTest, StepsComeNewestFirstWithTheirKinds) {
     EXPECT_EQ(events[4].kind(), K::recorded); // made
     EXPECT_EQ(HistorySection::note(events[2], fixture.store->workspace()), QStringLiteral("“Charged twice”"));
     // The reason takes the interface language's marks; in Arabic its Latin words sit in an isolate.
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
-    const std::optional<QString> arabic = HistorySection::note(events[2], fixture.store->workspace());
-    L10n::use(AppLanguage::fr);
-    Format::setLanguage("fr");
-    const std::optional<QString> french = HistorySection::note(events[2], fixture.store->workspace());
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
+    const std::optional<QString> arabic = [&] {
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
+        return HistorySection::note(events[2], fixture.store->workspace());
+    }();
+    const std::optional<QString> french = [&] {
+        const test::ScopedLanguage inFrench(AppLanguage::fr);
+        return HistorySection::note(events[2], fixture.store->workspace());
+    }();
     EXPECT_EQ(arabic, QString::fromUtf8("\u200F\u00AB\u2068Charged twice\u2069\u00BB"));
     EXPECT_EQ(french, QString::fromUtf8("\u00AB\u00A0Charged twice\u00A0\u00BB"));
     EXPECT_TRUE(fixture.history(Uuid::random()).empty());
@@ -266,11 +267,10 @@ TEST(EntryNotesTest, AVoidingReasonWrittenAsASentenceEndsTheNoteWithOneStop) {
     };
     for (const auto& c : languages) {
         SCOPED_TRACE(c.format);
-        L10n::use(c.language);
-        Format::setLanguage(c.format);
-        const QString text = EntryNotes::stateNote(entry, shop.books, {})->text;
-        L10n::use(AppLanguage::en);
-        Format::setLanguage("en");
+        const QString text = [&] {
+            const test::ScopedLanguage inLanguage(c.language, c.format);
+            return EntryNotes::stateNote(entry, shop.books, {})->text;
+        }();
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.quoted))) << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("\u201D"))) << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral(".\u00BB")) || text.contains(QStringLiteral(".\u201C"))) << text.toStdString();
@@ -325,11 +325,10 @@ TEST(EntryNotesTest, TodaysChangesShowTheirTimeAndOlderOnesTheirDayInTheInterfac
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(enumName(c.language)) + " " + c.text);
-        L10n::use(c.language);
-        Format::setLanguage(std::string(enumName(L10n::language())));
-        const QString text = EntryNotes::when(c.moment, now);
-        L10n::use(AppLanguage::en);
-        Format::setLanguage("en");
+        const QString text = [&] {
+            const test::ScopedLanguage inLanguage(c.language);
+            return EntryNotes::when(c.moment, now);
+        }();
         // Newer locale data parts the time from its day period with a narrow no-break space.
         EXPECT_EQ(QString(text).replace(QChar(0x202F), QChar(0x00A0)), QString::fromUtf8(c.text)) << text.toStdString();
     }
@@ -463,12 +462,9 @@ TEST(VoidSummaryTest, InArabicTheArrowPointsAlongTheNamesAndTheTitleKeepsItsPiec
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
-        L10n::use(c.language);
-        Format::setLanguage(c.format);
+        const test::ScopedLanguage inLanguage(c.language, c.format);
         const QString flow = VoidSummary::line(entry, shop.books).flow();
         const QString title = VoidSummary::title(entry);
-        L10n::use(AppLanguage::en);
-        Format::setLanguage("en");
         EXPECT_EQ(flow, c.flow);
         EXPECT_TRUE(title.contains(c.title)) << title.toStdString();
     }
@@ -484,12 +480,9 @@ TEST(VoidSummaryTest, InArabicTheArrowPointsAlongTheNamesAndTheTitleKeepsItsPiec
     } backs[] = {{AppLanguage::en, "en", "\u2190"}, {AppLanguage::de, "de", "\u2190"}, {AppLanguage::ar, "ar", "\u2192"}};
     for (const auto& c : backs) {
         SCOPED_TRACE(c.format);
-        L10n::use(c.language);
-        Format::setLanguage(c.format);
+        const test::ScopedLanguage inLanguage(c.language, c.format);
         const VoidSummary::Line back = VoidSummary::line(deposit, shop.books);
         const VoidSummary::Line forth = VoidSummary::line(entry, shop.books);
-        L10n::use(AppLanguage::en);
-        Format::setLanguage("en");
         EXPECT_EQ(back.arrow, QString::fromUtf8(c.arrow));
         EXPECT_NE(forth.arrow, back.arrow);
     }

@@ -7,6 +7,7 @@
 #include "app/views/ledger/model/LedgerModel.h"
 #include "core/money/Format.h"
 #include "support/FixedAdvances.h"
+#include "support/ScopedLanguage.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo::entry_detail_test {
@@ -52,12 +53,10 @@ TEST(EntryDetailModelTest, TitleAndSubLine) {
     EXPECT_TRUE(foreign.subLine->startsWith("Includes €100.00 at "));
     // Right to left, the amount and the rate ("1.25 $ = €1") each read left to right as one
     // piece inside the sentence.
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
-    const std::optional<QString> arabic =
-        EntryDetailModel::subLine(foreignEntry, index.cashEffect(foreignEntry), CurrencyCode::usd());
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
+    const std::optional<QString> arabic = [&] {
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
+        return EntryDetailModel::subLine(foreignEntry, index.cashEffect(foreignEntry), CurrencyCode::usd());
+    }();
     ASSERT_TRUE(arabic);
     EXPECT_EQ(arabic->count(QChar(0x2066)), 2) << arabic->toStdString();
     EXPECT_EQ(arabic->count(QChar(0x2069)), 2) << arabic->toStdString();
@@ -133,11 +132,10 @@ TEST(EntryDetailModelTest, TheSourceKeepsANameFromOutsideInOnePieceInArabic) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
-        L10n::use(c.language);
-        Format::setLanguage(c.format);
-        const std::vector<EntryDetailModel::Fact> shown = EntryDetailModel::facts(draft, b.books, index, names, index.cashEffect(draft));
-        L10n::use(AppLanguage::en);
-        Format::setLanguage("en");
+        const std::vector<EntryDetailModel::Fact> shown = [&] {
+            const test::ScopedLanguage inLanguage(c.language, c.format);
+            return EntryDetailModel::facts(draft, b.books, index, names, index.cashEffect(draft));
+        }();
         ASSERT_FALSE(shown.empty());
         EXPECT_TRUE(shown.back().value.contains(c.piece)) << shown.back().value.toStdString();
     }

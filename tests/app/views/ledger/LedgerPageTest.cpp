@@ -6,6 +6,7 @@
 #include "app/views/ledger/model/LedgerModel.h"
 #include "app/views/ledger/model/LedgerPage.h"
 #include "core/money/Format.h"
+#include "support/ScopedLanguage.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo::ledger_page_test {
@@ -242,11 +243,10 @@ TEST(LedgerPageTest, TheOriginNoteKeepsTheAccountsCodeAndNameInOnePiece) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
-        L10n::use(c.language);
-        Format::setLanguage(c.format);
-        const QString origin = LedgerPage::origin(&bank, "March 2025");
-        L10n::use(AppLanguage::en);
-        Format::setLanguage("en");
+        const QString origin = [&] {
+            const test::ScopedLanguage inLanguage(c.language, c.format);
+            return LedgerPage::origin(&bank, "March 2025");
+        }();
         EXPECT_TRUE(origin.contains(c.piece)) << origin.toStdString();
     }
 }

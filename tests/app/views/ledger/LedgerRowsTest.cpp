@@ -7,6 +7,7 @@
 #include "app/views/ledger/model/LedgerRows.h"
 #include "core/money/Format.h"
 #include "core/records/Contact.h"
+#include "support/ScopedLanguage.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo::ledger_rows_test {
@@ -103,13 +104,10 @@ TEST(LedgerRowsTest, SplitSubtitleKeepsTheAccountAndTheCountInOnePieceEach) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
-        L10n::use(c.language);
-        Format::setLanguage(c.format);
+        const test::ScopedLanguage inLanguage(c.language, c.format);
         auto built = build(b.books, bank, "2025-03-01", "2025-03-31");
         const LedgerRows::LineView view =
             LedgerRows::lineView(firstLine(built->model), bank, built->names, CurrencyCode::usd(), false);
-        L10n::use(AppLanguage::en);
-        Format::setLanguage("en");
         ASSERT_EQ(view.subtitle.size(), 1U);
         EXPECT_EQ(view.subtitle[0].text, c.expected) << view.subtitle[0].text.toStdString();
     }
@@ -240,11 +238,10 @@ TEST(LedgerFiguresTest, NoticesComeInTheirOrder) {
     };
     for (const auto& c : voidCases) {
         SCOPED_TRACE(c.format);
-        L10n::use(c.language);
-        Format::setLanguage(c.format);
-        const std::optional<LedgerFigures::Notice> two = LedgerFigures::notice(b.books, built->model, twoVoids, in);
-        L10n::use(AppLanguage::en);
-        Format::setLanguage("en");
+        const std::optional<LedgerFigures::Notice> two = [&] {
+            const test::ScopedLanguage inLanguage(c.language, c.format);
+            return LedgerFigures::notice(b.books, built->model, twoVoids, in);
+        }();
         ASSERT_TRUE(two);
         EXPECT_TRUE(two->text.startsWith(QString::fromUtf8(c.start))) << two->text.toStdString();
     }

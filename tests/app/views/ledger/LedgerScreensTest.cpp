@@ -22,6 +22,7 @@
 #include "core/history/HistoryRecording.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 #include "support/WorkspaceBooks.h"
 
@@ -314,8 +315,7 @@ TEST(EntryDetailTest, TheAgentsRowWritesItsMomentAsTheUndoPromptDoesInTheInterfa
         const JournalEntry added = s.b.post("2025-03-05", {{s.rent, "12", "0"}, {s.bank, "0", "12"}});
         ASSERT_TRUE(recordChange(s.b.books, before, ChangeAuthor::agent("Codex", "mcp"), moment));
         s.open();
-        L10n::use(c.language);
-        Format::setLanguage(std::string(enumName(L10n::language())));
+        const test::ScopedLanguage inLanguage(c.language);
         QString when;
         QString prompt;
         {
@@ -333,8 +333,6 @@ TEST(EntryDetailTest, TheAgentsRowWritesItsMomentAsTheUndoPromptDoesInTheInterfa
             ASSERT_TRUE(s.store->confirmation());
             prompt = s.store->confirmation()->message;
         }
-        L10n::use(AppLanguage::en);
-        Format::setLanguage("en");
         EXPECT_TRUE(when.contains(QString::fromUtf8(c.year))) << when.toStdString();
         EXPECT_TRUE(prompt.contains(when)) << prompt.toStdString();
     }

@@ -6,6 +6,7 @@
 #include "app/views/ledger/model/LedgerModel.h"
 #include "app/views/ledger/model/TransactionRows.h"
 #include "core/money/Format.h"
+#include "support/ScopedLanguage.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo::transaction_rows_test {
@@ -96,11 +97,10 @@ TEST(TransactionRowsTest, AJournalsTwoAccountsKeepTheirPiecesAndTheArrowFollowsT
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
-        L10n::use(c.language);
-        Format::setLanguage(c.format);
-        const std::optional<QString> accounts = r.row(journal, true).accounts;
-        L10n::use(AppLanguage::en);
-        Format::setLanguage("en");
+        const std::optional<QString> accounts = [&] {
+            const test::ScopedLanguage inLanguage(c.language, c.format);
+            return r.row(journal, true).accounts;
+        }();
         EXPECT_EQ(accounts, c.expected);
     }
 }

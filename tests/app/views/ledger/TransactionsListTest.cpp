@@ -8,6 +8,7 @@
 #include "app/views/ledger/model/TransactionsSummary.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 #include "support/WorkspaceBooks.h"
 
@@ -201,11 +202,10 @@ TEST(TransactionsSummaryTest, APartOfTheEntriesTakesThePluralFormOfTheWhole) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected.toStdString());
-        L10n::use(c.language);
-        Format::setLanguage(c.format);
-        const QString line = TransactionsSummary::countLine(c.shown, c.base, false, false);
-        L10n::use(AppLanguage::en);
-        Format::setLanguage("en");
+        const QString line = [&] {
+            const test::ScopedLanguage inLanguage(c.language, c.format);
+            return TransactionsSummary::countLine(c.shown, c.base, false, false);
+        }();
         EXPECT_EQ(line, c.expected);
     }
 }
