@@ -8,6 +8,7 @@
 #include "app/views/contacts/model/ContactPanelModel.h"
 #include "core/ledger/Ledger.h"
 #include "core/money/Format.h"
+#include "support/ScopedLanguage.h"
 #include "views/contacts/ContactsTestBooks.h"
 
 namespace kelvo::contact_panel_model_test {
@@ -188,12 +189,9 @@ TEST(ContactPanelRightToLeft, DaysReadInTheLanguagesDigitsAndTheNameKeepsItsOrde
     const std::optional<Decimal> days = *Decimal::parse("37.6");
     EXPECT_EQ(ContactPanelModel::daysToPay(days), QStringLiteral("38"));
     EXPECT_EQ(ContactPanelModel::daysToPay(std::nullopt), QStringLiteral("—"));
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
+    const test::ScopedLanguage inArabic(AppLanguage::ar);
     const QString arabicDays = ContactPanelModel::daysToPay(days);
     const QString title = ContactPanelModel::archiveQuestion(contact, ContactSummary{}, CurrencyCode::usd()).title;
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
     EXPECT_EQ(arabicDays, QStringLiteral("٣٨"));
     EXPECT_TRUE(title.contains(QStringLiteral("\u2068Acme Robotics\u2069"))) << title.toStdString();
 }

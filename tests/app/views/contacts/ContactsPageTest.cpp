@@ -8,6 +8,7 @@
 #include "app/views/contacts/model/ContactsPage.h"
 #include "core/analytics/AnalyticsBooks.h"
 #include "core/money/Format.h"
+#include "support/ScopedLanguage.h"
 #include "views/contacts/ContactsTestBooks.h"
 
 namespace kelvo::contacts_page_test {
@@ -154,11 +155,10 @@ TEST_F(ContactsPageTest, CountLineSaysHowManyOfTheTabShow) {
         {AppLanguage::fr, 3, 12, "3 sur 12 contacts"},
     };
     for (const Case& c : cases) {
-        L10n::use(c.language);
-        Format::setLanguage(c.language == AppLanguage::ar ? "ar" : "fr");
-        const QString line = ContactsPage::countLine(c.shown, c.total);
-        L10n::use(AppLanguage::en);
-        Format::setLanguage("en");
+        const QString line = [&] {
+            const test::ScopedLanguage inLanguage(c.language, c.language == AppLanguage::ar ? "ar" : "fr");
+            return ContactsPage::countLine(c.shown, c.total);
+        }();
         EXPECT_EQ(line.toStdString(), c.line);
     }
 }
@@ -224,15 +224,12 @@ TEST_F(ContactsPageTest, RowViewShowsTheFirstDetailTermsAndTheSectionFigure) {
     for (const Case& c : cases) {
         summaries[bare.id].overdueCount = c.count;
         const ContactsPage::List counted = build();
-        L10n::use(c.language);
-        Format::setLanguage(c.format);
+        const test::ScopedLanguage inLanguage(c.language, c.format);
         std::optional<QString> shown;
         for (const ContactsPage::Row& row : counted.sections[0].rows)
             if (row.contact->name == "Bare") shown = ContactsPage::rowView(row, CurrencyCode::usd(), bare.id,
                                               [](const Uuid&) { return std::optional<std::string>(); })
                             .overdue;
-        L10n::use(AppLanguage::en);
-        Format::setLanguage("en");
         EXPECT_EQ(shown.value_or(QString()).toStdString(), c.overdue);
     }
 }

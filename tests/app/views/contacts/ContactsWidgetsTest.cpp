@@ -36,6 +36,7 @@
 #include "core/books/WorkspaceEditing.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 #include "views/contacts/ContactsTestBooks.h"
 
@@ -338,8 +339,7 @@ TEST_F(ContactsWidgets, TaxCodeEditorAndClosingControlRenderLightDarkAndRightToL
                              Shot{"light", AppearanceSetting::light, AppLanguage::en},
                              Shot{"ar", AppearanceSetting::dark, AppLanguage::ar}}) {
         SCOPED_TRACE(shot.name);
-        L10n::use(shot.language);
-        Format::setLanguage(std::string(enumName(L10n::language())));
+        const test::ScopedLanguage inLanguage(shot.language);
         Theme::setAppearanceSetting(shot.appearance);
         ContactsShop shop;
         TaxCode code = shop.vat;
@@ -371,8 +371,6 @@ TEST_F(ContactsWidgets, TaxCodeEditorAndClosingControlRenderLightDarkAndRightToL
         layout->addWidget(new ClosingBooksControl(store, context_, &holder));
         grab(holder, QStringLiteral("closing-") + QString::fromLatin1(shot.name));
     }
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
     Theme::setAppearanceSetting(AppearanceSetting::dark);
 }
 

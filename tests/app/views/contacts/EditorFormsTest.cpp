@@ -9,6 +9,7 @@
 #include "app/views/contacts/model/TaxCodeForm.h"
 #include "core/money/Format.h"
 #include "core/records/Journal.h"
+#include "support/ScopedLanguage.h"
 #include "views/contacts/ContactsTestBooks.h"
 
 namespace kelvo::editor_forms_test {
@@ -55,11 +56,12 @@ TEST(ContactFormTerms, TheUnitAfterTheFieldTakesTheFormOfTheDaysTyped) {
         {AppLanguage::de, "14", "Tagen"},
     };
     for (const Case& c : cases) {
-        L10n::use(c.language);
-        ContactForm form = ContactForm::open(std::nullopt);
-        form.terms = c.typed;
-        const QString unit = form.termsUnit();
-        L10n::use(AppLanguage::en);
+        const QString unit = [&] {
+            const test::ScopedLanguage inLanguage(c.language, test::ScopedLanguage::textsOnly);
+            ContactForm form = ContactForm::open(std::nullopt);
+            form.terms = c.typed;
+            return form.termsUnit();
+        }();
         EXPECT_EQ(BidiText::unwrapped(unit).toStdString(), c.unit) << c.typed;
     }
 }
@@ -122,16 +124,15 @@ TEST(ContactPaperLine, KeepsALatinNameCodeAndAmountInOnePieceRightToLeft) {
     ContactsShop shop;
     Contact contact(id(9), "Acme Robotics", Contact::Kind::customer);
     const PaperLook look = ContactPaper::look(shop.books, contact, DocumentPaperParts{});
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
-    const QString line = ContactPaper::sampleLine(contact, look);
-    const QString title = ContactForm::open(contact).title();
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
-    EXPECT_TRUE(line.contains(QStringLiteral("\u2068Acme Robotics\u2069"))) << line.toStdString();
-    EXPECT_TRUE(line.contains(QStringLiteral("\u2066USD\u2069"))) << line.toStdString();
-    EXPECT_TRUE(line.contains(QStringLiteral("\u2066$1,234.56\u2069"))) << line.toStdString();
-    EXPECT_TRUE(title.contains(QStringLiteral("\u2068Acme Robotics\u2069"))) << title.toStdString();
+    {
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
+        const QString line = ContactPaper::sampleLine(contact, look);
+        const QString title = ContactForm::open(contact).title();
+        EXPECT_TRUE(line.contains(QStringLiteral("\u2068Acme Robotics\u2069"))) << line.toStdString();
+        EXPECT_TRUE(line.contains(QStringLiteral("\u2066USD\u2069"))) << line.toStdString();
+        EXPECT_TRUE(line.contains(QStringLiteral("\u2066$1,234.56\u2069"))) << line.toStdString();
+        EXPECT_TRUE(title.contains(QStringLiteral("\u2068Acme Robotics\u2069"))) << title.toStdString();
+    }
     // Left to right, nothing is added.
     EXPECT_EQ(ContactForm::open(contact).title(), QStringLiteral("Edit Acme Robotics"));
 }
@@ -208,11 +209,10 @@ TEST(TaxCodeFormUsage, CountsTheLinesOfPostedEntriesOnly) {
     };
     for (const Case c : {Case{0, "غير مستخدم في أي بند"}, Case{2, "مستخدم في بندين"}, Case{5, "مستخدم في ٥ بنود"},
                          Case{20, "مستخدم في ٢٠ بندًا"}}) {
-        L10n::use(AppLanguage::ar);
-        Format::setLanguage("ar");
-        const QString subtitle = form.subtitle(c.usage);
-        L10n::use(AppLanguage::en);
-        Format::setLanguage("en");
+        const QString subtitle = [&] {
+            const test::ScopedLanguage inArabic(AppLanguage::ar);
+            return form.subtitle(c.usage);
+        }();
         EXPECT_TRUE(subtitle.contains(QString::fromUtf8(c.used))) << subtitle.toStdString();
     }
 }

@@ -8,6 +8,7 @@
 #include "core/documents/QuotesAndCredits.h"
 #include "core/money/Format.h"
 #include "core/records/Contact.h"
+#include "support/ScopedLanguage.h"
 #include "views/documents/DocumentsTestSupport.h"
 
 namespace kelvo::panel_model_test {
@@ -186,12 +187,9 @@ TEST(PanelModelTest, LineDetailsArePlainNumbersAndTermNumbersUseTheInterfaceDigi
     };
     for (const Case& c : cases) {
         const std::string language(c.language == AppLanguage::ar ? "ar" : c.language == AppLanguage::de ? "de" : "en");
-        L10n::use(c.language);
-        Format::setLanguage(language);
+        const test::ScopedLanguage inLanguage(c.language, language);
         const PanelModel::LinesCard card = PanelModel::linesCard(document, shop.books, false);
         const PanelModel::PlanSection section = PanelModel::planSection(document, shop.inputs());
-        L10n::use(AppLanguage::en);
-        Format::setLanguage("en");
         SCOPED_TRACE(language);
         ASSERT_EQ(card.lines.size(), 2U);
         ASSERT_TRUE(card.lines[0].detail && card.lines[1].detail);
@@ -209,10 +207,9 @@ TEST(PanelModelTest, TheVoidButtonIsNeverTheCancelButtonsWord) {
     PanelShop shop;
     const BusinessDocument& document = shop.document(shop.issued({{"Design", "1", "100"}}));
     for (const AppLanguage language : {AppLanguage::ar, AppLanguage::fr, AppLanguage::en}) {
-        L10n::use(language);
+        const test::ScopedLanguage inLanguage(language, test::ScopedLanguage::textsOnly);
         const PanelModel::Question question = PanelModel::voidQuestion(document);
         const QString cancel = tr("Cancel");
-        L10n::use(AppLanguage::en);
         EXPECT_NE(question.button, cancel) << static_cast<int>(language);
         EXPECT_FALSE(question.button.isEmpty());
     }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "app/views/documents/model/PaymentForm.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/QuotesAndCredits.h"
 #include "core/money/Format.h"
+#include "support/ScopedFormatLanguage.h"
 #include "views/documents/DocumentsTestSupport.h"
 
 namespace kelvo::payment_form_test {
@@ -42,10 +45,10 @@ TEST(PaymentFormTest, InArabicTheSubtitleKeepsTheNumberNameAndAmountsInTheirOwnD
     const Uuid invoice = shop.issued({{"Design", "1", "100"}});
     shop.pay(invoice, "40");
     const PaymentForm form = shop.form(invoice);
-    Format::setLanguage("ar");
-    const QString subtitle = form.subtitle(shop.books);
-    const QString separator = BidiText::separator();
-    Format::setLanguage("en");
+    const auto [subtitle, separator] = [&] {
+        const test::ScopedFormatLanguage formatsInArabic("ar");
+        return std::pair<QString, QString>{form.subtitle(shop.books), BidiText::separator()};
+    }();
     const QString number = QString::fromStdString(shop.document(invoice).number);
     // Number, name and what is left, each whole in its own isolate between wide dots.
     const QStringList parts = subtitle.split(separator);

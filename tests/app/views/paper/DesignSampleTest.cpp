@@ -8,6 +8,7 @@
 #include "core/records/Account.h"
 #include "core/records/BusinessDocument.h"
 #include "core/records/InvoiceStyle.h"
+#include "support/ScopedLanguage.h"
 
 namespace kelvo {
 namespace {
@@ -116,10 +117,11 @@ TEST(DesignSample, TheLanguageStateBecomesTheSamplesLanguage) {
 
 TEST(DesignSample, ItsLinesPrintInTheSamplesLanguageNotTheInterfaces) {
     const Workspace shop = books();
-    L10n::use(AppLanguage::fr);
-    EXPECT_EQ(sample(shop, SampleKind::invoice, SampleState::unpaid, "en").lines.front().description, "Brand identity");
-    EXPECT_EQ(sample(shop, SampleKind::invoice, SampleState::unpaid).lines.front().description, "Identité de marque");
-    L10n::use(AppLanguage::en);
+    {
+        const test::ScopedLanguage inFrench(AppLanguage::fr, test::ScopedLanguage::textsOnly);
+        EXPECT_EQ(sample(shop, SampleKind::invoice, SampleState::unpaid, "en").lines.front().description, "Brand identity");
+        EXPECT_EQ(sample(shop, SampleKind::invoice, SampleState::unpaid).lines.front().description, "Identité de marque");
+    }
     EXPECT_EQ(sample(shop, SampleKind::invoice, SampleState::unpaid, "fr").lines.front().description,
               "Identité de marque");
 }
@@ -138,29 +140,31 @@ TEST(DesignSample, ItsUnitsTakeThePluralFormOfTheirQuantity) {
         {"ar", "ساعة", "جلستان"},
         {"de", "Std.", "Sitzungen"},
     };
-    L10n::use(AppLanguage::fr);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.language);
-        const BusinessDocument doc = sample(shop, SampleKind::invoice, SampleState::unpaid, c.language);
-        ASSERT_EQ(doc.lines.size(), 3U);
-        EXPECT_FALSE(doc.lines[0].unit);
-        EXPECT_EQ(doc.lines[1].unit, c.hours);
-        EXPECT_EQ(doc.lines[2].unit, c.sessions);
+    {
+        const test::ScopedLanguage inFrench(AppLanguage::fr, test::ScopedLanguage::textsOnly);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.language);
+            const BusinessDocument doc = sample(shop, SampleKind::invoice, SampleState::unpaid, c.language);
+            ASSERT_EQ(doc.lines.size(), 3U);
+            EXPECT_FALSE(doc.lines[0].unit);
+            EXPECT_EQ(doc.lines[1].unit, c.hours);
+            EXPECT_EQ(doc.lines[2].unit, c.sessions);
+        }
     }
-    L10n::use(AppLanguage::en);
     EXPECT_EQ(L10n::countString("sessions", "session", 1, AppLanguage::en), "session");
     EXPECT_EQ(L10n::countString("sessions", "session", 7, AppLanguage::ar), "جلسات");
 }
 
 TEST(DesignSample, ThePrintedCustomerFollowsTheSamplesLanguageNotTheInterfaces) {
-    L10n::use(AppLanguage::ar);
-    EXPECT_EQ(DesignSample::printedWord("Sample customer", "id"), "Pelanggan contoh");
-    EXPECT_EQ(DesignSample::printedWord("Sample customer", "fr"), "Client exemple");
-    L10n::use(AppLanguage::fr);
+    {
+        const test::ScopedLanguage inArabic(AppLanguage::ar, test::ScopedLanguage::textsOnly);
+        EXPECT_EQ(DesignSample::printedWord("Sample customer", "id"), "Pelanggan contoh");
+        EXPECT_EQ(DesignSample::printedWord("Sample customer", "fr"), "Client exemple");
+    }
     // Without a print language, or with a code that names none, the interface's.
+    const test::ScopedLanguage inFrench(AppLanguage::fr, test::ScopedLanguage::textsOnly);
     EXPECT_EQ(DesignSample::printedWord("Sample customer", ""), "Client exemple");
     EXPECT_EQ(DesignSample::printedWord("Sample customer", "xx"), "Client exemple");
-    L10n::use(AppLanguage::en);
 }
 
 TEST(DesignSample, OfferedStatesAndTheResetOfAKindChange) {

@@ -11,6 +11,7 @@
 #include "app/views/kit/PaperText.h"
 #include "core/platform/FileIO.h"
 #include "support/DocumentShop.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 #include "views/paper/PaperTestSupport.h"
 
@@ -96,7 +97,7 @@ TEST(DocumentPDFTest, EveryPageOfALongDraftEndsOnItsSheetInEveryTemplateAndScrip
     // that lets a page run past the sheet shows on the first one.
     for (const AppLanguage language : {AppLanguage::en, AppLanguage::ar}) {
         Books books(0);
-        L10n::use(language);
+        const test::ScopedLanguage inLanguage(language, test::ScopedLanguage::textsOnly);
         books.shop.books.profile.legalName = "PT Kopi Studio Teknologi Nusantara Indonesia";
         books.shop.books.profile.address =
             "Gedung Kopi Studio Lantai 3, Jl. Senopati No. 45, Kebayoran Baru\nJakarta Selatan, DKI Jakarta 12190";
@@ -142,7 +143,6 @@ TEST(DocumentPDFTest, EveryPageOfALongDraftEndsOnItsSheetInEveryTemplateAndScrip
             }
         }
     }
-    L10n::use(AppLanguage::en);
 }
 
 TEST(DocumentPDFTest, APlanWithManyTermsSplitsItsScheduleOverPagesThatEachFit) {

@@ -18,6 +18,7 @@
 #include "core/preferences/Preferences.h"
 #include "core/records/Brand.h"
 #include "support/DocumentShop.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
@@ -156,7 +157,9 @@ TEST(DocumentPreviewTest, OpensAsWideAsItsToolbarNeeds) {
     for (const AppLanguage language : {AppLanguage::ar, AppLanguage::en, AppLanguage::de}) {
         SCOPED_TRACE(static_cast<int>(language));
         PreviewBooks f;
-        L10n::use(language);
+        // Goes back at the end of each language, with no window open: a language change re-lays
+        // out the widgets.
+        const test::ScopedLanguage inLanguage(language, test::ScopedLanguage::textsOnly);
         {
             DocumentPreviewWindow window(*f.store, {f.invoice.id, 2});
             window.resize(window.sizeHint());
@@ -172,8 +175,6 @@ TEST(DocumentPreviewTest, OpensAsWideAsItsToolbarNeeds) {
                 EXPECT_GE(select->width(), static_cast<int>(std::ceil(whole))) << name;
             }
         }
-        // Back to English with no window open: a language change re-lays out the widgets.
-        L10n::use(AppLanguage::en);
     }
 }
 

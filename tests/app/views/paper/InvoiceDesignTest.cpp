@@ -9,6 +9,7 @@
 #include "app/views/paper/model/InvoiceDesign.h"
 #include "core/books/StarterBooks.h"
 #include "core/records/Brand.h"
+#include "support/ScopedLanguage.h"
 
 namespace kelvo {
 namespace {
@@ -191,12 +192,11 @@ TEST(InvoiceDesignLogo, TheNameCheckBoxFollowsTheResolvedLogo) {
 
 TEST(InvoiceDesignLanguage, AnUnknownDocumentLanguageLeavesTheAppsLanguage) {
     Books shop;
-    L10n::use(AppLanguage::de);
+    const test::ScopedLanguage inGerman(AppLanguage::de, test::ScopedLanguage::textsOnly);
     shop.books.profile.documentLanguage = "xx";
     EXPECT_EQ(InvoiceDesign::defaultLanguage(shop.books), "de");
     shop.books.profile.documentLanguage = "zh-Hans";
     EXPECT_EQ(InvoiceDesign::defaultLanguage(shop.books), "zh-Hans");
-    L10n::use(AppLanguage::en);
 }
 
 TEST(BrandColors, PaletteSwatchesRingIgnoringLetterCase) {

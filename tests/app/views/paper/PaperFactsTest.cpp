@@ -6,6 +6,7 @@
 #include "core/records/Brand.h"
 #include "core/records/Contact.h"
 #include "support/DocumentShop.h"
+#include "support/ScopedLanguage.h"
 
 namespace kelvo {
 namespace {
@@ -68,7 +69,7 @@ TEST(PaperFactsTest, SamplesOverridesAndHints) {
 }
 
 TEST(PaperFactsTest, AnArabicHintKeepsItsAmountsAndTheBrandInTheirOwnDirection) {
-    L10n::use(AppLanguage::ar);
+    const test::ScopedLanguage inArabic(AppLanguage::ar, test::ScopedLanguage::textsOnly);
     Shop shop;
     PaperFacts facts = PaperFacts::of(shop.books, std::string("id"), std::nullopt, CurrencyCode::idr(), std::nullopt);
     const std::string page = facts.hint(std::nullopt).value();
@@ -79,7 +80,6 @@ TEST(PaperFactsTest, AnArabicHintKeepsItsAmountsAndTheBrandInTheirOwnDirection) 
     facts.language = AppLanguage::en;
     const std::string fixed = facts.hint(std::nullopt).value();
     EXPECT_NE(fixed.find("\u2068Shop\u2069"), std::string::npos) << fixed;
-    L10n::use(AppLanguage::en);
 }
 
 TEST(PaperFactsTest, RateTextsStateTheLargerSide) {

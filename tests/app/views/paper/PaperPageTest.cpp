@@ -8,6 +8,7 @@
 #include "core/records/Brand.h"
 #include "core/worktools/DocumentBrand.h"
 #include "support/DocumentShop.h"
+#include "support/ScopedLanguage.h"
 
 namespace kelvo {
 namespace {
@@ -276,14 +277,13 @@ TEST(PaperPageTest, TheNumberLineKeepsTheNumberApartFromItsWords) {
     for (const Row& row : rows) {
         Page f;
         row.change(f.document);
-        L10n::use(row.language);
+        const test::ScopedLanguage inLanguage(row.language, test::ScopedLanguage::textsOnly);
         const PaperPage page = f.page(row.request);
         EXPECT_EQ(page.docNumber(), row.number) << row.name;
         EXPECT_EQ(page.numberNote(), row.note) << row.name;
         EXPECT_EQ(page.numberLine(), row.line) << row.name;
         EXPECT_TRUE(page.continuation(std::nullopt).find(row.line) != std::string::npos) << row.name;
     }
-    L10n::use(AppLanguage::en);
 }
 
 TEST(PaperPageTest, LogoRulesFollowTheModeAndTheImagesShape) {
