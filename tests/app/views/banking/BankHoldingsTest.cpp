@@ -5,6 +5,7 @@
 #include "core/analytics/CurrencyPositions.h"
 #include "core/money/Format.h"
 #include "core/records/Holding.h"
+#include "support/ScopedFormatLanguage.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo::bank_holdings_test {
@@ -176,9 +177,10 @@ TEST(BankHoldingsTest, AmountsTextWritesMagnitudesWithTheMinusBeforeTheDigits) {
     EXPECT_EQ(amountsText(amounts), QString::fromUtf8("−$12.50 + CHF\u00A03.00"));
     EXPECT_EQ(amountsText({}), QString());
     // Right to left the sign and the amount stay together, the sign in front.
-    Format::setLanguage("ar");
-    const QString arabic = amountsText(amounts);
-    Format::setLanguage("en");
+    const QString arabic = [&] {
+        const test::ScopedFormatLanguage formatsInArabic("ar");
+        return amountsText(amounts);
+    }();
     EXPECT_TRUE(arabic.startsWith(QString::fromUtf8("\u2068−"))) << arabic.toStdString();
 }
 

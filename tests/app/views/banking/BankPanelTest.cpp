@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "app/views/banking/model/AccountRows.h"
 #include "app/views/banking/model/BankPanelModel.h"
 #include "app/views/banking/model/BankingText.h"
@@ -7,6 +9,7 @@
 #include "core/analytics/CurrencyPositions.h"
 #include "core/money/Format.h"
 #include "core/records/Reconciliation.h"
+#include "support/ScopedFormatLanguage.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo::bank_panel_test {
@@ -218,10 +221,10 @@ TEST(BankPanelTest, RightToLeftLinesKeepEachPartInItsOwnIsolateBetweenWideDots) 
         };
     };
     for (const auto& [line, parts] : lines()) EXPECT_EQ(line, parts.join(QString::fromUtf8(" · ")));
-    Format::setLanguage("ar");
-    const auto arabic = lines();
-    const QString separator = BidiText::separator();
-    Format::setLanguage("en");
+    const auto [arabic, separator] = [&] {
+        const test::ScopedFormatLanguage formatsInArabic("ar");
+        return std::pair{lines(), BidiText::separator()};
+    }();
     for (const auto& [line, parts] : arabic) {
         QStringList isolated;
         for (const QString& part : parts) isolated << BidiText::isolated(part);

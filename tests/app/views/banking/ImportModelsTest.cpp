@@ -10,6 +10,8 @@
 #include "core/import/ImportCandidates.h"
 #include "core/money/Format.h"
 #include "core/records/Contact.h"
+#include "support/ScopedFormatLanguage.h"
+#include "support/ScopedLanguage.h"
 #include "support/WorkspaceBooks.h"
 #include "views/banking/BankingTestSupport.h"
 
@@ -42,9 +44,10 @@ TEST(ImportSheetModelTest, StepsNumberFromOneAndSizeTheSheet) {
 // The marks' numbers sit beside translated labels, so in Arabic they take Arabic-Indic digits.
 TEST(ImportSheetModelTest, StepNumbersWriteTheInterfaceLanguagesDigits) {
     EXPECT_EQ(ImportSheetModel::stepNumber(Step::columns), QStringLiteral("2"));
-    Format::setLanguage("ar");
-    const QString review = ImportSheetModel::stepNumber(Step::review);
-    Format::setLanguage("en");
+    const QString review = [&] {
+        const test::ScopedFormatLanguage formatsInArabic("ar");
+        return ImportSheetModel::stepNumber(Step::review);
+    }();
     EXPECT_EQ(review, QString::fromUtf8("\u0663"));
 }
 
@@ -117,13 +120,12 @@ TEST(ImportColumnsTest, AMappingThatReadsNoDateExplainsAndOffersTheOtherOrder) {
 // negative amount would show its minus after the number ("96.00-").
 TEST(ImportColumnsTest, SamplesKeepTheirOwnDirectionRightToLeft) {
     EXPECT_EQ(ImportColumns::sampleText("-96.00"), QStringLiteral("-96.00"));
-    Format::setLanguage("ar");
+    const test::ScopedFormatLanguage formatsInArabic("ar");
     const QString fsi(QChar(0x2068));
     const QString pdi(QChar(0x2069));
     EXPECT_EQ(ImportColumns::sampleText("-96.00"), fsi + QStringLiteral("-96.00") + pdi);
     EXPECT_EQ(ImportColumns::sampleText("STRIPE PAYOUT 9104"), fsi + QStringLiteral("STRIPE PAYOUT 9104") + pdi);
     EXPECT_EQ(ImportColumns::sampleText(""), QString());
-    Format::setLanguage("en");
 }
 
 TEST(ImportColumnsTest, SkippedRowsAreNamedUpToEight) {
@@ -383,11 +385,10 @@ TEST(ImportRulesModelTest, UsesAndTheDeletePromptNameTheRule) {
     EXPECT_EQ(deletePrompt(blank, 1).message, QString::fromUtf8("Imports stop using it. Past entries don’t change."));
     // In Arabic the sentence opens with the quoted Latin rule yet reads right to left: it starts
     // with a right-to-left mark and the rule sits in its own isolate.
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
-    const QString arabic = deletePrompt(named, 3).message;
-    Format::setLanguage("en");
-    L10n::use(AppLanguage::en);
+    const QString arabic = [&] {
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
+        return deletePrompt(named, 3).message;
+    }();
     EXPECT_TRUE(arabic.startsWith(QChar(0x200F))) << arabic.toStdString();
     EXPECT_TRUE(arabic.contains(QStringLiteral("\u2068AWS\u2069"))) << arabic.toStdString();
 }

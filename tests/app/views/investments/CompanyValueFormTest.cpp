@@ -2,6 +2,7 @@
 
 #include "app/views/investments/model/CompanyValueForm.h"
 #include "core/money/Format.h"
+#include "support/ScopedFormatLanguage.h"
 #include "tests/app/views/investments/InvestmentsTestBooks.h"
 
 namespace kelvo::investments_test {
@@ -42,10 +43,9 @@ TEST(CompanyValueFormTest, BasisTitlesAndChipsKeepTheirOrderRightToLeft) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
-        Format::setLanguage(c.language);
+        const test::ScopedFormatLanguage formatsInLanguage(c.language);
         const QString arr = CompanyValueForm::basisTitle(CompanyValuation::Basis::arr);
         const QString chip = CompanyValueForm::chipText("3");
-        Format::setLanguage("en");
         EXPECT_EQ(arr, QString::fromUtf8(c.arr));
         EXPECT_EQ(chip, QString::fromUtf8(c.chip));
     }

@@ -3,6 +3,7 @@
 #include "app/l10n/L10n.h"
 #include "app/views/investments/model/HoldingEditorForm.h"
 #include "core/money/Format.h"
+#include "support/ScopedLanguage.h"
 #include "tests/app/views/investments/InvestmentsTestBooks.h"
 
 namespace kelvo::investments_test {
@@ -136,11 +137,10 @@ TEST(HoldingEditorFormTest, TheTitleHoldsTheHoldingsNameAsOnePiece) {
         {AppLanguage::ar, "ar", QString::fromUtf8("تعديل الاستثمار · ") + QChar(0x2068) + name + QChar(0x2069)},
     };
     for (const Case& c : cases) {
-        L10n::use(c.language);
-        Format::setLanguage(c.format);
-        const QString title = form.title();
-        Format::setLanguage("en");
-        L10n::use(AppLanguage::en);
+        const QString title = [&] {
+            const test::ScopedLanguage inLanguage(c.language, c.format);
+            return form.title();
+        }();
         // A right-to-left title may open with its direction mark.
         EXPECT_EQ(title.startsWith(QChar(0x200F)) ? title.mid(1) : title, c.title) << c.format;
     }

@@ -9,6 +9,7 @@
 #include "app/views/investments/model/HoldingPanelModel.h"
 #include "app/views/investments/model/InvestmentActions.h"
 #include "core/money/Format.h"
+#include "support/ScopedLanguage.h"
 #include "tests/app/views/investments/InvestmentsTestBooks.h"
 
 namespace kelvo::investments_test {
@@ -197,11 +198,10 @@ TEST(HoldingPanelTest, SplitsAndCouponsReadAsWords) {
     for (const Worded& w : {Worded{AppLanguage::ar, "ar", "3", "تجزئة ٣ مقابل ١"},
                             Worded{AppLanguage::ar, "ar", "0.5", "دمج ١ مقابل ٢"},
                             Worded{AppLanguage::de, "de", "1.5", "Split 1.5 zu 1"}}) {
-        L10n::use(w.language);
-        Format::setLanguage(w.format);
-        const QString text = HoldingPanelFacts::splitText(dec(w.ratio));
-        Format::setLanguage("en");
-        L10n::use(AppLanguage::en);
+        const QString text = [&] {
+            const test::ScopedLanguage inLanguage(w.language, w.format);
+            return HoldingPanelFacts::splitText(dec(w.ratio));
+        }();
         EXPECT_EQ(text.startsWith(QChar(0x200F)) ? text.mid(1) : text, QString::fromUtf8(w.text)) << w.ratio;
     }
 

@@ -10,6 +10,7 @@
 #include "app/views/investments/model/ValueVsCostPoints.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/money/Format.h"
+#include "support/ScopedLanguage.h"
 #include "tests/app/views/investments/InvestmentsTestBooks.h"
 
 namespace kelvo::investments_test {
@@ -60,11 +61,10 @@ TEST(InvestmentTextsTest, QuantitiesTakeTheLanguagesPluralFormAndDigits) {
         {AppLanguage::ar, "ar", &grams, "5", "٥ g"},
     };
     for (const Case& c : cases) {
-        L10n::use(c.language);
-        Format::setLanguage(c.format);
-        const QString text = T::quantityText(*c.holding, dec(c.quantity));
-        Format::setLanguage("en");
-        L10n::use(AppLanguage::en);
+        const QString text = [&] {
+            const test::ScopedLanguage inLanguage(c.language, c.format);
+            return T::quantityText(*c.holding, dec(c.quantity));
+        }();
         // A right-to-left text may open with its direction mark.
         EXPECT_EQ(text.startsWith(QChar(0x200F)) ? text.mid(1) : text, QString::fromUtf8(c.text))
             << c.format << " " << c.quantity;
@@ -98,12 +98,9 @@ TEST(InvestmentTextsTest, PercentagesInSentencesTakeTheInterfacesDigits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.format) + " " + c.percent);
-        L10n::use(c.language);
-        Format::setLanguage(c.format);
+        const test::ScopedLanguage inLanguage(c.language, c.format);
         const QString percent = BidiText::unwrapped(T::sentencePercent(dec(c.percent)));
         const QString rate = T::sentenceRate(dec(c.rate));
-        Format::setLanguage("en");
-        L10n::use(AppLanguage::en);
         EXPECT_EQ(percent, QString::fromUtf8(c.sentencePercent));
         EXPECT_EQ(rate, QString::fromUtf8(c.sentenceRate));
     }
@@ -308,13 +305,10 @@ TEST(HoldingRowsTest, RowsTellTradesPricesAndGains) {
 TEST(SummaryBandTest, YearsAndCountsTakeTheInterfaceDigitsRightToLeft) {
     InvestmentSummary summary;
     summary.openCount = 3;
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
+    const test::ScopedLanguage inArabic(AppLanguage::ar);
     const std::vector<InvestmentFigure> figures = SummaryBand::figures(summary, CurrencyCode::usd(), day("2026-06-30"));
     const QString wide = InvestmentsPage::soldToggleLabel(900, 12);
     const QString narrow = InvestmentsPage::soldToggleLabel(899, 3);
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
     struct Case {
         const char* what;
         QString text;

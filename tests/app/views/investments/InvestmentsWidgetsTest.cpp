@@ -22,6 +22,7 @@
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "core/investments/Holdings.h"
+#include "support/ScopedLanguage.h"
 #include "tests/app/views/investments/InvestmentsTestBooks.h"
 
 namespace kelvo::investments_widgets_test {
@@ -153,7 +154,7 @@ TEST_F(InvestmentsWidgets, AStoredLongNameReadsFromItsStart) {
 TEST_F(InvestmentsWidgets, ATypeTitleFitsItsTileInArabic) {
     Books b;
     AppStore& store = fixture.over(b.books, b.today);
-    L10n::use(AppLanguage::ar);
+    const test::ScopedLanguage inArabic(AppLanguage::ar, test::ScopedLanguage::textsOnly);
     {
         ViewContext context;
         HoldingEditor editor(store, context, std::nullopt, b.today, std::nullopt, std::nullopt, {});
@@ -171,7 +172,6 @@ TEST_F(InvestmentsWidgets, ATypeTitleFitsItsTileInArabic) {
         ASSERT_TRUE(stocks);
         EXPECT_LT(stocks->titleFont().pixelSize(), Theme::uiSmall().pixelSize());
     }
-    L10n::use(AppLanguage::en);
 }
 
 // The value card stands inside the sheet beside the form, however long the check boxes' labels.

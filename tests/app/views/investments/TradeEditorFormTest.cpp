@@ -3,6 +3,7 @@
 #include "app/l10n/L10n.h"
 #include "app/views/investments/model/TradeEditorForm.h"
 #include "core/money/Format.h"
+#include "support/ScopedLanguage.h"
 #include "tests/app/views/investments/InvestmentsTestBooks.h"
 
 namespace kelvo::investments_test {
@@ -156,11 +157,10 @@ TEST(TradeEditorFormTest, BuyPreviewWritesTheQuantityAsTypedAndTheAverageAfter) 
 
     // In Arabic the quantity is a count: the interface's digits and the unit's plural form.
     form.quantity = "3";
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
-    const QString arabic = form.preview(b.books, tradeLocale)[0].label;
-    Format::setLanguage("en");
-    L10n::use(AppLanguage::en);
+    const QString arabic = [&] {
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
+        return form.preview(b.books, tradeLocale)[0].label;
+    }();
     EXPECT_TRUE(arabic.startsWith(QString::fromUtf8("٣ أسهم × "))) << arabic.toStdString();
 }
 
@@ -205,11 +205,10 @@ TEST(TradeEditorFormTest, PostingLineIsWrittenInArabicWithEachAccountIsolated) {
     const Holding stock = b.holding("Stock");
     b.put(TradeKind::buy, stock, "2026-01-10", "10", "10");
     TradeEditorForm form = newTrade(b, stock.id, TradeKind::buy);
-    L10n::use(AppLanguage::ar);
+    const test::ScopedLanguage inArabic(AppLanguage::ar, test::ScopedLanguage::textsOnly);
     const std::optional<QString> buy = form.posting(b.books, tradeLocale);
     form.kind = TradeKind::sell;
     const std::optional<QString> sell = form.posting(b.books, tradeLocale);
-    L10n::use(AppLanguage::en);
     ASSERT_TRUE(buy && sell);
     for (const QString& line : {*buy, *sell}) {
         SCOPED_TRACE(line.toStdString());

@@ -13,6 +13,7 @@
 #include "app/views/investments/model/TradeImportForm.h"
 #include "core/money/Format.h"
 #include "core/tradefiles/TradeMappingRules.h"
+#include "support/ScopedFormatLanguage.h"
 #include "support/SharedTestData.h"
 
 namespace kelvo::investments_test {
@@ -129,12 +130,13 @@ TEST(TradeImportFormTest, TheRowTextsWriteQuantitiesPricesAndKinds) {
     EXPECT_EQ(importQuantity(dec("0.123456789")), "0.12345679");
     EXPECT_EQ(importQuantity(dec("1500")), "1,500");
     // Beside Arabic words a quantity takes the interface's digits; a price stays a figure.
-    Format::setLanguage("ar");
-    const QString arabic = importQuantity(dec("12.5"));
-    const QString price = importPrice(dec("150"));
-    Format::setLanguage("en");
-    EXPECT_EQ(arabic, QString::fromUtf8("١٢٫٥"));
-    EXPECT_EQ(price, "150.00");
+    {
+        const test::ScopedFormatLanguage formatsInArabic("ar");
+        const QString arabic = importQuantity(dec("12.5"));
+        const QString price = importPrice(dec("150"));
+        EXPECT_EQ(arabic, QString::fromUtf8("١٢٫٥"));
+        EXPECT_EQ(price, "150.00");
+    }
     EXPECT_EQ(importPrice(dec("150")), "150.00");
     EXPECT_EQ(importPrice(dec("0.004")), "0.00");
     EXPECT_EQ(importPrice(dec("1234.5")), "1,234.50");

@@ -8,6 +8,7 @@
 #include "app/views/reconciliation/model/StatementFilter.h"
 #include "core/banking/ReconciliationStatement.h"
 #include "core/money/Format.h"
+#include "support/ScopedLanguage.h"
 
 namespace kelvo::reconciliation_page_model_test {
 namespace {
@@ -270,11 +271,10 @@ TEST(ReconciliationPageModelTest, AccountLineListsItsCurrenciesWithTheLanguagesC
     };
     for (const Case& c : {Case{AppLanguage::en, "en", "USD, IDR, SGD"}, Case{AppLanguage::ja, "ja", "USD、IDR、SGD"},
                           Case{AppLanguage::ar, "ar", "USD، IDR، SGD"}}) {
-        L10n::use(c.language);
-        Format::setLanguage(c.format);
-        const QString line = AccountState::line(r.books(), bank, CurrencyCode::usd(), today);
-        Format::setLanguage("en");
-        L10n::use(AppLanguage::en);
+        const QString line = [&] {
+            const test::ScopedLanguage inLanguage(c.language, c.format);
+            return AccountState::line(r.books(), bank, CurrencyCode::usd(), today);
+        }();
         EXPECT_TRUE(line.contains(QString::fromUtf8(c.currencies))) << c.format << ": " << line.toStdString();
     }
 }

@@ -24,6 +24,7 @@
 #include "core/banking/ReconciliationStatement.h"
 #include "core/banking/Reconciling.h"
 #include "core/money/Format.h"
+#include "support/ScopedLanguage.h"
 
 namespace kelvo::reconciliation_view_test {
 namespace {
@@ -319,18 +320,16 @@ TEST(ReconciliationViewTest, TheCompactPageFinishesFromItsHeader) {
 }
 
 TEST(ReconciliationViewTest, TheDateColumnFitsTheLongestMonthOfTheLanguage) {
-    const auto use = [](AppLanguage language) {
-        L10n::use(language);
-        Format::setLanguage(std::string(enumName(L10n::language())));
-    };
     for (const bool year : {false, true}) {
         StatementRows::Context context;
         context.showYear = year;
         context.dateWidth = year ? 96 : 56;
-        use(AppLanguage::en);
-        EXPECT_EQ(fittedDateWidth(context), context.dateWidth);
+        {
+            const test::ScopedLanguage inEnglish(AppLanguage::en);
+            EXPECT_EQ(fittedDateWidth(context), context.dateWidth);
+        }
         // Arabic month names run longer than the English column without a year.
-        use(AppLanguage::ar);
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
         const double fitted = fittedDateWidth(context);
         for (int month = 1; month <= 12; ++month) {
             const QString shown = ReconciliationText::date(LocalDate(2026, month, 28), year ? "yMMMd" : "MMMd");
@@ -340,7 +339,6 @@ TEST(ReconciliationViewTest, TheDateColumnFitsTheLongestMonthOfTheLanguage) {
             EXPECT_GT(fitted, context.dateWidth);
         }
     }
-    use(AppLanguage::en);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/views/reports/model/MonthEndPack.h"
 #include "core/money/Format.h"
 #include "core/samples/SampleData.h"
+#include "support/ScopedFormatLanguage.h"
 #include "support/Values.h"
 #include "tests/app/views/reports/ReportTestSupport.h"
 
@@ -88,12 +89,11 @@ TEST_F(MonthEndPackTest, ChecksAndMarksFollowTheBooks) {
         QString piece;
     } languages[] = {{"ar", QChar(0x2068) + account + QChar(0x2069)}, {"en", account}, {"de", account}};
     for (const auto& c : languages) {
-        Format::setLanguage(c.language);
+        const test::ScopedFormatLanguage formatsInLanguage(c.language);
         const QString text = MonthEndPack::check(books, reports[4]).value_or(QString());
         EXPECT_TRUE(text.contains(c.piece)) << c.language << ": " << text.toStdString();
         EXPECT_EQ(text.count(QChar(0x2068)), c.piece.count(QChar(0x2068))) << c.language;
     }
-    Format::setLanguage("en");
 
     const struct {
         std::optional<LocalDate> closed;
@@ -247,9 +247,10 @@ TEST_F(MonthEndPackTest, AnalyticsSectionsGroupIntoAtMostTwoPages) {
     EXPECT_EQ(printedMonthSpan(day("2024-11-01"), day("2025-03-01")).toStdString(), "Nov 2024\u2013Mar 2025");
     // The year of a span within one year takes the months' digits: no Latin year beside
     // Arabic-Indic dates.
-    Format::setLanguage("ar");
-    const QString arabic = printedMonthSpan(day("2026-01-01"), day("2026-12-01"));
-    Format::setLanguage("en");
+    const QString arabic = [&] {
+        const test::ScopedFormatLanguage formatsInArabic("ar");
+        return printedMonthSpan(day("2026-01-01"), day("2026-12-01"));
+    }();
     EXPECT_TRUE(arabic.endsWith(QStringLiteral("\u0662\u0660\u0662\u0666"))) << arabic.toStdString();
 }
 

@@ -5,6 +5,7 @@
 #include "app/views/reports/model/ReportCaptions.h"
 #include "core/money/Format.h"
 #include "support/ReportBooksSupport.h"
+#include "support/ScopedLanguage.h"
 #include "support/Values.h"
 #include "tests/app/views/reports/ReportTestSupport.h"
 
@@ -124,15 +125,12 @@ TEST_F(ReportCaptionsTest, HeadingsWriteTheirNumbersInTheInterfacesDigits) {
     };
     AgingOptions two = AgingOptions::standard();
     for (const auto& c : cases) {
-        L10n::use(c.language);
-        Format::setLanguage(c.code);
+        const test::ScopedLanguage inLanguage(c.language, c.code);
         const ReportContext january = context(1);
         const QString bucket = agingTitle({Case::days, 31, 60}, true);
         const QString year = columnTitle(january, period("2025-01-01", "2025-12-31", true));
         const QString quarter = columnTitle(january, period("2025-01-01", "2025-03-31"));
         const QString columns = agingColumnsText(two);
-        L10n::use(AppLanguage::en);
-        Format::setLanguage("en");
         EXPECT_TRUE(bucket.contains(QString::fromUtf8(c.bucket))) << c.code << ": " << bucket.toStdString();
         EXPECT_TRUE(year.contains(QString::fromUtf8(c.year))) << c.code << ": " << year.toStdString();
         EXPECT_TRUE(quarter.contains(QString::fromUtf8(c.quarter))) << c.code << ": " << quarter.toStdString();
@@ -185,23 +183,22 @@ TEST_F(ReportCaptionsTest, BuiltInAccountGroupsReadInTheInterfaceLanguage) {
     gains.kind = ReportKind::realizedGains;
     const ReportRow holding = report_test::row("holding.1", "Current assets", ReportRowStyle::group);
 
-    L10n::use(AppLanguage::de);
-    Format::setLanguage("de");
-    const QString german = label(builtIn, sheet);
-    const QString germanTotal = label(builtInTotal, sheet);
-    const QString germanOwn = label(own, sheet);
-    const QString germanHolding = label(holding, gains);
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
-    const QString arabic = label(builtIn, sheet);
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
-
-    EXPECT_EQ(german, QStringLiteral("Umlaufvermögen"));
-    EXPECT_TRUE(germanTotal.contains(QStringLiteral("Umlaufvermögen"))) << germanTotal.toStdString();
-    EXPECT_EQ(germanOwn, QStringLiteral("Studio gear"));
-    EXPECT_EQ(germanHolding, QStringLiteral("Current assets"));
-    EXPECT_EQ(arabic, QStringLiteral("الأصول المتداولة"));
+    {
+        const test::ScopedLanguage inGerman(AppLanguage::de);
+        const QString german = label(builtIn, sheet);
+        const QString germanTotal = label(builtInTotal, sheet);
+        const QString germanOwn = label(own, sheet);
+        const QString germanHolding = label(holding, gains);
+        EXPECT_EQ(german, QStringLiteral("Umlaufvermögen"));
+        EXPECT_TRUE(germanTotal.contains(QStringLiteral("Umlaufvermögen"))) << germanTotal.toStdString();
+        EXPECT_EQ(germanOwn, QStringLiteral("Studio gear"));
+        EXPECT_EQ(germanHolding, QStringLiteral("Current assets"));
+    }
+    {
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
+        const QString arabic = label(builtIn, sheet);
+        EXPECT_EQ(arabic, QStringLiteral("الأصول المتداولة"));
+    }
     EXPECT_EQ(label(builtInTotal, sheet), QStringLiteral("Total current assets"));
 }
 

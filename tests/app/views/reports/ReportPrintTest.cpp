@@ -18,6 +18,7 @@
 #include "core/money/Format.h"
 #include "core/reports/ReportNotes.h"
 #include "core/samples/SampleData.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 #include "support/Values.h"
 #include "tests/app/views/reports/ReportTestSupport.h"
@@ -464,8 +465,7 @@ TEST_F(ReportPrintTest, TheFrameNamesTheBusinessAndItsDetails) {
 }
 
 TEST_F(ReportPrintTest, AnArabicPageWritesItsHeadingsDatesAndPageNumbersInArabic) {
-    Format::setLanguage("ar");
-    L10n::use(AppLanguage::ar);
+    const test::ScopedLanguage inArabic(AppLanguage::ar);
     PaperFrame frame;
     frame.page = 2;
     frame.pages = 12;
@@ -481,8 +481,6 @@ TEST_F(ReportPrintTest, AnArabicPageWritesItsHeadingsDatesAndPageNumbersInArabic
          {"1010 · Bank", "2026-12-04", "JE-0118", "Stripe payout", "", "4100 · Sales", "10900.00", "0.00", "-1100.00"},
          {"1010 · Bank", "", "", "Earlier years", "", "", "", "5.00", "5.00"},
          {"1010 · Bank", "soon", "", "", "", "", "", "", ""}});
-    Format::setLanguage("en");
-    L10n::use(AppLanguage::en);
 
     EXPECT_EQ(label.toStdString(), "الصفحة ٢ من ١٢");
     // The footer reads from the right, its Latin name and tax ID each in its own isolate.
@@ -652,8 +650,7 @@ TEST_F(ReportPrintTest, EveryPagesRowsEndAboveItsFooterInEveryScriptAndPaper) {
     for (const auto& [language, kind] :
          {std::pair{"en", ReportKind::balanceSheet}, std::pair{"ar", ReportKind::balanceSheet},
           std::pair{"en", ReportKind::profitAndLoss}, std::pair{"ar", ReportKind::profitAndLoss}}) {
-        Format::setLanguage(language);
-        L10n::use(std::string(language) == "ar" ? AppLanguage::ar : AppLanguage::en);
+        const test::ScopedLanguage inLanguage(std::string(language) == "ar" ? AppLanguage::ar : AppLanguage::en, language);
         for (const auto& [paper, landscape] : {std::pair{PaperSize::a4, false}, std::pair{PaperSize::letter, true}}) {
             ReportWriterOptions options;
             options.paper = paper;
@@ -679,8 +676,6 @@ TEST_F(ReportPrintTest, EveryPagesRowsEndAboveItsFooterInEveryScriptAndPaper) {
             }
         }
     }
-    Format::setLanguage("en");
-    L10n::use(AppLanguage::en);
 }
 
 TEST_F(ReportPrintTest, TheLedgerPrintsAsManyRowsAsTheFrameLeavesRoomForUnderItsHeader) {
@@ -694,8 +689,8 @@ TEST_F(ReportPrintTest, TheLedgerPrintsAsManyRowsAsTheFrameLeavesRoomForUnderIts
     // Drawn, a ledger's rows end above the foot of every page, in both scripts, also when they
     // fill the last page, which carries the disclaimer.
     for (const char* language : {"en", "ar"}) {
-        Format::setLanguage(language);
-        L10n::use(std::string(language) == "ar" ? AppLanguage::ar : AppLanguage::en);
+        const test::ScopedLanguage inLanguage(std::string(language) == "ar" ? AppLanguage::ar : AppLanguage::en,
+                                              language);
         ReportWriterOptions options;
         options.paper = PaperSize::letter;
         options.landscape = true;
@@ -710,8 +705,6 @@ TEST_F(ReportPrintTest, TheLedgerPrintsAsManyRowsAsTheFrameLeavesRoomForUnderIts
                                       std::string(language) + " ledger of " + std::to_string(rows) + " rows");
         }
     }
-    Format::setLanguage("en");
-    L10n::use(AppLanguage::en);
 
     std::vector<LedgerPaper::Line> lines{{"Account", "Date"}};
     EXPECT_EQ(LedgerPaper::blocks(lines, 37).size(), 1u);

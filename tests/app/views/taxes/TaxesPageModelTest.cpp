@@ -5,6 +5,7 @@
 #include "core/money/Format.h"
 #include "core/tax/TaxReturnActions.h"
 #include "TaxesTestSupport.h"
+#include "support/ScopedFormatLanguage.h"
 
 namespace kelvo::taxes_page_test {
 namespace {
@@ -87,10 +88,9 @@ TEST(TaxesPageModelTest, RatesAndJoinedPartsAreIsolatedOnlyRightToLeft) {
     const Decimal rate = Decimal::parse("0.05").value();
     EXPECT_EQ(TaxTexts::exactRate(rate), QStringLiteral("5%"));
     EXPECT_EQ(TaxTexts::joined({QStringLiteral("A"), QString(), QStringLiteral("B")}), QStringLiteral("A · B"));
-    Format::setLanguage("ar");
+    const test::ScopedFormatLanguage formatsInArabic("ar");
     const QString arabicRate = TaxTexts::exactRate(rate);
     const QString arabicLine = TaxTexts::joined({QStringLiteral("2150"), QString(), QStringLiteral("USD")});
-    Format::setLanguage("en");
     EXPECT_EQ(arabicRate, QString::fromUtf8("\u20665%\u2069"));
     EXPECT_EQ(arabicLine, QString::fromUtf8("\u20682150\u2069\u2002\u00B7\u2002\u2068USD\u2069"));
 }
@@ -112,12 +112,11 @@ TEST(TaxesPageModelTest, RatesInWordsTakeTheInterfacesDigits) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + c.rate);
-        Format::setLanguage(c.language);
+        const test::ScopedFormatLanguage formatsInLanguage(c.language);
         const Decimal rate = Decimal::parse(c.rate).value();
         EXPECT_EQ(TaxTexts::rateInWords(rate), QString::fromUtf8(c.words));
         EXPECT_EQ(TaxTexts::exactRate(rate), QString::fromUtf8(c.figure));
     }
-    Format::setLanguage("en");
 }
 
 TEST(TaxesPageModelTest, ALongNameIsCutAtItsFirstDot) {
@@ -232,16 +231,17 @@ TEST(TaxesPageModelTest, PeriodAndReturnTitles) {
 // In Arabic the month titles carry Arabic-Indic digits, so quarters and years must too, whatever
 // digits the number style writes.
 TEST(TaxesPageModelTest, TitlesWriteTheInterfaceLanguagesDigits) {
-    Format::setLanguage("ar");
-    const QString quarter = TaxTexts::periodTitle(TaxPeriod{day("2026-10-01"), day("2026-12-31"), std::nullopt});
-    const QString fiscal = TaxTexts::fiscalYearText(day("2026-04-01"));
-    const QString month = TaxTexts::periodTitle(TaxPeriod{day("2026-03-01"), day("2026-03-31"), std::nullopt});
-    const QString bare = TaxTexts::historyYearText(day("2026-01-01"), 1);
-    Format::setLanguage("en");
-    EXPECT_EQ(quarter, QString::fromUtf8("Q\u0664 \u0662\u0660\u0662\u0666"));
-    EXPECT_EQ(fiscal, QString::fromUtf8("FY \u0662\u0660\u0662\u0667"));
-    EXPECT_EQ(bare, QString::fromUtf8("\u0662\u0660\u0662\u0666"));
-    EXPECT_TRUE(month.contains(QString::fromUtf8("\u0662\u0660\u0662\u0666"))) << month.toStdString();
+    {
+        const test::ScopedFormatLanguage formatsInArabic("ar");
+        const QString quarter = TaxTexts::periodTitle(TaxPeriod{day("2026-10-01"), day("2026-12-31"), std::nullopt});
+        const QString fiscal = TaxTexts::fiscalYearText(day("2026-04-01"));
+        const QString month = TaxTexts::periodTitle(TaxPeriod{day("2026-03-01"), day("2026-03-31"), std::nullopt});
+        const QString bare = TaxTexts::historyYearText(day("2026-01-01"), 1);
+        EXPECT_EQ(quarter, QString::fromUtf8("Q\u0664 \u0662\u0660\u0662\u0666"));
+        EXPECT_EQ(fiscal, QString::fromUtf8("FY \u0662\u0660\u0662\u0667"));
+        EXPECT_EQ(bare, QString::fromUtf8("\u0662\u0660\u0662\u0666"));
+        EXPECT_TRUE(month.contains(QString::fromUtf8("\u0662\u0660\u0662\u0666"))) << month.toStdString();
+    }
     EXPECT_EQ(TaxTexts::year(2026), QStringLiteral("2026"));
 }
 
