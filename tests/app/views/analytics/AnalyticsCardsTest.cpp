@@ -10,6 +10,7 @@
 #include "app/l10n/L10n.h"
 #include "core/money/Format.h"
 #include "core/records/Budget.h"
+#include "support/ScopedLanguage.h"
 
 namespace kelvo::analytics_cards_test {
 namespace {
@@ -113,11 +114,10 @@ TEST(TrendTilesTest, ArabicChipsSetSharesInArabicDigitsAndSignedAmountsApart) {
     books.sale("2026-03-10", "1000");
     books.spend(books.rent, "2026-06-05", "500");
     const AnalyticsBooks indexed(books.books);
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
-    const auto tiles = TrendTiles::tiles(buildAnalyticsModel(indexed, books.today, books.today, 12));
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
+    const auto tiles = [&] {
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
+        return TrendTiles::tiles(buildAnalyticsModel(indexed, books.today, books.today, 12));
+    }();
     EXPECT_EQ(tiles[1].chip.text, QString::fromUtf8("\u0647\u0627\u0645\u0634 \u0665\u0660\u066A\u061C"));
     EXPECT_TRUE(tiles[3].chip.text.startsWith(QString::fromUtf8("\u2066\u200E\u2212$"))) << tiles[3].chip.text.toStdString();
 }

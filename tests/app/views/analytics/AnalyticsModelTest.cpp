@@ -4,6 +4,7 @@
 #include "app/views/analytics/model/AnalyticsModel.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
+#include "support/ScopedFormatLanguage.h"
 #include "support/TempFolder.h"
 
 namespace kelvo::analytics_model_test {
@@ -32,10 +33,9 @@ TEST(AnalyticsRangeTextTest, QuarterLabelsInFullAndShort) {
 }
 
 TEST(AnalyticsRangeTextTest, YearsTakeTheInterfaceLanguagesDigits) {
-    Format::setLanguage("ar");
+    const test::ScopedFormatLanguage formatsInArabic("ar");
     const QString range = analyticsRangeText(day(2025, 1, 1), day(2025, 6, 30));
     const QString quarter = quarterLabel(day(2025, 5, 10), false);
-    Format::setLanguage("en");
     for (const QString& text : {range, quarter}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8("\u0662\u0660\u0662\u0665"))) << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("2025"))) << text.toStdString();

@@ -10,6 +10,7 @@
 #include "core/money/Format.h"
 #include "core/samples/SampleData.h"
 #include "support/InvestmentBooks.h"
+#include "support/ScopedLanguage.h"
 #include "support/Values.h"
 
 namespace kelvo::calendar_events_test {
@@ -190,12 +191,10 @@ TEST(CalendarEventsTest, BondsAndDepositsPayTheirIncome) {
     // number stays at its head.
     deposit.name = "12-month deposit · 4.6%";
     save(b.books, deposit);
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
-    const std::vector<CalendarEvent> arabic =
-        calendarEvents(CalendarBooks(b.books, today), day("2026-12-01"), day("2026-12-31"));
-    Format::setLanguage("en");
-    L10n::use(AppLanguage::en);
+    const std::vector<CalendarEvent> arabic = [&] {
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
+        return calendarEvents(CalendarBooks(b.books, today), day("2026-12-01"), day("2026-12-31"));
+    }();
     const CalendarEvent* named = find(arabic, "inv-" + deposit.id.toString() + "-m-2026-12-31");
     ASSERT_TRUE(named);
     EXPECT_TRUE(named->title.startsWith(QStringLiteral("\u206812-month deposit · 4.6%\u2069")))

@@ -9,6 +9,7 @@
 #include "app/views/calendar/model/EmptyMonthModel.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
+#include "support/ScopedFormatLanguage.h"
 #include "support/TempFolder.h"
 #include "support/Values.h"
 
@@ -179,9 +180,10 @@ TEST(CalendarGridTest, DayNumbersWriteTheInterfaceLanguagesDigits) {
     const CalendarBooks calendar = b.calendar();
     const LocalDate start(2026, 6, 1);
     const std::vector<CalendarEvent> events = calendarEvents(calendar, start, start.addingDays(41));
-    Format::setLanguage("ar");
-    const CalendarGrid::Grid arabic = CalendarGrid::grid(calendar, start, start, events, 2);
-    Format::setLanguage("en");
+    const CalendarGrid::Grid arabic = [&] {
+        const test::ScopedFormatLanguage formatsInArabic("ar");
+        return CalendarGrid::grid(calendar, start, start, events, 2);
+    }();
     const CalendarGrid::Grid english = CalendarGrid::grid(calendar, start, start, events, 2);
     EXPECT_EQ(arabic.days[2].number, QString::fromUtf8("\u0663"));
     EXPECT_EQ(arabic.days[11].number, QString::fromUtf8("\u0661\u0662"));
@@ -294,9 +296,10 @@ TEST(CalendarListTest, RowsSayWhatTheyAre) {
     EXPECT_EQ(detail(booked, false), "Booked · Sub");
     EXPECT_EQ(detail(booked, true), "Mon, Jun 15 · Sub");
     // Arabic joins the weekday and the day with its own comma and writes the day in its digits.
-    Format::setLanguage("ar");
-    const QString arabic = detail(booked, true);
-    Format::setLanguage("en");
+    const QString arabic = [&] {
+        const test::ScopedFormatLanguage formatsInArabic("ar");
+        return detail(booked, true);
+    }();
     EXPECT_TRUE(arabic.contains(QString::fromUtf8("،"))) << arabic.toStdString();
     EXPECT_TRUE(arabic.contains(QString::fromUtf8("١٥"))) << arabic.toStdString();
     CalendarEvent plain = event("2026-06-16", CalendarKind::planned, "5");

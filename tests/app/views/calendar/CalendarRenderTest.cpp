@@ -26,6 +26,7 @@
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 
 namespace kelvo::calendar_render_test {
@@ -35,12 +36,6 @@ using Mode = CalendarPage::Mode;
 
 void settle() {
     for (int i = 0; i < 6; ++i) QApplication::processEvents();
-}
-
-void useLanguage(AppLanguage language) {
-    L10n::use(language);
-    Format::setLanguage(std::string(enumName(L10n::language())));
-    QApplication::setLayoutDirection(language == AppLanguage::ar ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 struct Window {
@@ -107,7 +102,8 @@ TEST(CalendarRenderTest, PointerStatesRenderDarkLightAndRightToLeft) {
     for (const AppLanguage language : {AppLanguage::en, AppLanguage::ar}) {
         for (const AppearanceSetting appearance : {AppearanceSetting::dark, AppearanceSetting::light}) {
             if (language == AppLanguage::ar && appearance == AppearanceSetting::light) continue;
-            useLanguage(language);
+            const test::ScopedLanguage inLanguage(language);
+            QApplication::setLayoutDirection(language == AppLanguage::ar ? Qt::RightToLeft : Qt::LeftToRight);
             Theme::setAppearanceSetting(appearance);
             for (const Shot& shot : states) {
                 SCOPED_TRACE(shot.name);
@@ -147,7 +143,6 @@ TEST(CalendarRenderTest, PointerStatesRenderDarkLightAndRightToLeft) {
             }
         }
     }
-    useLanguage(AppLanguage::en);
     Theme::setSnapshot(false);
     Theme::setAppearanceSetting(AppearanceSetting::dark);
 }

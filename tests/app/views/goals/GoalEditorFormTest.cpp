@@ -8,6 +8,7 @@
 #include "app/views/kit/model/BidiText.h"
 #include "core/money/Format.h"
 #include "core/samples/SampleData.h"
+#include "support/ScopedLanguage.h"
 
 namespace kelvo::goals_test {
 namespace {
@@ -100,8 +101,7 @@ TEST(GoalEditorFormTest, TheClosedFieldNamesTheSpendingMeasureWithoutItsEllipsis
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        L10n::use(c.language);
-        Format::setLanguage(c.code);
+        const test::ScopedLanguage inLanguage(c.language, c.code);
         GoalEditorForm form = GoalEditorForm::open(std::nullopt, SampleData::demoToday(), books, english);
         form.choice = C::spending;
         const std::vector<SelectOption<int>> options = form.options(analytics, SampleData::demoToday());
@@ -112,8 +112,6 @@ TEST(GoalEditorFormTest, TheClosedFieldNamesTheSpendingMeasureWithoutItsEllipsis
         EXPECT_EQ(BidiText::unwrapped(QString::fromStdString(spending->fieldLabel.value_or(""))).remove(QChar(0x200F)),
                   QString::fromUtf8(c.field));
     }
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
 }
 
 TEST(GoalEditorFormTest, AGoalNotInTheBooksOpensAsNewWithTodaysStart) {

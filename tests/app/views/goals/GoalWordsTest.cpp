@@ -9,6 +9,7 @@
 #include "app/l10n/L10n.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/money/Format.h"
+#include "support/ScopedLanguage.h"
 
 namespace kelvo::goals_test {
 namespace {
@@ -97,43 +98,42 @@ TEST(GoalWordsTest, RightToLeftCaptionsSetTheirFiguresApart) {
     const Goal limit = goal(Kind::guardrail, overdue, Dir::atMost, "0.15");
     const Goal minimum = goal(Kind::guardrail, cash, Dir::atLeast, "1000");
     const Goal target = goal(Kind::target, cash, Dir::atLeast, "1000");
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
-    const auto isolated = [](const std::string& figure) {
-        return QString::fromUtf8("\u2066\u200E") + QString::fromStdString(figure) + QChar(0x2069);
-    };
-    struct Case {
-        const char* name;
-        QString text;
-        QString piece;
-    };
-    const Case cases[] = {
-        {"limit", GoalWords::barCaption(status(limit, "0.24", S::breached), usd), isolated("15.0%")},
-        {"minimum", GoalWords::barCaption(status(minimum, "400", S::breached), usd),
-         isolated(Format::money(Decimal(1000), usd))},
-        {"shortfall", GoalWords::barCaption(status(minimum, "400", S::breached), usd),
-         isolated(BidiText::unwrapped(QString::fromStdString(Format::money(Decimal(600), usd))).toStdString())},
-        {"share", GoalWords::barCaption(status(target, "420", S::behind, "0.42", "0.5"), usd),
-         QString::fromUtf8("\u0664\u0662\u066A\u061C")},
-        {"expected", GoalWords::barCaption(status(target, "420", S::behind, "0.42", "0.5"), usd),
-         QString::fromUtf8("\u0665\u0660\u066A\u061C")},
-        {"met", GoalWords::barCaption(status(target, "1300", S::met, "1"), usd),
-         QString::fromUtf8("\u0661\u0663\u0660\u066A\u061C")},
-        {"target words", GoalWords::targetWords(target, usd), isolated(Format::money(Decimal(1000), usd))},
-    };
-    const QString months = GoalWords::piece(QString::fromUtf8("\u0666 \u0623\u0634\u0647\u0631"));
-    // Points are a count beside a word: the interface's digits ("٩٫٠ نقطة"), the limit's
-    // percentage a value in Latin ones.
-    const QString points = GoalWords::barCaption(status(limit, "0.24", S::breached), usd);
-    const QString shares = GoalWords::barCaption(status(target, "420", S::behind, "0.42", "0.5"), usd);
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
-    for (const Case& c : cases) EXPECT_TRUE(c.text.contains(c.piece)) << c.name << ": " << c.text.toStdString();
-    EXPECT_TRUE(months.startsWith(QChar(0x2068))) << "a count in words keeps its own direction";
-    EXPECT_TRUE(points.contains(QString::fromUtf8("\u0669\u066B\u0660"))) << points.toStdString();
-    EXPECT_TRUE(points.contains(QStringLiteral("15.0%"))) << points.toStdString();
-    EXPECT_TRUE(std::none_of(shares.begin(), shares.end(), [](QChar c) { return c == '%' || (c >= '0' && c <= '9'); }))
-        << "no Latin digit or percent sign among the Arabic words: " << shares.toStdString();
+    {
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
+        const auto isolated = [](const std::string& figure) {
+            return QString::fromUtf8("\u2066\u200E") + QString::fromStdString(figure) + QChar(0x2069);
+        };
+        struct Case {
+            const char* name;
+            QString text;
+            QString piece;
+        };
+        const Case cases[] = {
+            {"limit", GoalWords::barCaption(status(limit, "0.24", S::breached), usd), isolated("15.0%")},
+            {"minimum", GoalWords::barCaption(status(minimum, "400", S::breached), usd),
+             isolated(Format::money(Decimal(1000), usd))},
+            {"shortfall", GoalWords::barCaption(status(minimum, "400", S::breached), usd),
+             isolated(BidiText::unwrapped(QString::fromStdString(Format::money(Decimal(600), usd))).toStdString())},
+            {"share", GoalWords::barCaption(status(target, "420", S::behind, "0.42", "0.5"), usd),
+             QString::fromUtf8("\u0664\u0662\u066A\u061C")},
+            {"expected", GoalWords::barCaption(status(target, "420", S::behind, "0.42", "0.5"), usd),
+             QString::fromUtf8("\u0665\u0660\u066A\u061C")},
+            {"met", GoalWords::barCaption(status(target, "1300", S::met, "1"), usd),
+             QString::fromUtf8("\u0661\u0663\u0660\u066A\u061C")},
+            {"target words", GoalWords::targetWords(target, usd), isolated(Format::money(Decimal(1000), usd))},
+        };
+        const QString months = GoalWords::piece(QString::fromUtf8("\u0666 \u0623\u0634\u0647\u0631"));
+        // Points are a count beside a word: the interface's digits ("٩٫٠ نقطة"), the limit's
+        // percentage a value in Latin ones.
+        const QString points = GoalWords::barCaption(status(limit, "0.24", S::breached), usd);
+        const QString shares = GoalWords::barCaption(status(target, "420", S::behind, "0.42", "0.5"), usd);
+        for (const Case& c : cases) EXPECT_TRUE(c.text.contains(c.piece)) << c.name << ": " << c.text.toStdString();
+        EXPECT_TRUE(months.startsWith(QChar(0x2068))) << "a count in words keeps its own direction";
+        EXPECT_TRUE(points.contains(QString::fromUtf8("\u0669\u066B\u0660"))) << points.toStdString();
+        EXPECT_TRUE(points.contains(QStringLiteral("15.0%"))) << points.toStdString();
+        EXPECT_TRUE(std::none_of(shares.begin(), shares.end(), [](QChar c) { return c == '%' || (c >= '0' && c <= '9'); }))
+            << "no Latin digit or percent sign among the Arabic words: " << shares.toStdString();
+    }
     EXPECT_EQ(GoalWords::piece(QStringLiteral("+$639")), QStringLiteral("+$639")) << "left to right: unchanged";
 }
 

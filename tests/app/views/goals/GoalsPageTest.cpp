@@ -9,6 +9,7 @@
 #include "app/l10n/L10n.h"
 #include "core/money/Format.h"
 #include "core/samples/SampleData.h"
+#include "support/ScopedLanguage.h"
 
 namespace kelvo::goals_test {
 namespace {
@@ -143,11 +144,10 @@ TEST(GoalsPageTest, RowsReadTheirFiguresInBothLayouts) {
     EXPECT_TRUE(row.headlineWarns);
     // In Arabic the caption's share stands among words in Arabic-Indic digits; the headline beside
     // the name stays a figure, as the guardrails' figures beside it.
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
-    const GoalRowView arabic = GoalsPage::row(inputs, status(target, "420", S::behind, "0.42"), false, std::nullopt);
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
+    const GoalRowView arabic = [&] {
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
+        return GoalsPage::row(inputs, status(target, "420", S::behind, "0.42"), false, std::nullopt);
+    }();
     EXPECT_EQ(arabic.headline, QString::fromUtf8("\u2066\u200E42%\u2069"));
     EXPECT_TRUE(arabic.caption.startsWith(QString::fromUtf8("\u0664\u0662\u066A"))) << arabic.caption.toStdString();
     EXPECT_EQ(row.detail, QStringLiteral("$420.00 of $1,000.00 · by Mar 31"));
@@ -221,11 +221,10 @@ TEST(GoalPanelModelTest, TargetCaptionsWriteTheirSharesInTheInterfacesDigits) {
     EXPECT_TRUE(expected.startsWith(QStringLiteral("Expected today ")) && expected.endsWith(QLatin1Char('%')))
         << expected.toStdString();
 
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
-    const GoalPanelView arabic = GoalPanelModel::build(analytics, *measured, today);
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
+    const GoalPanelView arabic = [&] {
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
+        return GoalPanelModel::build(analytics, *measured, today);
+    }();
     for (const QString& caption : {arabic.captionLeft, arabic.captionRight.value_or(QString())}) {
         EXPECT_FALSE(latinFigures(caption)) << caption.toStdString();
         EXPECT_TRUE(caption.contains(QChar(0x066A))) << caption.toStdString();

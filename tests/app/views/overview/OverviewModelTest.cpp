@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@
 #include "core/preferences/Preferences.h"
 #include "core/records/Goal.h"
 #include "core/records/Holding.h"
+#include "support/ScopedFormatLanguage.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 
 namespace kelvo::overview_model_test {
@@ -67,11 +70,12 @@ TEST(OverviewTextTest, SignedPercentHasOneDecimalAndTheMinusSign) {
 TEST(OverviewTextTest, SignedFiguresKeepTheirSignInFrontInArabic) {
     const QString open = QChar(0x2068);
     const QString close = QChar(0x2069);
-    Format::setLanguage("ar");
-    const QString plus = OverviewText::compact(dec("13100"), CurrencyCode::usd(), true);
-    const QString percent = OverviewText::signedPercent(dec("-7.5"));
-    const QString plain = OverviewText::money(dec("12"), CurrencyCode::usd(), false);
-    Format::setLanguage("en");
+    const auto [plus, percent, plain] = [&] {
+        const test::ScopedFormatLanguage formatsInArabic("ar");
+        return std::tuple<QString, QString, QString>{OverviewText::compact(dec("13100"), CurrencyCode::usd(), true),
+                                                     OverviewText::signedPercent(dec("-7.5")),
+                                                     OverviewText::money(dec("12"), CurrencyCode::usd(), false)};
+    }();
     EXPECT_EQ(plus, open + OverviewText::compact(dec("13100"), CurrencyCode::usd(), true) + close);
     EXPECT_EQ(percent, open + minus + QStringLiteral("7.5%") + close);
     EXPECT_EQ(plain, QStringLiteral("$12.00"));
@@ -89,10 +93,11 @@ TEST(OverviewTextTest, FiguresAmongWordsArePiecesOfTheirOwnInArabic) {
         {"\u2068+$1.2K\u2069", "\u2066\u200E+$1.2K\u2069"},
         {"6.0 months", "\u20686.0 months\u2069"},
     };
-    Format::setLanguage("ar");
     std::vector<QString> arabic;
-    for (const auto& c : cases) arabic.push_back(OverviewText::piece(QString::fromUtf8(c.figure)));
-    Format::setLanguage("en");
+    {
+        const test::ScopedFormatLanguage formatsInArabic("ar");
+        for (const auto& c : cases) arabic.push_back(OverviewText::piece(QString::fromUtf8(c.figure)));
+    }
     for (std::size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(arabic[i], QString::fromUtf8(cases[i].arabic)) << cases[i].figure;
     EXPECT_EQ(OverviewText::piece(QStringLiteral("$261.1K")), QStringLiteral("$261.1K")) << "left to right: unchanged";
@@ -182,11 +187,10 @@ TEST(FigureTilesTest, CompanyValueDescribesItsRule) {
     b.books.valuation->cashLessOwed = true;
     EXPECT_EQ(FigureTiles::valuationLine(*b.overview()), QStringLiteral("Revenue (12 mo) $1K × 2.5"));
     // In Arabic the multiple is a count in the interface's digits, the amount a figure piece.
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
-    const QString arabic = FigureTiles::valuationLine(*b.overview());
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
+    const QString arabic = [&] {
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
+        return FigureTiles::valuationLine(*b.overview());
+    }();
     EXPECT_TRUE(arabic.endsWith(QString::fromUtf8("\u00D7 \u0662\u066B\u0665"))) << arabic.toStdString();
     EXPECT_TRUE(arabic.contains(QString::fromUtf8("\u2066\u200E$1K\u2069"))) << arabic.toStdString();
     EXPECT_EQ(FigureTiles::valuationExtras(b.books), QStringLiteral("Plus cash, less debts"));
@@ -369,11 +373,10 @@ TEST(MonthProfitTest, TheMarginTakesTheInterfacesDigitsInArabic) {
     b.rentPaid("2026-05-06", "1000");
     b.sale("2026-06-05", "1000");
     b.rentPaid("2026-06-06", "1250");
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
-    const QString margin = MonthProfitModel::card(*b.overview()).margin;
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
+    const QString margin = [&] {
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
+        return MonthProfitModel::card(*b.overview()).margin;
+    }();
     EXPECT_TRUE(margin.startsWith(QString::fromUtf8("هامش "))) << margin.toStdString();
     EXPECT_TRUE(margin.contains(QString::fromUtf8("\u0662\u0665\u066A"))) << margin.toStdString();
     EXPECT_TRUE(std::none_of(margin.begin(), margin.end(), [](QChar c) { return c == '%' || (c >= '0' && c <= '9'); }))

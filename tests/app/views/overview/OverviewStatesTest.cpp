@@ -15,27 +15,27 @@
 #include "app/views/overview/model/CashChartModel.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 
 namespace kelvo::overview_states_test {
 namespace {
 
-// The run's arguments for one variant, put back when it ends.
+// The run's arguments and interface language for one variant, put back when it ends.
 struct ShotRun {
-    ShotRun(const std::filesystem::path& folder, std::vector<std::string> extra) {
+    ShotRun(const std::filesystem::path& folder, std::vector<std::string> extra, AppLanguage language)
+        : language_(language) {
         std::vector<std::string> arguments{"kelvo", "--snapshot", folder.string()};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         Snapshot::setArguments(std::move(arguments));
-    }
-    ~ShotRun() {
-        Snapshot::setArguments({"kelvo"});
-        use(AppLanguage::en);
-    }
-    static void use(AppLanguage language) {
-        L10n::use(language);
-        Format::setLanguage(std::string(enumName(L10n::language())));
         QApplication::setLayoutDirection(language == AppLanguage::ar ? Qt::RightToLeft : Qt::LeftToRight);
     }
+    ~ShotRun() { Snapshot::setArguments({"kelvo"}); }
+    ShotRun(const ShotRun&) = delete;
+    ShotRun& operator=(const ShotRun&) = delete;
+
+private:
+    test::ScopedLanguage language_;
 };
 
 std::set<std::string> pngsIn(const std::filesystem::path& folder) {
@@ -61,8 +61,7 @@ TEST(OverviewStatesTest, EveryStateRendersDarkLightAndRightToLeft) {
         if (!(kept && *kept) && std::string_view(variant.name) != "dark") continue;
         const std::filesystem::path folder = root / variant.name;
         std::filesystem::create_directories(folder);
-        const ShotRun run(folder, variant.arguments);
-        ShotRun::use(variant.language);
+        const ShotRun run(folder, variant.arguments, variant.language);
         Snapshot::renderOverviewStates(folder);
         Snapshot::renderOverviewChartHover(folder);
         EXPECT_EQ(pngsIn(folder),

@@ -14,6 +14,8 @@
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 #include "core/records/Budget.h"
+#include "support/ScopedFormatLanguage.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 
 namespace kelvo::planner_model_test {
@@ -291,12 +293,9 @@ TEST(ForecastSourcesTest, TheOverdueShareReadsInTheInterfacesDigits) {
     const PlannerBooks planner(books, LocalDate(2026, 3, 10));
     EXPECT_EQ(ForecastSources::chips(planner)[2].detail, QStringLiteral("50%"));
     EXPECT_EQ(ForecastSources::overdueChoices(planner)[0].trailing, QStringLiteral("100%"));
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
+    const test::ScopedLanguage inArabic(AppLanguage::ar);
     const QString pill = ForecastSources::chips(planner)[2].detail;
     const std::vector<ForecastSources::Choice> choices = ForecastSources::overdueChoices(planner);
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
     EXPECT_EQ(pill, QString::fromUtf8("\u0665\u0660\u066A\u061C"));
     ASSERT_EQ(choices.size(), 3U);
     EXPECT_EQ(choices[0].trailing, QString::fromUtf8("\u0661\u0660\u0660\u066A\u061C"));
@@ -371,12 +370,10 @@ TEST(ScenarioModelTest, ChangesLineCountsSwitchedOnChanges) {
         {AppLanguage::en, "en", 1, "0 of 1 change on"},
     };
     for (const auto& row : languages) {
-        L10n::use(row.language);
-        Format::setLanguage(row.code);
-        const QString text =
-            ScenarioModel::changesLine(scenario("X", std::vector<Adjustment>(row.total, change(false))), false);
-        L10n::use(AppLanguage::en);
-        Format::setLanguage("en");
+        const QString text = [&] {
+            const test::ScopedLanguage inLanguage(row.language, row.code);
+            return ScenarioModel::changesLine(scenario("X", std::vector<Adjustment>(row.total, change(false))), false);
+        }();
         EXPECT_EQ(BidiText::unwrapped(text).remove(QChar(0x200F)), QString::fromUtf8(row.text))
             << row.code << row.total;
     }
@@ -393,10 +390,9 @@ TEST(ScenarioModelTest, AskRequestTrimsBlanksOnly) {
 TEST(PlannerTextTest, MonthLabelsWriteTheYearInTheInterfaceDigits) {
     EXPECT_EQ(PlannerText::monthLabel(LocalDate(2026, 3, 1)), QStringLiteral("Mar 26"));
     EXPECT_EQ(PlannerText::monthLabel(LocalDate(2105, 1, 1)), QStringLiteral("Jan 05"));
-    Format::setLanguage("ar");
+    const test::ScopedFormatLanguage formatsInArabic("ar");
     EXPECT_EQ(PlannerText::monthLabel(LocalDate(2026, 3, 1)), QString::fromUtf8("مارس ٢٦"));
     EXPECT_EQ(PlannerText::monthLabel(LocalDate(2105, 1, 1)), QString::fromUtf8("يناير ٠٥"));
-    Format::setLanguage("en");
 }
 
 // Amounts and percentages read left to right inside Arabic sentences ("%@ of %@ · 98%"): each is
@@ -410,9 +406,10 @@ TEST(PlannerTextTest, FiguresAreLeftToRightPiecesOnlyRightToLeft) {
     const std::vector<QString> english{QStringLiteral("$1,600.00"), QStringLiteral("$1,600"), QStringLiteral("+$274.7K"),
                                        QStringLiteral("98%")};
     EXPECT_EQ(figures(), english);
-    Format::setLanguage("ar");
-    const std::vector<QString> arabic = figures();
-    Format::setLanguage("en");
+    const std::vector<QString> arabic = [&] {
+        const test::ScopedFormatLanguage formatsInArabic("ar");
+        return figures();
+    }();
     ASSERT_EQ(arabic.size(), english.size());
     for (std::size_t i = 0; i < arabic.size(); ++i) {
         EXPECT_TRUE(arabic[i].startsWith(QChar(0x2066)) && arabic[i].endsWith(QChar(0x2069))) << arabic[i].toStdString();
@@ -423,10 +420,9 @@ TEST(PlannerTextTest, FiguresAreLeftToRightPiecesOnlyRightToLeft) {
 // Inside an Arabic sentence an unsigned amount is set apart, or its "$" lands after the digits.
 TEST(ScenarioModelTest, TheForecastNoteKeepsItsAmountInOnePiece) {
     EXPECT_EQ(ScenarioModel::forecastNote(dec("274700"), CurrencyCode::usd()), QStringLiteral("Forecast $274.7K"));
-    Format::setLanguage("ar");
+    const test::ScopedFormatLanguage formatsInArabic("ar");
     EXPECT_TRUE(ScenarioModel::forecastNote(dec("274700"), CurrencyCode::usd())
                     .contains(QString::fromUtf8("\u2066\u200E$274.7K\u2069")));
-    Format::setLanguage("en");
 }
 
 // A change's months run from its start to its end, or on: the arrow between them points from
@@ -451,12 +447,9 @@ TEST(ScenarioModelTest, AChangesMonthsArrowPointsFromTheStartTheReadingWay) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        L10n::use(c.language);
-        Format::setLanguage(c.code);
+        const test::ScopedLanguage inLanguage(c.language, c.code);
         const QString withoutEnd = ScenarioModel::change(books, scenario("X", {ongoing}), ongoing, {}).detail;
         const QString withEnd = ScenarioModel::change(books, scenario("X", {ending}), ending, {}).detail;
-        L10n::use(AppLanguage::en);
-        Format::setLanguage("en");
         EXPECT_TRUE(withoutEnd.contains(QString::fromUtf8(c.ongoing))) << withoutEnd.toStdString();
         EXPECT_TRUE(withEnd.contains(QString::fromUtf8(c.ending))) << withEnd.toStdString();
         for (const QString& detail : {withoutEnd, withEnd})
@@ -525,9 +518,10 @@ TEST(PlannerTextTest, SignedChangesAreOnePieceAndSharesAmongWordsTakeTheInterfac
     } changes[] = {{"15", QStringLiteral("+15%")}, {"-2", QStringLiteral("\u22122%")}, {"0", QStringLiteral("0%")}};
     for (const auto& c : changes) {
         EXPECT_EQ(PlannerText::signedPercent(dec(c.percent)), c.english);
-        Format::setLanguage("ar");
-        const QString arabic = PlannerText::signedPercent(dec(c.percent));
-        Format::setLanguage("en");
+        const QString arabic = [&] {
+            const test::ScopedFormatLanguage formatsInArabic("ar");
+            return PlannerText::signedPercent(dec(c.percent));
+        }();
         EXPECT_EQ(arabic, QString::fromUtf8("\u2066\u200E") + c.english + QChar(0x2069));
     }
 
@@ -540,14 +534,11 @@ TEST(PlannerTextTest, SignedChangesAreOnePieceAndSharesAmongWordsTakeTheInterfac
 
     std::vector<BudgetStatus> all{status("20000", "17600")};
     const auto chipsIn = [&](AppLanguage language, const char* code) {
-        L10n::use(language);
-        Format::setLanguage(code);
+        const test::ScopedLanguage inLanguage(language, code);
         const std::vector<QString> texts{
             BudgetModel::cards(all, LocalDate(2026, 3, 1), false, CurrencyCode::usd())[0].chip->text,
             BudgetModel::preview(Decimal(500), Decimal(400), LocalDate(2026, 3, 1), CurrencyCode::usd()).chip.text,
             BudgetModel::panelChip(all[0], CurrencyCode::usd()).text};
-        L10n::use(AppLanguage::en);
-        Format::setLanguage("en");
         return texts;
     };
     const std::vector<QString> english = chipsIn(AppLanguage::en, "en");

@@ -7,6 +7,7 @@
 #include "app/views/recurring/model/RecurringPage.h"
 #include "core/money/Format.h"
 #include "support/RecurringBooks.h"
+#include "support/ScopedFormatLanguage.h"
 #include "tests/app/views/recurring/RecurringTestBooks.h"
 
 namespace kelvo::recurring_actions_test {
@@ -193,9 +194,8 @@ TEST(RecurringEditorFormTest, IntervalsAndTimesReadAsWholeNumbersInRange) {
     // Counts typed in Arabic-Indic digits are kept as Latin ones and shown in the interface's.
     EXPECT_EQ(RecurringEditorText::digitsOnly(QString::fromUtf8("١٢x٤"), 3), QStringLiteral("124"));
     EXPECT_EQ(RecurringEditorText::shownDigits("12"), QStringLiteral("12"));
-    Format::setLanguage("ar");
+    const test::ScopedFormatLanguage formatsInArabic("ar");
     EXPECT_EQ(RecurringEditorText::shownDigits("120"), QString::fromUtf8("١٢٠"));
-    Format::setLanguage("en");
 }
 
 TEST(RecurringEditorFormTest, SchedulesRoundTripAndAQuarterlyTurnsMonthlyWhenChanged) {

@@ -7,6 +7,8 @@
 #include "app/views/recurring/model/SchedulePreview.h"
 #include "core/money/Format.h"
 #include "support/JournalRecords.h"
+#include "support/ScopedFormatLanguage.h"
+#include "support/ScopedLanguage.h"
 
 namespace kelvo::recurring_wording_test {
 namespace {
@@ -85,13 +87,10 @@ TEST(RecurringWordingTest, CadenceTitlesTakeTheFormOfTheirCount) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.every));
-        L10n::use(c.language);
-        Format::setLanguage(c.code);
+        const test::ScopedLanguage inLanguage(c.language, c.code);
         EXPECT_EQ(BidiText::unwrapped(scheduleTitle(scheduled(c.frequency, c.every))).remove(QChar(0x200F)),
                   QString::fromUtf8(c.title));
     }
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
 }
 
 TEST(RecurringWordingTest, RightToLeftTheWeekendRuleStandsInItsOwnIsolateAfterAWideDot) {
@@ -101,12 +100,16 @@ TEST(RecurringWordingTest, RightToLeftTheWeekendRuleStandsInItsOwnIsolateAfterAW
     };
     const std::vector<Case> cases = {{ShiftRule::previousBusinessDay, "weekend: Friday before"},
                                      {ShiftRule::nextBusinessDay, "weekend: Monday after"}};
-    Format::setLanguage("ar");
-    const QString plain = ruleSentence(scheduled(frequency::Monthly{11}, std::nullopt));
+    QString plain;
     std::vector<QString> shifted;
-    for (const Case& c : cases) shifted.push_back(ruleSentence(scheduled(frequency::Monthly{11}, std::nullopt, c.shift)));
-    const QString separator = BidiText::separator();
-    Format::setLanguage("en");
+    QString separator;
+    {
+        const test::ScopedFormatLanguage formatsInArabic("ar");
+        plain = ruleSentence(scheduled(frequency::Monthly{11}, std::nullopt));
+        for (const Case& c : cases)
+            shifted.push_back(ruleSentence(scheduled(frequency::Monthly{11}, std::nullopt, c.shift)));
+        separator = BidiText::separator();
+    }
     for (std::size_t i = 0; i < cases.size(); ++i)
         EXPECT_EQ(shifted[i], BidiText::isolated(plain) + separator + BidiText::isolated(QString::fromUtf8(cases[i].rule)));
 }
@@ -153,10 +156,9 @@ TEST(RecurringWordingTest, RightToLeftDatesAndListsTakeTheArabicCommaAndTheInter
     const LocalDate saturday = day("2026-03-14");
     EXPECT_EQ(weekdayDate(saturday), QStringLiteral("Sat, Mar 14, 2026"));
     EXPECT_EQ(movedFrom(saturday), QStringLiteral("moved from Sat 14"));
-    Format::setLanguage("ar");
+    const test::ScopedFormatLanguage formatsInArabic("ar");
     const QString list = joinedList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
     const std::vector<QString> dated = {weekdayDate(saturday), shortWeekdayDate(saturday), movedFrom(saturday)};
-    Format::setLanguage("en");
     EXPECT_EQ(list, QString::fromUtf8("a، b and c"));
     for (const QString& text : dated) {
         EXPECT_FALSE(text.contains(QLatin1Char(','))) << text.toStdString();
@@ -186,13 +188,10 @@ TEST(RecurringWordingTest, TheUnitPickerFollowsTheTypedCountInEachLanguage) {
         {AppLanguage::de, "de", 0, "1", "Tag"},
     };
     for (const auto& c : cases) {
-        L10n::use(c.language);
-        Format::setLanguage(c.code);
+        const test::ScopedLanguage inLanguage(c.language, c.code);
         QString label = BidiText::unwrapped(SchedulePreview::unitLabel(c.unit, QString::fromUtf8(c.every)));
         EXPECT_EQ(label.remove(QChar(0x200F)), QString::fromUtf8(c.label)) << c.code << " " << c.every;
     }
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
 }
 
 JournalEntry entryWith(EntryStatus status) {
