@@ -21,6 +21,7 @@
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 #include "support/HistoryRecords.h"
+#include "support/ScopedFormatLanguage.h"
 #include "support/TempFolder.h"
 #include "support/Values.h"
 
@@ -89,14 +90,13 @@ TEST(ChangePanelTest, TheRowThePanelAndTheUndoPromptWriteTheTimeAlike) {
     small.history.append(ChangeSet::make(test::id(1), moment, ChangeAuthor::agent("Codex", "mcp"),
                                          ChangeSummary{A::added, "Café Nero", 1, "contacts"},
                                          {change("contacts", test::idText(2), std::nullopt, "{}")}));
-    const std::string language = Format::state().language;
     const struct {
         const char* language;
         const char* time;
     } cases[] = {{"en", "5:48 PM"}, {"de", "17:48"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
-        Format::setLanguage(c.language);
+        const test::ScopedFormatLanguage formatsInLanguage(c.language);
         const QString time = QString::fromUtf8(c.time);
         const Books books(small);
         const ChangeSet& set = books.store->workspace().history[0];
@@ -114,7 +114,6 @@ TEST(ChangePanelTest, TheRowThePanelAndTheUndoPromptWriteTheTimeAlike) {
         EXPECT_TRUE(message.contains(QStringLiteral(", ") + row + QStringLiteral(". "))) << message.toStdString();
         EXPECT_FALSE(message.contains(QStringLiteral("17:48:00")));
     }
-    Format::setLanguage(language);
 }
 
 TEST(ChangePanelTest, EachUndoProblemChangesTheNoteAndTheFooter) {

@@ -12,6 +12,7 @@
 #include "core/history/RecordImage.h"
 #include "core/money/Format.h"
 #include "support/HistoryRecords.h"
+#include "support/ScopedLanguage.h"
 #include "support/Values.h"
 
 namespace kelvo {
@@ -90,11 +91,10 @@ TEST(ChangeTextsTest, CountedTitlesTakeThePluralFormOfTheCount) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        L10n::use(c.language);
-        Format::setLanguage(c.code);
-        const QString title = ChangeTexts::changeTitle(books, set(1, c.action, "", c.count, "contacts"));
-        L10n::use(AppLanguage::en);
-        Format::setLanguage("en");
+        const QString title = [&] {
+            const test::ScopedLanguage inLanguage(c.language, c.code);
+            return ChangeTexts::changeTitle(books, set(1, c.action, "", c.count, "contacts"));
+        }();
         EXPECT_EQ(title, QString::fromUtf8(c.title));
     }
 }
@@ -218,12 +218,9 @@ TEST(ChangeTextsTest, RecordedEntryDetailsIsolateTheirLabelsInArabicOnly) {
     EXPECT_EQ(ChangeTexts::changeDetails(books, posted),
               QStringLiteral("$120.00 · 5000 · Hosting · out of 1010 · Mercury Checking"));
 
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
+    const test::ScopedLanguage inArabic(AppLanguage::ar);
     const QString amount = QString::fromStdString(Format::money(Decimal(120), CurrencyCode::usd()));
     const QString arabic = ChangeTexts::changeDetails(books, posted);
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
     const QString gap = QStringLiteral("\u2002·\u2002");
     EXPECT_EQ(arabic, QStringLiteral("\u2066") + amount + QStringLiteral("\u2069") + gap +
                           QStringLiteral("\u20685000 · Hosting\u2069") + gap +
@@ -243,12 +240,9 @@ TEST(ChangeTextsTest, EditedEntryArrowsPointFromTheOldValueInEitherDirection) {
                                  {recordChange("entries", test::idText(9), *recordImage(before), *recordImage(after))});
     EXPECT_EQ(ChangeTexts::changeDetails(books, edited), QString::fromUtf8("Description Lunch \u2192 Dinner"));
 
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
+    const test::ScopedLanguage inArabic(AppLanguage::ar);
     const QString label = kelvo::tr("Description");
     const QString arabic = ChangeTexts::changeDetails(books, edited);
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
     EXPECT_NE(label, QStringLiteral("Description"));
     EXPECT_EQ(arabic, QString::fromUtf8("\u2068") + label +
                           QString::fromUtf8(" \u2068Lunch\u2069 \u2190 \u2068Dinner\u2069\u2069"));
@@ -273,13 +267,10 @@ TEST(ChangeTextsTest, QuotedTextsTakeTheLanguagesMarksAndIsolateTheirWordsInArab
         {"ar", "\u200F\u00AB\u2068Billed twice\u2069\u00BB"},
     };
     for (const auto& [code, expected] : marks) {
-        L10n::use(enumFromName<AppLanguage>(code).value());
-        Format::setLanguage(code);
+        const test::ScopedLanguage inLanguage(enumFromName<AppLanguage>(code).value(), code);
         const QString quoted = ChangeTexts::quoted(QStringLiteral("Billed twice"));
         const QString details = ChangeTexts::changeDetails(books, voidedSet);
         const QString empty = ChangeTexts::quoted(QString());
-        L10n::use(AppLanguage::en);
-        Format::setLanguage("en");
         EXPECT_EQ(quoted, QString::fromUtf8(expected)) << code;
         EXPECT_EQ(details, QString::fromUtf8(expected)) << code;
         EXPECT_TRUE(empty.isEmpty()) << code;

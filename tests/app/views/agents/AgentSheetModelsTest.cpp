@@ -12,6 +12,8 @@
 #include "core/records/Journal.h"
 #include "core/records/PendingChange.h"
 #include "core/setup/ProposalError.h"
+#include "support/ScopedFormatLanguage.h"
+#include "support/ScopedLanguage.h"
 #include "support/Values.h"
 
 namespace kelvo::agent_sheet_models_test {
@@ -59,11 +61,10 @@ TEST(PendingSheetTest, InArabicALineLedByALatinNameStartsRightToLeft) {
     Workspace books;
     books.pending.append(change("Claude Code", "save_goal", "Two visits"));
     books.pending.append(change("Codex", "save_contact"));
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
-    const PendingSheet::Model model = PendingSheet::build(books);
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
+    const PendingSheet::Model model = [&] {
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
+        return PendingSheet::build(books);
+    }();
     ASSERT_EQ(model.lines.size(), 2U);
     const QString detail = model.lines[0].detail;
     // A right-to-left mark first, then the name and the reason each in an isolate of its own; the
@@ -94,12 +95,9 @@ TEST(PendingSheetTest, InArabicEachArgumentOfATitleIsIsolatedAndEnglishStaysPlai
         EXPECT_EQ(pendingTitle(made), c.english) << c.summary;
         Workspace books;
         books.pending.append(made);
-        L10n::use(AppLanguage::ar);
-        Format::setLanguage("ar");
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
         const QString arabic = pendingTitle(made);
         const PendingSheet::Model model = PendingSheet::build(books);
-        L10n::use(AppLanguage::en);
-        Format::setLanguage("en");
         EXPECT_EQ(arabic, c.arabic) << c.summary;
         ASSERT_EQ(model.lines.size(), 1U);
         EXPECT_EQ(model.lines[0].title, c.arabic) << c.summary;
@@ -321,12 +319,11 @@ TEST(ProposalPartsTest, APhoneNumberIsOneLeftToRightPiece) {
         QString phone;
     } cases[] = {{"ar", QChar(0x2066) + phone + QChar(0x2069)}, {"en", phone}, {"ja", phone}};
     for (const auto& c : cases) {
-        Format::setLanguage(c.language);
+        const test::ScopedFormatLanguage formatsInLanguage(c.language);
         const PartTableModel table = ProposalParts::fields(profile);
         EXPECT_EQ(table.rows[0].cells[1].text, c.phone) << c.language;
         EXPECT_EQ(table.rows[1].cells[1].text, QStringLiteral("03.456.789.0-123.000")) << c.language;
     }
-    Format::setLanguage("en");
 }
 
 // An opening entry of `lines` (account, debit, credit, currency, rate) in `books`.
@@ -391,8 +388,7 @@ TEST(ProposalPartsTest, OpeningLinesShowReportingAmountsTheirOwnCurrencyAndTheDi
 
     // In Arabic the account is one piece inside the sentence, code first as in the table above:
     // a Latin label in one isolate with the interface's separator, an Arabic one likewise.
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
+    const test::ScopedLanguage inArabic(AppLanguage::ar);
     const std::optional<QString> latin = ProposalParts::openingTotals(preview, *preview.opening, books).banner;
     Workspace arabicBooks;
     arabicBooks.reporting = books.reporting;
@@ -400,8 +396,6 @@ TEST(ProposalPartsTest, OpeningLinesShowReportingAmountsTheirOwnCurrencyAndTheDi
     arabicEquity.name = "حقوق الملكية الافتتاحية";
     for (const Account& each : {bank, euros, arabicEquity}) arabicBooks.accounts.append(each);
     const std::optional<QString> arabic = ProposalParts::openingTotals(preview, *preview.opening, arabicBooks).banner;
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
     ASSERT_TRUE(latin && arabic);
     EXPECT_TRUE(latin->contains(QStringLiteral(" \u20683900\u2002·\u2002Opening balance equity\u2069")))
         << latin->toStdString();

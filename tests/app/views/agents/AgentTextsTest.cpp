@@ -2,6 +2,7 @@
 // agents leave waiting, the store's discard of a proposal and its new quote, and the shared
 // setup proposal fixture.
 #include <set>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "core/setup/ProposalError.h"
 #include "core/setup/Proposals.h"
 #include "support/AgentBooks.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 #include "support/Values.h"
 
@@ -67,16 +69,16 @@ TEST(AgentTextsTest, WaitingChangesReadInTheInterfaceLanguageWithTheirValues) {
     const JSONValue payment = JSONValue::makeObject({{"number", "INV-1001"}, {"amount", "250.5"}});
     const std::string account = software.displayName();
 
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
-    const QString arabicBudget = waitingTitle("save_budget", budget, shop.books);
-    const QString arabicPayment = waitingTitle("record_payment", payment, shop.books);
+    const auto [arabicBudget, arabicPayment] = [&] {
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
+        return std::pair<QString, QString>{waitingTitle("save_budget", budget, shop.books),
+                                           waitingTitle("record_payment", payment, shop.books)};
+    }();
     // Japanese puts the account before the amount: the table numbers the placeholders.
-    L10n::use(AppLanguage::ja);
-    Format::setLanguage("ja");
-    const QString japaneseBudget = waitingTitle("save_budget", budget, shop.books);
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
+    const QString japaneseBudget = [&] {
+        const test::ScopedLanguage inJapanese(AppLanguage::ja);
+        return waitingTitle("save_budget", budget, shop.books);
+    }();
 
     EXPECT_EQ(japaneseBudget, QString::fromStdString(account + " の予算を月 1,500 に設定"));
     // Right to left, each value sits in an isolate of its own.

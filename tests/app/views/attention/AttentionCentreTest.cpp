@@ -13,6 +13,8 @@
 #include "app/views/attention/model/RecentActivity.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
+#include "support/ScopedFormatLanguage.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 #include "support/Values.h"
 
@@ -43,12 +45,13 @@ TEST(AttentionCentreTest, TheBellCountsUpTo99AndAlwaysSaysTheExactNumber) {
         EXPECT_EQ(face.help, QString::fromLatin1(c.help));
     }
     // The capped badge writes its digits as the uncapped ones do.
-    Format::setLanguage("ar");
-    const std::optional<QString> arabicCapped = bellFace(150).badge;
-    const std::optional<QString> arabicCount = bellFace(42).badge;
-    Format::setLanguage("en");
-    EXPECT_EQ(arabicCapped, QString::fromUtf8("\u0669\u0669+"));
-    EXPECT_EQ(arabicCount, QString::fromUtf8("\u0664\u0662"));
+    {
+        const test::ScopedFormatLanguage formatsInArabic("ar");
+        const std::optional<QString> arabicCapped = bellFace(150).badge;
+        const std::optional<QString> arabicCount = bellFace(42).badge;
+        EXPECT_EQ(arabicCapped, QString::fromUtf8("\u0669\u0669+"));
+        EXPECT_EQ(arabicCount, QString::fromUtf8("\u0664\u0662"));
+    }
     EXPECT_EQ(launcherCount(true, 12), 0); // the demo books never badge the launcher
     EXPECT_EQ(launcherCount(false, 12), 12);
 }
@@ -170,11 +173,10 @@ TEST(AttentionCentreTest, RecentActivityGroupsTheNewestThirtySetsIntoAtMostSeven
     EXPECT_EQ(grouped[0].id, Uuid(expected));
     EXPECT_EQ(grouped[0].title, QString::fromUtf8("\u201CTidy up\u201D"));
     // In Arabic the request takes the language's marks, its Latin words isolated between them.
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
-    const QString arabicTitle = f.rows(sets)[0].title;
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
+    const QString arabicTitle = [&] {
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
+        return f.rows(sets)[0].title;
+    }();
     EXPECT_EQ(arabicTitle, QString::fromUtf8("\u200F\u00AB\u2068Tidy up\u2069\u00BB"));
     EXPECT_EQ(grouped[0].symbol, QStringLiteral("sparkles"));
     EXPECT_EQ(grouped[0].symbolRole, ColorRole::info);

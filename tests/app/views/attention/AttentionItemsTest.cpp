@@ -19,6 +19,7 @@
 #include "core/records/InvestmentRevaluation.h"
 #include "core/records/PendingChange.h"
 #include "support/InvestmentBooks.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
@@ -246,11 +247,10 @@ TEST(AttentionItemsTest, TextsAmountsAndLooksFollowEachKind) {
     EXPECT_EQ(overdue.sub, QStringLiteral("D3, D4"));
     // Right to left the numbers keep their order, each in its own isolate, parted by the
     // Arabic comma.
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
-    const QString arabicNumbers = only(b.items(), "overdue").sub;
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
+    const QString arabicNumbers = [&] {
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
+        return only(b.items(), "overdue").sub;
+    }();
     EXPECT_EQ(arabicNumbers, QString::fromUtf8("\u2066D3\u2069\u060C \u2066D4\u2069"));
     EXPECT_EQ(overdue.amount, QStringLiteral("$200.00")); // 90 EUR at 0.9 a dollar
     EXPECT_EQ(overdue.color, ColorRole::negative);
@@ -298,13 +298,10 @@ TEST(AttentionItemsTest, AmountsReadAsOnePieceInArabic) {
     b.bill("2026-03-17", b.contact("Acme Supplies").id, "40");
     b.post("2026-03-05", {{b.bank, "50", "0"}, {b.sales, "0", "50"}}, EntryStatus::draft, std::nullopt,
            EntrySource::agent("Codex"));
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
+    const test::ScopedLanguage inArabic(AppLanguage::ar);
     const std::vector<AttentionItem> items = b.items();
     const QString owed = BidiText::unwrapped(QString::fromStdString(Format::money(dec("-40"), CurrencyCode::usd(), false)));
     const QString drafted = BidiText::unwrapped(QString::fromStdString(Format::money(dec("50"), CurrencyCode::usd(), false)));
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
     EXPECT_EQ(only(items, "bill-").amount, QString::fromUtf8("\u2066\u200E") + owed + QChar(0x2069));
     EXPECT_EQ(only(items, "draft-").amount, QString::fromUtf8("\u2066\u200E") + drafted + QChar(0x2069));
     EXPECT_TRUE(owed.contains(QStringLiteral("40.00"))) << owed.toStdString();

@@ -33,6 +33,7 @@
 #include "core/preferences/Preferences.h"
 #include "core/records/PendingChange.h"
 #include "support/SampleBooks.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 #include "support/Values.h"
 
@@ -44,11 +45,6 @@ void settle() {
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-}
-
-void useLanguage(AppLanguage language) {
-    L10n::use(language);
-    Format::setLanguage(std::string(enumName(L10n::language())));
 }
 
 // A window with the bell in its top trailing corner, over a store of `books`.
@@ -351,7 +347,7 @@ TEST(AttentionViewsTest, TheBellAndItsListRenderLightDarkAndRightToLeft) {
     };
     for (const Shot& shot : shots_) {
         SCOPED_TRACE(shot.name);
-        useLanguage(shot.language);
+        const test::ScopedLanguage inLanguage(shot.language);
         Theme::setAppearanceSetting(shot.appearance == Appearance::dark ? AppearanceSetting::dark
                                                                         : AppearanceSetting::light);
         Workspace books = smallBooks();
@@ -379,7 +375,7 @@ TEST(AttentionViewsTest, TheBellAndItsListRenderLightDarkAndRightToLeft) {
     // The badges, each on its own.
     for (const auto& [count, label] :
          std::vector<std::pair<int, const char*>>{{0, "0"}, {2, "2"}, {19, "19"}, {105, "99plus"}}) {
-        useLanguage(AppLanguage::en);
+        const test::ScopedLanguage inEnglish(AppLanguage::en);
         Theme::setAppearanceSetting(AppearanceSetting::light);
         Workspace books;
         books.id = Uuid::random();
@@ -399,7 +395,6 @@ TEST(AttentionViewsTest, TheBellAndItsListRenderLightDarkAndRightToLeft) {
         if (!shots.isEmpty())
             image.save(shots + QStringLiteral("/bell-badge-") + QString::fromLatin1(label) + QStringLiteral(".png"));
     }
-    useLanguage(AppLanguage::en);
     Theme::setSnapshot(false);
     Theme::setAppearanceSetting(AppearanceSetting::dark);
 }

@@ -19,6 +19,7 @@
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
 #include "core/provider/AICatalog.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
@@ -51,17 +52,16 @@ TEST(ChatMessageModel, DurationsAndStepTitles) {
 // In Arabic a duration reads in Arabic-Indic digits with the language's own units, and a
 // pending change's card title is worded from its tool and subject, not its English summary.
 TEST(ChatMessageModel, DurationsAndPendingTitlesInTheInterfaceLanguage) {
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
-    EXPECT_EQ(MessageModel::seconds(4), QStringLiteral("٤ث"));
-    EXPECT_EQ(MessageModel::seconds(125.9), QStringLiteral("٢د ٥ث"));
-    // The subject sits in an isolate, inside the translation's own quotation marks.
-    EXPECT_EQ(Cards::pendingSubjectTitle("void_document", {"BILL-0002"}),
-              QStringLiteral("إلغاء \u2068BILL-0002\u2069"));
-    EXPECT_EQ(Cards::pendingSubjectTitle("save_contact", {"Northwind Traders 1"}),
-              QStringLiteral("حفظ جهة الاتصال «\u2068Northwind Traders 1\u2069»"));
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
+    {
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
+        EXPECT_EQ(MessageModel::seconds(4), QStringLiteral("٤ث"));
+        EXPECT_EQ(MessageModel::seconds(125.9), QStringLiteral("٢د ٥ث"));
+        // The subject sits in an isolate, inside the translation's own quotation marks.
+        EXPECT_EQ(Cards::pendingSubjectTitle("void_document", {"BILL-0002"}),
+                  QStringLiteral("إلغاء \u2068BILL-0002\u2069"));
+        EXPECT_EQ(Cards::pendingSubjectTitle("save_contact", {"Northwind Traders 1"}),
+                  QStringLiteral("حفظ جهة الاتصال «\u2068Northwind Traders 1\u2069»"));
+    }
     EXPECT_EQ(Cards::pendingSubjectTitle("post_entry", {"JE-0124"}), QStringLiteral("Post JE-0124"));
     EXPECT_EQ(Cards::pendingSubjectTitle("save_contact", {"Northwind Traders 1"}),
               QStringLiteral("Save the contact “Northwind Traders 1”"));
@@ -124,25 +124,24 @@ TEST(ChatMessageModel, SummaryAndFacts) {
     EXPECT_EQ(MessageModel::meta(reply), QStringLiteral("Claude Code · 4s"));
     // In Arabic the line starts right to left, the model's name and the cost each kept whole.
     reply.cost = 0.004;
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
-    const std::optional<QString> arabic = MessageModel::meta(reply);
-    const QString arabicSeconds = MessageModel::seconds(4);
-    const QString arabicSummary = MessageModel::summary(reply, {step("list_accounts", true)});
-    const QString oneTool = tr("Used 1 tool");
-    const QString thought = tr("Thought it through");
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
-    ASSERT_TRUE(arabic);
-    // Every part in its own isolate, so the Latin name, the digits and the cost each keep their
-    // order and their places in the right-to-left line.
-    const QString dot = QStringLiteral("\u2002·\u2002");
-    EXPECT_EQ(*arabic, QStringLiteral("\u200F\u2068Claude Code\u2069") + dot + QChar(0x2068) + arabicSeconds +
-                           QChar(0x2069) + dot + QStringLiteral("\u2066US$0.004\u2069"))
-        << arabic->toStdString();
-    EXPECT_EQ(arabicSummary, QChar(0x2068) + oneTool + QChar(0x2069) + dot + QChar(0x2068) + thought + QChar(0x2069) + dot +
-                                 QChar(0x2068) + arabicSeconds + QChar(0x2069))
-        << arabicSummary.toStdString();
+    {
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
+        const std::optional<QString> arabic = MessageModel::meta(reply);
+        const QString arabicSeconds = MessageModel::seconds(4);
+        const QString arabicSummary = MessageModel::summary(reply, {step("list_accounts", true)});
+        const QString oneTool = tr("Used 1 tool");
+        const QString thought = tr("Thought it through");
+        ASSERT_TRUE(arabic);
+        // Every part in its own isolate, so the Latin name, the digits and the cost each keep
+        // their order and their places in the right-to-left line.
+        const QString dot = QStringLiteral("\u2002·\u2002");
+        EXPECT_EQ(*arabic, QStringLiteral("\u200F\u2068Claude Code\u2069") + dot + QChar(0x2068) + arabicSeconds +
+                               QChar(0x2069) + dot + QStringLiteral("\u2066US$0.004\u2069"))
+            << arabic->toStdString();
+        EXPECT_EQ(arabicSummary, QChar(0x2068) + oneTool + QChar(0x2069) + dot + QChar(0x2068) + thought +
+                                     QChar(0x2069) + dot + QChar(0x2068) + arabicSeconds + QChar(0x2069))
+            << arabicSummary.toStdString();
+    }
 
     // An older message without steps shows one done step per tool it used.
     ChatMessage older = ChatMessage::make(ChatMessage::Role::assistant, "Old");

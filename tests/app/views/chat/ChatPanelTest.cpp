@@ -25,6 +25,7 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
@@ -293,7 +294,7 @@ TEST(ChatModeMenu, ShowsEveryNoteWhole) {
 TEST(ChatModeLine, ItsHintShowsWholeInsideThePanelAtEveryWidth) {
     PendingChat f;
     for (const AppLanguage language : {AppLanguage::en, AppLanguage::de, AppLanguage::ja, AppLanguage::ar}) {
-        L10n::use(language);
+        const test::ScopedLanguage inLanguage(language, test::ScopedLanguage::textsOnly);
         for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
             ChatPanel panel(*f.store, *f.chat, f.providers, f.context);
             panel.setLayoutDirection(direction);
@@ -315,7 +316,6 @@ TEST(ChatModeLine, ItsHintShowsWholeInsideThePanelAtEveryWidth) {
             }
         }
     }
-    L10n::use(AppLanguage::en);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "app/views/providers/model/ProviderSheet.h"
 #include "core/money/Format.h"
 #include "core/provider/AICatalog.h"
+#include "support/ScopedLanguage.h"
 
 namespace kelvo {
 namespace {
@@ -174,12 +175,10 @@ TEST(ProviderSheetTest, TheResultCardForEachOutcome) {
               QStringLiteral("Nothing answered at http://localhost:1234/v1/models (404)"));
     // In Arabic the address is one left-to-right piece: the status after it stays outside it, at
     // the sentence's end, and a wrapped address keeps its path in order.
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
-    const QString arabic =
-        describe({AIConnectionCheck::Outcome::notFound("https://api.example.com/v1/models"), {}, false}, bearer).title;
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
+    const QString arabic = [&] {
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
+        return describe({AIConnectionCheck::Outcome::notFound("https://api.example.com/v1/models"), {}, false}, bearer).title;
+    }();
     EXPECT_TRUE(arabic.contains(QStringLiteral("\u2066api.example.com/v1/models\u2069 (404)"))) << arabic.toStdString();
 
     const auto refused = describe({AIConnectionCheck::Outcome::of(Case::refused), {}, false}, bearer);

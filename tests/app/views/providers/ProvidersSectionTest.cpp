@@ -10,6 +10,7 @@
 #include "app/views/providers/model/ProvidersSection.h"
 #include "core/money/Format.h"
 #include "core/provider/AIUsage.h"
+#include "support/ScopedLanguage.h"
 
 namespace kelvo {
 namespace {
@@ -44,11 +45,10 @@ TEST(ProvidersSectionTest, CountsTakeTheInterfaceDigitsAndMoneyKeepsLatinDigits)
     record.messages = 12;
     log.add(record);
 
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
-    const ProvidersSection::Usage arabic = ProvidersSection::usage({provider}, log, {}, {}, march, month);
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
+    const ProvidersSection::Usage arabic = [&] {
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
+        return ProvidersSection::usage({provider}, log, {}, {}, march, month);
+    }();
 
     ASSERT_EQ(arabic.tiles.size(), 4U);
     EXPECT_EQ(arabic.tiles[1].value, QStringLiteral("١٢"));
@@ -112,11 +112,10 @@ TEST(ProvidersSectionTest, AKeyRowsLineKeepsItsPiecesInOrderInArabic) {
         return QString();
     };
     EXPECT_EQ(detailOf(), QStringLiteral("Key ••••KIRA · Claude Opus"));
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
-    const QString arabic = detailOf();
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
+    const QString arabic = [&] {
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
+        return detailOf();
+    }();
     EXPECT_TRUE(arabic.contains(QStringLiteral("\u2066••••KIRA\u2069"))) << arabic.toStdString();
     EXPECT_TRUE(arabic.endsWith(QStringLiteral("\u2002·\u2002\u2068Claude Opus\u2069"))) << arabic.toStdString();
 }
@@ -132,8 +131,7 @@ TEST(ProvidersSectionTest, AKeyRowsAddressCanBeShortenedAlone) {
         const AppLanguage use = std::string_view(language) == "ar"   ? AppLanguage::ar
                                 : std::string_view(language) == "de" ? AppLanguage::de
                                                                      : AppLanguage::en;
-        L10n::use(use);
-        Format::setLanguage(language);
+        const test::ScopedLanguage inLanguage(use, language);
         std::optional<ProvidersSection::Row> found;
         for (const ProvidersSection::Row& row :
              ProvidersSection::rows({provider}, AIUsageLog{}, march, [](AgentBackend) { return true; }))
@@ -148,8 +146,6 @@ TEST(ProvidersSectionTest, AKeyRowsAddressCanBeShortenedAlone) {
         EXPECT_TRUE(shortened.contains(QStringLiteral("••••KIRA"))) << language;
         EXPECT_TRUE(shortened.contains(QStringLiteral("Kirana Large"))) << language;
     }
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
 }
 
 TEST(ProvidersSectionTest, TheSheetsSavedKeyReadsDotsFirstInArabic) {
@@ -157,11 +153,10 @@ TEST(ProvidersSectionTest, TheSheetsSavedKeyReadsDotsFirstInArabic) {
         return ProviderSheet::withMaskedKey(tr("Saved · ••••%@ (paste to replace)", "KIRA"), "KIRA");
     };
     EXPECT_EQ(saved(), QStringLiteral("Saved · ••••KIRA (paste to replace)"));
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
-    const QString arabic = saved();
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
+    const QString arabic = [&] {
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
+        return saved();
+    }();
     EXPECT_TRUE(arabic.contains(QStringLiteral("\u2066••••KIRA\u2069"))) << arabic.toStdString();
 }
 

@@ -12,6 +12,8 @@
 #include "app/views/settings/model/SettingsSections.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
+#include "support/ScopedFormatLanguage.h"
+#include "support/ScopedLanguage.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo::settings_model_test {
@@ -107,11 +109,10 @@ TEST(CurrencyPageModel, TheDirectionKeepsItsUnitInOnePiece) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        L10n::use(c.language);
-        Format::setLanguage(c.code);
-        const QString text = CurrencyPage::directionText(false, idr, usd);
-        L10n::use(AppLanguage::en);
-        Format::setLanguage("en");
+        const QString text = [&] {
+            const test::ScopedLanguage inLanguage(c.language, c.code);
+            return CurrencyPage::directionText(false, idr, usd);
+        }();
         EXPECT_EQ(text, QString::fromUtf8(c.text));
     }
 }
@@ -191,9 +192,10 @@ TEST(CurrencyPageModel, RowsWarningsAndHistoriesOfTheCurrenciesInUse) {
 TEST(CurrencyPageModel, RatesStayLeftToRightInArabic) {
     const QString english = RateText::rateText(dec("16350"), CurrencyCode("IDR"), CurrencyCode::usd());
     EXPECT_FALSE(english.startsWith(QChar(0x2066)));
-    Format::setLanguage("ar");
-    const QString arabic = RateText::rateText(dec("16350"), CurrencyCode("IDR"), CurrencyCode::usd());
-    Format::setLanguage("en");
+    const QString arabic = [&] {
+        const test::ScopedFormatLanguage formatsInArabic("ar");
+        return RateText::rateText(dec("16350"), CurrencyCode("IDR"), CurrencyCode::usd());
+    }();
     EXPECT_EQ(arabic, QChar(0x2066) + english + QChar(0x2069));
 }
 
@@ -324,14 +326,15 @@ TEST(NumberingPageModel, NextNumbersShowAndReadInTheInterfaceDigits) {
     WorkspaceBooks b;
     b.books.numbering.invoices.next = 20;
     const LocalDate today = day("2026-06-15");
-    Format::setLanguage("ar");
-    EXPECT_EQ(NumberingPage::nextText(20), QString::fromUtf8("٢٠"));
-    EXPECT_FALSE(NumberingPage::commitNext(b.books, NumberSeries::invoices, today, "٢٠").save);
-    EXPECT_EQ(NumberingPage::commitNext(b.books, NumberSeries::invoices, today, "٣٥").save, 35);
-    EXPECT_EQ(NumberingPage::commitNext(b.books, NumberSeries::invoices, today, "۴۲").save, 42);
-    EXPECT_EQ(NumberingPage::commitNext(b.books, NumberSeries::invoices, today, "36").save, 36);
-    EXPECT_TRUE(NumberingPage::commitNext(b.books, NumberSeries::invoices, today, "٢x").problem.has_value());
-    Format::setLanguage("en");
+    {
+        const test::ScopedFormatLanguage formatsInArabic("ar");
+        EXPECT_EQ(NumberingPage::nextText(20), QString::fromUtf8("٢٠"));
+        EXPECT_FALSE(NumberingPage::commitNext(b.books, NumberSeries::invoices, today, "٢٠").save);
+        EXPECT_EQ(NumberingPage::commitNext(b.books, NumberSeries::invoices, today, "٣٥").save, 35);
+        EXPECT_EQ(NumberingPage::commitNext(b.books, NumberSeries::invoices, today, "۴۲").save, 42);
+        EXPECT_EQ(NumberingPage::commitNext(b.books, NumberSeries::invoices, today, "36").save, 36);
+        EXPECT_TRUE(NumberingPage::commitNext(b.books, NumberSeries::invoices, today, "٢x").problem.has_value());
+    }
     EXPECT_EQ(NumberingPage::nextText(20), QString("20"));
 }
 

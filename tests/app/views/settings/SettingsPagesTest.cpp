@@ -47,6 +47,8 @@
 #include "app/views/settings/model/PrivacyPage.h"
 #include "core/mcp/AgentWorkspaces.h"
 #include "core/preferences/Preferences.h"
+#include "support/ScopedFormatLanguage.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 #include "support/WorkspaceBooks.h"
 #include "views/settings/SettingsPagesFixture.h"
@@ -375,9 +377,8 @@ TEST(NotificationsPageModel, ChipsStoredTextsAndChoices) {
     ASSERT_EQ(days.size(), 28u);
     EXPECT_EQ(days[4].label, "On the 5th");
     // Arabic writes the day bare, in its own digits.
-    Format::setLanguage("ar");
+    const test::ScopedFormatLanguage formatsInArabic("ar");
     EXPECT_TRUE(NotificationsPage::closeDays()[4].label.contains(QString::fromUtf8("٥")));
-    Format::setLanguage("en");
 }
 
 } // namespace
@@ -412,7 +413,7 @@ TEST_F(SettingsPages, LanguageChoicesGoToThePreferencesAndTheDocumentsLanguageTo
 // The number styles' first choice carries the computer's sample and runs long in French: the
 // field and its list are wide enough for every choice whole, the list within the page.
 TEST_F(SettingsPages, TheNumberStylesShowEveryChoiceWhole) {
-    L10n::use(AppLanguage::fr);
+    const test::ScopedLanguage inFrench(AppLanguage::fr, test::ScopedLanguage::textsOnly);
     AppStore& store = over(WorkspaceBooks().books);
     ViewContext context;
     context.setContentWidth(1200);
@@ -429,7 +430,6 @@ TEST_F(SettingsPages, TheNumberStylesShowEveryChoiceWhole) {
     EXPECT_GE(numbers->props().listWidth, widest + 2 * 4 + 2 * 8 + 8 + Icons::pixelsForPoints(10));
     EXPECT_LE(numbers->props().listWidth, page.pageWidth());
     EXPECT_GE(numbers->width(), widest + 2 * 10 + 4 + Icons::pixelsForPoints(10));
-    L10n::use(AppLanguage::en);
 }
 
 TEST(LanguagePageModel, CardsAndChoices) {
@@ -449,11 +449,12 @@ TEST(LanguagePageModel, CardsAndChoices) {
     EXPECT_EQ(styles[0].label, "Same as this computer · 12,345.67");
     EXPECT_EQ(styles[4].label, "1'234.56");
     // In Arabic the samples stand in left-to-right isolates, so their groups keep their order.
-    Format::setLanguage("ar");
-    const std::vector<LanguagePage::Choice> arabic = LanguagePage::numberStyles(Locale("en_US"));
-    EXPECT_TRUE(arabic[0].label.endsWith(QStringLiteral("\u206612,345.67\u2069")));
-    EXPECT_EQ(arabic[3].label, QStringLiteral("\u20661 234,56\u2069"));
-    Format::setLanguage("en");
+    {
+        const test::ScopedFormatLanguage formatsInArabic("ar");
+        const std::vector<LanguagePage::Choice> arabic = LanguagePage::numberStyles(Locale("en_US"));
+        EXPECT_TRUE(arabic[0].label.endsWith(QStringLiteral("\u206612,345.67\u2069")));
+        EXPECT_EQ(arabic[3].label, QStringLiteral("\u20661 234,56\u2069"));
+    }
     const std::vector<LanguagePage::Choice> week = LanguagePage::weekStarts();
     ASSERT_EQ(week.size(), 3u);
     EXPECT_EQ(week[0].label, "Monday");
@@ -581,7 +582,7 @@ TEST_F(SettingsPages, TheFileExtensionReadsLeftToRight) {
     WorkspaceBooks b;
     for (const auto& [language, shown] : {std::pair{AppLanguage::ar, QStringLiteral("\u0627\u0644\u0639\u0645\u0644 · \u2066.kelvo\u2069")},
                                           std::pair{AppLanguage::en, QStringLiteral("Workspace file · \u2066.kelvo\u2069")}}) {
-        L10n::use(language);
+        const test::ScopedLanguage inLanguage(language, test::ScopedLanguage::textsOnly);
         AppStore& store = over(b.books);
         ViewContext context;
         BackupSettings page(store, context);
@@ -590,7 +591,6 @@ TEST_F(SettingsPages, TheFileExtensionReadsLeftToRight) {
         EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](QLabel* label) { return label->text().endsWith(shown); }))
             << shown.toStdString();
     }
-    L10n::use(AppLanguage::en);
 }
 
 // An export card answers a click anywhere on it, not only on its title: the pack opens its

@@ -14,6 +14,7 @@
 #include "core/money/Format.h"
 #include "core/mcp/AgentConnections.h"
 #include "core/records/AgentProposal.h"
+#include "support/ScopedLanguage.h"
 
 namespace kelvo::setup_rules_test {
 namespace {
@@ -158,17 +159,16 @@ TEST(SetupPromptTest, OnlyTheShownPromptIsolatesPathsInArabic) {
     const auto present = [](const std::string&) { return true; };
     Workspace books = setupBooks("Dental Care");
     books.setup.files = {(folder / "a.csv").string(), (folder / "b.pdf").string()};
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
-    const QString handed = SetupPrompt::text(books, folder, present);
-    const QString shown = SetupPrompt::text(books, folder, present, true);
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
-    for (const QChar mark : {QChar(0x2066), QChar(0x2068), QChar(0x2069)}) EXPECT_FALSE(handed.contains(mark));
-    EXPECT_TRUE(handed.contains(QStringLiteral("/home/you/Books/Setup files")));
-    EXPECT_TRUE(shown.contains(QStringLiteral("\u2066/home/you/Books/Setup files\u2069"))) << shown.toStdString();
-    EXPECT_TRUE(shown.contains(QStringLiteral("\u2068a.csv\u2069"))) << shown.toStdString();
-    EXPECT_TRUE(shown.contains(QStringLiteral("\u2068Dental Care\u2069"))) << shown.toStdString();
+    {
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
+        const QString handed = SetupPrompt::text(books, folder, present);
+        const QString shown = SetupPrompt::text(books, folder, present, true);
+        for (const QChar mark : {QChar(0x2066), QChar(0x2068), QChar(0x2069)}) EXPECT_FALSE(handed.contains(mark));
+        EXPECT_TRUE(handed.contains(QStringLiteral("/home/you/Books/Setup files")));
+        EXPECT_TRUE(shown.contains(QStringLiteral("\u2066/home/you/Books/Setup files\u2069"))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("\u2068a.csv\u2069"))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("\u2068Dental Care\u2069"))) << shown.toStdString();
+    }
     // In English both forms are the same text.
     EXPECT_EQ(SetupPrompt::text(books, folder, present, true), SetupPrompt::text(books, folder, present));
 }

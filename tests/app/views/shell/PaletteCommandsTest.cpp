@@ -5,6 +5,7 @@
 #include "core/money/Format.h"
 #include "core/help/HelpLibrary.h"
 #include "support/JournalRecords.h"
+#include "support/ScopedLanguage.h"
 
 namespace kelvo {
 namespace {
@@ -104,11 +105,10 @@ TEST_F(PaletteTest, InArabicTheQuestionSitsIsolatedInsideTheQuotationMarks) {
             if (row.id == "ask-query") return row.title;
         return QString();
     };
-    L10n::use(AppLanguage::ar);
-    Format::setLanguage("ar");
-    const QString arabic = askTitle(QStringLiteral("invoice 12?"));
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
+    const QString arabic = [&] {
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
+        return askTitle(QStringLiteral("invoice 12?"));
+    }();
     EXPECT_TRUE(arabic.endsWith(QStringLiteral("«\u2068invoice 12?\u2069»"))) << arabic.toStdString();
     EXPECT_EQ(askTitle(QStringLiteral("invoice 12?")), QStringLiteral("Ask agent: “invoice 12?”"));
 }

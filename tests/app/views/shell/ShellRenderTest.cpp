@@ -28,6 +28,7 @@
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 #include "support/SampleBooks.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
@@ -146,6 +147,8 @@ struct Shot {
 };
 
 QImage render(const Shot& shot, const std::filesystem::path& prefs) {
+    // The store takes the shot's language through its hook; the render puts back the one it found.
+    const test::ScopedLanguage english(AppLanguage::en);
     Preferences preferences(prefs);
     AppStoreOptions options;
     options.preferences = &preferences;
@@ -168,7 +171,6 @@ QImage render(const Shot& shot, const std::filesystem::path& prefs) {
         image = window.grab().toImage();
     }
     settle();
-    useLanguage("en");
     return image;
 }
 
