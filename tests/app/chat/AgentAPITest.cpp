@@ -17,6 +17,7 @@
 #include "core/provider/AIUsage.h"
 #include "core/records/Attachment.h"
 #include "support/FakeHttpServer.h"
+#include "support/ScopedLanguage.h"
 
 namespace kelvo {
 namespace {
@@ -217,12 +218,9 @@ TEST(AgentAPITest, AFailureWithoutAReplyIsWordedInTheInterfaceLanguage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        L10n::use(c.language);
-        Format::setLanguage(c.code);
+        const test::ScopedLanguage inLanguage(c.language, c.code);
         const std::string text = AgentChat::failureText(offline);
         const std::string refused = AgentChat::failureText(AIError("Kirana refused the key.", 401));
-        L10n::use(AppLanguage::en);
-        Format::setLanguage("en");
         EXPECT_TRUE(text.starts_with(c.starts)) << text;
         EXPECT_TRUE(text.ends_with("\n\u200EThe Internet connection appears to be offline.\u200E")) << text;
         EXPECT_EQ(refused, "Kirana refused the key.");

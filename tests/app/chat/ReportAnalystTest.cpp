@@ -19,6 +19,7 @@
 #include "core/provider/AIUsage.h"
 #include "core/reports/ReportNotes.h"
 #include "support/FakeHttpServer.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 #include "support/Values.h"
 
@@ -155,11 +156,10 @@ TEST(ReportAnalystTest, NotesAboutTheBooks) {
 
 TEST(ReportAnalystTest, TheReplyLanguageFollowsTheApp) {
     AnalystFixture f;
-    L10n::use(AppLanguage::fr);
+    const test::ScopedLanguage inFrench(AppLanguage::fr, test::ScopedLanguage::textsOnly);
     EXPECT_EQ(f.analyst->language(), "French");
     f.preferences.set("agentLanguage", JSONValue("ja"));
     EXPECT_EQ(f.analyst->language(), "Japanese");
-    L10n::use(AppLanguage::en);
 }
 
 TEST(ReportAnalystTest, RepliesOfEachProgram) {

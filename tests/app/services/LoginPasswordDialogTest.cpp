@@ -9,6 +9,7 @@
 #include "app/l10n/Tr.h"
 #include "app/services/LoginPasswordDialog.h"
 #include "app/views/kit/Theme.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
@@ -83,7 +84,7 @@ TEST(LoginPasswordDialogTest, RendersInLightDarkAndArabic) {
     for (const auto& [name, dark, language] : std::vector<std::tuple<const char*, bool, AppLanguage>>{
              {"light", false, AppLanguage::en}, {"dark", true, AppLanguage::en}, {"arabic", false, AppLanguage::ar}}) {
         SCOPED_TRACE(name);
-        L10n::use(language);
+        const test::ScopedLanguage inLanguage(language, test::ScopedLanguage::textsOnly);
         Theme::setAppearanceSetting(dark ? AppearanceSetting::dark : AppearanceSetting::light);
         LoginPasswordDialog dialog(kelvo::tr("turn on the lock for Kelvo"), f.check());
         dialog.show();
@@ -93,7 +94,6 @@ TEST(LoginPasswordDialogTest, RendersInLightDarkAndArabic) {
         EXPECT_GE(dialog.height(), dialog.sizeHint().height());
         if (!shots.isEmpty()) dialog.grab().save(QDir(shots).filePath(QStringLiteral("password-%1.png").arg(name)));
     }
-    L10n::use(AppLanguage::en);
     Theme::setAppearanceSetting(AppearanceSetting::light);
 }
 

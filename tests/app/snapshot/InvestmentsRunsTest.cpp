@@ -22,6 +22,7 @@
 #include "core/investments/Holdings.h"
 #include "core/samples/SampleData.h"
 #include "core/tradefiles/TradeFile.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
@@ -107,6 +108,8 @@ TEST(InvestmentsRunsTest, ANarrowStressRunPrintsTheKeyedHoldingsAndWritesFivePag
 
 // "--language" chooses the stress run's language as it does every other run's.
 TEST(InvestmentsRunsTest, AStressRunFollowsTheLanguageAskedFor) {
+    // The run switches to German; the tests after it keep the language found here.
+    const test::ScopedLanguage english(AppLanguage::en, test::ScopedLanguage::textsOnly);
     const TempFolder out;
     const SnapshotCommandLine commandLine({"--snapshot", out.path().string(), "--states", "investments", "--stress",
                                            "--size", "1199x800", "--language", "de"});
@@ -116,7 +119,6 @@ TEST(InvestmentsRunsTest, AStressRunFollowsTheLanguageAskedFor) {
     ASSERT_FALSE(lines.empty());
     EXPECT_TRUE(lines.front().ends_with(" s \u00B7 language de")) << lines.front();
     EXPECT_EQ(L10n::language(), AppLanguage::de);
-    L10n::use(AppLanguage::en);
 }
 
 // The settings sheet over the stress books, as a form shot draws it: the example's line of the

@@ -12,6 +12,7 @@
 #include "app/snapshot/settings/SettingsAppStress.h"
 #include "app/store/AppStore.h"
 #include "core/samples/SampleData.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
@@ -91,6 +92,8 @@ TEST(SettingsAppRunsTest, TheFlowsAloneWriteThreeFiles) {
 // A narrow stress run: the books' summary first, then six page states in order, only the
 // page shots timed (the privacy window is not), and no closing line.
 TEST(SettingsAppRunsTest, ANarrowStressRunWritesSixStates) {
+    // The stress run speaks French; the tests after it do not.
+    const test::ScopedLanguage english(AppLanguage::en, test::ScopedLanguage::textsOnly);
     const TempFolder out;
     const SnapshotCommandLine commandLine(
         {"--snapshot", out.path().string(), "--states", "settings-app", "--stress", "--size", "1199x800"});
@@ -105,8 +108,6 @@ TEST(SettingsAppRunsTest, ANarrowStressRunWritesSixStates) {
     EXPECT_FALSE(std::any_of(lines.begin(), lines.end(),
                              [](const std::string& line) { return line.starts_with("  privacy: "); }));
     EXPECT_FALSE(hasDoneLine(lines));
-    // The stress run speaks French; the tests after it do not.
-    L10n::use(AppLanguage::en);
 }
 
 // The books of the agents shots: quiet ones keep no agent trace, busy ones add two apps, hide

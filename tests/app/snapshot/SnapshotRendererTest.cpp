@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SnapshotTestSupport.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 #include "app/l10n/L10n.h"
 #include "app/snapshot/Snapshot.h"
@@ -96,7 +97,7 @@ TEST(SnapshotRendererTest, TheWrappingTakesTheInterfaceLanguagesLocaleAndDirecti
     for (const DirectionCase c : {DirectionCase{AppLanguage::ar, Qt::RightToLeft, QLocale::Arabic},
                                   DirectionCase{AppLanguage::zh, Qt::LeftToRight, QLocale::Chinese},
                                   DirectionCase{AppLanguage::en, Qt::LeftToRight, QLocale::English}}) {
-        L10n::use(c.language);
+        const test::ScopedLanguage inLanguage(c.language, test::ScopedLanguage::textsOnly);
         bool snapshotFlag = false;
         const SnapshotFrame frame(
             [&snapshotFlag](ViewContext& context) {
@@ -108,7 +109,6 @@ TEST(SnapshotRendererTest, TheWrappingTakesTheInterfaceLanguagesLocaleAndDirecti
         EXPECT_EQ(frame.view()->locale().language(), c.localeLanguage) << enumName(c.language);
         EXPECT_TRUE(snapshotFlag);
     }
-    L10n::use(AppLanguage::en);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "app/store/ErrorTexts.h"
 #include "core/books/EditError.h"
 #include "core/money/Format.h"
+#include "support/ScopedLanguage.h"
 
 namespace kelvo {
 namespace {
@@ -23,11 +24,8 @@ std::vector<EditError> roleRefusals() {
 
 // Runs `body` with the interface in `language`, back to English afterwards.
 template <typename Body> void inLanguage(AppLanguage language, Body body) {
-    L10n::use(language);
-    Format::setLanguage(std::string(enumName(L10n::language())));
+    const test::ScopedLanguage switched(language);
     body();
-    L10n::use(AppLanguage::en);
-    Format::setLanguage("en");
 }
 
 TEST(EditErrorTextTest, RoleRefusalsReadInEnglishAsTheBooksWordThem) {

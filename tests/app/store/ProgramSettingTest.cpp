@@ -15,6 +15,7 @@
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
 #include "support/ScopedEnvironment.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
@@ -27,6 +28,8 @@ using test::TempFolder;
 // own; puts the process-wide language, formats and theme back afterwards. Unless a test wants
 // the demo books, the books opened are blank books in a file, so no demo books are built.
 struct ProgramLaunch {
+    // The interface language (texts, formats, direction) the launch switches, put back after it.
+    test::ScopedLanguage interfaceLanguage{AppLanguage::en, test::ScopedLanguage::textsOnly};
     TempFolder folder;
     Preferences preferences{folder / "preferences.json"};
     // The desktop of a user in the United States unless a test says otherwise.
@@ -40,8 +43,6 @@ struct ProgramLaunch {
         preferences.set("lastWorkspacePath", JSONValue(books.string()));
     }
     ~ProgramLaunch() {
-        L10n::use(AppLanguage::en);
-        Format::setLanguage("en");
         Format::setNumberLocale(Locale("en_US"), false);
         Format::setReportingCurrency(CurrencyCode::usd());
         Theme::setAppearanceSetting(AppearanceSetting::system);

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "app/l10n/L10n.h"
 #include "app/store/ToolFailureText.h"
 #include "app/store/ToolTitles.h"
 #include "core/agent/AgentToolbox.h"
 #include "core/mcp/ChatMode.h"
 #include "core/worktools/ToolRefusal.h"
+#include "support/ScopedLanguage.h"
 
 namespace kelvo {
 namespace {
@@ -81,11 +84,13 @@ TEST(ToolFailureTextTest, TextsKnownOnlyAsEnglishAndOtherErrors) {
 }
 
 TEST(ToolFailureTextTest, AnotherLanguageGetsItsOwnSentenceAndTheEnglishAsSecondary) {
-    L10n::use(AppLanguage::ar);
-    const ToolFailureText general = ToolFailureText::of(ToolError("INV-7 has payments. Credit it instead (credit_document)."));
-    const ToolFailureText refusal = ToolFailureText::of(ToolRefusal(C::hasPayments, "INV-7", "(credit_document)"));
-    const ToolFailureText gate = ToolFailureText::of(ToolRefusal::gate("Codex", true).message());
-    L10n::use(AppLanguage::en);
+    const auto [general, refusal, gate] = [] {
+        const test::ScopedLanguage inArabic(AppLanguage::ar, test::ScopedLanguage::textsOnly);
+        return std::tuple<ToolFailureText, ToolFailureText, ToolFailureText>{
+            ToolFailureText::of(ToolError("INV-7 has payments. Credit it instead (credit_document).")),
+            ToolFailureText::of(ToolRefusal(C::hasPayments, "INV-7", "(credit_document)")),
+            ToolFailureText::of(ToolRefusal::gate("Codex", true).message())};
+    }();
 
     EXPECT_NE(general.sentence, QStringLiteral("The tool’s reason, in English:"));
     EXPECT_EQ(general.detail, QStringLiteral("INV-7 has payments. Credit it instead (“Credit an invoice or bill”)."));
