@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/money/Format.h"
+#include "support/ScopedFormatLanguage.h"
 #include "support/Values.h"
 
 namespace kelvo {
@@ -13,7 +14,8 @@ namespace {
 
 using test::dec;
 
-// Each test starts from the initial state and leaves it so: the state is process-wide.
+// Each test starts from the initial state and leaves it so: the state is process-wide. The
+// language is English from the start and, however the test ends, the one found after it.
 class FormatTest : public ::testing::Test {
 protected:
     void SetUp() override { reset(); }
@@ -21,8 +23,8 @@ protected:
     static void reset() {
         Format::setNumberLocale(Locale("en_US"), false);
         Format::setReportingCurrency(CurrencyCode::usd());
-        Format::setLanguage("en");
     }
+    const test::ScopedFormatLanguage english{"en"};
 };
 
 const std::string minus = "\xE2\x88\x92";
@@ -50,7 +52,7 @@ TEST_F(FormatTest, MoneyWritesTheMinusSignAndPlusOnlyWhenAsked) {
 }
 
 TEST_F(FormatTest, SignedAmountsInArabicAreIsolatedWhole) {
-    Format::setLanguage("ar");
+    const test::ScopedFormatLanguage formatsInArabic("ar");
     EXPECT_EQ(Format::money(dec("-1234.5"), CurrencyCode::usd()), fsi + minus + "$1,234.50" + pdi);
     EXPECT_EQ(Format::money(dec("3645.38"), CurrencyCode::usd(), true), fsi + "+$3,645.38" + pdi);
     EXPECT_EQ(Format::money(dec("1234.5"), CurrencyCode::usd()), "$1,234.50");
@@ -134,14 +136,14 @@ TEST_F(FormatTest, TextLocaleWritesTheInterfaceLanguagesDigits) {
         {"ar_EG", "ar", "ar_EG"},
     };
     for (const auto& c : cases) {
-        Format::setLanguage(c.language);
+        const test::ScopedFormatLanguage formatsInLanguage(c.language);
         Format::setNumberLocale(Locale(c.numberLocale), true);
         EXPECT_EQ(Format::state().textLocale.identifier(), c.textLocale) << c.numberLocale << " " << c.language;
         EXPECT_EQ(Format::withDigitsOf(Locale(c.numberLocale), c.language).identifier(), c.textLocale);
     }
     // The number locale itself, and with it every amount, stays as chosen.
     Format::setNumberLocale(Locale("en_US"), false);
-    Format::setLanguage("ar");
+    const test::ScopedFormatLanguage formatsInArabic("ar");
     EXPECT_EQ(Format::state().locale.identifier(), "en_US");
     EXPECT_EQ(Format::money(dec("1234.5"), CurrencyCode::usd()), "$1,234.50");
 }
@@ -182,7 +184,7 @@ TEST_F(FormatTest, TimeOfDayFollowsTheLanguagesClock) {
     const std::string english = Format::time(9);
     EXPECT_NE(english.find("9:00"), std::string::npos) << english;
     EXPECT_NE(english.find("AM"), std::string::npos) << english;
-    Format::setLanguage("de");
+    const test::ScopedFormatLanguage formatsInGerman("de");
     EXPECT_EQ(Format::time(9), "09:00");
 }
 
