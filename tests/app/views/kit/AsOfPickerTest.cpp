@@ -8,6 +8,7 @@
 #include "app/views/kit/pickers/AsOfPicker.h"
 #include "app/views/kit/pickers/PeriodPicker.h"
 #include "core/money/Format.h"
+#include "support/ScopedFormatLanguage.h"
 
 namespace kelvo {
 namespace {
@@ -18,8 +19,9 @@ LocalDate asOfDay(const char* text) { return LocalDate::fromISO(text); }
 
 class AsOfPickerTest : public ::testing::Test {
 protected:
+    // Dates and numbers in English for each test; the language found comes back after it.
+    const test::ScopedFormatLanguage english{"en"};
     void SetUp() override {
-        Format::setLanguage("en");
         window.resize(600, 600);
         picker = new AsOfPicker(&window);
         picker->move(20, 20);

@@ -7,6 +7,7 @@
 #include "app/views/kit/controls/DateField.h"
 #include "core/money/Format.h"
 #include "core/platform/Clock.h"
+#include "support/ScopedFormatLanguage.h"
 
 namespace kelvo {
 namespace {
@@ -20,8 +21,9 @@ double noonOf(LocalDate day) { return static_cast<double>(day.daysSince(date("20
 
 class DateFieldTest : public ::testing::Test {
 protected:
+    // Dates and numbers in English for each test; the language found comes back after it.
+    const test::ScopedFormatLanguage english{"en"};
     void SetUp() override {
-        Format::setLanguage("en");
         window.resize(500, 500);
         field = new ADateField(&window);
         field->setGeometry(20, 20, 160, 30);

@@ -162,9 +162,10 @@ TEST(TextFieldTest, TextAndCaretKeepToTheFieldsEndsInEitherDirection) {
 
 class MoneyFieldTest : public ::testing::Test {
 protected:
+    // Dates and numbers in English for each test; the language found comes back after it.
+    const test::ScopedFormatLanguage english{"en"};
     void SetUp() override {
         Format::setNumberLocale(Locale("en_US"), false);
-        Format::setLanguage("en");
         window.resize(400, 200);
         field = new MoneyField(&window);
         field->setGeometry(20, 20, 200, 30);

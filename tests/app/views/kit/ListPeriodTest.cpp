@@ -64,7 +64,7 @@ TEST(ListPeriodTest, CacheKeepsTheFirstDateUntilTheBooksChange) {
 }
 
 TEST(ListPeriodTest, ChoicesResolveAgainstTheBooks) {
-    Format::setLanguage("en");
+    const test::ScopedFormatLanguage formatsInEnglish("en");
     const struct {
         const char* name;
         PeriodChoice choice;
@@ -133,8 +133,9 @@ TEST(ListPeriodTest, MonthInSentenceIsLowerCasedWhereTheLanguageSaysSo) {
 
 class ListPeriodPickerTest : public ::testing::Test {
 protected:
+    // Dates and numbers in English for each test; the language found comes back after it.
+    const test::ScopedFormatLanguage english{"en"};
     void SetUp() override {
-        Format::setLanguage("en");
         Workspace books;
         books.tax.fiscalYearStartMonth = 4;
         books.entries = listEntries({{"2024-05-02", EntryStatus::posted}, {"2020-01-01", EntryStatus::draft}});

@@ -7,6 +7,7 @@
 #include "app/views/kit/model/MonthSwitch.h"
 #include "app/views/kit/pickers/MonthSwitcher.h"
 #include "core/money/Format.h"
+#include "support/ScopedFormatLanguage.h"
 
 namespace kelvo {
 namespace {
@@ -56,8 +57,9 @@ TEST(MonthSwitchTest, CellColoursFirstMatchWins) {
 
 class MonthSwitcherTest : public ::testing::Test {
 protected:
+    // Dates and numbers in English for each test; the language found comes back after it.
+    const test::ScopedFormatLanguage english{"en"};
     void SetUp() override {
-        Format::setLanguage("en");
         window.resize(500, 400);
         switcher = new MonthSwitcher(&window);
         switcher->move(20, 20);

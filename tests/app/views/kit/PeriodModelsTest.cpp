@@ -3,6 +3,7 @@
 #include "app/views/kit/model/PeriodModels.h"
 #include "app/views/kit/model/PeriodText.h"
 #include "core/money/Format.h"
+#include "support/ScopedFormatLanguage.h"
 
 namespace kelvo {
 namespace {
@@ -115,7 +116,7 @@ TEST(MonthCellsTest, LaterMonthsAreDisabledAndMarkedWinsTheLook) {
 }
 
 TEST(PeriodTextTest, RangesAndPresetDatesInEnglish) {
-    Format::setLanguage("en");
+    const test::ScopedFormatLanguage formatsInEnglish("en");
     // Date intervals are ICU's, with thin spaces around the dash; the one-year preset text
     // joins its two dates with plain spaces.
     const struct {

@@ -2,6 +2,7 @@
 
 #include "app/views/kit/model/RateText.h"
 #include "core/money/Format.h"
+#include "support/ScopedFormatLanguage.h"
 #include "support/Values.h"
 
 namespace kelvo {
@@ -11,9 +12,10 @@ using test::dec;
 
 class RateTextTest : public ::testing::Test {
 protected:
+    // Dates and numbers in English for each test; the language found comes back after it.
+    const test::ScopedFormatLanguage english{"en"};
     void SetUp() override {
         Format::setNumberLocale(Locale("en_US"), false);
-        Format::setLanguage("en");
     }
     void TearDown() override { Format::setNumberLocale(Locale("en_US"), false); }
 };

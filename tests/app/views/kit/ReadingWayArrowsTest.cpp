@@ -15,6 +15,7 @@
 #include "app/views/kit/pickers/MonthSwitcher.h"
 #include "app/views/kit/pickers/PeriodPicker.h"
 #include "core/money/Format.h"
+#include "support/ScopedFormatLanguage.h"
 
 namespace kelvo {
 namespace {
@@ -118,7 +119,7 @@ struct Hosted {
 };
 
 TEST(ReadingWayArrowsTest, StepArrowsPointOutwardWhicheverWayTheLanguageReads) {
-    Format::setLanguage("en");
+    const test::ScopedFormatLanguage formatsInEnglish("en");
     const AppDirection restore;
     for (const Stepper& stepper : steppers) {
         SCOPED_TRACE(stepper.name);

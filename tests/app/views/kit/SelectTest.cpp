@@ -448,7 +448,7 @@ Account selectAccount(std::uint64_t n, AccountType type, std::vector<CurrencyCod
 }
 
 TEST(PickersTest, AccountPickerOffersTheBooksAccountsAndReportsTypedPicks) {
-    Format::setLanguage("en");
+    const test::ScopedFormatLanguage formatsInEnglish("en");
     QWidget window;
     window.resize(500, 500);
     Workspace books;
@@ -478,7 +478,7 @@ TEST(PickersTest, AccountPickerOffersTheBooksAccountsAndReportsTypedPicks) {
 }
 
 TEST(PickersTest, CurrencyPickersSizeThemselvesAndOfferTheSelectionFirst) {
-    Format::setLanguage("en");
+    const test::ScopedFormatLanguage formatsInEnglish("en");
     QWidget window;
     Workspace books;
     auto* narrow = new CurrencyPicker(&window);

@@ -5,6 +5,7 @@
 #include "KitTestSupport.h"
 #include "app/views/kit/lists/SummaryBar.h"
 #include "core/money/Format.h"
+#include "support/ScopedFormatLanguage.h"
 
 namespace kelvo {
 namespace {
@@ -37,9 +38,10 @@ SummaryFigure money(const char* label, const char* shortLabel, const char* amoun
 
 class SummaryBarModelTest : public ::testing::Test {
 protected:
+    // Dates and numbers in English for each test; the language found comes back after it.
+    const test::ScopedFormatLanguage english{"en"};
     void SetUp() override {
         Format::setNumberLocale(Locale("en_US"), false);
-        Format::setLanguage("en");
     }
 };
 

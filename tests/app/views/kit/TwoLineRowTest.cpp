@@ -10,6 +10,7 @@
 #include "app/views/kit/model/Layout.h"
 #include "app/views/kit/model/TextMeasurer.h"
 #include "core/money/Format.h"
+#include "support/ScopedFormatLanguage.h"
 
 namespace kelvo {
 namespace {
@@ -78,7 +79,7 @@ TEST(TwoLineRowTest, TheDateColumnHoldsEveryDateOfTheLanguage) {
     narrow.advance = 2;
     EXPECT_EQ(KitLayout::dateColumnWidth(narrow, "en"), KitLayout::dateColumnMinimum);
 
-    Format::setLanguage("en");
+    const test::ScopedFormatLanguage formatsInEnglish("en");
     TwoLineRowWidget row;
     row.resize(640, TwoLineRow::height);
     TwoLineRowModel model;
