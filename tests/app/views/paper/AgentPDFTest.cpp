@@ -14,6 +14,7 @@
 #include "core/samples/SampleData.h"
 #include "support/ProgramPaths.h"
 #include "support/DocumentShop.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 #include "views/paper/PaperTestSupport.h"
 
@@ -39,8 +40,9 @@ std::string oneLine(const std::string& text) {
 struct ExportBooks {
     Shop shop;
     TempFolder folder;
+    // English texts while it lives; the language found comes back after it.
+    const test::ScopedLanguage english{AppLanguage::en, test::ScopedLanguage::textsOnly};
     ExportBooks() {
-        L10n::use(AppLanguage::en);
         installParts();
         BusinessDocument invoice = shop.draft({{"Design sprint", "2", "1250", std::nullopt, shop.vat.id}});
         invoice.number = "INV-0042";
@@ -209,8 +211,9 @@ TEST(AgentPDFTest, TheExportFolderIsChosenByTheEnvironmentElseTheDocumentsFolder
 struct DemoExport {
     const Workspace books = SampleData::demo();
     TempFolder folder;
+    // English texts while it lives; the language found comes back after it.
+    const test::ScopedLanguage english{AppLanguage::en, test::ScopedLanguage::textsOnly};
     DemoExport() {
-        L10n::use(AppLanguage::en);
         installParts();
     }
     JSONValue exportWith(const JSONValue& arguments) const {

@@ -7,6 +7,7 @@
 #include "app/views/kit/pickers/BrandColorPicker.h"
 #include "app/views/paper/model/DesignTexts.h"
 #include "core/worktools/BrandBook.h"
+#include "support/ScopedLanguage.h"
 
 namespace kelvo {
 namespace {
@@ -27,7 +28,7 @@ TEST(DesignTexts, ExamplesFollowTheCurrencysDecimals) {
 }
 
 TEST(DesignTexts, TitleSuggestionsPutTheStandardWordFirstWithoutRepeats) {
-    L10n::use(AppLanguage::en);
+    const test::ScopedLanguage english(AppLanguage::en, test::ScopedLanguage::textsOnly);
     using S = DesignTexts::TitleSuggestion;
     EXPECT_EQ(DesignTexts::titleSuggestions(Title::invoice, "en"),
               (std::vector<S>{{"Invoice", true}, {"Tax invoice", false}}));

@@ -23,8 +23,9 @@ using namespace test;
 struct Books {
     Shop shop;
     BusinessDocument invoice;
+    // English texts while it lives; the language found comes back after it.
+    const test::ScopedLanguage english{AppLanguage::en, test::ScopedLanguage::textsOnly};
     explicit Books(int lines = 3) {
-        L10n::use(AppLanguage::en);
         invoice = shop.draft({});
         invoice.number = "INV-0042";
         invoice.status = DocumentStatus::issued;

@@ -36,8 +36,9 @@ struct PreviewBooks {
     BusinessDocument bill;
     Brand brand;
 
+    // English texts while it lives; the language found comes back after it.
+    const test::ScopedLanguage english{AppLanguage::en, test::ScopedLanguage::textsOnly};
     PreviewBooks() {
-        L10n::use(AppLanguage::en);
         Shop shop;
         invoice = shop.draft({{"Design sprint", "2", "1250", std::nullopt, shop.vat.id}});
         invoice.number = "INV-0042";

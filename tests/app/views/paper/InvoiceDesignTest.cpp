@@ -28,12 +28,13 @@ BinaryData png(int width, int height) {
 struct Books {
     Workspace books = emptyBooks("Harbour Cafe", CurrencyCode::usd());
     Brand brand;
+    // English texts while it lives; the language found comes back after it.
+    const test::ScopedLanguage english{AppLanguage::en, test::ScopedLanguage::textsOnly};
     Books() {
         brand.id = Uuid::random();
         brand.name = "Night Market";
         brand.prefix = "NM-";
         books.brands.append(brand);
-        L10n::use(AppLanguage::en);
     }
     [[nodiscard]] const Brand& stored() const { return books.brands[0]; }
 };

@@ -14,7 +14,7 @@ namespace {
 using namespace test;
 
 TEST(PaperFactsTest, TheLanguageComesFromTheCallTheContactOrTheBusinessWithoutFallingThrough) {
-    L10n::use(AppLanguage::en);
+    const test::ScopedLanguage english(AppLanguage::en, test::ScopedLanguage::textsOnly);
     Shop shop;
     shop.books.profile.documentLanguage = "de";
     Contact unknown(Uuid::random(), "Odd", Contact::Kind::customer);
@@ -28,7 +28,7 @@ TEST(PaperFactsTest, TheLanguageComesFromTheCallTheContactOrTheBusinessWithoutFa
 }
 
 TEST(PaperFactsTest, ABrandWithoutAStyleCarriesTheUnsetStyle) {
-    L10n::use(AppLanguage::en);
+    const test::ScopedLanguage english(AppLanguage::en, test::ScopedLanguage::textsOnly);
     Shop shop;
     InvoiceStyle compact;
     compact.density = Density::compact;
@@ -44,7 +44,7 @@ TEST(PaperFactsTest, ABrandWithoutAStyleCarriesTheUnsetStyle) {
 }
 
 TEST(PaperFactsTest, SamplesOverridesAndHints) {
-    L10n::use(AppLanguage::en);
+    const test::ScopedLanguage english(AppLanguage::en, test::ScopedLanguage::textsOnly);
     Shop shop;
     PaperFacts facts = PaperFacts::of(shop.books, std::nullopt, std::nullopt, CurrencyCode::usd(), std::nullopt);
     EXPECT_EQ(facts.sample(), "$1,234.56");
@@ -83,7 +83,7 @@ TEST(PaperFactsTest, AnArabicHintKeepsItsAmountsAndTheBrandInTheirOwnDirection) 
 }
 
 TEST(PaperFactsTest, RateTextsStateTheLargerSide) {
-    L10n::use(AppLanguage::en);
+    const test::ScopedLanguage english(AppLanguage::en, test::ScopedLanguage::textsOnly);
     Format::setNumberLocale(Locale("en_US"), true);
     EXPECT_EQ(RateText::text(Decimal(), CurrencyCode::eur(), CurrencyCode::usd()), "\u2014");
     const std::string half = RateText::text(dec("0.5"), CurrencyCode::eur(), CurrencyCode::usd());

@@ -37,10 +37,11 @@ PaymentPlan threeTerms(std::initializer_list<std::optional<std::string>> labels 
 struct Page {
     Shop shop;
     BusinessDocument document;
+    // English texts while it lives; the language found comes back after it.
+    const test::ScopedLanguage english{AppLanguage::en, test::ScopedLanguage::textsOnly};
     Page() : document(shop.draft({{"Work", "3", "100"}})) {
         document.number = "INV-0042";
         document.status = DocumentStatus::issued;
-        L10n::use(AppLanguage::en);
     }
     PaperPage page(std::optional<std::int64_t> request = std::nullopt, const char* today = "2026-03-10") {
         shop.books.documents.append(document);
@@ -69,7 +70,7 @@ TEST(PaperPageTest, PrintedLinesWriteQuantitiesUnitsAndDiscounts) {
         {"0.125", std::nullopt, LineDiscount{LineDiscountKind::amount, dec("5")}, "0.125", "\u22125.00",
          "Discount \u22125.00"},
     };
-    L10n::use(AppLanguage::en);
+    const test::ScopedLanguage english(AppLanguage::en, test::ScopedLanguage::textsOnly);
     for (const Row& row : rows) {
         BusinessDocument document;
         document.currency = CurrencyCode::usd();

@@ -6,12 +6,13 @@
 #include "core/records/BusinessDocument.h"
 #include "core/records/Contact.h"
 #include "support/DocumentShop.h"
+#include "support/ScopedLanguage.h"
 
 namespace kelvo {
 namespace {
 
 TEST(PreviewModelTest, ZoomStepsStayBetweenHalfAndThreeTimes) {
-    L10n::use(AppLanguage::en);
+    const test::ScopedLanguage english(AppLanguage::en, test::ScopedLanguage::textsOnly);
     EXPECT_EQ(PreviewModel::zoomOut(std::nullopt), 0.75);
     EXPECT_EQ(PreviewModel::zoomIn(std::nullopt), 1.25);
     EXPECT_EQ(PreviewModel::zoomOut(0.5), 0.5);
@@ -25,7 +26,7 @@ TEST(PreviewModelTest, ZoomStepsStayBetweenHalfAndThreeTimes) {
 }
 
 TEST(PreviewModelTest, TitlesTermsAndExportNames) {
-    L10n::use(AppLanguage::en);
+    const test::ScopedLanguage english(AppLanguage::en, test::ScopedLanguage::textsOnly);
     BusinessDocument draft;
     EXPECT_EQ(PreviewModel::title(draft, std::nullopt), "Draft");
     BusinessDocument invoice;
@@ -48,7 +49,7 @@ TEST(PreviewModelTest, TitlesTermsAndExportNames) {
 }
 
 TEST(PreviewModelTest, PrintLanguagesAndBrandsOnOffer) {
-    L10n::use(AppLanguage::en);
+    const test::ScopedLanguage english(AppLanguage::en, test::ScopedLanguage::textsOnly);
     test::Shop shop;
     BusinessDocument invoice = shop.draft({{"Work", "1", "10"}});
     // The customer's language, else the business's, else the interface's; an unknown code

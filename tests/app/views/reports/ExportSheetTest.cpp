@@ -14,6 +14,7 @@
 #include "core/reports/ReportNotes.h"
 #include "core/samples/SampleData.h"
 #include "core/tax/TaxReturn.h"
+#include "support/ScopedFormatLanguage.h"
 #include "support/Values.h"
 #include "tests/app/views/reports/ReportTestSupport.h"
 
@@ -37,7 +38,8 @@ std::string fileText(const std::filesystem::path& path) {
 
 class ExportSheetTest : public ::testing::Test {
 protected:
-    void SetUp() override { Format::setLanguage("en"); }
+    // Dates and numbers in English for each test; the language found comes back after it.
+    const test::ScopedFormatLanguage english{"en"};
     AppStore& demo() { return fixture.over(SampleData::demo(), SampleData::demoToday()); }
     void setOptions(AppStore& store, ReportKind kind, const std::function<void(ReportOptions&)>& edit) {
         ReportOptions options = ReportOptionsStore::options(store, kind);

@@ -17,7 +17,8 @@ using test::day;
 
 class MonthEndPackTest : public ::testing::Test {
 protected:
-    void SetUp() override { Format::setLanguage("en"); }
+    // Dates and numbers in English for each test; the language found comes back after it.
+    const test::ScopedFormatLanguage english{"en"};
     PackLayout pack(const Workspace& books, const std::set<PackPart>& parts, bool compare = true) const {
         return MonthEndPack::layout(ReportContext{books, day("2026-12-31")}, day("2026-12-01"), parts, {}, compare,
                                     measurer);

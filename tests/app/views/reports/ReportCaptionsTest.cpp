@@ -27,9 +27,10 @@ ReportColumn period(const char* from, const char* to, bool year = false) {
 
 class ReportCaptionsTest : public ::testing::Test {
 protected:
+    // Dates and numbers in English for each test; the language found comes back after it.
+    const test::ScopedFormatLanguage english{"en"};
     void SetUp() override {
         Format::setReportingCurrency(CurrencyCode::usd());
-        Format::setLanguage("en");
     }
     ReportContext context(int fiscalStart) {
         books.books.tax.fiscalYearStartMonth = fiscalStart;

@@ -3,6 +3,7 @@
 #include "app/views/reports/model/ReportCsv.h"
 #include "core/books/StarterBooks.h"
 #include "core/money/Format.h"
+#include "support/ScopedFormatLanguage.h"
 #include "support/Values.h"
 #include "tests/app/views/reports/ReportTestSupport.h"
 
@@ -25,7 +26,8 @@ Report positions(bool change) {
 
 class ReportCsvTest : public ::testing::Test {
 protected:
-    void SetUp() override { Format::setLanguage("en"); }
+    // Dates and numbers in English for each test; the language found comes back after it.
+    const test::ScopedFormatLanguage english{"en"};
 };
 
 TEST_F(ReportCsvTest, WritesFullAmountsAtTheCurrencysDecimalsWithIndentedLabels) {

@@ -47,7 +47,8 @@ std::optional<std::string> pdfText(const std::filesystem::path& path) {
 
 class ReportPrintTest : public ::testing::Test {
 protected:
-    void SetUp() override { Format::setLanguage("en"); }
+    // Dates and numbers in English for each test; the language found comes back after it.
+    const test::ScopedFormatLanguage english{"en"};
     Workspace books = emptyBooks("Harbor Studio", CurrencyCode::usd());
     ReportContext context() const { return ReportContext{books, day("2026-12-31")}; }
 };

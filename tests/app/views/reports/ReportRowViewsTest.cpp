@@ -7,6 +7,7 @@
 #include "app/views/reports/model/ReportRowViews.h"
 #include "core/money/Format.h"
 #include "core/samples/SampleData.h"
+#include "support/ScopedFormatLanguage.h"
 #include "support/Values.h"
 #include "tests/app/views/reports/ReportTestSupport.h"
 
@@ -18,9 +19,10 @@ using test::dec;
 
 class ReportRowViewsTest : public ::testing::Test {
 protected:
+    // Dates and numbers in English for each test; the language found comes back after it.
+    const test::ScopedFormatLanguage english{"en"};
     void SetUp() override {
         Format::setReportingCurrency(CurrencyCode::usd());
-        Format::setLanguage("en");
     }
     const report_test::FixedMeasurer measurer;
 };

@@ -5,6 +5,7 @@
 #include "app/views/reports/model/ReportTableFit.h"
 #include "app/views/reports/model/SwipeReader.h"
 #include "core/money/Format.h"
+#include "support/ScopedFormatLanguage.h"
 #include "support/Values.h"
 #include "tests/app/views/reports/ReportTestSupport.h"
 
@@ -44,9 +45,10 @@ const report_test::FixedMeasurer measurer;
 
 class ReportTableTest : public ::testing::Test {
 protected:
+    // Dates and numbers in English for each test; the language found comes back after it.
+    const test::ScopedFormatLanguage english{"en"};
     void SetUp() override {
         Format::setReportingCurrency(CurrencyCode::usd());
-        Format::setLanguage("en");
     }
 };
 

@@ -4,6 +4,7 @@
 #include "app/views/reports/model/ReportToolbarModel.h"
 #include "core/money/Format.h"
 #include "support/ReportBooksSupport.h"
+#include "support/ScopedFormatLanguage.h"
 #include "support/Values.h"
 
 namespace kelvo::report_toolbar_menus_test {
@@ -17,9 +18,10 @@ const QString likeForLike =
 
 class ReportToolbarMenusTest : public ::testing::Test {
 protected:
+    // Dates and numbers in English for each test; the language found comes back after it.
+    const test::ScopedFormatLanguage english{"en"};
     void SetUp() override {
         Format::setReportingCurrency(CurrencyCode::usd());
-        Format::setLanguage("en");
         books.books.tax.fiscalYearStartMonth = 1;
     }
     [[nodiscard]] ReportContext context() const { return {books.books, today}; }
