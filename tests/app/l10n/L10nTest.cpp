@@ -104,14 +104,16 @@ TEST_F(L10nTest, EnglishShowsKeysAndSystemNameIsTranslated) {
 // whose first letter is not Arabic (an inserted name, a code), nothing where Arabic letters
 // already set the direction.
 TEST_F(L10nTest, ArabicDirectionOnlyForTranslatedKeys) {
-    L10n::use(AppLanguage::ar);
-    EXPECT_EQ(tr(translatedKey).toStdString(), BidiText::withBaseDirection("مثل هذا الكمبيوتر", true));
-    EXPECT_TRUE(L10n::baseDirection("Acme", translatedKey).starts_with(BidiText::rightToLeftMark));
+    {
+        const test::ScopedLanguage inArabic(AppLanguage::ar, test::ScopedLanguage::textsOnly);
+        EXPECT_EQ(tr(translatedKey).toStdString(), BidiText::withBaseDirection("مثل هذا الكمبيوتر", true));
+        EXPECT_TRUE(L10n::baseDirection("Acme", translatedKey).starts_with(BidiText::rightToLeftMark));
 
-    EXPECT_EQ(tr(untranslatedKey).toStdString(), untranslatedKey);
-    EXPECT_EQ(L10n::baseDirection("Acme", untranslatedKey), "Acme");
+        EXPECT_EQ(tr(untranslatedKey).toStdString(), untranslatedKey);
+        EXPECT_EQ(L10n::baseDirection("Acme", untranslatedKey), "Acme");
+    }
 
-    L10n::use(AppLanguage::fr);
+    const test::ScopedLanguage inFrench(AppLanguage::fr, test::ScopedLanguage::textsOnly);
     EXPECT_EQ(L10n::baseDirection("Acme", translatedKey), "Acme");
 }
 
@@ -120,10 +122,12 @@ TEST_F(L10nTest, ArabicDirectionOnlyForTranslatedKeys) {
 TEST_F(L10nTest, ContextLookupFallsBackToThePlainKey) {
     EXPECT_EQ(trc(translatedKey, "language menu"), QString::fromUtf8(translatedKey));
     EXPECT_EQ(trc(untranslatedKey, ""), QString::fromUtf8(untranslatedKey));
-    L10n::use(AppLanguage::de);
-    EXPECT_EQ(trc(translatedKey, "language menu"), QStringLiteral("Wie auf diesem Computer"));
-    EXPECT_EQ(trc(untranslatedKey, "x"), QString::fromUtf8(untranslatedKey));
-    L10n::use(AppLanguage::ar);
+    {
+        const test::ScopedLanguage inGerman(AppLanguage::de, test::ScopedLanguage::textsOnly);
+        EXPECT_EQ(trc(translatedKey, "language menu"), QStringLiteral("Wie auf diesem Computer"));
+        EXPECT_EQ(trc(untranslatedKey, "x"), QString::fromUtf8(untranslatedKey));
+    }
+    const test::ScopedLanguage inArabic(AppLanguage::ar, test::ScopedLanguage::textsOnly);
     EXPECT_EQ(trc(translatedKey, "language menu").toStdString(),
               BidiText::withBaseDirection("مثل هذا الكمبيوتر", true));
 }
@@ -132,14 +136,14 @@ TEST_F(L10nTest, ContextLookupFallsBackToThePlainKey) {
 // a month and "by" a person are different words in most languages.
 TEST_F(L10nTest, ContextLookupFillsItsPlaceholders) {
     EXPECT_EQ(trc("By %@", "month", QStringLiteral("Jun 2028")), QStringLiteral("By Jun 2028"));
-    L10n::use(AppLanguage::de);
+    const test::ScopedLanguage inGerman(AppLanguage::de, test::ScopedLanguage::textsOnly);
     EXPECT_EQ(trc("By %@", "month", QStringLiteral("Juni 2028")), QStringLiteral("Bis Juni 2028"));
     EXPECT_EQ(tr("By %@", QStringLiteral("Codex")), QStringLiteral("Von Codex"));
     EXPECT_EQ(trc(untranslatedKey, "x", 3), QString::fromUtf8(untranslatedKey));
 }
 
 TEST_F(L10nTest, StringInALanguageUsesItsTableWithoutMarks) {
-    L10n::use(AppLanguage::ar);
+    const test::ScopedLanguage inArabic(AppLanguage::ar, test::ScopedLanguage::textsOnly);
     const struct {
         AppLanguage language;
         const char* expected;
