@@ -34,8 +34,8 @@ public:
     enum Sides { textsAndFormats, textsOnly };
 
     explicit ScopedLanguage(AppLanguage language, Sides sides = textsAndFormats)
-        : ScopedLanguage(language, sides == textsOnly ? Format::state().language
-                                                      : std::string(enumName(resolved(language)))) {}
+        : ScopedLanguage(language,
+                         sides == textsOnly ? Format::state().language : std::string(enumName(resolved(language)))) {}
     /// The texts in `language` and the formats in the language of the code `formats`, for a
     /// table of cases that names both.
     ScopedLanguage(AppLanguage language, std::string formats)

@@ -30,9 +30,12 @@ struct Seen {
 };
 
 void PrintTo(const Seen& seen, std::ostream* out) {
-    *out << "{texts " << enumName(seen.texts) << ", formats " << seen.formats << ", text digits "
-         << seen.textDigits << ", direction "
-         << (!seen.direction ? "none" : *seen.direction == Qt::RightToLeft ? "right to left" : "left to right") << "}";
+    *out << "{texts " << enumName(seen.texts) << ", formats " << seen.formats << ", text digits " << seen.textDigits
+         << ", direction "
+         << (!seen.direction                      ? "none"
+             : *seen.direction == Qt::RightToLeft ? "right to left"
+                                                  : "left to right")
+         << "}";
 }
 
 Seen seen() {
@@ -66,56 +69,72 @@ TEST(ScopedLanguageTest, PutsBackTheLanguageItFoundHoweverItsScopeEnds) {
         Seen inside;
         bool failsAnAssert;
     } cases[] = {
-        {"its end", [](Seen& inside) {
+        {"its end",
+         [](Seen& inside) {
              const ScopedLanguage switched(AppLanguage::ar);
              inside = seen();
-         }, arabic, false},
-        {"an early return", [](Seen& inside) {
+         },
+         arabic, false},
+        {"an early return",
+         [](Seen& inside) {
              const ScopedLanguage switched(AppLanguage::ar);
              inside = seen();
              if (inside.texts == AppLanguage::ar) return;
              inside = Seen{};
-         }, arabic, false},
-        {"a thrown exception", [](Seen& inside) {
+         },
+         arabic, false},
+        {"a thrown exception",
+         [](Seen& inside) {
              const ScopedLanguage switched(AppLanguage::ar);
              inside = seen();
              throw std::runtime_error("the test stops here");
-         }, arabic, false},
-        {"a failed ASSERT inside a lambda", [](Seen& inside) {
+         },
+         arabic, false},
+        {"a failed ASSERT inside a lambda",
+         [](Seen& inside) {
              const ScopedLanguage switched(AppLanguage::ar);
              inside = seen();
              ASSERT_EQ(L10n::language(), AppLanguage::en) << "fails on purpose";
              inside = Seen{};
-         }, arabic, true},
-        {"a switch by hand inside the scope", [](Seen& inside) {
+         },
+         arabic, true},
+        {"a switch by hand inside the scope",
+         [](Seen& inside) {
              const ScopedLanguage switched(AppLanguage::ar);
              inside = seen();
              L10n::use(AppLanguage::ja);
              Format::setLanguage("ja");
-         }, arabic, false},
-        {"a nested switch, then a throw", [](Seen& inside) {
+         },
+         arabic, false},
+        {"a nested switch, then a throw",
+         [](Seen& inside) {
              const ScopedLanguage outer(AppLanguage::ja);
-             {
-                 const ScopedLanguage inner(AppLanguage::ar);
-             }
+             { const ScopedLanguage inner(AppLanguage::ar); }
              inside = seen();
              throw std::runtime_error("the test stops here");
-         }, japanese, false},
-        {"the texts alone, then a failed ASSERT", [](Seen& inside) {
+         },
+         japanese, false},
+        {"the texts alone, then a failed ASSERT",
+         [](Seen& inside) {
              const ScopedLanguage switched(AppLanguage::ar, ScopedLanguage::textsOnly);
              inside = seen();
              ASSERT_TRUE(false) << "fails on purpose";
-         }, arabicTexts, true},
-        {"the formats alone, then a throw", [](Seen& inside) {
+         },
+         arabicTexts, true},
+        {"the formats alone, then a throw",
+         [](Seen& inside) {
              const ScopedFormatLanguage switched("ar");
              inside = seen();
              throw std::runtime_error("the test stops here");
-         }, arabicDates, false},
-        {"the formats alone, then a failed ASSERT", [](Seen& inside) {
+         },
+         arabicDates, false},
+        {"the formats alone, then a failed ASSERT",
+         [](Seen& inside) {
              const ScopedFormatLanguage switched("ar");
              inside = seen();
              ASSERT_TRUE(false) << "fails on purpose";
-         }, arabicDates, true},
+         },
+         arabicDates, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -375,8 +375,7 @@ TEST_F(L10nTest, CountTextsOfHugeCountsAndMissingKeys) {
     }
     {
         const test::ScopedLanguage inJapanese(AppLanguage::ja);
-        EXPECT_EQ(trn("%ld days", "1 day", 1),
-                  trn("%ld days", "1 day", 7).replace(QLatin1Char('7'), QLatin1Char('1')));
+        EXPECT_EQ(trn("%ld days", "1 day", 1), trn("%ld days", "1 day", 7).replace(QLatin1Char('7'), QLatin1Char('1')));
     }
     EXPECT_EQ(trn("%ld days", "1 day", -1), QStringLiteral("-1 days"));
     // A count key that names its place ("weeks [unit]", apart from the plain "weeks") shows in

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "SnapshotTestSupport.h"
-#include "support/ScopedLanguage.h"
-#include "support/TempFolder.h"
 #include "app/l10n/L10n.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/views/kit/ViewContext.h"
+#include "support/ScopedLanguage.h"
+#include "support/TempFolder.h"
 
 namespace kelvo {
 namespace {

@@ -8,11 +8,11 @@
 
 #include "app/snapshot/activity/ActivityFixture.h"
 #include "app/store/AppStore.h"
-#include "app/views/activity/model/ActivityPage.h"
-#include "app/views/activity/model/ActivityRows.h"
 #include "app/store/state/DocumentsState.h"
 #include "app/store/state/PlannerState.h"
 #include "app/store/state/SettingsState.h"
+#include "app/views/activity/model/ActivityPage.h"
+#include "app/views/activity/model/ActivityRows.h"
 #include "app/views/activity/model/ChangePanelModel.h"
 #include "app/views/activity/model/DiffColumns.h"
 #include "app/views/activity/model/RecordActions.h"

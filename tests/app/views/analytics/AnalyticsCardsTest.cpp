@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "AnalyticsTestBooks.h"
+#include "app/l10n/L10n.h"
 #include "app/views/analytics/model/CashBurnModel.h"
 #include "app/views/analytics/model/OperatingCostModel.h"
 #include "app/views/analytics/model/ProfitChart.h"
 #include "app/views/analytics/model/RevenueCardModel.h"
 #include "app/views/analytics/model/TrendTiles.h"
 #include "app/views/analytics/model/WhatMovedModel.h"
-#include "app/l10n/L10n.h"
 #include "core/money/Format.h"
 #include "core/records/Budget.h"
 #include "support/ScopedLanguage.h"

@@ -8,8 +8,8 @@
 
 #include "app/l10n/L10n.h"
 #include "app/store/AppStore.h"
-#include "app/views/attention/model/AttentionCentre.h"
 #include "app/store/EntryHistory.h"
+#include "app/views/attention/model/AttentionCentre.h"
 #include "app/views/attention/model/RecentActivity.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"

@@ -12,8 +12,8 @@
 #include "app/store/state/ActivityState.h"
 #include "app/views/attention/model/AttentionItems.h"
 #include "app/views/kit/model/BidiText.h"
-#include "core/money/Format.h"
 #include "core/investments/Holdings.h"
+#include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 #include "core/records/AgentProposal.h"
 #include "core/records/InvestmentRevaluation.h"
@@ -301,7 +301,8 @@ TEST(AttentionItemsTest, AmountsReadAsOnePieceInArabic) {
     const test::ScopedLanguage inArabic(AppLanguage::ar);
     const std::vector<AttentionItem> items = b.items();
     const QString owed = BidiText::unwrapped(QString::fromStdString(Format::money(dec("-40"), CurrencyCode::usd(), false)));
-    const QString drafted = BidiText::unwrapped(QString::fromStdString(Format::money(dec("50"), CurrencyCode::usd(), false)));
+    const QString drafted =
+        BidiText::unwrapped(QString::fromStdString(Format::money(dec("50"), CurrencyCode::usd(), false)));
     EXPECT_EQ(only(items, "bill-").amount, QString::fromUtf8("\u2066\u200E") + owed + QChar(0x2069));
     EXPECT_EQ(only(items, "draft-").amount, QString::fromUtf8("\u2066\u200E") + drafted + QChar(0x2069));
     EXPECT_TRUE(owed.contains(QStringLiteral("40.00"))) << owed.toStdString();

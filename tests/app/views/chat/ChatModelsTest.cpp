@@ -7,8 +7,8 @@
 
 #include "app/ai/AIKeyring.h"
 #include "app/l10n/L10n.h"
-#include "app/l10n/Tr.h"
 #include "app/l10n/MomentText.h"
+#include "app/l10n/Tr.h"
 #include "app/views/chat/model/CardLayout.h"
 #include "app/views/chat/model/CardModels.h"
 #include "app/views/chat/model/ComposerModel.h"

@@ -227,9 +227,10 @@ TEST_F(ContactsPageTest, RowViewShowsTheFirstDetailTermsAndTheSectionFigure) {
         const test::ScopedLanguage inLanguage(c.language, c.format);
         std::optional<QString> shown;
         for (const ContactsPage::Row& row : counted.sections[0].rows)
-            if (row.contact->name == "Bare") shown = ContactsPage::rowView(row, CurrencyCode::usd(), bare.id,
-                                              [](const Uuid&) { return std::optional<std::string>(); })
-                            .overdue;
+            if (row.contact->name == "Bare")
+                shown = ContactsPage::rowView(row, CurrencyCode::usd(), bare.id, [](const Uuid&) {
+                            return std::optional<std::string>();
+                        }).overdue;
         EXPECT_EQ(shown.value_or(QString()).toStdString(), c.overdue);
     }
 }

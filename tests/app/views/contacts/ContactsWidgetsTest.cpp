@@ -16,10 +16,10 @@
 #include <filesystem>
 #include <memory>
 
+#include <QScrollArea>
 #include "app/l10n/L10n.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/LedgerState.h"
-#include <QScrollArea>
 #include "app/views/contacts/ClosingBooksControl.h"
 #include "app/views/contacts/ContactEditor.h"
 #include "app/views/contacts/ContactList.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "GoalsTestSupport.h"
+#include "app/l10n/L10n.h"
 #include "app/views/goals/model/GoalActions.h"
 #include "app/views/goals/model/GoalChanges.h"
 #include "app/views/goals/model/GoalEditorForm.h"
-#include "app/l10n/L10n.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/money/Format.h"
 #include "core/samples/SampleData.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "GoalsTestSupport.h"
+#include "app/l10n/L10n.h"
 #include "app/views/goals/model/GoalBarModel.h"
 #include "app/views/goals/model/GoalChartModel.h"
 #include "app/views/goals/model/GoalWords.h"
-#include "app/l10n/L10n.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/money/Format.h"
 #include "support/ScopedLanguage.h"
@@ -131,7 +131,8 @@ TEST(GoalWordsTest, RightToLeftCaptionsSetTheirFiguresApart) {
         EXPECT_TRUE(months.startsWith(QChar(0x2068))) << "a count in words keeps its own direction";
         EXPECT_TRUE(points.contains(QString::fromUtf8("\u0669\u066B\u0660"))) << points.toStdString();
         EXPECT_TRUE(points.contains(QStringLiteral("15.0%"))) << points.toStdString();
-        EXPECT_TRUE(std::none_of(shares.begin(), shares.end(), [](QChar c) { return c == '%' || (c >= '0' && c <= '9'); }))
+        EXPECT_TRUE(
+            std::none_of(shares.begin(), shares.end(), [](QChar c) { return c == '%' || (c >= '0' && c <= '9'); }))
             << "no Latin digit or percent sign among the Arabic words: " << shares.toStdString();
     }
     EXPECT_EQ(GoalWords::piece(QStringLiteral("+$639")), QStringLiteral("+$639")) << "left to right: unchanged";

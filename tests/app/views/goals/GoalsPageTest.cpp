@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "GoalsTestSupport.h"
+#include "app/l10n/L10n.h"
 #include "app/views/goals/model/GoalChanges.h"
 #include "app/views/goals/model/GoalPanelModel.h"
 #include "app/views/goals/model/GoalsPage.h"
-#include "app/l10n/L10n.h"
 #include "core/money/Format.h"
 #include "core/samples/SampleData.h"
 #include "support/ScopedLanguage.h"

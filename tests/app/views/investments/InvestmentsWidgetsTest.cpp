@@ -5,6 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "app/l10n/L10n.h"
 #include "app/views/investments/CompanyValueSheet.h"
 #include "app/views/investments/HoldingEditor.h"
 #include "app/views/investments/HoldingPanel.h"
@@ -15,12 +16,11 @@
 #include "app/views/investments/TradeImportSheet.h"
 #include "app/views/investments/TypeTile.h"
 #include "app/views/investments/model/InvestmentTexts.h"
-#include "app/l10n/L10n.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Fields.h"
-#include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/controls/Toggles.h"
 #include "core/investments/Holdings.h"
 #include "support/ScopedLanguage.h"
 #include "tests/app/views/investments/InvestmentsTestBooks.h"

@@ -98,7 +98,8 @@ TEST(ListPeriodTest, ChoicesResolveAgainstTheBooks) {
     // Right to left, the two parts keep their places around a wider dot.
     const QString arabic = [&] {
         const test::ScopedFormatLanguage formatsInArabic("ar");
-        return QString::fromStdString(ListPeriod::title(PeriodChoice::ofPreset(DatePreset::allTime), listBooks("2023-03-03")));
+        return QString::fromStdString(
+            ListPeriod::title(PeriodChoice::ofPreset(DatePreset::allTime), listBooks("2023-03-03")));
     }();
     const QStringList parts = arabic.split(QString::fromUtf8("\u2002\u00B7\u2002"));
     ASSERT_EQ(parts.size(), 2) << arabic.toStdString();

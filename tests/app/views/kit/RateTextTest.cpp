@@ -14,9 +14,7 @@ class RateTextTest : public ::testing::Test {
 protected:
     // Dates and numbers in English for each test; the language found comes back after it.
     const test::ScopedFormatLanguage english{"en"};
-    void SetUp() override {
-        Format::setNumberLocale(Locale("en_US"), false);
-    }
+    void SetUp() override { Format::setNumberLocale(Locale("en_US"), false); }
     void TearDown() override { Format::setNumberLocale(Locale("en_US"), false); }
 };
 

@@ -40,9 +40,7 @@ class SummaryBarModelTest : public ::testing::Test {
 protected:
     // Dates and numbers in English for each test; the language found comes back after it.
     const test::ScopedFormatLanguage english{"en"};
-    void SetUp() override {
-        Format::setNumberLocale(Locale("en_US"), false);
-    }
+    void SetUp() override { Format::setNumberLocale(Locale("en_US"), false); }
 };
 
 TEST_F(SummaryBarModelTest, TonesColourByToneNotSignExceptNet) {

@@ -12,8 +12,8 @@
 #include "core/mcp/ChatKeys.h"
 #include "core/records/BusinessDocument.h"
 #include "core/samples/SampleData.h"
-#include "support/ProgramPaths.h"
 #include "support/DocumentShop.h"
+#include "support/ProgramPaths.h"
 #include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 #include "views/paper/PaperTestSupport.h"
@@ -213,9 +213,7 @@ struct DemoExport {
     TempFolder folder;
     // English texts while it lives; the language found comes back after it.
     const test::ScopedLanguage english{AppLanguage::en, test::ScopedLanguage::textsOnly};
-    DemoExport() {
-        installParts();
-    }
+    DemoExport() { installParts(); }
     JSONValue exportWith(const JSONValue& arguments) const {
         return AgentPDF::exportPDF(arguments, books, day("2026-12-10"), folder.path());
     }

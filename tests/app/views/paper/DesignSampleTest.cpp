@@ -119,8 +119,10 @@ TEST(DesignSample, ItsLinesPrintInTheSamplesLanguageNotTheInterfaces) {
     const Workspace shop = books();
     {
         const test::ScopedLanguage inFrench(AppLanguage::fr, test::ScopedLanguage::textsOnly);
-        EXPECT_EQ(sample(shop, SampleKind::invoice, SampleState::unpaid, "en").lines.front().description, "Brand identity");
-        EXPECT_EQ(sample(shop, SampleKind::invoice, SampleState::unpaid).lines.front().description, "Identité de marque");
+        EXPECT_EQ(sample(shop, SampleKind::invoice, SampleState::unpaid, "en").lines.front().description,
+                  "Brand identity");
+        EXPECT_EQ(sample(shop, SampleKind::invoice, SampleState::unpaid).lines.front().description,
+                  "Identité de marque");
     }
     EXPECT_EQ(sample(shop, SampleKind::invoice, SampleState::unpaid, "fr").lines.front().description,
               "Identité de marque");

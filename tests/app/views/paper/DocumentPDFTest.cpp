@@ -5,10 +5,10 @@
 #include <QPdfDocument>
 
 #include "app/l10n/L10n.h"
+#include "app/views/kit/PaperText.h"
 #include "app/views/paper/DocumentPDF.h"
 #include "app/views/paper/DocumentPaper.h"
 #include "app/views/paper/PDFPassword.h"
-#include "app/views/kit/PaperText.h"
 #include "core/platform/FileIO.h"
 #include "support/DocumentShop.h"
 #include "support/ScopedLanguage.h"

@@ -177,7 +177,8 @@ TEST(ProviderSheetTest, TheResultCardForEachOutcome) {
     // the sentence's end, and a wrapped address keeps its path in order.
     const QString arabic = [&] {
         const test::ScopedLanguage inArabic(AppLanguage::ar);
-        return describe({AIConnectionCheck::Outcome::notFound("https://api.example.com/v1/models"), {}, false}, bearer).title;
+        return describe({AIConnectionCheck::Outcome::notFound("https://api.example.com/v1/models"), {}, false}, bearer)
+            .title;
     }();
     EXPECT_TRUE(arabic.contains(QStringLiteral("\u2066api.example.com/v1/models\u2069 (404)"))) << arabic.toStdString();
 

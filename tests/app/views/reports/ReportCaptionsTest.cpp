@@ -29,9 +29,7 @@ class ReportCaptionsTest : public ::testing::Test {
 protected:
     // Dates and numbers in English for each test; the language found comes back after it.
     const test::ScopedFormatLanguage english{"en"};
-    void SetUp() override {
-        Format::setReportingCurrency(CurrencyCode::usd());
-    }
+    void SetUp() override { Format::setReportingCurrency(CurrencyCode::usd()); }
     ReportContext context(int fiscalStart) {
         books.books.tax.fiscalYearStartMonth = fiscalStart;
         return {books.books, day("2026-06-15")};

@@ -651,7 +651,8 @@ TEST_F(ReportPrintTest, EveryPagesRowsEndAboveItsFooterInEveryScriptAndPaper) {
     for (const auto& [language, kind] :
          {std::pair{"en", ReportKind::balanceSheet}, std::pair{"ar", ReportKind::balanceSheet},
           std::pair{"en", ReportKind::profitAndLoss}, std::pair{"ar", ReportKind::profitAndLoss}}) {
-        const test::ScopedLanguage inLanguage(std::string(language) == "ar" ? AppLanguage::ar : AppLanguage::en, language);
+        const test::ScopedLanguage inLanguage(std::string(language) == "ar" ? AppLanguage::ar : AppLanguage::en,
+                                              language);
         for (const auto& [paper, landscape] : {std::pair{PaperSize::a4, false}, std::pair{PaperSize::letter, true}}) {
             ReportWriterOptions options;
             options.paper = paper;

@@ -21,9 +21,7 @@ class ReportRowViewsTest : public ::testing::Test {
 protected:
     // Dates and numbers in English for each test; the language found comes back after it.
     const test::ScopedFormatLanguage english{"en"};
-    void SetUp() override {
-        Format::setReportingCurrency(CurrencyCode::usd());
-    }
+    void SetUp() override { Format::setReportingCurrency(CurrencyCode::usd()); }
     const report_test::FixedMeasurer measurer;
 };
 

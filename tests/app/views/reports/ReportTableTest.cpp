@@ -47,9 +47,7 @@ class ReportTableTest : public ::testing::Test {
 protected:
     // Dates and numbers in English for each test; the language found comes back after it.
     const test::ScopedFormatLanguage english{"en"};
-    void SetUp() override {
-        Format::setReportingCurrency(CurrencyCode::usd());
-    }
+    void SetUp() override { Format::setReportingCurrency(CurrencyCode::usd()); }
 };
 
 TEST_F(ReportTableTest, ColumnsAreAtLeastTheirMinimumAndWidenForTheWidestText) {

@@ -11,8 +11,8 @@
 #include "app/views/setup/model/SetupStage.h"
 #include "app/views/setup/model/SetupStore.h"
 #include "core/books/SetupChecklist.h"
-#include "core/money/Format.h"
 #include "core/mcp/AgentConnections.h"
+#include "core/money/Format.h"
 #include "core/records/AgentProposal.h"
 #include "support/ScopedLanguage.h"
 

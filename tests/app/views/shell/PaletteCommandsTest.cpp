@@ -2,8 +2,8 @@
 
 #include "app/l10n/L10n.h"
 #include "app/views/shell/model/PaletteCommands.h"
-#include "core/money/Format.h"
 #include "core/help/HelpLibrary.h"
+#include "core/money/Format.h"
 #include "support/JournalRecords.h"
 #include "support/ScopedLanguage.h"
 

@@ -10,9 +10,9 @@
 
 #include "ShellTestSupport.h"
 
+#include "app/l10n/L10n.h"
 #include "app/services/AppLock.h"
 #include "app/store/AppStoreCore.h"
-#include "app/l10n/L10n.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/shell/CommandPalette.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "TaxesTestSupport.h"
 #include "app/views/taxes/model/TaxTexts.h"
 #include "app/views/taxes/model/TaxesPageModel.h"
 #include "core/money/Format.h"
 #include "core/tax/TaxReturnActions.h"
-#include "TaxesTestSupport.h"
 #include "support/ScopedFormatLanguage.h"
 
 namespace kelvo::taxes_page_test {
