@@ -5,6 +5,7 @@
 #include "app/l10n/Tr.h"
 #include "core/base/TextKey.h"
 #include "core/chart/AccountGroups.h"
+#include "core/investments/InvestmentAccounts.h"
 
 namespace kelvo {
 
@@ -12,9 +13,9 @@ namespace {
 
 // The groups the program files the accounts it makes by itself under, stored in English: a new
 // money account's (`defaultGroupName` in core/banking) and a holding's account
-// (`investmentAccount` in core/investments).
+// (`investmentGroupName` in core/investments).
 constexpr std::array<std::string_view, 3> ownGroups{textKey("Cash and bank"), textKey("Credit cards"),
-                                                    textKey("Investments")};
+                                                    investmentGroupName};
 
 } // namespace
 

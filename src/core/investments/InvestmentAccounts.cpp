@@ -86,7 +86,7 @@ std::unordered_set<Uuid> investmentResultAccountIDs(const Workspace& books) {
 Account investmentAccount(Workspace& books, InvestmentType type) {
     const InvestmentTypeProperties& facts = properties(type);
     if (const Account* found = byCode(books, facts.accountCode, AccountType::asset)) return *found;
-    return makeAccount(books, facts.accountCode, facts.accountName, AccountType::asset, "Investments");
+    return makeAccount(books, facts.accountCode, facts.accountName, AccountType::asset, investmentGroupName);
 }
 
 Account resultAccount(Workspace& books, InvestmentResult which) {

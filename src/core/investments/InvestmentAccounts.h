@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "core/base/TextKey.h"
 #include "core/base/Uuid.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/records/Account.h"
@@ -15,6 +16,11 @@ namespace kelvo {
 // to, four result accounts remembered in the investment settings, and the opening-balance
 // equity account that openings balance against. Each is found in the chart or made there on
 // demand; once made they are ordinary accounts of the chart.
+
+/// The group holding accounts are filed under, stored in English as written here; the interface
+/// shows it in its language (`accountGroupText`), as it does the money accounts' groups
+/// (`defaultGroupName` in core/banking).
+inline constexpr std::string_view investmentGroupName{textKey("Investments")};
 
 /// The four result accounts of the investment settings.
 enum class InvestmentResult : std::uint8_t {
@@ -32,7 +38,7 @@ enum class InvestmentResult : std::uint8_t {
 
 /// The asset account holdings of `type` book to: the first non-archived asset account with the
 /// type's code, else a new one with the first free code from it, the type's account name, under
-/// the asset group matching "Investments" (or that name), the chart then sorted by code.
+/// the asset group matching `investmentGroupName` (or that name), the chart then sorted by code.
 [[nodiscard]] Account investmentAccount(Workspace& books, InvestmentType type);
 
 /// The result account `which`: the one the settings name while the chart has it; else the first

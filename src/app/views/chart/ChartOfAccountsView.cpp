@@ -586,7 +586,7 @@ void ChartOfAccountsView::confirmRemoveGroup(AccountType type, const std::string
     const int count = ChartRows::groupAccountCount(store_.workspace(), type, name);
     AppStore* store = &store_;
     Confirmation confirmation;
-    confirmation.title = kelvo::tr("Remove the group “%@”?", QString::fromStdString(name));
+    confirmation.title = ChartRows::removeGroupTitle(name);
     confirmation.message = ChartRows::removeGroupMessage(count);
     confirmation.button = kelvo::tr("Remove group");
     confirmation.destructive = true;

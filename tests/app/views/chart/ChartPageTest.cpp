@@ -4,6 +4,8 @@
 #include "app/store/state/ChartState.h"
 #include "app/views/chart/model/ChartPage.h"
 #include "app/views/chart/model/ChartRows.h"
+#include "core/banking/BankAccounts.h"
+#include "core/investments/InvestmentAccounts.h"
 #include "core/money/Format.h"
 #include "support/ScopedLanguage.h"
 #include "support/WorkspaceBooks.h"
@@ -333,6 +335,39 @@ TEST(ChartRowsTest, GroupRemovalCountsEveryAccountCarryingTheNameExactly) {
               QStringLiteral("Its account stays and moves out of the group. Nothing in the books changes."));
     EXPECT_EQ(ChartRows::removeGroupMessage(0),
               QStringLiteral("Its 0 accounts stay and move out of the group. Nothing in the books changes."));
+}
+
+// The confirmation names the group as its row in the chart does: a group the program names in
+// the interface language, an owner's group exactly as stored, each in its own isolate in Arabic
+// so a Latin name keeps its place between the quotes.
+TEST(ChartRowsTest, GroupRemovalNamesTheGroupAsItsRowShowsIt) {
+    const std::string bank(defaultGroupName(MoneyAccountKind::bank));
+    const std::string cards(defaultGroupName(MoneyAccountKind::card));
+    const std::string investments(investmentGroupName);
+    const struct {
+        AppLanguage language;
+        std::string stored;
+        const char* title;
+    } cases[] = {
+        {AppLanguage::en, bank, "Remove the group “Cash and bank”?"},
+        {AppLanguage::en, "Studio gear", "Remove the group “Studio gear”?"},
+        {AppLanguage::ar, bank, "إزالة المجموعة «\u2068النقد والبنوك\u2069»؟"},
+        {AppLanguage::ar, cards, "إزالة المجموعة «\u2068بطاقات الائتمان\u2069»؟"},
+        {AppLanguage::ar, investments, "إزالة المجموعة «\u2068الاستثمارات\u2069»؟"},
+        {AppLanguage::ar, "Current assets", "إزالة المجموعة «\u2068الأصول المتداولة\u2069»؟"},
+        {AppLanguage::ar, "Studio gear", "إزالة المجموعة «\u2068Studio gear\u2069»؟"},
+        {AppLanguage::ar, "credit cards", "إزالة المجموعة «\u2068credit cards\u2069»؟"},
+        {AppLanguage::de, cards, "Gruppe „Kreditkarten“ entfernen?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored + " " + std::string(enumName(c.language)));
+        L10n::use(c.language);
+        Format::setLanguage(std::string(enumName(c.language)));
+        const QString title = ChartRows::removeGroupTitle(c.stored);
+        L10n::use(AppLanguage::en);
+        Format::setLanguage("en");
+        EXPECT_EQ(title, QString::fromUtf8(c.title));
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/l10n/AccountGroupText.h"
 #include "app/l10n/ListText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
@@ -154,6 +155,10 @@ int groupAccountCount(const Workspace& books, AccountType type, std::string_view
     return static_cast<int>(std::count_if(books.accounts.begin(), books.accounts.end(), [&](const Account& account) {
         return account.type == type && account.group && *account.group == name;
     }));
+}
+
+QString removeGroupTitle(const std::string& name) {
+    return tr("Remove the group “%@”?", BidiText::firstStrong(accountGroupText(name)));
 }
 
 QString removeGroupMessage(int count) {

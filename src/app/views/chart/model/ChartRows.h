@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <set>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -104,6 +105,10 @@ struct Item {
 
 /// How many accounts of `type` carry exactly the group `name`, archived ones included.
 [[nodiscard]] int groupAccountCount(const Workspace& books, AccountType type, std::string_view name);
+/// The title of the confirmation that removes the group stored as `name`: "Remove the group
+/// “Cash and bank”?", the group named as the chart's rows show it (a group the program names in
+/// the interface language), in its own isolate in a right-to-left interface.
+[[nodiscard]] QString removeGroupTitle(const std::string& name);
 /// The message of the confirmation that removes a group of `count` accounts.
 [[nodiscard]] QString removeGroupMessage(int count);
 
