@@ -321,7 +321,7 @@
     <message numerus="yes">
         <source>%ld accounts</source>
         <translation>
-            <numerusform>%ld حسابات</numerusform>
+            <numerusform>%ld حساب</numerusform>
             <numerusform>حساب واحد</numerusform>
             <numerusform>حسابان</numerusform>
             <numerusform>%ld حسابات</numerusform>
@@ -340,7 +340,7 @@
     <message numerus="yes">
         <source>%ld contacts</source>
         <translation>
-            <numerusform>%ld جهات اتصال</numerusform>
+            <numerusform>%ld جهة اتصال</numerusform>
             <numerusform>جهة اتصال واحدة</numerusform>
             <numerusform>جهتا اتصال</numerusform>
             <numerusform>%ld جهات اتصال</numerusform>
@@ -351,7 +351,7 @@
     <message numerus="yes">
         <source>%ld tax codes</source>
         <translation>
-            <numerusform>%ld رموز ضريبية</numerusform>
+            <numerusform>%ld رمز ضريبي</numerusform>
             <numerusform>رمز ضريبي واحد</numerusform>
             <numerusform>رمزان ضريبيان</numerusform>
             <numerusform>%ld رموز ضريبية</numerusform>
@@ -498,7 +498,7 @@
     <message numerus="yes">
         <source>%ld exchange rates</source>
         <translation>
-            <numerusform>%ld أسعار صرف</numerusform>
+            <numerusform>%ld سعر صرف</numerusform>
             <numerusform>سعر صرف واحد</numerusform>
             <numerusform>سعرا صرف</numerusform>
             <numerusform>%ld أسعار صرف</numerusform>
@@ -1300,7 +1300,7 @@
     <message numerus="yes">
         <source>Starts with %ld accounts and no tax codes. Change any of them later in Chart of accounts.</source>
         <translation>
-            <numerusform>يبدأ بـ %ld حسابات دون رموز ضريبية. غيّر أيًّا منها لاحقًا في دليل الحسابات.</numerusform>
+            <numerusform>يبدأ بـ %ld حساب دون رموز ضريبية. غيّر أيًّا منها لاحقًا في دليل الحسابات.</numerusform>
             <numerusform>يبدأ بحساب واحد دون رموز ضريبية. غيّر أيًّا منها لاحقًا في دليل الحسابات.</numerusform>
             <numerusform>يبدأ بحسابين دون رموز ضريبية. غيّر أيًّا منها لاحقًا في دليل الحسابات.</numerusform>
             <numerusform>يبدأ بـ %ld حسابات دون رموز ضريبية. غيّر أيًّا منها لاحقًا في دليل الحسابات.</numerusform>
@@ -1311,7 +1311,7 @@
     <message numerus="yes">
         <source>Starts with %ld accounts and the tax codes %@. Change any of them later.</source>
         <translation>
-            <numerusform>يبدأ بـ %ld حسابات ورموز الضرائب %@. غيّر أيًّا منها لاحقًا.</numerusform>
+            <numerusform>يبدأ بـ %ld حساب ورموز الضرائب %@. غيّر أيًّا منها لاحقًا.</numerusform>
             <numerusform>يبدأ بحساب واحد ورموز الضرائب %2$@. غيّر أيًّا منها لاحقًا.</numerusform>
             <numerusform>يبدأ بحسابين ورموز الضرائب %2$@. غيّر أيًّا منها لاحقًا.</numerusform>
             <numerusform>يبدأ بـ %ld حسابات ورموز الضرائب %@. غيّر أيًّا منها لاحقًا.</numerusform>
@@ -2114,7 +2114,7 @@
     <message numerus="yes">
         <source>%ld accounts match “%@” in their name, code or group.</source>
         <translation>
-            <numerusform>%ld حسابات تطابق «%@» في الاسم أو الرمز أو المجموعة.</numerusform>
+            <numerusform>%ld حساب يطابق «%@» في الاسم أو الرمز أو المجموعة.</numerusform>
             <numerusform>حساب واحد يطابق «%2$@» في الاسم أو الرمز أو المجموعة.</numerusform>
             <numerusform>حسابان يطابقان «%2$@» في الاسم أو الرمز أو المجموعة.</numerusform>
             <numerusform>%ld حسابات تطابق «%@» في الاسم أو الرمز أو المجموعة.</numerusform>
@@ -2129,7 +2129,7 @@
     <message numerus="yes">
         <source>%ld characters</source>
         <translation>
-            <numerusform>%ld أحرف</numerusform>
+            <numerusform>%ld حرف</numerusform>
             <numerusform>حرف واحد</numerusform>
             <numerusform>حرفان</numerusform>
             <numerusform>%ld أحرف</numerusform>
@@ -2140,7 +2140,7 @@
     <message numerus="yes">
         <source>%ld entries</source>
         <translation>
-            <numerusform>%ld قيود</numerusform>
+            <numerusform>%ld قيد</numerusform>
             <numerusform>قيد واحد</numerusform>
             <numerusform>قيدان</numerusform>
             <numerusform>%ld قيود</numerusform>
@@ -2151,7 +2151,7 @@
     <message numerus="yes">
         <source>%ld entries use it, so the kind stays %@.</source>
         <translation>
-            <numerusform>%ld قيود تستخدمه، لذا يبقى النوع %@.</numerusform>
+            <numerusform>%ld قيد يستخدمه، لذا يبقى النوع %@.</numerusform>
             <numerusform>قيد واحد يستخدمه، لذا يبقى النوع %2$@.</numerusform>
             <numerusform>قيدان يستخدمانه، لذا يبقى النوع %2$@.</numerusform>
             <numerusform>%ld قيود تستخدمه، لذا يبقى النوع %@.</numerusform>
@@ -2173,7 +2173,7 @@
     <message numerus="yes">
         <source>%ld groups</source>
         <translation>
-            <numerusform>%ld مجموعات</numerusform>
+            <numerusform>%ld مجموعة</numerusform>
             <numerusform>مجموعة واحدة</numerusform>
             <numerusform>مجموعتان</numerusform>
             <numerusform>%ld مجموعات</numerusform>
@@ -2726,7 +2726,7 @@
     <message numerus="yes">
         <source>%ld accounts in %@</source>
         <translation>
-            <numerusform>%ld حسابات في %@</numerusform>
+            <numerusform>%ld حساب في %@</numerusform>
             <numerusform>حساب واحد في %2$@</numerusform>
             <numerusform>حسابان في %2$@</numerusform>
             <numerusform>%ld حسابات في %@</numerusform>
@@ -2792,7 +2792,7 @@
     <message numerus="yes">
         <source>%ld pages</source>
         <translation>
-            <numerusform>%ld صفحات</numerusform>
+            <numerusform>%ld صفحة</numerusform>
             <numerusform>صفحة واحدة</numerusform>
             <numerusform>صفحتان</numerusform>
             <numerusform>%ld صفحات</numerusform>
@@ -3337,7 +3337,7 @@
     <message numerus="yes">
         <source>Decline %ld changes?</source>
         <translation>
-            <numerusform>رفض %ld تغييرات؟</numerusform>
+            <numerusform>رفض %ld تغيير؟</numerusform>
             <numerusform>رفض تغيير واحد؟</numerusform>
             <numerusform>رفض تغييرين؟</numerusform>
             <numerusform>رفض %ld تغييرات؟</numerusform>
@@ -3656,7 +3656,7 @@
     <message numerus="yes">
         <source>%ld changes by AI apps to look over</source>
         <translation>
-            <numerusform>%ld تغييرات من تطبيقات الذكاء الاصطناعي للمراجعة</numerusform>
+            <numerusform>%ld تغيير من تطبيقات الذكاء الاصطناعي للمراجعة</numerusform>
             <numerusform>تغيير واحد من تطبيقات الذكاء الاصطناعي للمراجعة</numerusform>
             <numerusform>تغييران من تطبيقات الذكاء الاصطناعي للمراجعة</numerusform>
             <numerusform>%ld تغييرات من تطبيقات الذكاء الاصطناعي للمراجعة</numerusform>
@@ -3667,7 +3667,7 @@
     <message numerus="yes">
         <source>%ld changes to approve or decline</source>
         <translation>
-            <numerusform>%ld تغييرات للموافقة أو الرفض</numerusform>
+            <numerusform>%ld تغيير للموافقة أو الرفض</numerusform>
             <numerusform>تغيير واحد للموافقة أو الرفض</numerusform>
             <numerusform>تغييران للموافقة أو الرفض</numerusform>
             <numerusform>%ld تغييرات للموافقة أو الرفض</numerusform>
@@ -3678,7 +3678,7 @@
     <message numerus="yes">
         <source>%ld holdings at market haven’t been revalued for the month end</source>
         <translation>
-            <numerusform>لم يُعَد تقييم %ld استثمارات بسعر السوق لنهاية الشهر</numerusform>
+            <numerusform>لم يُعَد تقييم %ld استثمار بسعر السوق لنهاية الشهر</numerusform>
             <numerusform>لم يُعَد تقييم استثمار واحد بسعر السوق لنهاية الشهر</numerusform>
             <numerusform>لم يُعَد تقييم استثمارين بسعر السوق لنهاية الشهر</numerusform>
             <numerusform>لم يُعَد تقييم %ld استثمارات بسعر السوق لنهاية الشهر</numerusform>
@@ -3689,7 +3689,7 @@
     <message numerus="yes">
         <source>%ld invoices overdue</source>
         <translation>
-            <numerusform>%ld فواتير متأخرة</numerusform>
+            <numerusform>%ld فاتورة متأخرة</numerusform>
             <numerusform>فاتورة واحدة متأخرة</numerusform>
             <numerusform>فاتورتان متأخرتان</numerusform>
             <numerusform>%ld فواتير متأخرة</numerusform>
@@ -3820,7 +3820,7 @@
     <message numerus="yes">
         <source>Revalue %ld holdings at %@ market prices?</source>
         <translation>
-            <numerusform>إعادة تقييم %ld استثمارات بأسعار السوق في %@؟</numerusform>
+            <numerusform>إعادة تقييم %ld استثمار بأسعار السوق في %@؟</numerusform>
             <numerusform>إعادة تقييم استثمار واحد بأسعار السوق في %2$@؟</numerusform>
             <numerusform>إعادة تقييم استثمارين بأسعار السوق في %2$@؟</numerusform>
             <numerusform>إعادة تقييم %ld استثمارات بأسعار السوق في %@؟</numerusform>
@@ -3887,7 +3887,7 @@
     <message numerus="yes">
         <source>%ld entries match “%@”.</source>
         <translation>
-            <numerusform>%ld قيود تطابق «%@».</numerusform>
+            <numerusform>%ld قيد يطابق «%@».</numerusform>
             <numerusform>قيد واحد يطابق «%2$@».</numerusform>
             <numerusform>قيدان يطابقان «%2$@».</numerusform>
             <numerusform>%ld قيود تطابق «%@».</numerusform>
@@ -3898,7 +3898,7 @@
     <message numerus="yes">
         <source>%ld lines</source>
         <translation>
-            <numerusform>%ld أسطر</numerusform>
+            <numerusform>%ld سطر</numerusform>
             <numerusform>سطر واحد</numerusform>
             <numerusform>سطران</numerusform>
             <numerusform>%ld أسطر</numerusform>
@@ -3932,7 +3932,7 @@
     <message numerus="yes">
         <source>%ld voided entries</source>
         <translation>
-            <numerusform>%ld قيود ملغاة</numerusform>
+            <numerusform>%ld قيد ملغى</numerusform>
             <numerusform>قيد ملغى واحد</numerusform>
             <numerusform>قيدان ملغيان</numerusform>
             <numerusform>%ld قيود ملغاة</numerusform>
@@ -4211,7 +4211,7 @@
     <message numerus="yes">
         <source>Show %ld more lines</source>
         <translation>
-            <numerusform>إظهار %ld أسطر أخرى</numerusform>
+            <numerusform>إظهار %ld سطر آخر</numerusform>
             <numerusform>إظهار سطر آخر</numerusform>
             <numerusform>إظهار سطرين آخرين</numerusform>
             <numerusform>إظهار %ld أسطر أخرى</numerusform>
@@ -4382,7 +4382,7 @@
     <message numerus="yes">
         <source>%ld bills</source>
         <translation>
-            <numerusform>%ld فواتير موردين</numerusform>
+            <numerusform>%ld فاتورة مورد</numerusform>
             <numerusform>فاتورة مورد واحدة</numerusform>
             <numerusform>فاتورتا مورد</numerusform>
             <numerusform>%ld فواتير موردين</numerusform>
@@ -4397,7 +4397,7 @@
     <message numerus="yes">
         <source>%ld days</source>
         <translation>
-            <numerusform>%ld أيام</numerusform>
+            <numerusform>%ld يوم</numerusform>
             <numerusform>يوم واحد</numerusform>
             <numerusform>يومان</numerusform>
             <numerusform>%ld أيام</numerusform>
@@ -4408,7 +4408,7 @@
     <message numerus="yes">
         <source>%ld days before</source>
         <translation>
-            <numerusform>قبل %ld أيام</numerusform>
+            <numerusform>قبل %ld يوم</numerusform>
             <numerusform>قبل يوم واحد</numerusform>
             <numerusform>قبل يومين</numerusform>
             <numerusform>قبل %ld أيام</numerusform>
@@ -4419,7 +4419,7 @@
     <message numerus="yes">
         <source>%ld days late</source>
         <translation>
-            <numerusform>متأخرة %ld أيام</numerusform>
+            <numerusform>متأخرة %ld يوم</numerusform>
             <numerusform>متأخرة يومًا واحدًا</numerusform>
             <numerusform>متأخرة يومين</numerusform>
             <numerusform>متأخرة %ld أيام</numerusform>
@@ -4430,7 +4430,7 @@
     <message numerus="yes">
         <source>%ld days left</source>
         <translation>
-            <numerusform>متبقٍ %ld أيام</numerusform>
+            <numerusform>متبقٍ %ld يوم</numerusform>
             <numerusform>متبقٍ يوم واحد</numerusform>
             <numerusform>متبقٍ يومان</numerusform>
             <numerusform>متبقٍ %ld أيام</numerusform>
@@ -4441,7 +4441,7 @@
     <message numerus="yes">
         <source>%ld days to pay once issued</source>
         <translation>
-            <numerusform>%ld أيام للدفع بعد الإصدار</numerusform>
+            <numerusform>%ld يوم للدفع بعد الإصدار</numerusform>
             <numerusform>يوم واحد للدفع بعد الإصدار</numerusform>
             <numerusform>يومان للدفع بعد الإصدار</numerusform>
             <numerusform>%ld أيام للدفع بعد الإصدار</numerusform>
@@ -4452,7 +4452,7 @@
     <message numerus="yes">
         <source>%ld drafts</source>
         <translation>
-            <numerusform>%ld مسودات</numerusform>
+            <numerusform>%ld مسودة</numerusform>
             <numerusform>مسودة واحدة</numerusform>
             <numerusform>مسودتان</numerusform>
             <numerusform>%ld مسودات</numerusform>
@@ -4463,7 +4463,7 @@
     <message numerus="yes">
         <source>%ld invoices</source>
         <translation>
-            <numerusform>%ld فواتير</numerusform>
+            <numerusform>%ld فاتورة</numerusform>
             <numerusform>فاتورة واحدة</numerusform>
             <numerusform>فاتورتان</numerusform>
             <numerusform>%ld فواتير</numerusform>
@@ -4485,7 +4485,7 @@
     <message numerus="yes">
         <source>%ld pages · not saved yet</source>
         <translation>
-            <numerusform>%ld صفحات · لم تُحفظ بعد</numerusform>
+            <numerusform>%ld صفحة · لم تُحفظ بعد</numerusform>
             <numerusform>صفحة واحدة · لم تُحفظ بعد</numerusform>
             <numerusform>صفحتان · لم تُحفظ بعد</numerusform>
             <numerusform>%ld صفحات · لم تُحفظ بعد</numerusform>
@@ -4507,7 +4507,7 @@
     <message numerus="yes">
         <source>%ld quotes</source>
         <translation>
-            <numerusform>%ld عروض أسعار</numerusform>
+            <numerusform>%ld عرض سعر</numerusform>
             <numerusform>عرض سعر واحد</numerusform>
             <numerusform>عرضا سعر</numerusform>
             <numerusform>%ld عروض أسعار</numerusform>
@@ -4518,7 +4518,7 @@
     <message numerus="yes">
         <source>%ld terms</source>
         <translation>
-            <numerusform>%ld دفعات</numerusform>
+            <numerusform>%ld دفعة</numerusform>
             <numerusform>دفعة واحدة</numerusform>
             <numerusform>دفعتان</numerusform>
             <numerusform>%ld دفعات</numerusform>
@@ -4773,7 +4773,7 @@
     <message numerus="yes">
         <source>Draft · %ld days to pay once issued</source>
         <translation>
-            <numerusform>مسودة · %ld أيام للدفع بعد الإصدار</numerusform>
+            <numerusform>مسودة · %ld يوم للدفع بعد الإصدار</numerusform>
             <numerusform>مسودة · يوم واحد للدفع بعد الإصدار</numerusform>
             <numerusform>مسودة · يومان للدفع بعد الإصدار</numerusform>
             <numerusform>مسودة · %ld أيام للدفع بعد الإصدار</numerusform>
@@ -4872,7 +4872,7 @@
     <message numerus="yes">
         <source>Every %ld days</source>
         <translation>
-            <numerusform>كل %ld أيام</numerusform>
+            <numerusform>كل %ld يوم</numerusform>
             <numerusform>كل يوم</numerusform>
             <numerusform>كل يومين</numerusform>
             <numerusform>كل %ld أيام</numerusform>
@@ -4883,7 +4883,7 @@
     <message numerus="yes">
         <source>Every %ld months</source>
         <translation>
-            <numerusform>كل %ld أشهر</numerusform>
+            <numerusform>كل %ld شهر</numerusform>
             <numerusform>كل شهر</numerusform>
             <numerusform>كل شهرين</numerusform>
             <numerusform>كل %ld أشهر</numerusform>
@@ -4894,7 +4894,7 @@
     <message numerus="yes">
         <source>Every %ld weeks</source>
         <translation>
-            <numerusform>كل %ld أسابيع</numerusform>
+            <numerusform>كل %ld أسبوع</numerusform>
             <numerusform>كل أسبوع</numerusform>
             <numerusform>كل أسبوعين</numerusform>
             <numerusform>كل %ld أسابيع</numerusform>
@@ -4905,7 +4905,7 @@
     <message numerus="yes">
         <source>Every %ld years</source>
         <translation>
-            <numerusform>كل %ld سنوات</numerusform>
+            <numerusform>كل %ld سنة</numerusform>
             <numerusform>كل سنة</numerusform>
             <numerusform>كل سنتين</numerusform>
             <numerusform>كل %ld سنوات</numerusform>
@@ -4968,7 +4968,7 @@
     <message numerus="yes">
         <source>In %ld days</source>
         <translation>
-            <numerusform>خلال %ld أيام</numerusform>
+            <numerusform>خلال %ld يوم</numerusform>
             <numerusform>خلال يوم واحد</numerusform>
             <numerusform>خلال يومين</numerusform>
             <numerusform>خلال %ld أيام</numerusform>
@@ -5615,7 +5615,7 @@
     <message numerus="yes">
         <source>expired %ld days ago</source>
         <translation>
-            <numerusform>انتهت صلاحيته منذ %ld أيام</numerusform>
+            <numerusform>انتهت صلاحيته منذ %ld يوم</numerusform>
             <numerusform>انتهت صلاحيته منذ يوم واحد</numerusform>
             <numerusform>انتهت صلاحيته منذ يومين</numerusform>
             <numerusform>انتهت صلاحيته منذ %ld أيام</numerusform>
@@ -5630,7 +5630,7 @@
     <message numerus="yes">
         <source>in %ld days</source>
         <translation>
-            <numerusform>خلال %ld أيام</numerusform>
+            <numerusform>خلال %ld يوم</numerusform>
             <numerusform>خلال يوم واحد</numerusform>
             <numerusform>خلال يومين</numerusform>
             <numerusform>خلال %ld أيام</numerusform>
@@ -5705,7 +5705,7 @@
     <message numerus="yes">
         <source>valid %ld more days</source>
         <translation>
-            <numerusform>صالح %ld أيام أخرى</numerusform>
+            <numerusform>صالح %ld يوم آخر</numerusform>
             <numerusform>صالح يومًا آخر</numerusform>
             <numerusform>صالح يومين آخرين</numerusform>
             <numerusform>صالح %ld أيام أخرى</numerusform>
@@ -5792,7 +5792,7 @@
     <message numerus="yes">
         <source>%ld changes</source>
         <translation>
-            <numerusform>%ld تغييرات</numerusform>
+            <numerusform>%ld تغيير</numerusform>
             <numerusform>تغيير واحد</numerusform>
             <numerusform>تغييران</numerusform>
             <numerusform>%ld تغييرات</numerusform>
@@ -5803,7 +5803,7 @@
     <message numerus="yes">
         <source>%ld earlier changes in Activity</source>
         <translation>
-            <numerusform>%ld تغييرات سابقة في النشاط</numerusform>
+            <numerusform>%ld تغيير سابق في النشاط</numerusform>
             <numerusform>تغيير سابق واحد في النشاط</numerusform>
             <numerusform>تغييران سابقان في النشاط</numerusform>
             <numerusform>%ld تغييرات سابقة في النشاط</numerusform>
@@ -6354,7 +6354,7 @@
     <message numerus="yes">
         <source>%ld messages</source>
         <translation>
-            <numerusform>%ld رسائل</numerusform>
+            <numerusform>%ld رسالة</numerusform>
             <numerusform>رسالة واحدة</numerusform>
             <numerusform>رسالتان</numerusform>
             <numerusform>%ld رسائل</numerusform>
@@ -6365,7 +6365,7 @@
     <message numerus="yes">
         <source>%ld models</source>
         <translation>
-            <numerusform>%ld نماذج</numerusform>
+            <numerusform>%ld نموذج</numerusform>
             <numerusform>نموذج واحد</numerusform>
             <numerusform>نموذجان</numerusform>
             <numerusform>%ld نماذج</numerusform>
@@ -6606,7 +6606,7 @@
     <message numerus="yes">
         <source>Connected · %ld models found</source>
         <translation>
-            <numerusform>متصل · تم العثور على %ld نماذج</numerusform>
+            <numerusform>متصل · تم العثور على %ld نموذج</numerusform>
             <numerusform>متصل · تم العثور على نموذج واحد</numerusform>
             <numerusform>متصل · تم العثور على نموذجين</numerusform>
             <numerusform>متصل · تم العثور على %ld نماذج</numerusform>
@@ -6749,7 +6749,7 @@
     <message numerus="yes">
         <source>Found %ld models at %@.</source>
         <translation>
-            <numerusform>تم العثور على %ld نماذج في %@.</numerusform>
+            <numerusform>تم العثور على %ld نموذج في %@.</numerusform>
             <numerusform>تم العثور على نموذج واحد في %2$@.</numerusform>
             <numerusform>تم العثور على نموذجين في %2$@.</numerusform>
             <numerusform>تم العثور على %ld نماذج في %@.</numerusform>
@@ -6856,7 +6856,7 @@
     <message numerus="yes">
         <source>Key works · tools work · %ld models found</source>
         <translation>
-            <numerusform>المفتاح يعمل · الأدوات تعمل · تم العثور على %ld نماذج</numerusform>
+            <numerusform>المفتاح يعمل · الأدوات تعمل · تم العثور على %ld نموذج</numerusform>
             <numerusform>المفتاح يعمل · الأدوات تعمل · تم العثور على نموذج واحد</numerusform>
             <numerusform>المفتاح يعمل · الأدوات تعمل · تم العثور على نموذجين</numerusform>
             <numerusform>المفتاح يعمل · الأدوات تعمل · تم العثور على %ld نماذج</numerusform>
@@ -7275,7 +7275,7 @@
     <message numerus="yes">
         <source>in %ld chats</source>
         <translation>
-            <numerusform>في %ld محادثات</numerusform>
+            <numerusform>في %ld محادثة</numerusform>
             <numerusform>في محادثة واحدة</numerusform>
             <numerusform>في محادثتين</numerusform>
             <numerusform>في %ld محادثات</numerusform>
@@ -7330,7 +7330,7 @@
     <message numerus="yes">
         <source>%ld bills, entered (post to the books)</source>
         <translation>
-            <numerusform>%ld فواتير موردين، مُدخلة (تُرحَّل إلى الدفاتر)</numerusform>
+            <numerusform>%ld فاتورة مورد، مُدخلة (تُرحَّل إلى الدفاتر)</numerusform>
             <numerusform>فاتورة مورد واحدة، مُدخلة (تُرحَّل إلى الدفاتر)</numerusform>
             <numerusform>فاتورتا مورد، مُدخلتان (تُرحَّلان إلى الدفاتر)</numerusform>
             <numerusform>%ld فواتير موردين، مُدخلة (تُرحَّل إلى الدفاتر)</numerusform>
@@ -7341,7 +7341,7 @@
     <message numerus="yes">
         <source>%ld d ago</source>
         <translation>
-            <numerusform>قبل %ld أيام</numerusform>
+            <numerusform>قبل %ld يوم</numerusform>
             <numerusform>قبل يوم</numerusform>
             <numerusform>قبل يومين</numerusform>
             <numerusform>قبل %ld أيام</numerusform>
@@ -7352,7 +7352,7 @@
     <message numerus="yes">
         <source>%ld dates</source>
         <translation>
-            <numerusform>%ld تواريخ</numerusform>
+            <numerusform>%ld تاريخ</numerusform>
             <numerusform>تاريخ واحد</numerusform>
             <numerusform>تاريخان</numerusform>
             <numerusform>%ld تواريخ</numerusform>
@@ -7363,7 +7363,7 @@
     <message numerus="yes">
         <source>%ld days to pay</source>
         <translation>
-            <numerusform>%ld أيام للدفع</numerusform>
+            <numerusform>%ld يوم للدفع</numerusform>
             <numerusform>يوم واحد للدفع</numerusform>
             <numerusform>يومان للدفع</numerusform>
             <numerusform>%ld أيام للدفع</numerusform>
@@ -7374,7 +7374,7 @@
     <message numerus="yes">
         <source>%ld draft bills</source>
         <translation>
-            <numerusform>%ld مسودات فواتير موردين</numerusform>
+            <numerusform>%ld مسودة فاتورة مورد</numerusform>
             <numerusform>مسودة فاتورة مورد واحدة</numerusform>
             <numerusform>مسودتا فاتورة مورد</numerusform>
             <numerusform>%ld مسودات فواتير موردين</numerusform>
@@ -7385,7 +7385,7 @@
     <message numerus="yes">
         <source>%ld draft entries</source>
         <translation>
-            <numerusform>%ld مسودات قيود</numerusform>
+            <numerusform>%ld مسودة قيد</numerusform>
             <numerusform>مسودة قيد واحدة</numerusform>
             <numerusform>مسودتا قيد</numerusform>
             <numerusform>%ld مسودات قيود</numerusform>
@@ -7396,7 +7396,7 @@
     <message numerus="yes">
         <source>%ld draft entries to confirm</source>
         <translation>
-            <numerusform>%ld مسودات قيود بانتظار التأكيد</numerusform>
+            <numerusform>%ld مسودة قيد بانتظار التأكيد</numerusform>
             <numerusform>مسودة قيد واحدة بانتظار التأكيد</numerusform>
             <numerusform>مسودتا قيد بانتظار التأكيد</numerusform>
             <numerusform>%ld مسودات قيود بانتظار التأكيد</numerusform>
@@ -7411,7 +7411,7 @@
     <message numerus="yes">
         <source>%ld draft invoices</source>
         <translation>
-            <numerusform>%ld مسودات فواتير</numerusform>
+            <numerusform>%ld مسودة فاتورة</numerusform>
             <numerusform>مسودة فاتورة واحدة</numerusform>
             <numerusform>مسودتا فاتورة</numerusform>
             <numerusform>%ld مسودات فواتير</numerusform>
@@ -7426,7 +7426,7 @@
     <message numerus="yes">
         <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
         <translation>
-            <numerusform>%ld مسودات أنشأها بانتظارك. لا تدخل الدفاتر حتى تؤكدها.</numerusform>
+            <numerusform>%ld مسودة أنشأها بانتظارك. لا تدخل الدفاتر حتى تؤكدها.</numerusform>
             <numerusform>مسودة واحدة أنشأها بانتظارك. لا تدخل الدفاتر حتى تؤكدها.</numerusform>
             <numerusform>مسودتان أنشأهما بانتظارك. لا تدخلان الدفاتر حتى تؤكدهما.</numerusform>
             <numerusform>%ld مسودات أنشأها بانتظارك. لا تدخل الدفاتر حتى تؤكدها.</numerusform>
@@ -7437,7 +7437,7 @@
     <message numerus="yes">
         <source>%ld drafts to confirm</source>
         <translation>
-            <numerusform>%ld مسودات بانتظار التأكيد</numerusform>
+            <numerusform>%ld مسودة بانتظار التأكيد</numerusform>
             <numerusform>مسودة واحدة بانتظار التأكيد</numerusform>
             <numerusform>مسودتان بانتظار التأكيد</numerusform>
             <numerusform>%ld مسودات بانتظار التأكيد</numerusform>
@@ -7456,7 +7456,7 @@
     <message numerus="yes">
         <source>%ld entries recorded</source>
         <translation>
-            <numerusform>تم تسجيل %ld قيود</numerusform>
+            <numerusform>تم تسجيل %ld قيد</numerusform>
             <numerusform>تم تسجيل قيد واحد</numerusform>
             <numerusform>تم تسجيل قيدين</numerusform>
             <numerusform>تم تسجيل %ld قيود</numerusform>
@@ -7471,7 +7471,7 @@
     <message numerus="yes">
         <source>%ld entries, recorded</source>
         <translation>
-            <numerusform>%ld قيود، مسجلة</numerusform>
+            <numerusform>%ld قيد، مسجل</numerusform>
             <numerusform>قيد واحد، مسجل</numerusform>
             <numerusform>قيدان، مسجلان</numerusform>
             <numerusform>%ld قيود، مسجلة</numerusform>
@@ -7486,7 +7486,7 @@
     <message numerus="yes">
         <source>%ld invoices, issued (post to the books)</source>
         <translation>
-            <numerusform>%ld فواتير، مُصدرة (تُرحَّل إلى الدفاتر)</numerusform>
+            <numerusform>%ld فاتورة، مُصدرة (تُرحَّل إلى الدفاتر)</numerusform>
             <numerusform>فاتورة واحدة، مُصدرة (تُرحَّل إلى الدفاتر)</numerusform>
             <numerusform>فاتورتان، مُصدرتان (تُرحَّلان إلى الدفاتر)</numerusform>
             <numerusform>%ld فواتير، مُصدرة (تُرحَّل إلى الدفاتر)</numerusform>
@@ -7497,7 +7497,7 @@
     <message numerus="yes">
         <source>%ld items</source>
         <translation>
-            <numerusform>%ld عناصر</numerusform>
+            <numerusform>%ld عنصر</numerusform>
             <numerusform>عنصر واحد</numerusform>
             <numerusform>عنصران</numerusform>
             <numerusform>%ld عناصر</numerusform>
@@ -7508,7 +7508,7 @@
     <message numerus="yes">
         <source>%ld items post now, as they are set to record them.</source>
         <translation>
-            <numerusform>%ld عناصر تُرحَّل الآن، لأنها مضبوطة على التسجيل.</numerusform>
+            <numerusform>%ld عنصر يُرحَّل الآن، لأنه مضبوط على التسجيل.</numerusform>
             <numerusform>عنصر واحد يُرحَّل الآن، لأنه مضبوط على التسجيل.</numerusform>
             <numerusform>عنصران يُرحَّلان الآن، لأنهما مضبوطان على التسجيل.</numerusform>
             <numerusform>%ld عناصر تُرحَّل الآن، لأنها مضبوطة على التسجيل.</numerusform>
@@ -7594,7 +7594,7 @@
     <message numerus="yes">
         <source>After %ld times</source>
         <translation>
-            <numerusform>بعد %ld مرات</numerusform>
+            <numerusform>بعد %ld مرة</numerusform>
             <numerusform>بعد مرة واحدة</numerusform>
             <numerusform>بعد مرتين</numerusform>
             <numerusform>بعد %ld مرات</numerusform>
@@ -7821,7 +7821,7 @@
     <message numerus="yes">
         <source>Every %ld months on the %@</source>
         <translation>
-            <numerusform>كل %ld أشهر في %@</numerusform>
+            <numerusform>كل %ld شهر في %@</numerusform>
             <numerusform>كل شهر في %2$@</numerusform>
             <numerusform>كل شهرين في %2$@</numerusform>
             <numerusform>كل %ld أشهر في %@</numerusform>
@@ -7832,7 +7832,7 @@
     <message numerus="yes">
         <source>Every %ld weeks on %@</source>
         <translation>
-            <numerusform>كل %ld أسابيع يوم %@</numerusform>
+            <numerusform>كل %ld أسبوع يوم %@</numerusform>
             <numerusform>كل أسبوع يوم %2$@</numerusform>
             <numerusform>كل أسبوعين يوم %2$@</numerusform>
             <numerusform>كل %ld أسابيع يوم %@</numerusform>
@@ -7843,7 +7843,7 @@
     <message numerus="yes">
         <source>Every %ld weeks, %@</source>
         <translation>
-            <numerusform>كل %ld أسابيع، %@</numerusform>
+            <numerusform>كل %ld أسبوع، %@</numerusform>
             <numerusform>كل أسبوع، %2$@</numerusform>
             <numerusform>كل أسبوعين، %2$@</numerusform>
             <numerusform>كل %ld أسابيع، %@</numerusform>
@@ -7854,7 +7854,7 @@
     <message numerus="yes">
         <source>Every %ld years on %@</source>
         <translation>
-            <numerusform>كل %ld سنوات في %@</numerusform>
+            <numerusform>كل %ld سنة في %@</numerusform>
             <numerusform>كل سنة في %2$@</numerusform>
             <numerusform>كل سنتين في %2$@</numerusform>
             <numerusform>كل %ld سنوات في %@</numerusform>
@@ -8365,7 +8365,7 @@
     <message numerus="yes">
         <source>in %ld d</source>
         <translation>
-            <numerusform>بعد %ld أيام</numerusform>
+            <numerusform>بعد %ld يوم</numerusform>
             <numerusform>بعد يوم</numerusform>
             <numerusform>بعد يومين</numerusform>
             <numerusform>بعد %ld أيام</numerusform>
@@ -8580,7 +8580,7 @@
     <message numerus="yes">
         <source>%ld months</source>
         <translation>
-            <numerusform>%ld أشهر</numerusform>
+            <numerusform>%ld شهر</numerusform>
             <numerusform>شهر واحد</numerusform>
             <numerusform>شهران</numerusform>
             <numerusform>%ld أشهر</numerusform>
@@ -8591,7 +8591,7 @@
     <message numerus="yes">
         <source>%ld quarters</source>
         <translation>
-            <numerusform>%ld أرباع</numerusform>
+            <numerusform>%ld ربع</numerusform>
             <numerusform>ربع واحد</numerusform>
             <numerusform>ربعان</numerusform>
             <numerusform>%ld أرباع</numerusform>
@@ -9154,7 +9154,7 @@
     <message numerus="yes">
         <source>%ld items · all booked</source>
         <translation>
-            <numerusform>%ld عناصر · كلها مسجّلة</numerusform>
+            <numerusform>%ld عنصر · مسجّل</numerusform>
             <numerusform>عنصر واحد · مسجّل</numerusform>
             <numerusform>عنصران · كلاهما مسجّل</numerusform>
             <numerusform>%ld عناصر · كلها مسجّلة</numerusform>
@@ -9169,7 +9169,7 @@
     <message numerus="yes">
         <source>%ld recurring items due</source>
         <translation>
-            <numerusform>%ld عناصر متكررة مستحقة</numerusform>
+            <numerusform>%ld عنصر متكرر مستحق</numerusform>
             <numerusform>عنصر متكرر واحد مستحق</numerusform>
             <numerusform>عنصران متكرران مستحقان</numerusform>
             <numerusform>%ld عناصر متكررة مستحقة</numerusform>
@@ -9220,7 +9220,7 @@
     <message numerus="yes">
         <source>Create %ld drafts</source>
         <translation>
-            <numerusform>إنشاء %ld مسودات</numerusform>
+            <numerusform>إنشاء %ld مسودة</numerusform>
             <numerusform>إنشاء مسودة واحدة</numerusform>
             <numerusform>إنشاء مسودتين</numerusform>
             <numerusform>إنشاء %ld مسودات</numerusform>
@@ -9231,7 +9231,7 @@
     <message numerus="yes">
         <source>Create %ld drafts for recurring items due by today?</source>
         <translation>
-            <numerusform>هل تريد إنشاء %ld مسودات للعناصر المتكررة المستحقة حتى اليوم؟</numerusform>
+            <numerusform>هل تريد إنشاء %ld مسودة للعناصر المتكررة المستحقة حتى اليوم؟</numerusform>
             <numerusform>هل تريد إنشاء مسودة واحدة للعناصر المتكررة المستحقة حتى اليوم؟</numerusform>
             <numerusform>هل تريد إنشاء مسودتين للعناصر المتكررة المستحقة حتى اليوم؟</numerusform>
             <numerusform>هل تريد إنشاء %ld مسودات للعناصر المتكررة المستحقة حتى اليوم؟</numerusform>
@@ -9438,7 +9438,7 @@
     <message numerus="yes">
         <source>%ld drafts are dated on or before then. They can’t be posted after closing.</source>
         <translation>
-            <numerusform>هناك %ld مسودات مؤرخة في ذلك اليوم أو قبله. لا يمكن ترحيلها بعد الإقفال.</numerusform>
+            <numerusform>هناك %ld مسودة مؤرخة في ذلك اليوم أو قبله. لا يمكن ترحيلها بعد الإقفال.</numerusform>
             <numerusform>هناك مسودة واحدة مؤرخة في ذلك اليوم أو قبله. لا يمكن ترحيلها بعد الإقفال.</numerusform>
             <numerusform>هناك مسودتان مؤرختان في ذلك اليوم أو قبله. لا يمكن ترحيلهما بعد الإقفال.</numerusform>
             <numerusform>هناك %ld مسودات مؤرخة في ذلك اليوم أو قبله. لا يمكن ترحيلها بعد الإقفال.</numerusform>
@@ -9464,7 +9464,7 @@
     <message numerus="yes">
         <source>%ld prices are older than %@</source>
         <translation>
-            <numerusform>%ld أسعار أقدم من %@</numerusform>
+            <numerusform>%ld سعر أقدم من %@</numerusform>
             <numerusform>سعر واحد أقدم من %2$@</numerusform>
             <numerusform>سعران أقدم من %2$@</numerusform>
             <numerusform>%ld أسعار أقدم من %@</numerusform>
@@ -10118,7 +10118,7 @@
     <message numerus="yes">
         <source>%ld holdings</source>
         <translation>
-            <numerusform>%ld استثمارات</numerusform>
+            <numerusform>%ld استثمار</numerusform>
             <numerusform>استثمار واحد</numerusform>
             <numerusform>استثماران</numerusform>
             <numerusform>%ld استثمارات</numerusform>
@@ -10189,7 +10189,7 @@
     <message numerus="yes">
         <source>From %ld recurring items</source>
         <translation>
-            <numerusform>من %ld بنود متكررة</numerusform>
+            <numerusform>من %ld بند متكرر</numerusform>
             <numerusform>من بند متكرر واحد</numerusform>
             <numerusform>من بندين متكررين</numerusform>
             <numerusform>من %ld بنود متكررة</numerusform>
@@ -10412,7 +10412,7 @@
     <message numerus="yes">
         <source>%ld codes</source>
         <translation>
-            <numerusform>%ld رموز</numerusform>
+            <numerusform>%ld رمز</numerusform>
             <numerusform>رمز واحد</numerusform>
             <numerusform>رمزان</numerusform>
             <numerusform>%ld رموز</numerusform>
@@ -10423,7 +10423,7 @@
     <message numerus="yes">
         <source>%ld days before it was due</source>
         <translation>
-            <numerusform>قبل موعد الاستحقاق بـ %ld أيام</numerusform>
+            <numerusform>قبل موعد الاستحقاق بـ %ld يوم</numerusform>
             <numerusform>قبل موعد الاستحقاق بيوم واحد</numerusform>
             <numerusform>قبل موعد الاستحقاق بيومين</numerusform>
             <numerusform>قبل موعد الاستحقاق بـ %ld أيام</numerusform>
@@ -10434,7 +10434,7 @@
     <message numerus="yes">
         <source>%ld periods had nothing to pay.</source>
         <translation>
-            <numerusform>%ld فترات لم يكن فيها ما يُدفع.</numerusform>
+            <numerusform>%ld فترة لم يكن فيها ما يُدفع.</numerusform>
             <numerusform>فترة واحدة لم يكن فيها ما يُدفع.</numerusform>
             <numerusform>فترتان لم يكن فيهما ما يُدفع.</numerusform>
             <numerusform>%ld فترات لم يكن فيها ما يُدفع.</numerusform>
@@ -10445,7 +10445,7 @@
     <message numerus="yes">
         <source>%ld returns · </source>
         <translation>
-            <numerusform>%ld إقرارات · </numerusform>
+            <numerusform>%ld إقرار · </numerusform>
             <numerusform>إقرار واحد · </numerusform>
             <numerusform>إقراران · </numerusform>
             <numerusform>%ld إقرارات · </numerusform>
@@ -10532,7 +10532,7 @@
     <message numerus="yes">
         <source>Due in %ld days</source>
         <translation>
-            <numerusform>مستحق خلال %ld أيام</numerusform>
+            <numerusform>مستحق خلال %ld يوم</numerusform>
             <numerusform>مستحق خلال يوم واحد</numerusform>
             <numerusform>مستحق خلال يومين</numerusform>
             <numerusform>مستحق خلال %ld أيام</numerusform>
@@ -11107,7 +11107,7 @@
     <message numerus="yes">
         <source>%ld d late</source>
         <translation>
-            <numerusform>متأخرة %ld أيام</numerusform>
+            <numerusform>متأخرة %ld يوم</numerusform>
             <numerusform>متأخرة يومًا واحدًا</numerusform>
             <numerusform>متأخرة يومين</numerusform>
             <numerusform>متأخرة %ld أيام</numerusform>
@@ -11129,7 +11129,7 @@
     <message numerus="yes">
         <source>%ld more entries posted in this reply</source>
         <translation>
-            <numerusform>%ld قيود أخرى رُحّلت في هذا الرد</numerusform>
+            <numerusform>%ld قيد آخر رُحّل في هذا الرد</numerusform>
             <numerusform>قيد واحد آخر رُحّل في هذا الرد</numerusform>
             <numerusform>قيدان آخران رُحّلا في هذا الرد</numerusform>
             <numerusform>%ld قيود أخرى رُحّلت في هذا الرد</numerusform>
@@ -11144,7 +11144,7 @@
     <message numerus="yes">
         <source>+%ld more lines</source>
         <translation>
-            <numerusform>+%ld أسطر أخرى</numerusform>
+            <numerusform>+%ld سطر آخر</numerusform>
             <numerusform>+%ld سطر آخر</numerusform>
             <numerusform>+%ld سطر آخر</numerusform>
             <numerusform>+%ld أسطر أخرى</numerusform>
@@ -11463,7 +11463,7 @@
     <message numerus="yes">
         <source>Kept %ld days on this computer · change in Settings</source>
         <translation>
-            <numerusform>تُحفظ لمدة %ld أيام على هذا الحاسوب · غيّر ذلك في الإعدادات</numerusform>
+            <numerusform>تُحفظ لمدة %ld يوم على هذا الحاسوب · غيّر ذلك في الإعدادات</numerusform>
             <numerusform>تُحفظ لمدة يوم واحد على هذا الحاسوب · غيّر ذلك في الإعدادات</numerusform>
             <numerusform>تُحفظ لمدة يومين على هذا الحاسوب · غيّر ذلك في الإعدادات</numerusform>
             <numerusform>تُحفظ لمدة %ld أيام على هذا الحاسوب · غيّر ذلك في الإعدادات</numerusform>
@@ -11850,7 +11850,7 @@
     <message numerus="yes">
         <source>Used %ld tools</source>
         <translation>
-            <numerusform>استخدم %ld أدوات</numerusform>
+            <numerusform>استخدم %ld أداة</numerusform>
             <numerusform>استخدم أداةً واحدةً</numerusform>
             <numerusform>استخدم أداتين</numerusform>
             <numerusform>استخدم %ld أدوات</numerusform>
@@ -12168,7 +12168,7 @@
     <message numerus="yes">
         <source>%ld rows have no readable date or amount and will be skipped: %@</source>
         <translation>
-            <numerusform>%ld صفوف بلا تاريخ أو مبلغ مقروء وسيتم تخطيها: %@</numerusform>
+            <numerusform>%ld صف بلا تاريخ أو مبلغ مقروء وسيتم تخطيه: %@</numerusform>
             <numerusform>صف واحد بلا تاريخ أو مبلغ مقروء وسيتم تخطيه: %2$@</numerusform>
             <numerusform>صفان بلا تاريخ أو مبلغ مقروء وسيتم تخطيهما: %2$@</numerusform>
             <numerusform>%ld صفوف بلا تاريخ أو مبلغ مقروء وسيتم تخطيها: %@</numerusform>
@@ -12187,7 +12187,7 @@
     <message numerus="yes">
         <source>%ld transactions added to %@</source>
         <translation>
-            <numerusform>أُضيفت %ld معاملات إلى %@</numerusform>
+            <numerusform>أُضيفت %ld معاملة إلى %@</numerusform>
             <numerusform>أُضيفت معاملة واحدة إلى %2$@</numerusform>
             <numerusform>أُضيفت معاملتان إلى %2$@</numerusform>
             <numerusform>أُضيفت %ld معاملات إلى %@</numerusform>
@@ -12410,7 +12410,7 @@
     <message numerus="yes">
         <source>Import %ld transactions</source>
         <translation>
-            <numerusform>استيراد %ld معاملات</numerusform>
+            <numerusform>استيراد %ld معاملة</numerusform>
             <numerusform>استيراد معاملة واحدة</numerusform>
             <numerusform>استيراد معاملتين</numerusform>
             <numerusform>استيراد %ld معاملات</numerusform>
@@ -12481,7 +12481,7 @@
     <message numerus="yes">
         <source>Like %ld past entries</source>
         <translation>
-            <numerusform>مثل %ld قيود سابقة</numerusform>
+            <numerusform>مثل %ld قيد سابق</numerusform>
             <numerusform>مثل قيد سابق واحد</numerusform>
             <numerusform>مثل قيدين سابقين</numerusform>
             <numerusform>مثل %ld قيود سابقة</numerusform>
@@ -12604,7 +12604,7 @@
     <message numerus="yes">
         <source>Review %ld rows</source>
         <translation>
-            <numerusform>مراجعة %ld صفوف</numerusform>
+            <numerusform>مراجعة %ld صف</numerusform>
             <numerusform>مراجعة صف واحد</numerusform>
             <numerusform>مراجعة صفين</numerusform>
             <numerusform>مراجعة %ld صفوف</numerusform>
@@ -12675,7 +12675,7 @@
     <message numerus="yes">
         <source>These choices read 0 of %ld rows</source>
         <translation>
-            <numerusform>تقرأ هذه الاختيارات ٠ من %ld صفوف</numerusform>
+            <numerusform>تقرأ هذه الاختيارات ٠ من %ld صف</numerusform>
             <numerusform>تقرأ هذه الاختيارات ٠ من صف واحد</numerusform>
             <numerusform>تقرأ هذه الاختيارات ٠ من صفين</numerusform>
             <numerusform>تقرأ هذه الاختيارات ٠ من %ld صفوف</numerusform>
@@ -12838,7 +12838,7 @@
     <message numerus="yes">
         <source>%ld entries in the books</source>
         <translation>
-            <numerusform>%ld قيود في الدفاتر</numerusform>
+            <numerusform>%ld قيد في الدفاتر</numerusform>
             <numerusform>قيد واحد في الدفاتر</numerusform>
             <numerusform>قيدان في الدفاتر</numerusform>
             <numerusform>%ld قيود في الدفاتر</numerusform>
@@ -12857,7 +12857,7 @@
     <message numerus="yes">
         <source>%ld statement lines have no entry</source>
         <translation>
-            <numerusform>%ld أسطر من كشف الحساب بلا قيد</numerusform>
+            <numerusform>%ld سطر من كشف الحساب بلا قيد</numerusform>
             <numerusform>سطر واحد من كشف الحساب بلا قيد</numerusform>
             <numerusform>سطران من كشف الحساب بلا قيد</numerusform>
             <numerusform>%ld أسطر من كشف الحساب بلا قيد</numerusform>
@@ -12872,7 +12872,7 @@
     <message numerus="yes">
         <source>%ld statements</source>
         <translation>
-            <numerusform>%ld كشوف حساب</numerusform>
+            <numerusform>%ld كشف حساب</numerusform>
             <numerusform>كشف حساب واحد</numerusform>
             <numerusform>كشفا حساب</numerusform>
             <numerusform>%ld كشوف حساب</numerusform>
@@ -13083,7 +13083,7 @@
     <message numerus="yes">
         <source>Nothing ticked: %ld entries are dated in the period but none is marked as on the statement.</source>
         <translation>
-            <numerusform>لم يُحدَّد شيء: %ld قيود مؤرخة في الفترة لكن لم يُعلَّم أي منها على أنه في كشف الحساب.</numerusform>
+            <numerusform>لم يُحدَّد شيء: %ld قيد مؤرخ في الفترة لكنه لم يُعلَّم على أنه في كشف الحساب.</numerusform>
             <numerusform>لم يُحدَّد شيء: قيد واحد مؤرخ في الفترة لكنه لم يُعلَّم على أنه في كشف الحساب.</numerusform>
             <numerusform>لم يُحدَّد شيء: قيدان مؤرخان في الفترة لكن لم يُعلَّم أي منهما على أنه في كشف الحساب.</numerusform>
             <numerusform>لم يُحدَّد شيء: %ld قيود مؤرخة في الفترة لكن لم يُعلَّم أي منها على أنه في كشف الحساب.</numerusform>
@@ -13198,7 +13198,7 @@
     <message numerus="yes">
         <source>Split · %ld accounts</source>
         <translation>
-            <numerusform>مقسّم · %ld حسابات</numerusform>
+            <numerusform>مقسّم · %ld حساب</numerusform>
             <numerusform>مقسّم · حساب واحد</numerusform>
             <numerusform>مقسّم · حسابان</numerusform>
             <numerusform>مقسّم · %ld حسابات</numerusform>
@@ -13449,7 +13449,7 @@
     <message numerus="yes">
         <source>%ld changes by AI apps are waiting for you to look over. They’re already in your books; undo any you don’t want.</source>
         <translation>
-            <numerusform>%ld تغييرات من تطبيقات الذكاء الاصطناعي بانتظار مراجعتك. إنها في دفاترك بالفعل؛ تراجع عن أي منها لا تريده.</numerusform>
+            <numerusform>%ld تغيير من تطبيقات الذكاء الاصطناعي بانتظار مراجعتك. إنه في دفاترك بالفعل؛ تراجع عنه إن لم تكن تريده.</numerusform>
             <numerusform>تغيير واحد من تطبيقات الذكاء الاصطناعي بانتظار مراجعتك. إنه في دفاترك بالفعل؛ تراجع عنه إن لم تكن تريده.</numerusform>
             <numerusform>تغييران من تطبيقات الذكاء الاصطناعي بانتظار مراجعتك. إنهما في دفاترك بالفعل؛ تراجع عن أي منهما لا تريده.</numerusform>
             <numerusform>%ld تغييرات من تطبيقات الذكاء الاصطناعي بانتظار مراجعتك. إنها في دفاترك بالفعل؛ تراجع عن أي منها لا تريده.</numerusform>
@@ -13808,7 +13808,7 @@
     <message numerus="yes">
         <source>in the chat · %ld changes</source>
         <translation>
-            <numerusform>في المحادثة · %ld تغييرات</numerusform>
+            <numerusform>في المحادثة · %ld تغيير</numerusform>
             <numerusform>في المحادثة · تغيير واحد</numerusform>
             <numerusform>في المحادثة · تغييران</numerusform>
             <numerusform>في المحادثة · %ld تغييرات</numerusform>
@@ -13835,7 +13835,7 @@
     <message numerus="yes">
         <source>%ld documents</source>
         <translation>
-            <numerusform>%ld مستندات</numerusform>
+            <numerusform>%ld مستند</numerusform>
             <numerusform>مستند واحد</numerusform>
             <numerusform>مستندان</numerusform>
             <numerusform>%ld مستندات</numerusform>
@@ -14034,7 +14034,7 @@
     <message numerus="yes">
         <source>%ld minutes</source>
         <translation>
-            <numerusform>%ld دقائق</numerusform>
+            <numerusform>%ld دقيقة</numerusform>
             <numerusform>دقيقة واحدة</numerusform>
             <numerusform>دقيقتان</numerusform>
             <numerusform>%ld دقائق</numerusform>
@@ -14605,7 +14605,7 @@
     <message numerus="yes">
         <source>%ld accounts · optional review: rename, add or archive any to match your business.</source>
         <translation>
-            <numerusform>%ld حسابات · مراجعة اختيارية: أعد التسمية أو أضف أو أرشف ما يناسب نشاطك.</numerusform>
+            <numerusform>%ld حساب · مراجعة اختيارية: أعد التسمية أو أضف أو أرشف ما يناسب نشاطك.</numerusform>
             <numerusform>حساب واحد · مراجعة اختيارية: أعد التسمية أو أضف أو أرشف ما يناسب نشاطك.</numerusform>
             <numerusform>حسابان · مراجعة اختيارية: أعد التسمية أو أضف أو أرشف ما يناسب نشاطك.</numerusform>
             <numerusform>%ld حسابات · مراجعة اختيارية: أعد التسمية أو أضف أو أرشف ما يناسب نشاطك.</numerusform>
@@ -14752,7 +14752,7 @@
     <message numerus="yes">
         <source>Every transaction since the business began is in the books: %ld entries from %@.</source>
         <translation>
-            <numerusform>كل معاملة منذ بدء النشاط موجودة في الدفاتر: %ld قيود بدءًا من %@.</numerusform>
+            <numerusform>كل معاملة منذ بدء النشاط موجودة في الدفاتر: %ld قيد بدءًا من %@.</numerusform>
             <numerusform>كل معاملة منذ بدء النشاط موجودة في الدفاتر: قيد واحد بدءًا من %2$@.</numerusform>
             <numerusform>كل معاملة منذ بدء النشاط موجودة في الدفاتر: قيدان بدءًا من %2$@.</numerusform>
             <numerusform>كل معاملة منذ بدء النشاط موجودة في الدفاتر: %ld قيود بدءًا من %@.</numerusform>
@@ -15209,7 +15209,7 @@
     <message numerus="yes">
         <source>%ld months of books</source>
         <translation>
-            <numerusform>%ld أشهر من الدفاتر</numerusform>
+            <numerusform>%ld شهر من الدفاتر</numerusform>
             <numerusform>شهر واحد من الدفاتر</numerusform>
             <numerusform>شهران من الدفاتر</numerusform>
             <numerusform>%ld أشهر من الدفاتر</numerusform>
@@ -15220,7 +15220,7 @@
     <message numerus="yes">
         <source>%ld recurring items</source>
         <translation>
-            <numerusform>%ld بنود متكررة</numerusform>
+            <numerusform>%ld بند متكرر</numerusform>
             <numerusform>بند متكرر واحد</numerusform>
             <numerusform>بندان متكرران</numerusform>
             <numerusform>%ld بنود متكررة</numerusform>
@@ -15231,7 +15231,7 @@
     <message numerus="yes">
         <source>%ld smaller changes</source>
         <translation>
-            <numerusform>%ld تغييرات أصغر</numerusform>
+            <numerusform>%ld تغيير أصغر</numerusform>
             <numerusform>تغيير أصغر واحد</numerusform>
             <numerusform>تغييران أصغر</numerusform>
             <numerusform>%ld تغييرات أصغر</numerusform>
@@ -15266,7 +15266,7 @@
     <message numerus="yes">
         <source>Across %ld bank accounts</source>
         <translation>
-            <numerusform>عبر %ld حسابات بنكية</numerusform>
+            <numerusform>عبر %ld حساب بنكي</numerusform>
             <numerusform>عبر حساب بنكي واحد</numerusform>
             <numerusform>عبر حسابين بنكيين</numerusform>
             <numerusform>عبر %ld حسابات بنكية</numerusform>
@@ -15453,7 +15453,7 @@
     <message numerus="yes">
         <source>No full %ld months before to compare</source>
         <translation>
-            <numerusform>لا توجد %ld أشهر كاملة قبلها للمقارنة</numerusform>
+            <numerusform>لا يوجد %ld شهر كامل قبلها للمقارنة</numerusform>
             <numerusform>لا يوجد شهر كامل قبلها للمقارنة</numerusform>
             <numerusform>لا يوجد شهران كاملان قبلها للمقارنة</numerusform>
             <numerusform>لا توجد %ld أشهر كاملة قبلها للمقارنة</numerusform>
@@ -15708,7 +15708,7 @@
     <message numerus="yes">
         <source>%ld invoices are overdue: %@ of %@ owed to you.</source>
         <translation>
-            <numerusform>%ld فواتير متأخرة: %@ من %@ مستحقة لك.</numerusform>
+            <numerusform>%ld فاتورة متأخرة: %@ من %@ مستحقة لك.</numerusform>
             <numerusform>فاتورة واحدة متأخرة: %2$@ من %3$@ مستحقة لك.</numerusform>
             <numerusform>فاتورتان متأخرتان: %2$@ من %3$@ مستحقة لك.</numerusform>
             <numerusform>%ld فواتير متأخرة: %@ من %@ مستحقة لك.</numerusform>
@@ -15719,7 +15719,7 @@
     <message numerus="yes">
         <source>%ld invoices, %@</source>
         <translation>
-            <numerusform>%ld فواتير، %@</numerusform>
+            <numerusform>%ld فاتورة، %@</numerusform>
             <numerusform>فاتورة واحدة، %2$@</numerusform>
             <numerusform>فاتورتان، %2$@</numerusform>
             <numerusform>%ld فواتير، %@</numerusform>
@@ -16162,7 +16162,7 @@
     <message numerus="yes">
         <source>Send %ld reminders</source>
         <translation>
-            <numerusform>إرسال %ld تذكيرات</numerusform>
+            <numerusform>إرسال %ld تذكير</numerusform>
             <numerusform>إرسال تذكير واحد</numerusform>
             <numerusform>إرسال تذكيرين</numerusform>
             <numerusform>إرسال %ld تذكيرات</numerusform>
@@ -16353,7 +16353,7 @@
     <message numerus="yes">
         <source>%ld budgets · %@ a month</source>
         <translation>
-            <numerusform>%ld ميزانيات · %@ شهريًا</numerusform>
+            <numerusform>%ld ميزانية · %@ شهريًا</numerusform>
             <numerusform>ميزانية واحدة · %2$@ شهريًا</numerusform>
             <numerusform>ميزانيتان · %2$@ شهريًا</numerusform>
             <numerusform>%ld ميزانيات · %@ شهريًا</numerusform>
@@ -16364,7 +16364,7 @@
     <message numerus="yes">
         <source>%ld empty lines hidden · Show</source>
         <translation>
-            <numerusform>%ld أسطر فارغة مخفية · إظهار</numerusform>
+            <numerusform>%ld سطر فارغ مخفي · إظهار</numerusform>
             <numerusform>سطر فارغ واحد مخفي · إظهار</numerusform>
             <numerusform>سطران فارغان مخفيان · إظهار</numerusform>
             <numerusform>%ld أسطر فارغة مخفية · إظهار</numerusform>
@@ -16375,7 +16375,7 @@
     <message numerus="yes">
         <source>%ld months dip, by up to %@</source>
         <translation>
-            <numerusform>%ld أشهر تنخفض، بما يصل إلى %@</numerusform>
+            <numerusform>%ld شهر ينخفض، بما يصل إلى %@</numerusform>
             <numerusform>شهر واحد ينخفض، بما يصل إلى %2$@</numerusform>
             <numerusform>شهران ينخفضان، بما يصل إلى %2$@</numerusform>
             <numerusform>%ld أشهر تنخفض، بما يصل إلى %@</numerusform>
@@ -16386,7 +16386,7 @@
     <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@</source>
         <translation>
-            <numerusform>%ld حسابات مصروفات أخرى بلا حد: %@</numerusform>
+            <numerusform>%ld حساب مصروفات آخر بلا حد: %@</numerusform>
             <numerusform>حساب مصروفات واحد آخر بلا حد: %2$@</numerusform>
             <numerusform>حسابا مصروفات آخران بلا حد: %2$@</numerusform>
             <numerusform>%ld حسابات مصروفات أخرى بلا حد: %@</numerusform>
@@ -16397,7 +16397,7 @@
     <message numerus="yes">
         <source>%ld more expense accounts have no limit: %@ and %ld more</source>
         <translation>
-            <numerusform>%ld حسابات مصروفات أخرى بلا حد: %@ وغيرها (%ld)</numerusform>
+            <numerusform>%ld حساب مصروفات آخر بلا حد: %@ وغيرها (%ld)</numerusform>
             <numerusform>حساب مصروفات واحد آخر بلا حد: %2$@ وغيره (%3$ld)</numerusform>
             <numerusform>حسابا مصروفات آخران بلا حد: %2$@ وغيرهما (%3$ld)</numerusform>
             <numerusform>%ld حسابات مصروفات أخرى بلا حد: %@ وغيرها (%ld)</numerusform>
@@ -16416,7 +16416,7 @@
     <message numerus="yes">
         <source>%ld rates</source>
         <translation>
-            <numerusform>%ld أسعار</numerusform>
+            <numerusform>%ld سعر</numerusform>
             <numerusform>سعر واحد</numerusform>
             <numerusform>سعران</numerusform>
             <numerusform>%ld أسعار</numerusform>
@@ -16547,7 +16547,7 @@
     <message numerus="yes">
         <source>Create %ld budgets</source>
         <translation>
-            <numerusform>إنشاء %ld ميزانيات</numerusform>
+            <numerusform>إنشاء %ld ميزانية</numerusform>
             <numerusform>إنشاء ميزانية واحدة</numerusform>
             <numerusform>إنشاء ميزانيتين</numerusform>
             <numerusform>إنشاء %ld ميزانيات</numerusform>
@@ -17305,7 +17305,7 @@
     <message numerus="yes">
         <source>CSV · %ld rows</source>
         <translation>
-            <numerusform>CSV · %ld صفوف</numerusform>
+            <numerusform>CSV · %ld صف</numerusform>
             <numerusform>CSV · صف واحد</numerusform>
             <numerusform>CSV · صفان</numerusform>
             <numerusform>CSV · %ld صفوف</numerusform>
@@ -18004,7 +18004,7 @@
     <message numerus="yes">
         <source>%ld days old</source>
         <translation>
-            <numerusform>منذ %ld أيام</numerusform>
+            <numerusform>منذ %ld يوم</numerusform>
             <numerusform>منذ يوم واحد</numerusform>
             <numerusform>منذ يومين</numerusform>
             <numerusform>منذ %ld أيام</numerusform>
@@ -18015,7 +18015,7 @@
     <message numerus="yes">
         <source>%ld holdings are sold out, so the list hides them.</source>
         <translation>
-            <numerusform>%ld استثمارات بيعت بالكامل، لذلك تخفيها القائمة.</numerusform>
+            <numerusform>%ld استثمار بيع بالكامل، لذلك تخفيه القائمة.</numerusform>
             <numerusform>استثمار واحد بيع بالكامل، لذلك تخفيه القائمة.</numerusform>
             <numerusform>استثماران بيعا بالكامل، لذلك تخفيهما القائمة.</numerusform>
             <numerusform>%ld استثمارات بيعت بالكامل، لذلك تخفيها القائمة.</numerusform>
@@ -18026,7 +18026,7 @@
     <message numerus="yes">
         <source>%ld holdings have no trades yet, so the list hides them.</source>
         <translation>
-            <numerusform>%ld استثمارات بلا صفقات بعد، لذلك تخفيها القائمة.</numerusform>
+            <numerusform>%ld استثمار بلا صفقات بعد، لذلك تخفيه القائمة.</numerusform>
             <numerusform>استثمار واحد بلا صفقات بعد، لذلك تخفيه القائمة.</numerusform>
             <numerusform>استثماران بلا صفقات بعد، لذلك تخفيهما القائمة.</numerusform>
             <numerusform>%ld استثمارات بلا صفقات بعد، لذلك تخفيها القائمة.</numerusform>
@@ -18209,7 +18209,7 @@
     <message numerus="yes">
         <source>List · %ld holdings</source>
         <translation>
-            <numerusform>القائمة · %ld استثمارات</numerusform>
+            <numerusform>القائمة · %ld استثمار</numerusform>
             <numerusform>القائمة · استثمار واحد</numerusform>
             <numerusform>القائمة · استثماران</numerusform>
             <numerusform>القائمة · %ld استثمارات</numerusform>
@@ -18280,7 +18280,7 @@
     <message numerus="yes">
         <source>Price %ld days old</source>
         <translation>
-            <numerusform>السعر منذ %ld أيام</numerusform>
+            <numerusform>السعر منذ %ld يوم</numerusform>
             <numerusform>السعر منذ يوم واحد</numerusform>
             <numerusform>السعر منذ يومين</numerusform>
             <numerusform>السعر منذ %ld أيام</numerusform>
@@ -18375,7 +18375,7 @@
     <message numerus="yes">
         <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
         <translation>
-            <numerusform>عمر السعر %ld أيام (%@). يعيد إقفال الشهر تقييم %@ به، لذا حدّثه أولًا.</numerusform>
+            <numerusform>عمر السعر %ld يوم (%@). يعيد إقفال الشهر تقييم %@ به، لذا حدّثه أولًا.</numerusform>
             <numerusform>عمر السعر يوم واحد (%2$@). يعيد إقفال الشهر تقييم %3$@ به، لذا حدّثه أولًا.</numerusform>
             <numerusform>عمر السعر يومان (%2$@). يعيد إقفال الشهر تقييم %3$@ به، لذا حدّثه أولًا.</numerusform>
             <numerusform>عمر السعر %ld أيام (%@). يعيد إقفال الشهر تقييم %@ به، لذا حدّثه أولًا.</numerusform>
@@ -18794,7 +18794,7 @@
     <message numerus="yes">
         <source>Locked: it has %ld trades</source>
         <translation>
-            <numerusform>مقفل: له %ld صفقات</numerusform>
+            <numerusform>مقفل: له %ld صفقة</numerusform>
             <numerusform>مقفل: له صفقة واحدة</numerusform>
             <numerusform>مقفل: له صفقتان</numerusform>
             <numerusform>مقفل: له %ld صفقات</numerusform>
@@ -18873,7 +18873,7 @@
     <message numerus="yes">
         <source>Save %ld prices</source>
         <translation>
-            <numerusform>حفظ %ld أسعار</numerusform>
+            <numerusform>حفظ %ld سعر</numerusform>
             <numerusform>حفظ سعر واحد</numerusform>
             <numerusform>حفظ سعرين</numerusform>
             <numerusform>حفظ %ld أسعار</numerusform>
@@ -19258,7 +19258,7 @@
     <message numerus="yes">
         <source>%ld columns</source>
         <translation>
-            <numerusform>%ld أعمدة</numerusform>
+            <numerusform>%ld عمود</numerusform>
             <numerusform>عمود واحد</numerusform>
             <numerusform>عمودان</numerusform>
             <numerusform>%ld أعمدة</numerusform>
@@ -19301,7 +19301,7 @@
     <message numerus="yes">
         <source>Import %ld trades</source>
         <translation>
-            <numerusform>استيراد %ld صفقات</numerusform>
+            <numerusform>استيراد %ld صفقة</numerusform>
             <numerusform>استيراد صفقة واحدة</numerusform>
             <numerusform>استيراد صفقتين</numerusform>
             <numerusform>استيراد %ld صفقات</numerusform>
@@ -19368,7 +19368,7 @@
     <message numerus="yes">
         <source>Rows with a symbol you already hold join that holding; a new symbol becomes a new holding of the type above. %ld rows aren’t trades (totals or notes) and are left out.</source>
         <translation>
-            <numerusform>تنضم الصفوف ذات الرمز الذي تملكه إلى ذلك الاستثمار؛ ويصبح الرمز الجديد استثمارًا جديدًا من النوع أعلاه. %ld صفوف ليست صفقات (مجاميع أو ملاحظات) ولذلك تُستبعد.</numerusform>
+            <numerusform>تنضم الصفوف ذات الرمز الذي تملكه إلى ذلك الاستثمار؛ ويصبح الرمز الجديد استثمارًا جديدًا من النوع أعلاه. %ld صف ليس صفقة (مجاميع أو ملاحظات) ولذلك يُستبعد.</numerusform>
             <numerusform>تنضم الصفوف ذات الرمز الذي تملكه إلى ذلك الاستثمار؛ ويصبح الرمز الجديد استثمارًا جديدًا من النوع أعلاه. صف واحد ليس صفقة (مجاميع أو ملاحظات) ولذلك يُستبعد.</numerusform>
             <numerusform>تنضم الصفوف ذات الرمز الذي تملكه إلى ذلك الاستثمار؛ ويصبح الرمز الجديد استثمارًا جديدًا من النوع أعلاه. صفان ليسا صفقتين (مجاميع أو ملاحظات) ولذلك يُستبعدان.</numerusform>
             <numerusform>تنضم الصفوف ذات الرمز الذي تملكه إلى ذلك الاستثمار؛ ويصبح الرمز الجديد استثمارًا جديدًا من النوع أعلاه. %ld صفوف ليست صفقات (مجاميع أو ملاحظات) ولذلك تُستبعد.</numerusform>
@@ -20717,7 +20717,7 @@
     <message numerus="yes">
         <source>%2$@ price is %1$ld days old</source>
         <translation>
-            <numerusform>سعر %2$@ عمره %1$ld أيام</numerusform>
+            <numerusform>سعر %2$@ عمره %1$ld يوم</numerusform>
             <numerusform>سعر %2$@ عمره يوم واحد</numerusform>
             <numerusform>سعر %2$@ عمره يومان</numerusform>
             <numerusform>سعر %2$@ عمره %1$ld أيام</numerusform>
@@ -20728,7 +20728,7 @@
     <message numerus="yes">
         <source>%2$@ ticked %1$ld entries against the statement</source>
         <translation>
-            <numerusform>حدّد %2$@ عدد %1$ld قيود وفق كشف الحساب</numerusform>
+            <numerusform>حدّد %2$@ %1$ld قيد وفق كشف الحساب</numerusform>
             <numerusform>حدّد %2$@ قيدًا واحدًا وفق كشف الحساب</numerusform>
             <numerusform>حدّد %2$@ قيدين وفق كشف الحساب</numerusform>
             <numerusform>حدّد %2$@ عدد %1$ld قيود وفق كشف الحساب</numerusform>
@@ -20739,7 +20739,7 @@
     <message numerus="yes">
         <source>%2$@ ticked %1$ld entries that match %3$@</source>
         <translation>
-            <numerusform>حدّد %2$@ عدد %1$ld قيود تطابق %3$@</numerusform>
+            <numerusform>حدّد %2$@ %1$ld قيد يطابق %3$@</numerusform>
             <numerusform>حدّد %2$@ قيدًا واحدًا يطابق %3$@</numerusform>
             <numerusform>حدّد %2$@ قيدين يطابقان %3$@</numerusform>
             <numerusform>حدّد %2$@ عدد %1$ld قيود تطابق %3$@</numerusform>
@@ -20750,7 +20750,7 @@
     <message numerus="yes">
         <source>Due %2$@ · %1$ld days late</source>
         <translation>
-            <numerusform>مستحق %2$@ · متأخر %1$ld أيام</numerusform>
+            <numerusform>مستحق %2$@ · متأخر %1$ld يوم</numerusform>
             <numerusform>مستحق %2$@ · متأخر يومًا واحدًا</numerusform>
             <numerusform>مستحق %2$@ · متأخر يومين</numerusform>
             <numerusform>مستحق %2$@ · متأخر %1$ld أيام</numerusform>
@@ -20761,7 +20761,7 @@
     <message numerus="yes">
         <source>Reached on %2$@, %1$ld days before the deadline. It has stayed there since.</source>
         <translation>
-            <numerusform>تحقق في %2$@، قبل الموعد النهائي بـ %1$ld أيام. وبقي كذلك منذ ذلك الحين.</numerusform>
+            <numerusform>تحقق في %2$@، قبل الموعد النهائي بـ %1$ld يوم. وبقي كذلك منذ ذلك الحين.</numerusform>
             <numerusform>تحقق في %2$@، قبل الموعد النهائي بيوم واحد. وبقي كذلك منذ ذلك الحين.</numerusform>
             <numerusform>تحقق في %2$@، قبل الموعد النهائي بيومين. وبقي كذلك منذ ذلك الحين.</numerusform>
             <numerusform>تحقق في %2$@، قبل الموعد النهائي بـ %1$ld أيام. وبقي كذلك منذ ذلك الحين.</numerusform>
@@ -20772,7 +20772,7 @@
     <message numerus="yes">
         <source>Use %2$@ · reads %1$ld rows</source>
         <translation>
-            <numerusform>استخدم %2$@ · يقرأ %1$ld صفوف</numerusform>
+            <numerusform>استخدم %2$@ · يقرأ %1$ld صف</numerusform>
             <numerusform>استخدم %2$@ · يقرأ صفًا واحدًا</numerusform>
             <numerusform>استخدم %2$@ · يقرأ صفين</numerusform>
             <numerusform>استخدم %2$@ · يقرأ %1$ld صفوف</numerusform>
@@ -20783,7 +20783,7 @@
     <message numerus="yes">
         <source>Your saved choices for %2$@ read 0 of %1$ld rows</source>
         <translation>
-            <numerusform>تقرأ اختياراتك المحفوظة لـ %2$@ ٠ من %1$ld صفوف</numerusform>
+            <numerusform>تقرأ اختياراتك المحفوظة لـ %2$@ ٠ من %1$ld صف</numerusform>
             <numerusform>تقرأ اختياراتك المحفوظة لـ %2$@ ٠ من صف واحد</numerusform>
             <numerusform>تقرأ اختياراتك المحفوظة لـ %2$@ ٠ من صفين</numerusform>
             <numerusform>تقرأ اختياراتك المحفوظة لـ %2$@ ٠ من %1$ld صفوف</numerusform>
@@ -20794,7 +20794,7 @@
     <message numerus="yes">
         <source>“%2$@” is already used by %1$ld holdings: the two become one.</source>
         <translation>
-            <numerusform>«%2$@» مستخدم بالفعل في %1$ld استثمارات: يصبح الاثنان واحدًا.</numerusform>
+            <numerusform>«%2$@» مستخدم بالفعل في %1$ld استثمار: يصبح الاثنان واحدًا.</numerusform>
             <numerusform>«%2$@» مستخدم بالفعل في استثمار واحد: يصبح الاثنان واحدًا.</numerusform>
             <numerusform>«%2$@» مستخدم بالفعل في استثمارين: يصبح الاثنان واحدًا.</numerusform>
             <numerusform>«%2$@» مستخدم بالفعل في %1$ld استثمارات: يصبح الاثنان واحدًا.</numerusform>
@@ -20913,7 +20913,7 @@
     <message numerus="yes">
         <source>days [unit]</source>
         <translation>
-            <numerusform>أيام</numerusform>
+            <numerusform>يوم</numerusform>
             <numerusform>يوم</numerusform>
             <numerusform>يوم</numerusform>
             <numerusform>أيام</numerusform>
@@ -20924,7 +20924,7 @@
     <message numerus="yes">
         <source>months [unit]</source>
         <translation>
-            <numerusform>أشهر</numerusform>
+            <numerusform>شهر</numerusform>
             <numerusform>شهر</numerusform>
             <numerusform>شهر</numerusform>
             <numerusform>أشهر</numerusform>
@@ -20935,7 +20935,7 @@
     <message numerus="yes">
         <source>weeks [unit]</source>
         <translation>
-            <numerusform>أسابيع</numerusform>
+            <numerusform>أسبوع</numerusform>
             <numerusform>أسبوع</numerusform>
             <numerusform>أسبوع</numerusform>
             <numerusform>أسابيع</numerusform>
@@ -20946,7 +20946,7 @@
     <message numerus="yes">
         <source>years [unit]</source>
         <translation>
-            <numerusform>سنوات</numerusform>
+            <numerusform>سنة</numerusform>
             <numerusform>سنة</numerusform>
             <numerusform>سنة</numerusform>
             <numerusform>سنوات</numerusform>
@@ -20968,7 +20968,7 @@
     <message numerus="yes">
         <source>%2$ld of %1$ld changes on</source>
         <translation>
-            <numerusform>%2$ld من %1$ld تغييرات مفعّلة</numerusform>
+            <numerusform>%2$ld من %1$ld تغيير مفعّل</numerusform>
             <numerusform>%2$ld من تغيير واحد مفعّل</numerusform>
             <numerusform>%2$ld من تغييرين مفعّلة</numerusform>
             <numerusform>%2$ld من %1$ld تغييرات مفعّلة</numerusform>

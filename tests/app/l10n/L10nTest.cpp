@@ -312,8 +312,8 @@ TEST_F(L10nTest, ADotBesideArabicIndicDigitsStandsApart) {
 
 // A count text takes the form its language's plural rule gives the count, through the real
 // tables: English one and other, French 0 and 1 singular, Arabic its six forms (no number
-// for 1 and 2, the plural for 0 and 3-10, the accusative singular for 11-99, the singular
-// from 100), with the number in the interface's digits.
+// for 1 and 2, the plural for 3-10, the accusative singular for 11-99, the singular for 0
+// and from 100), with the number in the interface's digits.
 TEST_F(L10nTest, CountTextsTakeTheFormOfTheLanguagesPluralRule) {
     constexpr std::array<std::int64_t, 10> counts = {0, 1, 2, 3, 10, 11, 99, 100, 101, 102};
     const struct {
@@ -336,8 +336,8 @@ TEST_F(L10nTest, CountTextsTakeTheFormOfTheLanguagesPluralRule) {
           "99 transactions ajoutées à Acme", "100 transactions ajoutées à Acme", "101 transactions ajoutées à Acme",
           "102 transactions ajoutées à Acme"}},
         {AppLanguage::ar, "ar",
-         {"٠ أيام", "يوم واحد", "يومان", "٣ أيام", "١٠ أيام", "١١ يومًا", "٩٩ يومًا", "١٠٠ يوم", "١٠١ يوم", "١٠٢ يوم"},
-         {"أُضيفت ٠ معاملات إلى Acme", "أُضيفت معاملة واحدة إلى Acme", "أُضيفت معاملتان إلى Acme",
+         {"٠ يوم", "يوم واحد", "يومان", "٣ أيام", "١٠ أيام", "١١ يومًا", "٩٩ يومًا", "١٠٠ يوم", "١٠١ يوم", "١٠٢ يوم"},
+         {"أُضيفت ٠ معاملة إلى Acme", "أُضيفت معاملة واحدة إلى Acme", "أُضيفت معاملتان إلى Acme",
           "أُضيفت ٣ معاملات إلى Acme", "أُضيفت ١٠ معاملات إلى Acme", "أُضيفت ١١ معاملةً إلى Acme",
           "أُضيفت ٩٩ معاملةً إلى Acme", "أُضيفت ١٠٠ معاملة إلى Acme", "أُضيفت ١٠١ معاملة إلى Acme",
           "أُضيفت ١٠٢ معاملة إلى Acme"}},

@@ -368,6 +368,22 @@ TEST(TranslationTablesTest, EveryTableGivesEveryCountTextAllItsForms) {
     }
 }
 
+// Arabic counts none as it counts a hundred, with the singular after the figure ("٠ يوم",
+// "١٠٠ يوم"), never with the plural of three to ten ("٣ أيام"): wherever a count text's form
+// for three to ten differs from its form for a hundred, its form for zero is not the former.
+// A text that reads alike for both (the noun stands apart from the figure) is free.
+TEST(TranslationTablesTest, ArabicCountsZeroWithTheSingularNotThePluralOfAFew) {
+    const auto table = readTable(fs::path(test::sourceFolder()) / "resources" / "translations" / "kelvo_ar.ts");
+    ASSERT_FALSE(table.empty());
+    // Qt's Arabic forms, in order: zero, one, two, few (3-10), many (11-99), other (100...).
+    constexpr std::size_t zero = 0, few = 3, hundred = 5;
+    for (const auto& [source, entry] : table) {
+        if (!entry.numerus || entry.forms.size() != formsOfLanguage.at("ar")) continue;
+        if (entry.forms[few] == entry.forms[hundred]) continue;
+        EXPECT_NE(entry.forms[zero], entry.forms[few]) << "zero counted as three to ten: " << source;
+    }
+}
+
 TEST(TranslationTablesTest, EveryTableTranslatesEveryNameOfEveryStarterChart) {
     // New books in another language store their chart, group and tax code names through the
     // tables: a name missing from one would stay English in books made in that language.
