@@ -28,6 +28,14 @@ function(kelvo_precompiled_headers target)
     list(APPEND headers "${header}")
   endforeach()
   target_precompile_headers(${target} PRIVATE ${headers})
+  # A precompiled header is written from the compiler's whole heap, so a compile that never
+  # collects (see the collector's threshold in CMakeLists.txt) writes and holds more: these keep
+  # the compiler's own threshold, which comes last and wins.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    set_source_files_properties("${binary_dir}/CMakeFiles/${target}.dir/cmake_pch.hxx.cxx"
+      TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS "--param=ggc-min-heapsize=131072;--param=ggc-min-expand=100")
+  endif()
   target_compile_options(${target} PRIVATE
     ${kelvo_pch_false_warnings})
 endfunction()
