@@ -3,7 +3,7 @@
 #include <array>
 
 #include "app/l10n/Tr.h"
-#include "core/base/TextKey.h"
+#include "core/banking/BankAccounts.h"
 #include "core/chart/AccountGroups.h"
 #include "core/investments/InvestmentAccounts.h"
 
@@ -11,11 +11,10 @@ namespace kelvo {
 
 namespace {
 
-// The groups the program files the accounts it makes by itself under, stored in English: a new
-// money account's (`defaultGroupName` in core/banking) and a holding's account
-// (`investmentGroupName` in core/investments).
-constexpr std::array<std::string_view, 3> ownGroups{textKey("Cash and bank"), textKey("Credit cards"),
-                                                    investmentGroupName};
+// The groups the program files the accounts it makes by itself under, stored in English and
+// named where they are made: a new money account's (core/banking) and a holding's account
+// (core/investments).
+constexpr std::array<std::string_view, 3> ownGroups{cashAndBankGroupName, creditCardsGroupName, investmentGroupName};
 
 } // namespace
 

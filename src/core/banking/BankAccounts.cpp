@@ -45,7 +45,7 @@ std::string_view symbol(MoneyAccountKind kind) noexcept {
 }
 
 std::string_view defaultGroupName(MoneyAccountKind kind) noexcept {
-    return kind == MoneyAccountKind::card ? "Credit cards" : "Cash and bank";
+    return kind == MoneyAccountKind::card ? creditCardsGroupName : cashAndBankGroupName;
 }
 
 MoneyAccountKind moneyAccountKind(const Account& account) {

@@ -10,6 +10,7 @@
 
 #include "core/base/Decimal.h"
 #include "core/base/EnumCases.h"
+#include "core/base/TextKey.h"
 #include "core/base/Uuid.h"
 #include "core/dates/LocalDate.h"
 #include "core/records/Account.h"
@@ -39,8 +40,13 @@ constexpr auto enumCases(MoneyAccountKind) {
 [[nodiscard]] std::string_view moneyAccountKindTitle(MoneyAccountKind kind) noexcept;
 /// The icon name of the kind: "building.columns", "banknote" or "creditcard".
 [[nodiscard]] std::string_view symbol(MoneyAccountKind kind) noexcept;
-/// The group a new account of the kind is filed under: "Credit cards" for cards, else
-/// "Cash and bank".
+/// The groups new money accounts are filed under, stored in English as written here; the
+/// interface shows them in its language (`accountGroupText`), as it does the holding accounts'
+/// group (`investmentGroupName` in core/investments).
+inline constexpr std::string_view cashAndBankGroupName{textKey("Cash and bank")};
+inline constexpr std::string_view creditCardsGroupName{textKey("Credit cards")};
+/// The group a new account of the kind is filed under: `creditCardsGroupName` for cards, else
+/// `cashAndBankGroupName`.
 [[nodiscard]] std::string_view defaultGroupName(MoneyAccountKind kind) noexcept;
 
 /// The kind of a money account: `card` for a liability; else `cash` when the lower-cased name

@@ -4,6 +4,7 @@
 #include "app/store/state/ChartState.h"
 #include "app/views/chart/model/ChartPage.h"
 #include "app/views/chart/model/ChartRows.h"
+#include "app/views/kit/Text.h"
 #include "core/banking/BankAccounts.h"
 #include "core/investments/InvestmentAccounts.h"
 #include "core/money/Format.h"
@@ -159,13 +160,50 @@ TEST(ChartPageTest, TypeTabShowsSectionGroupsAndEarlierYears) {
     EXPECT_EQ(s.figures[0].label, "Equity");
     EXPECT_EQ(s.figures[1].label, "Earlier years");
     EXPECT_EQ(s.figures[1].amount, dec("-250"));
-    EXPECT_EQ(s.figures[2].label, "Owners");
+    EXPECT_EQ(s.figures[2].label, SummaryLabel::asGiven("Owners"));
     EXPECT_EQ(s.trailing, QStringLiteral("1 account"));
     // A type with no section: its title at 0 and no group figures.
     const ChartPage::Summary empty = ChartPage::summary(tree, AccountType::income, "", CurrencyCode::usd());
     ASSERT_EQ(empty.figures.size(), 1U);
     EXPECT_EQ(empty.figures[0].amount, Decimal());
     EXPECT_EQ(ChartPage::countsText(0, 0), QStringLiteral("0 accounts"));
+}
+
+// A tab's strip names each group as its header row does: a group the program names in the
+// interface language, an owner's group as written even where its name is also an interface
+// text ("Taxes"), so the kit's bar shows the label as given and never translates it again.
+TEST(ChartPageTest, TypeTabLabelsGroupsWithTheirShownNames) {
+    WorkspaceBooks b;
+    b.account("2000", "Accounts payable", AccountType::liability, false, "Current liabilities");
+    b.account("2200", "Amex", AccountType::liability, true, std::string(defaultGroupName(MoneyAccountKind::card)));
+    b.account("2300", "Sales tax", AccountType::liability, false, "Taxes");
+    const ChartBasis basis = chartBasis(b.books, LocalDate(2026, 12, 31));
+    const SummaryBarModel::Translate kitTranslate = [](std::string_view key) { return trKit(key).toStdString(); };
+    const struct {
+        AppLanguage language;
+        std::vector<std::string> shown; ///< the strip's labels as the bar shows them, in order
+    } cases[] = {
+        {AppLanguage::en, {"Liabilities", "Current liabilities", "Credit cards", "Taxes"}},
+        {AppLanguage::ar, {"الخصوم", "الخصوم المتداولة", "بطاقات الائتمان", "Taxes"}},
+        {AppLanguage::de, {"Verbindlichkeiten", "Kurzfristige Verbindlichkeiten", "Kreditkarten", "Taxes"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(enumName(c.language)));
+        const test::ScopedLanguage inLanguage(c.language);
+        ChartFilter filter;
+        filter.type = AccountType::liability;
+        const ChartPage::Summary s =
+            ChartPage::summary(ChartPage::tree(b.books, filter, basis), AccountType::liability, "", CurrencyCode::usd());
+        std::vector<std::string> shown;
+        for (const SummaryFigure& figure : s.figures) {
+            shown.push_back(*SummaryBarModel::figureView(figure, CurrencyCode::usd(), false, false, kitTranslate).label);
+        }
+        EXPECT_EQ(shown, c.shown);
+        ASSERT_EQ(s.figures.size(), 4U);
+        // The section title stays a key the bar translates; the groups are handed over as shown.
+        EXPECT_FALSE(s.figures[0].label.isAsGiven());
+        EXPECT_EQ(s.figures[3].label, SummaryLabel::asGiven("Taxes"));
+    }
 }
 
 TEST(ChartPageTest, ScopeLineOnlyWhileSearchingWithRows) {

@@ -79,6 +79,40 @@ TEST_F(SummaryBarModelTest, FigureViewsSignNetAmountsAndRestoreTheFullFormInHelp
               "Late");
 }
 
+// A key goes through the tables, in the label and in the help of a shortened bar; a label
+// already in the interface language is shown as given, even where it is also a key.
+TEST_F(SummaryBarModelTest, LabelsGivenAsShownSkipTheTables) {
+    const Translate marked = [](std::string_view key) { return "<" + std::string(key) + ">"; };
+    const struct {
+        SummaryLabel label;
+        std::optional<std::string> shortLabel;
+        bool shortened;
+        std::string shown;
+        std::string help;
+    } cases[] = {
+        {"Taxes", std::nullopt, false, "<Taxes>", ""},
+        {SummaryLabel::asGiven("Taxes"), std::nullopt, false, "Taxes", ""},
+        {SummaryLabel::asGiven("الضرائب"), std::nullopt, true, "الضرائب", "الضرائب $5.00"},
+        {SummaryLabel::asGiven("Studio gear"), std::nullopt, true, "Studio gear", "Studio gear $5.00"},
+        {"Money in", std::string("In"), true, "<In>", "<Money in> $5.00"},
+        // A short form is always a key; the full label keeps its own kind in the help.
+        {SummaryLabel::asGiven("Taxes"), std::string("Tax"), true, "<Tax>", "Taxes $5.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        SummaryFigure figure;
+        figure.label = c.label;
+        figure.shortLabel = c.shortLabel;
+        figure.amount = dec("5");
+        const FigureView view = figureView(figure, CurrencyCode::usd(), c.shortened, c.shortened, marked);
+        EXPECT_EQ(view.label, c.shown);
+        EXPECT_EQ(view.help, c.help);
+    }
+    // The same text as a key and as given are two labels, so a model's test tells them apart.
+    EXPECT_NE(SummaryLabel("Taxes"), SummaryLabel::asGiven("Taxes"));
+    EXPECT_EQ(SummaryLabel(std::string("Taxes")), SummaryLabel("Taxes"));
+}
+
 TEST_F(SummaryBarModelTest, FullAmountsOnlyFrom800AndFewerFiguresAsRoomShrinks) {
     EXPECT_EQ(arrangements(799, 3).front(), (Arrangement{3, true, false, 20}));
     EXPECT_EQ(arrangements(800, 3).front(), (Arrangement{3, false, false, 24}));

@@ -25,7 +25,7 @@ constexpr std::array<Tab, 6> tabTable{{{textKey("All"), std::nullopt},
                                        {textKey("Income"), AccountType::income},
                                        {textKey("Expenses"), AccountType::expense}}};
 
-SummaryFigure amountFigure(std::string label, const Decimal& amount, ListTone tone = ListTone::neutral) {
+SummaryFigure amountFigure(SummaryLabel label, const Decimal& amount, ListTone tone = ListTone::neutral) {
     SummaryFigure figure;
     figure.label = std::move(label);
     figure.amount = amount;
@@ -149,7 +149,11 @@ Summary summary(const ChartTree& tree, std::optional<AccountType> tabType, std::
     if (*tabType == AccountType::equity && !totals.earlierYears.isZero())
         result.figures.push_back(amountFigure(textKey("Earlier years"), totals.earlierYears));
     if (section != tree.sections.end()) {
-        for (const ChartTree::Group& group : section->groups) result.figures.push_back(amountFigure(group.name, group.total));
+        // A group reads as its header row does: a name the program gives in the interface
+        // language, an owner's name exactly as written, so neither goes through the tables again.
+        for (const ChartTree::Group& group : section->groups)
+            result.figures.push_back(
+                amountFigure(SummaryLabel::asGiven(accountGroupText(group.name).toStdString()), group.total));
     }
     result.trailing = countsText(tree.accountCount, tree.archivedHidden);
     return result;

@@ -65,7 +65,9 @@ struct Presets {
 /// The as-of date the page keeps for a picked date: none when it is today.
 [[nodiscard]] std::optional<LocalDate> pickedAsOf(LocalDate picked, LocalDate today);
 
-/// The summary strip: figures, trailing text and, on "All", the balance badge.
+/// The summary strip: figures, trailing text and, on "All", the balance badge. A type tab's
+/// figures are its section's total, then (equity) the earlier years, then one per group, labelled
+/// with the group's shown name (`accountGroupText`) as given.
 struct Summary {
     struct Badge {
         QString text;

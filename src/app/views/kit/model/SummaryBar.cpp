@@ -1,6 +1,7 @@
 #include "app/views/kit/model/SummaryBar.h"
 
 #include <algorithm>
+#include <ostream>
 
 #include "app/views/kit/model/FigureText.h"
 #include "core/money/Format.h"
@@ -19,6 +20,20 @@ ColorRole toneColor(ListTone tone, const Decimal& amount) {
     return ColorRole::textPrimary;
 }
 
+SummaryLabel SummaryLabel::asGiven(std::string shown) {
+    SummaryLabel label(std::move(shown));
+    label.asGiven_ = true;
+    return label;
+}
+
+std::string SummaryLabel::shown(const SummaryBarModel::Translate& translate) const {
+    return asGiven_ ? text_ : translate(text_);
+}
+
+std::ostream& operator<<(std::ostream& out, const SummaryLabel& label) {
+    return out << (label.asGiven_ ? "as given: " : "key: ") << label.text_;
+}
+
 SummaryFigure SummaryFigure::verdict(std::string verdict, ColorRole color) {
     SummaryFigure figure;
     figure.text = std::move(verdict);
@@ -33,7 +48,7 @@ FigureView figureView(const SummaryFigure& figure, const CurrencyCode& currency,
     FigureView view;
     const bool net = figure.tone == ListTone::net;
     if (!figure.label.empty())
-        view.label = translate(shortLabels && figure.shortLabel ? *figure.shortLabel : figure.label);
+        view.label = shortLabels && figure.shortLabel ? translate(*figure.shortLabel) : figure.label.shown(translate);
     if (figure.amount)
         view.value = shortAmounts ? Format::compact(*figure.amount, currency, net)
                                   : Format::money(*figure.amount, currency, net);
@@ -53,7 +68,7 @@ FigureView figureView(const SummaryFigure& figure, const CurrencyCode& currency,
                                                                                 Format::money(*figure.amount, currency, net)))
                                            .toStdString()
                                      : figure.text.value_or("");
-        view.help = translate(figure.label) + " " + full;
+        view.help = figure.label.shown(translate) + " " + full;
     }
     return view;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,9 +30,43 @@ constexpr auto enumCases(ListTone) {
 /// tone, not the sign, decides, except for a net amount (positive above zero, else negative).
 [[nodiscard]] ColorRole toneColor(ListTone tone, const Decimal& amount);
 
+namespace SummaryBarModel {
+/// Translates an English key for display.
+using Translate = std::function<std::string(std::string_view)>;
+} // namespace SummaryBarModel
+
+/// The label of a summary figure: an English key the bar shows through the translation tables
+/// (what a string makes, the usual case), or a text already in the interface language that it
+/// shows exactly as given (`asGiven`), such as a name the books' owner wrote. The two never
+/// compare equal, so a caller's test tells which it handed over.
+class SummaryLabel {
+public:
+    SummaryLabel() = default;
+    /// The English key `key`.
+    SummaryLabel(std::string key) : text_(std::move(key)) {}
+    SummaryLabel(const char* key) : text_(key) {}
+    /// `shown`, already in the interface language, shown as it is.
+    [[nodiscard]] static SummaryLabel asGiven(std::string shown);
+
+    [[nodiscard]] bool empty() const noexcept { return text_.empty(); }
+    [[nodiscard]] bool isAsGiven() const noexcept { return asGiven_; }
+    /// The key, or the text as given.
+    [[nodiscard]] const std::string& text() const noexcept { return text_; }
+    /// The label as the bar shows it: the key through `translate`, a text as given unchanged.
+    [[nodiscard]] std::string shown(const SummaryBarModel::Translate& translate) const;
+
+    friend bool operator==(const SummaryLabel&, const SummaryLabel&) = default;
+    /// The text, marked when shown as given; for test failure messages.
+    friend std::ostream& operator<<(std::ostream& out, const SummaryLabel& label);
+
+private:
+    std::string text_;
+    bool asGiven_ = false;
+};
+
 /// One figure of a list's summary bar: a label and an amount or a text.
 struct SummaryFigure {
-    std::string label;                     ///< English key; may be empty
+    SummaryLabel label;                    ///< may be empty
     std::optional<std::string> shortLabel; ///< English key used when the bar runs short
     std::optional<Decimal> amount;
     std::optional<std::string> text; ///< shown instead of an amount, verbatim
@@ -46,9 +81,6 @@ struct SummaryFigure {
 
 /// What the summary bar decides, apart from drawing.
 namespace SummaryBarModel {
-
-/// Translates an English key for display.
-using Translate = std::function<std::string(std::string_view)>;
 
 /// One figure as shown: its texts, colour, font and hover help.
 struct FigureView {
