@@ -13961,7 +13961,7 @@
     </message>
     <message>
         <source>Set when the books were created. Rates read as the weaker currency per 1 of the stronger.</source>
-        <translation>حُددت عند إنشاء الدفاتر. تُقرأ الأسعار بالعملة الأضعف مقابل 1 من الأقوى.</translation>
+        <translation>حُددت عند إنشاء الدفاتر. تُقرأ الأسعار بالعملة الأضعف مقابل ١ من الأقوى.</translation>
     </message>
     <message>
         <source>Start again each year</source>

@@ -143,9 +143,7 @@ QWidget* CurrencySettings::buildReportingCard() {
     auto* texts = new QWidget(card);
     auto* textColumn = column(texts, 2);
     textColumn->addWidget(text(kelvo::tr("Reporting currency · %@", code), Theme::uiMedium(), ColorRole::textPrimary, true, texts));
-    textColumn->addWidget(text(kelvo::tr("Set when the books were created. Rates read as the weaker currency per 1 of the "
-                                  "stronger."),
-                               Theme::uiSmall(), ColorRole::textTertiary, true, texts));
+    textColumn->addWidget(text(CurrencyPage::reportingNote(), Theme::uiSmall(), ColorRole::textTertiary, true, texts));
     layout->addWidget(texts, 1);
     return card;
 }

@@ -375,9 +375,28 @@ TEST(ImportRulesModelTest, TheDraftsProblemDependsOnItsTextAndCategoryOnly) {
     EXPECT_FALSE(rule(Draft{"\t", account, std::nullopt}));
 }
 
-TEST(ImportRulesModelTest, UsesAndTheDeletePromptNameTheRule) {
-    EXPECT_EQ(usesText(12), QString::fromUtf8("12×"));
-    EXPECT_EQ(usesText(1234), QString::fromUtf8("1,234×"));
+TEST(ImportRulesModelTest, UsesCountInTheInterfacesDigits) {
+    // A count, not an amount: no grouping, and the digits of the interface language whatever
+    // the number style writes amounts in.
+    const struct {
+        AppLanguage language;
+        std::int64_t uses;
+        const char* shown;
+    } cases[] = {
+        {AppLanguage::en, 0, "0×"},
+        {AppLanguage::en, 12, "12×"},
+        {AppLanguage::en, 1234, "1234×"},
+        {AppLanguage::ar, 3, "٣×"},
+        {AppLanguage::ar, 1234, "١٢٣٤×"},
+        {AppLanguage::de, 1234, "1234×"},
+    };
+    for (const auto& c : cases) {
+        const test::ScopedLanguage in(c.language);
+        EXPECT_EQ(usesText(c.uses), QString::fromUtf8(c.shown)) << enumName(c.language) << " " << c.uses;
+    }
+}
+
+TEST(ImportRulesModelTest, TheDeletePromptNamesTheRule) {
     const ImportRule named{Uuid::random(), " AWS ", Uuid::random(), std::nullopt, 3};
     EXPECT_EQ(deletePrompt(named, 3), (DeletePrompt{QStringLiteral("Delete rule 3?"),
                                                     QString::fromUtf8("“AWS”: imports stop using it. Past entries don’t change.")}));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -147,6 +148,71 @@ TEST(CurrencyPageModel, ATypedRateIsCheckedAndStoredPerReportingUnit) {
 TEST(CurrencyPageModel, UsageCountsOneAsSingularAndAnyOtherAsPlural) {
     EXPECT_EQ(CurrencyPage::usage(0, 1), "0 accounts · 1 document");
     EXPECT_EQ(CurrencyPage::usage(1, 2), "1 account · 2 documents");
+}
+
+// The text outside its isolates: what takes the sentence's direction and digits. An isolate
+// holds a rate or an amount, whose figures are set by the kit.
+QString outsideIsolates(const QString& text) {
+    QString kept;
+    int depth = 0;
+    for (const QChar c : text) {
+        if (c == QChar(0x2066) || c == QChar(0x2067) || c == QChar(0x2068)) ++depth;
+        else if (c == QChar(0x2069)) depth = std::max(0, depth - 1);
+        else if (depth == 0) kept += c;
+    }
+    return kept;
+}
+
+bool hasLatinDigit(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// A number that is a word of the page's sentences (the note's one, the counts of use, the days
+// of the warnings) takes the interface's digits; a rate keeps its figures in its own isolate.
+TEST(CurrencyPageModel, SentencesWriteTheirNumbersInTheInterfacesDigits) {
+    WorkspaceBooks b(CurrencyCode::usd());
+    Account idrBank = b.account("1020", "IDR bank", AccountType::asset, true);
+    Account sales = b.account("4000", "Sales", AccountType::income);
+    const CurrencyCode idr = CurrencyCode("IDR");
+    for (std::size_t at = 0; at < b.books.accounts.size(); ++at) {
+        Account account = b.books.accounts[at];
+        if (account.id == idrBank.id) account.currencies = {idr};
+        b.books.accounts.replace(at, account);
+    }
+    b.document(DocumentKind::invoice, std::nullopt, "10", sales, "2026-01-05", "2026-02-05", idr);
+    b.document(DocumentKind::invoice, std::nullopt, "10", sales, "2026-01-06", "2026-02-06", idr);
+    b.books.rates.set(ExchangeRate{idr, day("2026-12-01"), dec("16350")});
+
+    struct Case {
+        AppLanguage language;
+        const char* code;
+        const char* note;
+        bool latinDigits;
+    };
+    const std::vector<Case> cases{
+        {AppLanguage::en, "en", "Set when the books were created. Rates read as the weaker currency per 1 of the stronger.",
+         true},
+        {AppLanguage::ar, "ar", "حُددت عند إنشاء الدفاتر. تُقرأ الأسعار بالعملة الأضعف مقابل ١ من الأقوى.", false},
+        {AppLanguage::fr, "fr",
+         "Fixée à la création des comptes. Les taux se lisent en devise la plus faible pour 1 de la plus forte.", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const test::ScopedLanguage inLanguage(c.language, c.code);
+        const QString note = CurrencyPage::reportingNote();
+        EXPECT_EQ(note.toStdString(), c.note);
+        const CurrencyPage::Model shown = CurrencyPage::model(b.books, day("2026-12-31"));
+        ASSERT_EQ(shown.rows.size(), 1u);
+        ASSERT_EQ(shown.warnings.size(), 1u);
+        const CurrencyPage::Row& row = shown.rows[0];
+        const CurrencyPage::Warning& warning = shown.warnings[0];
+        for (const QString& text : {note, row.usage, row.date, warning.title, warning.detail, warning.button}) {
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_EQ(hasLatinDigit(outsideIsolates(text)), c.latinDigits);
+        }
+        // The rate inside the warning keeps its figures whatever the sentence's digits.
+        EXPECT_TRUE(warning.detail.contains(QStringLiteral("16,350"))) << warning.detail.toStdString();
+    }
 }
 
 TEST(CurrencyPageModel, RowsWarningsAndHistoriesOfTheCurrenciesInUse) {

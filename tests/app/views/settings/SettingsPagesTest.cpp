@@ -442,8 +442,21 @@ TEST(LanguagePageModel, CardsAndChoices) {
     EXPECT_FALSE(cards[0].selected);
     EXPECT_TRUE(LanguagePage::cards("fr")[3].selected);
 
-    EXPECT_EQ(LanguagePage::sample(Locale("fr_FR")), "12 345,67");
-    EXPECT_EQ(LanguagePage::sample(Locale("en_US")), "12,345.67");
+    // A computer's sample in its own digits as well as its marks, whatever the interface.
+    const struct {
+        const char* locale;
+        const char* sample;
+    } samples[] = {
+        {"fr_FR", "12 345,67"},
+        {"en_US", "12,345.67"},
+        {"de_DE", "12.345,67"},
+        {"ar_EG", "١٢٬٣٤٥٫٦٧"},
+    };
+    for (const auto& c : samples) {
+        EXPECT_EQ(LanguagePage::sample(Locale(c.locale)).toStdString(), c.sample) << c.locale;
+        const test::ScopedFormatLanguage formatsInArabic("ar");
+        EXPECT_EQ(LanguagePage::sample(Locale(c.locale)).toStdString(), c.sample) << c.locale << " in Arabic";
+    }
     const std::vector<LanguagePage::Choice> styles = LanguagePage::numberStyles(Locale("en_US"));
     ASSERT_EQ(styles.size(), 5u);
     EXPECT_EQ(styles[0].label, "Same as this computer · 12,345.67");
@@ -454,6 +467,8 @@ TEST(LanguagePageModel, CardsAndChoices) {
         const std::vector<LanguagePage::Choice> arabic = LanguagePage::numberStyles(Locale("en_US"));
         EXPECT_TRUE(arabic[0].label.endsWith(QStringLiteral("\u206612,345.67\u2069")));
         EXPECT_EQ(arabic[3].label, QStringLiteral("\u20661 234,56\u2069"));
+        const std::vector<LanguagePage::Choice> onArabic = LanguagePage::numberStyles(Locale("ar_EG"));
+        EXPECT_TRUE(onArabic[0].label.endsWith(QString::fromUtf8("\u2066١٢٬٣٤٥٫٦٧\u2069"))) << onArabic[0].label.toStdString();
     }
     const std::vector<LanguagePage::Choice> week = LanguagePage::weekStarts();
     ASSERT_EQ(week.size(), 3u);

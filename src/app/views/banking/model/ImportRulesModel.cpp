@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/OptionList.h"
 #include "app/views/kit/model/TextMeasurer.h"
-#include "core/money/Format.h"
 
 namespace kelvo::ImportRulesModel {
 
@@ -42,7 +42,8 @@ std::optional<ImportRule> rule(const Draft& draft) {
 }
 
 QString usesText(std::int64_t uses) {
-    return QString::fromStdString(Format::accounting(Decimal(uses), 0)) + QStringLiteral("×");
+    // A count beside its sign, not an amount: the interface's digits, as other counts show.
+    return QString::fromStdString(L10n::number(uses)) + QStringLiteral("×");
 }
 
 DeletePrompt deletePrompt(const ImportRule& rule, std::size_t position) {

@@ -57,6 +57,10 @@ QString directionText(bool perForeign, const CurrencyCode& currency, const Curre
                       : trc("%@ per %@", "rate", currency.rawValue(), RateText::oneUnit(reporting));
 }
 
+QString reportingNote() {
+    return tr("Set when the books were created. Rates read as the weaker currency per 1 of the stronger.");
+}
+
 QString usage(std::int64_t accounts, std::int64_t documents) {
     const QString accountText = trn("%ld accounts", "1 account", accounts);
     const QString documentText = trn("%ld documents", "1 document", documents);

@@ -1,5 +1,7 @@
 #include "app/views/settings/model/LanguagePage.h"
 
+#include <array>
+
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/l10n/RegionPreferences.h"
@@ -7,6 +9,7 @@
 #include "app/views/kit/model/FigureText.h"
 #include "core/base/EnumCases.h"
 #include "core/money/Format.h"
+#include "core/money/Placeholders.h"
 #include "core/preferences/Preferences.h"
 
 namespace kelvo::LanguagePage {
@@ -47,8 +50,10 @@ std::vector<Card> cards(const std::string& chosen) {
 }
 
 QString sample(const Locale& locale) {
-    QString text = QStringLiteral("12") + QString::fromStdString(locale.groupingSeparator()) + QStringLiteral("345") +
-                   QString::fromStdString(locale.decimalSeparator()) + QStringLiteral("67");
+    // The digits are the locale's as well as its marks: an Arabic computer writes "١٢٬٣٤٥٫٦٧",
+    // and Latin digits between its marks would show a number no amount is written in.
+    const std::array<FormatArgument, 5> parts{12, locale.groupingSeparator(), 345, locale.decimalSeparator(), 67};
+    QString text = QString::fromStdString(Placeholders::fill("%lld%@%lld%@%lld", parts, locale));
     text.replace(QChar(0x202F), QChar(' '));
     text.replace(QChar(0x00A0), QChar(' '));
     return text;

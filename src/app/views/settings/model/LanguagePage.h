@@ -40,8 +40,8 @@ struct Choice {
 /// The region style ("Same as this computer · 12,345.67" in this computer's marks) and the four
 /// fixed styles, labelled with their samples.
 [[nodiscard]] std::vector<Choice> numberStyles(const Locale& computer);
-/// The sample of a number locale: 12345.67 with its grouping and decimal marks, no-break spaces
-/// written as plain spaces.
+/// The sample of a number locale: 12345.67 in its digits with its grouping and decimal marks
+/// ("12,345.67", "١٢٬٣٤٥٫٦٧"), no-break spaces written as plain spaces.
 [[nodiscard]] QString sample(const Locale& locale);
 /// Monday, Sunday and Saturday (2, 1, 7) named in the interface language.
 [[nodiscard]] std::vector<Choice> weekStarts();
