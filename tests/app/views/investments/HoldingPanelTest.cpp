@@ -128,6 +128,17 @@ TEST(HoldingPanelTest, MarketTitleAndStaleNoticeCountFromThirtyOneDays) {
     EXPECT_EQ(notice->text, QStringLiteral("The price is 31 days old (May 31). Month end revalues Stock with it, so "
                                            "update it first."));
     EXPECT_EQ(notice->link, QStringLiteral("Update price…"));
+
+    // In Arabic the holding's Latin name, with its own figure, is one piece of the sentence.
+    Holding named = b.holding("S&P 500 (ETF)");
+    b.put(TradeKind::buy, named, "2026-01-10", "10", "10");
+    setPrice(b.books, dec("12"), named.id, day("2026-05-31"));
+    const InvestmentsBasis withName = b.basis();
+    const QString isolated = QChar(0x2068) + QStringLiteral("S&P 500 (ETF)") + QChar(0x2069);
+    const test::ScopedLanguage inArabic(AppLanguage::ar);
+    const std::optional<HoldingNotice> arabic = HoldingPanelModel::notice(panelOf(withName, named));
+    ASSERT_TRUE(arabic);
+    EXPECT_TRUE(arabic->text.contains(QString::fromUtf8("تقييم ") + isolated + QString::fromUtf8(" به"))) << arabic->text.toStdString();
 }
 
 TEST(HoldingPanelTest, TermBarCountsWholeMonthsWithinTheTerm) {

@@ -192,6 +192,37 @@ TEST(InvestmentsPageTest, RemovalWordingFollowsTheCount) {
     EXPECT_EQ(InvestmentsPage::removal(b.books, HoldingNameKind::heldAt, "Nobody").count, 0);
 }
 
+// A Latin name that ends in its own bracket sits in an Arabic sentence as one piece: without
+// its isolate the bracket, the closing quotation mark and the question mark would run together
+// to the name's side.
+TEST(InvestmentsPageTest, NameSentencesHoldTheNameAsOnePiece) {
+    const std::string name = "Interactive Brokers (US)";
+    const QString named = QString::fromStdString(name);
+    const QString isolated = QChar(0x2068) + named + QChar(0x2069);
+    const HoldingNameRemoval removal{HoldingNameKind::heldAt, name, 2};
+    struct Case {
+        AppLanguage language;
+        const char* format;
+        QString removalTitle;
+        QString renameEntry;
+    };
+    const std::vector<Case> cases{
+        {AppLanguage::en, "en", QString::fromUtf8("Remove “") + named + QString::fromUtf8("”?"),
+         QString::fromUtf8("Rename “") + named + QString::fromUtf8("”…")},
+        {AppLanguage::de, "de", QString::fromUtf8("„") + named + QString::fromUtf8("“ entfernen?"),
+         QString::fromUtf8("„") + named + QString::fromUtf8("“ umbenennen…")},
+        {AppLanguage::ar, "ar", QString::fromUtf8("إزالة «") + isolated + QString::fromUtf8("»؟"),
+         QString::fromUtf8("إعادة تسمية «") + isolated + QString::fromUtf8("»…")},
+    };
+    const auto plain = [](const QString& text) { return text.startsWith(QChar(0x200F)) ? text.mid(1) : text; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        const test::ScopedLanguage inLanguage(c.language, c.format);
+        EXPECT_EQ(plain(InvestmentsPage::removalTitle(removal)), c.removalTitle);
+        EXPECT_EQ(plain(InvestmentsPage::renameEntryTitle(name)), c.renameEntry);
+    }
+}
+
 TEST(HoldingGroupsTest, PlacesGroupByExactTextWithTheUnsetPlaceAmongThem) {
     Books b;
     const Holding lower = b.placed("Lower", "schwab");
