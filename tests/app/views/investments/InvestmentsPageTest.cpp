@@ -368,7 +368,7 @@ TEST(SummaryBandTest, FiguresAndAllocationFollowTheSummary) {
     ASSERT_EQ(figures.size(), 5U);
     EXPECT_EQ(figures[0].note, QStringLiteral("1 holding"));
     EXPECT_EQ(figures[2].full, QStringLiteral("+$100.00"));
-    EXPECT_EQ(figures[2].note, QStringLiteral("+10.0% on cost"));
+    EXPECT_EQ(figures[2].note, QStringLiteral("+10% on cost"));
     EXPECT_EQ(figures[3].label, QStringLiteral("Realized · 2026"));
     EXPECT_EQ(figures[3].color, ColorRole::textTertiary);
 
@@ -377,6 +377,37 @@ TEST(SummaryBandTest, FiguresAndAllocationFollowTheSummary) {
     EXPECT_DOUBLE_EQ(widths[0], 0.999 * 200);
     EXPECT_DOUBLE_EQ(widths[1], 2) << "a tiny share keeps 2 points";
     EXPECT_TRUE(SummaryBand::allocation({}, Decimal(0)).empty());
+}
+
+// The gain's note and the legend's shares are words beside words: the interface's digits and
+// percent sign, where the amounts above them keep the number style.
+TEST(SummaryBandTest, NoteAndLegendPercentagesTakeTheInterfacesDigits) {
+    InvestmentSummary summary;
+    summary.value = dec("1188");
+    summary.cost = dec("1000");
+    summary.openCount = 2;
+    const AllocationShare share{InvestmentType::stocks, 0.44};
+    struct Case {
+        AppLanguage language;
+        const char* format;
+        const char* note;
+        const char* share;
+    };
+    const Case cases[] = {
+        {AppLanguage::en, "en", "+18.8% on cost", "44%"},
+        {AppLanguage::de, "de", "+18.8% auf Kosten", "44%"},
+        {AppLanguage::ar, "ar", "\u2068+\u0661\u0668\u066B\u0668\u066A\u061C\u2069 على التكلفة", "\u0664\u0664\u066A\u061C"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        const test::ScopedLanguage inLanguage(c.language, c.format);
+        const std::vector<InvestmentFigure> figures = SummaryBand::figures(summary, CurrencyCode::usd(), day("2026-06-30"));
+        ASSERT_EQ(figures.size(), 5U);
+        const QString note = figures[2].note;
+        EXPECT_EQ(note.startsWith(QChar(0x200F)) ? note.mid(1) : note, QString::fromUtf8(c.note));
+        EXPECT_EQ(SummaryBand::shareText(share), QString::fromUtf8(c.share));
+        EXPECT_FALSE(figures[2].full.contains(QChar(0x0661))) << "the amount keeps the number style";
+    }
 }
 
 TEST(ValueVsCostTest, VerticalRangePadsAndNeverGoesBelowZero) {
