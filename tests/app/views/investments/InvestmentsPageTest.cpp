@@ -66,8 +66,7 @@ TEST(InvestmentTextsTest, QuantitiesTakeTheLanguagesPluralFormAndDigits) {
             return T::quantityText(*c.holding, dec(c.quantity));
         }();
         // A right-to-left text may open with its direction mark.
-        EXPECT_EQ(text.startsWith(QChar(0x200F)) ? text.mid(1) : text, QString::fromUtf8(c.text))
-            << c.format << " " << c.quantity;
+        EXPECT_EQ(withoutOpeningMark(text), QString::fromUtf8(c.text)) << c.format << " " << c.quantity;
     }
 }
 
@@ -198,7 +197,7 @@ TEST(InvestmentsPageTest, RemovalWordingFollowsTheCount) {
 TEST(InvestmentsPageTest, NameSentencesHoldTheNameAsOnePiece) {
     const std::string name = "Interactive Brokers (US)";
     const QString named = QString::fromStdString(name);
-    const QString isolated = QChar(0x2068) + named + QChar(0x2069);
+    const QString isolated = isolatedName(named);
     const HoldingNameRemoval removal{HoldingNameKind::heldAt, name, 2};
     struct Case {
         AppLanguage language;
@@ -214,12 +213,11 @@ TEST(InvestmentsPageTest, NameSentencesHoldTheNameAsOnePiece) {
         {AppLanguage::ar, "ar", QString::fromUtf8("إزالة «") + isolated + QString::fromUtf8("»؟"),
          QString::fromUtf8("إعادة تسمية «") + isolated + QString::fromUtf8("»…")},
     };
-    const auto plain = [](const QString& text) { return text.startsWith(QChar(0x200F)) ? text.mid(1) : text; };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
         const test::ScopedLanguage inLanguage(c.language, c.format);
-        EXPECT_EQ(plain(InvestmentsPage::removalTitle(removal)), c.removalTitle);
-        EXPECT_EQ(plain(InvestmentsPage::renameEntryTitle(name)), c.renameEntry);
+        EXPECT_EQ(withoutOpeningMark(InvestmentsPage::removalTitle(removal)), c.removalTitle);
+        EXPECT_EQ(withoutOpeningMark(InvestmentsPage::renameEntryTitle(name)), c.renameEntry);
     }
 }
 
@@ -396,15 +394,16 @@ TEST(SummaryBandTest, NoteAndLegendPercentagesTakeTheInterfacesDigits) {
     const Case cases[] = {
         {AppLanguage::en, "en", "+18.8% on cost", "44%"},
         {AppLanguage::de, "de", "+18.8% auf Kosten", "44%"},
-        {AppLanguage::ar, "ar", "\u2068+\u0661\u0668\u066B\u0668\u066A\u061C\u2069 على التكلفة", "\u0664\u0664\u066A\u061C"},
+        {AppLanguage::ar, "ar", "\u2068+\u0661\u0668\u066B\u0668\u066A\u061C\u2069 على التكلفة",
+         "\u0664\u0664\u066A\u061C"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
         const test::ScopedLanguage inLanguage(c.language, c.format);
-        const std::vector<InvestmentFigure> figures = SummaryBand::figures(summary, CurrencyCode::usd(), day("2026-06-30"));
+        const std::vector<InvestmentFigure> figures =
+            SummaryBand::figures(summary, CurrencyCode::usd(), day("2026-06-30"));
         ASSERT_EQ(figures.size(), 5U);
-        const QString note = figures[2].note;
-        EXPECT_EQ(note.startsWith(QChar(0x200F)) ? note.mid(1) : note, QString::fromUtf8(c.note));
+        EXPECT_EQ(withoutOpeningMark(figures[2].note), QString::fromUtf8(c.note));
         EXPECT_EQ(SummaryBand::shareText(share), QString::fromUtf8(c.share));
         EXPECT_FALSE(figures[2].full.contains(QChar(0x0661))) << "the amount keeps the number style";
     }

@@ -36,9 +36,8 @@ TEST(PricesFormTest, RowsAreTheHeldMarketHoldingsByTypeThenName) {
         // In Arabic each Latin name in the list is one piece, so the bracket closes after the last.
         const test::ScopedLanguage inArabic(AppLanguage::ar);
         const QString note = form.note(b.books);
-        const auto isolated = [](const char* name) { return QChar(0x2068) + QString::fromUtf8(name) + QChar(0x2069); };
-        EXPECT_TRUE(note.contains(QStringLiteral("(") + isolated("Deposit"))) << note.toStdString();
-        EXPECT_TRUE(note.contains(isolated("Bond") + QStringLiteral(")."))) << note.toStdString();
+        EXPECT_TRUE(note.contains(QStringLiteral("(") + isolatedName(QStringLiteral("Deposit")))) << note.toStdString();
+        EXPECT_TRUE(note.contains(isolatedName(QStringLiteral("Bond")) + QStringLiteral(")."))) << note.toStdString();
     }
 }
 

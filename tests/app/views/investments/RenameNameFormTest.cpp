@@ -41,7 +41,6 @@ TEST(RenameNameFormTest, TitleAndHintHoldTheNamesAsOnePiece) {
     b.placed("One", "Schwab (US)");
     b.placed("Two", "Broker 2");
     const RenameNameForm form{HoldingNameKind::heldAt, "Schwab (US)", "broker 2"};
-    const auto isolated = [](const char* name) { return QChar(0x2068) + QString::fromUtf8(name) + QChar(0x2069); };
     struct Case {
         AppLanguage language;
         const char* format;
@@ -53,15 +52,16 @@ TEST(RenameNameFormTest, TitleAndHintHoldTheNamesAsOnePiece) {
          QString::fromUtf8("“Broker 2” is already used by 1 holding: the two become one.")},
         {AppLanguage::de, "de", QString::fromUtf8("„Schwab (US)“ umbenennen"),
          QString::fromUtf8("„Broker 2“ wird schon von 1 Anlage verwendet: Beide werden eins.")},
-        {AppLanguage::ar, "ar", QString::fromUtf8("إعادة تسمية «") + isolated("Schwab (US)") + QString::fromUtf8("»"),
-         QString::fromUtf8("«") + isolated("Broker 2") + QString::fromUtf8("» مستخدم بالفعل في استثمار واحد: يصبح الاثنان واحدًا.")},
+        {AppLanguage::ar, "ar",
+         QString::fromUtf8("إعادة تسمية «") + isolatedName(QStringLiteral("Schwab (US)")) + QString::fromUtf8("»"),
+         QString::fromUtf8("«") + isolatedName(QStringLiteral("Broker 2")) +
+             QString::fromUtf8("» مستخدم بالفعل في استثمار واحد: يصبح الاثنان واحدًا.")},
     };
-    const auto plain = [](const QString& text) { return text.startsWith(QChar(0x200F)) ? text.mid(1) : text; };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
         const test::ScopedLanguage inLanguage(c.language, c.format);
-        EXPECT_EQ(plain(form.title()), c.title);
-        EXPECT_EQ(plain(form.hint(b.books)), c.hint);
+        EXPECT_EQ(withoutOpeningMark(form.title()), c.title);
+        EXPECT_EQ(withoutOpeningMark(form.hint(b.books)), c.hint);
     }
 }
 

@@ -92,7 +92,8 @@ std::vector<std::pair<Uuid, Decimal>> PricesForm::changes(const Workspace& books
 }
 
 QString PricesForm::title(const Workspace& books) const {
-    if (const Holding* one = onlyHolding(books, only)) return kelvo::tr("Update price · %@", T::sentenceName(one->name));
+    if (const Holding* one = onlyHolding(books, only))
+        return kelvo::tr("Update price · %@", T::sentenceName(one->name));
     return kelvo::tr("Update prices");
 }
 
