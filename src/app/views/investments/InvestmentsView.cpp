@@ -280,7 +280,7 @@ void InvestmentsView::openNameMenu(const HoldingNameRef& name, QRect anchor) {
     const HoldingNameKind kind = name.kind;
     const std::string value = name.value;
     std::vector<DropdownItem> items{
-        {kelvo::tr("Rename “%@”…", value), QStringLiteral("pencil"), false, std::nullopt, false,
+        {InvestmentsPage::renameEntryTitle(value), QStringLiteral("pencil"), false, std::nullopt, false,
          [store, kind, value] { store->setSheet(EditorSheet{sheets::RenameHoldingName{kind, value}}); }},
         {kelvo::tr("New holding here"), QStringLiteral("plus"), false, std::nullopt, false,
          [store, kind, value] {

@@ -117,7 +117,7 @@ void SummaryBandView::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     for (const AllocationShare& share : props_.shares) {
         const QString title = InvestmentTexts::typeTitle(share.type);
-        const QString part = InvestmentTexts::percent(Decimal::fromDouble(share.share));
+        const QString part = SummaryBand::shareText(share);
         painter.setPen(Qt::NoPen);
         painter.setBrush(InvestmentsParts::typeColor(share.type));
         painter.drawEllipse(QRectF(mirrored(QRect(lx, legendTop + 4, 7, 7), width(), direction)));

@@ -134,7 +134,7 @@ TEST(HoldingEditorFormTest, TheTitleHoldsTheHoldingsNameAsOnePiece) {
     const std::vector<Case> cases{
         {AppLanguage::en, "en", QStringLiteral("Edit holding · ") + name},
         {AppLanguage::de, "de", QStringLiteral("Anlage bearbeiten · ") + name},
-        {AppLanguage::ar, "ar", QString::fromUtf8("تعديل الاستثمار · ") + QChar(0x2068) + name + QChar(0x2069)},
+        {AppLanguage::ar, "ar", QString::fromUtf8("تعديل الاستثمار · ") + isolatedName(name)},
     };
     for (const Case& c : cases) {
         const QString title = [&] {
@@ -142,7 +142,7 @@ TEST(HoldingEditorFormTest, TheTitleHoldsTheHoldingsNameAsOnePiece) {
             return form.title();
         }();
         // A right-to-left title may open with its direction mark.
-        EXPECT_EQ(title.startsWith(QChar(0x200F)) ? title.mid(1) : title, c.title) << c.format;
+        EXPECT_EQ(withoutOpeningMark(title), c.title) << c.format;
     }
 }
 

@@ -128,6 +128,18 @@ TEST(HoldingPanelTest, MarketTitleAndStaleNoticeCountFromThirtyOneDays) {
     EXPECT_EQ(notice->text, QStringLiteral("The price is 31 days old (May 31). Month end revalues Stock with it, so "
                                            "update it first."));
     EXPECT_EQ(notice->link, QStringLiteral("Update price…"));
+
+    // In Arabic the holding's Latin name, with its own figure, is one piece of the sentence.
+    Holding named = b.holding("S&P 500 (ETF)");
+    b.put(TradeKind::buy, named, "2026-01-10", "10", "10");
+    setPrice(b.books, dec("12"), named.id, day("2026-05-31"));
+    const InvestmentsBasis withName = b.basis();
+    const QString isolated = isolatedName(QStringLiteral("S&P 500 (ETF)"));
+    const test::ScopedLanguage inArabic(AppLanguage::ar);
+    const std::optional<HoldingNotice> arabic = HoldingPanelModel::notice(panelOf(withName, named));
+    ASSERT_TRUE(arabic);
+    EXPECT_TRUE(arabic->text.contains(QString::fromUtf8("تقييم ") + isolated + QString::fromUtf8(" به")))
+        << arabic->text.toStdString();
 }
 
 TEST(HoldingPanelTest, TermBarCountsWholeMonthsWithinTheTerm) {
@@ -202,7 +214,7 @@ TEST(HoldingPanelTest, SplitsAndCouponsReadAsWords) {
             const test::ScopedLanguage inLanguage(w.language, w.format);
             return HoldingPanelFacts::splitText(dec(w.ratio));
         }();
-        EXPECT_EQ(text.startsWith(QChar(0x200F)) ? text.mid(1) : text, QString::fromUtf8(w.text)) << w.ratio;
+        EXPECT_EQ(withoutOpeningMark(text), QString::fromUtf8(w.text)) << w.ratio;
     }
 
     Holding bond;

@@ -66,8 +66,7 @@ TEST(InvestmentTextsTest, QuantitiesTakeTheLanguagesPluralFormAndDigits) {
             return T::quantityText(*c.holding, dec(c.quantity));
         }();
         // A right-to-left text may open with its direction mark.
-        EXPECT_EQ(text.startsWith(QChar(0x200F)) ? text.mid(1) : text, QString::fromUtf8(c.text))
-            << c.format << " " << c.quantity;
+        EXPECT_EQ(withoutOpeningMark(text), QString::fromUtf8(c.text)) << c.format << " " << c.quantity;
     }
 }
 
@@ -190,6 +189,36 @@ TEST(InvestmentsPageTest, RemovalWordingFollowsTheCount) {
     b.placed("B", "Schwab");
     EXPECT_EQ(InvestmentsPage::removal(b.books, HoldingNameKind::heldAt, "Schwab").count, 2);
     EXPECT_EQ(InvestmentsPage::removal(b.books, HoldingNameKind::heldAt, "Nobody").count, 0);
+}
+
+// A Latin name that ends in its own bracket sits in an Arabic sentence as one piece: without
+// its isolate the bracket, the closing quotation mark and the question mark would run together
+// to the name's side.
+TEST(InvestmentsPageTest, NameSentencesHoldTheNameAsOnePiece) {
+    const std::string name = "Interactive Brokers (US)";
+    const QString named = QString::fromStdString(name);
+    const QString isolated = isolatedName(named);
+    const HoldingNameRemoval removal{HoldingNameKind::heldAt, name, 2};
+    struct Case {
+        AppLanguage language;
+        const char* format;
+        QString removalTitle;
+        QString renameEntry;
+    };
+    const std::vector<Case> cases{
+        {AppLanguage::en, "en", QString::fromUtf8("Remove “") + named + QString::fromUtf8("”?"),
+         QString::fromUtf8("Rename “") + named + QString::fromUtf8("”…")},
+        {AppLanguage::de, "de", QString::fromUtf8("„") + named + QString::fromUtf8("“ entfernen?"),
+         QString::fromUtf8("„") + named + QString::fromUtf8("“ umbenennen…")},
+        {AppLanguage::ar, "ar", QString::fromUtf8("إزالة «") + isolated + QString::fromUtf8("»؟"),
+         QString::fromUtf8("إعادة تسمية «") + isolated + QString::fromUtf8("»…")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        const test::ScopedLanguage inLanguage(c.language, c.format);
+        EXPECT_EQ(withoutOpeningMark(InvestmentsPage::removalTitle(removal)), c.removalTitle);
+        EXPECT_EQ(withoutOpeningMark(InvestmentsPage::renameEntryTitle(name)), c.renameEntry);
+    }
 }
 
 TEST(HoldingGroupsTest, PlacesGroupByExactTextWithTheUnsetPlaceAmongThem) {
@@ -337,7 +366,7 @@ TEST(SummaryBandTest, FiguresAndAllocationFollowTheSummary) {
     ASSERT_EQ(figures.size(), 5U);
     EXPECT_EQ(figures[0].note, QStringLiteral("1 holding"));
     EXPECT_EQ(figures[2].full, QStringLiteral("+$100.00"));
-    EXPECT_EQ(figures[2].note, QStringLiteral("+10.0% on cost"));
+    EXPECT_EQ(figures[2].note, QStringLiteral("+10% on cost"));
     EXPECT_EQ(figures[3].label, QStringLiteral("Realized · 2026"));
     EXPECT_EQ(figures[3].color, ColorRole::textTertiary);
 
@@ -346,6 +375,38 @@ TEST(SummaryBandTest, FiguresAndAllocationFollowTheSummary) {
     EXPECT_DOUBLE_EQ(widths[0], 0.999 * 200);
     EXPECT_DOUBLE_EQ(widths[1], 2) << "a tiny share keeps 2 points";
     EXPECT_TRUE(SummaryBand::allocation({}, Decimal(0)).empty());
+}
+
+// The gain's note and the legend's shares are words beside words: the interface's digits and
+// percent sign, where the amounts above them keep the number style.
+TEST(SummaryBandTest, NoteAndLegendPercentagesTakeTheInterfacesDigits) {
+    InvestmentSummary summary;
+    summary.value = dec("1188");
+    summary.cost = dec("1000");
+    summary.openCount = 2;
+    const AllocationShare share{InvestmentType::stocks, 0.44};
+    struct Case {
+        AppLanguage language;
+        const char* format;
+        const char* note;
+        const char* share;
+    };
+    const Case cases[] = {
+        {AppLanguage::en, "en", "+18.8% on cost", "44%"},
+        {AppLanguage::de, "de", "+18.8% auf Kosten", "44%"},
+        {AppLanguage::ar, "ar", "\u2068+\u0661\u0668\u066B\u0668\u066A\u061C\u2069 على التكلفة",
+         "\u0664\u0664\u066A\u061C"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        const test::ScopedLanguage inLanguage(c.language, c.format);
+        const std::vector<InvestmentFigure> figures =
+            SummaryBand::figures(summary, CurrencyCode::usd(), day("2026-06-30"));
+        ASSERT_EQ(figures.size(), 5U);
+        EXPECT_EQ(withoutOpeningMark(figures[2].note), QString::fromUtf8(c.note));
+        EXPECT_EQ(SummaryBand::shareText(share), QString::fromUtf8(c.share));
+        EXPECT_FALSE(figures[2].full.contains(QChar(0x0661))) << "the amount keeps the number style";
+    }
 }
 
 TEST(ValueVsCostTest, VerticalRangePadsAndNeverGoesBelowZero) {

@@ -8,12 +8,19 @@
 #include "app/store/AppStore.h"
 #include "app/views/investments/model/InvestmentsBasis.h"
 #include "core/preferences/Preferences.h"
+#include "support/BidiMarks.h"
 #include "support/InvestmentBooks.h"
 #include "support/TempFolder.h"
 
 namespace kelvo::investments_test {
 
 using namespace test;
+
+/// `name` in the first-strong isolate that holds a name inside a right-to-left sentence.
+inline QString isolatedName(const QString& name) { return fsi + name + pdi; }
+
+/// `text` without the right-to-left mark a right-to-left text may open with.
+inline QString withoutOpeningMark(const QString& text) { return text.startsWith(QChar(0x200F)) ? text.mid(1) : text; }
 
 /// Investment books whose `basis` is worked out afresh for each question.
 struct Books : InvestmentBooks {

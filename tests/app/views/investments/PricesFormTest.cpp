@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/l10n/AppLanguage.h"
 #include "app/views/investments/model/PricesForm.h"
+#include "support/ScopedLanguage.h"
 #include "tests/app/views/investments/InvestmentsTestBooks.h"
 
 namespace kelvo::investments_test {
@@ -30,6 +32,13 @@ TEST(PricesFormTest, RowsAreTheHeldMarketHoldingsByTypeThenName) {
                              "books; set one from the holding’s panel if you want to see it."));
     EXPECT_EQ(form.count(b.books, priceLocale), QStringLiteral("0 of 3 changed"));
     EXPECT_EQ(form.saveTitle(b.books, priceLocale), QStringLiteral("Save prices"));
+    {
+        // In Arabic each Latin name in the list is one piece, so the bracket closes after the last.
+        const test::ScopedLanguage inArabic(AppLanguage::ar);
+        const QString note = form.note(b.books);
+        EXPECT_TRUE(note.contains(QStringLiteral("(") + isolatedName(QStringLiteral("Deposit")))) << note.toStdString();
+        EXPECT_TRUE(note.contains(isolatedName(QStringLiteral("Bond")) + QStringLiteral(")."))) << note.toStdString();
+    }
 }
 
 TEST(PricesFormTest, OnlyTypedPricesAboveZeroAreSavedAndChangesAreSigned) {

@@ -115,7 +115,7 @@ QString HoldingEditorForm::unitPlaceholder() const {
 QString HoldingEditorForm::title() const {
     if (!original) return kelvo::tr("New holding");
     // The name is one piece of the title: "12-month deposit · 4.6%" holds its own dot and figure.
-    return kelvo::tr("Edit holding · %@", BidiText::firstStrong(QString::fromStdString(original->name)));
+    return kelvo::tr("Edit holding · %@", InvestmentTexts::sentenceName(original->name));
 }
 
 bool HoldingEditorForm::canSave() const { return !trimmed(name).empty(); }

@@ -162,7 +162,7 @@ HoldingTitle title(const HoldingPanelInputs& in) {
 
 std::optional<HoldingNotice> notice(const HoldingPanelInputs& in) {
     const HoldingPosition& position = in.position;
-    const std::string& name = in.holding.name;
+    const QString name = T::sentenceName(in.holding.name);
     switch (in.kind) {
     case HoldingPanelKind::market:
     case HoldingPanelKind::foreignCurrency:

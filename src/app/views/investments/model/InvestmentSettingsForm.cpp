@@ -29,7 +29,7 @@ std::optional<CostExampleTexts> example(const Workspace& books, LocalDate today)
                         : kelvo::tr("%@ at %@", T::exactCount(lot.quantity), T::money(lot.price, hc)));
     }
     CostExampleTexts texts;
-    texts.header = kelvo::tr("Example: %@, %@; sell %@", BidiText::firstStrong(QString::fromStdString(found->holding.name)),
+    texts.header = kelvo::tr("Example: %@, %@; sell %@", T::sentenceName(found->holding.name),
                              lots.join(QStringLiteral(" ") + kelvo::tr("then") + QStringLiteral(" ")),
                              T::exactCount(found->sell));
     const Decimal each = found->sell.signum() > 0

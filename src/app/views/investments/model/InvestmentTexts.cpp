@@ -68,6 +68,10 @@ QString sentencePercent(const Decimal& percent) {
         BidiText::signedNumber(percentSign(percent), digits, Format::isRightToLeft(Format::state().language)));
 }
 
+QString sentenceName(std::string_view name) {
+    return BidiText::firstStrong(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+}
+
 QString sentenceRate(const Decimal& rate) {
     return QString::fromStdString(CountText::percent(rate / Decimal(100), std::min(8, neededDecimals(rate))));
 }

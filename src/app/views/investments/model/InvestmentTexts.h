@@ -46,6 +46,10 @@ using HoldingTexts::unitWord;
 /// `signedPercent` set into a sentence ("+20% on $100.00 cost"): the interface's digits and
 /// percent sign (`CountText::percent`), one decimal at most, the sign kept in front.
 [[nodiscard]] QString sentencePercent(const Decimal& percent);
+/// A name the user gave (a holding's, where one is held, a group) set into a sentence: in a
+/// right-to-left interface in a first-strong isolate, so a Latin name keeps its own order and
+/// cannot carry the sentence's quotation marks or question mark off to its side.
+[[nodiscard]] QString sentenceName(std::string_view name);
 /// A coupon or interest rate in per cent set into a sentence ("4.5% a year"): the interface's
 /// digits and percent sign, the decimals the rate has (at most eight).
 [[nodiscard]] QString sentenceRate(const Decimal& rate);

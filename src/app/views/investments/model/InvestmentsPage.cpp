@@ -2,7 +2,7 @@
 
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
-#include "app/views/kit/model/BidiText.h"
+#include "app/views/investments/model/InvestmentTexts.h"
 #include "core/investments/HoldingFacts.h"
 #include "core/investments/Holdings.h"
 #include "core/investments/InvestmentOrdering.h"
@@ -86,8 +86,12 @@ QString soldToggleLabel(double width, std::size_t closedCount) {
     return (showsGroupLabel(width) ? kelvo::tr("Show sold") : kelvo::tr("Sold")) + soldCount(closedCount);
 }
 
+QString renameEntryTitle(const std::string& name) {
+    return kelvo::tr("Rename “%@”…", InvestmentTexts::sentenceName(name));
+}
+
 QString removalTitle(const HoldingNameRemoval& removal) {
-    return kelvo::tr("Remove “%@”?", BidiText::firstStrong(QString::fromStdString(removal.name)));
+    return kelvo::tr("Remove “%@”?", InvestmentTexts::sentenceName(removal.name));
 }
 
 QString removalMessage(const HoldingNameRemoval& removal) {

@@ -83,6 +83,9 @@ struct Data {
 /// The group bar's check box: "Show sold (n)" from 900 points, else "Sold (n)".
 [[nodiscard]] QString soldToggleLabel(double width, std::size_t closedCount);
 
+/// The entry of a name's menu that opens its rename sheet ("Rename “Schwab”…").
+[[nodiscard]] QString renameEntryTitle(const std::string& name);
+
 /// The confirmation of a name's removal: title and message.
 [[nodiscard]] QString removalTitle(const HoldingNameRemoval& removal);
 [[nodiscard]] QString removalMessage(const HoldingNameRemoval& removal);

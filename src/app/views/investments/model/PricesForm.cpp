@@ -92,7 +92,8 @@ std::vector<std::pair<Uuid, Decimal>> PricesForm::changes(const Workspace& books
 }
 
 QString PricesForm::title(const Workspace& books) const {
-    if (const Holding* one = onlyHolding(books, only)) return kelvo::tr("Update price · %@", BidiText::firstStrong(QString::fromStdString(one->name)));
+    if (const Holding* one = onlyHolding(books, only))
+        return kelvo::tr("Update price · %@", T::sentenceName(one->name));
     return kelvo::tr("Update prices");
 }
 
@@ -109,7 +110,7 @@ QString PricesForm::note(const Workspace& books) const {
     const std::vector<Holding> left = notListed(books);
     if (left.empty()) return kelvo::tr("Month end revalues holdings at market with these prices.");
     QStringList names;
-    for (const Holding& each : left) names << QString::fromStdString(each.name);
+    for (const Holding& each : left) names << T::sentenceName(each.name);
     const QString head = left.size() == 1
                              ? kelvo::tr("Not listed: 1 holding valued at cost (%@).", names.front())
                              : kelvo::tr("Not listed: %ld holdings valued at cost (%@).",

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/l10n/Tr.h"
-#include "app/views/kit/model/BidiText.h"
+#include "app/views/investments/model/InvestmentTexts.h"
 #include "core/chart/AccountGroups.h"
 #include "core/investments/Holdings.h"
 #include "core/investments/InvestmentOrdering.h"
@@ -32,7 +32,7 @@ std::optional<std::string> RenameNameForm::mergeInto(const Workspace& books) con
     return existing;
 }
 
-QString RenameNameForm::title() const { return kelvo::tr("Rename “%@”", BidiText::firstStrong(QString::fromStdString(name))); }
+QString RenameNameForm::title() const { return kelvo::tr("Rename “%@”", InvestmentTexts::sentenceName(name)); }
 
 QString RenameNameForm::subtitle(const Workspace& books) const {
     const std::int64_t n = count(books);
@@ -45,9 +45,10 @@ QString RenameNameForm::hint(const Workspace& books) const {
     const std::optional<std::string> into = mergeInto(books);
     if (!into) return {};
     const std::int64_t n = bearers(books, kind, *into);
-    if (n == 1) return kelvo::tr("“%@” is already used by 1 holding: the two become one.", *into);
+    const QString named = InvestmentTexts::sentenceName(*into);
+    if (n == 1) return kelvo::tr("“%@” is already used by 1 holding: the two become one.", named);
     return kelvo::trn("“%2$@” is already used by %1$ld holdings: the two become one.",
-                      "“%2$@” is already used by 1 holding: the two become one.", n, *into);
+                      "“%2$@” is already used by 1 holding: the two become one.", n, named);
 }
 
 QString RenameNameForm::primaryTitle(const Workspace& books) const {

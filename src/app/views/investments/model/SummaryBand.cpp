@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/l10n/CountText.h"
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
@@ -28,7 +29,7 @@ std::vector<InvestmentFigure> figures(const InvestmentSummary& summary, const Cu
         figure(kelvo::tr("Market value"), summary.value, false, ColorRole::textPrimary, count),
         figure(kelvo::tr("Cost"), summary.cost, false, ColorRole::textPrimary, kelvo::tr("What you paid, with fees")),
         figure(kelvo::tr("Unrealized gain"), unrealized, true, T::signRole(unrealized),
-               percent ? kelvo::tr("%@ on cost", T::signedPercent(*percent)) : QString()),
+               percent ? kelvo::tr("%@ on cost", T::sentencePercent(*percent)) : QString()),
         figure(kelvo::tr("Realized · %@", year), summary.realized, true, T::signRole(summary.realized),
                kelvo::tr("From what you sold")),
         figure(kelvo::tr("Income · %@", year), summary.income, false, ColorRole::textPrimary,
@@ -47,6 +48,10 @@ std::vector<AllocationShare> allocation(const std::vector<HoldingPosition>& posi
         if (sum.signum() > 0) shares.push_back({type, (sum / total).toDouble()});
     }
     return shares;
+}
+
+QString shareText(const AllocationShare& share) {
+    return QString::fromStdString(CountText::percent(Decimal::fromDouble(share.share)));
 }
 
 std::vector<double> segmentWidths(const std::vector<AllocationShare>& shares, double width) {

@@ -68,8 +68,8 @@ QString problemText(const TradeImportItem::Problem& problem) {
         return kelvo::tr("%@ is in a closed period.", InvestmentTexts::date(closed->date, "yMMMd"));
     }
     if (const auto* other = std::get_if<TradeImportItem::OtherCurrency>(&problem)) {
-        return kelvo::tr("In %@, but %@ is in %@.", other->row.rawValue(), other->holding,
-                         other->holdingCurrency.rawValue());
+        return kelvo::tr("In %@, but %@ is in %@.", other->row.rawValue(),
+                         InvestmentTexts::sentenceName(other->holding), other->holdingCurrency.rawValue());
     }
     if (const auto* rate = std::get_if<TradeImportItem::NoRate>(&problem)) {
         return kelvo::tr("Needs a %@ rate on %@: add it in Settings → Currencies.", rate->currency.rawValue(),
