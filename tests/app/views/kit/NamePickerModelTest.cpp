@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "app/l10n/AppLanguage.h"
 #include "app/views/kit/model/NamePickerModel.h"
 #include "core/base/UnicodeText.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/chart/AccountGroups.h"
+#include "support/BidiMarks.h"
+#include "support/ScopedLanguage.h"
 
 namespace kelvo::name_picker_model_test {
 namespace {
@@ -82,6 +85,34 @@ TEST(NamePickerModelTest, CreateRowShowsOnlyWithoutAnExactNameIgnoringCaseAndAcc
             EXPECT_EQ(list.rows.front().value, c.first);
         }
         EXPECT_FALSE(list.showsEmptyNote);
+    }
+}
+
+// The create row names the typed name inside the sentence's quotes. In Arabic a Latin name that
+// ends in a bracket or digits would otherwise run its end past the closing quote; an Arabic name
+// needs the isolate as much, and a left-to-right interface takes the name as typed.
+TEST(NamePickerModelTest, CreateTitleKeepsTheTypedNameInsideItsQuotes) {
+    using test::fsi;
+    using test::pdi;
+    struct Case {
+        AppLanguage language;
+        const char* key;
+        const char* name;
+        QString title;
+    };
+    const std::vector<Case> cases = {
+        {AppLanguage::en, "Create group “%@”", "Cash (2)", QStringLiteral("Create group “Cash (2)”")},
+        {AppLanguage::en, "Add “%@”", "Broker 24", QStringLiteral("Add “Broker 24”")},
+        {AppLanguage::de, "Create group “%@”", "Cash (2)", QStringLiteral("Gruppe „Cash (2)“ anlegen")},
+        {AppLanguage::ar, "Create group “%@”", "Cash (2)",
+         QStringLiteral("إنشاء المجموعة «") + fsi + "Cash (2)" + pdi + QStringLiteral("»")},
+        {AppLanguage::ar, "Add “%@”", "Broker 24", QStringLiteral("إضافة «") + fsi + "Broker 24" + pdi + QStringLiteral("»")},
+        {AppLanguage::ar, "Add “%@”", "وسيط 24", QStringLiteral("إضافة «") + fsi + QStringLiteral("وسيط 24") + pdi + QStringLiteral("»")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(enumName(c.language)) + " " + c.name);
+        const test::ScopedLanguage inLanguage(c.language);
+        EXPECT_EQ(NamePickerModel::createTitle(c.key, c.name), c.title);
     }
 }
 

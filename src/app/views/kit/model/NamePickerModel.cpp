@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/l10n/Tr.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/base/UnicodeText.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/chart/AccountGroups.h"
@@ -77,6 +79,10 @@ std::optional<std::string> submit(const Source& source, const std::string& query
     }
     const std::vector<std::string> found = matches(source, q);
     return found.empty() ? q : found.front();
+}
+
+QString createTitle(std::string_view key, std::string_view name) {
+    return kelvo::tr(key, BidiText::firstStrong(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
 }
 
 std::string choose(const std::string& name, const Existing& existing) {

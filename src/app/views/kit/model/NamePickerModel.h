@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <QString>
+
 #include "core/records/Account.h"
 
 namespace kelvo {
@@ -62,6 +64,12 @@ struct List {
 /// The name Return picks for `query`: the first name or suggestion equal to it ignoring case,
 /// else the first match, else the query itself; none for an empty query.
 [[nodiscard]] std::optional<std::string> submit(const Source& source, const std::string& query);
+
+/// The create row's title: the English key `key` (one "%@", such as "Create group “%@”") in the
+/// interface language with the typed `name` filled in. In a right-to-left interface the name goes
+/// into a first-strong isolate, so a Latin name ending in a bracket or digits keeps its order
+/// and leaves the quotes around it in theirs.
+[[nodiscard]] QString createTitle(std::string_view key, std::string_view name);
 
 /// What choosing `name` stores: the existing name it stands for, else `name` cleaned.
 [[nodiscard]] std::string choose(const std::string& name, const Existing& existing);

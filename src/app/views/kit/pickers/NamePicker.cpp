@@ -247,7 +247,7 @@ void NamePicker::fillRows() {
         const QString value = QString::fromStdString(row.value);
         switch (row.kind) {
         case NamePickerModel::Row::Kind::create:
-            look.title = kelvo::tr(props_.create.toStdString(), value);
+            look.title = NamePickerModel::createTitle(props_.create.toStdString(), row.value);
             look.symbol = QStringLiteral("plus");
             look.accent = true;
             pick->setObjectName(QStringLiteral("pickCreate"));
