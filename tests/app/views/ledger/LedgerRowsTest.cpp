@@ -198,8 +198,54 @@ TEST(LedgerFiguresTest, SummaryCountsAccountsLinesAndTheVerdict) {
     built = build(b.books, std::nullopt, "2025-01-01", "2025-12-31", "Rent");
     summary = LedgerFigures::summary(built->model, true, CurrencyCode::usd());
     EXPECT_EQ(summary.figures.size(), 2U);
-    EXPECT_EQ(summary.figures[0].label, "Debits · matching");
+    EXPECT_EQ(summary.figures[0].label, SummaryLabel::asGiven("Debits · matching"));
     EXPECT_EQ(summary.trailing, "1 of 2 accounts match · 1 hidden");
+}
+
+// The bar's full labels are the ledger's own texts, already in the interface language, and
+// shown as given; the short ones are English keys the bar translates. A translated text handed
+// back for translating would be looked up as a key (and, where a language's word happens to be
+// another key, shown wrongly).
+TEST(LedgerFiguresTest, SummaryLabelsAreTranslatedOnce) {
+    WorkspaceBooks b;
+    const Account bank = b.account("1000", "Bank", AccountType::asset, true);
+    const Account rent = b.account("6100", "Rent", AccountType::expense);
+    b.post("2025-03-02", {{bank, "0", "100"}, {rent, "100", "0"}});
+    struct Case {
+        AppLanguage language;
+        bool searching;
+        std::string debits;
+        std::string credits;
+    };
+    const std::vector<Case> cases = {
+        {AppLanguage::en, false, "Debits", "Credits"},
+        {AppLanguage::en, true, "Debits · matching", "Credits · matching"},
+        {AppLanguage::ar, false, "المدين", "الدائن"},
+        {AppLanguage::ar, true, "المدين · المطابق", "الدائن · المطابق"},
+        {AppLanguage::de, false, "Soll", "Haben"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(enumName(c.language)) + (c.searching ? " searching" : ""));
+        const test::ScopedLanguage inLanguage(c.language);
+        auto built = build(b.books, std::nullopt, "2025-01-01", "2025-12-31", c.searching ? "Rent" : "");
+        const LedgerFigures::Summary summary = LedgerFigures::summary(built->model, c.searching, CurrencyCode::usd());
+        ASSERT_GE(summary.figures.size(), 2U);
+        std::vector<std::string> asked;
+        const SummaryBarModel::Translate translate = [&](std::string_view key) {
+            asked.emplace_back(key);
+            return "[" + std::string(key) + "]";
+        };
+        const auto label = [&](std::size_t i, bool shortLabels) {
+            const auto view = SummaryBarModel::figureView(summary.figures[i], CurrencyCode::usd(), false, shortLabels, translate);
+            return view.label.value_or("");
+        };
+        EXPECT_EQ(label(0, false), c.debits);
+        EXPECT_EQ(label(1, false), c.credits);
+        EXPECT_TRUE(asked.empty());
+        EXPECT_EQ(label(0, true), "[Dr]");
+        EXPECT_EQ(label(1, true), "[Cr]");
+        EXPECT_EQ(asked, std::vector<std::string>({"Dr", "Cr"}));
+    }
 }
 
 TEST(LedgerFiguresTest, NoticesComeInTheirOrder) {

@@ -7,6 +7,7 @@
 #include "app/views/kit/model/PickerOptions.h"
 #include "app/views/ledger/model/LedgerModel.h"
 #include "app/views/ledger/model/LedgerText.h"
+#include "core/base/TextKey.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/ledger/Ledger.h"
 #include "core/money/Format.h"
@@ -113,13 +114,15 @@ Summary summary(const LedgerModel& model, bool searching, const CurrencyCode& re
     }
     Summary result;
     SummaryFigure debit;
-    debit.label = (searching ? tr("Debits · matching") : trc("Debits", "ledger")).toStdString();
-    debit.shortLabel = tr("Dr").toStdString();
+    // The full labels are ledger texts (one in the ledger's own context), handed over already
+    // translated; the short ones are the kit's keys, which the bar translates itself.
+    debit.label = SummaryLabel::asGiven((searching ? tr("Debits · matching") : trc("Debits", "ledger")).toStdString());
+    debit.shortLabel = textKey("Dr");
     debit.amount = debits;
     result.figures.push_back(debit);
     SummaryFigure credit;
-    credit.label = (searching ? tr("Credits · matching") : trc("Credits", "ledger")).toStdString();
-    credit.shortLabel = tr("Cr").toStdString();
+    credit.label = SummaryLabel::asGiven((searching ? tr("Credits · matching") : trc("Credits", "ledger")).toStdString());
+    credit.shortLabel = textKey("Cr");
     credit.amount = credits;
     result.figures.push_back(credit);
     if (debits == credits) {
