@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/banking/BankAccounts.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/documents/DocumentFigures.h"
@@ -52,7 +53,7 @@ StressBuilder::StressBuilder(SampleLog& log) : log_(log) {
     const auto idr = CurrencyCode::idr();
     const auto usd = CurrencyCode::usd();
     const auto jpy = CurrencyCode("JPY");
-    const std::string cash = "Cash and bank";
+    const std::string cash(cashAndBankGroupName);
     mandiri =
         sampleAccount("1010", "Bank Sentosa Giro Rupiah · Rekening Operasional Utama Kantor Pusat Jakarta Selatan",
                       T::asset, "Kas dan bank · Cash and bank accounts held with Indonesian banks", {idr});

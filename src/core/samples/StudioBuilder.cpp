@@ -1,5 +1,6 @@
 #include "core/samples/StudioBuilder.h"
 
+#include "core/banking/BankAccounts.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/samples/SampleData.h"
 #include "core/samples/SampleRecords.h"
@@ -58,7 +59,7 @@ RecurringItem item(std::string name, int day, ShiftRule shift, Money amount, std
 StudioAccounts::StudioAccounts() {
     using T = AccountType;
     const auto usd = CurrencyCode::usd();
-    const std::string cash = "Cash and bank";
+    const std::string cash(cashAndBankGroupName);
     mercury = sampleAccount("1010", "Mercury Checking", T::asset, cash, {usd});
     wise = sampleAccount("1020", "Wise Business", T::asset, cash, {usd, CurrencyCode::idr(), CurrencyCode::sgd()});
     receivable = sampleAccount("1200", "Accounts Receivable", T::asset, "Current assets");
