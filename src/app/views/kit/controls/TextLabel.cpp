@@ -214,11 +214,13 @@ bool TextLabel::paintLeadingLine() {
     const int margin = this->margin();
     const QRect box = contentsRect().adjusted(margin, margin, -margin, -margin);
     // The plain label would set the text by its own direction (an English name at the left of a
-    // right-to-left window); it stands at the widget's leading edge instead, and reads its own way
-    // inside (an English name keeps its full stop at its end).
+    // right-to-left window); it stands at the widget's leading edge instead, and reads inside as
+    // the plain label reads it: by its first letter, a text without letters (a figure, a line of
+    // figures) left to right.
+    const Qt::LayoutDirection reads = Painting::textDirection(text(), Qt::LeftToRight);
     const int flags = int(Qt::AlignAbsolute | (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) |
                           (align & Qt::AlignVertical_Mask) |
-                          (textDirection() == Qt::RightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight));
+                          (reads == Qt::RightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight));
     style()->drawItemText(&painter, box, flags, option.palette, isEnabled(), text(), foregroundRole());
     return true;
 }
