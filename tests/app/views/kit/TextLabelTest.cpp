@@ -317,18 +317,86 @@ TEST(TextLabelTest, ADimmedLabelStaysAtTheLeadingEndOfARightToLeftWindow) {
                 if (image.pixelColor(x, y).lightness() < 200) right = x;
         return right;
     };
-    // An English label that does not cut is a plain label, set by its own direction.
+    // An English label stands there too, cut or not.
     const struct {
         QString text;
         Qt::TextElideMode elide;
     } cases[] = {{QString::fromUtf8("التسمية"), Qt::ElideRight},
                  {QString::fromUtf8("التسمية"), Qt::ElideNone},
-                 {QStringLiteral("Label"), Qt::ElideRight}};
+                 {QStringLiteral("Label"), Qt::ElideRight},
+                 {QStringLiteral("Label"), Qt::ElideNone}};
     for (const auto& [text, elide] : cases)
             for (const bool dimmed : {false, true}) {
                 SCOPED_TRACE(text.toStdString() + (dimmed ? " dimmed" : "") + " elide " + std::to_string(int(elide)));
                 EXPECT_GT(inkRight(dimmed, elide, text), 250);
             }
+}
+
+} // namespace
+} // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+// A one-line label that is neither cut nor read its own way stands by the window's direction
+// when leading, whatever its letters (a bank's or a product's English name in an Arabic form
+// starts at the right, as its Arabic neighbours do); a centred or trailing one stays where its
+// alignment puts it.
+TEST(TextLabelTest, APlainLeadingLabelStandsAtTheWindowsReadingEdge) {
+    Theme::setAppearanceSetting(AppearanceSetting::light);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    constexpr int width = 300;
+    enum class Place { left, centre, right };
+    const QString latin = QStringLiteral("Mercury Bank");
+    const QString arabic = QString::fromUtf8("البنك الأهلي");
+    const struct {
+        Qt::LayoutDirection window;
+        QString text;
+        Qt::Alignment alignment;
+        Place expected;
+    } cases[] = {
+        {Qt::RightToLeft, latin, Qt::AlignLeading, Place::right},
+        {Qt::RightToLeft, QStringLiteral("INV-0042"), Qt::AlignLeading, Place::right},
+        {Qt::RightToLeft, arabic, Qt::AlignLeading, Place::right},
+        {Qt::LeftToRight, latin, Qt::AlignLeading, Place::left},
+        {Qt::LeftToRight, arabic, Qt::AlignLeading, Place::left},
+        {Qt::RightToLeft, latin, Qt::AlignHCenter, Place::centre},
+        {Qt::LeftToRight, latin, Qt::AlignHCenter, Place::centre},
+        {Qt::RightToLeft, arabic, Qt::AlignHCenter, Place::centre},
+        // Trailing and absolute alignments are the owner's: an English figure set right stays there.
+        {Qt::RightToLeft, QStringLiteral("12,400.00 USD"), Qt::AlignRight, Place::right},
+        {Qt::RightToLeft, latin, Qt::AlignLeft | Qt::AlignAbsolute, Place::left},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString() + (c.window == Qt::RightToLeft ? " right to left" : " left to right") +
+                     " alignment " + std::to_string(int(c.alignment)));
+        QWidget window;
+        window.setLayoutDirection(c.window);
+        auto* label = new TextLabel(Theme::uiSmall(), ColorRole::textPrimary, &window);
+        label->setText(c.text);
+        label->setAlignment(c.alignment | Qt::AlignVCenter);
+        label->setGeometry(0, 0, width, 20);
+        window.resize(width, 20);
+        window.show();
+        QApplication::processEvents();
+        const QImage image = window.grab().toImage();
+        int first = image.width();
+        int last = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y).lightness() < 200) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        ASSERT_GE(last, first);
+        const int ink = last - first;
+        ASSERT_LT(ink, width / 2);
+        switch (c.expected) {
+        case Place::left: EXPECT_LT(first, 8) << first << ".." << last; break;
+        case Place::right: EXPECT_GT(last, width - 8) << first << ".." << last; break;
+        case Place::centre: EXPECT_LE(std::abs(first + last - width), 6) << first << ".." << last; break;
+        }
+    }
 }
 
 } // namespace

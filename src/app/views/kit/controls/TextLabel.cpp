@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -179,8 +180,10 @@ void TextLabel::paintEvent(QPaintEvent* event) {
     // A one-line label without eliding is the plain label's, unless its text's direction is
     // set otherwise than by its first letter.
     const Qt::TextInteractionFlags selects = Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable;
-    const bool ownReading = reading_ != Reading::firstLetter && !wordWrap() && !(textInteractionFlags() & selects);
+    const bool plainLine = !wordWrap() && !(textInteractionFlags() & selects);
+    const bool ownReading = reading_ != Reading::firstLetter && plainLine;
     if (elide_ == Qt::ElideNone && !ownReading) {
+        if (plainLine && paintLeadingLine()) return;
         QLabel::paintEvent(event);
         return;
     }
@@ -194,6 +197,32 @@ void TextLabel::paintEvent(QPaintEvent* event) {
     // stop at its end.
     Painting::drawText(painter, QRectF(box),
                        int(Qt::AlignVCenter | (horizontal ? horizontal : Qt::AlignLeading)), shown, textDirection());
+}
+
+bool TextLabel::paintLeadingLine() {
+    const Qt::Alignment align = alignment();
+    const Qt::Alignment horizontal = align & Qt::AlignHorizontal_Mask;
+    // Only a leading text in the widget's terms; a centred, trailing or absolute one is placed as
+    // the plain label places it. An indent (the plain label's own, beside a frame) and a
+    // mnemonic for a buddy are the plain label's business too.
+    const bool leading = !(horizontal & (Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify));
+    if (!leading || text().isEmpty() || buddy() || indent() > 0 || frameWidth() > 0) return false;
+    QPainter painter(this);
+    painter.setFont(font());
+    QStyleOption option;
+    option.initFrom(this);
+    const int margin = this->margin();
+    const QRect box = contentsRect().adjusted(margin, margin, -margin, -margin);
+    // The plain label would set the text by its own direction (an English name at the left of a
+    // right-to-left window); it stands at the widget's leading edge instead, and reads inside as
+    // the plain label reads it: by its first letter, a text without letters (a figure, a line of
+    // figures) left to right.
+    const Qt::LayoutDirection reads = Painting::textDirection(text(), Qt::LeftToRight);
+    const int flags = int(Qt::AlignAbsolute | (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) |
+                          (align & Qt::AlignVertical_Mask) |
+                          (reads == Qt::RightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight));
+    style()->drawItemText(&painter, box, flags, option.palette, isEnabled(), text(), foregroundRole());
+    return true;
 }
 
 void TextLabel::changeEvent(QEvent* event) {

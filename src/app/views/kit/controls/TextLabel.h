@@ -56,6 +56,10 @@ protected:
 private:
     /// True when the label draws its wrapped lines itself (plain text, not selectable).
     [[nodiscard]] bool wrapsItself() const;
+    /// Paints a one-line text that is neither cut nor read otherwise than by its first letter at
+    /// the widget's leading edge when its alignment is a leading one; false (nothing painted)
+    /// when the plain label's own painting places it.
+    bool paintLeadingLine();
     void recolour();
     QFont font_;
     ColorRole role_;
