@@ -15753,7 +15753,7 @@
     </message>
     <message>
         <source>A target is a number to reach by a date, like $25K MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
-        <translation>الهدف رقم تصل إليه بحلول تاريخ، مثل 25 ألف دولار إيرادات متكررة شهرية بحلول يونيو. الحد الآمن خط لا تريد تجاوزه، مثل نقد يغطي ٦ أشهر من التكاليف. يتحقق Kelvo من كليهما مقابل دفاترك كل يوم.</translation>
+        <translation>الهدف رقم تصل إليه بحلول تاريخ، مثل ٢٥ ألف دولار إيرادات متكررة شهرية بحلول يونيو. الحد الآمن خط لا تريد تجاوزه، مثل نقد يغطي ٦ أشهر من التكاليف. يتحقق Kelvo من كليهما مقابل دفاترك كل يوم.</translation>
     </message>
     <message>
         <source>Above by</source>
