@@ -196,21 +196,11 @@ TEST(GoalPanelModelTest, BreachedOverdueShareOffersRemindersAndNamesTheInvoiceTo
     EXPECT_TRUE(view.sentence.startsWith(QStringLiteral("Over the limit")));
     EXPECT_TRUE(view.question.contains(QStringLiteral("at most")));
     EXPECT_TRUE(view.question.contains(QStringLiteral("breached")));
-}
 
-// A guardrail's percentage set among words (the panel's captions, a suggestion's line) reads in
-// the interface's digits and percent sign, as the points and counts beside it; the figure standing
-// alone keeps the number style. English reads as before.
-TEST(GoalPanelModelTest, GuardrailPercentagesAmongWordsTakeTheInterfacesDigits) {
-    const Workspace books = SampleData::demo();
-    const AnalyticsBooks analytics(books);
-    const LocalDate today = SampleData::demoToday();
-    std::optional<Goal> overdueGoal;
-    for (const Goal& stored : books.goals)
-        if (stored.metric.kind() == GoalMetricKind::overdueShare) overdueGoal = stored;
-    ASSERT_TRUE(overdueGoal);
-    const GoalStatus measured = goalStatus(analytics, *overdueGoal, today);
-    // Suggestions are offered for what the books don't watch yet.
+    // Its percentage set among words (the captions, a suggestion's line) reads in the interface's
+    // digits and percent sign, as the points and counts beside it; the figure standing alone keeps
+    // the number style. English reads as before. Suggestions are offered for what the books don't
+    // watch yet.
     Workspace unwatched = books;
     unwatched.goals.clear();
     const AnalyticsBooks fresh(unwatched);
@@ -223,7 +213,7 @@ TEST(GoalPanelModelTest, GuardrailPercentagesAmongWordsTakeTheInterfacesDigits) 
     const auto latinFigures = [](const QString& text) {
         return std::any_of(text.begin(), text.end(), [](QChar c) { return c == '%' || (c >= '0' && c <= '9'); });
     };
-    const GoalPanelView english = GoalPanelModel::build(analytics, measured, today);
+    const GoalPanelView& english = view;
     EXPECT_EQ(english.captionLeft, QStringLiteral("24.0% now"));
     EXPECT_EQ(english.captionRight.value_or(QString()), QStringLiteral("Limit 15.0%"));
     EXPECT_EQ(overdueSuggestion().sub, QString::fromUtf8("Guardrail · you’re at 24.0%"));
