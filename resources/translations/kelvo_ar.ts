@@ -1207,7 +1207,7 @@
     </message>
     <message>
         <source>Rate (%)</source>
-        <translation>النسبة (%)</translation>
+        <translation>النسبة (٪)</translation>
     </message>
     <message>
         <source>Read “Double-entry in five minutes”</source>
@@ -10247,7 +10247,7 @@
     </message>
     <message>
         <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
-        <translation>لا توجد أهداف بعد. حدد هدفًا في الأهداف، مثل إيراد شهري متكرر 50 ألف دولار بحلول يونيو.</translation>
+        <translation>لا توجد أهداف بعد. حدد هدفًا في الأهداف، مثل إيراد شهري متكرر ٥٠ ألف دولار بحلول يونيو.</translation>
     </message>
     <message>
         <source>Not burning · %@ / mo</source>
@@ -15753,7 +15753,7 @@
     </message>
     <message>
         <source>A target is a number to reach by a date, like $25K MRR by June. A guardrail is a line you don’t want to cross, like cash covering 6 months of costs. Kelvo checks both against your books every day.</source>
-        <translation>الهدف رقم تصل إليه بحلول تاريخ، مثل 25 ألف دولار إيرادات متكررة شهرية بحلول يونيو. الحد الآمن خط لا تريد تجاوزه، مثل نقد يغطي ٦ أشهر من التكاليف. يتحقق Kelvo من كليهما مقابل دفاترك كل يوم.</translation>
+        <translation>الهدف رقم تصل إليه بحلول تاريخ، مثل ٢٥ ألف دولار إيرادات متكررة شهرية بحلول يونيو. الحد الآمن خط لا تريد تجاوزه، مثل نقد يغطي ٦ أشهر من التكاليف. يتحقق Kelvo من كليهما مقابل دفاترك كل يوم.</translation>
     </message>
     <message>
         <source>Above by</source>
@@ -16284,7 +16284,7 @@
     </message>
     <message>
         <source>e.g. $50K MRR by June</source>
-        <translation>مثلًا 50 ألف دولار إيرادات متكررة شهرية بحلول يونيو</translation>
+        <translation>مثلًا ٥٠ ألف دولار إيرادات متكررة شهرية بحلول يونيو</translation>
     </message>
     <message>
         <source>expected %@</source>
@@ -17016,11 +17016,11 @@
     </message>
     <message>
         <source>Change costs by %</source>
-        <translation>تغيير التكاليف بنسبة %</translation>
+        <translation>تغيير التكاليف بنسبة ٪</translation>
     </message>
     <message>
         <source>Change income by %</source>
-        <translation>تغيير الدخل بنسبة %</translation>
+        <translation>تغيير الدخل بنسبة ٪</translation>
     </message>
     <message>
         <source>Lose a recurring item</source>
@@ -17128,7 +17128,7 @@
     </message>
     <message>
         <source>Change by %</source>
-        <translation>تغيير بنسبة %</translation>
+        <translation>تغيير بنسبة ٪</translation>
     </message>
     <message>
         <source>Costs %@ from %@</source>

@@ -92,7 +92,7 @@ TEST(GoalWordsTest, BarCaptionReadsWhereTheGoalStands) {
 }
 
 // Right to left, the figures inside a caption are isolated pieces: an amount keeps its "$" in
-// front and a limit its "%" behind, whatever the Arabic words around them; the shares of the way
+// front, whatever the Arabic words around them; the shares of the way and a limit's percentage
 // stand among the words in the interface's digits and percent sign.
 TEST(GoalWordsTest, RightToLeftCaptionsSetTheirFiguresApart) {
     const Goal limit = goal(Kind::guardrail, overdue, Dir::atMost, "0.15");
@@ -109,7 +109,8 @@ TEST(GoalWordsTest, RightToLeftCaptionsSetTheirFiguresApart) {
             QString piece;
         };
         const Case cases[] = {
-            {"limit", GoalWords::barCaption(status(limit, "0.24", S::breached), usd), isolated("15.0%")},
+            {"limit", GoalWords::barCaption(status(limit, "0.24", S::breached), usd),
+             QString::fromUtf8("\u0661\u0665\u066B\u0660\u066A\u061C")},
             {"minimum", GoalWords::barCaption(status(minimum, "400", S::breached), usd),
              isolated(Format::money(Decimal(1000), usd))},
             {"shortfall", GoalWords::barCaption(status(minimum, "400", S::breached), usd),
@@ -123,17 +124,17 @@ TEST(GoalWordsTest, RightToLeftCaptionsSetTheirFiguresApart) {
             {"target words", GoalWords::targetWords(target, usd), isolated(Format::money(Decimal(1000), usd))},
         };
         const QString months = GoalWords::piece(QString::fromUtf8("\u0666 \u0623\u0634\u0647\u0631"));
-        // Points are a count beside a word: the interface's digits ("٩٫٠ نقطة"), the limit's
-        // percentage a value in Latin ones.
+        // Points are a count beside a word and the limit's percentage stands among the same
+        // words: both in the interface's digits ("الحد ١٥٫٠٪ · تجاوز بمقدار ٩٫٠ نقطة").
         const QString points = GoalWords::barCaption(status(limit, "0.24", S::breached), usd);
         const QString shares = GoalWords::barCaption(status(target, "420", S::behind, "0.42", "0.5"), usd);
         for (const Case& c : cases) EXPECT_TRUE(c.text.contains(c.piece)) << c.name << ": " << c.text.toStdString();
         EXPECT_TRUE(months.startsWith(QChar(0x2068))) << "a count in words keeps its own direction";
         EXPECT_TRUE(points.contains(QString::fromUtf8("\u0669\u066B\u0660"))) << points.toStdString();
-        EXPECT_TRUE(points.contains(QStringLiteral("15.0%"))) << points.toStdString();
-        EXPECT_TRUE(
-            std::none_of(shares.begin(), shares.end(), [](QChar c) { return c == '%' || (c >= '0' && c <= '9'); }))
-            << "no Latin digit or percent sign among the Arabic words: " << shares.toStdString();
+        for (const QString& caption : {points, shares, GoalWords::targetWords(limit, usd)})
+            EXPECT_TRUE(
+                std::none_of(caption.begin(), caption.end(), [](QChar c) { return c == '%' || (c >= '0' && c <= '9'); }))
+                << "no Latin digit or percent sign among the Arabic words: " << caption.toStdString();
     }
     EXPECT_EQ(GoalWords::piece(QStringLiteral("+$639")), QStringLiteral("+$639")) << "left to right: unchanged";
 }
@@ -143,6 +144,31 @@ TEST(GoalWordsTest, TargetWordsNameTheTargetOrTheLimit) {
     EXPECT_EQ(GoalWords::targetWords(goal(Kind::guardrail, overdue, Dir::atMost, "0.15"), usd), QStringLiteral("limit 15.0%"));
     EXPECT_EQ(GoalWords::targetWords(goal(Kind::guardrail, cover, Dir::atLeast, "6"), usd),
               QStringLiteral("minimum 6.0 months"));
+}
+
+// A percentage set among words keeps its one decimal and takes the interface's digits, decimal
+// mark and percent sign, where the sign stands included; a share that rounds stays exact to its
+// decimal, and money is written as a figure whatever the language.
+TEST(GoalWordsTest, SentenceMetricWritesAPercentageTheInterfacesWay) {
+    struct Case {
+        AppLanguage language;
+        const char* value;
+        GoalMetric metric;
+        const char* text;
+    };
+    const Case cases[] = {
+        {AppLanguage::en, "0.15", overdue, "15.0%"},
+        {AppLanguage::en, "0.3075", GoalMetric(GoalMetric::GrossMargin{}), "30.8%"},
+        {AppLanguage::en, "1500", cash, "$1,500.00"},
+        {AppLanguage::ar, "0.15", overdue, "\u0661\u0665\u066B\u0660\u066A\u061C"},
+        {AppLanguage::ar, "0", overdue, "\u0660\u066B\u0660\u066A\u061C"},
+        {AppLanguage::ar, "-0.052", GoalMetric(GoalMetric::GrossMargin{}), "\u061C-\u0665\u066B\u0662\u066A\u061C"},
+    };
+    for (const Case& c : cases) {
+        const test::ScopedLanguage inLanguage(c.language);
+        const QString text = BidiText::unwrapped(GoalWords::sentenceMetric(dec(c.value), c.metric, usd));
+        EXPECT_EQ(text, QString::fromUtf8(c.text)) << enumName(c.language) << " " << c.value;
+    }
 }
 
 TEST(GoalWordsTest, ChipsNameTheStateAndArchivedWins) {

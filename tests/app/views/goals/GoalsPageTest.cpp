@@ -7,6 +7,7 @@
 #include "app/views/goals/model/GoalChanges.h"
 #include "app/views/goals/model/GoalPanelModel.h"
 #include "app/views/goals/model/GoalsPage.h"
+#include "app/views/kit/model/BidiText.h"
 #include "core/money/Format.h"
 #include "core/samples/SampleData.h"
 #include "support/ScopedLanguage.h"
@@ -195,6 +196,37 @@ TEST(GoalPanelModelTest, BreachedOverdueShareOffersRemindersAndNamesTheInvoiceTo
     EXPECT_TRUE(view.sentence.startsWith(QStringLiteral("Over the limit")));
     EXPECT_TRUE(view.question.contains(QStringLiteral("at most")));
     EXPECT_TRUE(view.question.contains(QStringLiteral("breached")));
+
+    // Its percentage set among words (the captions, a suggestion's line) reads in the interface's
+    // digits and percent sign, as the points and counts beside it; the figure standing alone keeps
+    // the number style. English reads as before. Suggestions are offered for what the books don't
+    // watch yet.
+    Workspace unwatched = books;
+    unwatched.goals.clear();
+    const AnalyticsBooks fresh(unwatched);
+    const GoalsInputs inputs{&fresh, today, 1200};
+    const auto overdueSuggestion = [&] {
+        for (const GoalsPage::SuggestionView& suggestion : GoalsPage::suggestions(inputs))
+            if (suggestion.goal.metric.kind() == GoalMetricKind::overdueShare) return suggestion;
+        return GoalsPage::SuggestionView{};
+    };
+    const auto latinFigures = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c == '%' || (c >= '0' && c <= '9'); });
+    };
+    const GoalPanelView& english = view;
+    EXPECT_EQ(english.captionLeft, QStringLiteral("24.0% now"));
+    EXPECT_EQ(english.captionRight.value_or(QString()), QStringLiteral("Limit 15.0%"));
+    EXPECT_EQ(overdueSuggestion().sub, QString::fromUtf8("Guardrail · you’re at 24.0%"));
+
+    const test::ScopedLanguage inArabic(AppLanguage::ar);
+    const GoalPanelView arabic = GoalPanelModel::build(analytics, measured, today);
+    const GoalsPage::SuggestionView suggestion = overdueSuggestion();
+    for (const QString& words : {arabic.captionLeft, arabic.captionRight.value_or(QString()), arabic.phrase, suggestion.sub}) {
+        EXPECT_FALSE(latinFigures(words)) << words.toStdString();
+        EXPECT_TRUE(words.contains(QString::fromUtf8("\u066A"))) << words.toStdString();
+    }
+    EXPECT_EQ(BidiText::unwrapped(arabic.current), QStringLiteral("24.0%")) << "the figure keeps the number style";
+    EXPECT_EQ(BidiText::unwrapped(suggestion.amount), QStringLiteral("24.0%"));
 }
 
 // The bar's captions in the panel of a target on its way: its shares stand among words, so in

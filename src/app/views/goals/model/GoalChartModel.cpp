@@ -58,7 +58,7 @@ QString GoalChartModel::heading() const {
 
 QString GoalChartModel::targetLabel() const {
     const Goal& goal = detail_.status.goal;
-    if (!isTarget()) return kelvo::tr("Limit %@", GoalWords::piece(formatMetric(goal.target, goal.metric, reporting_)));
+    if (!isTarget()) return kelvo::tr("Limit %@", GoalWords::piece(GoalWords::sentenceMetric(goal.target, goal.metric, reporting_)));
     // A target in its own unit (a share, months, days) keeps it; money reads as a short amount.
     if (goal.metric.isPercent() || goal.metric.isDays() || goal.metric.isMonths())
         return formatMetric(goal.target, goal.metric, reporting_);

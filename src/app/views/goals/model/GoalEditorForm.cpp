@@ -240,7 +240,7 @@ std::vector<SelectOption<int>> GoalEditorForm::options(const AnalyticsBooks& boo
 std::optional<QString> GoalEditorForm::nowText(const AnalyticsBooks& books, LocalDate today) const {
     const std::optional<GoalMetric> measure = metric();
     if (!measure) return std::nullopt;
-    QString text = kelvo::tr("Now %@", GoalWords::piece(formatMetric(*now(books, today), *measure, books.books().reporting)));
+    QString text = kelvo::tr("Now %@", GoalWords::piece(GoalWords::sentenceMetric(*now(books, today), *measure, books.books().reporting)));
     if (isMonthly(*measure)) text += QStringLiteral(" ") + kelvo::tr("this month");
     return text;
 }
@@ -250,7 +250,7 @@ std::array<QString, 2> GoalEditorForm::fillLabels(const AnalyticsBooks& books, L
     if (!measure) return {};
     const CurrencyCode& currency = books.books().reporting;
     return {formatMetric(Decimal(0), *measure, currency),
-            kelvo::tr("Today’s %@", GoalWords::piece(formatMetric(startValue(books, today), *measure, currency)))};
+            kelvo::tr("Today’s %@", GoalWords::piece(GoalWords::sentenceMetric(startValue(books, today), *measure, currency)))};
 }
 
 QString GoalEditorForm::fillExplanation(const AnalyticsBooks& books, LocalDate today, const Locale& locale) const {
@@ -259,7 +259,7 @@ QString GoalEditorForm::fillExplanation(const AnalyticsBooks& books, LocalDate t
     if (measure && value && *value > Decimal(0)) {
         const Decimal share = std::clamp(now(books, today).value_or(Decimal(0)) / *value, Decimal(0), Decimal(1));
         return kelvo::tr("From %@ you’re %@ there today. From today’s value the bar starts empty and counts only new growth.",
-                         GoalWords::piece(formatMetric(Decimal(0), *measure, books.books().reporting)),
+                         GoalWords::piece(GoalWords::sentenceMetric(Decimal(0), *measure, books.books().reporting)),
                          CountText::percent(share));
     }
     return kelvo::tr("From today’s value the bar starts empty and counts only new growth.");
@@ -287,8 +287,8 @@ GoalPreview goalPreview(const AnalyticsBooks& books, const Goal& draft, LocalDat
                        kelvo::tr("needs %@/mo", GoalWords::piece(GoalWords::signedMetric(*detail.needed, draft.metric, currency, true)));
         preview.caption = caption;
     } else {
-        const QString target = GoalWords::piece(formatMetric(draft.target, draft.metric, currency));
-        preview.caption = GoalWords::piece(formatMetric(preview.status.current, draft.metric, currency)) +
+        const QString target = GoalWords::piece(GoalWords::sentenceMetric(draft.target, draft.metric, currency));
+        preview.caption = GoalWords::piece(GoalWords::sentenceMetric(preview.status.current, draft.metric, currency)) +
                           BidiText::separator() +
                           (draft.direction == Goal::Direction::atLeast ? kelvo::tr("minimum %@", target)
                                                                        : kelvo::tr("limit %@", target));

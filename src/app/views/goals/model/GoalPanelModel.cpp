@@ -291,8 +291,8 @@ QString sentence(const AnalyticsBooks& analytics, const GoalDetail& detail, Loca
     const CurrencyCode& currency = books.reporting;
     const GoalStatus& status = detail.status;
     const Goal& goal = status.goal;
-    const QString target = piece(formatMetric(goal.target, goal.metric, currency));
-    const QString current = piece(formatMetric(status.current, goal.metric, currency));
+    const QString target = piece(GoalWords::sentenceMetric(goal.target, goal.metric, currency));
+    const QString current = piece(GoalWords::sentenceMetric(status.current, goal.metric, currency));
     const bool atMost = goal.direction == Goal::Direction::atMost;
     if (goal.isArchived) return kelvo::tr("Archived: not checked and no alerts until you restore it. Its history is kept.");
     QStringList parts;
@@ -399,7 +399,7 @@ GoalPanelView build(const AnalyticsBooks& analytics, const GoalStatus& status, L
     view.archived = goal.isArchived;
     view.showsEdit = status.state != S::met && !goal.isArchived;
     view.title = goalDisplayName(goal, currency);
-    const QString target = piece(formatMetric(goal.target, goal.metric, currency));
+    const QString target = piece(GoalWords::sentenceMetric(goal.target, goal.metric, currency));
     view.current = formatMetric(status.current, goal.metric, currency);
     view.currentNegative = status.state == S::breached && !goal.isArchived;
     if (guardrail) view.phrase = atMost ? kelvo::tr("limit %@", target) : kelvo::tr("minimum %@", target);
@@ -408,7 +408,7 @@ GoalPanelView build(const AnalyticsBooks& analytics, const GoalStatus& status, L
 
     const QString caption = GoalWords::barCaption(status, currency);
     if (guardrail) {
-        view.captionLeft = kelvo::tr("%@ now", view.current);
+        view.captionLeft = kelvo::tr("%@ now", piece(GoalWords::sentenceMetric(status.current, goal.metric, currency)));
         view.captionRight = atMost ? kelvo::tr("Limit %@", target) : kelvo::tr("Minimum %@", target);
     } else if (status.state == S::met) {
         view.captionLeft = caption;

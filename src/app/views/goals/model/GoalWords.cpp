@@ -50,6 +50,18 @@ QString signedMetric(const Decimal& value, const GoalMetric& metric, const Curre
     return QString::fromStdString(BidiText::signedNumber(sign, text.toStdString(), rightToLeft()));
 }
 
+QString sentenceMetric(const Decimal& value, const GoalMetric& metric, const CurrencyCode& currency) {
+    if (!metric.isPercent()) return formatMetric(value, metric, currency);
+    // The interface's own percentage of zero gives its digits, its sign and the side the sign
+    // stands on; the value with its one decimal takes the zero's place.
+    const QString zero = QString::fromStdString(CountText::decimal(Decimal(0), 0));
+    QString written = QString::fromStdString(CountText::percent(Decimal(0)));
+    const qsizetype at = written.indexOf(zero);
+    if (zero.isEmpty() || at < 0) return formatMetric(value, metric, currency);
+    const Decimal percent = (value * Decimal(100)).rounded(1, RoundingMode::bankers);
+    return written.replace(at, zero.size(), QString::fromStdString(CountText::decimal(percent, 1)));
+}
+
 QString unsignedMetric(const Decimal& value, const GoalMetric& metric, const CurrencyCode& currency, bool compact) {
     return withoutPlus(signedMetric(value.magnitude(), metric, currency, compact));
 }
@@ -59,7 +71,7 @@ QString barCaption(const GoalStatus& status, const CurrencyCode& currency) {
     if (goal.isArchived) return tr("Not checked while archived");
     if (goal.kind == Goal::Kind::guardrail) {
         const bool atLeast = goal.direction == Goal::Direction::atLeast;
-        const QString target = piece(formatMetric(goal.target, goal.metric, currency));
+        const QString target = piece(sentenceMetric(goal.target, goal.metric, currency));
         const QString limit = atLeast ? tr("Minimum %@", target) : tr("Limit %@", target);
         if (status.state != S::breached) return limit;
         const QString gap =
@@ -98,7 +110,7 @@ QString captionHead(const QString& caption) {
 }
 
 QString targetWords(const Goal& goal, const CurrencyCode& currency) {
-    const QString target = piece(formatMetric(goal.target, goal.metric, currency));
+    const QString target = piece(sentenceMetric(goal.target, goal.metric, currency));
     if (goal.kind == Goal::Kind::target) return tr("of %@", target);
     return goal.direction == Goal::Direction::atLeast ? tr("minimum %@", target) : tr("limit %@", target);
 }

@@ -26,8 +26,14 @@ namespace kelvo::GoalWords {
                                      bool compact);
 /// A figure placed among words is the kit's figure piece (`FigureText::piece`).
 using FigureText::piece;
+/// A value of `metric` set among words: a percentage with its one decimal in the interface's
+/// digits and percent sign ("15.0%", in Arabic "١٥٫٠٪"), as the points, months and days beside
+/// it read; money as `formatMetric` writes it. The figures standing alone (a row's value, a fact
+/// cell) keep `formatMetric`'s number style.
+[[nodiscard]] QString sentenceMetric(const Decimal& value, const GoalMetric& metric, const CurrencyCode& currency);
 /// The caption under a goal's bar: "42% · expected 50%", "100% · met", "Limit $150 · $20 over";
-/// the shares of the way in the interface's digits ("٤٢٪"), amounts and limits as figure pieces.
+/// the shares of the way and a limit's percentage in the interface's digits ("٤٢٪"), amounts as
+/// figure pieces.
 [[nodiscard]] QString barCaption(const GoalStatus& status, const CurrencyCode& currency);
 /// How far a target has come from where its bar starts to its target, never below zero; a
 /// target whose start is its target is all the way.

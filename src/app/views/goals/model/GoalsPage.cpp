@@ -244,7 +244,9 @@ std::vector<SuggestionView> suggestions(const GoalsInputs& inputs) {
         view.title = displayName(goal, currency);
         if (goal.deadline) view.title += QStringLiteral(" ") + kelvo::tr("by %@", GoalWords::date(*goal.deadline, "yMMMd"));
         const QString figure = formatMetric(value, goal.metric, currency);
-        view.sub = target ? kelvo::tr("Target · you’re at %@", figure) : kelvo::tr("Guardrail · you’re at %@", figure);
+        // Among the words the value reads as a sentence writes it; the figure column keeps its own.
+        const QString atNow = GoalWords::piece(GoalWords::sentenceMetric(value, goal.metric, currency));
+        view.sub = target ? kelvo::tr("Target · you’re at %@", atNow) : kelvo::tr("Guardrail · you’re at %@", atNow);
         view.amount = goal.metric.kind() == GoalMetricKind::cashCoverMonths
                           ? kelvo::tr("%@ mo", CountText::decimal(value.rounded(1, RoundingMode::bankers), 1))
                           : figure;
