@@ -11145,8 +11145,8 @@
         <source>+%ld more lines</source>
         <translation>
             <numerusform>+%ld سطر آخر</numerusform>
-            <numerusform>+%ld سطر آخر</numerusform>
-            <numerusform>+%ld سطر آخر</numerusform>
+            <numerusform>+سطر آخر</numerusform>
+            <numerusform>+سطران آخران</numerusform>
             <numerusform>+%ld أسطر أخرى</numerusform>
             <numerusform>+%ld سطرًا آخر</numerusform>
             <numerusform>+%ld سطر آخر</numerusform>

@@ -455,12 +455,17 @@ QWidget* AccountEditor::buildForm() {
     }
     auto* picker = new CurrencyPicker(currencies);
     picker->setObjectName(QStringLiteral("addCurrency"));
-    // The picker keeps showing what was picked last (the reporting currency at first); a pick
-    // of a currency not listed yet adds it at the end.
+    // The picker adds a currency: its face says so rather than name one, as a named currency
+    // beside the chips reads as one the account holds (and, with none listed, as one the note
+    // says is not set). Its list offers what was picked last first (the reporting currency at
+    // first); a pick of a currency not listed yet adds it at the end.
     picker->setProps({&books, newCurrency_, false, std::nullopt});
+    ASelect::Props adding = picker->props();
+    adding.selection = QVariant();
+    adding.placeholder = QString::fromUtf8(textKey("Add"));
+    picker->ASelect::setProps(adding);
     picker->setFixedWidth(120);
     picker->onSelect = [this](const CurrencyCode& code) {
-        if (code == newCurrency_) return;
         newCurrency_ = code;
         edit([code](AccountForm::Form& f) {
             if (std::find(f.account.currencies.begin(), f.account.currencies.end(), code) == f.account.currencies.end())

@@ -62,7 +62,7 @@ private:
     // The other accounts that may take the account's job, as the hand-over picker lists them.
     std::vector<SelectOption<QString>> others_;
     std::optional<Uuid> replacement_;
-    // The currency picker's choice: a change adds that currency to the copy.
+    // The currency picked last in the add picker, offered first in its list.
     CurrencyCode newCurrency_;
     // Parts of the current build that follow typing.
     QPointer<TextLabel> counter_;

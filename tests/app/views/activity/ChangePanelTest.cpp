@@ -8,6 +8,7 @@
 
 #include "app/snapshot/activity/ActivityFixture.h"
 #include "app/store/AppStore.h"
+#include "app/store/ChangeTexts.h"
 #include "app/store/state/DocumentsState.h"
 #include "app/store/state/PlannerState.h"
 #include "app/store/state/SettingsState.h"
@@ -22,6 +23,7 @@
 #include "core/preferences/Preferences.h"
 #include "support/HistoryRecords.h"
 #include "support/ScopedFormatLanguage.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 #include "support/Values.h"
 
@@ -297,6 +299,40 @@ TEST(ChangePanelTest, CardsAreTitledByTheRecordTheirListHoldsNow) {
     EXPECT_EQ(title(1), QString::fromStdString(travel.displayName()));
     EXPECT_NE(title(2), QString::fromStdString(travel.displayName()));
     EXPECT_EQ(title(3), QStringLiteral("Acme"));
+}
+
+// An entry's card names it as the change's title does: its number and memo as one text, which a
+// right-to-left line holds as the title's sentence holds it (a Latin memo reads on from the
+// number, an Arabic one from the right), never two isolated parts in swapped places.
+TEST(ChangePanelTest, AnEntrysCardNamesItInTheOrderOfItsTitle) {
+    const QString rlm = QChar(0x200F);
+    const struct {
+        AppLanguage language;
+        const char* memo;
+        QString card;
+    } cases[] = {
+        {AppLanguage::en, "Stripe payout", QStringLiteral("JE-0118 · Stripe payout")},
+        {AppLanguage::de, "Stripe payout", QStringLiteral("JE-0118 · Stripe payout")},
+        {AppLanguage::ar, "Stripe payout", rlm + QStringLiteral("JE-0118 · Stripe payout")},
+        {AppLanguage::ar, "دفعة سترايب", rlm + QString::fromUtf8("JE-0118 · دفعة سترايب")},
+        {AppLanguage::ar, "", rlm + QStringLiteral("JE-0118")},
+    };
+    for (const auto& c : cases) {
+        const test::ScopedLanguage inLanguage(c.language);
+        Workspace small;
+        small.entries.append(test::entry(1, "JE-0118", c.memo, EntryStatus::void_));
+        const std::string label = *c.memo ? std::string("JE-0118 · ") + c.memo : std::string("JE-0118");
+        small.history.append(ChangeSet::make(test::id(1), 100, ChangeAuthor::user(),
+                                             ChangeSummary{A::voided, label, 1, "entries"},
+                                             {change("entries", test::idText(1), "{}", "{}")}));
+        const Books books(small);
+        const ChangeSet& stored = books.set(test::id(1));
+        const RecordCardView card = ChangePanelModel::card(*books.store, stored.changes[0], stored, true);
+        EXPECT_EQ(card.title, c.card) << c.memo;
+        // The title holds the same text, with nothing around it that would set it apart.
+        EXPECT_TRUE(ChangeTexts::changeTitle(books.store->workspace(), stored).contains(QString::fromStdString(label)))
+            << c.memo;
+    }
 }
 
 TEST(ChangePanelTest, RemovedRecordsAndStatusChangesOfDocuments) {

@@ -27,6 +27,7 @@
 #include "app/views/kit/controls/FilterChip.h"
 #include "app/views/kit/controls/SearchField.h"
 #include "app/views/kit/controls/Select.h"
+#include "app/views/kit/pickers/Pickers.h"
 #include "core/books/AccountRole.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/chart/ChartOfAccounts.h"
@@ -450,6 +451,40 @@ TEST_F(ChartWidgets, ControlCheckListsFiveOfSevenUnlinkedEntries) {
     int rows = 0;
     for (QWidget* row : panel.findChildren<QWidget*>(QStringLiteral("unlinkedEntry"))) rows += row->isVisible();
     EXPECT_EQ(rows, 5);
+}
+
+// An account whose record lists no currency posts in the books' own: the add picker beside the
+// note names no currency (a named one reads as listed), a pick of the books' currency lists it,
+// and a save of the untouched form keeps the record's empty list.
+TEST_F(ChartWidgets, TheAddCurrencyPickerNamesNoCurrencyAndKeepsAnEmptyListAsStored) {
+    const struct {
+        AppLanguage language;
+        const char* face;
+    } cases[] = {{AppLanguage::en, "Add"}, {AppLanguage::ar, "إضافة"}};
+    for (const auto& c : cases) {
+        const ScopedLanguage inLanguage(c.language);
+        SmallBooks books;
+        ASSERT_TRUE(books.rent.currencies.empty());
+        AppStore& store = storeOver(books.b.books);
+        ViewContext context;
+        EditorWindow window(store, context, books.rent);
+        auto* picker = window.find<CurrencyPicker>("addCurrency");
+        ASSERT_TRUE(picker);
+        EXPECT_TRUE(picker->showsPlaceholder());
+        EXPECT_TRUE(picker->shownText().contains(QString::fromUtf8(c.face))) << picker->shownText().toStdString();
+        ASSERT_TRUE(window.editor->save());
+        for (const Account& account : store.workspace().accounts)
+            if (account.id == books.rent.id) {
+                EXPECT_TRUE(account.currencies.empty());
+            }
+
+        EditorWindow again(store, context, books.rent);
+        auto* adding = again.find<CurrencyPicker>("addCurrency");
+        ASSERT_TRUE(adding);
+        adding->onSelect(store.workspace().reporting);
+        settle();
+        EXPECT_EQ(again.editor->form().account.currencies, std::vector<CurrencyCode>{store.workspace().reporting});
+    }
 }
 
 TEST_F(ChartWidgets, TheEditorAsksForTheHeightOfItsWholeForm) {

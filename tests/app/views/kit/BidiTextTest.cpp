@@ -61,6 +61,7 @@ TEST(BidiTextTest, JoinedSkipsEmptyPartsAndIsolatesEachPartOnceWhenRightToLeft) 
     const QString arabic = QString::fromUtf8("٣ تغييرات");
     const QString enGap = QStringLiteral(" · ");
     const QString arGap = QString::fromUtf8("\u2002·\u2002");
+    const QString arComma = QString::fromUtf8("\u060C ");
     const struct {
         const char* language;
         QStringList parts;
@@ -74,6 +75,16 @@ TEST(BidiTextTest, JoinedSkipsEmptyPartsAndIsolatesEachPartOnceWhenRightToLeft) 
         {"en", {fsi + "Acme" + pdi, QStringLiteral("3 bills")}, fsi + "Acme" + pdi + enGap + "3 bills"},
         {"ar", {QStringLiteral("Claude Code"), QString(), arabic, QStringLiteral("12:40")},
          fsi + "Claude Code" + pdi + arGap + fsi + arabic + pdi + arGap + fsi + "12:40" + pdi},
+        // Between two Arabic-Indic numbers the dot would read as their zero: an Arabic comma
+        // stands there instead. Beside words, or between Latin digits, the wide dot stays.
+        {"ar", {QString::fromUtf8("٣"), QString::fromUtf8("١٢")},
+         fsi + QString::fromUtf8("٣") + pdi + arComma + fsi + QString::fromUtf8("١٢") + pdi},
+        {"ar", {QString::fromUtf8("مستحق ٣"), lri + QString::fromUtf8("١٢") + pdi, QString::fromUtf8("غدًا")},
+         fsi + QString::fromUtf8("مستحق ٣") + pdi + arComma + lri + QString::fromUtf8("١٢") + pdi + arGap + fsi +
+             QString::fromUtf8("غدًا") + pdi},
+        {"ar", {lri + "3" + pdi, QStringLiteral("12")}, lri + "3" + pdi + arGap + fsi + "12" + pdi},
+        {"en", {QStringLiteral("3"), QStringLiteral("12")}, "3" + enGap + "12"},
+        {"fr", {QStringLiteral("3"), QStringLiteral("12")}, "3" + enGap + "12"},
         // Already isolated whole (either kind): not wrapped a second time.
         {"ar", {lri + "$3.50" + pdi, fsi + "Acme" + pdi, arabic},
          lri + "$3.50" + pdi + arGap + fsi + "Acme" + pdi + arGap + fsi + arabic + pdi},

@@ -41,6 +41,25 @@ TEST_F(RateTextTest, TheUnitLosesItsDecimalsInTheLocalesOrder) {
               "1,2500\u00A0$US = 1\u00A0€");
 }
 
+// The unit a typed rate is counted against is a count beside words: the one in the interface's
+// digits, and with its code one left-to-right piece where the interface reads right to left.
+TEST_F(RateTextTest, OneUnitTakesTheInterfacesDigitsAndKeepsItsFigureBeforeItsCode) {
+    const struct {
+        const char* language;
+        CurrencyCode currency;
+        const char* expected;
+    } cases[] = {
+        {"en", CurrencyCode::usd(), "1 USD"},
+        {"de", CurrencyCode::eur(), "1 EUR"},
+        {"ar", CurrencyCode::eur(), "\u2066١ EUR\u2069"},
+        {"ar", CurrencyCode("IDR"), "\u2066١ IDR\u2069"},
+    };
+    for (const auto& c : cases) {
+        const test::ScopedFormatLanguage inLanguage(c.language);
+        EXPECT_EQ(RateText::oneUnit(c.currency).toStdString(), c.expected) << c.language;
+    }
+}
+
 TEST_F(RateTextTest, TheSignIsTheUnitLessItsDigitsAndMarks) {
     EXPECT_EQ(RateText::moneySign(CurrencyCode::usd()), QStringLiteral("$"));
     EXPECT_EQ(RateText::moneySign(CurrencyCode::eur()), QStringLiteral("€"));

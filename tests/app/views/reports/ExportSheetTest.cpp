@@ -15,6 +15,7 @@
 #include "core/samples/SampleData.h"
 #include "core/tax/TaxReturn.h"
 #include "support/ScopedFormatLanguage.h"
+#include "support/ScopedLanguage.h"
 #include "support/Values.h"
 #include "tests/app/views/reports/ReportTestSupport.h"
 
@@ -409,6 +410,26 @@ TEST_F(ExportSheetTest, InsightsExportTheirPagesOrTheirMonthsAsCSV) {
     forecastSheet.savePanel = [&pdf](QWidget*, const QString&, bool) { return std::optional(pdf); };
     ASSERT_TRUE(forecastSheet.exportNow());
     EXPECT_EQ(fileText(pdf).substr(0, 5), "%PDF-");
+}
+
+TEST_F(ExportSheetTest, TheInsightSubtitleKeepsTheCompanysFullStopInsideItsName) {
+    // A name ending in a full stop, which an Arabic sentence would carry to its other end.
+    Workspace books = SampleData::demo();
+    books.profile.legalName = "Rovovidav Studio, Inc.";
+    AppStore& store = fixture.over(std::move(books), SampleData::demoToday());
+    const ExportTarget analytics = *ExportTarget::parse("insight-Analytics");
+    const QString name = QStringLiteral("Rovovidav Studio, Inc.");
+    const struct {
+        AppLanguage language;
+        QString shownName;
+    } cases[] = {{AppLanguage::en, name},
+                 {AppLanguage::de, name},
+                 {AppLanguage::ar, QChar(0x2068) + name + QChar(0x2069)}};
+    for (const auto& c : cases) {
+        const test::ScopedLanguage inLanguage(c.language);
+        const QString subtitle = ExportSheetModel::subtitle(store, analytics, ExportChoices::initial(store, analytics));
+        EXPECT_TRUE(subtitle.contains(c.shownName)) << subtitle.toStdString();
+    }
 }
 
 TEST_F(ExportSheetTest, AProtectedPDFOpensOnlyWithItsPasswordAsTyped) {

@@ -73,8 +73,13 @@ QString cardTitle(const AppStore& store, const RecordChange& change) {
     if (const std::optional<Uuid> id = Uuid::parse(change.id)) {
         if (change.collection == "entries") {
             if (const std::optional<std::size_t> at = JournalIndex::firstPosition(books.entries, *id)) {
+                // Named as the change's title names it: the number and the memo as one text
+                // ("JE-0118 · Stripe payout") in a right-to-left line, as the title's sentence
+                // holds it, not two isolated parts that line would swap.
                 const JournalEntry& entry = books.entries[*at];
-                return BidiText::joined({QString::fromStdString(entry.number), QString::fromStdString(entry.memo)});
+                std::string name = entry.number;
+                if (!entry.memo.empty()) name += " \u00B7 " + entry.memo;
+                return QString::fromStdString(BidiText::withBaseDirection(name, BidiText::interfaceIsRightToLeft()));
             }
         } else if (change.collection == "documents") {
             if (const std::optional<std::size_t> at = DocumentIndex::firstPosition(books.documents, *id))

@@ -63,6 +63,36 @@ QString separator() {
 
 namespace {
 
+bool isolateMark(QChar c) { return c.unicode() >= 0x2066 && c.unicode() <= 0x2069; }
+
+bool arabicIndicDigit(QChar c) {
+    return (c.unicode() >= 0x0660 && c.unicode() <= 0x0669) || (c.unicode() >= 0x06F0 && c.unicode() <= 0x06F9);
+}
+
+// True when the last character of `text` that is no isolate mark is an Arabic-Indic digit.
+bool endsInArabicDigit(const QString& text) {
+    for (qsizetype i = text.size() - 1; i >= 0; --i)
+        if (!isolateMark(text[i])) return arabicIndicDigit(text[i]);
+    return false;
+}
+
+// True when the first character of `text` that is no isolate mark is an Arabic-Indic digit.
+bool startsWithArabicDigit(const QString& text) {
+    for (const QChar c : text)
+        if (!isolateMark(c)) return arabicIndicDigit(c);
+    return false;
+}
+
+} // namespace
+
+QString separatorBetween(const QString& before, const QString& after) {
+    if (interfaceIsRightToLeft() && endsInArabicDigit(before) && startsWithArabicDigit(after))
+        return QStringLiteral("، ");
+    return separator();
+}
+
+namespace {
+
 // The non-empty `parts`; in a right-to-left interface each in a first-strong isolate, but for
 // a part its caller already isolated (a name, an amount), which keeps that isolate alone.
 QStringList shownParts(const QStringList& parts) {
@@ -85,6 +115,14 @@ QString arrow() { return interfaceIsRightToLeft() ? QStringLiteral(" \u2190 ") :
 
 QString span(const QString& from, const QString& to) { return shownParts({from, to}).join(arrow()); }
 
-QString joined(const QStringList& parts) { return shownParts(parts).join(separator()); }
+QString joined(const QStringList& parts) {
+    const QStringList shown = shownParts(parts);
+    QString text;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (i > 0) text += separatorBetween(shown[i - 1], shown[i]);
+        text += shown[i];
+    }
+    return text;
+}
 
 } // namespace kelvo::BidiText

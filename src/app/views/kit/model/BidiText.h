@@ -40,6 +40,13 @@ enum class Isolate {
 /// spaces are wider, so the dot does not read as an Arabic-Indic zero beside a digit.
 [[nodiscard]] QString separator();
 
+/// The separator to set between `before` and `after`: `separator()`, but in a right-to-left
+/// interface where it stands between two numbers in Arabic-Indic digits (`before` ends in one,
+/// `after` starts with one, isolate marks aside) an Arabic comma ("٣، ١٢"): the zero of those
+/// digits is a dot, so a dot between them ("٣ · ١٢") reads as one more digit however it is
+/// spaced. Beside words the wide dot stays; English and the other languages keep theirs.
+[[nodiscard]] QString separatorBetween(const QString& before, const QString& after);
+
 /// The steps of a path ("Settings › Fiscal year & closing", "1010 · Assets › Cash and bank")
 /// joined by a mark that points along the reading direction. In a right-to-left interface each
 /// step goes into a first-strong isolate, so the steps run from the right, and the mark is a
@@ -59,9 +66,9 @@ enum class Isolate {
 /// leaves the arrow out; an end already wrapped whole in an isolate is not wrapped again.
 [[nodiscard]] QString span(const QString& from, const QString& to);
 
-/// The non-empty `parts` joined by `separator()`; in a right-to-left interface each part in a
-/// first-strong isolate, so a Latin part keeps its order and the parts their places. A part
-/// already wrapped whole in an isolate is not wrapped again.
+/// The non-empty `parts` joined by `separatorBetween` each two; in a right-to-left interface each
+/// part in a first-strong isolate, so a Latin part keeps its order and the parts their places. A
+/// part already wrapped whole in an isolate is not wrapped again.
 [[nodiscard]] QString joined(const QStringList& parts);
 
 } // namespace kelvo::BidiText

@@ -1,5 +1,6 @@
 #include "app/views/kit/model/RateText.h"
 
+#include "app/l10n/L10n.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/money/Format.h"
 
@@ -39,7 +40,9 @@ QString rateText(const Decimal& rate, const CurrencyCode& currency, const Curren
 }
 
 QString oneUnit(const CurrencyCode& currency) {
-    return BidiText::leftToRight(QStringLiteral("1 ") + QString::fromStdString(currency.rawValue()));
+    // The one is a count in a sentence, not an amount: the interface's digits ("١" in Arabic).
+    return BidiText::leftToRight(QString::fromStdString(L10n::number(1)) + QLatin1Char(' ') +
+                                 QString::fromStdString(currency.rawValue()));
 }
 
 QString moneySign(const CurrencyCode& currency) {

@@ -99,7 +99,7 @@ QString subtitle(const AppStore& store, const ExportTarget& target, const Export
     }
     case ExportTarget::Kind::insight:
         if (!isAnalytics(target)) return tr("Ending cash for the next 12 months, and how it’s built.");
-        return tr("The same figures and cards you see on the page, for %@.", companyName(books));
+        return tr("The same figures and cards you see on the page, for %@.", isolated(companyName(books)));
     case ExportTarget::Kind::taxReturn: {
         const std::optional<TaxReturn> found = taxReturn(store, target);
         if (!found) return {};
