@@ -7,6 +7,16 @@ bool endsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
+// The pop directional isolate (U+2069) in UTF-8: a word set into a sentence of the other
+// direction comes wrapped in an isolate, so its own period stands just before this mark.
+constexpr std::string_view popIsolate = "\xE2\x81\xA9";
+
+// `word` without the isolate ends that close it.
+std::string_view withoutClosingIsolates(std::string_view word) {
+    while (endsWith(word, popIsolate)) word.remove_suffix(popIsolate.size());
+    return word;
+}
+
 // Replaces every occurrence of `word` + "." with `word`, scanning once from the left.
 std::string collapsedAfter(const std::string& text, std::string_view word) {
     std::string doubled;
@@ -29,7 +39,8 @@ std::string collapsedAfter(const std::string& text, std::string_view word) {
 std::string collapsingRepeatedPeriod(std::string_view text, std::span<const std::string> insertedWords) {
     std::string result(text);
     for (const std::string& word : insertedWords) {
-        if (word.size() > 1 && endsWith(word, ".") && !endsWith(word, "..")) result = collapsedAfter(result, word);
+        const std::string_view bare = withoutClosingIsolates(word);
+        if (bare.size() > 1 && endsWith(bare, ".") && !endsWith(bare, "..")) result = collapsedAfter(result, word);
     }
     return result;
 }

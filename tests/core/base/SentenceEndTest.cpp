@@ -31,6 +31,10 @@ TEST(SentenceEndTest, CollapsesThePeriodAfterInsertedWords) {
          {"Acme Inc.", ".", "Beta Ltd."},
          "Acme Inc. and Beta Ltd."},
         {"non-ASCII word", "Envoyée à Société S.A..", {"Société S.A."}, "Envoyée à Société S.A."},
+        // An isolated name (U+2068 ... U+2069) keeps its period inside the isolate.
+        {"isolated word", "لـ \u2068Acme Inc.\u2069.", {"\u2068Acme Inc.\u2069"}, "لـ \u2068Acme Inc.\u2069"},
+        {"isolated word without period skipped", "لـ \u2068Acme\u2069.", {"\u2068Acme\u2069"}, "لـ \u2068Acme\u2069."},
+        {"isolate alone skipped", "x\u2069.", {"\u2069"}, "x\u2069."},
     };
     for (const auto& c : cases) EXPECT_EQ(collapsingRepeatedPeriod(c.text, c.words), c.expected) << c.name;
 }
