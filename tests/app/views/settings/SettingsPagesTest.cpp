@@ -410,6 +410,12 @@ TEST_F(SettingsPages, LanguageChoicesGoToThePreferencesAndTheDocumentsLanguageTo
     store.preferences().remove("numberStyle");
 }
 
+// The number styles' field of `page`, once the page's deferred refreshes have run.
+ASelect* numberStylesOf(LanguageSettings& page) {
+    settle();
+    return page.findChild<ASelect*>(QStringLiteral("numberStyle"));
+}
+
 // The number styles' first choice carries the computer's sample and runs long in French: the
 // field and its list are wide enough for every choice whole, the list within the page.
 TEST_F(SettingsPages, TheNumberStylesShowEveryChoiceWhole) {
@@ -418,8 +424,7 @@ TEST_F(SettingsPages, TheNumberStylesShowEveryChoiceWhole) {
     ViewContext context;
     context.setContentWidth(1200);
     LanguageSettings page(store, context);
-    settle();
-    auto* numbers = page.findChild<ASelect*>(QStringLiteral("numberStyle"));
+    ASelect* numbers = numberStylesOf(page);
     ASSERT_NE(numbers, nullptr);
     const QFontMetrics label(Theme::ui());
     int widest = 0;
@@ -444,10 +449,8 @@ TEST_F(SettingsPages, ASnapshotComputersSampleReadsAsTheRunsAmounts) {
         const test::ScopedLanguage inLanguage(language);
         AppStore& store = over(WorkspaceBooks().books);
         ViewContext context;
-        context.setContentWidth(1200);
         LanguageSettings page(store, context);
-        settle();
-        auto* numbers = page.findChild<ASelect*>(QStringLiteral("numberStyle"));
+        ASelect* numbers = numberStylesOf(page);
         ASSERT_NE(numbers, nullptr);
         const std::string sample = numbers->props().options.front().label;
         const std::string amount = Format::money(Decimal::fromParts(false, 1234567, -2), CurrencyCode::usd());
