@@ -531,7 +531,7 @@
     </message>
     <message>
         <source>%@ made this change on %@. Undoing puts every record back the way it was before, as one new change you can redo.</source>
-        <translation>%@ fez esta alteração em %@. Desfazer repõe cada registro como estava, em uma nova alteração que pode refazer.</translation>
+        <translation>%@ fez esta alteração em %@. Desfazer restaura cada registro como estava, em uma nova alteração que você pode refazer.</translation>
     </message>
     <message>
         <source>Records it touches: %ld.</source>
@@ -1207,7 +1207,7 @@
     </message>
     <message>
         <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated on the books start date. You’ll add your address and tax ID in the setup checklist.</source>
-        <translation>Relatórios, orçamentos e metas usam a moeda dos relatórios; as contas podem ter outras. Os saldos iniciais recebem a data de início dos livros. Você vai adicionar seu endereço e número fiscal na lista de configuração.</translation>
+        <translation>Relatórios, orçamentos e metas usam a moeda dos relatórios; as contas podem ter outras. Os saldos iniciais recebem a data de início dos livros. Você vai adicionar seu endereço e CNPJ/CPF na lista de configuração.</translation>
     </message>
     <message>
         <source>Run</source>
@@ -2089,7 +2089,7 @@
     </message>
     <message>
         <source>Next</source>
-        <translation>Seguinte</translation>
+        <translation>Próximo</translation>
     </message>
     <message>
         <source>Next free</source>
@@ -2852,7 +2852,7 @@
     </message>
     <message>
         <source>Tax ID %@</source>
-        <translation>NIF %@</translation>
+        <translation>CNPJ/CPF %@</translation>
     </message>
     <message>
         <source>Reg. no. %@</source>
@@ -3922,7 +3922,7 @@
     </message>
     <message>
         <source>Entered by hand</source>
-        <translation>Introduzido à mão</translation>
+        <translation>Inserido manualmente</translation>
     </message>
     <message>
         <source>Entries on or before this date can’t be changed. Reopen in Settings.</source>
@@ -6662,7 +6662,7 @@
     </message>
     <message>
         <source>Model name, as the docs write it</source>
-        <translation>Nome do modelo, tal como a documentação o escreve</translation>
+        <translation>Nome do modelo, do jeito que a documentação o escreve</translation>
     </message>
     <message>
         <source>Models differ in what they can do. Larger ones follow accounting rules more carefully; small or cheap ones may misread a request or pick the wrong account. Whatever a model changes is marked and can be undone in Activity.</source>
@@ -6802,7 +6802,7 @@
     </message>
     <message>
         <source>Reset to %@’s</source>
-        <translation>Repor os de %@</translation>
+        <translation>Redefinir para os de %@</translation>
     </message>
     <message>
         <source>Runs on this computer. Free, and your books never leave.</source>
@@ -6882,7 +6882,7 @@
     </message>
     <message>
         <source>The key goes in this header, as it is.</source>
-        <translation>A chave vai neste cabeçalho, tal como está.</translation>
+        <translation>A chave vai neste cabeçalho, do jeito que está.</translation>
     </message>
     <message>
         <source>The key was refused (401)</source>
@@ -9338,7 +9338,7 @@
     </message>
     <message>
         <source>Search name, email, phone, tax ID</source>
-        <translation>Procurar nome, e-mail, telefone, NIF</translation>
+        <translation>Procurar nome, e-mail, telefone, CNPJ/CPF</translation>
     </message>
     <message>
         <source>Show drafts</source>
@@ -10202,15 +10202,15 @@
     </message>
     <message>
         <source>Income tax isn’t a code: its rate lives on the Income tax reserve in Summary.</source>
-        <translation>O imposto sobre o rendimento não é um código: a sua taxa está na Reserva de imposto sobre o rendimento, em Resumo.</translation>
+        <translation>O imposto de renda não é um código: sua alíquota fica na Reserva de imposto de renda, em Resumo.</translation>
     </message>
     <message>
         <source>Income tax reserve</source>
-        <translation>Reserva de imposto sobre o rendimento</translation>
+        <translation>Reserva de imposto de renda</translation>
     </message>
     <message>
         <source>Income tax · estimate</source>
-        <translation>Imposto sobre o rendimento · estimativa</translation>
+        <translation>Imposto de renda · estimativa</translation>
     </message>
     <message>
         <source>It’s in History, paid.</source>
@@ -14242,7 +14242,7 @@
     </message>
     <message>
         <source>Fill in my business details: legal name, address and tax ID. Ask me for anything you don’t know.</source>
-        <translation>Preencha os dados da minha empresa: razão social, endereço e número fiscal. Pergunte o que não souber.</translation>
+        <translation>Preencha os dados da minha empresa: razão social, endereço e CNPJ/CPF. Pergunte o que não souber.</translation>
     </message>
     <message>
         <source>Full history brought in</source>
@@ -14302,7 +14302,7 @@
     </message>
     <message>
         <source>Logo, legal name, address and tax ID. Shown on every invoice and report.</source>
-        <translation>Logotipo, razão social, endereço e número fiscal. Aparecem em toda fatura e relatório.</translation>
+        <translation>Logotipo, razão social, endereço e CNPJ/CPF. Aparecem em toda fatura e relatório.</translation>
     </message>
     <message>
         <source>Look it over, then apply it, or discard it and ask for another.</source>
@@ -15946,7 +15946,7 @@
     </message>
     <message>
         <source>Couldn’t rename</source>
-        <translation>Não foi possível mudar o nome</translation>
+        <translation>Não foi possível renomear</translation>
     </message>
     <message>
         <source>Count this change</source>
@@ -17251,7 +17251,7 @@
     </message>
     <message>
         <source>Optional. Printed beside the tax ID when your country requires it.</source>
-        <translation>Opcional. Impresso ao lado do identificador fiscal quando seu país exige.</translation>
+        <translation>Opcional. Impresso ao lado do CNPJ/CPF quando seu país exige.</translation>
     </message>
     <message>
         <source>Payment details</source>
@@ -17287,7 +17287,7 @@
     </message>
     <message>
         <source>Show the tax ID and registration number on invoices</source>
-        <translation>Mostrar o identificador fiscal e o número de registro nas faturas</translation>
+        <translation>Mostrar o CNPJ/CPF e o número de registro nas faturas</translation>
     </message>
     <message>
         <source>Some AI apps work better with fewer tools. Essential keeps the everyday ones; the rest still work when asked for by name.</source>
@@ -18442,7 +18442,7 @@
     </message>
     <message>
         <source>A brand of %@. Only what you fill in here prints; the tax ID can come from Business.</source>
-        <translation>Uma marca de %@. Só é impresso o que você preencher aqui; o número fiscal pode vir de Empresa.</translation>
+        <translation>Uma marca de %@. Só é impresso o que você preencher aqui; o CNPJ/CPF pode vir de Empresa.</translation>
     </message>
     <message>
         <source>Add brand</source>
@@ -18506,7 +18506,7 @@
     </message>
     <message>
         <source>Invoices show the brand’s own name, logo and contact details. Each brand chooses whether the company’s tax ID prints too.</source>
-        <translation>As faturas mostram o nome, o logotipo e os contatos da própria marca. Cada marca escolhe se o número fiscal da empresa também é impresso.</translation>
+        <translation>As faturas mostram o nome, o logotipo e os contatos da própria marca. Cada marca escolhe se o CNPJ/CPF da empresa também é impresso.</translation>
     </message>
     <message>
         <source>It has no invoices yet.</source>
@@ -18581,7 +18581,7 @@
     </message>
     <message>
         <source>Show the company’s tax ID and registration number</source>
-        <translation>Mostrar o número fiscal e o número de registro da empresa</translation>
+        <translation>Mostrar o CNPJ/CPF e o número de registro da empresa</translation>
     </message>
     <message>
         <source>The invoice list can be filtered by brand. For a separate profit and loss, keep a brand in its own workspace.</source>
@@ -18850,7 +18850,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Repor</translation>
+        <translation>Redefinir</translation>
     </message>
     <message>
         <source>Shape</source>
