@@ -13552,7 +13552,7 @@
     </message>
     <message>
         <source>Coming back always asks first.</source>
-        <translation>Ao voltar pede sempre primeiro.</translation>
+        <translation>Ao voltar, ele sempre pede primeiro.</translation>
     </message>
     <message>
         <source>Disk encryption</source>
