@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>trade file layouts</source>
-        <translation>formatos de ficheiros de operações</translation>
+        <translation>formatos de arquivos de operações</translation>
     </message>
     <message>
         <source>Your changes couldn’t be saved</source>
@@ -507,7 +507,7 @@
     </message>
     <message>
         <source>You can undo this from Activity.</source>
-        <translation>Pode desfazer isto a partir de Atividade.</translation>
+        <translation>Você pode desfazer isso em Atividade.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1991,7 +1991,7 @@
     </message>
     <message>
         <source>It has no entries, so nothing else changes. You can undo this from Activity.</source>
-        <translation>Não tem lançamentos, por isso nada mais muda. Pode desfazer em Atividade.</translation>
+        <translation>Não tem lançamentos, por isso nada mais muda. Você pode desfazer isso em Atividade.</translation>
     </message>
     <message>
         <source>It has no entries.</source>
@@ -2197,7 +2197,7 @@
     </message>
     <message>
         <source>Searching names, codes and group names</source>
-        <translation>A pesquisar nomes, códigos e nomes de grupo</translation>
+        <translation>Pesquisando nomes, códigos e nomes de grupo</translation>
     </message>
     <message>
         <source>Show archived</source>
@@ -2476,7 +2476,7 @@
     </message>
     <message>
         <source>From now on, every new bill posts what you owe to %@.</source>
-        <translation>A partir de agora, cada nova conta a pagar lança o que deve em %@.</translation>
+        <translation>A partir de agora, cada nova conta a pagar lança o que você deve em %@.</translation>
     </message>
     <message>
         <source>From now on, every new invoice posts what the customer owes to %@.</source>
@@ -4082,7 +4082,7 @@
     </message>
     <message>
         <source>Searching all dates</source>
-        <translation>A pesquisar em todas as datas</translation>
+        <translation>Pesquisando em todas as datas</translation>
     </message>
     <message numerus="yes">
         <source>Show %ld more lines</source>
@@ -6158,7 +6158,7 @@
     </message>
     <message>
         <source>%ld undone</source>
-        <translation>%ld anulados</translation>
+        <translation>%ld desfeitos</translation>
     </message>
     <message numerus="yes">
         <source>(Stopped after %ld steps. Ask again to carry on.)</source>
@@ -6591,7 +6591,7 @@
     </message>
     <message>
         <source>Its key is deleted from this computer’s keyring. Chats you had with it stay.</source>
-        <translation>A chave é apagada do chaveiro deste computador. As conversas que você teve com ele ficam.</translation>
+        <translation>A chave é excluída do chaveiro deste computador. As conversas que você teve com ele ficam.</translation>
     </message>
     <message>
         <source>Kelvo adds /chat/completions and /models to it.</source>
@@ -6666,7 +6666,7 @@
     </message>
     <message>
         <source>Models differ in what they can do. Larger ones follow accounting rules more carefully; small or cheap ones may misread a request or pick the wrong account. Whatever a model changes is marked and can be undone in Activity.</source>
-        <translation>Os modelos diferem no que conseguem fazer. Os maiores seguem as regras contabilísticas com mais cuidado; os pequenos ou baratos podem interpretar mal um pedido ou escolher a conta errada. Tudo o que um modelo altera fica marcado e pode ser anulado em Atividade.</translation>
+        <translation>Os modelos diferem no que conseguem fazer. Os maiores seguem as regras contábeis com mais cuidado; os pequenos ou baratos podem interpretar mal um pedido ou escolher a conta errada. Tudo o que um modelo altera fica marcado e pode ser desfeito em Atividade.</translation>
     </message>
     <message>
         <source>Monthly limit</source>
@@ -8961,7 +8961,7 @@
     </message>
     <message>
         <source>Planned · recurring</source>
-        <translation>Planeado · recorrente</translation>
+        <translation>Planejado · recorrente</translation>
     </message>
     <message>
         <source>Projected %@</source>
@@ -9414,7 +9414,7 @@
     </message>
     <message>
         <source>change to book %@</source>
-        <translation>variação contabilística %@</translation>
+        <translation>variação contábil %@</translation>
     </message>
     <message>
         <source>e.g. Acme Robotics</source>
@@ -10111,7 +10111,7 @@
     </message>
     <message>
         <source>Couldn’t undo the filing</source>
-        <translation>Não foi possível anular a entrega</translation>
+        <translation>Não foi possível desfazer a entrega</translation>
     </message>
     <message>
         <source>Covered</source>
@@ -10558,7 +10558,7 @@
     </message>
     <message>
         <source>Undo filing</source>
-        <translation>Anular entrega</translation>
+        <translation>Desfazer entrega</translation>
     </message>
     <message>
         <source>Your rate (%)</source>
@@ -16204,7 +16204,7 @@
     </message>
     <message>
         <source>Overview stops warning about this account. You can undo this from Activity.</source>
-        <translation>A Visão geral deixa de avisar sobre esta conta. Pode anular isto em Atividade.</translation>
+        <translation>A Visão geral deixa de avisar sobre esta conta. Você pode desfazer isso em Atividade.</translation>
     </message>
     <message>
         <source>Prices up 10%</source>
@@ -16324,7 +16324,7 @@
     </message>
     <message>
         <source>We looked at the last 3 months of each expense account and rounded up. Pick the ones to watch; Overview warns you at 80% and 100%.</source>
-        <translation>Analisámos os últimos 3 meses de cada conta de despesa e arredondámos para cima. Escolha as que quer acompanhar; a Visão geral avisa aos 80% e 100%.</translation>
+        <translation>Analisamos os últimos 3 meses de cada conta de despesa e arredondamos para cima. Escolha as que você quer acompanhar; a Visão geral avisa você aos 80% e 100%.</translation>
     </message>
     <message>
         <source>With %@</source>
@@ -16628,7 +16628,7 @@
     </message>
     <message>
         <source>The scenario’s forecast changes. You can undo this from Activity.</source>
-        <translation>A previsão do cenário muda. Pode anular isto em Atividade.</translation>
+        <translation>A previsão do cenário muda. Você pode desfazer isso em Atividade.</translation>
     </message>
     <message>
         <source>Until</source>
@@ -17195,7 +17195,7 @@
     </message>
     <message>
         <source>Every chat about these books is deleted from this computer. Your books don’t change.</source>
-        <translation>Todos os chats sobre estes livros são apagados deste computador. Seus livros não mudam.</translation>
+        <translation>Todos os chats sobre estes livros são excluídos deste computador. Seus livros não mudam.</translation>
     </message>
     <message>
         <source>For these books: %@</source>
@@ -17223,7 +17223,7 @@
     </message>
     <message>
         <source>Lets an agent set up new books, e.g. for a side project. It can never delete one.</source>
-        <translation>Permite que um agente crie livros novos, por ex. para um projeto paralelo. Ele nunca pode apagar nenhum.</translation>
+        <translation>Permite que um agente crie livros novos, por ex. para um projeto paralelo. Ele nunca pode excluir nenhum.</translation>
     </message>
     <message>
         <source>Logo &amp; app icon</source>
