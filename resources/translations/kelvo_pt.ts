@@ -1875,7 +1875,7 @@
     </message>
     <message>
         <source>Choose another account for this job in its account form first.</source>
-        <translation>Primeiro escolha outra conta para esta função no respetivo formulário.</translation>
+        <translation>Primeiro escolha outra conta para esta função no respectivo formulário.</translation>
     </message>
     <message>
         <source>Code</source>
@@ -2277,7 +2277,7 @@
     </message>
     <message>
         <source>owed</source>
-        <translation>em dívida</translation>
+        <translation>devido</translation>
     </message>
     <message>
         <source>shown while open</source>
@@ -2592,7 +2592,7 @@
     </message>
     <message>
         <source>Accepted by</source>
-        <translation>Aceite por</translation>
+        <translation>Aceito por</translation>
     </message>
     <message>
         <source>Account name</source>
@@ -2608,7 +2608,7 @@
     </message>
     <message>
         <source>Amount due</source>
-        <translation>Valor em dívida</translation>
+        <translation>Valor devido</translation>
     </message>
     <message>
         <source>Amount due now</source>
@@ -2628,7 +2628,7 @@
     </message>
     <message>
         <source>Balance due</source>
-        <translation>Saldo em dívida</translation>
+        <translation>Saldo devedor</translation>
     </message>
     <message>
         <source>Bank</source>
@@ -4372,15 +4372,15 @@
     </message>
     <message>
         <source>Accepted</source>
-        <translation>Aceite</translation>
+        <translation>Aceito</translation>
     </message>
     <message>
         <source>Accepted this year</source>
-        <translation>Aceites este ano</translation>
+        <translation>Aceitos este ano</translation>
     </message>
     <message>
         <source>Accepted · became %@</source>
-        <translation>Aceite · passou a %@</translation>
+        <translation>Aceito · virou %@</translation>
     </message>
     <message>
         <source>Add a line with a price first. The terms split the invoice total, so there’s nothing to split yet.</source>
@@ -4978,7 +4978,7 @@
     </message>
     <message>
         <source>Outstanding</source>
-        <translation>Em dívida</translation>
+        <translation>Em aberto</translation>
     </message>
     <message>
         <source>Overdue</source>
@@ -5258,7 +5258,7 @@
     </message>
     <message>
         <source>Still owed after</source>
-        <translation>Em dívida depois</translation>
+        <translation>Ainda devido depois</translation>
     </message>
     <message>
         <source>Takes money off %@. Up to %@ can be credited; if more was paid, a refund becomes due.</source>
@@ -5460,7 +5460,7 @@
     </message>
     <message>
         <source>of %@ left</source>
-        <translation>de %@ em falta</translation>
+        <translation>de %@ restantes</translation>
     </message>
     <message>
         <source>owed back to them</source>
@@ -6954,7 +6954,7 @@
     </message>
     <message>
         <source>What’s due next?</source>
-        <translation>O que vence a seguir?</translation>
+        <translation>O que vence em seguida?</translation>
     </message>
     <message>
         <source>What’s overdue?</source>
@@ -10498,7 +10498,7 @@
     </message>
     <message>
         <source>Still to set aside</source>
-        <translation>Ainda por reservar</translation>
+        <translation>Ainda a reservar</translation>
     </message>
     <message>
         <source>Tax account: %@. Codes: %@.</source>
@@ -10642,15 +10642,15 @@
     </message>
     <message>
         <source>return monthly, due the %@ after the month</source>
-        <translation>declaração mensal, vence a %@ após o mês</translation>
+        <translation>declaração mensal, vence em %@ após o mês</translation>
     </message>
     <message>
         <source>return quarterly, due the %@ after the quarter</source>
-        <translation>declaração trimestral, vence a %@ após o trimestre</translation>
+        <translation>declaração trimestral, vence em %@ após o trimestre</translation>
     </message>
     <message>
         <source>return yearly, due %@</source>
-        <translation>declaração anual, vence a %@</translation>
+        <translation>declaração anual, vence em %@</translation>
     </message>
     <message>
         <source>so far</source>
@@ -11805,7 +11805,7 @@
     </message>
     <message>
         <source>Bank and cash are assets in Cash and bank. A card is a liability in Credit cards, shown as owed.</source>
-        <translation>Bancos e caixa são ativos em Caixa e bancos. Um cartão é um passivo em Cartões de crédito, mostrado como em dívida.</translation>
+        <translation>Bancos e caixa são ativos em Caixa e bancos. Um cartão é um passivo em Cartões de crédito, mostrado como devido.</translation>
     </message>
     <message>
         <source>Bank import</source>
@@ -11857,7 +11857,7 @@
     </message>
     <message>
         <source>Cards are listed apart from Cash: what you owe is shown as owed, never as a minus sign, and isn’t taken off Cash.</source>
-        <translation>Os cartões aparecem à parte do caixa: o que deve é mostrado como em dívida, nunca com sinal de menos, e não é descontado do caixa.</translation>
+        <translation>Os cartões aparecem à parte do caixa: o que você deve é mostrado como devido, nunca com sinal de menos, e não é descontado do caixa.</translation>
     </message>
     <message>
         <source>Checked in order. The first rule whose text appears in the description wins.</source>
@@ -12115,7 +12115,7 @@
     </message>
     <message>
         <source>Owed on the card</source>
-        <translation>Em dívida no cartão</translation>
+        <translation>Devido no cartão</translation>
     </message>
     <message>
         <source>Paid to the card beyond what was spent</source>
@@ -12434,7 +12434,7 @@
     </message>
     <message>
         <source>Add missing transaction…</source>
-        <translation>Adicionar transação em falta…</translation>
+        <translation>Adicionar transação que falta…</translation>
     </message>
     <message>
         <source>Add missing…</source>
@@ -12908,7 +12908,7 @@
     </message>
     <message>
         <source>Add a missing transaction</source>
-        <translation>Adicionar uma transação em falta</translation>
+        <translation>Adicionar uma transação que falta</translation>
     </message>
     <message>
         <source>Add and tick</source>
@@ -13417,7 +13417,7 @@
     </message>
     <message>
         <source>Numbers only move forward. The lowest it takes is %ld.</source>
-        <translation>Os números só avançam. O mínimo aceite é %ld.</translation>
+        <translation>Os números só avançam. O menor aceito é %ld.</translation>
     </message>
     <message>
         <source>Pick a currency other than %@.</source>
@@ -16049,7 +16049,7 @@
     </message>
     <message>
         <source>Laptop and setup</source>
-        <translation>Portátil e preparação</translation>
+        <translation>Notebook e configuração</translation>
     </message>
     <message>
         <source>Last 6 months</source>
