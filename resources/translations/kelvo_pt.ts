@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>reporting currency</source>
-        <translation>moeda de relato</translation>
+        <translation>moeda dos relatórios</translation>
     </message>
     <message>
         <source>exchange rates</source>
@@ -2285,7 +2285,7 @@
     </message>
     <message>
         <source>Every account here is unused. Turn off Hide unused to see them.</source>
-        <translation>Todas as contas aqui estão sem uso. Desative Ocultar sem uso para as ver.</translation>
+        <translation>Todas as contas aqui estão sem uso. Desative Ocultar sem uso para vê-las.</translation>
     </message>
     <message>
         <source>%@ already exists in %@.</source>
@@ -2410,7 +2410,7 @@
     </message>
     <message>
         <source>It opens only with the password. Send the password separately, by message or a call.</source>
-        <translation>Só abre com a senha. Envie a senha em separado, por mensagem ou chamada.</translation>
+        <translation>Só abre com a senha. Envie a senha separadamente, por mensagem ou ligação.</translation>
     </message>
     <message>
         <source>Password</source>
@@ -4046,7 +4046,7 @@
     </message>
     <message>
         <source>Opened from General ledger · %@, %@. Back returns there.</source>
-        <translation>Aberto a partir do razão geral · %@, %@. Voltar regressa lá.</translation>
+        <translation>Aberto a partir do razão geral · %@, %@. Voltar retorna para lá.</translation>
     </message>
     <message>
         <source>Opening · %@</source>
@@ -4603,11 +4603,11 @@
     </message>
     <message>
         <source>Draft. It isn’t in your books until you enter it, so nothing is owed yet.</source>
-        <translation>Rascunho. Só entra nos seus livros quando o lançar, por isso ainda nada é devido.</translation>
+        <translation>Rascunho. Só entra nos seus livros quando você lançá-lo, por isso ainda nada é devido.</translation>
     </message>
     <message>
         <source>Draft. It isn’t in your books until you issue it, so nothing is owed yet.</source>
-        <translation>Rascunho. Só entra nos seus livros quando o emitir, por isso ainda nada é devido.</translation>
+        <translation>Rascunho. Só entra nos seus livros quando você emiti-lo, por isso ainda nada é devido.</translation>
     </message>
     <message>
         <source>Drafted by %@. It isn’t in your books until you enter it.</source>
@@ -4802,7 +4802,7 @@
     </message>
     <message>
         <source>It lowers what you owe %@ on %@; it isn’t money in or out.</source>
-        <translation>Reduz o que deve a %@ em %@; não é dinheiro que entra nem sai.</translation>
+        <translation>Reduz o que você deve a %@ em %@; não é dinheiro que entra nem sai.</translation>
     </message>
     <message>
         <source>Its bank entry %@ in %@ is voided, and %@ shows the amount as due again. Undo it from Activity if this was a mistake.</source>
@@ -4866,7 +4866,7 @@
     </message>
     <message>
         <source>Made by %@ · you can undo it in Activity</source>
-        <translation>Feito por %@ · pode desfazer em Atividade</translation>
+        <translation>Feito por %@ · você pode desfazer em Atividade</translation>
     </message>
     <message>
         <source>Mark declined</source>
@@ -4962,7 +4962,7 @@
     </message>
     <message>
         <source>One invoice paid in parts. Each term has its own due date, so a late term is flagged on its own.</source>
-        <translation>Uma fatura paga em partes. Cada parcela tem o seu vencimento, por isso uma parcela em atraso é assinalada à parte.</translation>
+        <translation>Uma fatura paga em partes. Cada parcela tem seu vencimento, por isso uma parcela em atraso é sinalizada à parte.</translation>
     </message>
     <message>
         <source>Open %@</source>
@@ -6834,11 +6834,11 @@
     </message>
     <message>
         <source>Start from a provider you know, or any other. Every field stays editable.</source>
-        <translation>Comece por um fornecedor que conhece, ou por qualquer outro. Todos os campos continuam editáveis.</translation>
+        <translation>Comece por um fornecedor que você conhece, ou por qualquer outro. Todos os campos continuam editáveis.</translation>
     </message>
     <message>
         <source>Stress-test my scenario: what could break it?</source>
-        <translation>Testar o meu cenário: o que o poderia fazer falhar?</translation>
+        <translation>Teste meu cenário sob pressão: o que poderia fazê-lo falhar?</translation>
     </message>
     <message>
         <source>Suggest 3 goals for my business</source>
@@ -9158,7 +9158,7 @@
     </message>
     <message>
         <source>Days until due. Sets the due date on new documents.</source>
-        <translation>Dias até ao vencimento. Define a data de vencimento dos novos documentos.</translation>
+        <translation>Dias até o vencimento. Define a data de vencimento dos novos documentos.</translation>
     </message>
     <message>
         <source>Default currency</source>
@@ -9426,7 +9426,7 @@
     </message>
     <message>
         <source>e.g. Value added tax</source>
-        <translation>p. ex. Imposto sobre o valor acrescentado</translation>
+        <translation>p. ex. Imposto sobre valor agregado</translation>
     </message>
     <message>
         <source>this contact</source>
@@ -10266,7 +10266,7 @@
     </message>
     <message>
         <source>No bank entry is made. The tax account is cleared against the account you choose.</source>
-        <translation>Não é feito nenhum lançamento bancário. A conta de imposto é saldada contra a conta que escolher.</translation>
+        <translation>Não é feito nenhum lançamento bancário. A conta de imposto é saldada contra a conta que você escolher.</translation>
     </message>
     <message>
         <source>No paid returns here</source>
@@ -10434,7 +10434,7 @@
     </message>
     <message>
         <source>Rates are what you set in Tax codes.</source>
-        <translation>As taxas são as que define em Códigos de imposto.</translation>
+        <translation>As alíquotas são as que você define em Códigos de imposto.</translation>
     </message>
     <message>
         <source>Ready to pay</source>
@@ -11837,7 +11837,7 @@
     </message>
     <message>
         <source>Bring in transactions from a statement file. Rules pick the category; Kelvo also learns from what you chose before.</source>
-        <translation>Traga transações de um arquivo de extrato. As regras escolhem a categoria; o Kelvo também aprende com o que escolheu antes.</translation>
+        <translation>Traga transações de um arquivo de extrato. As regras escolhem a categoria; o Kelvo também aprende com o que você escolheu antes.</translation>
     </message>
     <message>
         <source>By currency</source>
@@ -11861,7 +11861,7 @@
     </message>
     <message>
         <source>Checked in order. The first rule whose text appears in the description wins.</source>
-        <translation>Verificadas por ordem. Vale a primeira regra cujo texto aparece na descrição.</translation>
+        <translation>Verificadas em ordem. Vale a primeira regra cujo texto aparece na descrição.</translation>
     </message>
     <message>
         <source>Choose a bank account</source>
@@ -12107,7 +12107,7 @@
     </message>
     <message>
         <source>Or mark an account you already have · asset accounts in Cash and bank</source>
-        <translation>Ou marque uma conta que já tenha · contas de ativo em Caixa e bancos</translation>
+        <translation>Ou marque uma conta que você já tem · contas de ativo em Caixa e bancos</translation>
     </message>
     <message>
         <source>Out %@</source>
@@ -12143,7 +12143,7 @@
     </message>
     <message>
         <source>Removing a currency it still holds isn’t possible (%@).</source>
-        <translation>Não é possível remover uma moeda que ainda detém (%@).</translation>
+        <translation>Não é possível remover uma moeda que ela ainda tem (%@).</translation>
     </message>
     <message numerus="yes">
         <source>Review %ld rows</source>
@@ -12245,7 +12245,7 @@
     </message>
     <message>
         <source>To bring in its history, import a statement after adding it.</source>
-        <translation>Para trazer o histórico, importe um extrato depois de a adicionar.</translation>
+        <translation>Para trazer o histórico, importe um extrato depois de adicioná-la.</translation>
     </message>
     <message>
         <source>Type the text to match and choose a category.</source>
@@ -13385,7 +13385,7 @@
     </message>
     <message>
         <source>Every account, invoice and bill can use any currency below. Reports, budgets and goals are shown in your reporting currency.</source>
-        <translation>Cada conta, fatura e fatura de fornecedor pode usar qualquer moeda abaixo. Relatórios, orçamentos e metas são mostrados na sua moeda de relato.</translation>
+        <translation>Cada conta, fatura e fatura de fornecedor pode usar qualquer moeda abaixo. Relatórios, orçamentos e metas são mostrados na sua moeda dos relatórios.</translation>
     </message>
     <message>
         <source>Give it a prefix, like INV-.</source>
@@ -13393,7 +13393,7 @@
     </message>
     <message>
         <source>How new invoices, bills and journal entries are numbered. Numbers never repeat, which tax offices in most countries require.</source>
-        <translation>Como são numeradas as novas faturas, faturas de fornecedor e lançamentos. Os números nunca se repetem, como exigem as finanças na maioria dos países.</translation>
+        <translation>Como são numeradas as novas faturas, faturas de fornecedor e lançamentos. Os números nunca se repetem, como o fisco exige na maioria dos países.</translation>
     </message>
     <message>
         <source>Last %@</source>
@@ -13441,7 +13441,7 @@
     </message>
     <message>
         <source>Reporting currency · %@</source>
-        <translation>Moeda de relato · %@</translation>
+        <translation>Moeda dos relatórios · %@</translation>
     </message>
     <message>
         <source>Set the day your opening balances are dated. Reports show “—” for anything earlier.</source>
@@ -13457,7 +13457,7 @@
     </message>
     <message>
         <source>Starts on %@. Until then numbers continue as they are.</source>
-        <translation>Começa a %@. Até lá os números continuam como estão.</translation>
+        <translation>Começa em %@. Até lá os números continuam como estão.</translation>
     </message>
     <message>
         <source>Stored on this computer only</source>
