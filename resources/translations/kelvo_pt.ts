@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Another program keeps changing the books file. Try again in a moment.</source>
-        <translation>Outro programa continua a alterar o ficheiro dos livros. Tente novamente daqui a pouco.</translation>
+        <translation>Outro programa continua alterando o arquivo dos livros. Tente novamente em instantes.</translation>
     </message>
     <message>
         <source>Changed in two places</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Exchange rates must be greater than zero.</source>
-        <translation>As taxas de câmbio têm de ser maiores que zero.</translation>
+        <translation>As taxas de câmbio precisam ser maiores que zero.</translation>
     </message>
     <message>
         <source>Pick an account for every line.</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Couldn’t reach the update server. Check your connection and try again.</source>
-        <translation>Não foi possível contactar o servidor de atualizações. Verifique a sua ligação e tente novamente.</translation>
+        <translation>Não foi possível acessar o servidor de atualizações. Verifique sua conexão e tente novamente.</translation>
     </message>
     <message>
         <source>Kelvo %@ is available</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Quit without saving?</source>
-        <translation>Sair sem guardar?</translation>
+        <translation>Sair sem salvar?</translation>
     </message>
     <message>
         <source>See what’s new</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>The file was left untouched. Showing the sample books, which won’t be saved.</source>
-        <translation>O ficheiro não foi alterado. A mostrar os livros de exemplo, que não serão guardados.</translation>
+        <translation>O arquivo não foi alterado. Mostrando os livros de exemplo, que não serão salvos.</translation>
     </message>
     <message>
         <source>turn on the lock for Kelvo</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Quarters and years follow your fiscal year (starts %@) · Settings › Fiscal year &amp; closing</source>
-        <translation>Trimestres e anos seguem o seu exercício fiscal (começa em %@) · Ajustes › Exercício fiscal e fechamento</translation>
+        <translation>Trimestres e anos seguem o seu exercício fiscal (começa em %@) · Ajustes › Exercício e fechamento</translation>
     </message>
     <message>
         <source>As of %@</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Another program put other books in “%@”. Your changes are kept here: save them elsewhere with Export a Copy.</source>
-        <translation>Outro programa colocou outros livros em “%@”. As suas alterações foram mantidas aqui: guarde-as noutro local com Exportar uma cópia.</translation>
+        <translation>Outro programa colocou outros livros em “%@”. Suas alterações foram mantidas aqui: salve-as em outro local com Exportar uma cópia.</translation>
     </message>
     <message>
         <source>books name</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>reporting currency</source>
-        <translation>moeda de relato</translation>
+        <translation>moeda dos relatórios</translation>
     </message>
     <message>
         <source>exchange rates</source>
@@ -221,11 +221,11 @@
     </message>
     <message>
         <source>closing date</source>
-        <translation>data de fecho</translation>
+        <translation>data de fechamento</translation>
     </message>
     <message>
         <source>tax settings</source>
-        <translation>definições fiscais</translation>
+        <translation>ajustes fiscais</translation>
     </message>
     <message>
         <source>business profile</source>
@@ -237,11 +237,11 @@
     </message>
     <message>
         <source>control accounts</source>
-        <translation>contas de controlo</translation>
+        <translation>contas de controle</translation>
     </message>
     <message>
         <source>investment settings</source>
-        <translation>definições de investimentos</translation>
+        <translation>ajustes de investimentos</translation>
     </message>
     <message>
         <source>setup checklist</source>
@@ -249,11 +249,11 @@
     </message>
     <message>
         <source>agent settings</source>
-        <translation>definições dos agentes</translation>
+        <translation>ajustes dos agentes</translation>
     </message>
     <message>
         <source>forecast settings</source>
-        <translation>definições de previsão</translation>
+        <translation>ajustes de previsão</translation>
     </message>
     <message>
         <source>company valuation</source>
@@ -265,15 +265,15 @@
     </message>
     <message>
         <source>trade file layouts</source>
-        <translation>formatos de ficheiros de operações</translation>
+        <translation>formatos de arquivos de operações</translation>
     </message>
     <message>
         <source>Your changes couldn’t be saved</source>
-        <translation>Não foi possível guardar as suas alterações</translation>
+        <translation>Não foi possível salvar suas alterações</translation>
     </message>
     <message>
         <source>Switching anyway drops the changes that weren’t saved. Cancel keeps these books open, so you can try again or export a copy.</source>
-        <translation>Mudar mesmo assim descarta as alterações que não foram guardadas. Cancelar mantém estes livros abertos, para tentar de novo ou exportar uma cópia.</translation>
+        <translation>Mudar mesmo assim descarta as alterações que não foram salvas. Cancelar mantém estes livros abertos, para você tentar de novo ou exportar uma cópia.</translation>
     </message>
     <message>
         <source>Switch Anyway</source>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>%@ is waiting for you</source>
-        <translation>%@ está à sua espera</translation>
+        <translation>%@ está esperando por você</translation>
     </message>
     <message numerus="yes">
         <source>%ld changes to approve</source>
@@ -292,11 +292,11 @@
     </message>
     <message>
         <source>%@ is waiting for you: %@</source>
-        <translation>%@ está à sua espera: %@</translation>
+        <translation>%@ está esperando por você: %@</translation>
     </message>
     <message>
         <source>%@ is waiting for you: %ld changes</source>
-        <translation>%@ está à sua espera: %ld alterações</translation>
+        <translation>%@ está esperando por você: %ld alterações</translation>
     </message>
     <message>
         <source>%@ proposed a setup for %@</source>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>Review</source>
-        <translation>Rever</translation>
+        <translation>Revisar</translation>
     </message>
     <message numerus="yes">
         <source>%ld accounts</source>
@@ -332,8 +332,8 @@
     <message numerus="yes">
         <source>%ld contacts</source>
         <translation>
-            <numerusform>%ld contacto</numerusform>
-            <numerusform>%ld contactos</numerusform>
+            <numerusform>%ld contato</numerusform>
+            <numerusform>%ld contatos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>Couldn’t delete the draft</source>
-        <translation>Não foi possível eliminar o rascunho</translation>
+        <translation>Não foi possível excluir o rascunho</translation>
     </message>
     <message>
         <source>Couldn’t make the invoice</source>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>Drafts to review: %ld. Recorded automatically: %ld.</source>
-        <translation>Rascunhos por rever: %ld. Registados automaticamente: %ld.</translation>
+        <translation>Rascunhos para revisar: %ld. Registrados automaticamente: %ld.</translation>
     </message>
     <message>
         <source>Invoices made: %@.</source>
@@ -439,23 +439,23 @@
     </message>
     <message>
         <source>Couldn’t move it to the Trash</source>
-        <translation>Não foi possível movê-lo para o Lixo</translation>
+        <translation>Não foi possível movê-lo para a Lixeira</translation>
     </message>
     <message>
         <source>Moved “%@” to the Trash</source>
-        <translation>“%@” movido para o Lixo</translation>
+        <translation>“%@” movido para a Lixeira</translation>
     </message>
     <message>
         <source>Show Trash</source>
-        <translation>Mostrar Lixo</translation>
+        <translation>Mostrar Lixeira</translation>
     </message>
     <message>
         <source>This computer has no Trash for this user: the data folder is not known.</source>
-        <translation>Este computador não tem Lixo para este usuário: a pasta de dados é desconhecida.</translation>
+        <translation>Este computador não tem Lixeira para este usuário: a pasta de dados é desconhecida.</translation>
     </message>
     <message>
         <source>The Trash folder could not be made in “%@”.</source>
-        <translation>Não foi possível criar a pasta do Lixo em “%@”.</translation>
+        <translation>Não foi possível criar a pasta da Lixeira em “%@”.</translation>
     </message>
     <message>
         <source>Couldn’t create the sample</source>
@@ -471,7 +471,7 @@
     </message>
     <message>
         <source>Import &amp; Merge</source>
-        <translation>Importar e combinar</translation>
+        <translation>Importar e mesclar</translation>
     </message>
     <message>
         <source>Items added: %ld</source>
@@ -491,7 +491,7 @@
     </message>
     <message>
         <source>Couldn’t import that file</source>
-        <translation>Não foi possível importar esse ficheiro</translation>
+        <translation>Não foi possível importar esse arquivo</translation>
     </message>
     <message>
         <source>Export a Copy</source>
@@ -503,15 +503,15 @@
     </message>
     <message>
         <source>Delete draft %@?</source>
-        <translation>Eliminar o rascunho %@?</translation>
+        <translation>Excluir o rascunho %@?</translation>
     </message>
     <message>
         <source>You can undo this from Activity.</source>
-        <translation>Pode desfazer isto a partir de Atividade.</translation>
+        <translation>Você pode desfazer isso em Atividade.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Eliminar</translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Undo all %ld?</source>
@@ -519,7 +519,7 @@
     </message>
     <message>
         <source>Every record these changes touched goes back the way it was, each as a change you can redo.</source>
-        <translation>Cada registo tocado por estas alterações volta ao que era, cada um como uma alteração que pode refazer.</translation>
+        <translation>Cada registro afetado por estas alterações volta ao que era, cada um como uma alteração que você pode refazer.</translation>
     </message>
     <message>
         <source>Undo all</source>
@@ -531,15 +531,15 @@
     </message>
     <message>
         <source>%@ made this change on %@. Undoing puts every record back the way it was before, as one new change you can redo.</source>
-        <translation>%@ fez esta alteração em %@. Desfazer repõe cada registo como estava, numa nova alteração que pode refazer.</translation>
+        <translation>%@ fez esta alteração em %@. Desfazer restaura cada registro como estava, em uma nova alteração que você pode refazer.</translation>
     </message>
     <message>
         <source>Records it touches: %ld.</source>
-        <translation>Registos afetados: %ld.</translation>
+        <translation>Registros afetados: %ld.</translation>
     </message>
     <message>
         <source>Later changes to the same records are overwritten.</source>
-        <translation>As alterações posteriores aos mesmos registos são substituídas.</translation>
+        <translation>As alterações posteriores aos mesmos registros são substituídas.</translation>
     </message>
     <message>
         <source>Undo “%@”?</source>
@@ -559,7 +559,7 @@
     </message>
     <message>
         <source>Undoing takes it out of the books completely. To keep a trace, void it instead.</source>
-        <translation>Desfazer retira-o completamente dos livros. Para manter um registo, anule-o em vez disso.</translation>
+        <translation>Desfazer retira-o completamente dos livros. Para manter um registro, anule-o em vez disso.</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -579,11 +579,11 @@
     </message>
     <message>
         <source>An agent changed %@ while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
-        <translation>Um agente alterou %@ enquanto você editava. A sua versão foi mantida; a alteração do agente está no registro de atividade.</translation>
+        <translation>Um agente alterou %@ enquanto você editava. Sua versão foi mantida; a alteração do agente está no registro de atividade.</translation>
     </message>
     <message>
         <source>Debits (%@) and credits (%@) must be equal.</source>
-        <translation>Os débitos (%@) e os créditos (%@) têm de ser iguais.</translation>
+        <translation>Os débitos (%@) e os créditos (%@) precisam ser iguais.</translation>
     </message>
     <message>
         <source>The books are closed through %@. Pick a later date.</source>
@@ -611,7 +611,7 @@
     </message>
     <message>
         <source>Aging</source>
-        <translation>Antiguidade de saldos</translation>
+        <translation>Envelhecimento</translation>
     </message>
     <message>
         <source>Analytics</source>
@@ -899,15 +899,15 @@
     </message>
     <message>
         <source>An agent changed %1 while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
-        <translation>Um agente alterou %1 enquanto você editava. A sua versão foi mantida; a alteração do agente está no registo de atividade.</translation>
+        <translation>Um agente alterou %1 enquanto você editava. Sua versão foi mantida; a alteração do agente está no registro de atividade.</translation>
     </message>
     <message>
         <source>Debits (%1) and credits (%2) must be equal.</source>
-        <translation>Os débitos (%1) e os créditos (%2) têm de ser iguais.</translation>
+        <translation>Os débitos (%1) e os créditos (%2) precisam ser iguais.</translation>
     </message>
     <message>
         <source>Save failed · %1</source>
-        <translation>Falha ao guardar · %1</translation>
+        <translation>Falha ao salvar · %1</translation>
     </message>
     <message>
         <source>The books are closed through %1. Pick a later date.</source>
@@ -915,7 +915,7 @@
     </message>
     <message>
         <source>There’s no %1 rate for %2. Add one in Settings → Currencies, then import again.</source>
-        <translation>Não existe taxa %1 para %2. Adicione uma em Definições → Moedas e importe novamente.</translation>
+        <translation>Não existe taxa %1 para %2. Adicione uma em Ajustes → Moedas e importe novamente.</translation>
     </message>
     <message>
         <source>Undid “%1”</source>
@@ -1207,7 +1207,7 @@
     </message>
     <message>
         <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated on the books start date. You’ll add your address and tax ID in the setup checklist.</source>
-        <translation>Relatórios, orçamentos e metas usam a moeda dos relatórios; as contas podem ter outras. Os saldos iniciais recebem a data de início dos livros. Você vai adicionar seu endereço e número fiscal na lista de configuração.</translation>
+        <translation>Relatórios, orçamentos e metas usam a moeda dos relatórios; as contas podem ter outras. Os saldos iniciais recebem a data de início dos livros. Você vai adicionar seu endereço e CNPJ/CPF na lista de configuração.</translation>
     </message>
     <message>
         <source>Run</source>
@@ -1697,11 +1697,11 @@
     </message>
     <message>
         <source>%@ isn’t linked to any bill</source>
-        <translation>%@ não está ligado a nenhuma conta a pagar</translation>
+        <translation>%@ não está vinculado a nenhuma conta a pagar</translation>
     </message>
     <message>
         <source>%@ isn’t linked to any invoice</source>
-        <translation>%@ não está ligado a nenhuma fatura</translation>
+        <translation>%@ não está vinculado a nenhuma fatura</translation>
     </message>
     <message>
         <source>%@ statement showed %@ · reconciled</source>
@@ -1739,15 +1739,15 @@
     <message numerus="yes">
         <source>%ld entries use it, so the kind stays %@.</source>
         <translation>
-            <numerusform>%ld lançamento usa-a, por isso o tipo continua %@.</numerusform>
-            <numerusform>%ld lançamentos usam-na, por isso o tipo continua %@.</numerusform>
+            <numerusform>%ld lançamento a usa, por isso o tipo continua %@.</numerusform>
+            <numerusform>%ld lançamentos a usam, por isso o tipo continua %@.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
         <translation>
-            <numerusform>%ld lançamento usa esta conta (saldo %@), por isso não pode ser excluída. Para deixar de a usar, arquive-a no menu … do painel: o histórico continua nos seus relatórios.</numerusform>
-            <numerusform>%ld lançamentos usam esta conta (saldo %@), por isso não pode ser excluída. Para deixar de a usar, arquive-a no menu … do painel: o histórico continua nos seus relatórios.</numerusform>
+            <numerusform>%ld lançamento usa esta conta (saldo %@), por isso ela não pode ser excluída. Para deixar de usá-la, arquive-a no menu … do painel: o histórico continua nos seus relatórios.</numerusform>
+            <numerusform>%ld lançamentos usam esta conta (saldo %@), por isso ela não pode ser excluída. Para deixar de usá-la, arquive-a no menu … do painel: o histórico continua nos seus relatórios.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1767,7 +1767,7 @@
     </message>
     <message>
         <source>1 entry uses this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
-        <translation>1 lançamento usa esta conta (saldo %@), por isso não pode ser excluída. Para deixar de a usar, arquive-a no menu … do painel: o histórico continua nos seus relatórios.</translation>
+        <translation>1 lançamento usa esta conta (saldo %@), por isso ela não pode ser excluída. Para deixar de usá-la, arquive-a no menu … do painel: o histórico continua nos seus relatórios.</translation>
     </message>
     <message>
         <source>6150</source>
@@ -1779,7 +1779,7 @@
     </message>
     <message>
         <source>Accounts in five types, grouped the way most businesses report. Rename, add or archive accounts as you go; balances fill in as you record transactions, invoices and bills.</source>
-        <translation>Contas de cinco tipos, agrupadas como a maioria das empresas reporta. Renomeie, adicione ou arquive contas à medida que avança; os saldos preenchem-se conforme regista transações, faturas e contas a pagar.</translation>
+        <translation>Contas de cinco tipos, agrupadas como a maioria das empresas as apresenta. Renomeie, adicione ou arquive contas à medida que avança; os saldos são preenchidos conforme você registra transações, faturas e contas a pagar.</translation>
     </message>
     <message>
         <source>Add account</source>
@@ -1791,7 +1791,7 @@
     </message>
     <message>
         <source>Add another bank account to free it.</source>
-        <translation>Adicione outra conta bancária para a libertar.</translation>
+        <translation>Adicione outra conta bancária para liberá-la.</translation>
     </message>
     <message>
         <source>All</source>
@@ -1831,11 +1831,11 @@
     </message>
     <message>
         <source>Assets = Liabilities + Equity + Income − expenses</source>
-        <translation>Ativos = Passivos + Capital próprio + Receitas − despesas</translation>
+        <translation>Ativos = Passivos + Patrimônio líquido + Receitas − despesas</translation>
     </message>
     <message>
         <source>Assets don’t equal Liabilities + Equity + Income − expenses. A posted entry doesn’t balance.</source>
-        <translation>Os ativos não igualam Passivos + Capital próprio + Receitas − despesas. Um lançamento não está equilibrado.</translation>
+        <translation>Os ativos não igualam Passivos + Patrimônio líquido + Receitas − despesas. Um lançamento não está equilibrado.</translation>
     </message>
     <message>
         <source>Balanced</source>
@@ -1875,7 +1875,7 @@
     </message>
     <message>
         <source>Choose another account for this job in its account form first.</source>
-        <translation>Primeiro escolha outra conta para esta função no respetivo formulário.</translation>
+        <translation>Primeiro escolha outra conta para esta função no respectivo formulário.</translation>
     </message>
     <message>
         <source>Code</source>
@@ -1895,7 +1895,7 @@
     </message>
     <message>
         <source>Couldn’t save the account</source>
-        <translation>Não foi possível guardar a conta</translation>
+        <translation>Não foi possível salvar a conta</translation>
     </message>
     <message>
         <source>Credit</source>
@@ -1991,7 +1991,7 @@
     </message>
     <message>
         <source>It has no entries, so nothing else changes. You can undo this from Activity.</source>
-        <translation>Não tem lançamentos, por isso nada mais muda. Pode desfazer em Atividade.</translation>
+        <translation>Não tem lançamentos, por isso nada mais muda. Você pode desfazer isso em Atividade.</translation>
     </message>
     <message>
         <source>It has no entries.</source>
@@ -1999,33 +1999,33 @@
     </message>
     <message>
         <source>It leaves lists and pickers, and nothing new can post to it. Its history stays in the books and every report, and Restore brings it back.</source>
-        <translation>Sai das listas e seletores, e nada de novo pode ser lançado nela. O histórico fica nos livros e em todos os relatórios, e Restaurar trá-la de volta.</translation>
+        <translation>Sai das listas e seletores, e nada de novo pode ser lançado nela. O histórico fica nos livros e em todos os relatórios, e Restaurar a traz de volta.</translation>
     </message>
     <message numerus="yes">
         <source>Its %ld accounts stay and move out of the group. Nothing in the books changes.</source>
         <translation>
-            <numerusform>A sua conta fica e sai do grupo. Nada muda nos livros.</numerusform>
-            <numerusform>As suas %ld contas ficam e saem do grupo. Nada muda nos livros.</numerusform>
+            <numerusform>Sua conta fica e sai do grupo. Nada muda nos livros.</numerusform>
+            <numerusform>Suas %ld contas ficam e saem do grupo. Nada muda nos livros.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Its %ld entries and %@ still count in %@ and every report.</source>
         <translation>
-            <numerusform>O seu lançamento e %2$@ continuam a contar em %3$@ e em todos os relatórios.</numerusform>
-            <numerusform>Os seus %ld lançamentos e %@ continuam a contar em %@ e em todos os relatórios.</numerusform>
+            <numerusform>Seu lançamento e %2$@ continuam contando em %3$@ e em todos os relatórios.</numerusform>
+            <numerusform>Seus %ld lançamentos e %@ continuam contando em %@ e em todos os relatórios.</numerusform>
         </translation>
     </message>
     <message>
         <source>Its account stays and moves out of the group. Nothing in the books changes.</source>
-        <translation>A sua conta fica e sai do grupo. Nada muda nos livros.</translation>
+        <translation>Sua conta fica e sai do grupo. Nada muda nos livros.</translation>
     </message>
     <message>
         <source>Its balance of %@ still counts in the totals.</source>
-        <translation>O seu saldo de %@ continua a contar nos totais.</translation>
+        <translation>Seu saldo de %@ continua contando nos totais.</translation>
     </message>
     <message>
         <source>Its entry and %@ still count in %@ and every report.</source>
-        <translation>O seu lançamento e %@ continuam a contar em %@ e em todos os relatórios.</translation>
+        <translation>Seu lançamento e %@ continuam contando em %@ e em todos os relatórios.</translation>
     </message>
     <message>
         <source>It’s your only bank account, so Banking and transactions need it.</source>
@@ -2065,7 +2065,7 @@
     </message>
     <message>
         <source>Merge into…</source>
-        <translation>Fundir em…</translation>
+        <translation>Mesclar em…</translation>
     </message>
     <message>
         <source>Most accounts use one. A multi-currency wallet can hold several.</source>
@@ -2073,7 +2073,7 @@
     </message>
     <message>
         <source>Name it to add it</source>
-        <translation>Dê-lhe um nome para a adicionar</translation>
+        <translation>Dê um nome para adicioná-la</translation>
     </message>
     <message>
         <source>Name, code and group were searched.</source>
@@ -2089,7 +2089,7 @@
     </message>
     <message>
         <source>Next</source>
-        <translation>Seguinte</translation>
+        <translation>Próximo</translation>
     </message>
     <message>
         <source>Next free</source>
@@ -2113,7 +2113,7 @@
     </message>
     <message>
         <source>Nobody has used this account yet. It does a job for the app, so it stays.</source>
-        <translation>Ninguém usou esta conta ainda. Cumpre uma função para a aplicação, por isso fica.</translation>
+        <translation>Ninguém usou esta conta ainda. Ela cumpre uma função para o app, por isso fica.</translation>
     </message>
     <message>
         <source>None set: it posts in %@, the books’ currency.</source>
@@ -2189,7 +2189,7 @@
     </message>
     <message>
         <source>Save</source>
-        <translation>Guardar</translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Search name, code or group</source>
@@ -2197,7 +2197,7 @@
     </message>
     <message>
         <source>Searching names, codes and group names</source>
-        <translation>A pesquisar nomes, códigos e nomes de grupo</translation>
+        <translation>Pesquisando nomes, códigos e nomes de grupo</translation>
     </message>
     <message>
         <source>Show archived</source>
@@ -2237,11 +2237,11 @@
     </message>
     <message>
         <source>You can rename it, but it can’t be deleted, archived or changed to another type while it does this job.</source>
-        <translation>Pode mudar-lhe o nome, mas não pode ser excluída, arquivada nem mudar de tipo enquanto cumprir esta função.</translation>
+        <translation>Você pode renomeá-la, mas ela não pode ser excluída, arquivada nem mudar de tipo enquanto cumprir esta função.</translation>
     </message>
     <message>
         <source>Your starter chart</source>
-        <translation>O seu plano inicial</translation>
+        <translation>Seu plano inicial</translation>
     </message>
     <message>
         <source>e.g. Software subscriptions</source>
@@ -2277,7 +2277,7 @@
     </message>
     <message>
         <source>owed</source>
-        <translation>em dívida</translation>
+        <translation>devido</translation>
     </message>
     <message>
         <source>shown while open</source>
@@ -2285,7 +2285,7 @@
     </message>
     <message>
         <source>Every account here is unused. Turn off Hide unused to see them.</source>
-        <translation>Todas as contas aqui estão sem uso. Desative Ocultar sem uso para as ver.</translation>
+        <translation>Todas as contas aqui estão sem uso. Desative Ocultar sem uso para vê-las.</translation>
     </message>
     <message>
         <source>%@ already exists in %@.</source>
@@ -2308,7 +2308,7 @@
     </message>
     <message>
         <source>Couldn’t merge the groups</source>
-        <translation>Não foi possível fundir os grupos</translation>
+        <translation>Não foi possível mesclar os grupos</translation>
     </message>
     <message>
         <source>Couldn’t rename the group</source>
@@ -2320,15 +2320,15 @@
     </message>
     <message>
         <source>Merge</source>
-        <translation>Fundir</translation>
+        <translation>Mesclar</translation>
     </message>
     <message>
         <source>Merge %@ into…</source>
-        <translation>Fundir %@ em…</translation>
+        <translation>Mesclar %@ em…</translation>
     </message>
     <message>
         <source>Merge into %@</source>
-        <translation>Fundir em %@</translation>
+        <translation>Mesclar em %@</translation>
     </message>
     <message>
         <source>Nothing in the books changes.</source>
@@ -2341,17 +2341,17 @@
     <message numerus="yes">
         <source>Renames it on all %ld accounts.</source>
         <translation>
-            <numerusform>Muda-lhe o nome na sua conta.</numerusform>
-            <numerusform>Muda-lhe o nome nas %ld contas.</numerusform>
+            <numerusform>Renomeia na sua conta.</numerusform>
+            <numerusform>Renomeia nas %ld contas.</numerusform>
         </translation>
     </message>
     <message>
         <source>Renames it on its account.</source>
-        <translation>Muda-lhe o nome na sua conta.</translation>
+        <translation>Renomeia na sua conta.</translation>
     </message>
     <message>
         <source>There is no other group in %@ to merge into. Rename it to create one.</source>
-        <translation>Não há outro grupo em %@ para fundir. Renomeie-o para criar um.</translation>
+        <translation>Não há outro grupo em %@ com que mesclar. Renomeie-o para criar um.</translation>
     </message>
     <message>
         <source>Draft</source>
@@ -2390,7 +2390,7 @@
     </message>
     <message>
         <source>This document was deleted or undone.</source>
-        <translation>Este documento foi eliminado ou desfeito.</translation>
+        <translation>Este documento foi excluído ou desfeito.</translation>
     </message>
     <message>
         <source>Couldn’t make the preview</source>
@@ -2398,7 +2398,7 @@
     </message>
     <message>
         <source>Try Export PDF instead.</source>
-        <translation>Experimente Exportar PDF.</translation>
+        <translation>Tente Exportar PDF.</translation>
     </message>
     <message>
         <source>Couldn’t export</source>
@@ -2410,7 +2410,7 @@
     </message>
     <message>
         <source>It opens only with the password. Send the password separately, by message or a call.</source>
-        <translation>Só abre com a senha. Envie a senha em separado, por mensagem ou chamada.</translation>
+        <translation>Só abre com a senha. Envie a senha separadamente, por mensagem ou ligação.</translation>
     </message>
     <message>
         <source>Password</source>
@@ -2464,7 +2464,7 @@
     </message>
     <message>
         <source>Bills already issued keep settling on %@: their payments, refunds and credit notes clear the account they were issued to.</source>
-        <translation>As contas a pagar já emitidas continuam a ser liquidadas em %@: os seus pagamentos, reembolsos e notas de crédito liquidam a conta onde foram emitidas.</translation>
+        <translation>As contas a pagar já emitidas continuam sendo liquidadas em %@: seus pagamentos, reembolsos e notas de crédito liquidam a conta onde foram emitidas.</translation>
     </message>
     <message>
         <source>Choose account</source>
@@ -2476,7 +2476,7 @@
     </message>
     <message>
         <source>From now on, every new bill posts what you owe to %@.</source>
-        <translation>A partir de agora, cada nova conta a pagar lança o que deve em %@.</translation>
+        <translation>A partir de agora, cada nova conta a pagar lança o que você deve em %@.</translation>
     </message>
     <message>
         <source>From now on, every new invoice posts what the customer owes to %@.</source>
@@ -2492,7 +2492,7 @@
     </message>
     <message>
         <source>Invoices already issued keep settling on %@: their payments, refunds and credit notes clear the account they were issued to.</source>
-        <translation>As faturas já emitidas continuam a ser liquidadas em %@: os seus pagamentos, reembolsos e notas de crédito liquidam a conta onde foram emitidas.</translation>
+        <translation>As faturas já emitidas continuam sendo liquidadas em %@: seus pagamentos, reembolsos e notas de crédito liquidam a conta onde foram emitidas.</translation>
     </message>
     <message>
         <source>No other account can do this job yet: add one of the same type first.</source>
@@ -2512,7 +2512,7 @@
     </message>
     <message>
         <source>They are paid off there, so both accounts hold some for a while; the Aging report and the check in the panel add them up.</source>
-        <translation>São liquidadas lá, por isso ambas as contas têm saldo durante algum tempo; o relatório de antiguidade e a verificação no painel somam-nas.</translation>
+        <translation>São liquidadas lá, por isso ambas as contas têm saldo durante algum tempo; o relatório de envelhecimento e a verificação no painel as somam.</translation>
     </message>
     <message>
         <source>Use %@</source>
@@ -2540,7 +2540,7 @@
     </message>
     <message>
         <source>You can switch back here any time.</source>
-        <translation>Pode voltar a trocar aqui a qualquer momento.</translation>
+        <translation>Você pode voltar aqui a qualquer momento.</translation>
     </message>
     <message>
         <source>Kelvo is trying to %@.</source>
@@ -2572,15 +2572,15 @@
     </message>
     <message>
         <source>%@ fixes the separators for all its invoices, so this %@ invoice is written %@, not %@.</source>
-        <translation>%@ fixa os separadores de todas as suas faturas, por isso esta fatura em %@ escreve-se %@, não %@.</translation>
+        <translation>%@ fixa os separadores de todas as suas faturas, por isso esta fatura em %@ é escrita %@, não %@.</translation>
     </message>
     <message>
         <source>This invoice is in %@ and %@, so amounts are written %@.</source>
-        <translation>Esta fatura está em %@ e %@, por isso os valores escrevem-se %@.</translation>
+        <translation>Esta fatura está em %@ e %@, por isso os valores são escritos %@.</translation>
     </message>
     <message>
         <source>Your books stay in %@ (%@).</source>
-        <translation>Os seus livros ficam em %@ (%@).</translation>
+        <translation>Seus livros ficam em %@ (%@).</translation>
     </message>
     <message>
         <source>How amounts are written on this invoice</source>
@@ -2592,7 +2592,7 @@
     </message>
     <message>
         <source>Accepted by</source>
-        <translation>Aceite por</translation>
+        <translation>Aceito por</translation>
     </message>
     <message>
         <source>Account name</source>
@@ -2608,7 +2608,7 @@
     </message>
     <message>
         <source>Amount due</source>
-        <translation>Valor em dívida</translation>
+        <translation>Valor devido</translation>
     </message>
     <message>
         <source>Amount due now</source>
@@ -2628,7 +2628,7 @@
     </message>
     <message>
         <source>Balance due</source>
-        <translation>Saldo em dívida</translation>
+        <translation>Saldo devedor</translation>
     </message>
     <message>
         <source>Bank</source>
@@ -2852,11 +2852,11 @@
     </message>
     <message>
         <source>Tax ID %@</source>
-        <translation>NIF %@</translation>
+        <translation>CNPJ/CPF %@</translation>
     </message>
     <message>
         <source>Reg. no. %@</source>
-        <translation>N.º de registo %@</translation>
+        <translation>N.º de registro %@</translation>
     </message>
     <message>
         <source>Term</source>
@@ -2920,7 +2920,7 @@
     </message>
     <message>
         <source>Unpaid</source>
-        <translation>Por pagar</translation>
+        <translation>Em aberto</translation>
     </message>
     <message>
         <source>Valid until</source>
@@ -2952,7 +2952,7 @@
     </message>
     <message>
         <source>Entries posted straight to this account don’t belong to an invoice, so nobody is asked to pay them. Use an invoice, or post them elsewhere.</source>
-        <translation>Os lançamentos feitos diretamente nesta conta não pertencem a nenhuma fatura, por isso ninguém é chamado a pagá-los. Use uma fatura ou lance-os noutra conta.</translation>
+        <translation>Os lançamentos feitos diretamente nesta conta não pertencem a nenhuma fatura, por isso ninguém é chamado a pagá-los. Use uma fatura ou lance-os em outra conta.</translation>
     </message>
     <message>
         <source>In the books</source>
@@ -2968,7 +2968,7 @@
     </message>
     <message>
         <source>Not linked to a document</source>
-        <translation>Não ligado a um documento</translation>
+        <translation>Não vinculado a um documento</translation>
     </message>
     <message>
         <source>Open bills</source>
@@ -2980,7 +2980,7 @@
     </message>
     <message>
         <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
-        <translation>Impressa em %@ e %@ para %@. Os ecrãs da app mantêm %@.</translation>
+        <translation>Impressa em %@ e %@ para %@. As telas do app mantêm %@.</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -3020,7 +3020,7 @@
     </message>
     <message>
         <source>Fiscal year %@ · Settings › Fiscal year &amp; closing</source>
-        <translation>Ano fiscal %@ · Ajustes › Ano fiscal e fecho</translation>
+        <translation>Ano fiscal %@ · Ajustes › Exercício e fechamento</translation>
     </message>
     <message>
         <source>New fiscal year · %@</source>
@@ -3184,7 +3184,7 @@
     </message>
     <message>
         <source>Accounts &amp; settings</source>
-        <translation>Contas e definições</translation>
+        <translation>Contas e ajustes</translation>
     </message>
     <message>
         <source>Accounts, entries, reports, activity, contacts</source>
@@ -3343,7 +3343,7 @@
     </message>
     <message>
         <source>Opening balances on %@ are in a closed period (closed through %@).</source>
-        <translation>Os saldos de abertura em %@ estão num período encerrado (encerrado até %@).</translation>
+        <translation>Os saldos de abertura em %@ estão em um período encerrado (encerrado até %@).</translation>
     </message>
     <message>
         <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
@@ -3403,11 +3403,11 @@
     </message>
     <message>
         <source>Setting</source>
-        <translation>Definição</translation>
+        <translation>Ajuste</translation>
     </message>
     <message>
         <source>Tax &amp; settings</source>
-        <translation>Impostos e definições</translation>
+        <translation>Impostos e ajustes</translation>
     </message>
     <message>
         <source>Tax ID</source>
@@ -3568,8 +3568,8 @@
     <message numerus="yes">
         <source>%ld changes by AI apps to look over</source>
         <translation>
-            <numerusform>%ld alteração de apps de IA para rever</numerusform>
-            <numerusform>%ld alterações de apps de IA para rever</numerusform>
+            <numerusform>%ld alteração de apps de IA para revisar</numerusform>
+            <numerusform>%ld alterações de apps de IA para revisar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3738,7 +3738,7 @@
     </message>
     <message>
         <source>To review</source>
-        <translation>Para rever</translation>
+        <translation>Para revisar</translation>
     </message>
     <message>
         <source>Update</source>
@@ -3854,7 +3854,7 @@
     </message>
     <message>
         <source>Books closed through %@. These lines can’t change. To correct one, reopen the period in Settings › Fiscal year &amp; closing, or post an adjustment in an open month.</source>
-        <translation>Livros fechados até %@. Estas linhas não podem mudar. Para corrigir uma, reabra o período em Ajustes › Ano fiscal e fecho, ou lance um ajuste num mês aberto.</translation>
+        <translation>Livros fechados até %@. Estas linhas não podem mudar. Para corrigir uma, reabra o período em Ajustes › Exercício e fechamento, ou lance um ajuste em um mês aberto.</translation>
     </message>
     <message>
         <source>Changed by</source>
@@ -3870,7 +3870,7 @@
     </message>
     <message>
         <source>Closing · %@</source>
-        <translation>Fecho · %@</translation>
+        <translation>Fechamento · %@</translation>
     </message>
     <message>
         <source>Cr</source>
@@ -3922,7 +3922,7 @@
     </message>
     <message>
         <source>Entered by hand</source>
-        <translation>Introduzido à mão</translation>
+        <translation>Inserido manualmente</translation>
     </message>
     <message>
         <source>Entries on or before this date can’t be changed. Reopen in Settings.</source>
@@ -4046,7 +4046,7 @@
     </message>
     <message>
         <source>Opened from General ledger · %@, %@. Back returns there.</source>
-        <translation>Aberto a partir do razão geral · %@, %@. Voltar regressa lá.</translation>
+        <translation>Aberto a partir do razão geral · %@, %@. Voltar retorna para lá.</translation>
     </message>
     <message>
         <source>Opening · %@</source>
@@ -4062,7 +4062,7 @@
     </message>
     <message>
         <source>Record money in and out, or a journal entry, with New transaction (Ctrl+Shift+N).</source>
-        <translation>Registe entradas e saídas de dinheiro, ou um lançamento de diário, com Nova transação (Ctrl+Shift+N).</translation>
+        <translation>Registre entradas e saídas de dinheiro, ou um lançamento de diário, com Nova transação (Ctrl+Shift+N).</translation>
     </message>
     <message>
         <source>Recurring · %@</source>
@@ -4082,7 +4082,7 @@
     </message>
     <message>
         <source>Searching all dates</source>
-        <translation>A pesquisar em todas as datas</translation>
+        <translation>Pesquisando em todas as datas</translation>
     </message>
     <message numerus="yes">
         <source>Show %ld more lines</source>
@@ -4137,7 +4137,7 @@
     </message>
     <message>
         <source>Try another period, account or search.</source>
-        <translation>Experimente outro período, conta ou pesquisa.</translation>
+        <translation>Tente outro período, conta ou pesquisa.</translation>
     </message>
     <message>
         <source>Undo this change by %@</source>
@@ -4185,15 +4185,15 @@
     </message>
     <message>
         <source>%@ due back to you</source>
-        <translation>%@ a devolver a si</translation>
+        <translation>%@ a devolver a você</translation>
     </message>
     <message>
         <source>%@ has payments or credits. You can still change descriptions, notes and dates to come. To change an amount, remove the payment first or enter a vendor credit.</source>
-        <translation>%@ tem pagamentos ou notas de crédito. Ainda pode alterar descrições, notas e datas futuras. Para alterar um valor, remova primeiro o pagamento ou registe uma nota de crédito do fornecedor.</translation>
+        <translation>%@ tem pagamentos ou notas de crédito. Você ainda pode alterar descrições, notas e datas futuras. Para alterar um valor, remova primeiro o pagamento ou registre uma nota de crédito do fornecedor.</translation>
     </message>
     <message>
         <source>%@ has payments or credits. You can still change descriptions, notes and dates to come. To change an amount, remove the payment first or issue a credit note.</source>
-        <translation>%@ tem pagamentos ou notas de crédito. Ainda pode alterar descrições, notas e datas futuras. Para alterar um valor, remova primeiro o pagamento ou emita uma nota de crédito.</translation>
+        <translation>%@ tem pagamentos ou notas de crédito. Você ainda pode alterar descrições, notas e datas futuras. Para alterar um valor, remova primeiro o pagamento ou emita uma nota de crédito.</translation>
     </message>
     <message>
         <source>%@ is already used</source>
@@ -4229,7 +4229,7 @@
     </message>
     <message>
         <source>%@ owes you %@: credits came after you had paid in full. Record the refund when it reaches your bank.</source>
-        <translation>%@ deve-lhe %@: as notas de crédito chegaram depois de ter pago tudo. Registe o reembolso quando chegar ao seu banco.</translation>
+        <translation>%@ deve %@ a você: as notas de crédito chegaram depois que você pagou tudo. Registre o reembolso quando chegar ao seu banco.</translation>
     </message>
     <message>
         <source>%@ paid of %@</source>
@@ -4249,7 +4249,7 @@
     </message>
     <message>
         <source>%@ was already paid, so they owe you a refund.</source>
-        <translation>%@ já estava paga, por isso devem-lhe um reembolso.</translation>
+        <translation>%@ já estava paga, por isso devem um reembolso a você.</translation>
     </message>
     <message numerus="yes">
         <source>%ld bills</source>
@@ -4321,8 +4321,8 @@
     <message numerus="yes">
         <source>%ld pages · not saved yet</source>
         <translation>
-            <numerusform>%ld página · ainda não guardado</numerusform>
-            <numerusform>%ld páginas · ainda não guardado</numerusform>
+            <numerusform>%ld página · ainda não salvo</numerusform>
+            <numerusform>%ld páginas · ainda não salvo</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4364,7 +4364,7 @@
     </message>
     <message>
         <source>A quote is the price you send before the work starts. When the customer says yes, turn it into an invoice in one click.</source>
-        <translation>Um orçamento é o preço que envia antes de começar o trabalho. Quando o cliente aceitar, transforme-o em fatura com um clique.</translation>
+        <translation>Um orçamento é o preço que você envia antes de começar o trabalho. Quando o cliente aceitar, transforme-o em fatura com um clique.</translation>
     </message>
     <message>
         <source>A quote isn’t in your books. When the customer says yes, turn it into an invoice.</source>
@@ -4372,15 +4372,15 @@
     </message>
     <message>
         <source>Accepted</source>
-        <translation>Aceite</translation>
+        <translation>Aceito</translation>
     </message>
     <message>
         <source>Accepted this year</source>
-        <translation>Aceites este ano</translation>
+        <translation>Aceitos este ano</translation>
     </message>
     <message>
         <source>Accepted · became %@</source>
-        <translation>Aceite · passou a %@</translation>
+        <translation>Aceito · virou %@</translation>
     </message>
     <message>
         <source>Add a line with a price first. The terms split the invoice total, so there’s nothing to split yet.</source>
@@ -4428,11 +4428,11 @@
     </message>
     <message>
         <source>Awaiting reply</source>
-        <translation>A aguardar resposta</translation>
+        <translation>Aguardando resposta</translation>
     </message>
     <message>
         <source>Awaiting reply · valid until %@ · %@</source>
-        <translation>A aguardar resposta · válido até %@ · %@</translation>
+        <translation>Aguardando resposta · válido até %@ · %@</translation>
     </message>
     <message>
         <source>Balance %@</source>
@@ -4496,7 +4496,7 @@
     </message>
     <message>
         <source>Couldn’t delete</source>
-        <translation>Não foi possível eliminar</translation>
+        <translation>Não foi possível excluir</translation>
     </message>
     <message>
         <source>Couldn’t issue %@</source>
@@ -4504,11 +4504,11 @@
     </message>
     <message>
         <source>Couldn’t record the payment</source>
-        <translation>Não foi possível registar o pagamento</translation>
+        <translation>Não foi possível registrar o pagamento</translation>
     </message>
     <message>
         <source>Couldn’t record the refund</source>
-        <translation>Não foi possível registar o reembolso</translation>
+        <translation>Não foi possível registrar o reembolso</translation>
     </message>
     <message>
         <source>Couldn’t remove the payment</source>
@@ -4516,11 +4516,11 @@
     </message>
     <message>
         <source>Couldn’t save</source>
-        <translation>Não foi possível guardar</translation>
+        <translation>Não foi possível salvar</translation>
     </message>
     <message>
         <source>Couldn’t save %@</source>
-        <translation>Não foi possível guardar %@</translation>
+        <translation>Não foi possível salvar %@</translation>
     </message>
     <message>
         <source>Couldn’t void %@</source>
@@ -4528,7 +4528,7 @@
     </message>
     <message>
         <source>Create an invoice, issue it to post it to your books, then record payments as they arrive.</source>
-        <translation>Crie uma fatura, emita-a para a lançar nos seus livros e registe os pagamentos à medida que chegam.</translation>
+        <translation>Crie uma fatura, emita-a para lançá-la nos seus livros e registre os pagamentos à medida que chegam.</translation>
     </message>
     <message>
         <source>Create draft</source>
@@ -4564,11 +4564,11 @@
     </message>
     <message>
         <source>Credits came after it was paid in full · you owe it back</source>
-        <translation>As notas de crédito chegaram após o pagamento total · tem de devolver</translation>
+        <translation>As notas de crédito chegaram após o pagamento total · você precisa devolver</translation>
     </message>
     <message>
         <source>Credits came after the invoice was paid in full. Record the refund when you send the money back.</source>
-        <translation>As notas de crédito chegaram depois de a fatura estar paga. Registe o reembolso quando devolver o dinheiro.</translation>
+        <translation>As notas de crédito chegaram depois que a fatura foi paga. Registre o reembolso quando devolver o dinheiro.</translation>
     </message>
     <message>
         <source>Currency</source>
@@ -4584,11 +4584,11 @@
     </message>
     <message>
         <source>Delete draft…</source>
-        <translation>Eliminar rascunho…</translation>
+        <translation>Excluir rascunho…</translation>
     </message>
     <message>
         <source>Delete quote…</source>
-        <translation>Eliminar orçamento…</translation>
+        <translation>Excluir orçamento…</translation>
     </message>
     <message numerus="yes">
         <source>Draft · %ld days to pay once issued</source>
@@ -4603,11 +4603,11 @@
     </message>
     <message>
         <source>Draft. It isn’t in your books until you enter it, so nothing is owed yet.</source>
-        <translation>Rascunho. Só entra nos seus livros quando o lançar, por isso ainda nada é devido.</translation>
+        <translation>Rascunho. Só entra nos seus livros quando você lançá-lo, por isso ainda nada é devido.</translation>
     </message>
     <message>
         <source>Draft. It isn’t in your books until you issue it, so nothing is owed yet.</source>
-        <translation>Rascunho. Só entra nos seus livros quando o emitir, por isso ainda nada é devido.</translation>
+        <translation>Rascunho. Só entra nos seus livros quando você emiti-lo, por isso ainda nada é devido.</translation>
     </message>
     <message>
         <source>Drafted by %@. It isn’t in your books until you enter it.</source>
@@ -4802,11 +4802,11 @@
     </message>
     <message>
         <source>It lowers what you owe %@ on %@; it isn’t money in or out.</source>
-        <translation>Reduz o que deve a %@ em %@; não é dinheiro que entra nem sai.</translation>
+        <translation>Reduz o que você deve a %@ em %@; não é dinheiro que entra nem sai.</translation>
     </message>
     <message>
         <source>Its bank entry %@ in %@ is voided, and %@ shows the amount as due again. Undo it from Activity if this was a mistake.</source>
-        <translation>O seu lançamento bancário %@ em %@ é anulado e %@ volta a mostrar o valor como devido. Desfaça em Atividade se foi um engano.</translation>
+        <translation>Seu lançamento bancário %@ em %@ é anulado e %@ volta a mostrar o valor como devido. Desfaça em Atividade se foi um engano.</translation>
     </message>
     <message>
         <source>Its entry is voided and the credit comes off the document it reduced. A voided document can’t be issued again.</source>
@@ -4830,7 +4830,7 @@
     </message>
     <message>
         <source>Language and currency come from %@’s contact.</source>
-        <translation>O idioma e a moeda vêm do contacto de %@.</translation>
+        <translation>O idioma e a moeda vêm do contato de %@.</translation>
     </message>
     <message>
         <source>Later</source>
@@ -4854,11 +4854,11 @@
     </message>
     <message>
         <source>Left to pay now</source>
-        <translation>Por pagar agora</translation>
+        <translation>A pagar agora</translation>
     </message>
     <message>
         <source>Left to pay · due %@ · %@</source>
-        <translation>Por pagar · vence em %@ · %@</translation>
+        <translation>A pagar · vence em %@ · %@</translation>
     </message>
     <message>
         <source>Made</source>
@@ -4866,7 +4866,7 @@
     </message>
     <message>
         <source>Made by %@ · you can undo it in Activity</source>
-        <translation>Feito por %@ · pode desfazer em Atividade</translation>
+        <translation>Feito por %@ · você pode desfazer em Atividade</translation>
     </message>
     <message>
         <source>Mark declined</source>
@@ -4930,7 +4930,7 @@
     </message>
     <message>
         <source>No rate for this date yet. Type how many %@ make one %@.</source>
-        <translation>Ainda não há taxa para esta data. Escreva quantos %@ fazem um %@.</translation>
+        <translation>Ainda não há taxa para esta data. Digite quantos %@ equivalem a um %@.</translation>
     </message>
     <message>
         <source>No vendor</source>
@@ -4962,7 +4962,7 @@
     </message>
     <message>
         <source>One invoice paid in parts. Each term has its own due date, so a late term is flagged on its own.</source>
-        <translation>Uma fatura paga em partes. Cada parcela tem o seu vencimento, por isso uma parcela em atraso é assinalada à parte.</translation>
+        <translation>Uma fatura paga em partes. Cada parcela tem seu vencimento, por isso uma parcela em atraso é sinalizada à parte.</translation>
     </message>
     <message>
         <source>Open %@</source>
@@ -4974,11 +4974,11 @@
     </message>
     <message>
         <source>Optional, e.g. the customer’s purchase order</source>
-        <translation>Opcional, p. ex. a nota de encomenda do cliente</translation>
+        <translation>Opcional, p. ex. o pedido de compra do cliente</translation>
     </message>
     <message>
         <source>Outstanding</source>
-        <translation>Em dívida</translation>
+        <translation>Em aberto</translation>
     </message>
     <message>
         <source>Overdue</source>
@@ -5106,11 +5106,11 @@
     </message>
     <message>
         <source>Record it</source>
-        <translation>Registar</translation>
+        <translation>Registrar</translation>
     </message>
     <message>
         <source>Record refund to %@</source>
-        <translation>Registar reembolso a %@</translation>
+        <translation>Registrar reembolso a %@</translation>
     </message>
     <message>
         <source>Recurring · %ld</source>
@@ -5122,7 +5122,7 @@
     </message>
     <message>
         <source>Reference or PO number</source>
-        <translation>Referência ou n.º de encomenda</translation>
+        <translation>Referência ou n.º do pedido</translation>
     </message>
     <message>
         <source>Refund due now</source>
@@ -5134,7 +5134,7 @@
     </message>
     <message>
         <source>Refund due · you owe this back</source>
-        <translation>Reembolso devido · tem de devolver este valor</translation>
+        <translation>Reembolso devido · você precisa devolver este valor</translation>
     </message>
     <message>
         <source>Refund · %@</source>
@@ -5194,47 +5194,47 @@
     </message>
     <message>
         <source>Save &amp; enter</source>
-        <translation>Guardar e lançar</translation>
+        <translation>Salvar e lançar</translation>
     </message>
     <message>
         <source>Save &amp; issue</source>
-        <translation>Guardar e emitir</translation>
+        <translation>Salvar e emitir</translation>
     </message>
     <message>
         <source>Save &amp; issue as %@</source>
-        <translation>Guardar e emitir como %@</translation>
+        <translation>Salvar e emitir como %@</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation>Guardar alterações</translation>
+        <translation>Salvar alterações</translation>
     </message>
     <message>
         <source>Save correction</source>
-        <translation>Guardar correção</translation>
+        <translation>Salvar correção</translation>
     </message>
     <message>
         <source>Save draft</source>
-        <translation>Guardar rascunho</translation>
+        <translation>Salvar rascunho</translation>
     </message>
     <message>
         <source>Save mine</source>
-        <translation>Guardar a minha</translation>
+        <translation>Salvar a minha</translation>
     </message>
     <message>
         <source>Save quote</source>
-        <translation>Guardar orçamento</translation>
+        <translation>Salvar orçamento</translation>
     </message>
     <message>
         <source>Saved as a draft. Enter it to post it to your books.</source>
-        <translation>Guardado como rascunho. Lance-o para o registar nos seus livros.</translation>
+        <translation>Salvo como rascunho. Lance-o para registrá-lo nos seus livros.</translation>
     </message>
     <message>
         <source>Saved as a draft. Issue it to post it to your books.</source>
-        <translation>Guardado como rascunho. Emita-o para o registar nos seus livros.</translation>
+        <translation>Salvo como rascunho. Emita-o para registrá-lo nos seus livros.</translation>
     </message>
     <message>
         <source>Saving posts a corrected entry and voids the old one. %@ keeps its number, and you can undo it from Activity. The PDF updates too.</source>
-        <translation>Ao guardar, é lançado um lançamento corrigido e o antigo é anulado. %@ mantém o número e pode desfazer em Atividade. O PDF também é atualizado.</translation>
+        <translation>Ao salvar, é feito um lançamento corrigido e o antigo é anulado. %@ mantém o número e você pode desfazer em Atividade. O PDF também é atualizado.</translation>
     </message>
     <message>
         <source>Scheduled</source>
@@ -5246,7 +5246,7 @@
     </message>
     <message>
         <source>Someone else saved a change to it after you opened this editor. Save yours over it, or cancel and look at their change first.</source>
-        <translation>Outra pessoa guardou uma alteração depois de abrir este editor. Guarde a sua por cima, ou cancele e veja primeiro a alteração dela.</translation>
+        <translation>Outra pessoa salvou uma alteração depois que você abriu este editor. Salve a sua por cima, ou cancele e veja primeiro a alteração dela.</translation>
     </message>
     <message>
         <source>Split into payments</source>
@@ -5258,7 +5258,7 @@
     </message>
     <message>
         <source>Still owed after</source>
-        <translation>Em dívida depois</translation>
+        <translation>Ainda devido depois</translation>
     </message>
     <message>
         <source>Takes money off %@. Up to %@ can be credited; if more was paid, a refund becomes due.</source>
@@ -5298,7 +5298,7 @@
     </message>
     <message>
         <source>Try another name, number or filter.</source>
-        <translation>Experimente outro nome, número ou filtro.</translation>
+        <translation>Tente outro nome, número ou filtro.</translation>
     </message>
     <message>
         <source>Turn into invoice</source>
@@ -5306,11 +5306,11 @@
     </message>
     <message>
         <source>Type 10% for a percentage, or an amount off the line.</source>
-        <translation>Escreva 10 % para uma percentagem, ou um valor a descontar da linha.</translation>
+        <translation>Digite 10 % para uma porcentagem, ou um valor a descontar da linha.</translation>
     </message>
     <message>
         <source>Type a number</source>
-        <translation>Escreva um número</translation>
+        <translation>Digite um número</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -5318,7 +5318,7 @@
     </message>
     <message>
         <source>Unpaid [tab]</source>
-        <translation>Por pagar</translation>
+        <translation>Em aberto</translation>
     </message>
     <message>
         <source>Vendor credit %@ · %@</source>
@@ -5382,7 +5382,7 @@
     </message>
     <message>
         <source>Written</source>
-        <translation>Escreve-se</translation>
+        <translation>Escrito</translation>
     </message>
     <message>
         <source>Yearly</source>
@@ -5394,7 +5394,7 @@
     </message>
     <message>
         <source>back to you</source>
-        <translation>a devolver a si</translation>
+        <translation>a devolver a você</translation>
     </message>
     <message>
         <source>days</source>
@@ -5460,11 +5460,11 @@
     </message>
     <message>
         <source>of %@ left</source>
-        <translation>de %@ em falta</translation>
+        <translation>de %@ restantes</translation>
     </message>
     <message>
         <source>owed back to them</source>
-        <translation>a devolver-lhes</translation>
+        <translation>a devolver a eles</translation>
     </message>
     <message>
         <source>paid in full</source>
@@ -5661,7 +5661,7 @@
     </message>
     <message>
         <source>Choose receipts, PDFs or other files to keep with this record</source>
-        <translation>Escolha recibos, PDFs ou outros arquivos para guardar com este registro</translation>
+        <translation>Escolha recibos, PDFs ou outros arquivos para manter com este registro</translation>
     </message>
     <message>
         <source>Choose the account the money leaves.</source>
@@ -5713,7 +5713,7 @@
     </message>
     <message>
         <source>Delete draft</source>
-        <translation>Eliminar rascunho</translation>
+        <translation>Excluir rascunho</translation>
     </message>
     <message>
         <source>Drafted by %@. It isn’t in your books until you post it.</source>
@@ -6081,7 +6081,7 @@
     </message>
     <message>
         <source>%@ declined this request. Try rewording it, or use another model.</source>
-        <translation>%@ recusou este pedido. Experimente reformulá-lo ou use outro modelo.</translation>
+        <translation>%@ recusou este pedido. Tente reformulá-lo ou use outro modelo.</translation>
     </message>
     <message>
         <source>%@ didn’t return an analysis. Try again.</source>
@@ -6093,7 +6093,7 @@
     </message>
     <message>
         <source>%@ exited without a reply. Make sure you’re signed in (run `%@` once in a terminal).</source>
-        <translation>%@ terminou sem responder. Confirme que tem sessão iniciada (execute `%@` uma vez num terminal).</translation>
+        <translation>%@ terminou sem responder. Confirme que você fez login (execute `%@` uma vez em um terminal).</translation>
     </message>
     <message>
         <source>%@ has reached its monthly limit. Raise it in Settings → AI agents, or choose another model.</source>
@@ -6101,15 +6101,15 @@
     </message>
     <message>
         <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
-        <translation>%@ não está instalado. Instale-o com «npm install -g %@» e inicie sessão, ou escolha a outra app.</translation>
+        <translation>%@ não está instalado. Instale-o com “npm install -g %@” e faça login, ou escolha o outro app.</translation>
     </message>
     <message>
         <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
-        <translation>%@ não está instalado. Instale-o com «npm install -g %@», inicie sessão ou ligue outra app de IA em Agentes de IA.</translation>
+        <translation>%@ não está instalado. Instale-o com “npm install -g %@”, faça login ou conecte outro app de IA em Agentes de IA.</translation>
     </message>
     <message>
         <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
-        <translation>%@ até agora, em todos os modelos com que conversa no Kelvo. Os limites por chave definem-se em Modelos do chat.</translation>
+        <translation>%@ até agora, em todos os modelos com que você conversa no Kelvo. Os limites por chave são definidos em Modelos do chat.</translation>
     </message>
     <message>
         <source>%@ this month</source>
@@ -6158,7 +6158,7 @@
     </message>
     <message>
         <source>%ld undone</source>
-        <translation>%ld anulados</translation>
+        <translation>%ld desfeitos</translation>
     </message>
     <message numerus="yes">
         <source>(Stopped after %ld steps. Ask again to carry on.)</source>
@@ -6209,7 +6209,7 @@
     </message>
     <message>
         <source>API keys · pay per use</source>
-        <translation>Chaves de API · pagamento por utilização</translation>
+        <translation>Chaves de API · pagamento por uso</translation>
     </message>
     <message>
         <source>Add</source>
@@ -6285,7 +6285,7 @@
     </message>
     <message>
         <source>Apps use their own plans</source>
-        <translation>As apps usam os seus próprios planos</translation>
+        <translation>Os apps usam seus próprios planos</translation>
     </message>
     <message>
         <source>Azure OpenAI</source>
@@ -6317,7 +6317,7 @@
     </message>
     <message>
         <source>Check connection</source>
-        <translation>Verificar ligação</translation>
+        <translation>Verificar conexão</translation>
     </message>
     <message>
         <source>Check my tax codes</source>
@@ -6333,7 +6333,7 @@
     </message>
     <message>
         <source>Checking…</source>
-        <translation>A verificar…</translation>
+        <translation>Verificando…</translation>
     </message>
     <message>
         <source>Choose a model at the bottom of the chat, or add one in Settings → AI agents.</source>
@@ -6349,7 +6349,7 @@
     </message>
     <message>
         <source>Claude models, paid per use to Anthropic</source>
-        <translation>Modelos Claude, pagos por utilização à Anthropic</translation>
+        <translation>Modelos Claude, pagos por uso à Anthropic</translation>
     </message>
     <message>
         <source>Claude · Anthropic format</source>
@@ -6361,18 +6361,18 @@
     </message>
     <message>
         <source>Connected</source>
-        <translation>Ligado</translation>
+        <translation>Conectado</translation>
     </message>
     <message numerus="yes">
         <source>Connected · %ld models found</source>
         <translation>
-            <numerusform>Ligado · %ld modelo encontrado</numerusform>
-            <numerusform>Ligado · %ld modelos encontrados</numerusform>
+            <numerusform>Conectado · %ld modelo encontrado</numerusform>
+            <numerusform>Conectado · %ld modelos encontrados</numerusform>
         </translation>
     </message>
     <message>
         <source>Connected, but no list of models</source>
-        <translation>Ligado, mas sem lista de modelos</translation>
+        <translation>Conectado, mas sem lista de modelos</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -6392,11 +6392,11 @@
     </message>
     <message>
         <source>Couldn’t connect</source>
-        <translation>Não foi possível ligar</translation>
+        <translation>Não foi possível conectar</translation>
     </message>
     <message>
         <source>Couldn’t save the analysis</source>
-        <translation>Não foi possível guardar a análise</translation>
+        <translation>Não foi possível salvar a análise</translation>
     </message>
     <message>
         <source>Couldn’t start %@: %@</source>
@@ -6519,11 +6519,11 @@
     </message>
     <message>
         <source>From the provider’s own settings or dashboard.</source>
-        <translation>Nas definições ou no painel do próprio fornecedor.</translation>
+        <translation>Nos ajustes ou no painel do próprio fornecedor.</translation>
     </message>
     <message>
         <source>GPT models, paid per use to OpenAI</source>
-        <translation>Modelos GPT, pagos por utilização à OpenAI</translation>
+        <translation>Modelos GPT, pagos por uso à OpenAI</translation>
     </message>
     <message>
         <source>GPT · OpenAI format</source>
@@ -6535,7 +6535,7 @@
     </message>
     <message>
         <source>Give it a name to continue.</source>
-        <translation>Dê-lhe um nome para continuar.</translation>
+        <translation>Dê um nome para continuar.</translation>
     </message>
     <message>
         <source>Google Gemini</source>
@@ -6587,11 +6587,11 @@
     </message>
     <message>
         <source>It can answer questions, but can’t read or change your books. Try another model in the next step.</source>
-        <translation>Consegue responder a perguntas, mas não ler nem alterar os seus livros. Experimente outro modelo no passo seguinte.</translation>
+        <translation>Consegue responder a perguntas, mas não ler nem alterar seus livros. Tente outro modelo na próxima etapa.</translation>
     </message>
     <message>
         <source>Its key is deleted from this computer’s keyring. Chats you had with it stay.</source>
-        <translation>A chave é apagada do porta-chaves deste computador. As conversas que teve com ele ficam.</translation>
+        <translation>A chave é excluída do chaveiro deste computador. As conversas que você teve com ele ficam.</translation>
     </message>
     <message>
         <source>Kelvo adds /chat/completions and /models to it.</source>
@@ -6603,7 +6603,7 @@
     </message>
     <message>
         <source>Kept in this computer’s keyring.</source>
-        <translation>Guardada no porta-chaves deste computador.</translation>
+        <translation>Guardada no chaveiro deste computador.</translation>
     </message>
     <message numerus="yes">
         <source>Key works · tools work · %ld models found</source>
@@ -6662,11 +6662,11 @@
     </message>
     <message>
         <source>Model name, as the docs write it</source>
-        <translation>Nome do modelo, tal como a documentação o escreve</translation>
+        <translation>Nome do modelo, do jeito que a documentação o escreve</translation>
     </message>
     <message>
         <source>Models differ in what they can do. Larger ones follow accounting rules more carefully; small or cheap ones may misread a request or pick the wrong account. Whatever a model changes is marked and can be undone in Activity.</source>
-        <translation>Os modelos diferem no que conseguem fazer. Os maiores seguem as regras contabilísticas com mais cuidado; os pequenos ou baratos podem interpretar mal um pedido ou escolher a conta errada. Tudo o que um modelo altera fica marcado e pode ser anulado em Atividade.</translation>
+        <translation>Os modelos diferem no que conseguem fazer. Os maiores seguem as regras contábeis com mais cuidado; os pequenos ou baratos podem interpretar mal um pedido ou escolher a conta errada. Tudo o que um modelo altera fica marcado e pode ser desfeito em Atividade.</translation>
     </message>
     <message>
         <source>Monthly limit</source>
@@ -6674,7 +6674,7 @@
     </message>
     <message>
         <source>Most providers copy OpenAI’s format: their docs say “OpenAI-compatible”.</source>
-        <translation>A maioria dos fornecedores copia o formato da OpenAI: a documentação diz «compatível com OpenAI».</translation>
+        <translation>A maioria dos fornecedores copia o formato da OpenAI: a documentação diz “compatível com OpenAI”.</translation>
     </message>
     <message>
         <source>Most used</source>
@@ -6686,7 +6686,7 @@
     </message>
     <message>
         <source>No key saved</source>
-        <translation>Nenhuma chave guardada</translation>
+        <translation>Nenhuma chave salva</translation>
     </message>
     <message>
         <source>No price yet</source>
@@ -6766,7 +6766,7 @@
     </message>
     <message>
         <source>Paid per use to %@</source>
-        <translation>Pago por utilização a %@</translation>
+        <translation>Pago por uso a %@</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -6786,7 +6786,7 @@
     </message>
     <message>
         <source>Prices are in US dollars per million tokens, from the provider’s price page. Leave them empty if you don’t know: the chat still works, it just can’t count the cost.</source>
-        <translation>Os preços são em dólares americanos por milhão de tokens, da página de preços do fornecedor. Deixe-os vazios se não souber: o chat continua a funcionar, só não consegue contar o custo.</translation>
+        <translation>Os preços são em dólares americanos por milhão de tokens, da página de preços do fornecedor. Deixe-os vazios se não souber: o chat continua funcionando, só não consegue contar o custo.</translation>
     </message>
     <message>
         <source>Private</source>
@@ -6802,7 +6802,7 @@
     </message>
     <message>
         <source>Reset to %@’s</source>
-        <translation>Repor os de %@</translation>
+        <translation>Redefinir para os de %@</translation>
     </message>
     <message>
         <source>Runs on this computer. Free, and your books never leave.</source>
@@ -6810,7 +6810,7 @@
     </message>
     <message>
         <source>Saved · ••••%@ (paste to replace)</source>
-        <translation>Guardada · ••••%@ (cole para substituir)</translation>
+        <translation>Salva · ••••%@ (cole para substituir)</translation>
     </message>
     <message>
         <source>Send the key as</source>
@@ -6822,7 +6822,7 @@
     </message>
     <message>
         <source>Signed in on this computer · Opus, Sonnet, Haiku · counts toward your Claude plan</source>
-        <translation>Sessão iniciada neste computador · Opus, Sonnet, Haiku · conta para o seu plano Claude</translation>
+        <translation>Login feito neste computador · Opus, Sonnet, Haiku · conta para o seu plano Claude</translation>
     </message>
     <message>
         <source>Spent with API keys</source>
@@ -6834,11 +6834,11 @@
     </message>
     <message>
         <source>Start from a provider you know, or any other. Every field stays editable.</source>
-        <translation>Comece por um fornecedor que conhece, ou por qualquer outro. Todos os campos continuam editáveis.</translation>
+        <translation>Comece por um fornecedor que você conhece, ou por qualquer outro. Todos os campos continuam editáveis.</translation>
     </message>
     <message>
         <source>Stress-test my scenario: what could break it?</source>
-        <translation>Testar o meu cenário: o que o poderia fazer falhar?</translation>
+        <translation>Teste meu cenário sob pressão: o que poderia fazê-lo falhar?</translation>
     </message>
     <message>
         <source>Suggest 3 goals for my business</source>
@@ -6866,7 +6866,7 @@
     </message>
     <message>
         <source>That draft is no longer waiting.</source>
-        <translation>Esse rascunho já não está à espera.</translation>
+        <translation>Esse rascunho não está mais aguardando.</translation>
     </message>
     <message>
         <source>The %@ limit can’t be counted</source>
@@ -6882,7 +6882,7 @@
     </message>
     <message>
         <source>The key goes in this header, as it is.</source>
-        <translation>A chave vai neste cabeçalho, tal como está.</translation>
+        <translation>A chave vai neste cabeçalho, do jeito que está.</translation>
     </message>
     <message>
         <source>The key was refused (401)</source>
@@ -6894,15 +6894,15 @@
     </message>
     <message>
         <source>The service is slow or down. Try again later; nothing was saved.</source>
-        <translation>O serviço está lento ou em baixo. Tente mais tarde; nada foi guardado.</translation>
+        <translation>O serviço está lento ou fora do ar. Tente mais tarde; nada foi salvo.</translation>
     </message>
     <message>
         <source>This provider doesn’t publish its models. Add them by name in the next step, as its docs write them.</source>
-        <translation>Este fornecedor não publica os seus modelos. Adicione-os pelo nome no passo seguinte, tal como a documentação os escreve.</translation>
+        <translation>Este fornecedor não publica seus modelos. Adicione-os pelo nome na próxima etapa, do jeito que a documentação os escreve.</translation>
     </message>
     <message>
         <source>This provider doesn’t publish its models. Add them by name, as its docs write them.</source>
-        <translation>Este fornecedor não publica os seus modelos. Adicione-os pelo nome, tal como a documentação os escreve.</translation>
+        <translation>Este fornecedor não publica seus modelos. Adicione-os pelo nome, do jeito que a documentação os escreve.</translation>
     </message>
     <message>
         <source>This provider may use the other format.</source>
@@ -6914,7 +6914,7 @@
     </message>
     <message>
         <source>Tools: whether the model can use Kelvo’s tools, from one tiny test call. A model without tools can still answer questions, but can’t read or change your books.</source>
-        <translation>Ferramentas: se o modelo consegue usar as ferramentas do Kelvo, segundo uma pequena chamada de teste. Um modelo sem ferramentas continua a responder a perguntas, mas não consegue ler nem alterar os seus livros.</translation>
+        <translation>Ferramentas: se o modelo consegue usar as ferramentas do Kelvo, segundo uma pequena chamada de teste. Um modelo sem ferramentas continua respondendo a perguntas, mas não consegue ler nem alterar seus livros.</translation>
     </message>
     <message>
         <source>Try %@</source>
@@ -6934,7 +6934,7 @@
     </message>
     <message>
         <source>Use an AI app already signed in on this computer, or your own API key. You can switch any time from the chat.</source>
-        <translation>Use uma app de IA com sessão já iniciada neste computador, ou a sua própria chave de API. Pode mudar a qualquer momento no chat.</translation>
+        <translation>Use um app de IA com login já feito neste computador, ou sua própria chave de API. Você pode mudar a qualquer momento no chat.</translation>
     </message>
     <message>
         <source>Value</source>
@@ -6954,7 +6954,7 @@
     </message>
     <message>
         <source>What’s due next?</source>
-        <translation>O que vence a seguir?</translation>
+        <translation>O que vence em seguida?</translation>
     </message>
     <message>
         <source>What’s overdue?</source>
@@ -6982,7 +6982,7 @@
     </message>
     <message>
         <source>With an API key, what the chat reads from your books goes to that provider, as with any AI app. Keys stay in this computer’s keyring: never in the books file, never in backups, never shown to agents. Hidden accounts stay hidden.</source>
-        <translation>Com uma chave de API, o que o chat lê dos seus livros vai para esse fornecedor, como em qualquer app de IA. As chaves ficam no porta-chaves deste computador: nunca no ficheiro dos livros, nunca nas cópias de segurança, nunca mostradas aos agentes. As contas ocultas continuam ocultas.</translation>
+        <translation>Com uma chave de API, o que o chat lê dos seus livros vai para esse fornecedor, como em qualquer app de IA. As chaves ficam no chaveiro deste computador: nunca no arquivo dos livros, nunca nos backups, nunca mostradas aos agentes. As contas ocultas continuam ocultas.</translation>
     </message>
     <message>
         <source>Write a progress note on my goals</source>
@@ -6998,11 +6998,11 @@
     </message>
     <message>
         <source>Your ChatGPT plan</source>
-        <translation>O seu plano ChatGPT</translation>
+        <translation>Seu plano ChatGPT</translation>
     </message>
     <message>
         <source>Your Claude plan</source>
-        <translation>O seu plano Claude</translation>
+        <translation>Seu plano Claude</translation>
     </message>
     <message>
         <source>Your company’s Azure</source>
@@ -7010,7 +7010,7 @@
     </message>
     <message>
         <source>Your plan</source>
-        <translation>O seu plano</translation>
+        <translation>Seu plano</translation>
     </message>
     <message>
         <source>e.g. the provider’s name</source>
@@ -7037,7 +7037,7 @@
     </message>
     <message>
         <source>the keyring did not answer</source>
-        <translation>o porta-chaves não respondeu</translation>
+        <translation>o chaveiro não respondeu</translation>
     </message>
     <message>
         <source>x-api-key</source>
@@ -7049,7 +7049,7 @@
     </message>
     <message>
         <source>Kelvo keeps API keys only in this computer’s keyring, and no keyring could keep this one. Start a Secret Service such as GNOME Keyring or KWallet, then save the key again.</source>
-        <translation>O Kelvo guarda as chaves de API apenas no porta-chaves deste computador, e nenhum porta-chaves conseguiu guardar esta. Inicie um Secret Service como o GNOME Keyring ou o KWallet e guarde a chave novamente.</translation>
+        <translation>O Kelvo guarda as chaves de API apenas no chaveiro deste computador, e nenhum chaveiro conseguiu guardar esta. Inicie um Secret Service como o GNOME Keyring ou o KWallet e salve a chave novamente.</translation>
     </message>
     <message>
         <source>%@ (copy)</source>
@@ -8265,7 +8265,7 @@
     </message>
     <message>
         <source>Aging lists what customers owe you and what you owe suppliers, once invoices or bills are issued.</source>
-        <translation>O envelhecimento mostra o que os clientes lhe devem e o que você deve a fornecedores, assim que faturas ou contas forem emitidas.</translation>
+        <translation>O envelhecimento mostra o que os clientes devem a você e o que você deve a fornecedores, assim que faturas ou contas forem emitidas.</translation>
     </message>
     <message>
         <source>Analyse with %@</source>
@@ -8317,7 +8317,7 @@
     </message>
     <message>
         <source>Cash flow fills in once money moves in a bank or cash account.</source>
-        <translation>O fluxo de caixa é preenchido assim que o dinheiro se move numa conta bancária ou de caixa.</translation>
+        <translation>O fluxo de caixa é preenchido assim que o dinheiro se move em uma conta bancária ou de caixa.</translation>
     </message>
     <message>
         <source>Cash on %@</source>
@@ -8741,7 +8741,7 @@
     </message>
     <message>
         <source>Click a line to open its entry</source>
-        <translation>Clique numa linha para abrir o lançamento</translation>
+        <translation>Clique em uma linha para abrir o lançamento</translation>
     </message>
     <message>
         <source>Earlier columns</source>
@@ -8961,7 +8961,7 @@
     </message>
     <message>
         <source>Planned · recurring</source>
-        <translation>Planeado · recorrente</translation>
+        <translation>Planejado · recorrente</translation>
     </message>
     <message>
         <source>Projected %@</source>
@@ -8969,19 +8969,19 @@
     </message>
     <message>
         <source>Record</source>
-        <translation>Registar</translation>
+        <translation>Registrar</translation>
     </message>
     <message>
         <source>Record payment…</source>
-        <translation>Registar pagamento…</translation>
+        <translation>Registrar pagamento…</translation>
     </message>
     <message>
         <source>Record…</source>
-        <translation>Registar…</translation>
+        <translation>Registrar…</translation>
     </message>
     <message>
         <source>Review drafts</source>
-        <translation>Rever rascunhos</translation>
+        <translation>Revisar rascunhos</translation>
     </message>
     <message>
         <source>Show all</source>
@@ -8989,11 +8989,11 @@
     </message>
     <message>
         <source>Showing drafts that move no cash</source>
-        <translation>A mostrar rascunhos que não movimentam caixa</translation>
+        <translation>Mostrando rascunhos que não movimentam caixa</translation>
     </message>
     <message>
         <source>Showing overdue items</source>
-        <translation>A mostrar itens em atraso</translation>
+        <translation>Mostrando itens em atraso</translation>
     </message>
     <message>
         <source>Tax deadline</source>
@@ -9037,7 +9037,7 @@
     </message>
     <message>
         <source>coupon</source>
-        <translation>cupão</translation>
+        <translation>cupom</translation>
     </message>
     <message>
         <source>dividend</source>
@@ -9070,13 +9070,13 @@
     <message numerus="yes">
         <source>%ld drafts are dated on or before then. They can’t be posted after closing.</source>
         <translation>
-            <numerusform>%ld rascunho tem data igual ou anterior. Não poderá ser lançado depois do fecho.</numerusform>
-            <numerusform>%ld rascunhos têm data igual ou anterior. Não poderão ser lançados depois do fecho.</numerusform>
+            <numerusform>%ld rascunho tem data igual ou anterior. Não poderá ser lançado depois do fechamento.</numerusform>
+            <numerusform>%ld rascunhos têm data igual ou anterior. Não poderão ser lançados depois do fechamento.</numerusform>
         </translation>
     </message>
     <message>
         <source>%ld of %ld contacts</source>
-        <translation>%ld de %ld contactos</translation>
+        <translation>%ld de %ld contatos</translation>
     </message>
     <message numerus="yes">
         <source>%ld overdue</source>
@@ -9110,7 +9110,7 @@
     </message>
     <message>
         <source>Archived contacts leave the lists and pickers. Their history stays in the books, and Restore brings them back.</source>
-        <translation>Os contactos arquivados saem das listas e seletores. O histórico fica nos livros e Restaurar traz-los de volta.</translation>
+        <translation>Os contatos arquivados saem das listas e seletores. O histórico fica nos livros e Restaurar os traz de volta.</translation>
     </message>
     <message>
         <source>Avg. days to pay</source>
@@ -9130,7 +9130,7 @@
     </message>
     <message>
         <source>Contact person</source>
-        <translation>Pessoa de contacto</translation>
+        <translation>Pessoa de contato</translation>
     </message>
     <message>
         <source>Couldn’t reopen</source>
@@ -9150,7 +9150,7 @@
     </message>
     <message>
         <source>Customers owe you</source>
-        <translation>Os clientes devem-lhe</translation>
+        <translation>Os clientes devem a você</translation>
     </message>
     <message>
         <source>Day</source>
@@ -9158,15 +9158,15 @@
     </message>
     <message>
         <source>Days until due. Sets the due date on new documents.</source>
-        <translation>Dias até ao vencimento. Define a data de vencimento dos novos documentos.</translation>
+        <translation>Dias até o vencimento. Define a data de vencimento dos novos documentos.</translation>
     </message>
     <message>
         <source>Default currency</source>
-        <translation>Moeda predefinida</translation>
+        <translation>Moeda padrão</translation>
     </message>
     <message>
         <source>Default · %@</source>
-        <translation>Predefinido · %@</translation>
+        <translation>Padrão · %@</translation>
     </message>
     <message>
         <source>Document language</source>
@@ -9182,7 +9182,7 @@
     </message>
     <message>
         <source>Everything after the opening balances can be changed again, by you and by agents. Close them again when you’re done.</source>
-        <translation>Tudo o que vem depois dos saldos iniciais pode voltar a ser alterado, por si e pelos agentes. Feche-os de novo quando terminar.</translation>
+        <translation>Tudo o que vem depois dos saldos iniciais pode voltar a ser alterado, por você e pelos agentes. Feche-os de novo quando terminar.</translation>
     </message>
     <message>
         <source>Exempt [tax kind]</source>
@@ -9238,7 +9238,7 @@
     </message>
     <message>
         <source>No contacts yet</source>
-        <translation>Ainda sem contactos</translation>
+        <translation>Ainda sem contatos</translation>
     </message>
     <message>
         <source>No email or phone yet</source>
@@ -9258,7 +9258,7 @@
     </message>
     <message>
         <source>Nothing on or before that day can be changed, by you or by any AI agent. Reports up to then become Final. No entry is posted and no money moves. Reopen undoes it.</source>
-        <translation>Nada nesse dia ou antes poderá ser alterado, nem por si nem por qualquer agente de IA. Os relatórios até essa data ficam definitivos. Nenhum lançamento é feito e nenhum dinheiro se move. Reabrir anula isto.</translation>
+        <translation>Nada nesse dia ou antes poderá ser alterado, nem por você nem por qualquer agente de IA. Os relatórios até essa data ficam definitivos. Nenhum lançamento é feito e nenhum dinheiro se move. Reabrir desfaz isso.</translation>
     </message>
     <message>
         <source>Open balance</source>
@@ -9274,7 +9274,7 @@
     </message>
     <message>
         <source>Optional. Printed as “Attn.” under their name on invoices.</source>
-        <translation>Opcional. Impresso como «Ao cuidado de» por baixo do nome nas faturas.</translation>
+        <translation>Opcional. Impresso como “A/C” abaixo do nome nas faturas.</translation>
     </message>
     <message>
         <source>Over 90 days</source>
@@ -9282,7 +9282,7 @@
     </message>
     <message>
         <source>Owes you</source>
-        <translation>Deve-lhe</translation>
+        <translation>Deve a você</translation>
     </message>
     <message>
         <source>PDF documents</source>
@@ -9290,7 +9290,7 @@
     </message>
     <message>
         <source>Paper for this contact</source>
-        <translation>Documentos para este contacto</translation>
+        <translation>Documentos para este contato</translation>
     </message>
     <message>
         <source>Payment made · %@</source>
@@ -9338,7 +9338,7 @@
     </message>
     <message>
         <source>Search name, email, phone, tax ID</source>
-        <translation>Procurar nome, e-mail, telefone, NIF</translation>
+        <translation>Procurar nome, e-mail, telefone, CNPJ/CPF</translation>
     </message>
     <message>
         <source>Show drafts</source>
@@ -9370,15 +9370,15 @@
     </message>
     <message>
         <source>They still owe you %@.</source>
-        <translation>Ainda lhe devem %@.</translation>
+        <translation>Ainda devem %@ a você.</translation>
     </message>
     <message>
         <source>Try another tab or filter, or clear the search.</source>
-        <translation>Experimente outro separador ou filtro, ou limpe a pesquisa.</translation>
+        <translation>Tente outra aba ou filtro, ou limpe a pesquisa.</translation>
     </message>
     <message>
         <source>Try another tab, search or filter.</source>
-        <translation>Experimente outro separador, pesquisa ou filtro.</translation>
+        <translation>Tente outra aba, pesquisa ou filtro.</translation>
     </message>
     <message>
         <source>Use the rates that apply to your business. Tag invoice, bill or payroll lines with this code.</source>
@@ -9410,11 +9410,11 @@
     </message>
     <message>
         <source>You still owe them %@.</source>
-        <translation>Ainda lhes deve %@.</translation>
+        <translation>Você ainda deve %@ a eles.</translation>
     </message>
     <message>
         <source>change to book %@</source>
-        <translation>variação contabilística %@</translation>
+        <translation>variação contábil %@</translation>
     </message>
     <message>
         <source>e.g. Acme Robotics</source>
@@ -9426,11 +9426,11 @@
     </message>
     <message>
         <source>e.g. Value added tax</source>
-        <translation>p. ex. Imposto sobre o valor acrescentado</translation>
+        <translation>p. ex. Imposto sobre valor agregado</translation>
     </message>
     <message>
         <source>this contact</source>
-        <translation>este contacto</translation>
+        <translation>este contato</translation>
     </message>
     <message numerus="yes">
         <source>used on %ld lines</source>
@@ -10055,7 +10055,7 @@
     </message>
     <message>
         <source>Add the sales tax, VAT or withholding you charge. Returns appear here as you record.</source>
-        <translation>Adicione o imposto sobre vendas, IVA ou retenção que cobra. As declarações aparecem aqui à medida que regista.</translation>
+        <translation>Adicione o imposto sobre vendas, IVA ou retenção que você cobra. As declarações aparecem aqui à medida que você registra.</translation>
     </message>
     <message>
         <source>Adds the tax to the card’s balance</source>
@@ -10075,7 +10075,7 @@
     </message>
     <message>
         <source>An estimate to plan cash, not tax advice. Paid in %@ starts again at %@ when the next fiscal year begins.</source>
-        <translation>Uma estimativa para planear o caixa, não aconselhamento fiscal. Pago em %@ recomeça em %@ quando começa o próximo exercício.</translation>
+        <translation>Uma estimativa para planejar o caixa, não aconselhamento fiscal. Pago em %@ recomeça em %@ quando começa o próximo exercício.</translation>
     </message>
     <message>
         <source>Bank and cash</source>
@@ -10111,7 +10111,7 @@
     </message>
     <message>
         <source>Couldn’t undo the filing</source>
-        <translation>Não foi possível anular a entrega</translation>
+        <translation>Não foi possível desfazer a entrega</translation>
     </message>
     <message>
         <source>Covered</source>
@@ -10142,7 +10142,7 @@
     </message>
     <message>
         <source>Export for accountant</source>
-        <translation>Exportar para o contabilista</translation>
+        <translation>Exportar para o contador</translation>
     </message>
     <message>
         <source>Filed</source>
@@ -10154,11 +10154,11 @@
     </message>
     <message>
         <source>Filed %@ with nothing to pay. Entries added since mean the tax office owes you %@. If they belong here, file a correction and record the refund when it comes.</source>
-        <translation>Entregue em %@ sem nada a pagar. Os lançamentos adicionados desde então significam que a administração fiscal lhe deve %@. Se pertencem aqui, entregue uma correção e registe o reembolso quando chegar.</translation>
+        <translation>Entregue em %@ sem nada a pagar. Os lançamentos adicionados desde então significam que o fisco deve %@ a você. Se pertencem aqui, entregue uma correção e registre o reembolso quando chegar.</translation>
     </message>
     <message>
         <source>Filed %@ with nothing to pay. Entries added since put %@ into the period. If they belong here, file a correction with your tax office and pay it.</source>
-        <translation>Entregue em %@ sem nada a pagar. Os lançamentos adicionados desde então puseram %@ no período. Se pertencem aqui, entregue uma correção à administração fiscal e pague-a.</translation>
+        <translation>Entregue em %@ sem nada a pagar. Os lançamentos adicionados desde então puseram %@ no período. Se pertencem aqui, entregue uma correção ao fisco e pague o valor.</translation>
     </message>
     <message>
         <source>Filed %@ · not paid</source>
@@ -10202,15 +10202,15 @@
     </message>
     <message>
         <source>Income tax isn’t a code: its rate lives on the Income tax reserve in Summary.</source>
-        <translation>O imposto sobre o rendimento não é um código: a sua taxa está na Reserva de imposto sobre o rendimento, em Resumo.</translation>
+        <translation>O imposto de renda não é um código: sua alíquota fica na Reserva de imposto de renda, em Resumo.</translation>
     </message>
     <message>
         <source>Income tax reserve</source>
-        <translation>Reserva de imposto sobre o rendimento</translation>
+        <translation>Reserva de imposto de renda</translation>
     </message>
     <message>
         <source>Income tax · estimate</source>
-        <translation>Imposto sobre o rendimento · estimativa</translation>
+        <translation>Imposto de renda · estimativa</translation>
     </message>
     <message>
         <source>It’s in History, paid.</source>
@@ -10222,7 +10222,7 @@
     </message>
     <message>
         <source>Kelvo works out tax from what you record. It isn’t tax advice: check returns with your accountant or tax office before you file.</source>
-        <translation>O Kelvo calcula o imposto a partir do que regista. Não é aconselhamento fiscal: confirme as declarações com o seu contabilista ou a administração fiscal antes de as entregar.</translation>
+        <translation>O Kelvo calcula o imposto a partir do que você registra. Não é aconselhamento fiscal: confira as declarações com seu contador ou com o fisco antes de entregá-las.</translation>
     </message>
     <message>
         <source>Mark as filed…</source>
@@ -10266,7 +10266,7 @@
     </message>
     <message>
         <source>No bank entry is made. The tax account is cleared against the account you choose.</source>
-        <translation>Não é feito nenhum lançamento bancário. A conta de imposto é saldada contra a conta que escolher.</translation>
+        <translation>Não é feito nenhum lançamento bancário. A conta de imposto é saldada contra a conta que você escolher.</translation>
     </message>
     <message>
         <source>No paid returns here</source>
@@ -10274,7 +10274,7 @@
     </message>
     <message>
         <source>No payment has gone to %@ since %@. Record it with Record payment, or pick Paid outside these books.</source>
-        <translation>Nenhum pagamento foi para %@ desde %@. Registe-o com Registrar pagamento ou escolha Pago fora destes livros.</translation>
+        <translation>Nenhum pagamento foi para %@ desde %@. Registre-o com Registrar pagamento ou escolha Pago fora destes livros.</translation>
     </message>
     <message>
         <source>No periods without tax here</source>
@@ -10422,7 +10422,7 @@
     </message>
     <message>
         <source>Prepared %@ from the books. The line-by-line detail is in the CSV file with the same name.</source>
-        <translation>Preparado em %@ a partir dos livros. O detalhe linha a linha está no ficheiro CSV com o mesmo nome.</translation>
+        <translation>Preparado em %@ a partir dos livros. O detalhe linha a linha está no arquivo CSV com o mesmo nome.</translation>
     </message>
     <message>
         <source>Profit this fiscal year</source>
@@ -10434,7 +10434,7 @@
     </message>
     <message>
         <source>Rates are what you set in Tax codes.</source>
-        <translation>As taxas são as que define em Códigos de imposto.</translation>
+        <translation>As alíquotas são as que você define em Códigos de imposto.</translation>
     </message>
     <message>
         <source>Ready to pay</source>
@@ -10482,7 +10482,7 @@
     </message>
     <message>
         <source>Stays in To pay until you record the payment.</source>
-        <translation>Fica em A pagar até registar o pagamento.</translation>
+        <translation>Fica em A pagar até você registrar o pagamento.</translation>
     </message>
     <message>
         <source>Still owed back</source>
@@ -10494,11 +10494,11 @@
     </message>
     <message>
         <source>Still to pay</source>
-        <translation>Ainda por pagar</translation>
+        <translation>Ainda a pagar</translation>
     </message>
     <message>
         <source>Still to set aside</source>
-        <translation>Ainda por reservar</translation>
+        <translation>Ainda a reservar</translation>
     </message>
     <message>
         <source>Tax account: %@. Codes: %@.</source>
@@ -10530,7 +10530,7 @@
     </message>
     <message>
         <source>That’s more than the tax office owes you on this return.</source>
-        <translation>Isso é mais do que a administração fiscal lhe deve nesta declaração.</translation>
+        <translation>Isso é mais do que o fisco deve a você nesta declaração.</translation>
     </message>
     <message>
         <source>That’s more than this return owes. The rest stays as a credit on %@.</source>
@@ -10538,7 +10538,7 @@
     </message>
     <message>
         <source>The income tax settings changed meanwhile</source>
-        <translation>As definições do imposto sobre o rendimento mudaram entretanto</translation>
+        <translation>Os ajustes do imposto de renda mudaram nesse meio-tempo</translation>
     </message>
     <message>
         <source>The payment is already in my books</source>
@@ -10550,7 +10550,7 @@
     </message>
     <message>
         <source>The rate or the amount paid was changed elsewhere after this panel opened. Save yours over it?</source>
-        <translation>A taxa ou o valor pago foi alterado noutro lado depois de este painel abrir. Guardar os seus por cima?</translation>
+        <translation>A taxa ou o valor pago foi alterado em outro lugar depois que este painel abriu. Salvar os seus por cima?</translation>
     </message>
     <message>
         <source>This payment reached %@ without a return, so Kelvo applied it to the oldest open return on that account.</source>
@@ -10558,11 +10558,11 @@
     </message>
     <message>
         <source>Undo filing</source>
-        <translation>Anular entrega</translation>
+        <translation>Desfazer entrega</translation>
     </message>
     <message>
         <source>Your rate (%)</source>
-        <translation>A sua taxa (%)</translation>
+        <translation>Sua taxa (%)</translation>
     </message>
     <message>
         <source>all back</source>
@@ -10602,7 +10602,7 @@
     </message>
     <message>
         <source>no deadline tracked</source>
-        <translation>sem prazo registado</translation>
+        <translation>sem prazo registrado</translation>
     </message>
     <message>
         <source>no return</source>
@@ -10642,15 +10642,15 @@
     </message>
     <message>
         <source>return monthly, due the %@ after the month</source>
-        <translation>declaração mensal, vence a %@ após o mês</translation>
+        <translation>declaração mensal, vence em %@ após o mês</translation>
     </message>
     <message>
         <source>return quarterly, due the %@ after the quarter</source>
-        <translation>declaração trimestral, vence a %@ após o trimestre</translation>
+        <translation>declaração trimestral, vence em %@ após o trimestre</translation>
     </message>
     <message>
         <source>return yearly, due %@</source>
-        <translation>declaração anual, vence a %@</translation>
+        <translation>declaração anual, vence em %@</translation>
     </message>
     <message>
         <source>so far</source>
@@ -11688,7 +11688,7 @@
     </message>
     <message>
         <source>%@ · saved from %@</source>
-        <translation>%@ · guardado de %@</translation>
+        <translation>%@ · salvo de %@</translation>
     </message>
     <message>
         <source>%ld already in your books</source>
@@ -11700,7 +11700,7 @@
     </message>
     <message>
         <source>%ld entries use this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
-        <translation>%ld lançamentos usam esta conta (saldo %@), por isso não pode ser eliminada. Arquive-a em vez disso: o histórico continua nos seus relatórios.</translation>
+        <translation>%ld lançamentos usam esta conta (saldo %@), por isso não pode ser excluída. Arquive-a em vez disso: o histórico continua nos seus relatórios.</translation>
     </message>
     <message>
         <source>%ld in a closed period</source>
@@ -11749,7 +11749,7 @@
     </message>
     <message>
         <source>1 entry uses this account (balance %@), so it can’t be deleted. Archive it instead: its history stays in your reports.</source>
-        <translation>1 lançamento usa esta conta (saldo %@), por isso não pode ser eliminada. Arquive-a em vez disso: o histórico continua nos seus relatórios.</translation>
+        <translation>1 lançamento usa esta conta (saldo %@), por isso não pode ser excluída. Arquive-a em vez disso: o histórico continua nos seus relatórios.</translation>
     </message>
     <message>
         <source>1030</source>
@@ -11805,7 +11805,7 @@
     </message>
     <message>
         <source>Bank and cash are assets in Cash and bank. A card is a liability in Credit cards, shown as owed.</source>
-        <translation>Bancos e caixa são ativos em Caixa e bancos. Um cartão é um passivo em Cartões de crédito, mostrado como em dívida.</translation>
+        <translation>Bancos e caixa são ativos em Caixa e bancos. Um cartão é um passivo em Cartões de crédito, mostrado como devido.</translation>
     </message>
     <message>
         <source>Bank import</source>
@@ -11837,7 +11837,7 @@
     </message>
     <message>
         <source>Bring in transactions from a statement file. Rules pick the category; Kelvo also learns from what you chose before.</source>
-        <translation>Traga transações de um arquivo de extrato. As regras escolhem a categoria; o Kelvo também aprende com o que escolheu antes.</translation>
+        <translation>Traga transações de um arquivo de extrato. As regras escolhem a categoria; o Kelvo também aprende com o que você escolheu antes.</translation>
     </message>
     <message>
         <source>By currency</source>
@@ -11849,7 +11849,7 @@
     </message>
     <message>
         <source>COLUMN IN THE FILE</source>
-        <translation>COLUNA NO FICHEIRO</translation>
+        <translation>COLUNA NO ARQUIVO</translation>
     </message>
     <message>
         <source>CONTACT</source>
@@ -11857,11 +11857,11 @@
     </message>
     <message>
         <source>Cards are listed apart from Cash: what you owe is shown as owed, never as a minus sign, and isn’t taken off Cash.</source>
-        <translation>Os cartões aparecem à parte do caixa: o que deve é mostrado como em dívida, nunca com sinal de menos, e não é descontado do caixa.</translation>
+        <translation>Os cartões aparecem à parte do caixa: o que você deve é mostrado como devido, nunca com sinal de menos, e não é descontado do caixa.</translation>
     </message>
     <message>
         <source>Checked in order. The first rule whose text appears in the description wins.</source>
-        <translation>Verificadas por ordem. Vale a primeira regra cujo texto aparece na descrição.</translation>
+        <translation>Verificadas em ordem. Vale a primeira regra cujo texto aparece na descrição.</translation>
     </message>
     <message>
         <source>Choose a bank account</source>
@@ -11909,11 +11909,11 @@
     </message>
     <message>
         <source>Delete rule</source>
-        <translation>Eliminar regra</translation>
+        <translation>Excluir regra</translation>
     </message>
     <message>
         <source>Delete rule %ld?</source>
-        <translation>Eliminar a regra %ld?</translation>
+        <translation>Excluir a regra %ld?</translation>
     </message>
     <message>
         <source>Detect again</source>
@@ -11980,7 +11980,7 @@
     </message>
     <message>
         <source>Imports stop using it. Past entries don’t change.</source>
-        <translation>As importações deixam de a usar. Os lançamentos anteriores não mudam.</translation>
+        <translation>As importações deixam de usá-la. Os lançamentos anteriores não mudam.</translation>
     </message>
     <message>
         <source>Import…</source>
@@ -12079,7 +12079,7 @@
     </message>
     <message>
         <source>No date in this file could be read with these choices. Check which column holds the date and how it is written.</source>
-        <translation>Nenhuma data do arquivo pôde ser lida com estas escolhas. Confirme que coluna tem a data e como está escrita.</translation>
+        <translation>Nenhuma data do arquivo pôde ser lida com estas escolhas. Confira qual coluna tem a data e como ela está escrita.</translation>
     </message>
     <message>
         <source>No rate</source>
@@ -12091,7 +12091,7 @@
     </message>
     <message>
         <source>No rules yet. Tick “Always use this” while reviewing an import, or add one here.</source>
-        <translation>Ainda não há regras. Marque “Usar sempre” ao rever uma importação, ou adicione uma aqui.</translation>
+        <translation>Ainda não há regras. Marque “Usar sempre” ao revisar uma importação, ou adicione uma aqui.</translation>
     </message>
     <message>
         <source>No statement imported yet</source>
@@ -12103,11 +12103,11 @@
     </message>
     <message>
         <source>Nothing to review until dates can be read.</source>
-        <translation>Nada a rever enquanto as datas não puderem ser lidas.</translation>
+        <translation>Nada a revisar enquanto as datas não puderem ser lidas.</translation>
     </message>
     <message>
         <source>Or mark an account you already have · asset accounts in Cash and bank</source>
-        <translation>Ou marque uma conta que já tenha · contas de ativo em Caixa e bancos</translation>
+        <translation>Ou marque uma conta que você já tem · contas de ativo em Caixa e bancos</translation>
     </message>
     <message>
         <source>Out %@</source>
@@ -12115,7 +12115,7 @@
     </message>
     <message>
         <source>Owed on the card</source>
-        <translation>Em dívida no cartão</translation>
+        <translation>Devido no cartão</translation>
     </message>
     <message>
         <source>Paid to the card beyond what was spent</source>
@@ -12143,18 +12143,18 @@
     </message>
     <message>
         <source>Removing a currency it still holds isn’t possible (%@).</source>
-        <translation>Não é possível remover uma moeda que ainda detém (%@).</translation>
+        <translation>Não é possível remover uma moeda que ela ainda tem (%@).</translation>
     </message>
     <message numerus="yes">
         <source>Review %ld rows</source>
         <translation>
-            <numerusform>Rever %ld linha</numerusform>
-            <numerusform>Rever %ld linhas</numerusform>
+            <numerusform>Revisar %ld linha</numerusform>
+            <numerusform>Revisar %ld linhas</numerusform>
         </translation>
     </message>
     <message>
         <source>Review 1 row</source>
-        <translation>Rever 1 linha</translation>
+        <translation>Revisar 1 linha</translation>
     </message>
     <message>
         <source>Rules</source>
@@ -12162,7 +12162,7 @@
     </message>
     <message>
         <source>Save rule</source>
-        <translation>Guardar regra</translation>
+        <translation>Salvar regra</translation>
     </message>
     <message>
         <source>Set %@ rate…</source>
@@ -12202,11 +12202,11 @@
     </message>
     <message>
         <source>The choices saved from your %@ import</source>
-        <translation>As escolhas guardadas da sua importação de %@</translation>
+        <translation>As escolhas salvas da sua importação de %@</translation>
     </message>
     <message>
         <source>The saved choices</source>
-        <translation>As escolhas guardadas</translation>
+        <translation>As escolhas salvas</translation>
     </message>
     <message>
         <source>These choices</source>
@@ -12229,7 +12229,7 @@
     </message>
     <message>
         <source>This file is too large</source>
-        <translation>Este arquivo é demasiado grande</translation>
+        <translation>Este arquivo é muito grande</translation>
     </message>
     <message>
         <source>This file looks empty</source>
@@ -12241,19 +12241,19 @@
     </message>
     <message>
         <source>This isn’t an Excel workbook Kelvo can read. Save it as .xlsx or CSV and try again.</source>
-        <translation>Não é um livro do Excel que o Kelvo consiga ler. Guarde-o como .xlsx ou CSV e tente novamente.</translation>
+        <translation>Esta não é uma pasta de trabalho do Excel que o Kelvo consiga ler. Salve-a como .xlsx ou CSV e tente novamente.</translation>
     </message>
     <message>
         <source>To bring in its history, import a statement after adding it.</source>
-        <translation>Para trazer o histórico, importe um extrato depois de a adicionar.</translation>
+        <translation>Para trazer o histórico, importe um extrato depois de adicioná-la.</translation>
     </message>
     <message>
         <source>Type the text to match and choose a category.</source>
-        <translation>Escreva o texto a procurar e escolha uma categoria.</translation>
+        <translation>Digite o texto a procurar e escolha uma categoria.</translation>
     </message>
     <message>
         <source>Type the text to match.</source>
-        <translation>Escreva o texto a procurar.</translation>
+        <translation>Digite o texto a procurar.</translation>
     </message>
     <message>
         <source>USE AS</source>
@@ -12349,11 +12349,11 @@
     </message>
     <message>
         <source>saved as a rule</source>
-        <translation>guardada como regra</translation>
+        <translation>salva como regra</translation>
     </message>
     <message>
         <source>“%@”: imports stop using it. Past entries don’t change.</source>
-        <translation>“%@”: as importações deixam de a usar. Os lançamentos anteriores não mudam.</translation>
+        <translation>“%@”: as importações deixam de usá-la. Os lançamentos anteriores não mudam.</translation>
     </message>
     <message>
         <source>%@ in credit</source>
@@ -12434,7 +12434,7 @@
     </message>
     <message>
         <source>Add missing transaction…</source>
-        <translation>Adicionar transação em falta…</translation>
+        <translation>Adicionar transação que falta…</translation>
     </message>
     <message>
         <source>Add missing…</source>
@@ -12562,7 +12562,7 @@
     </message>
     <message>
         <source>Its ticks are cleared. Your entries don’t change.</source>
-        <translation>As marcações são apagadas. Os seus lançamentos não mudam.</translation>
+        <translation>As marcações são apagadas. Seus lançamentos não mudam.</translation>
     </message>
     <message>
         <source>Its ticks can be changed again. Finish it again when they’re right.</source>
@@ -12701,11 +12701,11 @@
     </message>
     <message>
         <source>Save for later</source>
-        <translation>Guardar para depois</translation>
+        <translation>Salvar para depois</translation>
     </message>
     <message>
         <source>Saved in your books; carry on where it stopped.</source>
-        <translation>Guardada nos seus livros; continue de onde parou.</translation>
+        <translation>Salva nos seus livros; continue de onde parou.</translation>
     </message>
     <message>
         <source>Search looks at the memo, the number and the amount.</source>
@@ -12908,7 +12908,7 @@
     </message>
     <message>
         <source>Add a missing transaction</source>
-        <translation>Adicionar uma transação em falta</translation>
+        <translation>Adicionar uma transação que falta</translation>
     </message>
     <message>
         <source>Add and tick</source>
@@ -12956,7 +12956,7 @@
     </message>
     <message>
         <source>There’s no %@ rate for %@. Add one in Settings → Currencies, then try again.</source>
-        <translation>Não há taxa de %@ para %@. Adicione uma em Definições → Moedas e tente novamente.</translation>
+        <translation>Não há taxa de %@ para %@. Adicione uma em Ajustes → Moedas e tente novamente.</translation>
     </message>
     <message>
         <source>What the statement says</source>
@@ -13093,7 +13093,7 @@
     </message>
     <message>
         <source>It’s tied to another record in this change, like an invoice and its entry. Undo the whole change instead.</source>
-        <translation>Está ligado a outro registro desta alteração, como uma fatura e seu lançamento. Desfaça a alteração inteira.</translation>
+        <translation>Está vinculado a outro registro desta alteração, como uma fatura e seu lançamento. Desfaça a alteração inteira.</translation>
     </message>
     <message>
         <source>Kept 90 days</source>
@@ -13101,7 +13101,7 @@
     </message>
     <message>
         <source>Kept for 90 days in your books file. Changes in a closed period can’t be undone: reverse them with a journal entry, or reopen the period.</source>
-        <translation>Guardado por 90 dias no seu arquivo de livros. Alterações num período fechado não podem ser desfeitas: estorne-as com um lançamento ou reabra o período.</translation>
+        <translation>Guardado por 90 dias no seu arquivo de livros. Alterações em um período fechado não podem ser desfeitas: estorne-as com um lançamento ou reabra o período.</translation>
     </message>
     <message>
         <source>Logo</source>
@@ -13109,11 +13109,11 @@
     </message>
     <message>
         <source>Mark all reviewed</source>
-        <translation>Marcar tudo como revisto</translation>
+        <translation>Marcar tudo como revisado</translation>
     </message>
     <message>
         <source>Mark reviewed</source>
-        <translation>Marcar como revisto</translation>
+        <translation>Marcar como revisado</translation>
     </message>
     <message>
         <source>Notes</source>
@@ -13121,7 +13121,7 @@
     </message>
     <message>
         <source>Nothing to review</source>
-        <translation>Nada para rever</translation>
+        <translation>Nada para revisar</translation>
     </message>
     <message>
         <source>Now posts</source>
@@ -13333,7 +13333,7 @@
     </message>
     <message>
         <source>A rate entered for a date replaces any rate for that currency on the same day. Removing a rate doesn’t change entries already recorded with it.</source>
-        <translation>Uma taxa inserida para uma data substitui qualquer taxa dessa moeda no mesmo dia. Remover uma taxa não altera lançamentos já registados com ela.</translation>
+        <translation>Uma taxa inserida para uma data substitui qualquer taxa dessa moeda no mesmo dia. Remover uma taxa não altera lançamentos já registrados com ela.</translation>
     </message>
     <message>
         <source>Add %@ rate</source>
@@ -13353,7 +13353,7 @@
     </message>
     <message>
         <source>Closing the books</source>
-        <translation>Fecho das contas</translation>
+        <translation>Fechamento dos livros</translation>
     </message>
     <message>
         <source>Couldn’t remove the rate</source>
@@ -13361,7 +13361,7 @@
     </message>
     <message>
         <source>Couldn’t save the rate</source>
-        <translation>Não foi possível guardar a taxa</translation>
+        <translation>Não foi possível salvar a taxa</translation>
     </message>
     <message>
         <source>Currencies in use</source>
@@ -13381,19 +13381,19 @@
     </message>
     <message>
         <source>Entries already recorded keep their own rate. Reports and revaluations on that day use the rate before it, if there is one.</source>
-        <translation>Os lançamentos já registados mantêm a sua própria taxa. Os relatórios e reavaliações desse dia usam a taxa anterior, se existir.</translation>
+        <translation>Os lançamentos já registrados mantêm a sua própria taxa. Os relatórios e reavaliações desse dia usam a taxa anterior, se existir.</translation>
     </message>
     <message>
         <source>Every account, invoice and bill can use any currency below. Reports, budgets and goals are shown in your reporting currency.</source>
-        <translation>Cada conta, fatura e fatura de fornecedor pode usar qualquer moeda abaixo. Relatórios, orçamentos e metas são mostrados na sua moeda de relato.</translation>
+        <translation>Cada conta, fatura e fatura de fornecedor pode usar qualquer moeda abaixo. Relatórios, orçamentos e metas são mostrados na sua moeda dos relatórios.</translation>
     </message>
     <message>
         <source>Give it a prefix, like INV-.</source>
-        <translation>Dê-lhe um prefixo, como INV-.</translation>
+        <translation>Dê um prefixo, como INV-.</translation>
     </message>
     <message>
         <source>How new invoices, bills and journal entries are numbered. Numbers never repeat, which tax offices in most countries require.</source>
-        <translation>Como são numeradas as novas faturas, faturas de fornecedor e lançamentos. Os números nunca se repetem, como exigem as finanças na maioria dos países.</translation>
+        <translation>Como são numeradas as novas faturas, faturas de fornecedor e lançamentos. Os números nunca se repetem, como o fisco exige na maioria dos países.</translation>
     </message>
     <message>
         <source>Last %@</source>
@@ -13405,7 +13405,7 @@
     </message>
     <message>
         <source>Month-end revaluation and reports use the %@ rate (%@) until you add one. Rates come from you; Kelvo never fetches them.</source>
-        <translation>A reavaliação de fim de mês e os relatórios usam a taxa de %@ (%@) até adicionar uma. As taxas vêm de si; o Kelvo nunca as obtém.</translation>
+        <translation>A reavaliação de fim de mês e os relatórios usam a taxa de %@ (%@) até você adicionar uma. As taxas vêm de você; o Kelvo nunca as busca.</translation>
     </message>
     <message>
         <source>No %@ rate for %@ yet</source>
@@ -13417,7 +13417,7 @@
     </message>
     <message>
         <source>Numbers only move forward. The lowest it takes is %ld.</source>
-        <translation>Os números só avançam. O mínimo aceite é %ld.</translation>
+        <translation>Os números só avançam. O menor aceito é %ld.</translation>
     </message>
     <message>
         <source>Pick a currency other than %@.</source>
@@ -13437,11 +13437,11 @@
     </message>
     <message>
         <source>Reopen the books to change this.</source>
-        <translation>Reabra as contas para alterar isto.</translation>
+        <translation>Reabra os livros para alterar isto.</translation>
     </message>
     <message>
         <source>Reporting currency · %@</source>
-        <translation>Moeda de relato · %@</translation>
+        <translation>Moeda dos relatórios · %@</translation>
     </message>
     <message>
         <source>Set the day your opening balances are dated. Reports show “—” for anything earlier.</source>
@@ -13449,7 +13449,7 @@
     </message>
     <message>
         <source>Set when the books were created. Rates read as the weaker currency per 1 of the stronger.</source>
-        <translation>Definida quando as contas foram criadas. As taxas leem-se como a moeda mais fraca por 1 da mais forte.</translation>
+        <translation>Definida quando os livros foram criados. As taxas são lidas como a moeda mais fraca por 1 da mais forte.</translation>
     </message>
     <message>
         <source>Start again each year</source>
@@ -13457,7 +13457,7 @@
     </message>
     <message>
         <source>Starts on %@. Until then numbers continue as they are.</source>
-        <translation>Começa a %@. Até lá os números continuam como estão.</translation>
+        <translation>Começa em %@. Até lá os números continuam como estão.</translation>
     </message>
     <message>
         <source>Stored on this computer only</source>
@@ -13465,7 +13465,7 @@
     </message>
     <message>
         <source>The next number can only move forward. AI apps use the same series, so an invoice drafted by an agent gets the next number like any other.</source>
-        <translation>O número seguinte só pode avançar. As apps de IA usam as mesmas séries, por isso uma fatura redigida por um agente recebe o número seguinte como qualquer outra.</translation>
+        <translation>O número seguinte só pode avançar. Os apps de IA usam as mesmas séries, por isso uma fatura redigida por um agente recebe o número seguinte como qualquer outra.</translation>
     </message>
     <message>
         <source>Type it the other way round</source>
@@ -13473,11 +13473,11 @@
     </message>
     <message>
         <source>When your year starts, and how far the books are locked.</source>
-        <translation>Quando começa o seu ano e até onde as contas estão bloqueadas.</translation>
+        <translation>Quando começa seu ano e até onde os livros estão bloqueados.</translation>
     </message>
     <message>
         <source>Your books start the next day, %@. Reports show “—” for anything earlier.</source>
-        <translation>As suas contas começam no dia seguinte, %@. Os relatórios mostram “—” para tudo o que for anterior.</translation>
+        <translation>Seus livros começam no dia seguinte, %@. Os relatórios mostram “—” para tudo o que for anterior.</translation>
     </message>
     <message>
         <source>About Kelvo</source>
@@ -13489,7 +13489,7 @@
     </message>
     <message>
         <source>Backup &amp; sharing</source>
-        <translation>Cópia de segurança e partilha</translation>
+        <translation>Backup e compartilhamento</translation>
     </message>
     <message>
         <source>Business</source>
@@ -13540,11 +13540,11 @@
     </message>
     <message>
         <source>Anyone with this computer could read your books from its disk. Keep your home folder on an encrypted disk.</source>
-        <translation>Qualquer pessoa com este computador poderia ler as suas contas a partir do disco. Mantenha a sua pasta pessoal num disco encriptado.</translation>
+        <translation>Qualquer pessoa com este computador poderia ler seus livros a partir do disco. Mantenha sua pasta pessoal em um disco criptografado.</translation>
     </message>
     <message>
         <source>Asks for your login password when Kelvo opens. Nothing new to remember and nothing to lose.</source>
-        <translation>Pede a sua palavra-passe de início de sessão quando o Kelvo abre. Nada de novo para lembrar nem para perder.</translation>
+        <translation>Pede sua senha de login quando o Kelvo abre. Nada de novo para lembrar nem para perder.</translation>
     </message>
     <message>
         <source>Block</source>
@@ -13552,11 +13552,11 @@
     </message>
     <message>
         <source>Coming back always asks first.</source>
-        <translation>Ao voltar pede sempre primeiro.</translation>
+        <translation>Ao voltar, ele sempre pede primeiro.</translation>
     </message>
     <message>
         <source>Disk encryption</source>
-        <translation>Encriptação do disco</translation>
+        <translation>Criptografia do disco</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -13568,7 +13568,7 @@
     </message>
     <message>
         <source>Kelvo can’t check passwords on this computer, so it can’t be locked.</source>
-        <translation>O Kelvo não consegue verificar palavras-passe neste computador, por isso não pode ser bloqueado.</translation>
+        <translation>O Kelvo não consegue verificar senhas neste computador, por isso não pode ser bloqueado.</translation>
     </message>
     <message>
         <source>Lock</source>
@@ -13576,7 +13576,7 @@
     </message>
     <message>
         <source>Lock Kelvo with your login password</source>
-        <translation>Bloquear o Kelvo com a sua palavra-passe de sessão</translation>
+        <translation>Bloquear o Kelvo com sua senha de login</translation>
     </message>
     <message>
         <source>Lock after</source>
@@ -13584,7 +13584,7 @@
     </message>
     <message>
         <source>Lock when the computer sleeps or the screen locks</source>
-        <translation>Bloquear quando o computador suspende ou o ecrã bloqueia</translation>
+        <translation>Bloquear quando o computador entra em repouso ou a tela é bloqueada</translation>
     </message>
     <message>
         <source>Never while open</source>
@@ -13592,7 +13592,7 @@
     </message>
     <message>
         <source>New AI apps ask before they connect</source>
-        <translation>As novas apps de IA perguntam antes de se ligarem</translation>
+        <translation>Os novos apps de IA perguntam antes de se conectar</translation>
     </message>
     <message>
         <source>Not allowed</source>
@@ -13600,7 +13600,7 @@
     </message>
     <message>
         <source>PDFs can be locked with a password from the Export sheet, or by your agent. Send the password separately.</source>
-        <translation>Os PDF podem ser bloqueados com palavra-passe a partir da folha Exportar, ou pelo seu agente. Envie a palavra-passe em separado.</translation>
+        <translation>Os PDFs podem ser bloqueados com senha a partir da janela Exportar, ou pelo seu agente. Envie a senha separadamente.</translation>
     </message>
     <message>
         <source>Sending</source>
@@ -13608,7 +13608,7 @@
     </message>
     <message>
         <source>The first time an app connects, Kelvo asks you to allow it, and remembers which program it was. Another program using the same name asks again.</source>
-        <translation>Na primeira vez que uma app se liga, o Kelvo pede-lhe autorização e lembra-se de que programa era. Outro programa com o mesmo nome pergunta de novo.</translation>
+        <translation>Na primeira vez que um app se conecta, o Kelvo pede sua autorização e lembra qual programa era. Outro programa com o mesmo nome pergunta de novo.</translation>
     </message>
     <message>
         <source>This computer</source>
@@ -13620,23 +13620,23 @@
     </message>
     <message>
         <source>Your books are a file on this computer. These keep them private when someone else is at your desk, when your computer is lost, and when an AI app asks to connect.</source>
-        <translation>As suas contas são um ficheiro neste computador. Estas definições mantêm-nas privadas quando outra pessoa está à sua secretária, quando perde o computador e quando uma app de IA pede para se ligar.</translation>
+        <translation>Seus livros são um arquivo neste computador. Estes ajustes os mantêm privados quando outra pessoa está na sua mesa, quando você perde o computador e quando um app de IA pede para se conectar.</translation>
     </message>
     <message>
         <source>Your books, backups and exports are encrypted on disk whenever this computer is off or locked.</source>
-        <translation>As suas contas, cópias e exportações ficam encriptadas no disco sempre que este computador está desligado ou bloqueado.</translation>
+        <translation>Seus livros, backups e exportações ficam criptografados no disco sempre que este computador está desligado ou bloqueado.</translation>
     </message>
     <message>
         <source>A setup to review or changes to approve, when Kelvo isn’t in front</source>
-        <translation>Uma configuração para rever ou alterações para aprovar, quando o Kelvo não está à frente</translation>
+        <translation>Uma configuração para revisar ou alterações para aprovar, quando o Kelvo não está em primeiro plano</translation>
     </message>
     <message>
         <source>Agent changes to review</source>
-        <translation>Alterações do agente para rever</translation>
+        <translation>Alterações do agente para revisar</translation>
     </message>
     <message>
         <source>Agent waiting for you</source>
-        <translation>Agente à sua espera</translation>
+        <translation>Agente esperando por você</translation>
     </message>
     <message>
         <source>Bills to pay</source>
@@ -13644,7 +13644,7 @@
     </message>
     <message>
         <source>Changes an agent made while Kelvo isn’t in front</source>
-        <translation>Alterações feitas por um agente enquanto o Kelvo não está à frente</translation>
+        <translation>Alterações feitas por um agente enquanto o Kelvo não está em primeiro plano</translation>
     </message>
     <message>
         <source>Close last month</source>
@@ -13656,11 +13656,11 @@
     </message>
     <message>
         <source>Days before a bill’s due date, so it’s paid on time</source>
-        <translation>Dias antes do vencimento de uma fatura, para a pagar a tempo</translation>
+        <translation>Dias antes do vencimento de uma conta a pagar, para pagá-la em dia</translation>
     </message>
     <message>
         <source>Days before a bond or deposit matures or a coupon is paid, and when a price is a month old</source>
-        <translation>Dias antes de uma obrigação ou depósito vencer ou de um cupão ser pago, e quando um preço tem um mês</translation>
+        <translation>Dias antes de um título ou depósito vencer ou de um cupom ser pago, e quando um preço tem um mês</translation>
     </message>
     <message>
         <source>Days before a quote’s valid-until date, while the customer can still say yes</source>
@@ -13672,7 +13672,7 @@
     </message>
     <message>
         <source>Days before the due date, to send the customer a reminder, and the day after if it’s still unpaid</source>
-        <translation>Dias antes do vencimento, para lembrar o cliente, e no dia seguinte se continuar por pagar</translation>
+        <translation>Dias antes do vencimento, para lembrar o cliente, e no dia seguinte se continuar em aberto</translation>
     </message>
     <message>
         <source>Every reminder arrives at this time on its day</source>
@@ -13688,7 +13688,7 @@
     </message>
     <message>
         <source>Kelvo reminds you before money is due and when an agent is waiting, even when it isn’t in front. One place for every reminder; notifications stay on this computer.</source>
-        <translation>O Kelvo lembra-o antes de o dinheiro vencer e quando um agente está à espera, mesmo que não esteja à frente. Um só sítio para cada lembrete; as notificações ficam neste computador.</translation>
+        <translation>O Kelvo avisa você antes de um pagamento vencer e quando um agente está aguardando, mesmo quando não está em primeiro plano. Um só lugar para cada lembrete; as notificações ficam neste computador.</translation>
     </message>
     <message>
         <source>Money due</source>
@@ -13708,7 +13708,7 @@
     </message>
     <message>
         <source>Ready to make or confirm</source>
-        <translation>Pronto a criar ou confirmar</translation>
+        <translation>Pronto para criar ou confirmar</translation>
     </message>
     <message>
         <source>Remind me at</source>
@@ -13716,7 +13716,7 @@
     </message>
     <message>
         <source>Repeating invoices and bills to make, entries waiting as drafts, and items set to remind you: the day before or on the day</source>
-        <translation>Faturas recorrentes a criar, lançamentos à espera como rascunhos e itens com lembrete: na véspera ou no próprio dia</translation>
+        <translation>Faturas recorrentes a criar, lançamentos aguardando como rascunhos e itens com lembrete: na véspera ou no próprio dia</translation>
     </message>
     <message>
         <source>Tax deadlines</source>
@@ -13728,7 +13728,7 @@
     </message>
     <message>
         <source>Your desktop decides whether Kelvo may show notifications. Change that any time in its notification settings.</source>
-        <translation>O seu ambiente de trabalho decide se o Kelvo pode mostrar notificações. Altere isso quando quiser nas definições de notificações.</translation>
+        <translation>Sua área de trabalho decide se o Kelvo pode mostrar notificações. Altere isso quando quiser nos ajustes de notificações dela.</translation>
     </message>
     <message>
         <source>AI replies</source>
@@ -13736,11 +13736,11 @@
     </message>
     <message>
         <source>App language</source>
-        <translation>Idioma da app</translation>
+        <translation>Idioma do app</translation>
     </message>
     <message>
         <source>App language · %@</source>
-        <translation>Idioma da app · %@</translation>
+        <translation>Idioma do app · %@</translation>
     </message>
     <message>
         <source>Calendar and weekly totals</source>
@@ -13768,11 +13768,11 @@
     </message>
     <message>
         <source>Language only changes the app for you. Your books, amounts and reports stay the same.</source>
-        <translation>O idioma só muda a app para si. As suas contas, valores e relatórios ficam iguais.</translation>
+        <translation>O idioma só muda o app para você. Seus livros, valores e relatórios continuam iguais.</translation>
     </message>
     <message>
         <source>New invoices use the contact’s language, else this</source>
-        <translation>As novas faturas usam o idioma do contacto; caso contrário, este</translation>
+        <translation>As novas faturas usam o idioma do contato; caso contrário, este</translation>
     </message>
     <message>
         <source>Numbers</source>
@@ -13780,11 +13780,11 @@
     </message>
     <message>
         <source>Same as app</source>
-        <translation>Igual à app</translation>
+        <translation>Igual ao app</translation>
     </message>
     <message>
         <source>Week starts on</source>
-        <translation>A semana começa à</translation>
+        <translation>A semana começa em</translation>
     </message>
     <message>
         <source>Accent colour</source>
@@ -13796,7 +13796,7 @@
     </message>
     <message>
         <source>Brown</source>
-        <translation>Castanho</translation>
+        <translation>Marrom</translation>
     </message>
     <message>
         <source>Cyan</source>
@@ -13816,7 +13816,7 @@
     </message>
     <message>
         <source>How Kelvo looks on this computer. Your books and exports aren’t affected.</source>
-        <translation>O aspeto do Kelvo neste computador. As suas contas e exportações não são afetadas.</translation>
+        <translation>A aparência do Kelvo neste computador. Seus livros e exportações não são afetados.</translation>
     </message>
     <message>
         <source>Light</source>
@@ -13852,7 +13852,7 @@
     </message>
     <message>
         <source>AI agents run on your computer and see your books only through the access you allow in Settings → AI agents.</source>
-        <translation>Os agentes de IA correm no seu computador e só veem as suas contas através do acesso que permitir em Definições → Agentes de IA.</translation>
+        <translation>Os agentes de IA são executados no seu computador e só veem seus livros pelo acesso que você permitir em Ajustes → Agentes de IA.</translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -13864,19 +13864,19 @@
     </message>
     <message>
         <source>Contact support</source>
-        <translation>Contactar o suporte</translation>
+        <translation>Falar com o suporte</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation>Transferir</translation>
+        <translation>Baixar</translation>
     </message>
     <message>
         <source>Download it from the page that opens and install it as you installed Kelvo. Your books aren’t touched.</source>
-        <translation>Transfira-a da página que abre e instale-a como instalou o Kelvo. As suas contas não são tocadas.</translation>
+        <translation>Baixe-a da página que abrir e instale-a como você instalou o Kelvo. Seus livros não são alterados.</translation>
     </message>
     <message>
         <source>Once a day. Kelvo only reads the version number; nothing about your books is sent.</source>
-        <translation>Uma vez por dia. O Kelvo só lê o número da versão; nada sobre as suas contas é enviado.</translation>
+        <translation>Uma vez por dia. O Kelvo só lê o número da versão; nada sobre seus livros é enviado.</translation>
     </message>
     <message>
         <source>Privacy</source>
@@ -13884,19 +13884,19 @@
     </message>
     <message>
         <source>Released %@</source>
-        <translation>Lançada a %@</translation>
+        <translation>Lançada em %@</translation>
     </message>
     <message>
         <source>Settings gather the business, currencies, fiscal year, numbering, language, privacy, notifications and appearance in one place</source>
-        <translation>As definições reúnem a empresa, as moedas, o ano fiscal, a numeração, o idioma, a privacidade, as notificações e a aparência num só lugar</translation>
+        <translation>Os ajustes reúnem a empresa, as moedas, o ano fiscal, a numeração, o idioma, a privacidade, as notificações e a aparência em um só lugar</translation>
     </message>
     <message>
         <source>Tax figures are worked out from what you record. They aren’t tax advice.</source>
-        <translation>Os valores fiscais são calculados a partir do que regista. Não são aconselhamento fiscal.</translation>
+        <translation>Os valores fiscais são calculados a partir do que você registra. Não são aconselhamento fiscal.</translation>
     </message>
     <message>
         <source>The app lock and its idle time are set under Privacy &amp; security</source>
-        <translation>O bloqueio da app e o seu tempo de espera definem-se em Privacidade e segurança</translation>
+        <translation>O bloqueio do app e seu tempo de inatividade são definidos em Privacidade e segurança</translation>
     </message>
     <message>
         <source>This build doesn’t check for updates</source>
@@ -13916,15 +13916,15 @@
     </message>
     <message>
         <source>You have %@</source>
-        <translation>Tem a %@</translation>
+        <translation>Você tem a %@</translation>
     </message>
     <message>
         <source>Your books are a file on this computer. Kelvo has no account and no server, and sends nothing about them anywhere.</source>
-        <translation>As suas contas são um ficheiro neste computador. O Kelvo não tem conta nem servidor e não envia nada sobre elas para lado nenhum.</translation>
+        <translation>Seus livros são um arquivo neste computador. O Kelvo não tem conta nem servidor e não envia nada sobre eles para lugar nenhum.</translation>
     </message>
     <message>
         <source>You’re up to date</source>
-        <translation>Está atualizado</translation>
+        <translation>Você está atualizado</translation>
     </message>
     <message>
         <source>Agent replies are written in</source>
@@ -13932,11 +13932,11 @@
     </message>
     <message>
         <source>Always, whatever you choose: agents can’t change closed periods, they void or reverse posted entries instead of deleting them, and they never move money. Kelvo isn’t connected to any bank.</source>
-        <translation>Sempre, seja qual for a escolha: os agentes não podem alterar períodos fechados, anulam ou estornam lançamentos em vez de os apagar e nunca movimentam dinheiro. O Kelvo não está ligado a nenhum banco.</translation>
+        <translation>Sempre, qualquer que seja a escolha: os agentes não podem alterar períodos fechados, anulam ou estornam lançamentos em vez de excluí-los e nunca movimentam dinheiro. O Kelvo não está conectado a nenhum banco.</translation>
     </message>
     <message>
         <source>Applies to every app with full access, and to the chat in Kelvo whichever model runs it. Read-only apps can look but not change anything.</source>
-        <translation>Aplica-se a todas as apps com acesso total e ao chat do Kelvo, seja qual for o modelo. As apps só de leitura podem ver mas não alterar nada.</translation>
+        <translation>Vale para todos os apps com acesso total e para o chat do Kelvo, qualquer que seja o modelo. Os apps somente leitura podem ver, mas não alterar nada.</translation>
     </message>
     <message>
         <source>Apps &amp; permissions</source>
@@ -13948,15 +13948,15 @@
     </message>
     <message>
         <source>Chat with your books inside Kelvo, or connect your own AI app. Every change an AI makes is marked with an AI badge and can be undone in Activity.</source>
-        <translation>Converse com as suas contas dentro do Kelvo ou ligue a sua própria app de IA. Cada alteração feita por uma IA fica marcada com um distintivo de IA e pode ser desfeita em Atividade.</translation>
+        <translation>Converse com seus livros dentro do Kelvo ou conecte seu próprio app de IA. Cada alteração feita por uma IA fica marcada com um selo de IA e pode ser desfeita em Atividade.</translation>
     </message>
     <message>
         <source>Connected apps</source>
-        <translation>Apps ligadas</translation>
+        <translation>Apps conectados</translation>
     </message>
     <message>
         <source>Connected · last used %@</source>
-        <translation>Ligada · último uso %@</translation>
+        <translation>Conectado · último uso %@</translation>
     </message>
     <message>
         <source>Full access</source>
@@ -13964,11 +13964,11 @@
     </message>
     <message>
         <source>No app has connected yet. Connect one with the set-up of its MCP servers, then ask it something about your books.</source>
-        <translation>Ainda nenhuma app se ligou. Ligue uma na configuração dos seus servidores MCP e pergunte-lhe algo sobre as suas contas.</translation>
+        <translation>Nenhum app se conectou ainda. Conecte um na configuração dos servidores MCP dele e pergunte algo sobre seus livros.</translation>
     </message>
     <message>
         <source>Read only</source>
-        <translation>Só leitura</translation>
+        <translation>Somente leitura</translation>
     </message>
     <message>
         <source>Set in Language &amp; region</source>
@@ -13984,11 +13984,11 @@
     </message>
     <message>
         <source>Automatic backups</source>
-        <translation>Cópias automáticas</translation>
+        <translation>Backups automáticos</translation>
     </message>
     <message>
         <source>Backed up just now</source>
-        <translation>Cópia feita agora mesmo</translation>
+        <translation>Backup feito agora mesmo</translation>
     </message>
     <message>
         <source>Branded PDF: cover, commentary and the main reports</source>
@@ -13996,7 +13996,7 @@
     </message>
     <message>
         <source>CSV of every line, for spreadsheets or another accounting app</source>
-        <translation>CSV de cada linha, para folhas de cálculo ou outra app de contabilidade</translation>
+        <translation>CSV de cada linha, para planilhas ou outro app de contabilidade</translation>
     </message>
     <message>
         <source>Couldn’t restore</source>
@@ -14004,7 +14004,7 @@
     </message>
     <message>
         <source>Everything: accounts, entries, settings and history. Importing merges by ID, so nothing is duplicated.</source>
-        <translation>Tudo: contas, lançamentos, definições e histórico. A importação junta por ID, por isso nada fica duplicado.</translation>
+        <translation>Tudo: contas, lançamentos, ajustes e histórico. A importação mescla por ID, então nada fica duplicado.</translation>
     </message>
     <message>
         <source>Export data</source>
@@ -14012,7 +14012,7 @@
     </message>
     <message>
         <source>Import &amp; merge…</source>
-        <translation>Importar e juntar…</translation>
+        <translation>Importar e mesclar…</translation>
     </message>
     <message>
         <source>Month-end pack</source>
@@ -14020,15 +14020,15 @@
     </message>
     <message>
         <source>One a day, in “%@”. The newest 30 are kept.</source>
-        <translation>Uma por dia, em “%@”. As 30 mais recentes são mantidas.</translation>
+        <translation>Um por dia, em “%@”. Os 30 mais recentes são mantidos.</translation>
     </message>
     <message>
         <source>Restore from a backup</source>
-        <translation>Restaurar de uma cópia</translation>
+        <translation>Restaurar de um backup</translation>
     </message>
     <message>
         <source>Restore this backup?</source>
-        <translation>Restaurar esta cópia?</translation>
+        <translation>Restaurar este backup?</translation>
     </message>
     <message>
         <source>Restore…</source>
@@ -14036,23 +14036,23 @@
     </message>
     <message>
         <source>Restoring replaces your books with the backup, as one change you can undo in Activity. Today’s books are backed up first.</source>
-        <translation>Restaurar substitui as suas contas pela cópia, como uma só alteração que pode desfazer em Atividade. As contas de hoje são copiadas primeiro.</translation>
+        <translation>Restaurar substitui seus livros pelo backup, como uma só alteração que você pode desfazer em Atividade. Antes é feito um backup dos livros de hoje.</translation>
     </message>
     <message>
         <source>These books aren’t saved to disk.</source>
-        <translation>Estas contas não estão guardadas no disco.</translation>
+        <translation>Estes livros não estão salvos no disco.</translation>
     </message>
     <message>
         <source>Workspace file · .%@</source>
-        <translation>Ficheiro do espaço de trabalho · .%@</translation>
+        <translation>Arquivo do espaço de trabalho · .%@</translation>
     </message>
     <message>
         <source>Your books live only on this computer. To share with your accountant or a partner, export a file. They import it into their own copy of the app.</source>
-        <translation>As suas contas só existem neste computador. Para partilhar com o seu contabilista ou um sócio, exporte um ficheiro. Eles importam-no para a sua própria cópia da app.</translation>
+        <translation>Seus livros existem só neste computador. Para compartilhar com seu contador ou um sócio, exporte um arquivo. Eles o importam na própria cópia do app.</translation>
     </message>
     <message>
         <source>Your books will be replaced with this backup. You can undo it in Activity.</source>
-        <translation>As suas contas serão substituídas por esta cópia. Pode desfazer em Atividade.</translation>
+        <translation>Seus livros serão substituídos por este backup. Você pode desfazer isso em Atividade.</translation>
     </message>
     <message>
         <source>%@ Setup files</source>
@@ -14242,7 +14242,7 @@
     </message>
     <message>
         <source>Fill in my business details: legal name, address and tax ID. Ask me for anything you don’t know.</source>
-        <translation>Preencha os dados da minha empresa: razão social, endereço e número fiscal. Pergunte o que não souber.</translation>
+        <translation>Preencha os dados da minha empresa: razão social, endereço e CNPJ/CPF. Pergunte o que não souber.</translation>
     </message>
     <message>
         <source>Full history brought in</source>
@@ -14302,7 +14302,7 @@
     </message>
     <message>
         <source>Logo, legal name, address and tax ID. Shown on every invoice and report.</source>
-        <translation>Logotipo, razão social, endereço e número fiscal. Aparecem em toda fatura e relatório.</translation>
+        <translation>Logotipo, razão social, endereço e CNPJ/CPF. Aparecem em toda fatura e relatório.</translation>
     </message>
     <message>
         <source>Look it over, then apply it, or discard it and ask for another.</source>
@@ -14713,7 +14713,7 @@
     </message>
     <message>
         <source>24 months groups the bars by quarter so each stays readable. Click a quarter to open its months; hover for the figures.</source>
-        <translation>Com 24 meses as barras são agrupadas por trimestre para continuarem legíveis. Clique num trimestre para abrir os meses; passe o cursor para ver os números.</translation>
+        <translation>Com 24 meses as barras são agrupadas por trimestre para continuarem legíveis. Clique em um trimestre para abrir os meses; passe o cursor para ver os números.</translation>
     </message>
     <message>
         <source>3-month average</source>
@@ -14768,7 +14768,7 @@
     </message>
     <message>
         <source>Booked revenue split into recurring items and everything else. Click a month to open it; hover for the figures.</source>
-        <translation>Receita lançada dividida entre itens recorrentes e todo o resto. Clique num mês para abri-lo; passe o cursor para ver os números.</translation>
+        <translation>Receita lançada dividida entre itens recorrentes e todo o resto. Clique em um mês para abri-lo; passe o cursor para ver os números.</translation>
     </message>
     <message>
         <source>Books start %@</source>
@@ -15156,8 +15156,8 @@
     <message numerus="yes">
         <source>%ld invoices are overdue: %@ of %@ owed to you.</source>
         <translation>
-            <numerusform>Uma fatura está vencida: %2$@ de %3$@ que lhe devem.</numerusform>
-            <numerusform>%ld faturas estão vencidas: %@ de %@ que lhe devem.</numerusform>
+            <numerusform>Uma fatura está vencida: %2$@ de %3$@ que devem a você.</numerusform>
+            <numerusform>%ld faturas estão vencidas: %@ de %@ que devem a você.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -15229,7 +15229,7 @@
     </message>
     <message>
         <source>Aging report</source>
-        <translation>Relatório de vencimentos</translation>
+        <translation>Relatório de envelhecimento</translation>
     </message>
     <message>
         <source>Ahead</source>
@@ -15357,7 +15357,7 @@
     </message>
     <message>
         <source>Everything owed to you</source>
-        <translation>Tudo o que lhe devem</translation>
+        <translation>Tudo o que devem a você</translation>
     </message>
     <message>
         <source>Expected today %@</source>
@@ -15529,7 +15529,7 @@
     </message>
     <message>
         <source>One invoice is overdue: %@ of %@ owed to you.</source>
-        <translation>Uma fatura está vencida: %@ de %@ que lhe devem.</translation>
+        <translation>Uma fatura está vencida: %@ de %@ que devem a você.</translation>
     </message>
     <message>
         <source>Operating costs</source>
@@ -15573,7 +15573,7 @@
     </message>
     <message>
         <source>Reached on %@. It has stayed there since.</source>
-        <translation>Atingida em %@. Manteve-se desde então.</translation>
+        <translation>Atingida em %@. Continua lá desde então.</translation>
     </message>
     <message>
         <source>Reached, and it has held for two years or more.</source>
@@ -15850,7 +15850,7 @@
     </message>
     <message>
         <source>A scenario is your forecast plus the changes you pick: a hire, a client leaving, a price rise. Your books never change.</source>
-        <translation>Um cenário é a sua previsão mais as alterações que escolher: uma contratação, um cliente que sai, um aumento de preços. Os seus livros nunca mudam.</translation>
+        <translation>Um cenário é a sua previsão mais as alterações que escolher: uma contratação, um cliente que sai, um aumento de preços. Seus livros nunca mudam.</translation>
     </message>
     <message>
         <source>Add change</source>
@@ -15878,7 +15878,7 @@
     </message>
     <message>
         <source>Bars turn orange at 80%% and red past the limit. Overview’s Needs attention shows both. Amounts in %@ at each day’s rate.</source>
-        <translation>As barras ficam laranja aos 80%% e vermelhas após o limite. «Precisa de atenção» da Visão geral mostra ambos. Valores em %@ à taxa de cada dia.</translation>
+        <translation>As barras ficam laranja aos 80%% e vermelhas após o limite. “Precisa de atenção” da Visão geral mostra ambos. Valores em %@ à taxa de cada dia.</translation>
     </message>
     <message>
         <source>Bills due</source>
@@ -15890,11 +15890,11 @@
     </message>
     <message>
         <source>Build a planner scenario for this, with its changes: %@</source>
-        <translation>Cria um cenário do planeador para isto, com as suas alterações: %@</translation>
+        <translation>Crie um cenário do Planejador para isto, com as alterações: %@</translation>
     </message>
     <message>
         <source>Build me a planner scenario: ask me what I’m considering, then add it with its changes.</source>
-        <translation>Cria-me um cenário do planeador: pergunta-me o que estou a considerar e depois adiciona-o com as suas alterações.</translation>
+        <translation>Crie um cenário do Planejador para mim: pergunte o que estou considerando e depois adicione-o com as alterações.</translation>
     </message>
     <message>
         <source>Built from</source>
@@ -15918,7 +15918,7 @@
     </message>
     <message>
         <source>Click a dot to show that scenario on the chart. Up to 3.</source>
-        <translation>Clique num ponto para mostrar esse cenário no gráfico. Até 3.</translation>
+        <translation>Clique em um ponto para mostrar esse cenário no gráfico. Até 3.</translation>
     </message>
     <message>
         <source>Compare</source>
@@ -15946,7 +15946,7 @@
     </message>
     <message>
         <source>Couldn’t rename</source>
-        <translation>Não foi possível mudar o nome</translation>
+        <translation>Não foi possível renomear</translation>
     </message>
     <message>
         <source>Count this change</source>
@@ -15969,7 +15969,7 @@
     </message>
     <message>
         <source>Delete the scenario “%@”?</source>
-        <translation>Eliminar o cenário «%@»?</translation>
+        <translation>Excluir o cenário “%@”?</translation>
     </message>
     <message>
         <source>Due dates</source>
@@ -16017,7 +16017,7 @@
     </message>
     <message>
         <source>Grow all income by a percentage from a month on.</source>
-        <translation>Aumenta todas as receitas numa percentagem a partir de um mês.</translation>
+        <translation>Aumenta todas as receitas em uma porcentagem a partir de um mês.</translation>
     </message>
     <message>
         <source>Half of it</source>
@@ -16049,7 +16049,7 @@
     </message>
     <message>
         <source>Laptop and setup</source>
-        <translation>Portátil e preparação</translation>
+        <translation>Notebook e configuração</translation>
     </message>
     <message>
         <source>Last 6 months</source>
@@ -16152,7 +16152,7 @@
     </message>
     <message>
         <source>Nothing booked here in %@.</source>
-        <translation>Nada registado aqui em %@.</translation>
+        <translation>Nada registrado aqui em %@.</translation>
     </message>
     <message>
         <source>Of the limit</source>
@@ -16204,7 +16204,7 @@
     </message>
     <message>
         <source>Overview stops warning about this account. You can undo this from Activity.</source>
-        <translation>A Visão geral deixa de avisar sobre esta conta. Pode anular isto em Atividade.</translation>
+        <translation>A Visão geral deixa de avisar sobre esta conta. Você pode desfazer isso em Atividade.</translation>
     </message>
     <message>
         <source>Prices up 10%</source>
@@ -16224,7 +16224,7 @@
     </message>
     <message>
         <source>Read-only. Try changes in</source>
-        <translation>Só de leitura. Experimente alterações em</translation>
+        <translation>Somente leitura. Tente alterações em</translation>
     </message>
     <message>
         <source>Recurring income</source>
@@ -16300,7 +16300,7 @@
     </message>
     <message>
         <source>The forecast is read-only. Try changes in Scenarios.</source>
-        <translation>A previsão é só de leitura. Experimente alterações em Cenários.</translation>
+        <translation>A previsão é Somente leitura. Tente alterações em Cenários.</translation>
     </message>
     <message>
         <source>Today · %@</source>
@@ -16308,7 +16308,7 @@
     </message>
     <message>
         <source>Try a what-if before you decide</source>
-        <translation>Experimente um «e se» antes de decidir</translation>
+        <translation>Tente um “e se” antes de decidir</translation>
     </message>
     <message>
         <source>Up to 3 scenarios, each in its own colour.</source>
@@ -16324,7 +16324,7 @@
     </message>
     <message>
         <source>We looked at the last 3 months of each expense account and rounded up. Pick the ones to watch; Overview warns you at 80% and 100%.</source>
-        <translation>Analisámos os últimos 3 meses de cada conta de despesa e arredondámos para cima. Escolha as que quer acompanhar; a Visão geral avisa aos 80% e 100%.</translation>
+        <translation>Analisamos os últimos 3 meses de cada conta de despesa e arredondamos para cima. Escolha as que você quer acompanhar; a Visão geral avisa você aos 80% e 100%.</translation>
     </message>
     <message>
         <source>With %@</source>
@@ -16416,7 +16416,7 @@
     </message>
     <message>
         <source>“What if Acme leaves in April and we hire one designer?”</source>
-        <translation>«E se a Acme sair em abril e contratarmos um designer?»</translation>
+        <translation>“E se a Acme sair em abril e contratarmos um designer?”</translation>
     </message>
     <message>
         <source>Change costs by %</source>
@@ -16464,11 +16464,11 @@
     </message>
     <message>
         <source>Save limit</source>
-        <translation>Guardar limite</translation>
+        <translation>Salvar limite</translation>
     </message>
     <message>
         <source>Spending in other currencies counts at that day’s rate.</source>
-        <translation>As despesas noutras moedas contam à taxa desse dia.</translation>
+        <translation>As despesas em outras moedas contam à taxa desse dia.</translation>
     </message>
     <message>
         <source>near</source>
@@ -16576,7 +16576,7 @@
     </message>
     <message>
         <source>No %@ rate yet. Add one in Settings.</source>
-        <translation>Ainda sem taxa de %@. Adicione uma nas Definições.</translation>
+        <translation>Ainda sem taxa de %@. Adicione uma nos Ajustes.</translation>
     </message>
     <message>
         <source>No recurring costs yet.</source>
@@ -16588,7 +16588,7 @@
     </message>
     <message>
         <source>Not on one account</source>
-        <translation>Não numa conta</translation>
+        <translation>Não em uma conta</translation>
     </message>
     <message>
         <source>Occurrences from this month on are removed.</source>
@@ -16612,7 +16612,7 @@
     </message>
     <message>
         <source>Part of “%@”. Your books don’t change.</source>
-        <translation>Parte de «%@». Os seus livros não mudam.</translation>
+        <translation>Parte de “%@”. Seus livros não mudam.</translation>
     </message>
     <message>
         <source>Raise or cut costs</source>
@@ -16628,7 +16628,7 @@
     </message>
     <message>
         <source>The scenario’s forecast changes. You can undo this from Activity.</source>
-        <translation>A previsão do cenário muda. Pode anular isto em Atividade.</translation>
+        <translation>A previsão do cenário muda. Você pode desfazer isso em Atividade.</translation>
     </message>
     <message>
         <source>Until</source>
@@ -17147,7 +17147,7 @@
     </message>
     <message>
         <source>Chats in Kelvo, whichever model you used.</source>
-        <translation>Chats no Kelvo, seja qual for o modelo usado.</translation>
+        <translation>Chats no Kelvo, qualquer que seja o modelo usado.</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -17195,7 +17195,7 @@
     </message>
     <message>
         <source>Every chat about these books is deleted from this computer. Your books don’t change.</source>
-        <translation>Todos os chats sobre estes livros são apagados deste computador. Seus livros não mudam.</translation>
+        <translation>Todos os chats sobre estes livros são excluídos deste computador. Seus livros não mudam.</translation>
     </message>
     <message>
         <source>For these books: %@</source>
@@ -17223,7 +17223,7 @@
     </message>
     <message>
         <source>Lets an agent set up new books, e.g. for a side project. It can never delete one.</source>
-        <translation>Permite que um agente crie livros novos, por ex. para um projeto paralelo. Ele nunca pode apagar nenhum.</translation>
+        <translation>Permite que um agente crie livros novos, por ex. para um projeto paralelo. Ele nunca pode excluir nenhum.</translation>
     </message>
     <message>
         <source>Logo &amp; app icon</source>
@@ -17251,7 +17251,7 @@
     </message>
     <message>
         <source>Optional. Printed beside the tax ID when your country requires it.</source>
-        <translation>Opcional. Impresso ao lado do identificador fiscal quando seu país exige.</translation>
+        <translation>Opcional. Impresso ao lado do CNPJ/CPF quando seu país exige.</translation>
     </message>
     <message>
         <source>Payment details</source>
@@ -17279,7 +17279,7 @@
     </message>
     <message>
         <source>Puts the .kelvo file (and, if you choose, its backups) in the Trash. You can put it back from the file manager until you empty the Trash.</source>
-        <translation>Coloca o arquivo .kelvo (e, se quiser, os backups dele) no Lixo. Você pode restaurá-lo pelo gerenciador de arquivos até esvaziar o Lixo.</translation>
+        <translation>Coloca o arquivo .kelvo (e, se quiser, os backups dele) na Lixeira. Você pode restaurá-lo pelo gerenciador de arquivos até esvaziar a Lixeira.</translation>
     </message>
     <message>
         <source>Reach other workspaces</source>
@@ -17287,7 +17287,7 @@
     </message>
     <message>
         <source>Show the tax ID and registration number on invoices</source>
-        <translation>Mostrar o identificador fiscal e o número de registro nas faturas</translation>
+        <translation>Mostrar o CNPJ/CPF e o número de registro nas faturas</translation>
     </message>
     <message>
         <source>Some AI apps work better with fewer tools. Essential keeps the everyday ones; the rest still work when asked for by name.</source>
@@ -17299,7 +17299,7 @@
     </message>
     <message>
         <source>Street, city, postcode, country</source>
-        <translation>Rua, cidade, código postal, país</translation>
+        <translation>Rua, cidade, CEP, país</translation>
     </message>
     <message>
         <source>The company behind every brand. Each brand chooses whether its invoices show these numbers.</source>
@@ -17755,8 +17755,8 @@
     <message numerus="yes">
         <source>The price is %ld days old (%@). Month end revalues %@ with it, so update it first.</source>
         <translation>
-            <numerusform>O preço é de há %ld dia (%@). O fim do mês reavalia %@ com ele, então atualize-o antes.</numerusform>
-            <numerusform>O preço é de há %ld dias (%@). O fim do mês reavalia %@ com ele, então atualize-o antes.</numerusform>
+            <numerusform>O preço é de %ld dia atrás (%@). O fim do mês reavalia %@ com ele, então atualize-o antes.</numerusform>
+            <numerusform>O preço é de %ld dias atrás (%@). O fim do mês reavalia %@ com ele, então atualize-o antes.</numerusform>
         </translation>
     </message>
     <message>
@@ -18442,7 +18442,7 @@
     </message>
     <message>
         <source>A brand of %@. Only what you fill in here prints; the tax ID can come from Business.</source>
-        <translation>Uma marca de %@. Só é impresso o que você preencher aqui; o número fiscal pode vir de Empresa.</translation>
+        <translation>Uma marca de %@. Só é impresso o que você preencher aqui; o CNPJ/CPF pode vir de Empresa.</translation>
     </message>
     <message>
         <source>Add brand</source>
@@ -18506,7 +18506,7 @@
     </message>
     <message>
         <source>Invoices show the brand’s own name, logo and contact details. Each brand chooses whether the company’s tax ID prints too.</source>
-        <translation>As faturas mostram o nome, o logotipo e os contatos da própria marca. Cada marca escolhe se o número fiscal da empresa também é impresso.</translation>
+        <translation>As faturas mostram o nome, o logotipo e os contatos da própria marca. Cada marca escolhe se o CNPJ/CPF da empresa também é impresso.</translation>
     </message>
     <message>
         <source>It has no invoices yet.</source>
@@ -18581,7 +18581,7 @@
     </message>
     <message>
         <source>Show the company’s tax ID and registration number</source>
-        <translation>Mostrar o número fiscal e o número de registro da empresa</translation>
+        <translation>Mostrar o CNPJ/CPF e o número de registro da empresa</translation>
     </message>
     <message>
         <source>The invoice list can be filtered by brand. For a separate profit and loss, keep a brand in its own workspace.</source>
@@ -18609,7 +18609,7 @@
     </message>
     <message>
         <source>%@ is in a closed period.</source>
-        <translation>%@ está num período encerrado.</translation>
+        <translation>%@ está em um período encerrado.</translation>
     </message>
     <message>
         <source>%@ · skipped</source>
@@ -18628,7 +18628,7 @@
     </message>
     <message>
         <source>A row already in the books (same holding, date, kind and quantity) is skipped. A row that would sell more than was held waits for you: add the missing buy first, then import again.</source>
-        <translation>Uma linha que já está nos livros (mesmo investimento, data, tipo e quantidade) é ignorada. Uma linha que venderia mais do que você tinha fica à sua espera: registre primeiro a compra que falta e importe de novo.</translation>
+        <translation>Uma linha que já está nos livros (mesmo investimento, data, tipo e quantidade) é ignorada. Uma linha que venderia mais do que você tinha fica esperando por você: registre primeiro a compra que falta e importe de novo.</translation>
     </message>
     <message>
         <source>Already in the books</source>
@@ -18675,7 +18675,7 @@
     </message>
     <message>
         <source>Kelvo reads CSV and Excel files. Download your trades from the broker as one of those and try again.</source>
-        <translation>O Kelvo lê arquivos CSV e Excel. Baixe suas operações da corretora num desses formatos e tente de novo.</translation>
+        <translation>O Kelvo lê arquivos CSV e Excel. Baixe suas operações da corretora em um desses formatos e tente de novo.</translation>
     </message>
     <message>
         <source>Means</source>
@@ -18778,7 +18778,7 @@
     </message>
     <message>
         <source>Adjust logo</source>
-        <translation>Ajustar logótipo</translation>
+        <translation>Ajustar logotipo</translation>
     </message>
     <message>
         <source>Adjust…</source>
@@ -18786,11 +18786,11 @@
     </message>
     <message>
         <source>An icon from an earlier version of Kelvo. Replace it with an image of your logo.</source>
-        <translation>Um ícone de uma versão anterior do Kelvo. Substitua-o por uma imagem do seu logótipo.</translation>
+        <translation>Um ícone de uma versão anterior do Kelvo. Substitua-o por uma imagem do seu logotipo.</translation>
     </message>
     <message>
         <source>App icon from your logo</source>
-        <translation>Ícone da app a partir do seu logótipo</translation>
+        <translation>Ícone do app a partir do seu logotipo</translation>
     </message>
     <message>
         <source>Background</source>
@@ -18802,19 +18802,19 @@
     </message>
     <message>
         <source>Click or drop a logo</source>
-        <translation>Clique ou largue um logótipo</translation>
+        <translation>Clique ou solte um logotipo</translation>
     </message>
     <message>
         <source>Crop away empty space and place your logo. The original is kept, so you can change this any time.</source>
-        <translation>Corte o espaço vazio e posicione o seu logótipo. O original é guardado, por isso pode mudar isto a qualquer momento.</translation>
+        <translation>Corte o espaço vazio e posicione seu logotipo. O original é mantido, então você pode mudar isso a qualquer momento.</translation>
     </message>
     <message>
         <source>Drag the square onto the part of your logo that should be the icon, usually the mark.</source>
-        <translation>Arraste o quadrado para a parte do logótipo que deve ser o ícone, normalmente o símbolo.</translation>
+        <translation>Arraste o quadrado para a parte do logotipo que deve ser o ícone, normalmente o símbolo.</translation>
     </message>
     <message>
         <source>Drop a picture file of your logo here.</source>
-        <translation>Largue aqui um ficheiro de imagem do seu logótipo.</translation>
+        <translation>Solte aqui um arquivo de imagem do seu logotipo.</translation>
     </message>
     <message>
         <source>Icon &amp; colour</source>
@@ -18826,7 +18826,7 @@
     </message>
     <message>
         <source>No logo yet: invoices print “%@” as text.</source>
-        <translation>Ainda sem logótipo: as faturas imprimem “%@” como texto.</translation>
+        <translation>Ainda sem logotipo: as faturas imprimem “%@” como texto.</translation>
     </message>
     <message>
         <source>PNG, SVG or JPG · any shape</source>
@@ -18838,7 +18838,7 @@
     </message>
     <message>
         <source>Replace the logo</source>
-        <translation>Substituir o logótipo</translation>
+        <translation>Substituir o logotipo</translation>
     </message>
     <message>
         <source>Replace with an image…</source>
@@ -18850,7 +18850,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Repor</translation>
+        <translation>Redefinir</translation>
     </message>
     <message>
         <source>Shape</source>
@@ -18858,7 +18858,7 @@
     </message>
     <message>
         <source>Space around the logo · %ld%%</source>
-        <translation>Espaço à volta do logótipo · %ld%%</translation>
+        <translation>Espaço ao redor do logotipo · %ld%%</translation>
     </message>
     <message>
         <source>Square</source>
@@ -18866,23 +18866,23 @@
     </message>
     <message>
         <source>Square of the logo</source>
-        <translation>Quadrado do logótipo</translation>
+        <translation>Quadrado do logotipo</translation>
     </message>
     <message>
         <source>This file couldn’t be opened.</source>
-        <translation>Não foi possível abrir este ficheiro.</translation>
+        <translation>Não foi possível abrir este arquivo.</translation>
     </message>
     <message>
         <source>This file isn’t a picture that can be read. Choose a PNG, JPG or SVG of your logo.</source>
-        <translation>Este ficheiro não é uma imagem legível. Escolha um PNG, JPG ou SVG do seu logótipo.</translation>
+        <translation>Este arquivo não é uma imagem legível. Escolha um PNG, JPG ou SVG do seu logotipo.</translation>
     </message>
     <message>
         <source>This picture couldn’t be turned into a logo. Try a PNG or JPG of it.</source>
-        <translation>Não foi possível transformar esta imagem num logótipo. Experimente um PNG ou JPG dela.</translation>
+        <translation>Não foi possível transformar esta imagem em um logotipo. Tente um PNG ou JPG dela.</translation>
     </message>
     <message>
         <source>This picture is too large. Choose a file under 25 MB and 12,000 pixels on each side.</source>
-        <translation>Esta imagem é demasiado grande. Escolha um ficheiro com menos de 25 MB e 12 000 píxeis por lado.</translation>
+        <translation>Esta imagem é muito grande. Escolha um arquivo com menos de 25 MB e 12 000 pixels por lado.</translation>
     </message>
     <message>
         <source>Tile background</source>
@@ -18894,11 +18894,11 @@
     </message>
     <message>
         <source>Use as app icon</source>
-        <translation>Usar como ícone da app</translation>
+        <translation>Usar como ícone do app</translation>
     </message>
     <message>
         <source>Use the whole logo</source>
-        <translation>Usar o logótipo inteiro</translation>
+        <translation>Usar o logotipo inteiro</translation>
     </message>
     <message>
         <source>Wide</source>
@@ -18906,7 +18906,7 @@
     </message>
     <message>
         <source>Your logo is square, so it is the app icon unless you cut a square from it. To use an icon and colour instead, remove the logo.</source>
-        <translation>O seu logótipo é quadrado, por isso é o ícone da app, a não ser que corte um quadrado dele. Para usar um ícone e uma cor, remova o logótipo.</translation>
+        <translation>Seu logotipo é quadrado, por isso ele é o ícone do app, a não ser que você corte um quadrado dele. Para usar um ícone e uma cor, remova o logotipo.</translation>
     </message>
     <message>
         <source>Free [shape]</source>
@@ -18922,7 +18922,7 @@
     </message>
     <message>
         <source>Address, phone, email and tax numbers print as one small line at the bottom of every page.</source>
-        <translation>Endereço, telefone, e-mail e números fiscais são impressos numa pequena linha no rodapé de cada página.</translation>
+        <translation>Endereço, telefone, e-mail e números fiscais são impressos em uma pequena linha no rodapé de cada página.</translation>
     </message>
     <message>
         <source>Address, phone, email and tax numbers print under “From”, beside the customer.</source>
@@ -18986,7 +18986,7 @@
     </message>
     <message>
         <source>Each invoice follows its own language. A fixed style would write every invoice of %@ that way, whatever its language.</source>
-        <translation>Cada fatura segue o próprio idioma. Um estilo fixo escreveria assim todas as faturas de %@, seja qual for o idioma.</translation>
+        <translation>Cada fatura segue o próprio idioma. Um estilo fixo escreveria assim todas as faturas de %@, qualquer que seja o idioma.</translation>
     </message>
     <message>
         <source>Fits long names, addresses and many lines.</source>
@@ -19106,7 +19106,7 @@
     </message>
     <message>
         <source>This style writes every invoice of %@ that way, whatever its language.</source>
-        <translation>Este estilo escreve assim todas as faturas de %@, seja qual for o idioma.</translation>
+        <translation>Este estilo escreve assim todas as faturas de %@, qualquer que seja o idioma.</translation>
     </message>
     <message>
         <source>Turn off when your logo already spells the name.</source>
@@ -19764,7 +19764,7 @@
     </message>
     <message>
         <source>Workspace file · %@</source>
-        <translation>Ficheiro do espaço de trabalho · %@</translation>
+        <translation>Arquivo do espaço de trabalho · %@</translation>
     </message>
     <message>
         <source>%@m %@s</source>
@@ -19828,11 +19828,11 @@
     </message>
     <message>
         <source>Delete draft %@</source>
-        <translation>Eliminar o rascunho %@</translation>
+        <translation>Excluir o rascunho %@</translation>
     </message>
     <message>
         <source>Delete the brand “%@”</source>
-        <translation>Eliminar a marca “%@”</translation>
+        <translation>Excluir a marca “%@”</translation>
     </message>
     <message>
         <source>Import rule: “%@” goes to %@</source>
@@ -19948,15 +19948,15 @@
     </message>
     <message>
         <source>A backup was just made. Wait a moment and try again.</source>
-        <translation>Acabou de ser feita uma cópia de segurança. Aguarde um momento e tente novamente.</translation>
+        <translation>Um backup acabou de ser feito. Aguarde um momento e tente novamente.</translation>
     </message>
     <message>
         <source>Couldn’t save your changes. They’re kept here until a save works.</source>
-        <translation>Não foi possível guardar as alterações. Ficam guardadas aqui até que uma gravação resulte.</translation>
+        <translation>Não foi possível salvar as alterações. Elas ficam guardadas aqui até que uma gravação funcione.</translation>
     </message>
     <message>
         <source>Import trades from a CSV file</source>
-        <translation>Importar operações de um ficheiro CSV</translation>
+        <translation>Importar operações de um arquivo CSV</translation>
     </message>
     <message>
         <source>Nothing used yet this month. Each provider and app you chat with shows here with its messages and costs.</source>
@@ -19968,7 +19968,7 @@
     </message>
     <message>
         <source>The service couldn’t be reached. Check the base URL and this computer’s internet connection, then try again.</source>
-        <translation>Não foi possível contactar o serviço. Verifique o URL base e a ligação à internet deste computador e tente novamente.</translation>
+        <translation>Não foi possível acessar o serviço. Verifique o URL base e a conexão com a internet deste computador e tente novamente.</translation>
     </message>
     <message>
         <source>Bank code</source>
@@ -20085,8 +20085,8 @@
     <message numerus="yes">
         <source>Reached on %2$@, %1$ld days before the deadline. It has stayed there since.</source>
         <translation>
-            <numerusform>Atingida em %2$@, %1$ld dia antes do prazo. Manteve-se desde então.</numerusform>
-            <numerusform>Atingida em %2$@, %1$ld dias antes do prazo. Manteve-se desde então.</numerusform>
+            <numerusform>Atingida em %2$@, %1$ld dia antes do prazo. Continua lá desde então.</numerusform>
+            <numerusform>Atingida em %2$@, %1$ld dias antes do prazo. Continua lá desde então.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -20099,8 +20099,8 @@
     <message numerus="yes">
         <source>Your saved choices for %2$@ read 0 of %1$ld rows</source>
         <translation>
-            <numerusform>As suas escolhas guardadas para %2$@ leem 0 de %1$ld linha</numerusform>
-            <numerusform>As suas escolhas guardadas para %2$@ leem 0 de %1$ld linhas</numerusform>
+            <numerusform>Suas escolhas salvas para %2$@ leem 0 de %1$ld linha</numerusform>
+            <numerusform>Suas escolhas salvas para %2$@ leem 0 de %1$ld linhas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -20136,8 +20136,8 @@
     <message numerus="yes">
         <source>%2$ld of %1$ld contacts</source>
         <translation>
-            <numerusform>%2$ld de %1$ld contacto</numerusform>
-            <numerusform>%2$ld de %1$ld contactos</numerusform>
+            <numerusform>%2$ld de %1$ld contato</numerusform>
+            <numerusform>%2$ld de %1$ld contatos</numerusform>
         </translation>
     </message>
     <message>
@@ -20241,7 +20241,7 @@
     </message>
     <message>
         <source>Books closed through %@. These lines can’t change. To correct one, reopen the period in %@, or post an adjustment in an open month.</source>
-        <translation>Livros fechados até %@. Estas linhas não podem mudar. Para corrigir uma, reabra o período em %@, ou lance um ajuste num mês aberto.</translation>
+        <translation>Livros fechados até %@. Estas linhas não podem mudar. Para corrigir uma, reabra o período em %@, ou lance um ajuste em um mês aberto.</translation>
     </message>
     <message>
         <source>Fiscal year %@ · %@</source>
@@ -20278,8 +20278,8 @@
     <message numerus="yes">
         <source>%2$@ is waiting for you: %1$ld changes</source>
         <translation>
-            <numerusform>%2$@ está à sua espera: %1$ld alteração</numerusform>
-            <numerusform>%2$@ está à sua espera: %1$ld alterações</numerusform>
+            <numerusform>%2$@ está esperando por você: %1$ld alteração</numerusform>
+            <numerusform>%2$@ está esperando por você: %1$ld alterações</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -50,8 +50,11 @@ Locale RegionPreferences::regionNumbers(AppLanguage language, const Locale& syst
     return system;
 }
 
-Locale RegionPreferences::systemNumbers(AppLanguage language, bool snapshotRun) {
-    if (snapshotRun) return Locale(languageCode(language) + "_US");
+Locale RegionPreferences::systemNumbers(bool snapshotRun) {
+    // A snapshot run's computer writes numbers as the run's amounts are written, in the
+    // formats' own "en_US", whatever the interface language: the number style page's sample of
+    // this computer then reads as the figures beside it.
+    if (snapshotRun) return Locale("en_US");
     return Format::numberStyleLocale(0);
 }
 
@@ -62,7 +65,7 @@ void RegionPreferences::apply(const Preferences& preferences, bool snapshotRun) 
         return;
     }
     const AppLanguage language = L10n::language();
-    Format::setNumberLocale(regionNumbers(language, systemNumbers(language, snapshotRun)), false);
+    Format::setNumberLocale(regionNumbers(language, systemNumbers(snapshotRun)), false);
 }
 
 } // namespace kelvo

@@ -48,8 +48,9 @@ public:
     [[nodiscard]] static Locale regionNumbers(AppLanguage language, const Locale& system);
 
     /// This computer's number locale (LC_ALL, LC_NUMERIC, LANG; "en_US" without one). A
-    /// snapshot run takes the interface language with the United States' marks instead.
-    [[nodiscard]] static Locale systemNumbers(AppLanguage language, bool snapshotRun);
+    /// snapshot run's computer is "en_US" in every interface language, the locale its amounts
+    /// are written in, so the computer's sample and the figures on screen agree.
+    [[nodiscard]] static Locale systemNumbers(bool snapshotRun);
 
     /// Sets the formats' number locale from the stored style and the interface language in use
     /// (`L10n::language()`), and marks it fixed for every style but `region`.

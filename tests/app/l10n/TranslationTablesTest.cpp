@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -381,6 +382,57 @@ TEST(TranslationTablesTest, ArabicCountsZeroWithTheSingularNotThePluralOfAFew) {
         if (!entry.numerus || entry.forms.size() != formsOfLanguage.at("ar")) continue;
         if (entry.forms[few] == entry.forms[hundred]) continue;
         EXPECT_NE(entry.forms[zero], entry.forms[few]) << "zero counted as three to ten: " << source;
+    }
+}
+
+// The Portuguese table speaks Brazilian Portuguese throughout, one word for one thing: a
+// European word ("ficheiro", "ecrã", "registo") or a European "está a fazer" in one entry would
+// stand beside "arquivo", "tela", "registro" and "está fazendo" in all the others.
+TEST(TranslationTablesTest, PortugueseKeepsToItsBrazilianWords) {
+    const auto table = readTable(fs::path(test::sourceFolder()) / "resources" / "translations" / "kelvo_pt.ts");
+    ASSERT_FALSE(table.empty());
+    const struct {
+        const char* european;
+        const char* brazilian;
+    } words[] = {
+        {"ficheiros?", "arquivo"},
+        {"ecrãs?", "tela"},
+        {"utilizador(es)?", "usuário"},
+        {"regist(o|os|ar|a|am|e|ou|ad[oa]s?)", "registro, registrar"},
+        {"elimin(ar|a|e|ou|ad[oa]s?)", "excluir"},
+        {"palavras?-passe", "senha"},
+        {"contact(o|os|ar)", "contato"},
+        {"definições", "Ajustes"},
+        {"predefinid[oa]s?", "padrão"},
+        {"partilh(ar|a|ado|ada)", "compartilhar"},
+        {"logótipos?", "logotipo"},
+        {"percentage(m|ns)", "porcentagem"},
+        {"equipas?", "equipe"},
+        {"noutr[oa]s?", "em outro"},
+        {"à (sua )?espera", "esperando, aguardando"},
+        {"píxeis", "pixels"},
+        {"contabilistas?", "contador"},
+        {"contabilístic[oa]s?", "contábil"},
+        {"planear", "planejar"},
+        {"controlo", "controle"},
+        {"telemóve(l|is)", "celular"},
+        {"factos?", "fato"},
+        {"receção", "recepção"},
+        {"respetiv[oa]s?", "respectivo"},
+        {"\\w+ámos", "-amos"},
+        {"(está|estão|estou|continua|continuam) a \\w+(ar|er|ir)", "a gerund: está fazendo"},
+    };
+    for (const auto& word : words) {
+        const QRegularExpression european(QStringLiteral("(?<!\\w)(%1)(?!\\w)").arg(QString::fromUtf8(word.european)),
+                                          QRegularExpression::CaseInsensitiveOption |
+                                              QRegularExpression::UseUnicodePropertiesOption);
+        for (const auto& [source, entry] : table) {
+            std::vector<std::string> texts = entry.forms;
+            if (!entry.numerus) texts.push_back(entry.translation);
+            for (const std::string& text : texts)
+                EXPECT_FALSE(european.match(QString::fromStdString(text)).hasMatch())
+                    << source << " → " << text << ": Brazilian Portuguese writes " << word.brazilian;
+        }
     }
 }
 

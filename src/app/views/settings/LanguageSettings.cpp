@@ -183,7 +183,7 @@ QWidget* LanguageSettings::buildFormats() {
     // "Same as this computer" with the computer's sample runs long in some languages: the
     // field takes what it needs up to half the page, its list up to the whole page.
     const std::vector<LanguagePage::Choice> styles =
-        LanguagePage::numberStyles(RegionPreferences::systemNumbers(L10n::language(), snapshot));
+        LanguagePage::numberStyles(RegionPreferences::systemNumbers(snapshot));
     auto* numbers = SettingsControls::select(
         languageOptions(styles), QVariant(static_cast<int>(style)), fittingWidth(styles, pageWidth() / 2),
         [this](const QVariant& value) { setNumberStyle(static_cast<NumberStyle>(value.toInt())); },

@@ -41,6 +41,7 @@ protected:
         AppStoreOptions options;
         options.preferences = preferences_.get();
         options.snapshotRun = true;
+        options.rendersSnapshots = rendersSnapshots_;
         if (asked) {
             options.checkPassword = [](TypedPassword, std::function<void(PasswordAnswer)> done) {
                 done(PasswordAnswer{});
@@ -56,6 +57,8 @@ protected:
         return *store_;
     }
 
+    // The store renders snapshots, as in "kelvo --snapshot": this computer is the run's.
+    bool rendersSnapshots_ = false;
     TempFolder folder_;
     std::unique_ptr<Preferences> preferences_;
     std::unique_ptr<AppStore> store_;

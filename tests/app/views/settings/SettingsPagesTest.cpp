@@ -410,6 +410,12 @@ TEST_F(SettingsPages, LanguageChoicesGoToThePreferencesAndTheDocumentsLanguageTo
     store.preferences().remove("numberStyle");
 }
 
+// The number styles' field of `page`, once the page's deferred refreshes have run.
+ASelect* numberStylesOf(LanguageSettings& page) {
+    settle();
+    return page.findChild<ASelect*>(QStringLiteral("numberStyle"));
+}
+
 // The number styles' first choice carries the computer's sample and runs long in French: the
 // field and its list are wide enough for every choice whole, the list within the page.
 TEST_F(SettingsPages, TheNumberStylesShowEveryChoiceWhole) {
@@ -418,8 +424,7 @@ TEST_F(SettingsPages, TheNumberStylesShowEveryChoiceWhole) {
     ViewContext context;
     context.setContentWidth(1200);
     LanguageSettings page(store, context);
-    settle();
-    auto* numbers = page.findChild<ASelect*>(QStringLiteral("numberStyle"));
+    ASelect* numbers = numberStylesOf(page);
     ASSERT_NE(numbers, nullptr);
     const QFontMetrics label(Theme::ui());
     int widest = 0;
@@ -430,6 +435,34 @@ TEST_F(SettingsPages, TheNumberStylesShowEveryChoiceWhole) {
     EXPECT_GE(numbers->props().listWidth, widest + 2 * 4 + 2 * 8 + 8 + Icons::pixelsForPoints(10));
     EXPECT_LE(numbers->props().listWidth, page.pageWidth());
     EXPECT_GE(numbers->width(), widest + 2 * 10 + 4 + Icons::pixelsForPoints(10));
+}
+
+// A snapshot run writes its amounts in the formats' "en_US" in every language: the number
+// style page's sample of this computer reads the same, in Arabic too (not "١٢٬٣٤٥٫٦٧"), and
+// applying the region style there leaves the amounts as they were.
+TEST_F(SettingsPages, ASnapshotComputersSampleReadsAsTheRunsAmounts) {
+    rendersSnapshots_ = true;
+    const Format::State before = Format::state();
+    for (AppLanguage language : {AppLanguage::en, AppLanguage::ar, AppLanguage::de}) {
+        // A snapshot run never applies a stored style: its amounts keep the formats' start.
+        Format::setNumberLocale(Locale("en_US"), false);
+        const test::ScopedLanguage inLanguage(language);
+        AppStore& store = over(WorkspaceBooks().books);
+        ViewContext context;
+        LanguageSettings page(store, context);
+        ASelect* numbers = numberStylesOf(page);
+        ASSERT_NE(numbers, nullptr);
+        const std::string sample = numbers->props().options.front().label;
+        const std::string amount = Format::money(Decimal::fromParts(false, 1234567, -2), CurrencyCode::usd());
+        EXPECT_NE(amount.find("12,345.67"), std::string::npos) << enumName(language) << ": " << amount;
+        EXPECT_NE(sample.find("12,345.67"), std::string::npos) << enumName(language) << ": " << sample;
+        page.setNumberStyle(NumberStyle::region);
+        EXPECT_EQ(Format::state().locale.decimalSeparator(), ".") << enumName(language);
+        EXPECT_EQ(Format::money(Decimal::fromParts(false, 1234567, -2), CurrencyCode::usd()), amount)
+            << enumName(language);
+        Format::setNumberLocale(before.locale, before.fixedNumberStyle);
+        store.preferences().remove("numberStyle");
+    }
 }
 
 TEST(LanguagePageModel, CardsAndChoices) {
