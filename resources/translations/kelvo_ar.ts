@@ -2874,7 +2874,7 @@
     </message>
     <message>
         <source>Fit the page, or show it at 100%</source>
-        <translation>ملاءمة الصفحة أو عرضها بحجم 100%</translation>
+        <translation>ملاءمة الصفحة أو عرضها بحجم ١٠٠٪</translation>
     </message>
     <message numerus="yes">
         <source>%ld bills are still open (%@) on %@.</source>

@@ -478,7 +478,7 @@ double Painter::numberLine(double x, double y, double w, const QColor& color, Al
     if (number.empty()) return text(note, noteFont, color, x, y, w, align);
     // The number first in the page's reading order, its note after a separator, on one line
     // when both fit (on their common baseline), else the note on a line of its own.
-    const std::string tail = " \u00B7 " + note;
+    const std::string tail = page_.separator() + note;
     // Each part is measured as the page lays it out (shaped, in its own direction), with a
     // point spare so that its own box never breaks it.
     const double numberWidth = std::ceil(lay(number, numberFont, w, Align::leading).width) + 1;
@@ -979,7 +979,7 @@ double Painter::stamp(double x, double y) {
     const double innerW = boxW - 16;
     std::string brand = page_.brandName();
     if (const std::size_t cut = brand.find(" \u00B7 "); cut != std::string::npos) brand = brand.substr(0, cut);
-    const std::string bottom = page_.upper(page_.document().number + " \u00B7 " + page_.date(kind->date));
+    const std::string bottom = page_.upper(page_.document().number + page_.separator() + page_.date(kind->date));
     const QFont brandFont = fitted(page_.upper(brand), font(6.5, QFont::Bold, Face::sans, 1.2), innerW, 0.7);
     const QFont wordFont = fitted(page_.upper(kind->word), font(22, QFont::Black, Face::sans, 3), innerW, 0.5);
     const QFont bottomFont = fitted(bottom, font(7.2, QFont::ExtraBold, Face::sans, 1.2), innerW, 0.7);

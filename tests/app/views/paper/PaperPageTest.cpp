@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/l10n/L10n.h"
+#include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/ColorContrast.h"
 #include "app/views/paper/model/JoinedLines.h"
 #include "app/views/paper/model/PaperPage.h"
@@ -265,7 +266,7 @@ TEST(PaperPageTest, TheNumberLineKeepsTheNumberApartFromItsWords) {
         {"bill", AppLanguage::en, [](BusinessDocument& d) { d.kind = DocumentKind::bill; }, std::nullopt, "INV-0042",
          "internal copy", "INV-0042 \u00B7 internal copy"},
         {"bill in Arabic", AppLanguage::ar, [](BusinessDocument& d) { d.kind = DocumentKind::bill; }, std::nullopt,
-         "INV-0042", "نسخة داخلية", "INV-0042 \u00B7 نسخة داخلية"},
+         "INV-0042", "نسخة داخلية", "INV-0042\u2002\u00B7\u2002نسخة داخلية"},
         {"draft without a number", AppLanguage::en,
          [](BusinessDocument& d) {
              d.status = DocumentStatus::draft;
@@ -284,6 +285,32 @@ TEST(PaperPageTest, TheNumberLineKeepsTheNumberApartFromItsWords) {
         EXPECT_EQ(page.numberNote(), row.note) << row.name;
         EXPECT_EQ(page.numberLine(), row.line) << row.name;
         EXPECT_TRUE(page.continuation(std::nullopt).find(row.line) != std::string::npos) << row.name;
+    }
+}
+
+// On an Arabic page the dot between the parts of a line stands wider apart, so beside a digit
+// ("INV-0042-2 · ١٤ مارس", "القسط ٢ من ٣ · Deposit") it does not read as an Arabic-Indic zero;
+// the other languages keep the plain separator.
+TEST(PaperPageTest, ThePartsOfALineArePartedByThePageLanguagesSeparator) {
+    for (const auto& [language, separator] : {std::pair{"ar", "\u2002\u00B7\u2002"}, std::pair{"en", " \u00B7 "},
+                                              std::pair{"de", " \u00B7 "}}) {
+        Page f;
+        f.document.language = language;
+        f.document.plan = threeTerms({std::nullopt, std::string("Deposit"), std::nullopt});
+        const PaperPage page = f.page(2);
+        EXPECT_EQ(page.separator(), separator) << language;
+        const std::string title = page.termTitle(page.installments()[1]);
+        EXPECT_TRUE(title.ends_with(std::string(separator) + "Deposit")) << language << ": " << title;
+        EXPECT_EQ(page.numberLine(), page.docNumber() + separator + page.numberNote()) << language;
+        ASSERT_FALSE(page.lines().empty()) << language;
+        const std::string& row = page.lines().front().description;
+        EXPECT_TRUE(row.ends_with(std::string(separator) + "Work (INV-0042)")) << language << ": " << row;
+        // A letterhead line typed with the plain separator is set again with the page's.
+        const std::string letterhead = page.joined({"Main St 1", "555 0100 \u00B7 shop.example"}, 1000,
+                                                   [](const std::string& text) { return static_cast<double>(text.size()); });
+        const std::string phone = page.rightToLeft() ? BidiText::isolated(std::string("555 0100")) : "555 0100";
+        EXPECT_NE(letterhead.find(std::string(separator) + phone), std::string::npos)
+            << language << ": " << letterhead;
     }
 }
 

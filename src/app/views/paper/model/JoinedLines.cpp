@@ -5,7 +5,8 @@
 namespace kelvo {
 
 std::vector<std::string> joinedLines(const std::vector<std::string>& parts, double width,
-                                     const std::function<double(const std::string&)>& measure) {
+                                     const std::function<double(const std::string&)>& measure,
+                                     const std::string& separator) {
     std::vector<std::string> lines;
     std::string line;
     for (const std::string& part : parts) {
@@ -14,7 +15,7 @@ std::vector<std::string> joinedLines(const std::vector<std::string>& parts, doub
             line = part;
             continue;
         }
-        std::string longer = line + partSeparator + part;
+        std::string longer = line + separator + part;
         if (measure(longer) <= width) {
             line = std::move(longer);
         } else {

@@ -109,6 +109,12 @@ bool namePrintsBeside(const InvoiceStyle& style, ResolvedLogo logo) noexcept {
     return logo != ResolvedLogo::wideImage;
 }
 
+std::string printedSeparator(AppLanguage language) {
+    // Two en spaces, as the interface sets its separator in right to left: an ordinary space in
+    // the Arabic face leaves the dot close enough to a digit to read as its zero.
+    return language == AppLanguage::ar ? std::string("\u2002\u00B7\u2002") : std::string(" \u00B7 ");
+}
+
 std::vector<PrintedLine> printedLines(const BusinessDocument& document, std::optional<std::int64_t> request,
                                       const DocumentText& t, const std::vector<Installment>& installments) {
     std::vector<PrintedLine> rows;
@@ -127,7 +133,7 @@ std::vector<PrintedLine> printedLines(const BusinessDocument& document, std::opt
                     percent ? t.number(line.discount->value, DocumentPrint::quantityScale(line.discount->value)) + "%"
                             : t.number(line.discount->value, minor);
                 row.discount = "\u2212" + value;
-                row.discountNote = discountWord + " " + (percent ? value + " \u00B7 " : std::string()) + "\u2212" +
+                row.discountNote = discountWord + " " + (percent ? value + printedSeparator(t.language) : std::string()) + "\u2212" +
                                    t.number(line.discountAmount(document.currency), minor);
             }
             row.amount = line.net(document.currency);
@@ -152,7 +158,7 @@ std::vector<PrintedLine> printedLines(const BusinessDocument& document, std::opt
         row.description =
             Placeholders::fill(L10n::string("Term %ld of %ld", t.language),
                                std::array<FormatArgument, 2>{item.term.value_or(n), item.count}, locale) +
-            " \u00B7 " + firstLine + " (" + document.number + ")";
+            printedSeparator(t.language) + firstLine + " (" + document.number + ")";
         row.quantity = "1";
         row.price = item.open.signum() > 0 ? item.open : item.amount;
         row.amount = row.price;
@@ -256,19 +262,19 @@ std::string PaperPage::joined(const std::vector<std::string>& parts, double widt
     // A part that is itself joined (a phone and a website on one letterhead line) breaks at its
     // own separators too.
     std::vector<std::string> isolated;
-    const std::string_view separator = partSeparator;
+    const std::string_view typed = partSeparator;
     for (const std::string& part : parts) {
         std::size_t start = 0;
         while (start <= part.size()) {
-            const std::size_t cut = std::min(part.find(separator, start), part.size());
+            const std::size_t cut = std::min(part.find(typed, start), part.size());
             const std::string piece = part.substr(start, cut - start);
             if (!UnicodeText::trimmingBlanks(piece).empty())
                 isolated.push_back(rightToLeft() ? BidiText::isolated(piece) : piece);
-            start = cut + separator.size();
+            start = cut + typed.size();
         }
     }
     std::string text;
-    for (const std::string& line : joinedLines(isolated, width, measure)) {
+    for (const std::string& line : joinedLines(isolated, width, measure, separator())) {
         if (!text.empty()) text += '\n';
         text += line;
     }
@@ -365,14 +371,14 @@ std::optional<std::string> PaperPage::billFrom() const {
 }
 
 std::string PaperPage::continuation(const std::optional<PagePart>& part) const {
-    std::string line = docTitle_ + " " + numberLine() + " \u00B7 " + text("continued");
-    if (part) line += " \u00B7 " + pagePlace(*part);
+    std::string line = docTitle_ + " " + numberLine() + separator() + text("continued");
+    if (part) line += separator() + pagePlace(*part);
     return line;
 }
 
 std::string PaperPage::numberLine() const {
     if (docNumber_.empty() || numberNote_.empty()) return docNumber_ + numberNote_;
-    return docNumber_ + " \u00B7 " + numberNote_;
+    return docNumber_ + separator() + numberNote_;
 }
 
 std::optional<std::pair<std::string, DocumentPrint::Status::Case>> PaperPage::pill() const {
@@ -666,7 +672,7 @@ std::string PaperPage::termTitle(const Installment& installment) const {
         suffix = text.toStdString();
         if (suffix.empty()) return base;
     }
-    return base + " \u00B7 " + suffix;
+    return base + separator() + suffix;
 }
 
 bool PaperPage::termSettled(const Installment& installment) const {

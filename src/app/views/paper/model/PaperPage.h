@@ -117,6 +117,11 @@ struct StampKind {
 /// What the closing note beside the totals shows.
 enum class ClosingNote : std::uint8_t { none, internalCopy, stamp, acceptance, draftPayTo, creditEffect };
 
+/// The separator between the parts of a printed line ("INV-7 · term 2 of 3"). On a page in a
+/// right-to-left language its spaces are wider, so the dot does not read as an Arabic-Indic zero
+/// beside a digit ("INV-7 · ١٤ مارس").
+[[nodiscard]] std::string printedSeparator(AppLanguage language);
+
 /// The printed lines of a document: one per line, or for a payment request of term `request`
 /// the terms it asks for.
 [[nodiscard]] std::vector<PrintedLine> printedLines(const BusinessDocument& document,
@@ -162,6 +167,8 @@ public:
         return design_ == InvoiceTemplate::bold || design_ == InvoiceTemplate::minimal;
     }
     [[nodiscard]] bool rightToLeft() const noexcept { return t_.language == AppLanguage::ar; }
+    /// `printedSeparator` in the page's language.
+    [[nodiscard]] std::string separator() const { return printedSeparator(t_.language); }
     [[nodiscard]] double sectionGap() const noexcept;
     [[nodiscard]] bool isDraftOnPaper() const noexcept;
 
@@ -174,7 +181,7 @@ public:
     [[nodiscard]] std::string money(const Decimal& value) const;
     /// A sign joined to a number, isolated for a right-to-left interface.
     [[nodiscard]] std::string signedText(std::string_view sign, std::string_view number) const;
-    /// `parts` joined with " · " into lines `width` wide as `measure` tells (`joinedLines`), one
+    /// `parts` joined with `separator()` into lines `width` wide as `measure` tells (`joinedLines`), one
     /// text with a line break between lines; on a right-to-left page each part keeps its own
     /// direction, so an address or a number is never reordered around its neighbours.
     [[nodiscard]] std::string joined(const std::vector<std::string>& parts, double width,
