@@ -409,6 +409,32 @@ TEST(SummaryBandTest, NoteAndLegendPercentagesTakeTheInterfacesDigits) {
     }
 }
 
+// A group heading's share stands among its words (the name, the count): the interface's digits
+// and percent sign; the gain in the heading's figure column keeps the number style.
+TEST(HoldingGroupsTest, AHeadingsShareTakesTheInterfacesDigitsAndItsGainTheNumberStyle) {
+    HoldingGroup group;
+    group.value = dec("1188");
+    group.cost = dec("1000");
+    group.share = 0.44;
+    struct Case {
+        AppLanguage language;
+        const char* format;
+        const char* share;
+        const char* gain;
+    };
+    const Case cases[] = {
+        {AppLanguage::en, "en", "44%", "+18.8%"},
+        {AppLanguage::de, "de", "44%", "+18.8%"},
+        {AppLanguage::ar, "ar", "\u0664\u0664\u066A\u061C", "+18.8%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        const test::ScopedLanguage inLanguage(c.language, c.format);
+        EXPECT_EQ(HoldingGroups::shareText(group), QString::fromUtf8(c.share));
+        EXPECT_EQ(BidiText::unwrapped(HoldingGroups::gainText(group)), QString::fromUtf8(c.gain));
+    }
+}
+
 TEST(ValueVsCostTest, VerticalRangePadsAndNeverGoesBelowZero) {
     struct Case {
         const char* name;
