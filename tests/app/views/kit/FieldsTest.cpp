@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -9,6 +10,7 @@
 #include "KitTestSupport.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/controls/GrowingTextField.h"
 #include "core/money/Format.h"
 #include "support/ScopedFormatLanguage.h"
 
@@ -116,10 +118,45 @@ TEST(TextFieldTest, ASearchPromptLeavesTheCaretRoomRightToLeft) {
         {"Search", Qt::LeftToRight, "Search"},
         {"Rechercher", Qt::LeftToRight, "Rechercher"},
         {"", Qt::RightToLeft, ""},
+        // Read back from a field and given again, a prompt keeps its one space.
+        {"\u2009بحث", Qt::RightToLeft, "\u2009بحث"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
         EXPECT_EQ(TextField::shownPlaceholder(QString::fromUtf8(c.prompt), c.direction), QString::fromUtf8(c.shown));
+    }
+}
+
+// Every field shows its prompt as the search box does: right to left with the caret's room
+// ahead of it, one-line, growing and amount fields alike, and again when the direction changes.
+TEST(TextFieldTest, EveryFieldLeavesTheCaretRoomBesideItsPromptRightToLeft) {
+    const QString arabic = QString::fromUtf8("اكتب ملاحظة");
+    const QString thin = QString(QChar(0x2009));
+    for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight}) {
+        const bool rtl = direction == Qt::RightToLeft;
+        SCOPED_TRACE(rtl ? "right to left" : "left to right");
+        QWidget window;
+        window.setLayoutDirection(direction);
+        auto* line = new TextField(&window);
+        line->setProps({QString(), arabic});
+        auto* growing = new GrowingTextField(&window);
+        growing->setProps({QString(), arabic});
+        auto* money = new MoneyField(&window);
+        money->setProps({"", CurrencyCode::usd(), QStringLiteral("0.00")});
+        const auto shown = [&] {
+            return std::vector<QString>{line->editor()->placeholderText(),
+                                        growing->findChild<QPlainTextEdit*>()->placeholderText(),
+                                        money->editor()->placeholderText()};
+        };
+        const auto expected = [&](bool spaced) {
+            const QString mark = spaced ? thin : QString();
+            return std::vector<QString>{mark + arabic, mark + arabic, mark + QStringLiteral("0.00")};
+        };
+        EXPECT_EQ(shown(), expected(rtl));
+        line->setProps({QString(), arabic});
+        EXPECT_EQ(shown(), expected(rtl)) << "set again, the prompt is the same";
+        window.setLayoutDirection(rtl ? Qt::LeftToRight : Qt::RightToLeft);
+        EXPECT_EQ(shown(), expected(!rtl)) << "after the direction changed";
     }
 }
 

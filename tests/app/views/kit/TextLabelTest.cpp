@@ -2,6 +2,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QFontMetricsF>
 #include <QScrollArea>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -397,6 +398,93 @@ TEST(TextLabelTest, APlainLeadingLabelStandsAtTheWindowsReadingEdge) {
         case Place::centre: EXPECT_LE(std::abs(first + last - width), 6) << first << ".." << last; break;
         }
     }
+}
+
+} // namespace
+} // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+// The first and last columns with ink (on a light window) of `image`; last is -1 without ink.
+std::pair<int, int> inkColumns(const QImage& image) {
+    int first = image.width();
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).lightness() < 200) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return {first, last};
+}
+
+// A label whose text can be selected stands where a plain one does: a leading one at the
+// window's reading edge whatever its letters, on one line or wrapping; a centred or absolute one
+// where its alignment puts it, and an alignment its owner sets later wins. A drag still selects.
+TEST(TextLabelTest, ASelectableLeadingLabelStandsAtTheWindowsReadingEdgeAndStillSelects) {
+    Theme::setAppearanceSetting(AppearanceSetting::light);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    constexpr int width = 300;
+    enum class Place { left, centre, right };
+    const QString latin = QStringLiteral("claude mcp add kelvo");
+    const QString arabic = QString::fromUtf8("انسخ هذا الأمر");
+    const struct {
+        Qt::LayoutDirection window;
+        QString text;
+        Qt::Alignment alignment;
+        bool wraps;
+        Place expected;
+    } cases[] = {
+        {Qt::RightToLeft, latin, Qt::AlignLeading, false, Place::right},
+        {Qt::RightToLeft, latin, Qt::AlignLeading, true, Place::right},
+        {Qt::RightToLeft, arabic, Qt::AlignLeading, false, Place::right},
+        {Qt::LeftToRight, latin, Qt::AlignLeading, true, Place::left},
+        {Qt::LeftToRight, arabic, Qt::AlignLeading, false, Place::left},
+        {Qt::RightToLeft, latin, Qt::AlignHCenter, false, Place::centre},
+        {Qt::RightToLeft, latin, Qt::AlignLeft | Qt::AlignAbsolute, true, Place::left},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString() + (c.window == Qt::RightToLeft ? " right to left" : " left to right") +
+                     (c.wraps ? " wrapping" : "") + " alignment " + std::to_string(int(c.alignment)));
+        QWidget window;
+        window.setLayoutDirection(c.window);
+        auto* label = new TextLabel(Theme::uiSmall(), ColorRole::textPrimary, &window);
+        label->setWraps(c.wraps);
+        label->setText(c.text);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setAlignment(c.alignment | Qt::AlignVCenter);
+        label->setGeometry(0, 0, width, 20);
+        window.resize(width, 20);
+        window.show();
+        QApplication::processEvents();
+        const auto [first, last] = inkColumns(window.grab().toImage());
+        ASSERT_GE(last, first);
+        ASSERT_LT(last - first, width / 2);
+        switch (c.expected) {
+        case Place::left: EXPECT_LT(first, 8) << first << ".." << last; break;
+        case Place::right: EXPECT_GT(last, width - 8) << first << ".." << last; break;
+        case Place::centre: EXPECT_LE(std::abs(first + last - width), 6) << first << ".." << last; break;
+        }
+        QTest::mousePress(label, Qt::LeftButton, Qt::NoModifier, QPoint(1, 10));
+        QTest::mouseMove(label, QPoint(width / 2, 10));
+        QTest::mouseMove(label, QPoint(width - 1, 10));
+        QTest::mouseRelease(label, Qt::LeftButton, Qt::NoModifier, QPoint(width - 1, 10));
+        EXPECT_EQ(label->selectedText(), c.text);
+    }
+    // Set again by its owner after it was shown, a label stands where it is now told.
+    QWidget window;
+    window.setLayoutDirection(Qt::RightToLeft);
+    auto* label = new TextLabel(Theme::uiSmall(), ColorRole::textPrimary, &window);
+    label->setText(latin);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setGeometry(0, 0, width, 20);
+    window.resize(width, 20);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_GT(inkColumns(window.grab().toImage()).second, width - 8);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
+    EXPECT_LT(inkColumns(window.grab().toImage()).first, 8);
 }
 
 } // namespace
