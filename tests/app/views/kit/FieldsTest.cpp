@@ -197,6 +197,45 @@ TEST(TextFieldTest, TextAndCaretKeepToTheFieldsEndsInEitherDirection) {
     }
 }
 
+// A rate, a percentage or a quantity stands where an amount does: at the right of a
+// left-to-right form and the left of a right-to-left one (the mirror), typed or shown as its
+// sample, and it moves with the amount when the direction changes.
+TEST(NumberFieldTest, ANumberStandsAtTheEndOfAnAmountInEitherDirection) {
+    const struct {
+        Qt::LayoutDirection direction;
+        QString text;
+        bool right;
+    } cases[] = {
+        {Qt::LeftToRight, QStringLiteral("21.25"), true},
+        {Qt::LeftToRight, QString(), true},
+        {Qt::RightToLeft, QStringLiteral("21.25"), false},
+        {Qt::RightToLeft, QString(), false},
+    };
+    for (const auto& c : cases) {
+        const std::string trace = (c.direction == Qt::RightToLeft ? "rtl " : "ltr ") + c.text.toStdString();
+        QWidget window;
+        window.setLayoutDirection(c.direction);
+        auto* number = new NumberField(&window);
+        number->setGeometry(10, 10, 120, 30);
+        number->setProps({c.text, QStringLiteral("25")});
+        auto* amount = new MoneyField(&window);
+        amount->setGeometry(140, 10, 200, 30);
+        amount->setProps({c.text.toStdString()});
+        window.resize(360, 50);
+        window.show();
+        QApplication::processEvents();
+        QLineEdit* editor = number->editor();
+        editor->setFocus();
+        editor->setCursorPosition(static_cast<int>(c.text.size()));
+        EXPECT_EQ(editor->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() > editor->width() / 2, c.right)
+            << trace;
+        EXPECT_EQ(editor->alignment(), amount->editor()->alignment()) << trace;
+        window.setLayoutDirection(c.direction == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft);
+        EXPECT_EQ(bool(editor->alignment() & Qt::AlignRight), !c.right) << trace << " after the direction changed";
+        EXPECT_EQ(editor->alignment(), amount->editor()->alignment()) << trace << " after the direction changed";
+    }
+}
+
 class MoneyFieldTest : public ::testing::Test {
 protected:
     // Dates and numbers in English for each test; the language found comes back after it.

@@ -126,6 +126,12 @@ bool TextField::eventFilter(QObject* watched, QEvent* event) {
 
 void TextField::focusChanged(bool) {}
 
+NumberField::NumberField(QWidget* parent) : TextField(parent) { setProps({}); }
+
+void NumberField::setProps(const Props& props) {
+    TextField::setProps({props.text, props.placeholder, props.enabled, Qt::AlignTrailing});
+}
+
 SizeHint::SizeHint(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("sizeHint"));
     setAttribute(Qt::WA_TransparentForMouseEvents);

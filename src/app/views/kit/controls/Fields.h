@@ -82,6 +82,23 @@ private:
     QString prompt_;
 };
 
+/// A field for a number that is not an amount (a rate, a percentage, a price, a quantity, a
+/// ratio): its number stands at the end `MoneyField` puts an amount at, trailing, so the
+/// numbers of a form line up whichever way it reads; in a right-to-left window that end is the
+/// mirror of the left-to-right one. The caller owns the text.
+class NumberField : public TextField {
+    Q_OBJECT
+public:
+    struct Props {
+        QString text;
+        QString placeholder; ///< English key, translated (a sample number stays as it is)
+        bool enabled = true;
+        friend bool operator==(const Props&, const Props&) = default;
+    };
+    explicit NumberField(QWidget* parent = nullptr);
+    void setProps(const Props& props);
+};
+
 /// The pill under a focused money field that spells the size of a large amount ("2.5
 /// million"); empty below a million. Clicks go through it.
 class SizeHint : public QWidget {
