@@ -205,7 +205,7 @@ CompanyValueSheet::CompanyValueSheet(AppStore& store, ViewContext&, const std::o
     timesColumn->addWidget(TextLabel::made(Theme::uiMedium(), ColorRole::textSecondary, kelvo::tr("Times"), timesRow_));
     auto* chipsRow = new QHBoxLayout;
     chipsRow->setSpacing(8);
-    multiple_ = new TextField(timesRow_);
+    multiple_ = new NumberField(timesRow_);
     multiple_->setObjectName(QStringLiteral("companyValueMultiple"));
     multiple_->setFixedWidth(70);
     multiple_->editor()->setFont(Theme::amount(13));
@@ -301,7 +301,7 @@ void CompanyValueSheet::refresh() {
     amountRow_->setVisible(fixed);
     timesRow_->setVisible(!fixed);
     amount_->setProps({form_.amount, books.reporting, QString(), false, 0, 13, Qt::AlignLeading});
-    multiple_->setProps({QString::fromStdString(form_.multiple), QStringLiteral("3"), true, Qt::AlignTrailing});
+    multiple_->setProps({QString::fromStdString(form_.multiple), QStringLiteral("3")});
     for (const auto& [offered, chip] : chips_) {
         chip->setChecked(form_.chipChosen(offered, locale));
         chip->update();

@@ -18,7 +18,7 @@ class CompanyValueCheck;
 class LinkButton;
 class MoneyField;
 class StyledButton;
-class TextField;
+class NumberField;
 class TextLabel;
 class ViewContext;
 
@@ -48,7 +48,7 @@ private:
     QWidget* amountRow_ = nullptr;
     MoneyField* amount_ = nullptr;
     QWidget* timesRow_ = nullptr;
-    TextField* multiple_ = nullptr;
+    NumberField* multiple_ = nullptr;
     std::vector<std::pair<std::string, class MultipleChip*>> chips_;
     CompanyValueCheck* cash_ = nullptr;
     CompanyValueCheck* investments_ = nullptr;

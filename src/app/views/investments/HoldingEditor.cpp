@@ -49,8 +49,9 @@ QWidget* field(const QString& label, QWidget* control, QWidget* parent, TextLabe
     return row;
 }
 
-TextField* textField(const char* name, QWidget* parent) {
-    auto* made = new TextField(parent);
+template <class Field = TextField>
+Field* textField(const char* name, QWidget* parent) {
+    auto* made = new Field(parent);
     made->setObjectName(QString::fromLatin1(name));
     return made;
 }
@@ -144,7 +145,7 @@ HoldingEditor::HoldingEditor(AppStore& store, ViewContext&, const std::optional<
     auto* rateLine = new QHBoxLayout(rateBox);
     rateLine->setContentsMargins(0, 0, 0, 0);
     rateLine->setSpacing(6);
-    rate_ = textField("holdingRate", rateBox);
+    rate_ = textField<NumberField>("holdingRate", rateBox);
     rate_->onEdited = [this](const QString& text) { edit([&](HoldingEditorForm& f) { f.rate = text.toStdString(); }); };
     rateLine->addWidget(rate_, 1);
     rateLine->addWidget(TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary, kelvo::tr("% a year"), rateBox));
@@ -256,7 +257,7 @@ void HoldingEditor::refresh() {
                                             form_.group.empty() ? std::nullopt : std::optional<std::string>(form_.group)));
     terms_->setVisible(countsMoney);
     rateLabel_->setText(form_.type == InvestmentType::bonds ? kelvo::tr("Coupon") : kelvo::tr("Interest"));
-    rate_->setProps({QString::fromStdString(form_.rate), QStringLiteral("4.25"), true, Qt::AlignTrailing});
+    rate_->setProps({QString::fromStdString(form_.rate), QStringLiteral("4.25")});
     std::vector<SelectOption<int>> pays{{0, kelvo::tr("At maturity").toStdString()},
                                         {1, kelvo::tr("Monthly").toStdString()},
                                         {3, kelvo::tr("Quarterly").toStdString()},

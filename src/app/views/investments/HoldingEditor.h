@@ -18,6 +18,7 @@ class CurrencyPicker;
 class NamePicker;
 class SheetScaffold;
 class StyledButton;
+class NumberField;
 class TextField;
 class TextLabel;
 class Toggle;
@@ -62,7 +63,7 @@ private:
     NamePicker* group_ = nullptr;
     QWidget* terms_ = nullptr;
     TextLabel* rateLabel_ = nullptr;
-    TextField* rate_ = nullptr;
+    NumberField* rate_ = nullptr;
     ASelect* every_ = nullptr;
     Toggle* hasMaturity_ = nullptr;
     ADateField* maturity_ = nullptr;

@@ -135,7 +135,7 @@ QRect nameMenuRect(const HoldingsTableItem& line, const QRect& whole, const Hold
         x += Painting::textWidth(Theme::amount(10, QFont::Medium), QString::fromStdString(*line.group->code)) + 8 + 8;
     x += Painting::textWidth(Theme::uiMedium(), line.group->title) + 8;
     x += Painting::textWidth(Theme::uiSmall(), QString::fromStdString(L10n::number(line.count))) + 8;
-    x += Painting::textWidth(Theme::uiSmall(), InvestmentTexts::percent(Decimal::fromDouble(line.group->share))) + 8;
+    x += Painting::textWidth(Theme::uiSmall(), line.groupShare) + 8;
     return QRect(x, whole.top() + (whole.height() - 18) / 2, 18, 18);
 }
 
@@ -236,7 +236,7 @@ private:
         int noteWidth = 0;
         if (group.note) noteWidth = std::min(Painting::textWidth(Theme::uiSmall(), *group.note), (blockRight - x) / 2);
         const QString count = QString::fromStdString(L10n::number(line.count));
-        const QString share = InvestmentTexts::percent(Decimal::fromDouble(group.share));
+        const QString& share = line.groupShare;
         const int tail = Painting::textWidth(Theme::uiSmall(), count) + 8 + Painting::textWidth(Theme::uiSmall(), share) +
                          8 + (group.name ? 18 + 8 : 0);
         const int titleRoom = std::max(0, blockRight - x - tail - (noteWidth > 0 ? noteWidth + 8 : 0));
@@ -431,6 +431,7 @@ std::vector<HoldingsTableItem> HoldingsTable::items(const std::vector<HoldingGro
         heading.count = static_cast<int>(group.rows.size());
         heading.groupValue = InvestmentTexts::money(group.value, reporting);
         heading.groupGain = HoldingGroups::gainText(group);
+        heading.groupShare = HoldingGroups::shareText(group);
         heading.groupGainColor = InvestmentTexts::signRole(group.value - group.cost);
         lines.push_back(std::move(heading));
         for (const HoldingRow& row : group.rows) {

@@ -22,6 +22,8 @@ struct HoldingsTableItem {
     int count = 0;
     QString groupValue;
     QString groupGain;
+    /// The heading's share of the whole, in words beside its name (`HoldingGroups::shareText`).
+    QString groupShare;
     ColorRole groupGainColor = ColorRole::textTertiary;
     /// A row, with the notes and badges of the columns shown.
     std::optional<HoldingRow> row;

@@ -139,7 +139,7 @@ void PricesSheet::refresh() {
             last->addWidget(parts.lastPrice);
             last->addWidget(parts.lastDate);
             lineRow->addLayout(last);
-            parts.price = new TextField(line);
+            parts.price = new NumberField(line);
             parts.price->setObjectName(QStringLiteral("pricesNew"));
             parts.price->setFixedWidth(priceColumn);
             const Uuid id = row.id();
@@ -162,8 +162,7 @@ void PricesSheet::refresh() {
         parts.lastDate->setRole(row.lastDateColor);
         parts.lastDate->setVisible(!row.lastDate.isEmpty());
         const auto typed = form_.prices.find(row.id());
-        parts.price->setProps({typed == form_.prices.end() ? QString() : QString::fromStdString(typed->second), QString(),
-                               true, Qt::AlignTrailing});
+        parts.price->setProps({typed == form_.prices.end() ? QString() : QString::fromStdString(typed->second)});
         parts.change->setText(row.change);
         parts.change->setRole(row.changeColor);
     }

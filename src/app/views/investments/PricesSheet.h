@@ -18,7 +18,7 @@ class AppStore;
 class NoticeCard;
 class SheetScaffold;
 class StyledButton;
-class TextField;
+class NumberField;
 class TextLabel;
 class ViewContext;
 
@@ -43,7 +43,7 @@ private:
     struct RowParts {
         TextLabel* lastPrice = nullptr;
         TextLabel* lastDate = nullptr;
-        TextField* price = nullptr;
+        NumberField* price = nullptr;
         TextLabel* change = nullptr;
     };
 

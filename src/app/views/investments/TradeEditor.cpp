@@ -163,7 +163,7 @@ void TradeEditor::build() {
     quantityColumn->setContentsMargins(0, 0, 0, 0);
     quantityColumn->setSpacing(4);
     auto* quantityLine = row(6);
-    quantity_ = new TextField(quantityBox);
+    quantity_ = new NumberField(quantityBox);
     quantity_->setObjectName(QStringLiteral("tradeQuantity"));
     quantity_->editor()->setFont(Theme::amount(12));
     quantity_->onEdited = [this](const QString& text) { edit([&](TradeEditorForm& f) { f.quantity = text.toStdString(); }); };
@@ -180,7 +180,7 @@ void TradeEditor::build() {
     auto* priceLine = new QHBoxLayout(priceBox);
     priceLine->setContentsMargins(0, 0, 0, 0);
     priceLine->setSpacing(6);
-    bondPrice_ = new TextField(priceBox);
+    bondPrice_ = new NumberField(priceBox);
     bondPrice_->setObjectName(QStringLiteral("tradeBondPrice"));
     bondPrice_->editor()->setFont(Theme::amount(12));
     bondPrice_->onEdited = [this](const QString& text) { edit([&](TradeEditorForm& f) { f.price = text.toStdString(); }); };
@@ -191,7 +191,7 @@ void TradeEditor::build() {
     chipLine->setSpacing(6);
     auto* priceChip = new CurrencyChip(chipPrice);
     chipLine->addWidget(priceChip);
-    auto* exactPrice = new TextField(chipPrice);
+    auto* exactPrice = new NumberField(chipPrice);
     exactPrice->setObjectName(QStringLiteral("tradePrice"));
     exactPrice->editor()->setFont(Theme::amount(12));
     exactPrice->onEdited = [this](const QString& text) { edit([&](TradeEditorForm& f) { f.price = text.toStdString(); }); };
@@ -225,7 +225,7 @@ void TradeEditor::build() {
     figures->addWidget(amountRow_, 1, Qt::AlignTop);
     taxRow_ = labelled(kelvo::tr("Tax withheld"), moneyChip(&TradeEditorForm::tax, "tradeTax"), content);
     figures->addWidget(taxRow_, 1, Qt::AlignTop);
-    ratio_ = new TextField(content);
+    ratio_ = new NumberField(content);
     ratio_->setObjectName(QStringLiteral("tradeRatio"));
     ratio_->editor()->setFont(Theme::amount(12));
     ratio_->onEdited = [this](const QString& text) { edit([&](TradeEditorForm& f) { f.ratio = text.toStdString(); }); };
@@ -237,7 +237,7 @@ void TradeEditor::build() {
     refreshers_.push_back([this, priceChip, exactPrice] {
         const Holding* chosen = form_.holding(store_.workspace());
         priceChip->setCurrency(chosen ? chosen->currency : store_.workspace().reporting);
-        exactPrice->setProps({QString::fromStdString(form_.price), QStringLiteral("0"), true, Qt::AlignTrailing});
+        exactPrice->setProps({QString::fromStdString(form_.price), QStringLiteral("0")});
     });
 
     // The notice of a sale of more than was held, with its two ways out.
@@ -301,7 +301,7 @@ void TradeEditor::build() {
     reinvested_->setObjectName(QStringLiteral("tradeReinvested"));
     reinvested_->onToggle = [this](bool on) { edit([on](TradeEditorForm& f) { f.reinvested = on; }); };
     reinvestLine->addWidget(reinvested_);
-    unitsAdded_ = new TextField(reinvestBox);
+    unitsAdded_ = new NumberField(reinvestBox);
     unitsAdded_->setObjectName(QStringLiteral("tradeUnitsAdded"));
     unitsAdded_->onEdited = [this](const QString& text) { edit([&](TradeEditorForm& f) { f.quantity = text.toStdString(); }); };
     reinvestLine->addWidget(unitsAdded_, 1);
@@ -344,7 +344,7 @@ void TradeEditor::build() {
     rateEntryRow->setSpacing(8);
     rateEntryLabel_ = TextLabel::made(Theme::uiSmall(), ColorRole::textSecondary, QString(), rateEntry);
     rateEntryRow->addWidget(rateEntryLabel_, 1);
-    rate_ = new TextField(rateEntry);
+    rate_ = new NumberField(rateEntry);
     rate_->setObjectName(QStringLiteral("tradeRate"));
     rate_->setFixedWidth(140);
     rate_->onEdited = [this](const QString& text) { edit([&](TradeEditorForm& f) { f.rate = text.toStdString(); }); };
@@ -444,7 +444,7 @@ void TradeEditor::refresh() {
     const bool figuresKind = kind == TradeKind::buy || kind == TradeKind::sell || kind == TradeKind::opening;
     quantityRow_->setVisible(found && figuresKind);
     quantityLabel_->setText(bond ? kelvo::tr("Face value") : deposit ? kelvo::tr("Amount") : kelvo::tr("Quantity"));
-    quantity_->setProps({QString::fromStdString(form_.quantity), QStringLiteral("0"), true, Qt::AlignTrailing});
+    quantity_->setProps({QString::fromStdString(form_.quantity), QStringLiteral("0")});
     quantityUnit_->setVisible(countsUnits);
     quantityUnit_->setText(unitWord);
     oversoldLine_->setVisible(oversold.has_value());
@@ -456,13 +456,13 @@ void TradeEditor::refresh() {
     else priceLabel_->setText(bond ? kelvo::tr("Price (% of face)") : kelvo::tr("Price per %@", unitOne));
     bondPrice_->setVisible(bond);
     chipPrice_->setVisible(!bond);
-    bondPrice_->setProps({QString::fromStdString(form_.price), QStringLiteral("0"), true, Qt::AlignTrailing});
+    bondPrice_->setProps({QString::fromStdString(form_.price), QStringLiteral("0")});
 
     amountRow_->setVisible(found && (kind == TradeKind::income || kind == TradeKind::fee));
     amountLabel_->setText(kind == TradeKind::income ? kelvo::tr("Gross amount") : kelvo::tr("Amount"));
     taxRow_->setVisible(found && kind == TradeKind::income);
     ratioRow_->setVisible(kind == TradeKind::split);
-    ratio_->setProps({QString::fromStdString(form_.ratio), QStringLiteral("2"), true, Qt::AlignTrailing});
+    ratio_->setProps({QString::fromStdString(form_.ratio), QStringLiteral("2")});
 
     oversell_->setVisible(!editing && found && draft && oversold);
     if (oversold && found) {
@@ -490,7 +490,7 @@ void TradeEditor::refresh() {
     }
     reinvested_->setProps({kelvo::tr("Bought more %@", unitWord), form_.reinvested, true});
     unitsAdded_->setVisible(form_.reinvested);
-    unitsAdded_->setProps({QString::fromStdString(form_.quantity), textKey("Units added"), true, Qt::AlignTrailing});
+    unitsAdded_->setProps({QString::fromStdString(form_.quantity), textKey("Units added")});
 
     feesRow_->setVisible(found && (kind == TradeKind::buy || kind == TradeKind::sell));
     cashRow_->setVisible(kind != TradeKind::opening && kind != TradeKind::split &&
@@ -516,8 +516,7 @@ void TradeEditor::refresh() {
         rateEntry_->setVisible(form_.editingRate || !bookRate);
         rateEntryLabel_->setText(kelvo::tr("%@ per %@", chosen->currency.rawValue(), books.reporting.rawValue()));
         rate_->setProps({QString::fromStdString(form_.rate),
-                         bookRate ? QString::fromStdString(Format::exchangeRate(*bookRate)) : QString(), true,
-                         Qt::AlignTrailing});
+                         bookRate ? QString::fromStdString(Format::exchangeRate(*bookRate)) : QString()});
     }
     noteRow_->setVisible(kind == TradeKind::income || kind == TradeKind::fee || kind == TradeKind::opening ||
                          kind == TradeKind::split);

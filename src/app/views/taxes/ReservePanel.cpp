@@ -63,7 +63,7 @@ ReservePanel::ReservePanel(AppStore& store, ViewContext& context, LocalDate fisc
 
     auto* fieldsRow = new QHBoxLayout;
     fieldsRow->setSpacing(12);
-    rate_ = new TextField(content);
+    rate_ = new NumberField(content);
     rate_->setObjectName(QStringLiteral("reserveRate"));
     rate_->setFixedHeight(30);
     rate_->onEdited = [this](const QString& text) { edit([&](ReservePanelModel::Fields& f) { f.rate = text.toStdString(); }); };
@@ -153,7 +153,7 @@ void ReservePanel::refresh() {
     status_->setLine(view.status);
     card_->setRows(view.rows);
     // A number: at the end the amount field beside it puts its amount.
-    rate_->setProps({QString::fromStdString(fields_.rate), QStringLiteral("25"), true, Qt::AlignTrailing});
+    rate_->setProps({QString::fromStdString(fields_.rate), QStringLiteral("25")});
     paidLabel_->setText(view.paidLabel);
     paid_->setProps({fields_.paid, books.reporting, QString(), false, 0});
     note_->setText(view.note);

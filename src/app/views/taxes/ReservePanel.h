@@ -17,7 +17,7 @@ class MoneyField;
 class ReturnCard;
 class TaxTextLine;
 class TaxPanelHeader;
-class TextField;
+class NumberField;
 class TextLabel;
 class ViewContext;
 
@@ -63,7 +63,7 @@ private:
     TextLabel* amount_;
     TaxTextLine* status_;
     ReturnCard* card_;
-    TextField* rate_;
+    NumberField* rate_;
     TextLabel* paidLabel_;
     MoneyField* paid_;
     TextLabel* note_;

@@ -377,14 +377,19 @@ TEST(SummaryBandTest, FiguresAndAllocationFollowTheSummary) {
     EXPECT_TRUE(SummaryBand::allocation({}, Decimal(0)).empty());
 }
 
-// The gain's note and the legend's shares are words beside words: the interface's digits and
-// percent sign, where the amounts above them keep the number style.
+// The gain's note, the legend's shares and a group heading's share are words beside words: the
+// interface's digits and percent sign, where the amounts above them and the heading's gain in
+// its figure column keep the number style.
 TEST(SummaryBandTest, NoteAndLegendPercentagesTakeTheInterfacesDigits) {
     InvestmentSummary summary;
     summary.value = dec("1188");
     summary.cost = dec("1000");
     summary.openCount = 2;
     const AllocationShare share{InvestmentType::stocks, 0.44};
+    HoldingGroup group;
+    group.value = summary.value;
+    group.cost = summary.cost;
+    group.share = share.share;
     struct Case {
         AppLanguage language;
         const char* format;
@@ -405,6 +410,8 @@ TEST(SummaryBandTest, NoteAndLegendPercentagesTakeTheInterfacesDigits) {
         ASSERT_EQ(figures.size(), 5U);
         EXPECT_EQ(withoutOpeningMark(figures[2].note), QString::fromUtf8(c.note));
         EXPECT_EQ(SummaryBand::shareText(share), QString::fromUtf8(c.share));
+        EXPECT_EQ(HoldingGroups::shareText(group), QString::fromUtf8(c.share));
+        EXPECT_EQ(BidiText::unwrapped(HoldingGroups::gainText(group)), QStringLiteral("+18.8%"));
         EXPECT_FALSE(figures[2].full.contains(QChar(0x0661))) << "the amount keeps the number style";
     }
 }

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -9,6 +10,7 @@
 #include "KitTestSupport.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/controls/GrowingTextField.h"
 #include "core/money/Format.h"
 #include "support/ScopedFormatLanguage.h"
 
@@ -116,10 +118,45 @@ TEST(TextFieldTest, ASearchPromptLeavesTheCaretRoomRightToLeft) {
         {"Search", Qt::LeftToRight, "Search"},
         {"Rechercher", Qt::LeftToRight, "Rechercher"},
         {"", Qt::RightToLeft, ""},
+        // Read back from a field and given again, a prompt keeps its one space.
+        {"\u2009بحث", Qt::RightToLeft, "\u2009بحث"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
         EXPECT_EQ(TextField::shownPlaceholder(QString::fromUtf8(c.prompt), c.direction), QString::fromUtf8(c.shown));
+    }
+}
+
+// Every field shows its prompt as the search box does: right to left with the caret's room
+// ahead of it, one-line, growing and amount fields alike, and again when the direction changes.
+TEST(TextFieldTest, EveryFieldLeavesTheCaretRoomBesideItsPromptRightToLeft) {
+    const QString arabic = QString::fromUtf8("اكتب ملاحظة");
+    const QString thin = QString(QChar(0x2009));
+    for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight}) {
+        const bool rtl = direction == Qt::RightToLeft;
+        SCOPED_TRACE(rtl ? "right to left" : "left to right");
+        QWidget window;
+        window.setLayoutDirection(direction);
+        auto* line = new TextField(&window);
+        line->setProps({QString(), arabic});
+        auto* growing = new GrowingTextField(&window);
+        growing->setProps({QString(), arabic});
+        auto* money = new MoneyField(&window);
+        money->setProps({"", CurrencyCode::usd(), QStringLiteral("0.00")});
+        const auto shown = [&] {
+            return std::vector<QString>{line->editor()->placeholderText(),
+                                        growing->findChild<QPlainTextEdit*>()->placeholderText(),
+                                        money->editor()->placeholderText()};
+        };
+        const auto expected = [&](bool spaced) {
+            const QString mark = spaced ? thin : QString();
+            return std::vector<QString>{mark + arabic, mark + arabic, mark + QStringLiteral("0.00")};
+        };
+        EXPECT_EQ(shown(), expected(rtl));
+        line->setProps({QString(), arabic});
+        EXPECT_EQ(shown(), expected(rtl)) << "set again, the prompt is the same";
+        window.setLayoutDirection(rtl ? Qt::LeftToRight : Qt::RightToLeft);
+        EXPECT_EQ(shown(), expected(!rtl)) << "after the direction changed";
     }
 }
 
@@ -157,6 +194,45 @@ TEST(TextFieldTest, TextAndCaretKeepToTheFieldsEndsInEitherDirection) {
         }
         field->setLayoutDirection(c.direction == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft);
         EXPECT_EQ(bool(editor->alignment() & Qt::AlignRight), !c.right) << trace << " after the direction changed";
+    }
+}
+
+// A rate, a percentage or a quantity stands where an amount does: at the right of a
+// left-to-right form and the left of a right-to-left one (the mirror), typed or shown as its
+// sample, and it moves with the amount when the direction changes.
+TEST(NumberFieldTest, ANumberStandsAtTheEndOfAnAmountInEitherDirection) {
+    const struct {
+        Qt::LayoutDirection direction;
+        QString text;
+        bool right;
+    } cases[] = {
+        {Qt::LeftToRight, QStringLiteral("21.25"), true},
+        {Qt::LeftToRight, QString(), true},
+        {Qt::RightToLeft, QStringLiteral("21.25"), false},
+        {Qt::RightToLeft, QString(), false},
+    };
+    for (const auto& c : cases) {
+        const std::string trace = (c.direction == Qt::RightToLeft ? "rtl " : "ltr ") + c.text.toStdString();
+        QWidget window;
+        window.setLayoutDirection(c.direction);
+        auto* number = new NumberField(&window);
+        number->setGeometry(10, 10, 120, 30);
+        number->setProps({c.text, QStringLiteral("25")});
+        auto* amount = new MoneyField(&window);
+        amount->setGeometry(140, 10, 200, 30);
+        amount->setProps({c.text.toStdString()});
+        window.resize(360, 50);
+        window.show();
+        QApplication::processEvents();
+        QLineEdit* editor = number->editor();
+        editor->setFocus();
+        editor->setCursorPosition(static_cast<int>(c.text.size()));
+        EXPECT_EQ(editor->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() > editor->width() / 2, c.right)
+            << trace;
+        EXPECT_EQ(editor->alignment(), amount->editor()->alignment()) << trace;
+        window.setLayoutDirection(c.direction == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft);
+        EXPECT_EQ(bool(editor->alignment() & Qt::AlignRight), !c.right) << trace << " after the direction changed";
+        EXPECT_EQ(editor->alignment(), amount->editor()->alignment()) << trace << " after the direction changed";
     }
 }
 

@@ -2,6 +2,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QFontMetricsF>
 #include <QScrollArea>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -338,22 +339,48 @@ TEST(TextLabelTest, ADimmedLabelStaysAtTheLeadingEndOfARightToLeftWindow) {
 namespace kelvo {
 namespace {
 
+// The labels below stand alone in a light window 300 wide, their texts short and on one line.
+constexpr int width = 300;
+enum class Place { left, centre, right };
+
+// Expects the ink of `window` (what the label paints) to stand at `place`.
+void expectInkAt(QWidget& window, Place place) {
+    const QImage image = window.grab().toImage();
+    int first = image.width();
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).lightness() < 200) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    ASSERT_GE(last, first);
+    ASSERT_LT(last - first, width / 2);
+    switch (place) {
+    case Place::left: EXPECT_LT(first, 8) << first << ".." << last; break;
+    case Place::right: EXPECT_GT(last, width - 8) << first << ".." << last; break;
+    case Place::centre: EXPECT_LE(std::abs(first + last - width), 6) << first << ".." << last; break;
+    }
+}
+
 // A one-line label that is neither cut nor read its own way stands by the window's direction
 // when leading, whatever its letters (a bank's or a product's English name in an Arabic form
 // starts at the right, as its Arabic neighbours do); a centred or trailing one stays where its
-// alignment puts it.
+// alignment puts it. A label whose text can be selected stands where a plain one does, on one
+// line or wrapping, and a drag still selects its text.
 TEST(TextLabelTest, APlainLeadingLabelStandsAtTheWindowsReadingEdge) {
     Theme::setAppearanceSetting(AppearanceSetting::light);
     QApplication::setLayoutDirection(Qt::LeftToRight);
-    constexpr int width = 300;
-    enum class Place { left, centre, right };
     const QString latin = QStringLiteral("Mercury Bank");
     const QString arabic = QString::fromUtf8("البنك الأهلي");
+    const QString command = QStringLiteral("claude mcp add kelvo");
+    enum class Kind { plain, selectable, selectableWrapping };
     const struct {
         Qt::LayoutDirection window;
         QString text;
         Qt::Alignment alignment;
         Place expected;
+        Kind kind = Kind::plain;
     } cases[] = {
         {Qt::RightToLeft, latin, Qt::AlignLeading, Place::right},
         {Qt::RightToLeft, QStringLiteral("INV-0042"), Qt::AlignLeading, Place::right},
@@ -366,37 +393,53 @@ TEST(TextLabelTest, APlainLeadingLabelStandsAtTheWindowsReadingEdge) {
         // Trailing and absolute alignments are the owner's: an English figure set right stays there.
         {Qt::RightToLeft, QStringLiteral("12,400.00 USD"), Qt::AlignRight, Place::right},
         {Qt::RightToLeft, latin, Qt::AlignLeft | Qt::AlignAbsolute, Place::left},
+        {Qt::RightToLeft, command, Qt::AlignLeading, Place::right, Kind::selectable},
+        {Qt::RightToLeft, command, Qt::AlignLeading, Place::right, Kind::selectableWrapping},
+        {Qt::RightToLeft, arabic, Qt::AlignLeading, Place::right, Kind::selectable},
+        {Qt::LeftToRight, command, Qt::AlignLeading, Place::left, Kind::selectableWrapping},
+        {Qt::LeftToRight, arabic, Qt::AlignLeading, Place::left, Kind::selectable},
+        {Qt::RightToLeft, command, Qt::AlignHCenter, Place::centre, Kind::selectable},
+        {Qt::RightToLeft, command, Qt::AlignLeft | Qt::AlignAbsolute, Place::left, Kind::selectableWrapping},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString() + (c.window == Qt::RightToLeft ? " right to left" : " left to right") +
-                     " alignment " + std::to_string(int(c.alignment)));
+                     " alignment " + std::to_string(int(c.alignment)) + " kind " + std::to_string(int(c.kind)));
         QWidget window;
         window.setLayoutDirection(c.window);
         auto* label = new TextLabel(Theme::uiSmall(), ColorRole::textPrimary, &window);
+        label->setWraps(c.kind == Kind::selectableWrapping);
         label->setText(c.text);
+        if (c.kind != Kind::plain) label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         label->setAlignment(c.alignment | Qt::AlignVCenter);
         label->setGeometry(0, 0, width, 20);
         window.resize(width, 20);
         window.show();
         QApplication::processEvents();
-        const QImage image = window.grab().toImage();
-        int first = image.width();
-        int last = -1;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixelColor(x, y).lightness() < 200) {
-                    first = std::min(first, x);
-                    last = std::max(last, x);
-                }
-        ASSERT_GE(last, first);
-        const int ink = last - first;
-        ASSERT_LT(ink, width / 2);
-        switch (c.expected) {
-        case Place::left: EXPECT_LT(first, 8) << first << ".." << last; break;
-        case Place::right: EXPECT_GT(last, width - 8) << first << ".." << last; break;
-        case Place::centre: EXPECT_LE(std::abs(first + last - width), 6) << first << ".." << last; break;
-        }
+        expectInkAt(window, c.expected);
+        if (c.kind == Kind::plain) continue;
+        QTest::mousePress(label, Qt::LeftButton, Qt::NoModifier, QPoint(1, 10));
+        QTest::mouseMove(label, QPoint(width / 2, 10));
+        QTest::mouseMove(label, QPoint(width - 1, 10));
+        QTest::mouseRelease(label, Qt::LeftButton, Qt::NoModifier, QPoint(width - 1, 10));
+        EXPECT_EQ(label->selectedText(), c.text);
     }
+}
+
+// A selectable label its owner aligns again after it was shown stands where it is now told.
+TEST(TextLabelTest, ASelectableLabelTakesAnAlignmentSetLater) {
+    Theme::setAppearanceSetting(AppearanceSetting::light);
+    QWidget window;
+    window.setLayoutDirection(Qt::RightToLeft);
+    auto* label = new TextLabel(Theme::uiSmall(), ColorRole::textPrimary, &window);
+    label->setText(QStringLiteral("claude mcp add kelvo"));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setGeometry(0, 0, width, 20);
+    window.resize(width, 20);
+    window.show();
+    QApplication::processEvents();
+    expectInkAt(window, Place::right);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
+    expectInkAt(window, Place::left);
 }
 
 } // namespace

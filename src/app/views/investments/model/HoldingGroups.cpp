@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "app/l10n/CountText.h"
 #include "app/l10n/Tr.h"
 #include "app/views/investments/model/InvestmentTexts.h"
 #include "app/views/kit/model/RateText.h"
@@ -143,6 +144,10 @@ QString gainText(const HoldingGroup& group) {
     const Decimal gain = group.value - group.cost;
     if (group.cost.signum() <= 0 || gain.isZero()) return {};
     return InvestmentTexts::signedPercent(*InvestmentTexts::percentOf(gain, group.cost));
+}
+
+QString shareText(const HoldingGroup& group) {
+    return QString::fromStdString(CountText::percent(Decimal::fromDouble(group.share)));
 }
 
 } // namespace HoldingGroups

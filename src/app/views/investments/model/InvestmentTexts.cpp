@@ -42,7 +42,6 @@ QString date(LocalDate day, std::string_view dateTemplate, bool standalone) {
     return QString::fromStdString(Format::formatted(day, dateTemplate, standalone, Format::state().language));
 }
 
-QString percent(const Decimal& fraction) { return QString::fromStdString(Format::percent(fraction)); }
 
 namespace {
 

@@ -38,8 +38,6 @@ using HoldingTexts::unitWord;
 [[nodiscard]] QString compact(const Decimal& amount, const CurrencyCode& currency, bool showPlus = false);
 /// A date by a date template in the interface language.
 [[nodiscard]] QString date(LocalDate day, std::string_view dateTemplate, bool standalone = false);
-/// The fraction as whole percent ("25%" for 0.25).
-[[nodiscard]] QString percent(const Decimal& fraction);
 /// A percentage given in per cent with one decimal: "+" above zero, U+2212 below, nothing at
 /// zero, kept in one piece in a right-to-left interface.
 [[nodiscard]] QString signedPercent(const Decimal& percent);

@@ -34,9 +34,10 @@ ConnectCard::ConnectCard(const char* title, QString symbol, const char* detail, 
     auto* text = SettingsLayout::text(snippet_, Theme::amount(11), ColorRole::textPrimary, true, box);
     text->setObjectName(QStringLiteral("snippet"));
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // A command reads left to right in every language.
+    // A command reads left to right in every language, and starts at the window's reading edge
+    // as the card's other texts do.
     text->setLayoutDirection(Qt::LeftToRight);
-    text->setAlignment(Qt::AlignLeft | Qt::AlignTop | Qt::AlignAbsolute);
+    text->keepLeading(Qt::AlignTop);
     row->addWidget(text, 1, Qt::AlignTop);
     button_ = new StyledButton(box);
     button_->setObjectName(QStringLiteral("copySnippet"));

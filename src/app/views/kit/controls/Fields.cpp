@@ -65,7 +65,6 @@ TextField::TextField(QWidget* parent) : FieldChrome(parent), editor_(new QLineEd
 }
 
 void TextField::setProps(const Props& props) {
-    const bool first = editor_->placeholderText().isEmpty() && props.placeholder.isEmpty();
     textProps_ = props;
     if (editor_->text() != props.text) {
         editor_->setText(props.text);
@@ -73,15 +72,13 @@ void TextField::setProps(const Props& props) {
         // caret (and the view) at its end.
         if (!editor_->hasFocus()) editor_->setCursorPosition(0);
     }
-    const QString placeholder = props.placeholder.isEmpty() ? QString() : trKit(props.placeholder.toStdString());
-    if (editor_->placeholderText() != placeholder) editor_->setPlaceholderText(placeholder);
+    setPrompt(props.placeholder.isEmpty() ? QString() : trKit(props.placeholder.toStdString()));
     placeText();
     editor_->setEnabled(props.enabled);
     QPalette palette = editor_->palette();
     palette.setColor(QPalette::Text, Theme::color(props.enabled ? ColorRole::textPrimary : ColorRole::textDisabled));
     palette.setColor(QPalette::PlaceholderText, Theme::color(ColorRole::textTertiary));
     editor_->setPalette(palette);
-    (void)first;
     FieldChrome::setProps({FieldChrome::props().focused, !props.enabled});
 }
 
@@ -95,13 +92,22 @@ Qt::Alignment TextField::shownAlignment(Qt::Alignment alignment, Qt::LayoutDirec
 }
 
 QString TextField::shownPlaceholder(const QString& prompt, Qt::LayoutDirection direction) {
-    if (prompt.isEmpty() || direction != Qt::RightToLeft) return prompt;
-    return QChar(0x2009) + prompt;
+    constexpr QChar thinSpace(0x2009);
+    // A prompt read back from a field and given again already has its space.
+    if (prompt.isEmpty() || direction != Qt::RightToLeft || prompt.front() == thinSpace) return prompt;
+    return thinSpace + prompt;
+}
+
+void TextField::setPrompt(const QString& prompt) {
+    prompt_ = prompt;
+    placeText();
 }
 
 void TextField::placeText() {
     const Qt::Alignment shown = shownAlignment(textProps_.alignment, layoutDirection());
     if (editor_->alignment() != shown) editor_->setAlignment(shown);
+    const QString placeholder = shownPlaceholder(prompt_, layoutDirection());
+    if (editor_->placeholderText() != placeholder) editor_->setPlaceholderText(placeholder);
 }
 
 void TextField::changeEvent(QEvent* event) {
@@ -119,6 +125,12 @@ bool TextField::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TextField::focusChanged(bool) {}
+
+NumberField::NumberField(QWidget* parent) : TextField(parent) { setProps({}); }
+
+void NumberField::setProps(const Props& props) {
+    TextField::setProps({props.text, props.placeholder, props.enabled, Qt::AlignTrailing});
+}
 
 SizeHint::SizeHint(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("sizeHint"));
@@ -162,9 +174,8 @@ void MoneyField::setProps(const Props& props) {
     props_ = props;
     const Format::State format = Format::state();
     TextField::setProps({QString::fromStdString(props.text), QString(), props.enabled, props.alignment});
-    editor_->setPlaceholderText(
-        props.placeholder ? *props.placeholder
-                          : QString::fromStdString(MoneyText::zeroPlaceholder(props.currency, format.locale)));
+    setPrompt(props.placeholder ? *props.placeholder
+                                : QString::fromStdString(MoneyText::zeroPlaceholder(props.currency, format.locale)));
     const QFont font = Theme::amount(props.size);
     if (editor_->font() != font) editor_->setFont(font);
     if (currencyChanged) regroup();

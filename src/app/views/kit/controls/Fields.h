@@ -60,9 +60,10 @@ public:
     /// The editor's alignment for a field aligned `alignment` in `direction`: leading and
     /// trailing resolved to the field's own ends, whatever the direction of its text.
     [[nodiscard]] static Qt::Alignment shownAlignment(Qt::Alignment alignment, Qt::LayoutDirection direction);
-    /// The placeholder a borderless search box shows for `prompt` in `direction`: right to
-    /// left, a thin space ahead of it. The caret of the empty box stands just inside its edge,
-    /// where an Arabic word's first letter (with no bearing) would be under it; empty stays empty.
+    /// The placeholder a field or a borderless search box shows for `prompt` in `direction`:
+    /// right to left, a thin space ahead of it. The caret of the empty box stands just inside its
+    /// edge, where an Arabic word's first letter (with no bearing) would be under it; empty stays
+    /// empty, and a prompt that has the space already is shown as it is.
     [[nodiscard]] static QString shownPlaceholder(const QString& prompt, Qt::LayoutDirection direction);
 
 protected:
@@ -70,11 +71,32 @@ protected:
     void changeEvent(QEvent* event) override;
     /// The editor gained (true) or lost focus.
     virtual void focusChanged(bool focused);
+    /// Shows `prompt` (already translated) while the field is empty, as `shownPlaceholder` sets
+    /// it for the field's direction, again whenever the direction changes.
+    void setPrompt(const QString& prompt);
     QLineEdit* editor_;
     Props textProps_;
 
 private:
     void placeText();
+    QString prompt_;
+};
+
+/// A field for a number that is not an amount (a rate, a percentage, a price, a quantity, a
+/// ratio): its number stands at the end `MoneyField` puts an amount at, trailing, so the
+/// numbers of a form line up whichever way it reads; in a right-to-left window that end is the
+/// mirror of the left-to-right one. The caller owns the text.
+class NumberField : public TextField {
+    Q_OBJECT
+public:
+    struct Props {
+        QString text;
+        QString placeholder; ///< English key, translated (a sample number stays as it is)
+        bool enabled = true;
+        friend bool operator==(const Props&, const Props&) = default;
+    };
+    explicit NumberField(QWidget* parent = nullptr);
+    void setProps(const Props& props);
 };
 
 /// The pill under a focused money field that spells the size of a large amount ("2.5

@@ -44,8 +44,7 @@ GrowingTextField::GrowingTextField(QWidget* parent) : FieldChrome(parent), edito
 
 void GrowingTextField::setProps(const Props& props) {
     props_ = props;
-    const QString placeholder = props.placeholder.isEmpty() ? QString() : trKit(props.placeholder.toStdString());
-    if (editor_->placeholderText() != placeholder) editor_->setPlaceholderText(placeholder);
+    showPlaceholder();
     QPalette palette = editor_->palette();
     palette.setColor(QPalette::Text, Theme::color(ColorRole::textPrimary));
     palette.setColor(QPalette::PlaceholderText, Theme::color(ColorRole::textTertiary));
@@ -94,9 +93,19 @@ void GrowingTextField::alignToLayout() {
     editor_->document()->setDefaultTextOption(option);
 }
 
+void GrowingTextField::showPlaceholder() {
+    const QString prompt = props_.placeholder.isEmpty() ? QString() : trKit(props_.placeholder.toStdString());
+    // The caret of the empty field stands on the prompt's edge, as in a one-line field.
+    const QString placeholder = TextField::shownPlaceholder(prompt, layoutDirection());
+    if (editor_->placeholderText() != placeholder) editor_->setPlaceholderText(placeholder);
+}
+
 void GrowingTextField::changeEvent(QEvent* event) {
     FieldChrome::changeEvent(event);
-    if (event->type() == QEvent::LayoutDirectionChange) alignToLayout();
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        alignToLayout();
+        showPlaceholder();
+    }
 }
 
 void GrowingTextField::resizeEvent(QResizeEvent* event) {

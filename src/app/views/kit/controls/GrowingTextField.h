@@ -48,6 +48,8 @@ protected:
 private:
     void fit();
     void alignToLayout();
+    /// Sets the editor's placeholder from the props for the field's direction.
+    void showPlaceholder();
     [[nodiscard]] int heightFor(int lines) const;
     QPlainTextEdit* editor_;
     Props props_;

@@ -48,6 +48,12 @@ int wrapLines(QTextLayout& layout, const QFont& font, int width) {
     return static_cast<int>(std::ceil(bottom));
 }
 
+// Whether `label`'s text can be selected (its text control lays it out and paints it).
+bool selectable(const QLabel& label) {
+    return bool(label.textInteractionFlags() &
+                (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable));
+}
+
 // The label's text for a text layout, which breaks lines at its own separator, not at a newline.
 QString layoutText(const QString& text) {
     QString prepared = text;
@@ -124,8 +130,7 @@ TextLabel* TextLabel::keepLeading(Qt::Alignment vertical) {
 
 bool TextLabel::wrapsItself() const {
     // A selectable label leaves its text to the label's own text control.
-    const Qt::TextInteractionFlags selects = Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable;
-    return wordWrap() && elide_ == Qt::ElideNone && !(textInteractionFlags() & selects);
+    return wordWrap() && elide_ == Qt::ElideNone && !selectable(*this);
 }
 
 int TextLabel::heightForWidth(int width) const {
@@ -179,8 +184,9 @@ void TextLabel::paintEvent(QPaintEvent* event) {
     }
     // A one-line label without eliding is the plain label's, unless its text's direction is
     // set otherwise than by its first letter.
-    const Qt::TextInteractionFlags selects = Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable;
-    const bool plainLine = !wordWrap() && !(textInteractionFlags() & selects);
+    const bool selects = selectable(*this);
+    if (selects) placeSelectableText();
+    const bool plainLine = !wordWrap() && !selects;
     const bool ownReading = reading_ != Reading::firstLetter && plainLine;
     if (elide_ == Qt::ElideNone && !ownReading) {
         if (plainLine && paintLeadingLine()) return;
@@ -223,6 +229,21 @@ bool TextLabel::paintLeadingLine() {
                           (reads == Qt::RightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight));
     style()->drawItemText(&painter, box, flags, option.palette, isEnabled(), text(), foregroundRole());
     return true;
+}
+
+void TextLabel::placeSelectableText() {
+    const Qt::Alignment align = alignment();
+    // An alignment other than the one placed here was set by the owner since, and is kept.
+    if (placedSide_ && align != *placedSide_) placedSide_.reset();
+    const Qt::Alignment horizontal = align & Qt::AlignHorizontal_Mask;
+    const bool leading =
+        placedSide_ || !(horizontal & (Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify));
+    if (!leading) return;
+    const Qt::Alignment placed = Qt::AlignAbsolute |
+                                 (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) |
+                                 (align & Qt::AlignVertical_Mask);
+    placedSide_ = placed;
+    if (placed != align) QLabel::setAlignment(placed);
 }
 
 void TextLabel::changeEvent(QEvent* event) {

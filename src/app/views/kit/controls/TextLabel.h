@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include <optional>
+
 #include "app/views/kit/model/Colors.h"
 
 namespace kelvo {
@@ -60,11 +62,18 @@ private:
     /// the widget's leading edge when its alignment is a leading one; false (nothing painted)
     /// when the plain label's own painting places it.
     bool paintLeadingLine();
+    /// Sets a selectable label's leading alignment to the widget's leading side, absolute: the
+    /// label's text control lays each line out by its own first letter and would otherwise put
+    /// an English line at the left of a right-to-left window. What the owner sets later wins.
+    void placeSelectableText();
     void recolour();
     QFont font_;
     ColorRole role_;
     Qt::TextElideMode elide_ = Qt::ElideNone;
     Reading reading_ = Reading::firstLetter;
+    /// The absolute alignment `placeSelectableText` last gave a selectable label; none while the
+    /// alignment is the owner's.
+    std::optional<Qt::Alignment> placedSide_;
 };
 
 } // namespace kelvo
