@@ -8,6 +8,7 @@
 #include "core/money/Format.h"
 #include "core/records/RecurringItem.h"
 #include "support/Values.h"
+#include "support/ScopedNumberLocale.h"
 
 namespace kelvo::calendar_cash_test {
 namespace {
@@ -55,31 +56,33 @@ TEST(CalendarCashTest, AMonthSummaryCountsBookedMoneyOnly) {
 }
 
 TEST(CalendarCashTest, WholeUnitsDropTheDecimalsInEveryLocale) {
-    const Format::State before = Format::state();
-    struct Case {
-        const char* locale;
-        CurrencyCode currency;
-        const char* amount;
-        bool showPlus;
-    };
-    for (const Case& c : {Case{"en_US", CurrencyCode::usd(), "1234.56", false},
-                          Case{"de_DE", CurrencyCode::eur(), "1234.56", true},
-                          Case{"en_US", CurrencyCode("JPY"), "1234.5", false},
-                          Case{"fr_FR", CurrencyCode::eur(), "-0.5", false}}) {
-        SCOPED_TRACE(c.locale);
-        Format::setNumberLocale(Locale(c.locale), true);
-        const Decimal rounded = dec(c.amount).rounded(0, RoundingMode::plain);
-        std::string expected = Format::money(rounded, c.currency, c.showPlus);
-        if (c.currency.minorUnits() > 0) {
-            const std::string mark = Locale(c.locale).decimalSeparator();
-            const std::size_t at = expected.rfind(mark);
-            expected.erase(at, mark.size() + static_cast<std::size_t>(c.currency.minorUnits()));
+    {
+        // Each case's locale, the one in use before back at the block's end.
+        const test::ScopedNumberLocale keepsNumbers;
+        struct Case {
+            const char* locale;
+            CurrencyCode currency;
+            const char* amount;
+            bool showPlus;
+        };
+        for (const Case& c : {Case{"en_US", CurrencyCode::usd(), "1234.56", false},
+                              Case{"de_DE", CurrencyCode::eur(), "1234.56", true},
+                              Case{"en_US", CurrencyCode("JPY"), "1234.5", false},
+                              Case{"fr_FR", CurrencyCode::eur(), "-0.5", false}}) {
+            SCOPED_TRACE(c.locale);
+            Format::setNumberLocale(Locale(c.locale), true);
+            const Decimal rounded = dec(c.amount).rounded(0, RoundingMode::plain);
+            std::string expected = Format::money(rounded, c.currency, c.showPlus);
+            if (c.currency.minorUnits() > 0) {
+                const std::string mark = Locale(c.locale).decimalSeparator();
+                const std::size_t at = expected.rfind(mark);
+                expected.erase(at, mark.size() + static_cast<std::size_t>(c.currency.minorUnits()));
+            }
+            EXPECT_EQ(Format::whole(dec(c.amount), c.currency, c.showPlus), expected);
         }
-        EXPECT_EQ(Format::whole(dec(c.amount), c.currency, c.showPlus), expected);
+        Format::setNumberLocale(Locale("de_DE"), true);
+        EXPECT_EQ(Format::whole(dec("1234.56"), CurrencyCode::eur(), true), "+1.235\u00A0€");
     }
-    Format::setNumberLocale(Locale("de_DE"), true);
-    EXPECT_EQ(Format::whole(dec("1234.56"), CurrencyCode::eur(), true), "+1.235\u00A0€");
-    Format::setNumberLocale(before.locale, before.fixedNumberStyle);
     EXPECT_EQ(Format::whole(dec("1234.56"), CurrencyCode::usd(), false), "$1,235");
 }
 

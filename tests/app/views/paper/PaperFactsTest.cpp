@@ -7,6 +7,7 @@
 #include "core/records/Contact.h"
 #include "support/DocumentShop.h"
 #include "support/ScopedLanguage.h"
+#include "support/ScopedNumberLocale.h"
 
 namespace kelvo {
 namespace {
@@ -84,7 +85,7 @@ TEST(PaperFactsTest, AnArabicHintKeepsItsAmountsAndTheBrandInTheirOwnDirection) 
 
 TEST(PaperFactsTest, RateTextsStateTheLargerSide) {
     const test::ScopedLanguage english(AppLanguage::en, test::ScopedLanguage::textsOnly);
-    Format::setNumberLocale(Locale("en_US"), true);
+    const test::ScopedNumberLocale usNumbers(Locale("en_US"), true);
     EXPECT_EQ(RateText::text(Decimal(), CurrencyCode::eur(), CurrencyCode::usd()), "\u2014");
     const std::string half = RateText::text(dec("0.5"), CurrencyCode::eur(), CurrencyCode::usd());
     // Below 1000 the number is written as the app writes rates.

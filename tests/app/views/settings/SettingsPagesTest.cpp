@@ -49,6 +49,7 @@
 #include "core/preferences/Preferences.h"
 #include "support/ScopedFormatLanguage.h"
 #include "support/ScopedLanguage.h"
+#include "support/ScopedNumberLocale.h"
 #include "support/TempFolder.h"
 #include "support/WorkspaceBooks.h"
 #include "views/settings/SettingsPagesFixture.h"
@@ -388,6 +389,8 @@ namespace kelvo::settings_pages_test {
 namespace {
 
 TEST_F(SettingsPages, LanguageChoicesGoToThePreferencesAndTheDocumentsLanguageToTheBooks) {
+    // Choosing a style below switches the formats' number locale too.
+    const test::ScopedNumberLocale keepsNumbers;
     AppStore& store = over(WorkspaceBooks().books);
     ViewContext context;
     LanguageSettings page(store, context);
@@ -442,10 +445,9 @@ TEST_F(SettingsPages, TheNumberStylesShowEveryChoiceWhole) {
 // applying the region style there leaves the amounts as they were.
 TEST_F(SettingsPages, ASnapshotComputersSampleReadsAsTheRunsAmounts) {
     rendersSnapshots_ = true;
-    const Format::State before = Format::state();
     for (AppLanguage language : {AppLanguage::en, AppLanguage::ar, AppLanguage::de}) {
         // A snapshot run never applies a stored style: its amounts keep the formats' start.
-        Format::setNumberLocale(Locale("en_US"), false);
+        const test::ScopedNumberLocale snapshotNumbers(Locale("en_US"), false);
         const test::ScopedLanguage inLanguage(language);
         AppStore& store = over(WorkspaceBooks().books);
         ViewContext context;
@@ -460,7 +462,6 @@ TEST_F(SettingsPages, ASnapshotComputersSampleReadsAsTheRunsAmounts) {
         EXPECT_EQ(Format::state().locale.decimalSeparator(), ".") << enumName(language);
         EXPECT_EQ(Format::money(Decimal::fromParts(false, 1234567, -2), CurrencyCode::usd()), amount)
             << enumName(language);
-        Format::setNumberLocale(before.locale, before.fixedNumberStyle);
         store.preferences().remove("numberStyle");
     }
 }
