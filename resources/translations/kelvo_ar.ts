@@ -9178,10 +9178,6 @@
         </translation>
     </message>
     <message>
-        <source>+%lld more</source>
-        <translation>+%lld أخرى</translation>
-    </message>
-    <message>
         <source>Back to today</source>
         <translation>العودة إلى اليوم</translation>
     </message>
@@ -21084,6 +21080,17 @@
     <message>
         <source>Credit cards</source>
         <translation>بطاقات الائتمان</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%ld more</source>
+        <translation>
+            <numerusform>+%ld عنصر آخر</numerusform>
+            <numerusform>+عنصر آخر</numerusform>
+            <numerusform>+عنصران آخران</numerusform>
+            <numerusform>+%ld عناصر أخرى</numerusform>
+            <numerusform>+%ld عنصرًا آخر</numerusform>
+            <numerusform>+%ld عنصر آخر</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

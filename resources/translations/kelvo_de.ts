@@ -8818,10 +8818,6 @@
         </translation>
     </message>
     <message>
-        <source>+%lld more</source>
-        <translation>+%lld weitere</translation>
-    </message>
-    <message>
         <source>Back to today</source>
         <translation>Zurück zu heute</translation>
     </message>
@@ -20308,6 +20304,13 @@
     <message>
         <source>Credit cards</source>
         <translation>Kreditkarten</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%ld more</source>
+        <translation>
+            <numerusform>+%ld weiterer</numerusform>
+            <numerusform>+%ld weitere</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

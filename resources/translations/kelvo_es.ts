@@ -8818,10 +8818,6 @@
         </translation>
     </message>
     <message>
-        <source>+%lld more</source>
-        <translation>+%lld más</translation>
-    </message>
-    <message>
         <source>Back to today</source>
         <translation>Volver a hoy</translation>
     </message>
@@ -20308,6 +20304,13 @@
     <message>
         <source>Credit cards</source>
         <translation>Tarjetas de crédito</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%ld more</source>
+        <translation>
+            <numerusform>+%ld más</numerusform>
+            <numerusform>+%ld más</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

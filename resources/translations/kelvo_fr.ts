@@ -8818,10 +8818,6 @@
         </translation>
     </message>
     <message>
-        <source>+%lld more</source>
-        <translation>+%lld de plus</translation>
-    </message>
-    <message>
         <source>Back to today</source>
         <translation>Revenir à aujourd’hui</translation>
     </message>
@@ -20308,6 +20304,13 @@
     <message>
         <source>Credit cards</source>
         <translation>Cartes de crédit</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%ld more</source>
+        <translation>
+            <numerusform>+%ld de plus</numerusform>
+            <numerusform>+%ld de plus</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

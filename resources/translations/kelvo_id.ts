@@ -8728,10 +8728,6 @@
         </translation>
     </message>
     <message>
-        <source>+%lld more</source>
-        <translation>+%lld lagi</translation>
-    </message>
-    <message>
         <source>Back to today</source>
         <translation>Kembali ke hari ini</translation>
     </message>
@@ -20114,6 +20110,12 @@
     <message>
         <source>Credit cards</source>
         <translation>Kartu kredit</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%ld more</source>
+        <translation>
+            <numerusform>+%ld lagi</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

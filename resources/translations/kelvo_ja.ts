@@ -8728,10 +8728,6 @@
         </translation>
     </message>
     <message>
-        <source>+%lld more</source>
-        <translation>ほか %lld件</translation>
-    </message>
-    <message>
         <source>Back to today</source>
         <translation>今日に戻る</translation>
     </message>
@@ -20114,6 +20110,12 @@
     <message>
         <source>Credit cards</source>
         <translation>クレジットカード</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%ld more</source>
+        <translation>
+            <numerusform>ほか %ld件</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

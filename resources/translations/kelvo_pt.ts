@@ -8818,10 +8818,6 @@
         </translation>
     </message>
     <message>
-        <source>+%lld more</source>
-        <translation>+%lld mais</translation>
-    </message>
-    <message>
         <source>Back to today</source>
         <translation>Voltar para hoje</translation>
     </message>
@@ -20308,6 +20304,13 @@
     <message>
         <source>Credit cards</source>
         <translation>Cartões de crédito</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%ld more</source>
+        <translation>
+            <numerusform>+%ld mais</numerusform>
+            <numerusform>+%ld mais</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -8728,10 +8728,6 @@
         </translation>
     </message>
     <message>
-        <source>+%lld more</source>
-        <translation>另有 %lld 项</translation>
-    </message>
-    <message>
         <source>Back to today</source>
         <translation>回到今天</translation>
     </message>
@@ -20114,6 +20110,12 @@
     <message>
         <source>Credit cards</source>
         <translation>信用卡</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%ld more</source>
+        <translation>
+            <numerusform>另有 %ld 项</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
 #include <QTranslator>
 #include <QVariant>
 
+#include "app/l10n/DigitSeparator.h"
 #include "core/base/BidiText.h"
 #include "core/base/SentenceEnd.h"
 #include "core/money/Format.h"
@@ -115,46 +116,6 @@ bool takesRightToLeft(AppLanguage language, const std::optional<std::string>& tr
     return isRightToLeft(language) && translation && *translation != key;
 }
 
-// True when the UTF-8 bytes `text[at..]` begin with an Arabic-Indic digit (U+0660-0669 or
-// U+06F0-06F9).
-bool arabicDigitAt(std::string_view text, std::size_t at) {
-    if (at + 2 > text.size()) return false;
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const auto next = static_cast<unsigned char>(text[at + 1]);
-    return (lead == 0xD9 && next >= 0xA0 && next <= 0xA9) || (lead == 0xDB && next >= 0xB0 && next <= 0xB9);
-}
-
-// The length of the isolate control (U+2066-2069) ending at byte `end`, or 0.
-std::size_t isolateBefore(std::string_view text, std::size_t end) {
-    if (end < 3) return 0;
-    const std::string_view last = text.substr(end - 3, 3);
-    return last[0] == '\xE2' && last[1] == '\x81' && last[2] >= '\xA6' && last[2] <= '\xA9' ? 3 : 0;
-}
-
-// The length of the isolate control starting at byte `at`, or 0.
-std::size_t isolateAt(std::string_view text, std::size_t at) {
-    if (at + 3 > text.size()) return 0;
-    return text[at] == '\xE2' && text[at + 1] == '\x81' && text[at + 2] >= '\xA6' && text[at + 2] <= '\xA9' ? 3 : 0;
-}
-
-// `text` with each " · " beside an Arabic-Indic digit (isolate controls between them skipped)
-// spaced with en spaces: in the Arabic face a middle dot one space from such a digit reads as
-// its zero ("٣ · ٤" as "٣٠٤").
-std::string spacedDotsBesideDigits(std::string text) {
-    static constexpr std::string_view dot = " \xC2\xB7 ";
-    static constexpr std::string_view spaced = "\xE2\x80\x82\xC2\xB7\xE2\x80\x82";
-    for (std::size_t found = text.find(dot); found != std::string::npos; found = text.find(dot, found + 1)) {
-        std::size_t before = found;
-        while (const std::size_t control = isolateBefore(text, before)) before -= control;
-        std::size_t after = found + dot.size();
-        while (const std::size_t control = isolateAt(text, after)) after += control;
-        const bool digitBefore = before >= 2 && arabicDigitAt(text, before - 2);
-        if (!digitBefore && !arabicDigitAt(text, after)) continue;
-        text.replace(found, dot.size(), spaced);
-    }
-    return text;
-}
-
 // The count Qt's plural rules are asked about for `count`: its size, and beyond what an `int`
 // holds a number with the same last six digits (the rules look at most at the last two), so a
 // huge count still takes the form of "many".
@@ -174,7 +135,7 @@ std::string filledTranslation(std::string_view english, const std::optional<std:
     for (const FormatArgument& argument : arguments)
         if (argument.kind() == FormatArgument::Kind::text) inserted.push_back(argument.text());
     if (!inserted.empty()) text = collapsingRepeatedPeriod(text, inserted);
-    if (isRightToLeft(language)) text = spacedDotsBesideDigits(std::move(text));
+    if (isRightToLeft(language)) text = DigitSeparator::besideDigits(std::move(text));
     if (takesRightToLeft(language, translation, key)) return BidiText::withBaseDirection(text, true);
     return text;
 }

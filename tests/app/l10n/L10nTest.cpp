@@ -294,18 +294,38 @@ TEST_F(L10nTest, ListsTakeTheLanguagesComma) {
 }
 
 TEST_F(L10nTest, ADotBesideArabicIndicDigitsStandsApart) {
-    // In Arabic a middle dot one space from an Arabic-Indic digit reads as its zero: there the
-    // dot gets en spaces; elsewhere, and in other languages, it keeps plain ones.
+    // In Arabic a middle dot one space from an Arabic-Indic digit reads as its zero: beside one
+    // number the dot gets en spaces, between two numbers it becomes an Arabic comma (isolates
+    // around the numbers aside); beside words, and in other languages, it keeps plain spaces.
     const std::string spaced = "\u2002\u00B7\u2002";
+    const std::string number = "\u2068\u0663\u2069";
+    const std::string otherNumber = "\u2066\u0661\u0662\u2069";
+    using Arguments = std::vector<FormatArgument>;
+    const struct {
+        AppLanguage language;
+        std::string key;
+        Arguments arguments;
+        std::string filled;
+    } cases[] = {
+        {AppLanguage::ar, "%ld · %ld", Arguments{3, 12}, "٣\u060C ١٢"},
+        {AppLanguage::ar, "%@ · %@", Arguments{number, otherNumber}, number + "\u060C " + otherNumber},
+        {AppLanguage::ar, "%ld · %ld · %@", Arguments{3, 12, std::string("\u2068x\u2069")},
+         "٣\u060C ١٢" + spaced + "\u2068x\u2069"},
+        {AppLanguage::ar, "%ld · %@", Arguments{4, std::string("\u2068x\u2069")}, "٤" + spaced + "\u2068x\u2069"},
+        {AppLanguage::ar, untranslatedKey + std::string(" · %@"), Arguments{std::string("\u2068Acme\u2069")},
+         untranslatedKey + std::string(" · \u2068Acme\u2069")},
+        {AppLanguage::en, "%ld · %ld", Arguments{3, 12}, "3 · 12"},
+        {AppLanguage::de, "%ld · %ld · %@", Arguments{3, 12, std::string("x")}, "3 · 12 · x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key + " in " + std::string(enumName(c.language)));
+        const test::ScopedLanguage inLanguage(c.language);
+        EXPECT_EQ(L10n::text(c.key, c.arguments), c.filled);
+    }
     {
         const test::ScopedLanguage inArabic(AppLanguage::ar);
         EXPECT_EQ(trn("in the chat · %ld changes", "in the chat · 1 change", 3).toStdString(),
                   "في المحادثة" + spaced + "٣ تغييرات");
-        EXPECT_EQ(L10n::text(untranslatedKey + std::string(" · %@"),
-                             std::vector<FormatArgument>{std::string("\u2068Acme\u2069")}),
-                  untranslatedKey + std::string(" · \u2068Acme\u2069"));
-        EXPECT_EQ(L10n::text("%ld · %@", std::vector<FormatArgument>{4, std::string("\u2068x\u2069")}),
-                  "٤" + spaced + "\u2068x\u2069");
     }
     EXPECT_EQ(trn("in the chat · %ld changes", "in the chat · 1 change", 3), QStringLiteral("in the chat · 3 changes"));
 }

@@ -219,14 +219,17 @@ QWidget* BankAccountSheet::buildForm() {
     }
     auto* picker = new CurrencyPicker(currencies);
     picker->setObjectName(QStringLiteral("addCurrency"));
+    // The picker adds a currency: its face says so rather than name one, as a named currency
+    // beside the chips reads as one the account holds. Its list offers what was picked last
+    // first (the reporting currency at first); any pick, that one too, adds a currency not
+    // listed yet.
     picker->setProps({&books, form_.newCurrency, false, std::nullopt});
+    ASelect::Props adding = picker->props();
+    adding.selection = QVariant();
+    adding.placeholder = QString::fromUtf8(textKey("Add"));
+    picker->ASelect::setProps(adding);
     picker->setFixedWidth(120);
-    picker->onSelect = [this](const CurrencyCode& c) {
-        if (c == form_.newCurrency && std::find(form_.account.currencies.begin(), form_.account.currencies.end(), c) !=
-                                          form_.account.currencies.end())
-            return;
-        edit([c](Form& f) { f = withCurrency(std::move(f), c); });
-    };
+    picker->onSelect = [this](const CurrencyCode& c) { edit([c](Form& f) { f = withCurrency(std::move(f), c); }); };
     chips->addWidget(picker);
     chips->addStretch(1);
     currencyColumn->addLayout(chips);

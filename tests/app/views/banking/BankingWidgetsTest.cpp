@@ -18,7 +18,9 @@
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/NoticeCard.h"
+#include "app/views/kit/pickers/Pickers.h"
 #include "core/books/WorkspaceEditing.h"
+#include "support/ScopedLanguage.h"
 #include "support/WorkspaceBooks.h"
 #include "views/banking/BankingTestSupport.h"
 
@@ -153,6 +155,43 @@ TEST(BankAccountSheetTest, AddsAnAccountAndStaysOpenWhenItsCodeIsTaken) {
         }
     }
     EXPECT_TRUE(found);
+}
+
+// The add-currency picker beside the chips names no currency (a named one reads as one the
+// account holds); any pick adds a currency not listed yet, the reporting currency too on an
+// account that lists none, and a listed one is not listed twice.
+TEST(BankAccountSheetTest, TheAddCurrencyPickerReadsAddAndAddsAnyPick) {
+    const struct {
+        AppLanguage language;
+        const char* face;
+    } cases[] = {{AppLanguage::en, "Add"}, {AppLanguage::ar, "إضافة"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(enumName(c.language));
+        const ScopedLanguage inLanguage(c.language);
+        PageBooks p;
+        BankingStore store(p.b.books);
+        ViewContext context;
+        const CurrencyCode reporting = store->workspace().reporting;
+        Account bare = p.bank;
+        bare.currencies.clear();
+        BankAccountSheet sheet(*store, context, bare, {});
+        settle();
+        const auto pick = [&](const CurrencyCode& code) {
+            auto* picker = sheet.findChild<CurrencyPicker*>(QStringLiteral("addCurrency"));
+            ASSERT_TRUE(picker);
+            EXPECT_TRUE(picker->showsPlaceholder());
+            EXPECT_TRUE(picker->shownText().contains(QString::fromUtf8(c.face))) << picker->shownText().toStdString();
+            const auto select = picker->onSelect; // the rebuild after the pick replaces the picker
+            select(code);
+            settle();
+        };
+        pick(reporting);
+        EXPECT_EQ(sheet.form().account.currencies, std::vector<CurrencyCode>{reporting});
+        pick(CurrencyCode::sgd());
+        pick(reporting);
+        EXPECT_EQ(sheet.form().account.currencies, (std::vector<CurrencyCode>{reporting, CurrencyCode::sgd()}));
+        pick(CurrencyCode::sgd()); // the face still reads Add after a pick
+    }
 }
 
 TEST(BankAccountPanelTest, TheMoreMenuArchivesAndTheFooterOpensTheSheetAndReconciliation) {

@@ -10,6 +10,7 @@
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 #include "support/ScopedFormatLanguage.h"
+#include "support/ScopedLanguage.h"
 #include "support/TempFolder.h"
 #include "support/Values.h"
 
@@ -171,6 +172,37 @@ TEST(CalendarGridTest, CellsShowTheirFirstChipsAndHowManyMore) {
     EXPECT_EQ(grid.days[9].newHelp, "New transaction on Jun 10");
     grid = CalendarGrid::grid(calendar, start, start, events, 1);
     EXPECT_EQ(grid.days[10].more, "+1 more");
+}
+
+// The cell's "+N more" is a count text: Arabic takes its forms for one and two (no number), for
+// three to ten and for eleven on; German its singular for one.
+TEST(CalendarGridTest, HowManyMoreTakesThePluralFormOfTheCount) {
+    CalendarTestBooks b;
+    for (int i = 0; i < 13; ++i) b.cash("2026-06-10", "10");
+    const CalendarBooks calendar = b.calendar();
+    const LocalDate start(2026, 6, 1);
+    const std::vector<CalendarEvent> events = calendarEvents(calendar, start, start.addingDays(41));
+    const struct {
+        AppLanguage language;
+        int chipsPerDay;
+        const char* more;
+    } cases[] = {
+        {AppLanguage::en, 12, "+1 more"},
+        {AppLanguage::en, 11, "+2 more"},
+        {AppLanguage::en, 2, "+11 more"},
+        {AppLanguage::ar, 12, "+\u0639\u0646\u0635\u0631 \u0622\u062E\u0631"},
+        {AppLanguage::ar, 11, "+\u0639\u0646\u0635\u0631\u0627\u0646 \u0622\u062E\u0631\u0627\u0646"},
+        {AppLanguage::ar, 10, "+\u0663 \u0639\u0646\u0627\u0635\u0631 \u0623\u062E\u0631\u0649"},
+        {AppLanguage::ar, 2, "+\u0661\u0661 \u0639\u0646\u0635\u0631\u064B\u0627 \u0622\u062E\u0631"},
+        {AppLanguage::de, 12, "+1 weiterer"},
+        {AppLanguage::de, 11, "+2 weitere"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(enumName(c.language)) + " " + std::to_string(c.chipsPerDay));
+        const test::ScopedLanguage inLanguage(c.language);
+        const CalendarGrid::Grid grid = CalendarGrid::grid(calendar, start, start, events, c.chipsPerDay);
+        EXPECT_EQ(grid.days[9].more, QString::fromUtf8(c.more));
+    }
 }
 
 // The month's title writes its year in the interface language's digits; the day numbers below it

@@ -31,7 +31,7 @@ struct Form {
     /// The edited copy.
     Account account;
     MoneyAccountKind kind = MoneyAccountKind::bank;
-    /// The currency picker's choice.
+    /// The currency picked last in the add picker, offered first in its list.
     CurrencyCode newCurrency;
     friend bool operator==(const Form&, const Form&) = default;
 };

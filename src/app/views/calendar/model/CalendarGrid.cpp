@@ -121,7 +121,7 @@ Grid grid(const CalendarBooks& books, LocalDate first, LocalDate gridStart, std:
             for (const std::size_t index : day.events) weekEvents.push_back(&result.events[index]);
             day.shownChips = std::min(shown, day.events.size());
             if (day.events.size() > shown)
-                day.more = tr("+%lld more", static_cast<long long>(day.events.size() - shown));
+                day.more = trn("+%ld more", "+1 more", day.events.size() - shown);
             day.newHelp = tr("New transaction on %@", CalendarText::date(day.day, "MMMd"));
             day.cashAtEnd = cashAt(day.day);
             result.days.push_back(std::move(day));

@@ -1,5 +1,6 @@
 #include "app/views/kit/model/BidiText.h"
 
+#include "app/l10n/DigitSeparator.h"
 #include "core/money/Format.h"
 
 namespace kelvo::BidiText {
@@ -55,40 +56,10 @@ QString unwrapped(const QString& text) {
     return result;
 }
 
-QString separator() {
-    // Two en spaces: an ordinary space in the Arabic face leaves the dot close enough to a
-    // digit to read as its zero.
-    return interfaceIsRightToLeft() ? QStringLiteral("\u2002\u00B7\u2002") : QStringLiteral(" \u00B7 ");
-}
-
-namespace {
-
-bool isolateMark(QChar c) { return c.unicode() >= 0x2066 && c.unicode() <= 0x2069; }
-
-bool arabicIndicDigit(QChar c) {
-    return (c.unicode() >= 0x0660 && c.unicode() <= 0x0669) || (c.unicode() >= 0x06F0 && c.unicode() <= 0x06F9);
-}
-
-// True when the last character of `text` that is no isolate mark is an Arabic-Indic digit.
-bool endsInArabicDigit(const QString& text) {
-    for (qsizetype i = text.size() - 1; i >= 0; --i)
-        if (!isolateMark(text[i])) return arabicIndicDigit(text[i]);
-    return false;
-}
-
-// True when the first character of `text` that is no isolate mark is an Arabic-Indic digit.
-bool startsWithArabicDigit(const QString& text) {
-    for (const QChar c : text)
-        if (!isolateMark(c)) return arabicIndicDigit(c);
-    return false;
-}
-
-} // namespace
+QString separator() { return interfaceIsRightToLeft() ? DigitSeparator::wideDot() : QStringLiteral(" \u00B7 "); }
 
 QString separatorBetween(const QString& before, const QString& after) {
-    if (interfaceIsRightToLeft() && endsInArabicDigit(before) && startsWithArabicDigit(after))
-        return QStringLiteral("، ");
-    return separator();
+    return interfaceIsRightToLeft() ? DigitSeparator::between(before, after) : separator();
 }
 
 namespace {
