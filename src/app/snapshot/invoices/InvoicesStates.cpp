@@ -79,28 +79,6 @@ std::optional<BusinessDocument> picked(const std::vector<InvoicePick>& picks, st
 
 bool plainInvoice(const BusinessDocument& d) { return !d.quoteStatus && !d.isCreditNote(); }
 
-// When the books hold no branded invoice of the brand alone (their branded invoice has a payment
-// plan too), the brand's states show an invoice like the plain sent one under the brand the books
-// use, issued in its own copy of the books so every other state keeps its lists.
-std::optional<InvoicePick> brandAlone(Workspace& branded, const std::vector<InvoicePick>& picks) {
-    const InvoicePick* sent = pickNamed(picks, "sent");
-    if (!sent || branded.brands.empty()) return std::nullopt;
-    std::optional<Uuid> brand = branded.brands[0].id;
-    for (const BusinessDocument& document : branded.documents)
-        if (document.kind == DocumentKind::invoice && document.brandID) {
-            brand = document.brandID;
-            break;
-        }
-    if (!sent->document.contactID) return std::nullopt;
-    BusinessDocument copy = fixtureInvoice(branded, *sent->document.contactID, sent->document.currency,
-                                           sent->document.rate, sent->document.lines);
-    copy.brandID = brand;
-    copy.number = nextDocumentNumber(branded, DocumentKind::invoice, brand, copy.issueDate).value_or("");
-    if (!savedAndIssued(branded, copy, true)) return std::nullopt;
-    for (const BusinessDocument& document : branded.documents)
-        if (document.id == copy.id) return InvoicePick{"brand", document, "Unpaid"};
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -247,6 +225,26 @@ std::vector<InvoicePick> invoicePicks(const Workspace& books) {
             " brand " + (found->brandID ? "true" : "false"));
     }
     return picks;
+}
+
+std::optional<InvoicePick> brandAlone(Workspace& branded, const std::vector<InvoicePick>& picks) {
+    const InvoicePick* sent = pickNamed(picks, "sent");
+    if (!sent || branded.brands.empty()) return std::nullopt;
+    std::optional<Uuid> brand = branded.brands[0].id;
+    for (const BusinessDocument& document : branded.documents)
+        if (document.kind == DocumentKind::invoice && document.brandID) {
+            brand = document.brandID;
+            break;
+        }
+    if (!sent->document.contactID) return std::nullopt;
+    BusinessDocument copy = fixtureInvoice(branded, *sent->document.contactID, sent->document.currency,
+                                           sent->document.rate, sent->document.lines);
+    copy.brandID = brand;
+    copy.number = nextDocumentNumber(branded, DocumentKind::invoice, brand, copy.issueDate).value_or("");
+    if (!savedAndIssued(branded, copy, true)) return std::nullopt;
+    for (const BusinessDocument& document : branded.documents)
+        if (document.id == copy.id) return InvoicePick{"brand", document, "Unpaid"};
+    return std::nullopt;
 }
 
 void renderInvoicesStates(const std::filesystem::path& folder) {
