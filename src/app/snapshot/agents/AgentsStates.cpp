@@ -126,22 +126,26 @@ void sheetShot(const Workspace& books, EditorSheet sheet, const fs::path& file, 
     drive.close();
 }
 
+// The proposal sheet of `proposal` opened on its tab `tab` (a key below; empty: the first tab).
+void proposalShot(const Workspace& holding, const Uuid& id, const std::string& tab, const fs::path& file) {
+    if (tab.empty()) {
+        sheetShot(holding, sheets::Proposal{id}, file);
+        return;
+    }
+    sheetShot(holding, sheets::Proposal{id}, file, false, [&tab](AppStore&, Drive& drive) {
+        const std::map<std::string, std::string> keys{
+            {"opening", "Opening balances"}, {"contacts", "Contacts"}, {"tax", "Tax & settings"}, {"profile", "Profile"}};
+        drive.click("tab:" + keys.at(tab));
+    });
+}
+
 void proposalShots(const Workspace& books, const AgentProposal& proposal, const std::string& name,
                    const fs::path& folder, const std::vector<std::string>& tabs) {
     Workspace holding = books;
     holding.proposals = {};
     const AgentProposal stored = propose(holding, proposal);
-    sheetShot(holding, sheets::Proposal{stored.id}, folder / (name + ".png"));
-    for (const std::string& tab : tabs) {
-        sheetShot(holding, sheets::Proposal{stored.id}, folder / (name + "-" + tab + ".png"), false,
-                  [&tab](AppStore&, Drive& drive) {
-                      const std::map<std::string, std::string> keys{{"opening", "Opening balances"},
-                                                                    {"contacts", "Contacts"},
-                                                                    {"tax", "Tax & settings"},
-                                                                    {"profile", "Profile"}};
-                      drive.click("tab:" + keys.at(tab));
-                  });
-    }
+    proposalShot(holding, stored.id, {}, folder / (name + ".png"));
+    for (const std::string& tab : tabs) proposalShot(holding, stored.id, tab, folder / (name + "-" + tab + ".png"));
 }
 
 void pendingStates(const fs::path& folder) {
@@ -175,7 +179,13 @@ void proposalStates(const fs::path& folder) {
     AgentProposal withPhone = SnapshotData::kopiProposal();
     withPhone.profile->phone = "+62 361 555 0123";
     withPhone.profile->email = "halo@kopinusantara.co.id";
-    proposalShots(books, withPhone, "proposal-phone", folder, {"profile"});
+    // The phone shows on the profile tab alone, so the sheet opens there.
+    {
+        Workspace holding = books;
+        holding.proposals = {};
+        const AgentProposal stored = propose(holding, withPhone);
+        proposalShot(holding, stored.id, "profile", folder / "proposal-phone.png");
+    }
 
     // A line on an account neither the books nor the proposal has.
     AgentProposal unknown = SnapshotData::kopiProposal();

@@ -332,18 +332,20 @@ void renderBankingDriven(const std::filesystem::path& folder, const BankingFixtu
         drive.close();
     }
 
-    // An import posted from the review, then the window after it.
+    // An import posted from the review: the sheet tells its result itself, so the shot is taken
+    // while the sheet still shows it.
     {
         const std::unique_ptr<AppStore> shotStore = bankingStore(fixture.base);
         const std::size_t before = shotStore->workspace().entries.size();
-        {
-            const std::unique_ptr<Drive> drive = reviewDrive(*shotStore);
-            drive->click("importFinish");
-            drive->close();
-        }
-        say("import added " + std::to_string(shotStore->workspace().entries.size() - before) + " entries · toast " +
-            (shotStore->toast() ? shotStore->toast()->text.toStdString() : std::string("none")));
-        render(rootView(*shotStore), windowSize, folder / "result-import-toast.png");
+        const std::unique_ptr<Drive> drive = reviewDrive(*shotStore);
+        drive->click("importFinish");
+        const ImportStatementSheet* sheet = sheetOf(*drive);
+        say("import added " + std::to_string(shotStore->workspace().entries.size() - before) + " entries · " +
+            (sheet && sheet->result() ? "result shown" : "no result"));
+        // The result step is smaller than the review: the shot takes the sheet's new size.
+        drive->window().refit();
+        drive->shot(folder / "result-import-toast.png");
+        drive->close();
     }
     // The revaluation of the multi-currency account booked from its panel.
     {

@@ -79,6 +79,7 @@ std::optional<BusinessDocument> picked(const std::vector<InvoicePick>& picks, st
 
 bool plainInvoice(const BusinessDocument& d) { return !d.quoteStatus && !d.isCreditNote(); }
 
+
 } // namespace
 
 Workspace invoicesBooks() {
@@ -182,8 +183,11 @@ std::vector<InvoicePick> invoicePicks(const Workspace& books) {
                     !isPaid(d, codes) && !d.hasPlan();
          }},
         {"refund-due", "Unpaid", [&](const BusinessDocument& d) { return state(d) == "Refund due"; }},
+        // A brand alone: a payment plan would make its shots those of the plan's.
         {"brand", "Unpaid",
-         [&](const BusinessDocument& d) { return plainInvoice(d) && d.brandID && d.status == DocumentStatus::issued; }},
+         [&](const BusinessDocument& d) {
+             return plainInvoice(d) && d.brandID && d.status == DocumentStatus::issued && !d.hasPlan();
+         }},
         {"agent", "Draft", [&](const BusinessDocument& d) { return agent(d); }},
         {"discount", "Unpaid",
          [&](const BusinessDocument& d) {
@@ -223,6 +227,26 @@ std::vector<InvoicePick> invoicePicks(const Workspace& books) {
     return picks;
 }
 
+std::optional<InvoicePick> brandAlone(Workspace& branded, const std::vector<InvoicePick>& picks) {
+    const InvoicePick* sent = pickNamed(picks, "sent");
+    if (!sent || branded.brands.empty()) return std::nullopt;
+    std::optional<Uuid> brand = branded.brands[0].id;
+    for (const BusinessDocument& document : branded.documents)
+        if (document.kind == DocumentKind::invoice && document.brandID) {
+            brand = document.brandID;
+            break;
+        }
+    if (!sent->document.contactID) return std::nullopt;
+    BusinessDocument copy = fixtureInvoice(branded, *sent->document.contactID, sent->document.currency,
+                                           sent->document.rate, sent->document.lines);
+    copy.brandID = brand;
+    copy.number = nextDocumentNumber(branded, DocumentKind::invoice, brand, copy.issueDate).value_or("");
+    if (!savedAndIssued(branded, copy, true)) return std::nullopt;
+    for (const BusinessDocument& document : branded.documents)
+        if (document.id == copy.id) return InvoicePick{"brand", document, "Unpaid"};
+    return std::nullopt;
+}
+
 void renderInvoicesStates(const std::filesystem::path& folder) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     const Clock::time_point start = Clock::now();
@@ -236,7 +260,12 @@ void renderInvoicesStates(const std::filesystem::path& folder) {
         if (document.quoteStatus) ++quotes;
     }
     say("invoices: " + std::to_string(invoices) + " documents (quotes " + std::to_string(quotes) + ")");
-    const std::vector<InvoicePick> picks = invoicePicks(books);
+    std::vector<InvoicePick> picks = invoicePicks(books);
+    Workspace branded = books;
+    if (!pickNamed(picks, "brand"))
+        if (std::optional<InvoicePick> brand = brandAlone(branded, picks)) picks.push_back(std::move(*brand));
+    // The books a pick's states show: the brand's own copy for the brand.
+    const auto booksOf = [&](const std::string& name) -> const Workspace& { return name == "brand" ? branded : books; };
     const auto idOf = [&](std::string_view name) -> std::optional<Uuid> {
         const InvoicePick* pick = pickNamed(picks, name);
         return pick ? std::optional<Uuid>(pick->document.id) : std::nullopt;
@@ -275,7 +304,7 @@ void renderInvoicesStates(const std::filesystem::path& folder) {
     page("empty-books-quotes", "Quotes", std::nullopt, empty);
     page("nothing-here", "Drafts", std::nullopt, withoutDrafts);
     for (const InvoicePick& pick : picks)
-        page("detail-" + pick.name, pick.tab == "Draft" ? "Drafts" : pick.tab, pick.document.id, books);
+        page("detail-" + pick.name, pick.tab == "Draft" ? "Drafts" : pick.tab, pick.document.id, booksOf(pick.name));
 
     // The editor forms.
     const std::unique_ptr<AppStore> forms = store(books);
@@ -294,7 +323,7 @@ void renderInvoicesStates(const std::filesystem::path& folder) {
     form("edit-plan", picked(picks, "plan"));
     form("edit-foreign", picked(picks, "foreign"));
     form("edit-discount", picked(picks, "discount"));
-    form("edit-brand", picked(picks, "brand"));
+    form("edit-brand", picked(picks, "brand"), std::nullopt, &booksOf("brand"));
     form("edit-quote", picked(picks, "quote-open"));
     form("edit-quote-declined", picked(picks, "quote-declined"));
     if (const std::optional<BusinessDocument> plan = picked(picks, "plan")) {
@@ -348,7 +377,7 @@ void renderInvoicesStates(const std::filesystem::path& folder) {
           {"payment-request", "plan", 2},
           {"brand", "brand", std::nullopt}}) {
         if (const std::optional<BusinessDocument> document = picked(picks, pickName))
-            previewShot(books, *document, term, name, folder);
+            previewShot(booksOf(pickName), *document, term, name, folder);
     }
     renderInvoicesDriven(folder, books, picks);
     say("done in " + secondsSince(start) + " s");

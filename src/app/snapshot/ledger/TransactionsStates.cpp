@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QSizeF>
@@ -15,6 +16,7 @@
 #include "app/snapshot/ledger/LedgerStates.h"
 #include "app/store/AppStore.h"
 #include "app/store/state/LedgerState.h"
+#include "app/views/kit/controls/Buttons.h"
 #include "app/views/ledger/model/TransactionsList.h"
 #include "core/books/EntryEditing.h"
 #include "core/preferences/Preferences.h"
@@ -44,7 +46,29 @@ struct Shot {
     QString query;
     /// Picks the entry by the start of its memo rather than its number.
     bool byMemo = false;
+    /// The tab clicked once the page shows, by its English title; empty: the page's own.
+    QString tab;
 };
+
+// A shot of the transactions screen on the tab `tab` of the month the screen opens on, with no
+// entry selected: a selection would move the page to the entry's month.
+Shot onTab(std::string_view name, const Workspace& books, const char* tab) {
+    Shot shot{name, &books};
+    shot.tab = QString::fromUtf8(tab);
+    return shot;
+}
+
+// Clicks the tab `title` of the transactions page.
+void clickTab(Drive& drive, const QString& title) {
+    auto* tabs = drive.host()->findChild<Tabs*>(QStringLiteral("transactionsTabs"));
+    QAbstractButton* button = tabs ? tabs->tab(title) : nullptr;
+    if (!button) {
+        say("no transactions tab named " + title.toStdString());
+        return;
+    }
+    const QPoint middle = button->mapTo(button->window(), button->rect().center());
+    drive.click(middle.x(), middle.y(), button);
+}
 
 // Writes "showVoidedEntries" for one shot and puts back what was there.
 class VoidedSetting {
@@ -81,12 +105,15 @@ void transactionsScreen(const Shot& shot, const std::filesystem::path& folder, c
     shotStore->editState<LedgerState>([&](LedgerState& state) { state.transactionsMonth = shot.month; });
     const VoidedSetting voided(shotStore->preferences(), shot.voided);
     const std::filesystem::path file = folder / (prefix + std::string(shot.name) + ".png");
-    if (shot.query.isEmpty()) {
+    if (shot.query.isEmpty() && shot.tab.isEmpty()) {
         render(rootView(*shotStore), shot.size.value_or(windowPoints()), file);
     } else {
         Drive drive(rootView(*shotStore), shot.size.value_or(windowPoints()));
-        drive.click("transactionsSearch", true);
-        typeInto(drive, "transactionsSearch", shot.query);
+        if (!shot.tab.isEmpty()) clickTab(drive, shot.tab);
+        if (!shot.query.isEmpty()) {
+            drive.click("transactionsSearch", true);
+            typeInto(drive, "transactionsSearch", shot.query);
+        }
         drive.shot(file);
         drive.close();
     }
@@ -136,7 +163,7 @@ void renderTransactionsStates(const std::filesystem::path& folder) {
                                  Shot{"journal", &books, journal, false, false, "JE-0122"},
                                  Shot{"voided-shown", &books, Screen::transactions, false, false, "JE-0104", LocalDate(2026, 9, 1), true},
                                  Shot{"chat-folded", &books, Screen::transactions, true, true, "JE-0122"},
-                                 Shot{"nothing-matches", &books, Screen::transactions, false, false, "JE-0122", LocalDate(2020, 1, 1)}})
+                                 Shot{"nothing-matches", &books, Screen::transactions, false, false, std::nullopt, LocalDate(2020, 1, 1)}})
             transactionsScreen(shot, folder, prefix, false);
         return;
     }
@@ -144,13 +171,13 @@ void renderTransactionsStates(const std::filesystem::path& folder) {
     for (const Shot& shot : {
              Shot{"all-no-selection", &books},
              Shot{"all-selected", &books, Screen::transactions, false, false, "JE-0115"},
-             Shot{"money-in", &books, Screen::transactions, false, false, "JE-0122"},
-             Shot{"money-out", &books, Screen::transactions, false, false, "JE-0122"},
+             onTab("money-in", books, "Money in"),
+             onTab("money-out", books, "Money out"),
              Shot{"journal", &books, journal, false, false, "JE-0122"},
              Shot{"journal-selected", &books, journal, false, false, "JE-0124"},
-             Shot{"month-nov", &books, Screen::transactions, false, false, "JE-0122", LocalDate(2026, 11, 1)},
+             Shot{"month-nov", &books, Screen::transactions, false, false, std::nullopt, LocalDate(2026, 11, 1)},
              Shot{"voided-shown", &books, Screen::transactions, false, false, "JE-0104", LocalDate(2026, 9, 1), true},
-             Shot{"nothing-matches", &books, Screen::transactions, false, false, "JE-0122", LocalDate(2020, 1, 1)},
+             Shot{"nothing-matches", &books, Screen::transactions, false, false, std::nullopt, LocalDate(2020, 1, 1)},
              Shot{"chat", &books, Screen::transactions, true, false, "JE-0122"},
              Shot{"chat-selected", &books, Screen::transactions, true, false, "JE-0115"},
              Shot{"chat-folded", &books, Screen::transactions, true, true, "JE-0115", std::nullopt, false, QSizeF(1280, 900)},
