@@ -5,9 +5,11 @@
 
 #include "app/snapshot/reports/ReportChecks.h"
 #include "app/snapshot/reports/ReportFixtures.h"
+#include "app/views/reports/model/ReportOptionsStore.h"
 #include "core/books/StarterBooks.h"
 #include "core/records/Account.h"
 #include "core/records/Journal.h"
+#include "core/reports/ReportScale.h"
 #include "core/samples/SampleData.h"
 
 namespace kelvo {
@@ -56,6 +58,33 @@ TEST(ReportChecksTest, TheControlGapShowsOnTheReceivablesLine) {
     EXPECT_EQ(gap[4], demo[4]);
     EXPECT_EQ(between(gap[1], "BS check passed "), "Optional(true) gap Optional(0)");
     EXPECT_DOUBLE_EQ(amount(between(gap[1], "P&L net income YTD ")), amount(between(demo[1], "P&L net income YTD ")) + 1250);
+}
+
+// The licence of tens of millions makes the year-to-date profit and loss and today's balance
+// sheet large enough to show in millions, which the demo books' figures are not (the reports
+// fall back to full figures there); the books still tie out.
+TEST(ReportChecksTest, TheMillionsBooksShowTheirReportsInMillions) {
+    const Workspace demo = SampleData::demo();
+    const Workspace millions = Snapshot::reportsMillionsBooks();
+    ASSERT_EQ(millions.entries.size(), demo.entries.size() + 1);
+    ReportOptions yearToDate;
+    yearToDate.preset = DatePreset::yearToDate;
+    const struct {
+        ReportKind kind;
+        ReportOptions options;
+    } reports[] = {{ReportKind::profitAndLoss, yearToDate}, {ReportKind::balanceSheet, ReportOptions{}}};
+    for (const auto& [kind, options] : reports) {
+        const auto scale = [&](const Workspace& books) {
+            return shownScale(ReportScale::millions,
+                              buildScreenReport(books, SampleData::demoToday(), kind, options).largestFigure());
+        };
+        EXPECT_EQ(scale(demo), ReportScale::full) << static_cast<int>(kind);
+        EXPECT_EQ(scale(millions), ReportScale::millions) << static_cast<int>(kind);
+    }
+    const std::vector<std::string> lines = Snapshot::reportCheckLines(millions);
+    ASSERT_EQ(lines.size(), 6U);
+    EXPECT_EQ(between(lines[1], "BS check passed "), "Optional(true) gap Optional(0)");
+    EXPECT_EQ(lines[5], "  cash flow check passed Optional(true) gap Optional(0) \u00B7 BS holdings check Optional(true)");
 }
 
 Workspace plainBooks() {

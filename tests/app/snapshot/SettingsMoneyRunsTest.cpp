@@ -110,8 +110,10 @@ TEST_F(SettingsMoneyRunsTest, AFullPassWritesTheStatesThenTheClickedOnes) {
     EXPECT_TRUE(lines.back().starts_with("done in ")) << lines.back();
     EXPECT_FALSE(std::filesystem::exists(scratchFolder()));
     EXPECT_FALSE(Snapshot::bankRuleDraft().has_value());
-    // The backup shots show their own counts of copies, so none is the picture of another.
-    EXPECT_NE(test::readPicture(out / "backup-one-backup.png"), test::readPicture(out / "backup-many-backups.png"));
+    // The backup shots show their own counts of copies, so none is the picture of another: the
+    // many copies run past the eight of the main shot, which the window alone would cut.
+    for (const char* fewer : {"backup-one-backup.png", "backup-main.png"})
+        EXPECT_NE(test::readPicture(out / fewer), test::readPicture(out / "backup-many-backups.png")) << fewer;
 }
 
 // "--driven-only": the facts lines, then every clicked state of the money settings found its

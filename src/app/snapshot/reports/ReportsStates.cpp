@@ -321,10 +321,13 @@ void renderReportsStates(const std::filesystem::path& folder) {
             o.preset = DatePreset::yearToDate;
             o.amounts = ReportScale::thousands;
         }));
-    pnl("pnl-ytd-millions", base([](ReportOptions& o) {
-            o.preset = DatePreset::yearToDate;
-            o.amounts = ReportScale::millions;
-        }));
+    // The demo books' figures are too short for millions, which the reports then leave unoffered:
+    // the millions shots are of books holding one licence of tens of millions.
+    const Workspace millions = reportsMillionsBooks();
+    shot("pnl-ytd-millions", millions, K::profitAndLoss, base([](ReportOptions& o) {
+             o.preset = DatePreset::yearToDate;
+             o.amounts = ReportScale::millions;
+         }));
     pnl("pnl-before-books", base([](ReportOptions& o) {
             o.customFrom = LocalDate(2019, 1, 1);
             o.customTo = LocalDate(2019, 12, 31);
@@ -366,7 +369,7 @@ void renderReportsStates(const std::filesystem::path& folder) {
     bs("bs-last-fiscal-year-compare", base([](ReportOptions& o) { o.comparison = ReportComparison::previousYear; }));
     bs("bs-closed-month", base([](ReportOptions& o) { o.month = LocalDate(2026, 10, 1); }));
     bs("bs-end-last-quarter", base([](ReportOptions& o) { o.asOf = AsOfPreset::endOfLastQuarter; }));
-    bs("bs-millions", base([](ReportOptions& o) { o.amounts = ReportScale::millions; }));
+    shot("bs-millions", millions, K::balanceSheet, base([](ReportOptions& o) { o.amounts = ReportScale::millions; }));
     bs("bs-before-books", base([](ReportOptions& o) { o.month = LocalDate(2019, 1, 1); }));
     shot("bs-analysis-empty", demo, K::balanceSheet, none, true);
     {

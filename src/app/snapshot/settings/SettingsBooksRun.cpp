@@ -140,6 +140,9 @@ void settingsBooksFull(const SettingsBooksFixture& fixture, const std::filesyste
         {"form-brand-edit-legacy-icon", brandStarting(rich, "Atelier")},
     };
     for (const auto& form : forms) render(brandSheet(*sheets, form.brand), std::nullopt, folder / (std::string(form.name) + ".png"));
+    // The scrolled shots fit the sheet into the run's own window, as a user meets it, so that
+    // it scrolls: at the tall height above it would show whole, the same as its form shot.
+    SheetScaffold::setSnapshotWindowHeight(windowSize().height);
     settingsFormScrolled("scroll-brand-new", brandSheet(*sheets, blankBrand()), folder, "");
     settingsFormScrolled("scroll-brand-own-bank", brandSheet(*sheets, brandStarting(rich, "Zudivuv")), folder, "");
     settingsFormScrolled("scroll-brand-labs", brandSheet(*sheets, brandStarting(rich, "Kelvo Labs")), folder, "");

@@ -59,17 +59,17 @@ std::string seriesText(const NumberingSettings::Series& series) {
 
 // One shot: a store of its own over `books` (kept in `file` when given), the settings screen
 // open on `section` in the window shell, the sidebar open unless `folded`, the chat open when
-// `chat`.
+// `chat`, in a window of the run's size or `height` tall.
 void shot(const std::filesystem::path& folder, const std::string& prefix, const std::string& name,
           const Workspace& books, SettingsSection section, bool folded = false, bool chat = false,
-          std::optional<WorkspaceFile> file = std::nullopt) {
+          std::optional<WorkspaceFile> file = std::nullopt, std::optional<double> height = std::nullopt) {
     const Clock::time_point started = Clock::now();
     const std::unique_ptr<AppStore> shown = store(books, std::move(file));
     if (shown->isSidebarCollapsed() != folded) shown->toggleSidebar(false);
     shown->openSettings(section);
     shown->setChatOpen(chat);
     const SnapshotSize window = windowSize();
-    render(rootView(*shown), QSizeF(window.width, window.height), folder / (prefix + name + ".png"));
+    render(rootView(*shown), QSizeF(window.width, height.value_or(window.height)), folder / (prefix + name + ".png"));
     say("  " + name + ": " + secondsSince(started) + " s");
 }
 
@@ -231,8 +231,8 @@ void renderSettingsMoneyStates(const std::filesystem::path& folder) {
     // The backups live in a scratch folder of this run's own, removed when the pass ends.
     const BackupScratch backups;
     // A fixture that could not be written said so; the shot is then of books without a file.
-    const auto withBackups = [&](const std::string& name, int count) {
-        shot(folder, prefix, name, money, S::backup, false, false, backups.file(money, count));
+    const auto withBackups = [&](const std::string& name, int count, std::optional<double> height = std::nullopt) {
+        shot(folder, prefix, name, money, S::backup, false, false, backups.file(money, count), height);
     };
     withBackups("backup-main", 8);
     if (narrow) {
@@ -288,7 +288,9 @@ void renderSettingsMoneyStates(const std::filesystem::path& folder) {
     take("numbering-yearly", changed(money, [](Workspace& books) { books.numbering.yearly = true; }), S::numbering);
     take("backup-no-file", money, S::backup);
     withBackups("backup-one-backup", 1);
-    withBackups("backup-many-backups", 30);
+    // The window of the run cuts the list after its first rows, as many as the main shot's: the
+    // many backups show in a window tall enough for the whole list.
+    withBackups("backup-many-backups", 30, 2200);
     withBackups("backup-no-backups-yet", 0);
     renderSettingsMoneyDriven(folder, money, false);
     say("done in " + secondsSince(started) + " s");

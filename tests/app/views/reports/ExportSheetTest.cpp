@@ -223,6 +223,25 @@ TEST_F(ExportSheetTest, TheSummaryAndFileNameDescribeWhatIsWritten) {
               renamed.code + " · Cash-Bank 2026-01-01–2026-12-31.csv");
 }
 
+TEST_F(ExportSheetTest, AnAgingExportIsNamedForTheSideItsOptionsShow) {
+    const struct {
+        DocumentKind side;
+        const char* title;
+        const char* fileStart;
+    } cases[] = {{DocumentKind::invoice, "Export Receivables aging", "Receivables aging "},
+                 {DocumentKind::bill, "Export Payables aging", "Payables aging "}};
+    for (const auto& c : cases) {
+        AppStore& store = demo();
+        setOptions(store, ReportKind::receivablesAging, [&c](ReportOptions& options) { options.aging = c.side; });
+        const ExportTarget aging = reportTarget(ReportKind::receivablesAging);
+        ExportChoices choices;
+        choices.pdf = false;
+        EXPECT_EQ(ExportSheetModel::title(store, aging, choices).toStdString(), c.title);
+        EXPECT_TRUE(ExportSheetModel::fileName(store, aging, choices).starts_with(c.fileStart))
+            << ExportSheetModel::fileName(store, aging, choices);
+    }
+}
+
 TEST_F(ExportSheetTest, ExportWritesThePickedFileAndClosesOrKeepsTheSheetOpen) {
     AppStore& store = demo();
     test::TempFolder folder;

@@ -6,6 +6,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/reports/model/ReportPage.h"
 #include "app/views/reports/model/ReportPagination.h"
 #include "app/views/reports/model/ReportSettings.h"
 #include "core/base/TextKey.h"
@@ -67,12 +68,14 @@ QString title(const AppStore& store, const ExportTarget& target, const ExportCho
     if (choices.pack) return tr("Month-end pack");
     switch (target.kind) {
     case ExportTarget::Kind::pack: return tr("Month-end pack");
-    case ExportTarget::Kind::report: return tr("Export %@", ReportCaptions::kindTitle(target.report));
+    // An aging is named for the side its options show, the same as its screen.
+    case ExportTarget::Kind::report:
+        return tr("Export %@", ReportCaptions::kindTitle(
+                                   ReportPage::shownKind(target.report, ReportOptionsStore::options(store, target.report))));
     case ExportTarget::Kind::insight: return tr("Export %@", tr(target.insight));
     case ExportTarget::Kind::ledger: return tr("Export %@", tr("General ledger"));
     case ExportTarget::Kind::taxReturn: return tr("Export %@", tr("tax return"));
     }
-    (void)store;
     return {};
 }
 
@@ -289,7 +292,7 @@ std::string fileName(const AppStore& store, const ExportTarget& target, const Ex
     switch (target.kind) {
     case ExportTarget::Kind::report: {
         const Report report = exportReport(store, target.report, choices);
-        name = (ReportCaptions::kindTitle(target.report) + u' ' +
+        name = (ReportCaptions::kindTitle(report.kind) + u' ' +
                 ReportCaptions::periodText(ReportOptionsStore::context(store), report))
                    .toStdString();
         break;
