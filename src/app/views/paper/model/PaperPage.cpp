@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/l10n/DigitSeparator.h"
 #include "app/l10n/L10n.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/paper/model/JoinedLines.h"
@@ -110,9 +111,9 @@ bool namePrintsBeside(const InvoiceStyle& style, ResolvedLogo logo) noexcept {
 }
 
 std::string printedSeparator(AppLanguage language) {
-    // Two en spaces, as the interface sets its separator in right to left: an ordinary space in
-    // the Arabic face leaves the dot close enough to a digit to read as its zero.
-    return language == AppLanguage::ar ? std::string("\u2002\u00B7\u2002") : std::string(" \u00B7 ");
+    // The interface's wide dot on an Arabic page: an ordinary space in the Arabic face leaves
+    // the dot close enough to a digit to read as its zero.
+    return language == AppLanguage::ar ? DigitSeparator::wideDot().toStdString() : std::string(" \u00B7 ");
 }
 
 std::vector<PrintedLine> printedLines(const BusinessDocument& document, std::optional<std::int64_t> request,
