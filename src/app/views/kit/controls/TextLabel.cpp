@@ -54,6 +54,12 @@ bool selectable(const QLabel& label) {
                 (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable));
 }
 
+// Whether the horizontal alignment `horizontal` is the widget's leading edge: not centred,
+// trailing, justified or absolute.
+bool leadsInWidgetTerms(Qt::Alignment horizontal) {
+    return !(horizontal & (Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify));
+}
+
 // The label's text for a text layout, which breaks lines at its own separator, not at a newline.
 QString layoutText(const QString& text) {
     QString prepared = text;
@@ -211,7 +217,7 @@ bool TextLabel::paintLeadingLine() {
     // Only a leading text in the widget's terms; a centred, trailing or absolute one is placed as
     // the plain label places it. An indent (the plain label's own, beside a frame) and a
     // mnemonic for a buddy are the plain label's business too.
-    const bool leading = !(horizontal & (Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify));
+    const bool leading = leadsInWidgetTerms(horizontal);
     if (!leading || text().isEmpty() || buddy() || indent() > 0 || frameWidth() > 0) return false;
     QPainter painter(this);
     painter.setFont(font());
@@ -237,7 +243,7 @@ void TextLabel::placeSelectableText() {
     if (placedSide_ && align != *placedSide_) placedSide_.reset();
     const Qt::Alignment horizontal = align & Qt::AlignHorizontal_Mask;
     const bool leading =
-        placedSide_ || !(horizontal & (Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify));
+        placedSide_ || leadsInWidgetTerms(horizontal);
     if (!leading) return;
     const Qt::Alignment placed = Qt::AlignAbsolute |
                                  (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) |
