@@ -16,10 +16,10 @@ TEST_JOBS ?= $(shell n=$$(( $(JOBS) * 4 )); echo $$(( n < 16 ? n : 16 )))
 # store the object of the old header under the new header's hash, and later builds link it.
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_SLOPPINESS ?= pch_defines,time_macros
-# The compiler of every build: clang 16 (scripts/bootstrap installs it). A cold build's compiles
-# took about a quarter less CPU time than under GCC 12 (1,587 against 2,068 CPU-s, the tests'
-# batches 414 against 710), at two thirds of the memory, with the benchmarks within their noise.
-# CXX_COMPILER=g++ builds with GCC.
+# The compiler of every build: clang 16 (scripts/bootstrap installs it). On two cores a cold
+# `make test` took 13 min 50 s against 18 min 34 s under GCC 12, its compiles 1,367 against
+# 1,906 CPU-s, none over 510 MB; the benchmarks ran within their noise. CXX_COMPILER=g++ builds
+# with GCC.
 CXX_COMPILER ?= clang++-16
 CMAKE_FLAGS += -DCMAKE_CXX_COMPILER=$(CXX_COMPILER)
 ifeq ($(SANITIZE),1)
