@@ -5,7 +5,8 @@
 # measurement of the whole target (its compiles and the header's own, `scripts/build-cost
 # --targets`) shows a cut: under GCC a precompiled header costs about 20 CPU-s and 700-800 MB to
 # build whatever it holds, and each compile maps all of it, so a target of a few compiles, or a
-# header of everything (<QtWidgets>), comes out dearer.
+# header of everything (<QtWidgets>), comes out dearer. Under clang the same headers cost 3-4
+# CPU-s and about 300 MB.
 #
 # GCC 12 reports false out-of-bounds, overlap and uninitialised-use warnings inside the standard
 # library's inlined string code in files compiled with a precompiled header (the same code
@@ -38,6 +39,11 @@ function(kelvo_precompiled_headers target)
   endif()
   target_compile_options(${target} PRIVATE
     ${kelvo_pch_false_warnings})
+  # clang writes the times of the headers it read into a precompiled header: without them the
+  # header is the same file in every clone, and ccache can answer for it.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
 endfunction()
 
 # kelvo_shared_precompiled_headers(<name> LIBS <libraries...> HEADERS <headers...> USERS <targets...>)

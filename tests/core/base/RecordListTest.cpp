@@ -75,7 +75,7 @@ TEST(RecordListTest, CodesAsAnArrayOfRecords) {
     const std::string text = encodeJson(list, JsonWriteOptions{});
     EXPECT_EQ(text, R"([{"id":1,"text":"a"},{"id":2,"text":""}])");
     EXPECT_EQ(decodeJson<RecordList<Note>>(text), list);
-    EXPECT_THROW(decodeJson<RecordList<Note>>(R"([{"text":"x"}])"), DecodingError);
+    EXPECT_THROW((void)decodeJson<RecordList<Note>>(R"([{"text":"x"}])"), DecodingError);
 }
 
 // Random edits of lists longer than a chunk, on copies and in place, against a plain vector:

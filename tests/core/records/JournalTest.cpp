@@ -270,7 +270,8 @@ TEST(JournalTest, SourceCopiesShareThePayloadAndOutliveTheOriginal) {
         EXPECT_EQ(moved, source);
         EXPECT_EQ(assigned, EntrySource::manual()); // NOLINT(bugprone-use-after-move): moved-from is manual
         assigned = moved;
-        assigned = std::move(assigned); // self-move keeps the value
+        EntrySource& same = assigned; // through a reference: the compiler would flag the plain self-move
+        assigned = std::move(same);   // self-move keeps the value
         EXPECT_EQ(assigned, source);
     }
     EXPECT_EQ(sources[1].itemID(), item);

@@ -172,7 +172,7 @@ public:
                                 Theme::color(ColorRole::textTertiary), direction);
             return;
         case Line::Kind::row:
-            paintRow(*painter, viewport, whole, box, items.event(line), items.entry(line),
+            paintRow(*painter, viewport, whole, box, items.eventOf(line), items.entry(line),
                      table_.hoveredRow() == index.row(), items.content().currency, items.columnWidths());
             return;
         }
@@ -291,7 +291,7 @@ const Entry& CalendarListItems::entry(const Line& line) const {
     return content_->groups[line.group].entries[line.entry];
 }
 
-const CalendarEvent& CalendarListItems::event(const Line& line) const { return content_->events[entry(line).event]; }
+const CalendarEvent& CalendarListItems::eventOf(const Line& line) const { return content_->events[entry(line).event]; }
 
 int CalendarListItems::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(lines_.size());
@@ -305,7 +305,7 @@ QVariant CalendarListItems::data(const QModelIndex& index, int role) const {
             return content_->groups[shown.group].heading;
         return {};
     }
-    const CalendarEvent& e = event(shown);
+    const CalendarEvent& e = eventOf(shown);
     switch (role) {
     case Qt::UserRole: return QString::fromStdString(e.id);
     case Qt::AccessibleTextRole:
@@ -357,7 +357,7 @@ std::optional<QRect> CalendarListTable::actionRect(int row) const {
     if (row < 0 || row >= items_->rowCount() || row != hovered_) return std::nullopt;
     const Line& line = items_->line(row);
     if (line.kind != Line::Kind::row) return std::nullopt;
-    const CalendarEvent& event = items_->event(line);
+    const CalendarEvent& event = items_->eventOf(line);
     if (!event.action) return std::nullopt;
     const QRect box = visualRect(items_->index(row));
     const QRect logical = CalendarPaint::actionButtonRect(viewport()->width() - contentInset, box.center().y(), 24,
@@ -389,7 +389,7 @@ void CalendarListTable::mouseReleaseEvent(QMouseEvent* event) {
     const QModelIndex index = indexAt(point);
     if (!index.isValid() || items_->line(index.row()).kind != Line::Kind::row) return;
     hovered_ = index.row();
-    const CalendarEvent& shown = items_->event(items_->line(index.row()));
+    const CalendarEvent& shown = items_->eventOf(items_->line(index.row()));
     const std::optional<QRect> button = actionRect(index.row());
     runLater(store_, button && button->contains(point) ? shown.action->run : shown.open);
 }

@@ -53,7 +53,7 @@ public:
     [[nodiscard]] const CalendarListContent& content() const { return *content_; }
     [[nodiscard]] const Line& line(int row) const { return lines_.at(static_cast<std::size_t>(row)); }
     /// The event of a row line.
-    [[nodiscard]] const CalendarEvent& event(const Line& line) const;
+    [[nodiscard]] const CalendarEvent& eventOf(const Line& line) const;
     [[nodiscard]] const CalendarListModel::Entry& entry(const Line& line) const;
     /// The widths of the status and figure columns for this content; the item column takes
     /// what they leave.

@@ -1,11 +1,5 @@
 #include "app/views/paper/PDFPassword.h"
 
-// qpdf 11 without its old pointer type.
-#define POINTERHOLDER_TRANSITION 4
-#include <qpdf/Buffer.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFWriter.hh>
-
 #include <QString>
 #include <QTextBoundaryFinder>
 
@@ -41,28 +35,6 @@ bool isLongEnough(std::string_view password) {
     if (first == std::string_view::npos) return false;
     const auto last = password.find_last_not_of(" \t");
     return characters(password.substr(first, last - first + 1)) >= minimumLength;
-}
-
-std::string protectedBytes(std::string_view pdf, std::string_view password) {
-    QPDF document;
-    document.setSuppressWarnings(true);
-    try {
-        document.processMemoryFile("document.pdf", pdf.data(), pdf.size());
-    } catch (const std::exception&) {
-        throw std::runtime_error("Couldn\u2019t open the PDF to protect it.");
-    }
-    try {
-        const std::string secret(password);
-        QPDFWriter writer(document);
-        writer.setOutputMemory();
-        writer.setR6EncryptionParameters(secret.c_str(), secret.c_str(), true, true, true, true, true, true,
-                                         qpdf_r3p_full, true);
-        writer.write();
-        const std::shared_ptr<Buffer> buffer = writer.getBufferSharedPointer();
-        return std::string(reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize());
-    } catch (const std::exception&) {
-        throw std::runtime_error("Couldn\u2019t protect the PDF with a password.");
-    }
 }
 
 void protect(const std::filesystem::path& path, std::string_view password) {

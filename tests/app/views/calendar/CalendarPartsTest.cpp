@@ -423,7 +423,7 @@ TEST(ComingUpTest, TheCashCardReadsTheSeries) {
     std::vector<std::pair<LocalDate, Decimal>> negative(3, {day("2026-06-15"), dec("-500")});
     card = ComingUpModel::cashCard(negative, std::nullopt, day("2026-06-15"), usd);
     EXPECT_LT(card.low, card.high);
-    EXPECT_NO_THROW(ComingUpModel::cashCard({}, 0, day("2026-06-15"), usd));
+    EXPECT_NO_THROW((void)ComingUpModel::cashCard({}, 0, day("2026-06-15"), usd));
 
     EXPECT_EQ(ComingUpModel::hoveredIndex(-3.2, 15), 0);
     EXPECT_EQ(ComingUpModel::hoveredIndex(6.5, 15), 7);
