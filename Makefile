@@ -16,6 +16,9 @@ TEST_JOBS ?= $(shell n=$$(( $(JOBS) * 4 )); echo $$(( n < 16 ? n : 16 )))
 # store the object of the old header under the new header's hash, and later builds link it.
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_SLOPPINESS ?= pch_defines,time_macros
+# The files that use a precompiled header are keyed by its <file>.sum, which the compile launcher
+# writes from what the header is made of, the same in every clone (scripts/compile-cost).
+export CCACHE_PCH_EXTSUM ?= true
 # The compiler of every build: clang 16 (scripts/bootstrap installs it). On two cores a cold
 # `make test` took 13 min 50 s against 18 min 34 s under GCC 12, its compiles 1,367 against
 # 1,906 CPU-s, none over 510 MB; the benchmarks ran within their noise. CXX_COMPILER=g++ builds

@@ -12,6 +12,13 @@
 # library's inlined string code in files compiled with a precompiled header (the same code
 # compiles clean without one); -Werror would turn them into failures, so those warnings are off
 # in such targets.
+# clang finds <header>.pch beside a header it is told to include, as GCC finds its .gch: so the
+# header is named with the driver's own -include, which ccache sees and names relative to its
+# base folder, not CMake's -Xclang -include with the header's absolute path.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Winvalid-pch -include <PCH_HEADER>)
+endif()
+
 option(KELVO_PCH "Use the precompiled headers of the targets that measured cheaper with them" ON)
 set(kelvo_pch_false_warnings
   $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict -Wno-maybe-uninitialized>)
@@ -22,9 +29,13 @@ function(kelvo_precompiled_headers target)
   endif()
   set(headers "")
   foreach(header IN LISTS ARGN)
-    # <header> as it stands, a project header named from src/ (as the sources include it).
+    # <header> as it stands, a project header named from src/ as the sources include it: quoted,
+    # so the generated header names no folder of this clone and ccache keys it alike in all.
     if(NOT header MATCHES "^<")
-      get_filename_component(header "${header}" ABSOLUTE BASE_DIR "${PROJECT_SOURCE_DIR}/src")
+      if(NOT EXISTS "${PROJECT_SOURCE_DIR}/src/${header}")
+        message(FATAL_ERROR "No header src/${header} for the precompiled header of ${target}.")
+      endif()
+      set(header "\"${header}\"")
     endif()
     list(APPEND headers "${header}")
   endforeach()
