@@ -45,8 +45,8 @@ NameField::NameField(QWidget* parent) : FieldChrome(parent), editor_(new QPlainT
 }
 
 void NameField::setText(const QString& text, const QString& placeholder) {
-    const QString shownPlaceholder = placeholder.isEmpty() ? QString() : trKit(placeholder.toStdString());
-    if (editor_->placeholderText() != shownPlaceholder) editor_->setPlaceholderText(shownPlaceholder);
+    prompt_ = placeholder.isEmpty() ? QString() : trKit(placeholder.toStdString());
+    placePrompt();
     QPalette palette = editor_->palette();
     palette.setColor(QPalette::Text, Theme::color(ColorRole::textPrimary));
     palette.setColor(QPalette::PlaceholderText, Theme::color(ColorRole::textTertiary));
@@ -113,6 +113,16 @@ void NameField::fit() {
 void NameField::resizeEvent(QResizeEvent* event) {
     FieldChrome::resizeEvent(event);
     fit();
+}
+
+void NameField::placePrompt() {
+    const QString shown = TextField::shownPlaceholder(prompt_, layoutDirection());
+    if (editor_->placeholderText() != shown) editor_->setPlaceholderText(shown);
+}
+
+void NameField::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LayoutDirectionChange) placePrompt();
+    FieldChrome::changeEvent(event);
 }
 
 bool NameField::eventFilter(QObject* watched, QEvent* event) {

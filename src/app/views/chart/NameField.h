@@ -37,15 +37,20 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void fit();
+    /// Sets the prompt as the kit's fields do: with room for the caret at its start in a
+    /// right-to-left window.
+    void placePrompt();
     [[nodiscard]] int linesFor(int width) const;
     [[nodiscard]] int lineHeight() const;
     [[nodiscard]] int verticalPadding() const;
     [[nodiscard]] int heightForLines(int lines) const;
     QPlainTextEdit* editor_;
     bool setting_ = false;
+    QString prompt_; // translated
     int expectedWidth_ = 240;
 };
 

@@ -28,6 +28,7 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/Scroll.h"
 #include "core/records/Attachment.h"
@@ -414,9 +415,17 @@ void ChatComposer::fitField() {
     field_->setVerticalScrollBarPolicy(lines >= fieldLines ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
+void ChatComposer::changeEvent(QEvent* event) {
+    // The prompt's caret room is on the side the text starts.
+    if (event->type() == QEvent::LayoutDirectionChange) refresh();
+    QWidget::changeEvent(event);
+}
+
 void ChatComposer::refresh() {
     const AgentChat& chat = environment_.chat;
-    const QString placeholder = Composer::placeholder(!chat.messages().empty());
+    // With room for the caret at the prompt's start in a right-to-left window, as the kit's fields.
+    const QString placeholder =
+        TextField::shownPlaceholder(Composer::placeholder(!chat.messages().empty()), layoutDirection());
     if (field_) {
         if (field_->placeholderText() != placeholder) field_->setPlaceholderText(placeholder);
         fitField();

@@ -359,6 +359,22 @@ TEST_F(ChartWidgets, TheNameFieldIsAsTallAsTheOtherControlsInEveryScript) {
     }
 }
 
+// The name field's prompt leaves room for the caret where a right-to-left name starts, as the
+// kit's fields do, and follows a change of direction.
+TEST_F(ChartWidgets, TheNameFieldsPromptLeavesTheCaretRoomInRightToLeft) {
+    const QString thin(QChar(0x2009));
+    QWidget window;
+    window.setLayoutDirection(Qt::RightToLeft);
+    auto* field = new NameField(&window);
+    field->setText(QString(), QStringLiteral("Account name"));
+    const QString prompt = field->editor()->placeholderText();
+    EXPECT_TRUE(prompt.startsWith(thin)) << prompt.toStdString();
+    field->setText(QString(), QStringLiteral("Account name"));
+    EXPECT_EQ(field->editor()->placeholderText(), prompt) << "set again, the prompt is the same";
+    window.setLayoutDirection(Qt::LeftToRight);
+    EXPECT_EQ(field->editor()->placeholderText(), prompt.mid(1));
+}
+
 TEST_F(ChartWidgets, DeletingAnAccountOnlyVoidEntriesUseIsRefusedWithTheInUseSentence) {
     SmallBooks books;
     const Account used = books.b.account("6500", "Postage", AccountType::expense);

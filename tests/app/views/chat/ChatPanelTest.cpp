@@ -3,6 +3,7 @@
 // switched while a reply streams.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -287,6 +288,25 @@ TEST(ChatModeMenu, ShowsEveryNoteWhole) {
         if (!label->wordWrap() || !label->isVisibleTo(&menu)) continue;
         EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
     }
+}
+
+// The question field's prompt leaves room for the caret where a right-to-left question starts,
+// as the kit's fields do, and follows a change of direction.
+TEST(ChatComposerPrompt, LeavesTheCaretRoomInRightToLeft) {
+    PendingChat f;
+    const QString thin(QChar(0x2009));
+    ChatPanel panel(*f.store, *f.chat, f.providers, f.context);
+    panel.setLayoutDirection(Qt::RightToLeft);
+    QApplication::processEvents();
+    auto* composer = panel.findChild<ChatComposer*>();
+    ASSERT_NE(composer, nullptr);
+    auto* field = composer->findChild<QPlainTextEdit*>();
+    ASSERT_NE(field, nullptr);
+    const QString prompt = field->placeholderText();
+    EXPECT_TRUE(prompt.startsWith(thin)) << prompt.toStdString();
+    panel.setLayoutDirection(Qt::LeftToRight);
+    QApplication::processEvents();
+    EXPECT_EQ(field->placeholderText(), prompt.mid(1));
 }
 
 // The hint beside the mode pill wraps inside the panel in every language and direction, at
