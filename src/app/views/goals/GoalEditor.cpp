@@ -251,7 +251,7 @@ GoalEditor::GoalEditor(AppStore& store, ViewContext&, const std::optional<Goal>&
     money_->setFixedHeight(30);
     money_->onChange = [this](const std::string& text) { edit([&](GoalEditorForm& f) { f.target = text; }); };
     amount->addWidget(money_);
-    plain_ = new TextField(content);
+    plain_ = new NumberField(content);
     plain_->setObjectName(QStringLiteral("goalAmountPlain"));
     plain_->setFixedHeight(30);
     plain_->editor()->setFont(Theme::amount(12));

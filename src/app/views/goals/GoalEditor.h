@@ -22,6 +22,7 @@ class GoalPreviewCard;
 class MoneyField;
 class SheetScaffold;
 class StyledButton;
+class NumberField;
 class TextField;
 class TextLabel;
 class ViewContext;
@@ -66,7 +67,7 @@ private:
     ASelect* direction_ = nullptr;
     TextLabel* amountLabel_ = nullptr;
     MoneyField* money_ = nullptr;
-    TextField* plain_ = nullptr;
+    NumberField* plain_ = nullptr;
     TextLabel* whenLabel_ = nullptr;
     TextLabel* checked_ = nullptr;
     ADateField* deadline_ = nullptr;

@@ -285,7 +285,7 @@ AdjustmentEditor::AdjustmentEditor(AppStore& store, ViewContext&, AdjustmentForm
     auto* percentLine = new QHBoxLayout(percentBox);
     percentLine->setContentsMargins(0, 0, 0, 0);
     percentLine->setSpacing(6);
-    percent_ = new TextField(percentBox);
+    percent_ = new NumberField(percentBox);
     percent_->setObjectName(QStringLiteral("adjustmentPercent"));
     percent_->editor()->setFont(Theme::amount(12));
     percent_->onEdited = [this](const QString& typed) {

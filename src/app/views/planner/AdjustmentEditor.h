@@ -19,6 +19,7 @@ class MoneyField;
 class PlannerBooks;
 class SheetScaffold;
 class StyledButton;
+class NumberField;
 class TextField;
 class ViewContext;
 
@@ -58,7 +59,7 @@ private:
     FormRow* costsRow_;
     ASelect* costs_;
     FormRow* percentRow_;
-    TextField* percent_;
+    NumberField* percent_;
     FormRow* itemsRow_;
     class ItemList* items_;
     std::vector<std::pair<FormRow*, ASelect*>> starts_;

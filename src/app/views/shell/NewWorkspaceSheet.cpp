@@ -94,7 +94,7 @@ struct NewWorkspaceSheet::Controls {
     std::vector<TemplateChoice*> templates;
     ASegmented* tax;
     QWidget* rateRow;
-    TextField* rate;
+    NumberField* rate;
     ASelect* language;
     TextLabel* summary;
     StyledButton* create;
@@ -177,7 +177,7 @@ NewWorkspaceSheet::NewWorkspaceSheet(AppStore& store, QWidget* parent)
         form_.tax = enumCases(TaxStyle{})[index].value;
         refresh();
     };
-    c.rate = new TextField(formWidget);
+    c.rate = new NumberField(formWidget);
     c.rate->setObjectName(QStringLiteral("taxRate"));
     c.rate->setFixedWidth(110);
     c.rate->onEdited = [this](const QString& text) {
