@@ -223,12 +223,7 @@ QWidget* BankAccountSheet::buildForm() {
     // beside the chips reads as one the account holds. Its list offers what was picked last
     // first (the reporting currency at first); any pick, that one too, adds a currency not
     // listed yet.
-    picker->setProps({&books, form_.newCurrency, false, std::nullopt});
-    ASelect::Props adding = picker->props();
-    adding.selection = QVariant();
-    adding.placeholder = QString::fromUtf8(textKey("Add"));
-    picker->ASelect::setProps(adding);
-    picker->setFixedWidth(120);
+    picker->setProps({&books, form_.newCurrency, false, std::nullopt, QString::fromUtf8(textKey("Add"))});
     picker->onSelect = [this](const CurrencyCode& c) { edit([c](Form& f) { f = withCurrency(std::move(f), c); }); };
     chips->addWidget(picker);
     chips->addStretch(1);

@@ -459,12 +459,7 @@ QWidget* AccountEditor::buildForm() {
     // beside the chips reads as one the account holds (and, with none listed, as one the note
     // says is not set). Its list offers what was picked last first (the reporting currency at
     // first); a pick of a currency not listed yet adds it at the end.
-    picker->setProps({&books, newCurrency_, false, std::nullopt});
-    ASelect::Props adding = picker->props();
-    adding.selection = QVariant();
-    adding.placeholder = QString::fromUtf8(textKey("Add"));
-    picker->ASelect::setProps(adding);
-    picker->setFixedWidth(120);
+    picker->setProps({&books, newCurrency_, false, std::nullopt, QString::fromUtf8(textKey("Add"))});
     picker->onSelect = [this](const CurrencyCode& code) {
         newCurrency_ = code;
         edit([code](AccountForm::Form& f) {

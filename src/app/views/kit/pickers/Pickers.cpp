@@ -69,6 +69,15 @@ void CurrencyPicker::setProps(const Props& props) {
     } else {
         setFixedWidth(96);
     }
+    if (!props.addLabel.isEmpty()) {
+        ASelect::Props adding = ASelect::props();
+        adding.selection = QVariant();
+        adding.placeholder = props.addLabel;
+        ASelect::setProps(adding);
+        setFixedWidth(120);
+        setToolTip(QString());
+        return;
+    }
     const std::string name = PickerOptions::currencyInfo(props.selection, language).name;
     setToolTip(QString::fromStdString(name.empty() ? props.selection.rawValue() : name));
 }

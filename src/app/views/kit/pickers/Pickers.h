@@ -49,6 +49,9 @@ public:
         bool wide = false;
         /// The currencies offered first; none: the books' own.
         std::optional<std::vector<CurrencyCode>> inUse;
+        /// English key. Set, the picker adds a currency to a list beside it: its face reads
+        /// this label, not the last pick, which would read as one more currency held.
+        QString addLabel;
     };
     explicit CurrencyPicker(QWidget* parent = nullptr);
     void setProps(const Props& props);
