@@ -575,7 +575,7 @@
     </message>
     <message>
         <source>%@ is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
-        <translation>%@ está associado a uma reconciliação bancária concluída. Reabra primeiro essa reconciliação.</translation>
+        <translation>%@ está associado a uma conciliação bancária concluída. Reabra primeiro essa conciliação.</translation>
     </message>
     <message>
         <source>An agent changed %@ while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
@@ -691,7 +691,7 @@
     </message>
     <message>
         <source>Reconciliation</source>
-        <translation>Reconciliação</translation>
+        <translation>Conciliação</translation>
     </message>
     <message>
         <source>Recurring</source>
@@ -895,7 +895,7 @@
     </message>
     <message>
         <source>%1 is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
-        <translation>%1 está associado a uma reconciliação bancária concluída. Reabra primeiro essa reconciliação.</translation>
+        <translation>%1 está associado a uma conciliação bancária concluída. Reabra primeiro essa conciliação.</translation>
     </message>
     <message>
         <source>An agent changed %1 while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
@@ -1705,7 +1705,7 @@
     </message>
     <message>
         <source>%@ statement showed %@ · reconciled</source>
-        <translation>O extrato de %@ mostrava %@ · reconciliado</translation>
+        <translation>O extrato de %@ mostrava %@ · conciliado</translation>
     </message>
     <message>
         <source>%@, so it stays.</source>
@@ -1775,7 +1775,7 @@
     </message>
     <message>
         <source>A bank, cash or card account shows on Banking and can be reconciled.</source>
-        <translation>Uma conta bancária, de caixa ou de cartão aparece em Bancos e pode ser reconciliada.</translation>
+        <translation>Uma conta bancária, de caixa ou de cartão aparece em Bancos e pode ser conciliada.</translation>
     </message>
     <message>
         <source>Accounts in five types, grouped the way most businesses report. Rename, add or archive accounts as you go; balances fill in as you record transactions, invoices and bills.</source>
@@ -2041,7 +2041,7 @@
     </message>
     <message>
         <source>Last reconciled</source>
-        <translation>Última reconciliação</translation>
+        <translation>Última conciliação</translation>
     </message>
     <message>
         <source>Learn the chart</source>
@@ -2081,7 +2081,7 @@
     </message>
     <message>
         <source>Never reconciled</source>
-        <translation>Nunca reconciliada</translation>
+        <translation>Nunca conciliada</translation>
     </message>
     <message>
         <source>New account in %@</source>
@@ -2161,7 +2161,7 @@
     </message>
     <message>
         <source>Reconcile</source>
-        <translation>Reconciliar</translation>
+        <translation>Conciliar</translation>
     </message>
     <message>
         <source>Remove group</source>
@@ -2209,7 +2209,7 @@
     </message>
     <message>
         <source>Shows on Banking and can be reconciled.</source>
-        <translation>Aparece em Bancos e pode ser reconciliada.</translation>
+        <translation>Aparece em Bancos e pode ser conciliada.</translation>
     </message>
     <message>
         <source>Spent in %@</source>
@@ -4058,7 +4058,7 @@
     </message>
     <message>
         <source>Reconciled</source>
-        <translation>Reconciliado</translation>
+        <translation>Conciliado</translation>
     </message>
     <message>
         <source>Record money in and out, or a journal entry, with New transaction (Ctrl+Shift+N).</source>
@@ -5539,11 +5539,11 @@
     </message>
     <message>
         <source>%@ is matched to the bank statement of %@. Its amount, date and bank account can’t change unless that reconciliation is reopened.</source>
-        <translation>%@ está conciliado com o extrato bancário de %@. O valor, a data e a conta bancária só podem mudar se essa reconciliação for reaberta.</translation>
+        <translation>%@ está conciliado com o extrato bancário de %@. O valor, a data e a conta bancária só podem mudar se essa conciliação for reaberta.</translation>
     </message>
     <message>
         <source>%@ is matched to the bank statement of %@. Reopen that reconciliation before voiding it.</source>
-        <translation>%@ está conciliado com o extrato bancário de %@. Reabra essa reconciliação antes de anulá-lo.</translation>
+        <translation>%@ está conciliado com o extrato bancário de %@. Reabra essa conciliação antes de anulá-lo.</translation>
     </message>
     <message>
         <source>%@ is the payment of a filed tax return. Change it on Taxes.</source>
@@ -5821,7 +5821,7 @@
     </message>
     <message>
         <source>Matched to the bank statement of %@. Category, contact and description can still change; to change the amount, reopen that reconciliation.</source>
-        <translation>Conciliado com o extrato bancário de %@. A categoria, o contato e a descrição ainda podem mudar; para alterar o valor, reabra essa reconciliação.</translation>
+        <translation>Conciliado com o extrato bancário de %@. A categoria, o contato e a descrição ainda podem mudar; para alterar o valor, reabra essa conciliação.</translation>
     </message>
     <message>
         <source>Memo</source>
@@ -5905,7 +5905,7 @@
     </message>
     <message>
         <source>Reopen the reconciliation that matched it before voiding.</source>
-        <translation>Reabra a reconciliação que o conciliou antes de anulá-lo.</translation>
+        <translation>Reabra a conciliação que o conciliou antes de anulá-lo.</translation>
     </message>
     <message>
         <source>Restored by %@</source>
@@ -6551,7 +6551,7 @@
     </message>
     <message>
         <source>Help me reconcile this account</source>
-        <translation>Ajude-me a reconciliar esta conta</translation>
+        <translation>Ajude-me a conciliar esta conta</translation>
     </message>
     <message>
         <source>How did we do this month?</source>
@@ -11797,7 +11797,7 @@
     </message>
     <message>
         <source>Balance check: the file ends at %@ on %@, but %@ shows %@ on that day. Reconcile to find the difference.</source>
-        <translation>Verificação de saldo: o arquivo termina em %@ em %@, mas %@ mostra %@ nesse dia. Reconcilie para encontrar a diferença.</translation>
+        <translation>Verificação de saldo: o arquivo termina em %@ em %@, mas %@ mostra %@ nesse dia. Concilie para encontrar a diferença.</translation>
     </message>
     <message>
         <source>Bank and cash are assets in Cash and bank. A card is a liability in Credit cards, shown as owed.</source>
@@ -12127,11 +12127,11 @@
     </message>
     <message>
         <source>Reconcile %@</source>
-        <translation>Reconciliar %@</translation>
+        <translation>Conciliar %@</translation>
     </message>
     <message>
         <source>Reconciled through %@</source>
-        <translation>Reconciliado até %@</translation>
+        <translation>Conciliado até %@</translation>
     </message>
     <message>
         <source>Record a payment to this card →</source>
@@ -12361,11 +12361,11 @@
     </message>
     <message>
         <source>%@ is reconciled · %ld ticked · closing balance %@</source>
-        <translation>%@ está reconciliado · %ld marcados · saldo final %@</translation>
+        <translation>%@ está conciliado · %ld marcados · saldo final %@</translation>
     </message>
     <message>
         <source>%@ is reconciled · no transactions · closing balance %@</source>
-        <translation>%@ está reconciliado · sem movimentos · saldo final %@</translation>
+        <translation>%@ está conciliado · sem movimentos · saldo final %@</translation>
     </message>
     <message numerus="yes">
         <source>%ld entries in the books</source>
@@ -12422,7 +12422,7 @@
     </message>
     <message>
         <source>Accounts that could be reconciled</source>
-        <translation>Contas que poderiam ser reconciliadas</translation>
+        <translation>Contas que poderiam ser conciliadas</translation>
     </message>
     <message>
         <source>Add it and it comes back dated %@, ticked.</source>
@@ -12494,7 +12494,7 @@
     </message>
     <message>
         <source>Discard this reconciliation?</source>
-        <translation>Descartar esta reconciliação?</translation>
+        <translation>Descartar esta conciliação?</translation>
     </message>
     <message>
         <source>Discard…</source>
@@ -12514,7 +12514,7 @@
     </message>
     <message>
         <source>Finish reconciliation</source>
-        <translation>Concluir reconciliação</translation>
+        <translation>Concluir conciliação</translation>
     </message>
     <message>
         <source>Finish unlocks when the difference is %@. %@ to go.</source>
@@ -12582,7 +12582,7 @@
     </message>
     <message>
         <source>No accounts to reconcile yet</source>
-        <translation>Ainda não há contas para reconciliar</translation>
+        <translation>Ainda não há contas para conciliar</translation>
     </message>
     <message>
         <source>Not ticked</source>
@@ -12673,23 +12673,23 @@
     </message>
     <message>
         <source>Reconcile %@ · %@</source>
-        <translation>Reconciliar %@ · %@</translation>
+        <translation>Conciliar %@ · %@</translation>
     </message>
     <message>
         <source>Reconciled to %@</source>
-        <translation>Reconciliado até %@</translation>
+        <translation>Conciliado até %@</translation>
     </message>
     <message>
         <source>Reconciled to %@ · %@ is due</source>
-        <translation>Reconciliado até %@ · %@ está pendente</translation>
+        <translation>Conciliado até %@ · %@ está pendente</translation>
     </message>
     <message>
         <source>Reconciliation checks a bank, cash or card account against its statement. Mark an account as one, or add a new one.</source>
-        <translation>A reconciliação compara uma conta bancária, de caixa ou de cartão com o seu extrato. Marque uma conta como tal ou adicione uma nova.</translation>
+        <translation>A conciliação compara uma conta bancária, de caixa ou de cartão com o seu extrato. Marque uma conta como tal ou adicione uma nova.</translation>
     </message>
     <message>
         <source>Reopen this reconciliation?</source>
-        <translation>Reabrir esta reconciliação?</translation>
+        <translation>Reabrir esta conciliação?</translation>
     </message>
     <message>
         <source>Same amount, different date. If it’s the same, tick it.</source>
@@ -12852,7 +12852,7 @@
     </message>
     <message>
         <source>Undo this reconciliation to fix its ticks</source>
-        <translation>Desfazer esta reconciliação para corrigir as marcações</translation>
+        <translation>Desfazer esta conciliação para corrigir as marcações</translation>
     </message>
     <message>
         <source>Untick all</source>
@@ -12948,7 +12948,7 @@
     </message>
     <message>
         <source>The account being reconciled</source>
-        <translation>A conta em reconciliação</translation>
+        <translation>A conta em conciliação</translation>
     </message>
     <message>
         <source>There’s no %@ rate for %@. Add one in Settings → Currencies, then try again.</source>
@@ -13676,7 +13676,7 @@
     </message>
     <message>
         <source>If last month isn’t closed yet: reconcile the banks and lock it</source>
-        <translation>Se o mês passado ainda não estiver fechado: reconcilie os bancos e bloqueie-o</translation>
+        <translation>Se o mês passado ainda não estiver fechado: concilie os bancos e bloqueie-o</translation>
     </message>
     <message>
         <source>Invoices customers owe</source>
@@ -19608,7 +19608,7 @@
     </message>
     <message>
         <source>Read a reconciliation</source>
-        <translation>Ler uma reconciliação</translation>
+        <translation>Ler uma conciliação</translation>
     </message>
     <message>
         <source>Read an account’s ledger</source>
@@ -19636,7 +19636,7 @@
     </message>
     <message>
         <source>Reconcile an account</source>
-        <translation>Reconciliar uma conta</translation>
+        <translation>Conciliar uma conta</translation>
     </message>
     <message>
         <source>Record a payment</source>
