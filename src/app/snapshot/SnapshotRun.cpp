@@ -50,6 +50,9 @@ int runProcess(int argc, char** argv, const std::filesystem::path& folder) {
     QApplication::setApplicationName(QStringLiteral("Kelvo"));
     QApplication::setOrganizationName(QStringLiteral("Kelvo"));
     StyleSheet::install();
+    // A focused field's caret stays on instead of blinking: otherwise a shot shows it or not
+    // by when it is taken, and one state renders differently from run to run and build to build.
+    QApplication::setCursorFlashTime(0);
     return run(folder);
 }
 
