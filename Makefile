@@ -20,7 +20,7 @@ export CCACHE_SLOPPINESS ?= pch_defines,time_macros
 # writes from what the header is made of, the same in every clone (scripts/compile-cost).
 export CCACHE_PCH_EXTSUM ?= true
 # The compiler of every build: clang 16 (scripts/bootstrap installs it). On two cores a cold
-# `make test` took 13 min 50 s against 18 min 34 s under GCC 12, its compiles 1,367 against
+# `make test` took 13 min 53 s against 18 min 34 s under GCC 12, its compiles 1,362 against
 # 1,906 CPU-s, none over 510 MB; the benchmarks ran within their noise. CXX_COMPILER=g++ builds
 # with GCC.
 CXX_COMPILER ?= clang++-16

@@ -7,11 +7,7 @@
 # build whatever it holds, and each compile maps all of it, so a target of a few compiles, or a
 # header of everything (<QtWidgets>), comes out dearer. Under clang the same headers cost 3-4
 # CPU-s and about 300 MB.
-#
-# GCC 12 reports false out-of-bounds, overlap and uninitialised-use warnings inside the standard
-# library's inlined string code in files compiled with a precompiled header (the same code
-# compiles clean without one); -Werror would turn them into failures, so those warnings are off
-# in such targets.
+
 # clang finds <header>.pch beside a header it is told to include, as GCC finds its .gch: so the
 # header is named with the driver's own -include, which ccache sees and names relative to its
 # base folder, not CMake's -Xclang -include with the header's absolute path.
@@ -20,6 +16,10 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
 endif()
 
 option(KELVO_PCH "Use the precompiled headers of the targets that measured cheaper with them" ON)
+# GCC 12 reports false out-of-bounds, overlap and uninitialised-use warnings inside the standard
+# library's inlined string code in files compiled with a precompiled header (the same code
+# compiles clean without one); -Werror would turn them into failures, so those warnings are off
+# in such targets.
 set(kelvo_pch_false_warnings
   $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict -Wno-maybe-uninitialized>)
 
@@ -50,8 +50,8 @@ function(kelvo_precompiled_headers target)
   endif()
   target_compile_options(${target} PRIVATE
     ${kelvo_pch_false_warnings})
-  # clang writes the times of the headers it read into a precompiled header: without them the
-  # header is the same file in every clone, and ccache can answer for it.
+  # Without the times of the headers it read in a clang precompiled header, as ccache's manual
+  # asks of the precompiled headers it sees.
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
   endif()

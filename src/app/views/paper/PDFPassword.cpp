@@ -4,7 +4,6 @@
 #include <QTextBoundaryFinder>
 
 #include <array>
-#include <memory>
 #include <random>
 #include <stdexcept>
 

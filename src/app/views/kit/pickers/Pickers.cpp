@@ -61,20 +61,21 @@ void CurrencyPicker::setProps(const Props& props) {
     const std::string language = Format::state().language;
     const std::vector<CurrencyCode> first =
         PickerOptions::offeredFirst(props.selection, props.inUse ? *props.inUse : booksCurrencies(props.books));
-    ASelect::setProps(currencySelect(selectOptions(PickerOptions::currencies(first, props.wide, language)),
-                                     QVariant::fromValue(props.selection)));
+    ASelect::Props select = currencySelect(selectOptions(PickerOptions::currencies(first, props.wide, language)),
+                                           QVariant::fromValue(props.selection));
+    const bool adds = !props.addLabel.isEmpty();
+    if (adds) {
+        select.selection = QVariant();
+        select.placeholder = props.addLabel;
+    }
+    ASelect::setProps(select);
     if (props.wide) {
         setMinimumWidth(200);
         setMaximumWidth(280);
     } else {
-        setFixedWidth(96);
+        setFixedWidth(adds ? 120 : 96);
     }
-    if (!props.addLabel.isEmpty()) {
-        ASelect::Props adding = ASelect::props();
-        adding.selection = QVariant();
-        adding.placeholder = props.addLabel;
-        ASelect::setProps(adding);
-        setFixedWidth(120);
+    if (adds) {
         setToolTip(QString());
         return;
     }
