@@ -21,7 +21,8 @@ export CCACHE_SLOPPINESS ?= pch_defines,time_macros
 export CCACHE_PCH_EXTSUM ?= true
 # The compiler of every build: clang 16 (scripts/bootstrap installs it). On two cores a cold
 # `make test` took 13 min 53 s against 18 min 34 s under GCC 12, its compiles 1,362 against
-# 1,906 CPU-s, none over 510 MB; the benchmarks ran within their noise. CXX_COMPILER=g++ builds
+# 1,906 CPU-s, none over 510 MB; the benchmarks ran within their noise. With the test build
+# below it took 8 min 32 s, its compiles 725 CPU-s, none over 550 MB. CXX_COMPILER=g++ builds
 # with GCC.
 CXX_COMPILER ?= clang++-16
 CMAKE_FLAGS += -DCMAKE_CXX_COMPILER=$(CXX_COMPILER)
