@@ -21,19 +21,27 @@ export CCACHE_SLOPPINESS ?= pch_defines,time_macros
 export CCACHE_PCH_EXTSUM ?= true
 # The compiler of every build: clang 16 (scripts/bootstrap installs it). On two cores a cold
 # `make test` took 13 min 53 s against 18 min 34 s under GCC 12, its compiles 1,362 against
-# 1,906 CPU-s, none over 510 MB; the benchmarks ran within their noise. CXX_COMPILER=g++ builds
+# 1,906 CPU-s, none over 510 MB; the benchmarks ran within their noise. With the test build
+# below it took 8 min 32 s, its compiles 725 CPU-s, none over 550 MB. CXX_COMPILER=g++ builds
 # with GCC.
 CXX_COMPILER ?= clang++-16
 CMAKE_FLAGS += -DCMAKE_CXX_COMPILER=$(CXX_COMPILER)
+# Two folders. `build` holds the test build (`make build`, `make test`): every file at -O0, for
+# a third less compiling, while the tests run about as fast (their time is in Qt's own code and
+# in the event loop's timers). `build-release` holds the optimised program that `make run`
+# starts and `make bench` measures, without the tests.
 ifeq ($(SANITIZE),1)
 BUILD_DIR ?= build-sanitize
 CMAKE_FLAGS += -DKELVO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 else
 BUILD_DIR ?= build
-CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=RelWithDebInfo
+CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVO_OPTIMISE=OFF
 endif
+RELEASE_DIR ?= build-release
+RELEASE_FLAGS = -DCMAKE_CXX_COMPILER=$(CXX_COMPILER) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVO_OPTIMISE=ON \
+  -DKELVO_BUILD_TESTS=OFF
 
-.PHONY: all bootstrap configure build run test test-core bench fuzz clean
+.PHONY: all bootstrap configure build release run test test-core bench fuzz clean
 
 all: build
 
@@ -46,12 +54,16 @@ configure: bootstrap
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+release: bootstrap
+	@cmake -S . -B $(RELEASE_DIR) -G Ninja $(RELEASE_FLAGS)
+	@cmake --build $(RELEASE_DIR) -j $(JOBS)
+
+run: release
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
 	  echo "No display found: starting offscreen (set DISPLAY to see the window)."; \
-	  QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/src/kelvo; \
+	  QT_QPA_PLATFORM=offscreen $(RELEASE_DIR)/src/kelvo; \
 	else \
-	  $(BUILD_DIR)/src/kelvo; \
+	  $(RELEASE_DIR)/src/kelvo; \
 	fi
 
 # The tests that make snapshot runs run beside the last of the build (see scripts/run-tests).
@@ -68,11 +80,11 @@ test-core: configure
 	  tests/core/kelvo_core_tests --gtest_brief=1
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -L fuzz
 
-bench: build
-	@cmake --build $(BUILD_DIR) --target kelvo_benchmarks -j $(JOBS)
-	@for b in $(BUILD_DIR)/bench/*Bench; do [ -x "$$b" ] && "$$b"; done; true
-	@if [ -x bench/peers.sh ]; then bench/peers.sh $(BUILD_DIR); fi
-	@if [ -x bench/startup.sh ]; then bench/startup.sh $(BUILD_DIR); fi
+bench: release
+	@cmake --build $(RELEASE_DIR) --target kelvo_benchmarks -j $(JOBS)
+	@for b in $(RELEASE_DIR)/bench/*Bench; do [ -x "$$b" ] && "$$b"; done; true
+	@if [ -x bench/peers.sh ]; then bench/peers.sh $(RELEASE_DIR); fi
+	@if [ -x bench/startup.sh ]; then bench/startup.sh $(RELEASE_DIR); fi
 
 # The fuzz build, apart from CI and from the build above: clang with libFuzzer and the
 # sanitizers, every library instrumented for coverage. Builds every fuzz target, then runs
@@ -87,4 +99,4 @@ fuzz: bootstrap
 	@bash scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 clean:
-	@rm -rf build build-sanitize build-fuzz
+	@rm -rf build build-release build-sanitize build-fuzz

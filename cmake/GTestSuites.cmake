@@ -1,16 +1,20 @@
 # kelvo_gtest_suites(<target> [PROPERTIES <name> <value>...])
 #
-# Registers each GoogleTest suite of the test program <target> as one CTest test, named
-# "<target>.<suite>" and running `<program> --gtest_filter=<suite>.*`, with the properties given.
-# The suites are listed when CTest starts (as gtest_discover_tests' PRE_TEST mode lists tests),
-# so a new test needs no new configure.
+# Registers the GoogleTest suites of the test program <target> as at most four CTest tests, each
+# a run of consecutive suites named "<target>.<first suite>+<more suites>" and running `<program>
+# --gtest_filter=<suite>.*:<suite>.*...`, with the properties given. The suites are listed when
+# CTest starts (as gtest_discover_tests' PRE_TEST mode lists tests), so a new test needs no new
+# configure.
 #
-# Why suites and not tests: a window app test program takes about 70 ms of CPU to start (Qt, its
-# platform plugin, fonts), more than most of its tests take to run; one process per test spent
-# more of a test run starting programs than testing. A suite's tests share a fixture's type and
-# run together, as they do when the program runs whole, which every such program is checked to
-# pass. Programs whose single tests run for tens of seconds (the snapshot runs) keep one CTest
-# test per test through gtest_discover_tests, so CTest can spread them over the cores.
+# Why runs of suites and not tests: a window app test program takes about 70 ms of CPU to start
+# (Qt, its platform plugin, fonts), more than most of its tests take to run. One process per test
+# spent more of a test run starting programs than testing; one per suite still took the tests
+# beside the snapshot runs 105 CPU-s, against 65 for each program run whole, while four per
+# program keep the cores of a larger machine busy (the core's tests alone take 16 CPU-s). A
+# suite's tests share a fixture's type and run together, as they do when the program runs whole,
+# which every such program is checked to pass. Programs whose single tests run for tens of
+# seconds (the snapshot runs) keep one CTest test per test through gtest_discover_tests, so CTest
+# can spread them over the cores.
 #
 # A suite whose every test skips itself is reported as passed, with the skip in its output.
 function(kelvo_gtest_suites target)

@@ -1,6 +1,6 @@
 # Run by CTest when it reads the tests of a folder (see GTestSuites.cmake): lists the suites of
-# one test program and adds one test per suite. Reads kelvo_suites_program, kelvo_suites_prefix
-# and kelvo_suites_properties.
+# one test program and adds them as at most four tests. Reads kelvo_suites_program,
+# kelvo_suites_prefix and kelvo_suites_properties.
 if(NOT EXISTS "${kelvo_suites_program}")
   # Not built (yet): one test that fails and names the program, instead of no tests at all.
   add_test("${kelvo_suites_prefix}.NOT_BUILT" "${kelvo_suites_program}")
@@ -20,13 +20,37 @@ endif()
 # lines of a CMake list, so they go first.
 string(REPLACE ";" "," listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
+set(suites "")
 foreach(line IN LISTS lines)
   if(line MATCHES "^([^ #][^ ]*)\\.")
-    set(suite "${CMAKE_MATCH_1}")
-    set(name "${kelvo_suites_prefix}.${suite}")
-    add_test("${name}" "${kelvo_suites_program}" "--gtest_filter=${suite}.*")
-    if(kelvo_suites_properties)
-      set_tests_properties("${name}" PROPERTIES ${kelvo_suites_properties})
-    endif()
+    list(APPEND suites "${CMAKE_MATCH_1}")
   endif()
 endforeach()
+
+# At most four tests per program, each a run of consecutive suites.
+list(LENGTH suites count)
+set(groups 4)
+if(count LESS groups)
+  set(groups ${count})
+endif()
+set(first 0)
+set(group 0)
+while(group LESS groups)
+  math(EXPR group "${group} + 1")
+  math(EXPR last "${count} * ${group} / ${groups} - 1")
+  math(EXPR length "${last} - ${first} + 1")
+  list(SUBLIST suites ${first} ${length} picked)
+  list(GET picked 0 opening)
+  set(name "${kelvo_suites_prefix}.${opening}")
+  if(length GREATER 1)
+    math(EXPR others "${length} - 1")
+    string(APPEND name "+${others}")
+  endif()
+  list(TRANSFORM picked APPEND ".*")
+  string(JOIN ":" filter ${picked})
+  add_test("${name}" "${kelvo_suites_program}" "--gtest_filter=${filter}")
+  if(kelvo_suites_properties)
+    set_tests_properties("${name}" PROPERTIES ${kelvo_suites_properties})
+  endif()
+  math(EXPR first "${last} + 1")
+endwhile()

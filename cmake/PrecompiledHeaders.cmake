@@ -1,4 +1,5 @@
-# kelvo_precompiled_headers(<target> <headers...>)   (<system header> or a path under src/)
+# kelvo_precompiled_headers(<target> <headers...> [CLANG <headers...>])
+#                                      (each <system header> or a path under src/)
 #
 # Compiles the named headers once per target and makes every compile of the target start from
 # them. Only for targets whose many compiles each read the same dear headers, and only where a
@@ -27,8 +28,22 @@ function(kelvo_precompiled_headers target)
   if(NOT KELVO_PCH)
     return()
   endif()
+  # The headers after CLANG only under clang, whose precompiled headers cost a fraction of GCC's
+  # to compile and hold and are read lazily, a declaration when a file first names it.
+  set(named ${ARGN})
+  list(FIND named CLANG clang_at)
+  if(clang_at GREATER_EQUAL 0)
+    set(clang_only ${named})
+    list(SUBLIST named 0 ${clang_at} named)
+    math(EXPR clang_from "${clang_at} + 1")
+    list(LENGTH clang_only count)
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND clang_from LESS count)
+      list(SUBLIST clang_only ${clang_from} -1 clang_only)
+      list(APPEND named ${clang_only})
+    endif()
+  endif()
   set(headers "")
-  foreach(header IN LISTS ARGN)
+  foreach(header IN LISTS named)
     # <header> as it stands, a project header named from src/ as the sources include it: quoted,
     # so the generated header names no folder of this clone and ccache keys it alike in all.
     if(NOT header MATCHES "^<")
@@ -57,14 +72,15 @@ function(kelvo_precompiled_headers target)
   endif()
 endfunction()
 
-# kelvo_shared_precompiled_headers(<name> LIBS <libraries...> HEADERS <headers...> USERS <targets...>)
+# kelvo_shared_precompiled_headers(<name> LIBS <libraries...> HEADERS <headers...>
+#                                  [CLANG_HEADERS <headers...>] USERS <targets...>)
 #
 # One precompiled header for many small targets that read the same headers with the same flags
 # (the window app's test programs: a handful of compiles each, too few to pay for a header of
 # their own): <name> is a library of one empty file that links LIBS and compiles the header;
 # each of USERS starts its compiles from it.
 function(kelvo_shared_precompiled_headers name)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "LIBS;HEADERS;USERS")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "LIBS;HEADERS;CLANG_HEADERS;USERS")
   if(NOT KELVO_PCH)
     return()
   endif()
@@ -72,7 +88,7 @@ function(kelvo_shared_precompiled_headers name)
   file(CONFIGURE OUTPUT "${source}" CONTENT "// Compiles the precompiled header of ${name}'s users.\n")
   add_library(${name} OBJECT "${source}")
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
-  kelvo_precompiled_headers(${name} ${ARG_HEADERS})
+  kelvo_precompiled_headers(${name} ${ARG_HEADERS} CLANG ${ARG_CLANG_HEADERS})
   foreach(target IN LISTS ARG_USERS)
     # A user links LIBS too: GCC takes a precompiled header only where the macros it read
     # (QTest's QT_TESTCASE_BUILDDIR) are defined as they were.

@@ -15,6 +15,11 @@
 # batch around it and leaves the other batches, their objects and ccache's entries, as they
 # were; a fixed count of batches per folder would deal every file out anew.
 #
+# The test build (KELVO_OPTIMISE=OFF) doubles every size: unoptimised, a batch's compile is
+# mostly reading its headers and instantiating templates, which a batch does once, and its
+# dearest batch came to 10 CPU-s and 560 MB. Its compiles came to 387 from 450, and 9 % less CPU
+# time.
+#
 # ALONE names files that cost too much to share a batch (their own compile is near the limit):
 # they compile on their own. SPLIT names files that start a batch: each cuts the batch that
 # holds it in two there (a batch whose files together pass the budget, cut where its cost
@@ -70,6 +75,9 @@ function(kelvo_unity_batches target)
     set(size ${ARG_SIZE})
     if(DEFINED size_${name})
       set(size ${size_${name}})
+    endif()
+    if(NOT KELVO_OPTIMISE)
+      math(EXPR size "${size} * 2")
     endif()
     math(EXPR half "(${size} + 1) / 2")
     list(SORT files_${key})

@@ -11,10 +11,10 @@ namespace kelvo {
 
 namespace {
 
-const QString service = QStringLiteral("org.freedesktop.Notifications");
-const QString path = QStringLiteral("/org/freedesktop/Notifications");
+const QString notificationsService = QStringLiteral("org.freedesktop.Notifications");
+const QString notificationsPath = QStringLiteral("/org/freedesktop/Notifications");
 
-QDBusMessage call(const QString& method) { return QDBusMessage::createMethodCall(service, path, service, method); }
+QDBusMessage call(const QString& method) { return QDBusMessage::createMethodCall(notificationsService, notificationsPath, notificationsService, method); }
 
 } // namespace
 
@@ -23,7 +23,7 @@ DesktopNotifications::DesktopNotifications(QDBusConnection bus, QObject* parent)
 
 bool DesktopNotifications::available() const {
     if (!bus_.isConnected() || !bus_.interface()) return false;
-    return bus_.interface()->isServiceRegistered(service).value();
+    return bus_.interface()->isServiceRegistered(notificationsService).value();
 }
 
 QString DesktopNotifications::escapedMarkup(QString text) {

@@ -11,6 +11,7 @@
 #include "app/services/Updater.h"
 #include "app/store/state/SettingsSection.h"
 #include "core/json/JSONValue.h"
+#include "core/platform/FileIO.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
 
@@ -38,11 +39,6 @@ bool holdsDemo(const std::filesystem::path& path, const SampleBooks& samples) {
     } catch (const std::exception&) {
         return false;
     }
-}
-
-bool fileExists(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::exists(path, error);
 }
 
 } // namespace

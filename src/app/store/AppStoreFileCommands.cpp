@@ -18,17 +18,13 @@
 #include "core/books/Attachments.h"
 #include "core/books/WorkspaceMerge.h"
 #include "core/platform/AppFolders.h"
+#include "core/platform/FileIO.h"
 #include "core/platform/RecentPaths.h"
 
 #include "core/tradefiles/TradeFile.h"
 
 namespace kelvo {
 namespace {
-
-bool fileExists(const std::filesystem::path& path) {
-    std::error_code ignored;
-    return std::filesystem::exists(path, ignored);
-}
 
 QString stemOf(const std::filesystem::path& path) { return QString::fromStdString(path.stem().string()); }
 

@@ -289,6 +289,11 @@ std::string fittedFileName(std::string_view name, std::string_view suffix) {
     return std::string(cutAtCharacter(name, room)).append("~").append(digest).append(suffix);
 }
 
+bool fileExists(const std::filesystem::path& path) noexcept {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
 std::filesystem::path resolvedPath(const std::filesystem::path& path) {
     int error = 0;
     const fs::path target = followLinks(fs::absolute(path), error);

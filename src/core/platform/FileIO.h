@@ -59,6 +59,10 @@ struct FileStatus {
 /// the same name always the same.
 [[nodiscard]] std::string fittedFileName(std::string_view name, std::string_view suffix);
 
+/// Whether anything is at `path` (symbolic links followed); false also when the system cannot
+/// tell, as for a folder this process may not read.
+[[nodiscard]] bool fileExists(const std::filesystem::path& path) noexcept;
+
 /// The path that `path` finally names: every symbolic link followed (at its end too) and the
 /// folders made absolute, so two paths to one file give the same result. A file that does not
 /// exist yet keeps its last name in the real folder. Throws `FileError` of case `inspect` when

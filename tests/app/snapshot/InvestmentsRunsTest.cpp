@@ -31,6 +31,7 @@ namespace {
 using namespace Snapshot::InvestmentsShots;
 using test::CapturedLines;
 using test::filesIn;
+using test::hasDoneLine;
 using test::SnapshotCommandLine;
 using test::TempFolder;
 
@@ -39,10 +40,6 @@ std::vector<std::string> matching(const std::vector<std::string>& lines, std::st
     for (const std::string& line : lines)
         if (line.starts_with(start)) found.push_back(line);
     return found;
-}
-
-bool hasDoneLine(const std::vector<std::string>& lines) {
-    return std::any_of(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("done in "); });
 }
 
 // The narrow lists of the live run, over the fixture and over the stress books: the page states

@@ -20,6 +20,7 @@ namespace {
 
 using test::CapturedLines;
 using test::filesIn;
+using test::hasDoneLine;
 using test::SnapshotCommandLine;
 using test::TempFolder;
 
@@ -28,10 +29,6 @@ std::vector<std::string> written(const std::vector<std::string>& lines) {
     for (const std::string& line : lines)
         if (line.starts_with("wrote ")) files.push_back(line.substr(6, line.find(' ', 6) - 6));
     return files;
-}
-
-bool hasDoneLine(const std::vector<std::string>& lines) {
-    return std::any_of(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("done in "); });
 }
 
 // A narrow states run writes the short list, every name beginning "narrow-", and neither the

@@ -65,6 +65,13 @@ inline std::vector<std::string> wroteLines(const std::vector<std::string>& lines
     return wrote;
 }
 
+/// Whether a run said it was done ("done in ..."), as a full run closes and a narrow one does not.
+inline bool hasDoneLine(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
+        if (line.starts_with("done in ")) return true;
+    return false;
+}
+
 /// The names of the files directly in `folder`.
 inline std::set<std::string> filesIn(const std::filesystem::path& folder) {
     std::set<std::string> names;

@@ -35,7 +35,7 @@ protected:
 } // namespace
 
 ScenariosTab::ScenariosTab(AppStore& store, ViewContext& context, QWidget* parent)
-    : QWidget(parent), store_(store), context_(context) {
+    : QWidget(parent) {
     setObjectName(QStringLiteral("plannerScenariosTab"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

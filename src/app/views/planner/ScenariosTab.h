@@ -46,8 +46,6 @@ public:
 
 private:
     void show();
-    AppStore& store_;
-    ViewContext& context_;
     std::shared_ptr<const PlannerBooks> books_;
     std::optional<Uuid> chosen_;
     double contentWidth_ = 1200;

@@ -15,7 +15,6 @@ namespace kelvo {
 class ColorDot;
 class LogoCanvas;
 class LogoImage;
-class QHBoxLayout;
 
 /// The sheet in which the app icon is cut from the logo: a square dragged over the logo and
 /// resized by its bottom-right handle, a tile background (white, the accent, near black) and

@@ -25,12 +25,12 @@ BinaryData png(int width, int height) {
     return BinaryData(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
 
-struct Books {
+struct BrandBooks {
     Workspace books = emptyBooks("Harbour Cafe", CurrencyCode::usd());
     Brand brand;
     // English texts while it lives; the language found comes back after it.
     const test::ScopedLanguage english{AppLanguage::en, test::ScopedLanguage::textsOnly};
-    Books() {
+    BrandBooks() {
         brand.id = Uuid::random();
         brand.name = "Night Market";
         brand.prefix = "NM-";
@@ -40,7 +40,7 @@ struct Books {
 };
 
 TEST(InvoiceDesignRecord, AStoredBrandThatIsGoneLeavesTheBusinessToDesign) {
-    Books shop;
+    BrandBooks shop;
     const DesignRecord gone = DesignRecord::of(shop.books, Uuid::random());
     EXPECT_FALSE(gone.brand);
     EXPECT_EQ(gone.name, "Harbour Cafe");
@@ -56,7 +56,7 @@ TEST(InvoiceDesignRecord, AStoredBrandThatIsGoneLeavesTheBusinessToDesign) {
 }
 
 TEST(InvoiceDesignRecord, ABrandWithoutAStyleShowsTheDefaultsNotTheBusinesss) {
-    Books shop;
+    BrandBooks shop;
     InvoiceStyle business;
     business.details = Details::footer;
     business.separators = Separators::dotComma;
@@ -72,7 +72,7 @@ TEST(InvoiceDesignRecord, ABrandWithoutAStyleShowsTheDefaultsNotTheBusinesss) {
 }
 
 TEST(InvoiceDesignEdit, ChoosingEachDefaultStoresNoneAndAllDefaultsStoreNoStyle) {
-    Books shop;
+    BrandBooks shop;
     const auto set = [&](const std::optional<Uuid>& id, const std::function<void(DesignValues&)>& body) {
         InvoiceDesign::apply(shop.books, id, body);
     };
@@ -101,7 +101,7 @@ TEST(InvoiceDesignEdit, ChoosingEachDefaultStoresNoneAndAllDefaultsStoreNoStyle)
 }
 
 TEST(InvoiceDesignEdit, TheFirstEditKeepsTheAccentShownFromTheLogoColour) {
-    Books shop;
+    BrandBooks shop;
     shop.books.profile.logoColor = "#2BB3B1";
     EXPECT_EQ(DesignRecord::of(shop.books, std::nullopt).accent, "#2BB3B1");
     InvoiceDesign::apply(shop.books, std::nullopt, InvoiceDesign::choose(&InvoiceStyle::density, Density::compact));
@@ -110,7 +110,7 @@ TEST(InvoiceDesignEdit, TheFirstEditKeepsTheAccentShownFromTheLogoColour) {
 }
 
 TEST(InvoiceDesignEdit, TemplateAccentAndFooterGoToTheBrandDesigned) {
-    Books shop;
+    BrandBooks shop;
     InvoiceDesign::apply(shop.books, shop.brand.id, [](DesignValues& values) {
         values.templateDesign = InvoiceTemplate::bold;
         values.accent = "#6D7CF0";
@@ -157,7 +157,7 @@ TEST(InvoiceDesignLayout, APageUnderAFloatingChatKeepsToTheRoomBesideIt) {
 }
 
 TEST(InvoiceDesignLogo, TheHintReadsTheLogosShapeAndTheIcon) {
-    Books shop;
+    BrandBooks shop;
     EXPECT_EQ(InvoiceDesign::logoHint(DesignRecord::of(shop.books, std::nullopt)),
               "No logo yet. Invoices print the name.");
     // An app icon picture counts as an icon of the business.
@@ -192,7 +192,7 @@ TEST(InvoiceDesignLogo, TheNameCheckBoxFollowsTheResolvedLogo) {
 }
 
 TEST(InvoiceDesignLanguage, AnUnknownDocumentLanguageLeavesTheAppsLanguage) {
-    Books shop;
+    BrandBooks shop;
     const test::ScopedLanguage inGerman(AppLanguage::de, test::ScopedLanguage::textsOnly);
     shop.books.profile.documentLanguage = "xx";
     EXPECT_EQ(InvoiceDesign::defaultLanguage(shop.books), "de");
