@@ -15,10 +15,10 @@
 # batch around it and leaves the other batches, their objects and ccache's entries, as they
 # were; a fixed count of batches per folder would deal every file out anew.
 #
-# The test build (KELVO_OPTIMISE=OFF) doubles every size: unoptimised, a batch's compile is
-# mostly reading its headers and instantiating templates, which a batch does once, and its
-# dearest batch came to 10 CPU-s and 560 MB. Its compiles came to 387 from 450, and 9 % less CPU
-# time.
+# The test build (KELVO_OPTIMISE=OFF) under clang doubles every size: unoptimised, a batch's
+# compile is mostly reading its headers and instantiating templates, which a batch does once, and
+# its dearest batch came to 10 CPU-s and 560 MB. Its compiles came to 387 from 450, and 9 % less
+# CPU time. GCC keeps the sizes: its doubled batches reached 880 MB.
 #
 # ALONE names files that cost too much to share a batch (their own compile is near the limit):
 # they compile on their own. SPLIT names files that start a batch: each cuts the batch that
@@ -76,7 +76,7 @@ function(kelvo_unity_batches target)
     if(DEFINED size_${name})
       set(size ${size_${name}})
     endif()
-    if(NOT KELVO_OPTIMISE)
+    if(NOT KELVO_OPTIMISE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
       math(EXPR size "${size} * 2")
     endif()
     math(EXPR half "(${size} + 1) / 2")
