@@ -5,9 +5,9 @@
 # system's) after the targets' folders, and moc's preprocessor reads every header it finds: the
 # standard library's under each Qt header, for every class of ours that moc reads. Those headers
 # declare nothing moc looks at; Qt's macros and metatype declarations come from Qt's folders,
-# which stay. Without them, the moc output of all 331 headers was the same byte for byte, and
-# moc took 57 % less CPU time (a cold build's moc runs 64 CPU-s before, about 27 after; each run
-# looked up every header in twenty folders, most of its CPU time the system's).
+# which stay. Without them, the moc output of all 331 headers was the same byte for byte, and a
+# cold build's moc runs took half the CPU time (32 against 64 CPU-s; each run had looked up
+# every header in twenty folders, much of its time the system's).
 set(kelvo_moc_dropped "")
 foreach(folder IN LISTS CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
   string(APPEND kelvo_moc_dropped "    '-I${folder}') continue ;;\n")

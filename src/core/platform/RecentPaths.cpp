@@ -1,5 +1,7 @@
 #include "core/platform/RecentPaths.h"
 
+#include "core/platform/FileIO.h"
+
 #include <filesystem>
 #include <system_error>
 #include <unordered_set>
@@ -25,10 +27,7 @@ std::vector<std::string> existing(std::span<const std::string> paths,
 }
 
 std::vector<std::string> existing(std::span<const std::string> paths) {
-    return existing(paths, [](const std::string& path) {
-        std::error_code error;
-        return std::filesystem::exists(path, error);
-    });
+    return existing(paths, [](const std::string& path) { return fileExists(path); });
 }
 
 } // namespace kelvo::RecentPaths

@@ -9,13 +9,11 @@
 #include "app/l10n/Tr.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
+#include "core/platform/FileIO.h"
 
 namespace kelvo::SetupPrompt {
 
-bool existsOnDisk(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::exists(std::filesystem::path(path), error);
-}
+bool existsOnDisk(const std::string& path) { return fileExists(std::filesystem::path(path)); }
 
 QString fileName(const std::string& path) {
     return QString::fromStdString(std::filesystem::path(path).filename().string());
