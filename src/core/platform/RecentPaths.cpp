@@ -1,10 +1,9 @@
 #include "core/platform/RecentPaths.h"
 
-#include "core/platform/FileIO.h"
-
 #include <filesystem>
-#include <system_error>
 #include <unordered_set>
+
+#include "core/platform/FileIO.h"
 
 namespace kelvo::RecentPaths {
 
