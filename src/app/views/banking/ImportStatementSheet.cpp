@@ -351,6 +351,14 @@ void ImportStatementSheet::reconcile() {
     if (close_) close_();
 }
 
+bool ImportStatementSheet::stepBack() {
+    switch (step_) {
+    case Step::columns: setStep(Step::file); return true;
+    case Step::review: setStep(Step::columns); return true;
+    default: return false;
+    }
+}
+
 void ImportStatementSheet::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && step_ == Step::result) {
         if (close_) close_();
