@@ -204,6 +204,12 @@ bool fitsAmounts(const Sample& sample, std::size_t column) {
            mostly(sample, column, StatementCell::isAmountOnly, 0.5);
 }
 
+// Whether a value of the column carries a direction mark saying money in (`in`) or out.
+bool marked(const Sample& sample, std::size_t column, bool in) {
+    return std::any_of(sample.begin(), sample.end(),
+                       [&](const auto* row) { return StatementCell::directionMark(cellAt(*row, column)) == in; });
+}
+
 // Whether the column's values fit the role. A column without values fits the roles that may be
 // empty in a short file (money in, money out, a balance, a description), never a date or an
 // amount, which every line needs.
@@ -239,6 +245,12 @@ std::vector<ColumnRole> rolesFromTitles(const std::vector<std::string>& titles, 
     std::vector<bool> refused(width, false);
 
     const auto give = [&](std::size_t column, ColumnRole role) {
+        // Money in or out whose values carry the other direction's mark ("0.80Dr" below
+        // "Credit") are signed amounts the header does not line up with.
+        if ((role == ColumnRole::moneyIn || role == ColumnRole::moneyOut) &&
+            marked(sample, column, role == ColumnRole::moneyOut) && !has(roles, ColumnRole::amount)) {
+            role = ColumnRole::amount;
+        }
         if (fits(role, sample, column)) {
             roles[column] = role;
         } else {
@@ -474,12 +486,6 @@ bool saysOnly(std::string_view cell, const std::unordered_set<std::string_view>&
     return named;
 }
 
-bool endsWithLetters(std::string_view text, std::string_view letters) {
-    text = UnicodeText::trimmingBlanks(text);
-    return text.size() >= 2 && (text[text.size() - 2] & ~0x20) == letters[0] &&
-           (text[text.size() - 1] & ~0x20) == letters[1];
-}
-
 // Whether the amount columns mark credits with "CR" and nothing as a debit: a minus, "DR",
 // "DB" or parentheses anywhere make the marks read as they stand.
 bool creditMarked(const std::vector<std::size_t>& columns, const CSVTable& table, std::size_t from) {
@@ -488,8 +494,9 @@ bool creditMarked(const std::vector<std::size_t>& columns, const CSVTable& table
         for (const std::size_t column : columns) {
             const std::string_view cell = cellAt(table.rows[i], column);
             if (cell.empty()) continue;
-            if (endsWithLetters(cell, "DR") || endsWithLetters(cell, "DB")) return false;
-            if (endsWithLetters(cell, "CR")) {
+            const std::optional<bool> mark = StatementCell::directionMark(cell);
+            if (mark == false) return false;
+            if (mark == true) {
                 credit = true;
                 continue;
             }
@@ -498,6 +505,24 @@ bool creditMarked(const std::vector<std::size_t>& columns, const CSVTable& table
         }
     }
     return credit;
+}
+
+// What an empty direction cell says when the direction columns name one direction only: a card
+// statement marks its payments "CR" and leaves its purchases blank. None when they name both or
+// neither, and an empty cell says nothing.
+std::optional<bool> blankDirectionOf(const std::vector<std::size_t>& columns, const CSVTable& table,
+                                     std::size_t from) {
+    bool in = false;
+    bool out = false;
+    for (std::size_t i = from; i < table.rows.size() && !(in && out); ++i) {
+        for (const std::size_t column : columns) {
+            if (const std::optional<bool> says = StatementCell::direction(cellAt(table.rows[i], column))) {
+                (*says ? in : out) = true;
+            }
+        }
+    }
+    if (in == out) return std::nullopt;
+    return !in;
 }
 
 Sample sampleOf(const CSVTable& table, std::size_t from) { return sampleRows(table, from); }
@@ -731,6 +756,7 @@ StatementLines lines(const StatementMapping& mapping, const CSVTable& table) {
         result.skipped.push_back(SkippedRow{static_cast<int>(i) + 1, SkipReason::aboveTable, {}});
     }
     const bool unmarkedIsOut = directionColumns.empty() && creditMarked(amountColumns, table, from);
+    const std::optional<bool> blankDirection = blankDirectionOf(directionColumns, table, from);
 
     for (std::size_t i = from; i < table.rows.size(); ++i) {
         const auto& row = table.rows[i];
@@ -758,9 +784,12 @@ StatementLines lines(const StatementMapping& mapping, const CSVTable& table) {
         std::optional<SkipReason> unread;
         if (amount && !directionColumns.empty()) {
             std::optional<bool> in;
+            bool blank = true;
             for (const std::size_t column : directionColumns) {
+                blank = blank && cellAt(row, column).empty();
                 if ((in = StatementCell::direction(cellAt(row, column)))) break;
             }
+            if (!in && blank) in = blankDirection;
             if (in) {
                 amount = *in ? amount->magnitude() : -amount->magnitude();
             } else {
@@ -769,7 +798,7 @@ StatementLines lines(const StatementMapping& mapping, const CSVTable& table) {
         } else if (amount) {
             if (unmarkedIsOut && !amount->isZero()) {
                 const bool marked = std::any_of(amountColumns.begin(), amountColumns.end(),
-                                                [&](std::size_t c) { return endsWithLetters(cellAt(row, c), "CR"); });
+                                                [&](std::size_t c) { return StatementCell::directionMark(cellAt(row, c)) == true; });
                 if (!marked) amount = -amount->magnitude();
             }
             if (mapping.signs == SignStyle::minusIsIn && !unmarkedIsOut) amount = -*amount;
