@@ -407,7 +407,8 @@ bool rolesFromBalance(std::vector<ColumnRole>& roles, const std::vector<std::siz
 }
 
 // The first column left without a role whose values are all direction words, when the amounts
-// carry no sign.
+// carry no sign; else the first whose values are mostly such words, whose other values then
+// leave the mapping for the user to check rather than read as money in.
 std::optional<std::size_t> directionColumnOf(const std::vector<ColumnRole>& roles, const Sample& sample,
                                              std::size_t width) {
     const auto amount = firstWith(roles, ColumnRole::amount);
@@ -417,11 +418,14 @@ std::optional<std::size_t> directionColumnOf(const std::vector<ColumnRole>& role
         return value && value->isNegative();
     });
     if (signedAmounts) return std::nullopt;
-    for (std::size_t column = 0; column < width; ++column) {
-        if (roles[column] != ColumnRole::ignore) continue;
-        if (mostly(
-                sample, column, [](std::string_view v) { return StatementCell::direction(v).has_value(); }, 0.99)) {
-            return column;
+    for (const double share : {0.99, 0.5}) {
+        for (std::size_t column = 0; column < width; ++column) {
+            if (roles[column] != ColumnRole::ignore) continue;
+            if (mostly(
+                    sample, column, [](std::string_view v) { return StatementCell::direction(v).has_value(); },
+                    share)) {
+                return column;
+            }
         }
     }
     return std::nullopt;
@@ -526,6 +530,94 @@ std::optional<bool> blankDirectionOf(const std::vector<std::size_t>& columns, co
 }
 
 Sample sampleOf(const CSVTable& table, std::size_t from) { return sampleRows(table, from); }
+
+bool isMoney(ColumnRole role) {
+    return role == ColumnRole::amount || role == ColumnRole::moneyIn || role == ColumnRole::moneyOut;
+}
+
+// Why the mapping would drop a row whose amount cells are not all empty (no date, no readable
+// amount, no direction), the first such row's; none when every such row gives a line.
+std::optional<SkipReason> doubtedReason(const StatementMapping& mapping, const CSVTable& table) {
+    if (!isComplete(mapping)) return std::nullopt;
+    const StatementLines read = lines(mapping, table);
+    for (const SkippedRow& skipped : read.skipped) {
+        if (!isDropped(skipped.reason)) continue;
+        const auto& row = table.rows[static_cast<std::size_t>(skipped.row - 1)];
+        for (std::size_t column = 0; column < mapping.roles.size(); ++column) {
+            if (isMoney(mapping.roles[column]) && !cellAt(row, column).empty()) return skipped.reason;
+        }
+    }
+    return std::nullopt;
+}
+
+// The column whose cells keep the mapping from reading the file with confidence, as a sentence:
+// among the columns that hold the money (or mostly amounts, without a role), the dates and the
+// directions, the first row where one holds what does not read though the row has an amount.
+// Empty when no column looks so.
+std::string columnToCheck(const StatementMapping& mapping, const CSVTable& table) {
+    const std::size_t from = firstLineRow(mapping, table);
+    const Sample sample = sampleOf(table, from);
+    std::vector<std::size_t> money, dates, directions;
+    for (std::size_t column = 0; column < table.columnCount(); ++column) {
+        const ColumnRole given = role(mapping, column);
+        const bool free = given == ColumnRole::ignore;
+        if (isMoney(given) || (free && mostly(sample, column, StatementCell::isAmountOnly, 0.5))) {
+            money.push_back(column);
+        } else if (given == ColumnRole::date || (free && mostly(sample, column, isAnyDate, 0.5))) {
+            dates.push_back(column);
+        } else if (given == ColumnRole::direction ||
+                   (free && mostly(
+                                sample, column,
+                                [](std::string_view v) { return StatementCell::direction(v).has_value(); }, 0.5))) {
+            directions.push_back(column);
+        }
+    }
+    const std::optional<bool> blankDirection = blankDirectionOf(directions, table, from);
+    const auto sentence = [&](std::size_t column, std::size_t row, const std::string& what) {
+        const auto header = static_cast<std::size_t>(std::max(mapping.firstRow, 0));
+        std::string name = "column " + std::to_string(column + 1);
+        if (mapping.hasHeader && header < table.rows.size() && !cellAt(table.rows[header], column).empty()) {
+            name += " (\u201C" + std::string(cellAt(table.rows[header], column)) + "\u201D)";
+        }
+        return "Check " + name + ": row " + std::to_string(row + 1) + " " + what + ".";
+    };
+    const auto quoted = [](std::string_view cell) { return "\u201C" + std::string(cell) + "\u201D"; };
+    for (std::size_t i = from; i < table.rows.size(); ++i) {
+        const auto& row = table.rows[i];
+        if (nonTransactionLine(row)) continue;
+        bool anyMoney = false;
+        for (const std::size_t column : money) {
+            const std::string_view cell = cellAt(row, column);
+            if (cell.empty()) continue;
+            anyMoney = true;
+            if (!StatementCell::amount(cell)) {
+                return sentence(column, i, "holds " + quoted(cell) + ", which Kelvo can\u2019t read as an amount");
+            }
+        }
+        if (!anyMoney) continue;
+        if (!dates.empty() && std::none_of(dates.begin(), dates.end(), [&](std::size_t column) {
+                return StatementCell::date(cellAt(row, column), mapping.dateOrder).has_value();
+            })) {
+            const std::string_view cell = cellAt(row, dates.front());
+            return sentence(dates.front(), i,
+                            cell.empty() ? std::string("has an amount and no date")
+                                         : "holds " + quoted(cell) + ", which Kelvo can\u2019t read as a date");
+        }
+        if (!directions.empty() && std::none_of(directions.begin(), directions.end(), [&](std::size_t column) {
+                return StatementCell::direction(cellAt(row, column)).has_value();
+            })) {
+            const std::string_view cell = cellAt(row, directions.front());
+            if (!cell.empty()) {
+                return sentence(directions.front(), i, "says " + quoted(cell) + ", neither money in nor money out");
+            }
+            if (!blankDirection) {
+                return sentence(directions.front(), i,
+                                "leaves it empty, where other rows say money in or money out");
+            }
+        }
+    }
+    return {};
+}
 
 } // namespace
 
@@ -648,6 +740,17 @@ StatementMapping detect(const CSVTable& table, bool monthFirst) {
         const Confirmation negated = confirmation(sample, *balance, Flow{amount, {}, {}}, true, direction);
         if (negated.convincing() && negated.matches > asWritten.matches) mapping.signs = SignStyle::minusIsIn;
     }
+
+    // A row the guess would drop though its amount cells hold something is a reason to ask, not
+    // to skip: the roles it cannot trust are left for the user (`missingColumns` names the
+    // column to check).
+    if (const auto doubt = doubtedReason(mapping, table)) {
+        for (ColumnRole& given : roles) {
+            const bool money = given == ColumnRole::amount || given == ColumnRole::moneyIn ||
+                               given == ColumnRole::moneyOut || given == ColumnRole::direction;
+            if (*doubt == SkipReason::noDate ? given == ColumnRole::date : money) given = ColumnRole::ignore;
+        }
+    }
     return mapping;
 }
 
@@ -691,7 +794,9 @@ std::string missingColumns(const StatementMapping& mapping, const CSVTable& tabl
     for (std::size_t i = 0; i < missing.size(); ++i) {
         text += (i == 0 ? "" : i + 1 == missing.size() ? " and " : ", ") + missing[i];
     }
-    return text + ".";
+    text += ".";
+    if (const std::string check = columnToCheck(mapping, table); !check.empty()) text += " " + check;
+    return text;
 }
 
 DateOrder dateOrder(std::span<const std::string> samples, bool monthFirst) {

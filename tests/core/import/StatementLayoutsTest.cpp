@@ -253,5 +253,48 @@ INSTANTIATE_TEST_SUITE_P(
                         "4 2024-02-09 15 REFUND UPI/4402", "5 2024-02-12 -2.5 DEBIT CARD ANNUAL FEE"}}),
     [](const auto& info) { return std::string(info.param.file[0] == 'c' ? "CardStatement" : "DrCrMarks"); });
 
+struct DoubtCase {
+    const char* name;
+    const char* file;
+    const char* missing;
+};
+
+class DoubtfulReadingTest : public ::testing::TestWithParam<DoubtCase> {};
+
+// A row the guessed columns would drop though its amount cell holds something: detection asks,
+// naming the column to check, rather than call the mapping complete and skip the row.
+TEST_P(DoubtfulReadingTest, TheMappingIsLeftIncompleteWithTheColumnToCheck) {
+    const CSVTable file = statementTable(GetParam().file);
+    const StatementMapping mapping = detect(file, false);
+    EXPECT_FALSE(isComplete(mapping));
+    EXPECT_EQ(missingColumns(mapping, file), GetParam().missing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, DoubtfulReadingTest,
+    ::testing::Values(
+        DoubtCase{"UnreadAmount", "Date,Memo,Amount\n05/01/2024,Rent,-500.00\n06/01/2024,Shop,n/a\n07/01/2024,Pay,10.00\n",
+                  "Set the amount column, or the money in and money out columns. Check column 3 (\u201C"
+                  "Amount\u201D): row 3 holds \u201Cn/a\u201D, which Kelvo can\u2019t read as an amount."},
+        DoubtCase{"UnreadDate", "Date,Memo,Amount\n05/01/2024,Rent,-500.00\n31/02/2024,Shop,-4.00\n07/03/2024,Pay,10.00\n",
+                  "Set the date. Check column 1 (\u201C"
+                  "Date\u201D): row 3 holds \u201C31/02/2024\u201D, which Kelvo can\u2019t read as a date."},
+        DoubtCase{"UnknownDirection", "Date;Memo;D/C;Amount\n05.01.2024;Rent;D;500,00\n06.01.2024;Pay;?;10,00\n07.01.2024;Fee;C;5,00\n",
+                  "Set the amount column, or the money in and money out columns. Check column 3 (\u201C"
+                  "D/C\u201D): row 3 says \u201C?\u201D, neither money in nor money out."},
+        DoubtCase{"EmptyDirection", "Date;Memo;D/C;Amount\n05.01.2024;Rent;D;500,00\n06.01.2024;Pay;;10,00\n07.01.2024;Fee;C;5,00\n",
+                  "Set the amount column, or the money in and money out columns. Check column 3 (\u201C"
+                  "D/C\u201D): row 3 leaves it empty, where other rows say money in or money out."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Rows without an amount (notes, a line carried over) stay skipped: nothing there to ask about.
+TEST(StatementLayoutsTest, ARowWithoutAnAmountIsSkippedWithoutAsking) {
+    const CSVTable file =
+        statementTable("Date,Memo,Amount\n05/01/2024,Rent,-500.00\n,continued from above,\n07/01/2024,Pay,10.00\n");
+    const StatementMapping mapping = detect(file, false);
+    ASSERT_TRUE(isComplete(mapping));
+    EXPECT_EQ(lines(mapping, file).summary(), "Read 2 rows. Skipped 1: 1 note line.");
+}
+
 } // namespace
 } // namespace kelvo
