@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <string_view>
 #include <tuple>
 #include <unordered_set>
@@ -161,6 +162,12 @@ std::span<const std::string_view> wordsOf(ColumnRole role) {
     return {};
 }
 
+// Whether the caller asked a detection to stop; checked in every loop over the columns.
+struct Stopped {
+    const std::atomic<bool>* flag = nullptr;
+    [[nodiscard]] bool operator()() const { return flag != nullptr && flag->load(std::memory_order_relaxed); }
+};
+
 bool has(const std::vector<ColumnRole>& roles, ColumnRole role) {
     return std::find(roles.begin(), roles.end(), role) != roles.end();
 }
@@ -237,33 +244,38 @@ bool fits(ColumnRole role, const Sample& sample, std::size_t column) {
 // out, "Running Balance (EUR)" a balance); a column whose values do not fit its role is passed
 // over and the role may go to a later column.
 std::vector<ColumnRole> rolesFromTitles(const std::vector<std::string>& titles, const Sample& sample,
-                                        std::size_t width) {
+                                        std::size_t width, const Stopped& stopped) {
     std::vector<ColumnRole> roles(width, ColumnRole::ignore);
     std::vector<HeaderText> texts;
     texts.reserve(titles.size());
     for (const std::string& title : titles) texts.emplace_back(title);
     std::vector<bool> refused(width, false);
+    // The roles given so far, so that each is given once without a walk of the columns.
+    std::array<bool, enumCases(ColumnRole{}).size()> taken{};
+    const auto isTaken = [&](ColumnRole role) { return taken[static_cast<std::size_t>(role)]; };
 
     const auto give = [&](std::size_t column, ColumnRole role) {
         // Money in or out whose values carry the other direction's mark ("0.80Dr" below
         // "Credit") are signed amounts the header does not line up with.
         if ((role == ColumnRole::moneyIn || role == ColumnRole::moneyOut) &&
-            marked(sample, column, role == ColumnRole::moneyOut) && !has(roles, ColumnRole::amount)) {
+            marked(sample, column, role == ColumnRole::moneyOut) && !isTaken(ColumnRole::amount)) {
             role = ColumnRole::amount;
         }
         if (fits(role, sample, column)) {
             roles[column] = role;
+            taken[static_cast<std::size_t>(role)] = true;
         } else {
             refused[column] = true;
         }
     };
-    for (std::size_t column = 0; column < texts.size() && column < width; ++column) {
+    const std::size_t titled = std::min(texts.size(), width);
+    for (std::size_t column = 0; column < titled && !stopped(); ++column) {
         for (const RoleWords& entry : headerWords()) {
             if (std::none_of(entry.words.begin(), entry.words.end(),
                              [&](std::string_view w) { return texts[column].is(w); })) {
                 continue;
             }
-            if (!has(roles, entry.role)) give(column, entry.role);
+            if (!isTaken(entry.role)) give(column, entry.role);
             break;
         }
     }
@@ -274,7 +286,7 @@ std::vector<ColumnRole> rolesFromTitles(const std::vector<std::string>& titles, 
                                                          ColumnRole::amount,   ColumnRole::description};
     for (const ColumnRole candidate : containmentOrder) {
         for (const std::string_view word : wordsOf(candidate)) {
-            for (std::size_t column = 0; column < texts.size() && column < width && !has(roles, candidate); ++column) {
+            for (std::size_t column = 0; column < titled && !isTaken(candidate) && !stopped(); ++column) {
                 if (roles[column] == ColumnRole::ignore && !refused[column] && texts[column].names(word)) {
                     give(column, candidate);
                 }
@@ -375,7 +387,11 @@ Confirmation confirmation(const Sample& sample, std::size_t balance, const Flow&
 // balance confirms (one amount column, or money in and money out), else nothing; two that it
 // confirms alike are no answer either.
 bool rolesFromBalance(std::vector<ColumnRole>& roles, const std::vector<std::size_t>& columns, const Sample& sample,
-                      std::optional<bool> direction) {
+                      std::optional<bool> direction, const DetectionControl& control) {
+    const Stopped stopped{control.stop};
+    const auto tried = [&] {
+        if (control.balanceTrials != nullptr) ++*control.balanceTrials;
+    };
     std::optional<std::pair<Confirmation, std::vector<std::pair<std::size_t, ColumnRole>>>> best;
     bool tied = false;
     const auto consider = [&](const Confirmation& found, std::vector<std::pair<std::size_t, ColumnRole>> assignment) {
@@ -389,10 +405,13 @@ bool rolesFromBalance(std::vector<ColumnRole>& roles, const std::vector<std::siz
     for (const std::size_t balance : columns) {
         for (const std::size_t a : columns) {
             if (a == balance) continue;
+            if (stopped()) return false;
+            tried();
             consider(confirmation(sample, balance, Flow{a, {}, {}}, false, direction),
                      {{balance, ColumnRole::balance}, {a, ColumnRole::amount}});
             for (const std::size_t b : columns) {
                 if (b == balance || b == a) continue;
+                tried();
                 consider(confirmation(sample, balance, Flow{{}, a, b}, false, direction),
                          {{balance, ColumnRole::balance}, {a, ColumnRole::moneyIn}, {b, ColumnRole::moneyOut}});
             }
@@ -410,7 +429,7 @@ bool rolesFromBalance(std::vector<ColumnRole>& roles, const std::vector<std::siz
 // carry no sign; else the first whose values are mostly such words, whose other values then
 // leave the mapping for the user to check rather than read as money in.
 std::optional<std::size_t> directionColumnOf(const std::vector<ColumnRole>& roles, const Sample& sample,
-                                             std::size_t width) {
+                                             std::size_t width, const Stopped& stopped) {
     const auto amount = firstWith(roles, ColumnRole::amount);
     if (!amount || has(roles, ColumnRole::moneyIn) || has(roles, ColumnRole::moneyOut)) return std::nullopt;
     const bool signedAmounts = std::any_of(sample.begin(), sample.end(), [&](const auto* row) {
@@ -419,7 +438,7 @@ std::optional<std::size_t> directionColumnOf(const std::vector<ColumnRole>& role
     });
     if (signedAmounts) return std::nullopt;
     for (const double share : {0.99, 0.5}) {
-        for (std::size_t column = 0; column < width; ++column) {
+        for (std::size_t column = 0; column < width && !stopped(); ++column) {
             if (roles[column] != ColumnRole::ignore) continue;
             if (mostly(
                     sample, column, [](std::string_view v) { return StatementCell::direction(v).has_value(); },
@@ -535,11 +554,15 @@ bool isMoney(ColumnRole role) {
     return role == ColumnRole::amount || role == ColumnRole::moneyIn || role == ColumnRole::moneyOut;
 }
 
+// `lines`, ending early (with the lines read so far) when the caller stops.
+StatementLines readLines(const StatementMapping& mapping, const CSVTable& table, const Stopped& stopped);
+
 // Why the mapping would drop a row whose amount cells are not all empty (no date, no readable
 // amount, no direction), the first such row's; none when every such row gives a line.
-std::optional<SkipReason> doubtedReason(const StatementMapping& mapping, const CSVTable& table) {
-    if (!isComplete(mapping)) return std::nullopt;
-    const StatementLines read = lines(mapping, table);
+std::optional<SkipReason> doubtedReason(const StatementMapping& mapping, const CSVTable& table,
+                                        const Stopped& stopped) {
+    if (!isComplete(mapping) || stopped()) return std::nullopt;
+    const StatementLines read = readLines(mapping, table, stopped);
     for (const SkippedRow& skipped : read.skipped) {
         if (!isDropped(skipped.reason)) continue;
         const auto& row = table.rows[static_cast<std::size_t>(skipped.row - 1)];
@@ -650,7 +673,8 @@ bool isComplete(const StatementMapping& mapping) {
            (has(roles, ColumnRole::amount) || has(roles, ColumnRole::moneyIn) || has(roles, ColumnRole::moneyOut));
 }
 
-StatementMapping detect(const CSVTable& table, bool monthFirst) {
+StatementMapping detect(const CSVTable& table, bool monthFirst, const DetectionControl& control) {
+    const Stopped stopped{control.stop};
     StatementMapping mapping;
     const std::size_t width = table.columnCount();
     const TableStart start = tableStarts(table).front();
@@ -661,10 +685,10 @@ StatementMapping detect(const CSVTable& table, bool monthFirst) {
 
     if (mapping.hasHeader) {
         // A header split over two lines reads joined when that names more roles.
-        std::vector<ColumnRole> roles = rolesFromTitles(table.rows[start.row], sample, width);
+        std::vector<ColumnRole> roles = rolesFromTitles(table.rows[start.row], sample, width, stopped);
         const std::vector<std::string> joined = joinedTitles(table, start.row);
         if (joined != table.rows[start.row]) {
-            std::vector<ColumnRole> fromJoined = rolesFromTitles(joined, sample, width);
+            std::vector<ColumnRole> fromJoined = rolesFromTitles(joined, sample, width, stopped);
             if (given(fromJoined) > given(roles)) roles = std::move(fromJoined);
         }
         mapping.roles = std::move(roles);
@@ -672,7 +696,7 @@ StatementMapping detect(const CSVTable& table, bool monthFirst) {
     auto& roles = mapping.roles;
 
     if (!has(roles, ColumnRole::date)) {
-        for (std::size_t column = 0; column < width; ++column) {
+        for (std::size_t column = 0; column < width && !stopped(); ++column) {
             if (roles[column] == ColumnRole::ignore && mostly(sample, column, isAnyDate)) {
                 roles[column] = ColumnRole::date;
                 break;
@@ -694,32 +718,36 @@ StatementMapping detect(const CSVTable& table, bool monthFirst) {
         has(roles, ColumnRole::amount) || has(roles, ColumnRole::moneyIn) || has(roles, ColumnRole::moneyOut);
     if (!anyAmount) {
         std::vector<std::size_t> qualifying;
-        for (std::size_t column = 0; column < width; ++column) {
+        for (std::size_t column = 0; column < width && !stopped(); ++column) {
             if (roles[column] == ColumnRole::ignore && mostly(sample, column, StatementCell::isAmountOnly)) {
                 qualifying.push_back(column);
             }
         }
+        const auto balance = firstWith(roles, ColumnRole::balance);
         if (qualifying.size() == 1) {
             roles[qualifying.front()] = ColumnRole::amount;
-        } else if (qualifying.size() >= 2) {
+        } else if (qualifying.size() >= 2 && qualifying.size() + (balance ? 1 : 0) <= balanceColumnLimit) {
             // Which is which only a running balance can tell; a guess would post reference or
-            // account numbers as money, or money out as money in.
-            if (const auto balance = firstWith(roles, ColumnRole::balance)) {
+            // account numbers as money, or money out as money in. Past the limit the user is
+            // asked (`missingColumns`): every assignment tried costs the cube of the columns.
+            if (balance) {
                 qualifying.push_back(*balance);
                 roles[*balance] = ColumnRole::ignore;
-                if (!rolesFromBalance(roles, qualifying, sample, direction)) roles[*balance] = ColumnRole::balance;
+                if (!rolesFromBalance(roles, qualifying, sample, direction, control))
+                    roles[*balance] = ColumnRole::balance;
             } else {
-                (void)rolesFromBalance(roles, qualifying, sample, direction);
+                (void)rolesFromBalance(roles, qualifying, sample, direction, control);
             }
         }
     }
 
-    if (const auto direction = directionColumnOf(roles, sample, width)) roles[*direction] = ColumnRole::direction;
+    if (const auto direction = directionColumnOf(roles, sample, width, stopped))
+        roles[*direction] = ColumnRole::direction;
 
     if (!has(roles, ColumnRole::description)) {
         std::optional<std::size_t> best;
         std::size_t bestLength = 0;
-        for (std::size_t column = 0; column < width; ++column) {
+        for (std::size_t column = 0; column < width && !stopped(); ++column) {
             if (roles[column] != ColumnRole::ignore) continue;
             std::size_t length = 0;
             for (const auto* row : sample) length += StatementCell::characterCount(cellAt(*row, column));
@@ -744,7 +772,7 @@ StatementMapping detect(const CSVTable& table, bool monthFirst) {
     // A row the guess would drop though its amount cells hold something is a reason to ask, not
     // to skip: the roles it cannot trust are left for the user (`missingColumns` names the
     // column to check).
-    if (const auto doubt = doubtedReason(mapping, table)) {
+    if (const auto doubt = doubtedReason(mapping, table, stopped)) {
         for (ColumnRole& given : roles) {
             const bool money = given == ColumnRole::amount || given == ColumnRole::moneyIn ||
                                given == ColumnRole::moneyOut || given == ColumnRole::direction;
@@ -780,7 +808,16 @@ std::string missingColumns(const StatementMapping& mapping, const CSVTable& tabl
                 amounts.push_back(column + 1);
             }
         }
-        if (amounts.size() >= 2) {
+        // Past the columns a balance is tried on, the first few are named and the rest counted.
+        constexpr std::size_t named = 5;
+        if (amounts.size() + (has(roles, ColumnRole::balance) ? 1 : 0) > balanceColumnLimit) {
+            std::string list;
+            for (std::size_t i = 0; i < named; ++i) list += (i == 0 ? "" : ", ") + std::to_string(amounts[i]);
+            missing.emplace_back("which column holds the amount, or the money in and the money out: " +
+                                 std::to_string(amounts.size()) + " columns hold numbers (" + list + " and " +
+                                 std::to_string(amounts.size() - named) +
+                                 " more), too many for Kelvo to tell apart by a running balance");
+        } else if (amounts.size() >= 2) {
             std::string list;
             for (std::size_t i = 0; i < amounts.size(); ++i) {
                 list += (i == 0 ? "" : i + 1 == amounts.size() ? " and " : ", ") + std::to_string(amounts[i]);
@@ -824,7 +861,11 @@ DateOrder dateOrder(std::span<const std::string> samples, bool monthFirst) {
     return monthFirst ? DateOrder::mdy : DateOrder::dmy;
 }
 
-StatementLines lines(const StatementMapping& mapping, const CSVTable& table) {
+StatementLines lines(const StatementMapping& mapping, const CSVTable& table) { return readLines(mapping, table, {}); }
+
+namespace {
+
+StatementLines readLines(const StatementMapping& mapping, const CSVTable& table, const Stopped& stopped) {
     StatementLines result;
     std::vector<std::size_t> dateColumns, descriptionColumns, amountColumns, inColumns, outColumns, balanceColumns,
         directionColumns;
@@ -864,6 +905,7 @@ StatementLines lines(const StatementMapping& mapping, const CSVTable& table) {
     const std::optional<bool> blankDirection = blankDirectionOf(directionColumns, table, from);
 
     for (std::size_t i = from; i < table.rows.size(); ++i) {
+        if (i % 1024 == 0 && stopped()) break;
         const auto& row = table.rows[i];
         const int number = static_cast<int>(i) + 1;
         const auto skip = [&](SkipReason reason, std::string detail = {}) {
@@ -951,6 +993,8 @@ StatementLines lines(const StatementMapping& mapping, const CSVTable& table) {
     }
     return result;
 }
+
+} // namespace
 
 std::optional<DateOrderFix> dateOrderFix(const StatementMapping& mapping, const CSVTable& table) {
     if (!isComplete(mapping) || !lines(mapping, table).lines.empty()) return std::nullopt;
