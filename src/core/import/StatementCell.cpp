@@ -314,6 +314,16 @@ std::optional<LocalDate> valid(std::int64_t year, std::int64_t month, std::int64
 }
 
 std::optional<LocalDate> date(std::string_view cell, DateOrder order) {
+    // Most cells a detection asks about are amounts: a date needs two marks between its parts,
+    // eight characters (yyyymmdd) or a month's name, and a cell with none is passed at once.
+    const std::string_view trimmed = UnicodeText::trimmingBlanks(cell);
+    if (trimmed.size() != 8 && std::count_if(trimmed.begin(), trimmed.end(), [](char c) {
+                                   return c == '/' || c == '-' || c == '.';
+                               }) < 2 &&
+        std::none_of(trimmed.begin(), trimmed.end(),
+                     [](char c) { return isASCIILetter(c) || static_cast<unsigned char>(c) >= 0x80; })) {
+        return std::nullopt;
+    }
     const std::string text = UnicodeText::lowercased(UnicodeText::trimmingBlanks(cell));
     if (text.empty()) return std::nullopt;
 

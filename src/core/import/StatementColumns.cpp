@@ -155,18 +155,23 @@ const std::array<RoleWords, 6>& headerWords() {
     return table;
 }
 
-std::span<const std::string_view> wordsOf(ColumnRole role) {
-    for (const RoleWords& entry : headerWords()) {
-        if (entry.role == role) return entry.words;
-    }
-    return {};
-}
-
 // Whether the caller asked a detection to stop; checked in every loop over the columns.
 struct Stopped {
     const std::atomic<bool>* flag = nullptr;
     [[nodiscard]] bool operator()() const { return flag != nullptr && flag->load(std::memory_order_relaxed); }
 };
+
+// The header words of a role cut into words once, in static storage.
+const std::vector<HeaderLabel>& labelsOf(ColumnRole role) {
+    static const std::array<std::vector<HeaderLabel>, enumCases(ColumnRole{}).size()> labels = [] {
+        std::array<std::vector<HeaderLabel>, enumCases(ColumnRole{}).size()> made;
+        for (const RoleWords& entry : headerWords()) {
+            for (const std::string_view word : entry.words) made[static_cast<std::size_t>(entry.role)].emplace_back(word);
+        }
+        return made;
+    }();
+    return labels[static_cast<std::size_t>(role)];
+}
 
 bool has(const std::vector<ColumnRole>& roles, ColumnRole role) {
     return std::find(roles.begin(), roles.end(), role) != roles.end();
@@ -285,7 +290,7 @@ std::vector<ColumnRole> rolesFromTitles(const std::vector<std::string>& titles, 
                                                          ColumnRole::moneyOut, ColumnRole::date,
                                                          ColumnRole::amount,   ColumnRole::description};
     for (const ColumnRole candidate : containmentOrder) {
-        for (const std::string_view word : wordsOf(candidate)) {
+        for (const HeaderLabel& word : labelsOf(candidate)) {
             for (std::size_t column = 0; column < titled && !isTaken(candidate) && !stopped(); ++column) {
                 if (roles[column] == ColumnRole::ignore && !refused[column] && texts[column].names(word)) {
                     give(column, candidate);
