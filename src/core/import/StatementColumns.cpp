@@ -7,6 +7,7 @@
 #include <tuple>
 #include <unordered_set>
 #include <utility>
+#include <variant>
 
 #include "core/base/UnicodeText.h"
 #include "core/import/HeaderText.h"
@@ -559,21 +560,50 @@ bool isMoney(ColumnRole role) {
     return role == ColumnRole::amount || role == ColumnRole::moneyIn || role == ColumnRole::moneyOut;
 }
 
+// How a mapping reads the rows of a table: the columns of each role and what the whole table
+// says of signs worked out once, then one row at a time. Borrows the mapping and the table,
+// which outlive it.
+class RowReader {
+public:
+    RowReader(const StatementMapping& mapping, const CSVTable& table);
+    /// The first row read, past the header.
+    [[nodiscard]] std::size_t from() const { return from_; }
+    /// The line row `i` gives, or why it gives none.
+    [[nodiscard]] std::variant<BankLine, SkippedRow> read(std::size_t i) const;
+    /// Whether row `i` is surely not dropped with its amount cells holding something: they are
+    /// empty, or its date, an amount and the direction it needs read. Costs a few cells, where
+    /// `read` looks at every cell of the row.
+    [[nodiscard]] bool plainlyReads(std::size_t i) const;
+
+private:
+    [[nodiscard]] static std::optional<Decimal> firstAmount(const std::vector<std::string>& row,
+                                                            const std::vector<std::size_t>& columns);
+    /// What the direction columns say of the row: money in (true), out, or none.
+    [[nodiscard]] std::optional<bool> direction(const std::vector<std::string>& row) const;
+    const StatementMapping& mapping_;
+    const CSVTable& table_;
+    std::size_t from_;
+    std::vector<std::size_t> dates_, descriptions_, amounts_, ins_, outs_, balances_, directions_;
+    bool unmarkedIsOut_ = false;
+    std::optional<bool> blankDirection_;
+};
+
 // `lines`, ending early (with the lines read so far) when the caller stops.
 StatementLines readLines(const StatementMapping& mapping, const CSVTable& table, const Stopped& stopped);
 
 // Why the mapping would drop a row whose amount cells are not all empty (no date, no readable
-// amount, no direction), the first such row's; none when every such row gives a line.
+// amount, no direction), the first such row's; none when every such row gives a line. Reads
+// only the few cells that decide, and the whole row where they do not read.
 std::optional<SkipReason> doubtedReason(const StatementMapping& mapping, const CSVTable& table,
                                         const Stopped& stopped) {
     if (!isComplete(mapping) || stopped()) return std::nullopt;
-    const StatementLines read = readLines(mapping, table, stopped);
-    for (const SkippedRow& skipped : read.skipped) {
-        if (!isDropped(skipped.reason)) continue;
-        const auto& row = table.rows[static_cast<std::size_t>(skipped.row - 1)];
-        for (std::size_t column = 0; column < mapping.roles.size(); ++column) {
-            if (isMoney(mapping.roles[column]) && !cellAt(row, column).empty()) return skipped.reason;
-        }
+    const RowReader reader(mapping, table);
+    for (std::size_t i = reader.from(); i < table.rows.size(); ++i) {
+        if (i % 1024 == 0 && stopped()) return std::nullopt;
+        if (reader.plainlyReads(i)) continue;
+        const std::variant<BankLine, SkippedRow> read = reader.read(i);
+        const auto* skipped = std::get_if<SkippedRow>(&read);
+        if (skipped != nullptr && isDropped(skipped->reason)) return skipped->reason;
     }
     return std::nullopt;
 }
@@ -870,131 +900,141 @@ StatementLines lines(const StatementMapping& mapping, const CSVTable& table) { r
 
 namespace {
 
-StatementLines readLines(const StatementMapping& mapping, const CSVTable& table, const Stopped& stopped) {
-    StatementLines result;
-    std::vector<std::size_t> dateColumns, descriptionColumns, amountColumns, inColumns, outColumns, balanceColumns,
-        directionColumns;
+RowReader::RowReader(const StatementMapping& mapping, const CSVTable& table)
+    : mapping_(mapping), table_(table), from_(firstLineRow(mapping, table)) {
     for (std::size_t column = 0; column < mapping.roles.size(); ++column) {
         switch (mapping.roles[column]) {
         case ColumnRole::ignore: break;
-        case ColumnRole::date: dateColumns.push_back(column); break;
-        case ColumnRole::description: descriptionColumns.push_back(column); break;
-        case ColumnRole::amount: amountColumns.push_back(column); break;
-        case ColumnRole::moneyIn: inColumns.push_back(column); break;
-        case ColumnRole::moneyOut: outColumns.push_back(column); break;
-        case ColumnRole::balance: balanceColumns.push_back(column); break;
-        case ColumnRole::direction: directionColumns.push_back(column); break;
+        case ColumnRole::date: dates_.push_back(column); break;
+        case ColumnRole::description: descriptions_.push_back(column); break;
+        case ColumnRole::amount: amounts_.push_back(column); break;
+        case ColumnRole::moneyIn: ins_.push_back(column); break;
+        case ColumnRole::moneyOut: outs_.push_back(column); break;
+        case ColumnRole::balance: balances_.push_back(column); break;
+        case ColumnRole::direction: directions_.push_back(column); break;
         }
     }
-    const auto firstAmount = [](const std::vector<std::string>& row,
-                                const std::vector<std::size_t>& columns) -> std::optional<Decimal> {
-        for (const std::size_t column : columns) {
-            if (auto value = StatementCell::amount(cellAt(row, column))) return value;
-        }
-        return std::nullopt;
-    };
-    const auto magnitudes = [](const std::vector<std::string>& row, const std::vector<std::size_t>& columns) {
+    unmarkedIsOut_ = directions_.empty() && creditMarked(amounts_, table, from_);
+    blankDirection_ = blankDirectionOf(directions_, table, from_);
+}
+
+std::optional<Decimal> RowReader::firstAmount(const std::vector<std::string>& row,
+                                              const std::vector<std::size_t>& columns) {
+    for (const std::size_t column : columns) {
+        if (auto value = StatementCell::amount(cellAt(row, column))) return value;
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> RowReader::direction(const std::vector<std::string>& row) const {
+    bool blank = true;
+    for (const std::size_t column : directions_) {
+        blank = blank && cellAt(row, column).empty();
+        if (const std::optional<bool> in = StatementCell::direction(cellAt(row, column))) return in;
+    }
+    return blank ? blankDirection_ : std::nullopt;
+}
+
+bool RowReader::plainlyReads(std::size_t i) const {
+    const auto& row = table_.rows[i];
+    const auto filled = [&](std::size_t c) { return !cellAt(row, c).empty(); };
+    if (std::none_of(amounts_.begin(), amounts_.end(), filled) && std::none_of(ins_.begin(), ins_.end(), filled) &&
+        std::none_of(outs_.begin(), outs_.end(), filled)) {
+        return true;
+    }
+    const bool fromAmount = firstAmount(row, amounts_).has_value();
+    if (!fromAmount && !firstAmount(row, ins_) && !firstAmount(row, outs_)) return false;
+    if (std::none_of(dates_.begin(), dates_.end(), [&](std::size_t c) {
+            return StatementCell::date(cellAt(row, c), mapping_.dateOrder).has_value();
+        })) {
+        return false;
+    }
+    return !fromAmount || directions_.empty() || direction(row).has_value();
+}
+
+std::variant<BankLine, SkippedRow> RowReader::read(std::size_t i) const {
+    const auto& row = table_.rows[i];
+    const int number = static_cast<int>(i) + 1;
+    const auto skip = [&](SkipReason reason) { return SkippedRow{number, reason, {}}; };
+    const auto magnitudes = [&](const std::vector<std::size_t>& columns) {
         Decimal sum;
         for (const std::size_t column : columns) {
             if (auto value = StatementCell::amount(cellAt(row, column))) sum += value->magnitude();
         }
         return sum;
     };
+    if (const auto kind = nonTransactionLine(row)) return skip(*kind);
 
-    const std::size_t from = firstLineRow(mapping, table);
-    const std::size_t above = std::min<std::size_t>(static_cast<std::size_t>(std::max(mapping.firstRow, 0)), from);
+    std::optional<LocalDate> date;
+    for (const std::size_t column : dates_) {
+        if ((date = StatementCell::date(cellAt(row, column), mapping_.dateOrder))) break;
+    }
+    std::string text;
+    for (const std::size_t column : descriptions_) {
+        const std::string_view cell = cellAt(row, column);
+        if (cell.empty()) continue;
+        if (!text.empty()) text += " \xC2\xB7 ";
+        text += cell;
+    }
+    std::optional<Decimal> amount = firstAmount(row, amounts_);
+    std::optional<SkipReason> unread;
+    if (amount && !directions_.empty()) {
+        if (const std::optional<bool> in = direction(row)) {
+            amount = *in ? amount->magnitude() : -amount->magnitude();
+        } else {
+            unread = SkipReason::noDirection;
+        }
+    } else if (amount) {
+        if (unmarkedIsOut_ && !amount->isZero()) {
+            const bool marked = std::any_of(amounts_.begin(), amounts_.end(), [&](std::size_t c) {
+                return StatementCell::directionMark(cellAt(row, c)) == true;
+            });
+            if (!marked) amount = -amount->magnitude();
+        }
+        if (mapping_.signs == SignStyle::minusIsIn && !unmarkedIsOut_) amount = -*amount;
+    }
+    if (!amount) {
+        const Decimal in = magnitudes(ins_);
+        const Decimal out = magnitudes(outs_);
+        if (!in.isZero() || !out.isZero()) {
+            amount = in - out;
+        } else if (firstAmount(row, ins_) || firstAmount(row, outs_)) {
+            amount = Decimal();
+        }
+    }
+    if (!date && !amount) {
+        const bool anyNumber = std::any_of(row.begin(), row.end(), [](const std::string& cell) {
+            return StatementCell::isAmountOnly(cell) || isAnyDate(cell);
+        });
+        return skip(anyNumber ? SkipReason::noDate : SkipReason::note);
+    }
+    if (!date) return skip(SkipReason::noDate);
+    if (unread) return skip(*unread);
+    if (!amount) return skip(SkipReason::noAmount);
+    if (amount->isZero()) return skip(SkipReason::zero);
+    return BankLine{.row = number,
+                    .date = *date,
+                    .text = std::move(text),
+                    .amount = *amount,
+                    .balance = firstAmount(row, balances_)};
+}
+
+StatementLines readLines(const StatementMapping& mapping, const CSVTable& table, const Stopped& stopped) {
+    StatementLines result;
+    const RowReader reader(mapping, table);
+    const std::size_t above =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(mapping.firstRow, 0)), reader.from());
     for (std::size_t i = 0; i < above; ++i) {
         result.skipped.push_back(SkippedRow{static_cast<int>(i) + 1, SkipReason::aboveTable, {}});
     }
-    const bool unmarkedIsOut = directionColumns.empty() && creditMarked(amountColumns, table, from);
-    const std::optional<bool> blankDirection = blankDirectionOf(directionColumns, table, from);
-
-    for (std::size_t i = from; i < table.rows.size(); ++i) {
+    for (std::size_t i = reader.from(); i < table.rows.size(); ++i) {
         if (i % 1024 == 0 && stopped()) break;
-        const auto& row = table.rows[i];
-        const int number = static_cast<int>(i) + 1;
-        const auto skip = [&](SkipReason reason, std::string detail = {}) {
-            result.skipped.push_back(SkippedRow{number, reason, std::move(detail)});
-        };
-        if (const auto kind = nonTransactionLine(row)) {
-            skip(*kind);
-            continue;
+        std::variant<BankLine, SkippedRow> read = reader.read(i);
+        if (auto* line = std::get_if<BankLine>(&read)) {
+            result.lines.push_back(std::move(*line));
+        } else {
+            result.skipped.push_back(std::get<SkippedRow>(read));
         }
-
-        std::optional<LocalDate> date;
-        for (const std::size_t column : dateColumns) {
-            if ((date = StatementCell::date(cellAt(row, column), mapping.dateOrder))) break;
-        }
-        std::string text;
-        for (const std::size_t column : descriptionColumns) {
-            const std::string_view cell = cellAt(row, column);
-            if (cell.empty()) continue;
-            if (!text.empty()) text += " \xC2\xB7 ";
-            text += cell;
-        }
-        std::optional<Decimal> amount = firstAmount(row, amountColumns);
-        std::optional<SkipReason> unread;
-        if (amount && !directionColumns.empty()) {
-            std::optional<bool> in;
-            bool blank = true;
-            for (const std::size_t column : directionColumns) {
-                blank = blank && cellAt(row, column).empty();
-                if ((in = StatementCell::direction(cellAt(row, column)))) break;
-            }
-            if (!in && blank) in = blankDirection;
-            if (in) {
-                amount = *in ? amount->magnitude() : -amount->magnitude();
-            } else {
-                unread = SkipReason::noDirection;
-            }
-        } else if (amount) {
-            if (unmarkedIsOut && !amount->isZero()) {
-                const bool marked = std::any_of(amountColumns.begin(), amountColumns.end(),
-                                                [&](std::size_t c) { return StatementCell::directionMark(cellAt(row, c)) == true; });
-                if (!marked) amount = -amount->magnitude();
-            }
-            if (mapping.signs == SignStyle::minusIsIn && !unmarkedIsOut) amount = -*amount;
-        }
-        if (!amount) {
-            const Decimal in = magnitudes(row, inColumns);
-            const Decimal out = magnitudes(row, outColumns);
-            if (!in.isZero() || !out.isZero()) {
-                amount = in - out;
-            } else if (std::any_of(inColumns.begin(), inColumns.end(),
-                                   [&](std::size_t c) { return StatementCell::amount(cellAt(row, c)); }) ||
-                       std::any_of(outColumns.begin(), outColumns.end(),
-                                   [&](std::size_t c) { return StatementCell::amount(cellAt(row, c)); })) {
-                amount = Decimal();
-            }
-        }
-        if (!date && !amount) {
-            const bool anyNumber = std::any_of(row.begin(), row.end(), [](const std::string& cell) {
-                return StatementCell::isAmountOnly(cell) || isAnyDate(cell);
-            });
-            skip(anyNumber ? SkipReason::noDate : SkipReason::note);
-            continue;
-        }
-        if (!date) {
-            skip(SkipReason::noDate);
-            continue;
-        }
-        if (unread) {
-            skip(*unread);
-            continue;
-        }
-        if (!amount) {
-            skip(SkipReason::noAmount);
-            continue;
-        }
-        if (amount->isZero()) {
-            skip(SkipReason::zero);
-            continue;
-        }
-        result.lines.push_back(BankLine{.row = number,
-                                        .date = *date,
-                                        .text = std::move(text),
-                                        .amount = *amount,
-                                        .balance = firstAmount(row, balanceColumns)});
     }
     return result;
 }
