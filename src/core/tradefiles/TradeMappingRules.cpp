@@ -54,12 +54,16 @@ const std::array<Words, 9>& headerWords() {
     return words;
 }
 
-const std::vector<std::string_view>& wordsOf(TradeColumn role) {
-    for (const auto& [r, words] : headerWords()) {
-        if (r == role) return words;
-    }
-    static const std::vector<std::string_view> none;
-    return none;
+// The header words of a role cut into words once, in static storage.
+const std::vector<HeaderLabel>& labelsOf(TradeColumn role) {
+    static const std::array<std::vector<HeaderLabel>, enumCases(TradeColumn{}).size()> labels = [] {
+        std::array<std::vector<HeaderLabel>, enumCases(TradeColumn{}).size()> made;
+        for (const auto& [r, words] : headerWords()) {
+            for (const std::string_view word : words) made[static_cast<std::size_t>(r)].emplace_back(word);
+        }
+        return made;
+    }();
+    return labels[static_cast<std::size_t>(role)];
 }
 
 bool given(const std::vector<TradeColumn>& roles, TradeColumn role) {
@@ -168,6 +172,9 @@ std::vector<TradeColumn> rolesFromTitles(const std::vector<std::string>& titles,
     for (const std::string& title : titles) texts.emplace_back(title);
     std::vector<bool> refused(width, false);
     std::vector<std::size_t> tradeDescriptions; // name columns whose values describe trades
+    // The roles given so far, so that each is given once without a walk of the columns.
+    std::array<bool, enumCases(TradeColumn{}).size()> taken{};
+    const auto isTaken = [&](TradeColumn role) { return taken[static_cast<std::size_t>(role)]; };
 
     const auto give = [&](std::size_t column, TradeColumn role, bool exact) {
         // An exchange rate is no price, a currency code no symbol, whatever else the title says.
@@ -178,6 +185,7 @@ std::vector<TradeColumn> rolesFromTitles(const std::vector<std::string>& titles,
         }
         if (fits(role, sample, column, exact)) {
             roles[column] = role;
+            taken[static_cast<std::size_t>(role)] = true;
         } else {
             refused[column] = true;
             if (role == C::name && anyValue(sample, column) && share(sample, column, describesTrade) > 0.5) {
@@ -191,7 +199,7 @@ std::vector<TradeColumn> rolesFromTitles(const std::vector<std::string>& titles,
             if (std::none_of(words.begin(), words.end(), [&](std::string_view w) { return texts[column].is(w); })) {
                 continue;
             }
-            if (!given(roles, role)) give(column, role, true);
+            if (!isTaken(role)) give(column, role, true);
             break;
         }
     }
@@ -200,8 +208,8 @@ std::vector<TradeColumn> rolesFromTitles(const std::vector<std::string>& titles,
     constexpr std::array order{C::date,     C::symbol, C::quantity, C::price, C::fees,
                                C::currency, C::kind,   C::amount,   C::name};
     for (const TradeColumn role : order) {
-        for (const std::string_view word : wordsOf(role)) {
-            for (std::size_t column = 0; column < texts.size() && column < width && !given(roles, role); ++column) {
+        for (const HeaderLabel& word : labelsOf(role)) {
+            for (std::size_t column = 0; column < texts.size() && column < width && !isTaken(role); ++column) {
                 if (roles[column] == C::ignore && !refused[column] && texts[column].names(word)) {
                     give(column, role, false);
                 }
@@ -209,7 +217,7 @@ std::vector<TradeColumn> rolesFromTitles(const std::vector<std::string>& titles,
         }
     }
     // A "description" that tells what each row did is the kind column when there is none.
-    if (!given(roles, C::kind) && !tradeDescriptions.empty()) roles[tradeDescriptions.front()] = C::kind;
+    if (!isTaken(C::kind) && !tradeDescriptions.empty()) roles[tradeDescriptions.front()] = C::kind;
     return roles;
 }
 
