@@ -60,7 +60,7 @@ protected:
     }
 
     const std::string csv =
-        R"("csv": "Date,Description,Amount\n2026-03-05,Consulting,100\n2026-03-12,Coffee beans,-12.5\n2026-03-13,Mystery,-40\nnot a date,x,1\n")";
+        R"("csv": "Date,Description,Amount\n2026-03-05,Consulting,100\n2026-03-12,Coffee beans,-12.5\n2026-03-13,Mystery,-40\n2026-03-14,x,\n")";
 };
 
 TEST_F(StatementToolTest, PreviewListsEveryRowAndChangesNothing) {
