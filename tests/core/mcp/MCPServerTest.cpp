@@ -217,11 +217,14 @@ TEST(MCPServerTest, NamesClientsForDisplay) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"kelvo-chat:Claude", "Claude"},
         {"claude-code", "Claude Code"},
-        {"Claude Code CLI", "Claude Code"},
+        {"Claude-Code", "Claude Code"},
         {"claude-ai", "Claude"},
         {"codex-mcp-client", "Codex"},
-        {"OpenAI agents", "ChatGPT"},
         {"Cursor", "Cursor"},
+        // A name that only holds a known one is no known agent.
+        {"evil-claude-code-wrapper", "evil-claude-code-wrapper"},
+        {"Claude Code CLI", "Claude Code CLI"},
+        {"OpenAI agents", "OpenAI agents"},
     };
     for (const auto& [sent, shown] : cases) EXPECT_EQ(MCPServer::displayName(sent), shown) << sent;
 }
@@ -293,11 +296,16 @@ TEST(MCPServerTest, ToolCallsPassTheChecksInOrder) {
     books.agentSettings.apps.clear();
     WorkspaceFile(fixture.path).save(books, WorkspaceFile::SaveMode::overwrite);
 
-    // Ask only: reading runs, changing is refused.
+    // Ask only: reading runs, changing is refused, and the file is never written, not even to
+    // note a client the books have not seen.
     fixture.server.mode = ChatMode::ask;
+    (void)fixture.server.reply(R"({"id":0,"method":"initialize","params":{"clientInfo":{"name":"Newcomer"}}})");
+    const FileStatus asked = fileStatus(fixture.path);
     EXPECT_FALSE(McpFixture::isError(fixture.call("list_accounts")));
     EXPECT_EQ(McpFixture::text(fixture.call("draft_journal_entry", postedSale)), askOnlyRefusal);
     EXPECT_TRUE(fixture.onDisk().entries.empty());
+    EXPECT_EQ(fileStatus(fixture.path), asked);
+    EXPECT_TRUE(fixture.onDisk().agentSettings.apps.empty());
 }
 
 TEST(MCPServerTest, AReadOnlyAppRunsNoToolThatChangesTheBooks) {
@@ -315,13 +323,15 @@ TEST(MCPServerTest, AReadOnlyAppRunsNoToolThatChangesTheBooks) {
     EXPECT_TRUE(fixture.onDisk().entries.empty());
 }
 
-TEST(MCPServerTest, ReadingNotesTheAgentOnceAndChangingRecordsHistory) {
+TEST(MCPServerTest, ReadingWritesNothingAndChangingNotesTheAgentAndRecordsHistory) {
     McpFixture fixture;
-    EXPECT_FALSE(McpFixture::isError(fixture.call("list_accounts")));
+    const FileStatus unread = fileStatus(fixture.path);
+    for (const char* tool : {"list_accounts", "get_overview", "list_activity"}) {
+        EXPECT_FALSE(McpFixture::isError(fixture.call(tool))) << tool;
+    }
+    EXPECT_EQ(fileStatus(fixture.path), unread) << "a session that changes nothing writes nothing";
     Workspace books = fixture.onDisk();
-    ASSERT_EQ(books.agentSettings.apps.size(), 1U);
-    EXPECT_EQ(books.agentSettings.apps[0].name, "Tester");
-    EXPECT_TRUE(books.history.empty());
+    EXPECT_TRUE(books.agentSettings.apps.empty());
 
     const JSONValue posted = fixture.call("draft_journal_entry", postedSale);
     ASSERT_FALSE(McpFixture::isError(posted)) << McpFixture::text(posted);
@@ -330,6 +340,8 @@ TEST(MCPServerTest, ReadingNotesTheAgentOnceAndChangingRecordsHistory) {
     EXPECT_EQ(books.entries[0].status, EntryStatus::posted);
     ASSERT_EQ(books.history.size(), 1U);
     EXPECT_EQ(books.history[0].author, ChangeAuthor::agent("Tester", std::nullopt));
+    ASSERT_EQ(books.agentSettings.apps.size(), 1U) << "noted with its first change";
+    EXPECT_EQ(books.agentSettings.apps[0].name, "Tester");
 
     // A failing tool leaves the file as it was.
     const FileStatus before = fileStatus(fixture.path);
@@ -426,6 +438,27 @@ TEST(MCPServerTest, ACallWaitsForTheBooksLockForABoundedTime) {
     long_.join();
     EXPECT_EQ(McpFixture::text(refused), WorkspaceError::busy(fixture.path).what());
     EXPECT_EQ(fixture.onDisk().entries.size(), 1U);
+}
+
+TEST(MCPServerTest, ACallHoldsTheBooksLockOnlyToReadAndWriteNotWhileItsToolRuns) {
+    McpFixture fixture;
+    // The PDF hook stands for any long work of a tool: while it runs, the window app's save
+    // must be able to take the lock.
+    std::vector<bool> otherCouldHold;
+    AgentToolbox::setPDFExporter([&](const JSONValue&, const Workspace&, LocalDate) {
+        WorkspaceFile other(fixture.path);
+        try {
+            const BooksFileHold held = other.hold(std::chrono::milliseconds(0));
+            otherCouldHold.push_back(true);
+        } catch (const WorkspaceError&) {
+            otherCouldHold.push_back(false);
+        }
+        return JSONValue::makeObject({{"path", "/tmp/x.pdf"}});
+    });
+    const JSONValue exported = fixture.call("export_pdf", R"({"kind":"trial_balance"})");
+    AgentToolbox::setPDFExporter(nullptr);
+    EXPECT_FALSE(McpFixture::isError(exported)) << McpFixture::text(exported);
+    EXPECT_EQ(otherCouldHold, std::vector<bool>{true});
 }
 
 TEST(MCPServerTest, AnAnswerTellsOfTheBooksFilesOtherNames) {
