@@ -369,13 +369,14 @@ JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* ar
     } catch (const std::exception& error) {
         return refusal(describe(error));
     }
-    // The books lock is held only while the books are read and while they are written, never
-    // while the tool runs (a reading tool of large books, a PDF, a statement's columns), so the
-    // window app's saves are not kept waiting by an agent's work. Another program's save may
-    // then fall between the load and the save: the guarded save refuses, and the call runs
-    // again on the books as they now are, this time holding the lock from its load to its save,
-    // so the rerun lands unless a program that takes no lock keeps writing. The waits end at
-    // one deadline, which a lost race starts afresh once; past it nothing is saved.
+    // The books lock is held only while the books are read (waiting for it at most until the
+    // deadline) and while they are written, never while the tool runs (a reading tool of large
+    // books, a PDF, a statement's columns), so the window app's saves are not kept waiting by an
+    // agent's work. Another program's save may then fall between the load and the save: the
+    // guarded save refuses, and the call runs again on the books as they now are, this time
+    // holding the lock from its load to its save, so the rerun lands unless a program that
+    // takes no lock keeps writing. The waits end at one deadline, which a lost race starts
+    // afresh once; past it nothing is saved.
     auto deadline = std::chrono::steady_clock::now() + booksWait;
     const auto left = [&deadline] {
         return std::max(
@@ -430,7 +431,7 @@ JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* ar
             (void)noteAgent(books, clientName_, Clock::now());
             recordChange(books, before, ChangeAuthor::agent(clientName_, via_), Clock::now());
             try {
-                if (target.hold && !holdWhole) held = target.hold(left());
+                // The save takes the lock itself unless the call holds it already.
                 target.save(books);
             } catch (const WorkspaceError& error) {
                 if (error.errorCase() != WorkspaceError::Case::changedOnDisk) return refusal(describe(error));
