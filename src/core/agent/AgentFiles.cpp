@@ -100,12 +100,13 @@ std::vector<Given> givenPlaces(const Workspace& books, const std::optional<fs::p
 
 fs::path readable(const std::string& text, const Workspace& books) {
     const std::optional<fs::path>& booksFile = AgentToolbox::booksURL();
-    fs::path path = expanded(text);
-    // A relative path would otherwise name a file in whatever folder this process runs in.
-    if (path.is_relative() && booksFile) path = booksFile->parent_path() / path;
+    // A relative path is taken from the folder the server runs in, as the agent program that
+    // started it (and whose folder it shares) means it.
+    std::error_code error;
+    const fs::path path = fs::absolute(expanded(text), error);
     const std::optional<fs::path> data = dataFolder();
     const std::optional<fs::path> ownPlace = booksPlace(data);
-    if (const std::optional<fs::path> file = path.is_absolute() ? resolved(path) : std::nullopt) {
+    if (const std::optional<fs::path> file = error ? std::nullopt : resolved(path)) {
         for (const Given& place : givenPlaces(books, data, ownPlace)) {
             if (place.holds(*file)) return *file;
         }

@@ -13,8 +13,8 @@ struct Workspace;
 /// refused before anything is opened.
 namespace AgentFiles {
 
-/// The file `text` names (a leading "~" is the home folder; a relative path lies in the books'
-/// folder), resolved with its links followed, when it lies in what the user gave the books:
+/// The file `text` names (a leading "~" is the home folder; a relative path is taken from the
+/// current folder), resolved with its links followed, when it lies in what the user gave the books:
 /// - the books' folder when the call knows the books file (`AgentToolbox::booksURL()`), which
 ///   holds their attachments and setup files beside them, hidden files and folders (a name
 ///   starting with ".") below it excepted; books kept right in the home folder or in the

@@ -274,6 +274,18 @@ void letAgentsIn(const ProcessFixture& f) {
     Preferences(f.home / "config" / "Kelvo" / "preferences.json").set("agentRequireApproval", JSONValue(false));
 }
 
+TEST(MCPProcessTest, ASessionThatChangesNothingWritesNothingToTheBooks) {
+    ProcessFixture f;
+    letAgentsIn(f);
+    const FileStatus before = fileStatus(f.books);
+    const ProcessRun run = f.run({"--mcp", "--file", f.books.string()},
+                                 initialize + listAccounts + toolCall(3, "get_overview", "{}") +
+                                     toolCall(4, "get_setup", "{}"));
+    ASSERT_EQ(run.lines.size(), 4U) << run.errors;
+    for (std::size_t at = 1; at < run.lines.size(); ++at) EXPECT_FALSE(toolAnswer(run.lines[at]).second) << run.lines[at];
+    EXPECT_EQ(fileStatus(f.books), before) << "not even to note the agent";
+}
+
 // A record_transactions call of `count` alike payments of 12.50 from the bank account.
 std::string alikePayments(int id, int count, const std::string& extra = "") {
     std::string items;

@@ -90,7 +90,8 @@ TEST(AttachFileToolTest, OnlyFilesTheUserGaveTheBooksAreOpened) {
 
     const std::vector<std::pair<std::string, bool>> cases{
         {(shop.folder / "in books folder.txt").string(), true},
-        {"in books folder.txt", true}, // relative: in the books' folder
+        {(shop.folder / "sub" / ".." / "in books folder.txt").string(), true},
+        {"in books folder.txt", false}, // relative: from the folder the test runs in
         {(elsewhere / "handed over.csv").string(), true},
         {(elsewhere / "data" / "Kelvo" / "Agent" / "Files" / "1" / "dropped.pdf").string(), true},
         {"/etc/passwd", false},
