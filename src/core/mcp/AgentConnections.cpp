@@ -79,16 +79,16 @@ AgentConnections::AgentConnections(Preferences& preferences, std::filesystem::pa
 
 ConnectionDecision AgentConnections::decide(const std::string& name, const AgentProgram& program,
                                             const std::vector<AgentConnection>& known) {
-    const bool pathKnown = !program.path.empty() && program.path != "unknown";
-    bool refusedElsewhere = false;
+    const auto pathKnown = [](const std::string& path) { return !path.empty() && path != "unknown"; };
+    bool refusedWithoutPath = false;
     for (const AgentConnection& entry : known) {
         if (entry.name != name || entry.program != program.key) continue;
-        if (pathKnown && entry.path == program.path) {
+        if (pathKnown(program.path) && entry.path == program.path) {
             return entry.allowed ? ConnectionDecision::allow : ConnectionDecision::deny;
         }
-        refusedElsewhere = refusedElsewhere || !entry.allowed;
+        refusedWithoutPath = refusedWithoutPath || (!entry.allowed && !pathKnown(entry.path));
     }
-    return refusedElsewhere ? ConnectionDecision::deny : ConnectionDecision::ask;
+    return refusedWithoutPath ? ConnectionDecision::deny : ConnectionDecision::ask;
 }
 
 std::optional<std::string> AgentConnections::refusal(ConnectionDecision decision, const std::string& name) {

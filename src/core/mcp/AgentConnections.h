@@ -68,9 +68,11 @@ public:
     AgentConnections(Preferences& preferences, std::filesystem::path dataFolder, AgentNotices notices);
 
     /// The rule, over the names exactly as given: the first decision for this name, program key
-    /// and resolved path answers; else a refusal of this name and program key under any path
-    /// refuses; else ask. An allowed record whose path is unknown, or a program whose path
-    /// cannot be read, is asked about: nothing proves it is the program the user allowed. The
+    /// and resolved path answers; else a refusal of this name and program key recorded without
+    /// a path refuses; else ask (another file under an allowed or refused name is asked about,
+    /// with the warning that the name is taken). An allowed record whose path is unknown, or a
+    /// program whose path cannot be read, is asked about: nothing proves it is the program the
+    /// user allowed. The
     /// books' own list of apps never lets a program in: the server writes it unasked, and any
     /// program can give itself a name found there.
     [[nodiscard]] static ConnectionDecision decide(const std::string& name, const AgentProgram& program,

@@ -19,6 +19,7 @@ TEST(AgentConnectionsTest, DecidesByTheExactNameAndTheResolvedProgram) {
         AgentConnection{"Claude Code", "claude", "/opt/claude/bin/claude", std::nullopt, true, 0},
         AgentConnection{"Bad", "bad", "/opt/bad/bad", std::nullopt, false, 0},
         AgentConnection{"Old", "old", "unknown", std::nullopt, true, 0},
+        AgentConnection{"Refused", "refused", "unknown", std::nullopt, false, 0},
     };
     struct Case {
         const char* name;
@@ -32,9 +33,11 @@ TEST(AgentConnectionsTest, DecidesByTheExactNameAndTheResolvedProgram) {
         {"Claude Code", {"other", "/opt/claude/bin/claude"}, ConnectionDecision::ask},
         {"evil-claude-code-wrapper", {"claude", "/opt/claude/bin/claude"}, ConnectionDecision::ask},
         {"claude code", {"claude", "/opt/claude/bin/claude"}, ConnectionDecision::ask},
-        // A refusal holds for the name and key wherever the program lies.
+        // A refusal holds for its file; another file under the name is asked about, and a refusal
+        // recorded without a path holds for the name and key wherever the program lies.
         {"Bad", {"bad", "/opt/bad/bad"}, ConnectionDecision::deny},
-        {"Bad", {"bad", "/home/u/bad"}, ConnectionDecision::deny},
+        {"Bad", {"bad", "/home/u/bad"}, ConnectionDecision::ask},
+        {"Refused", {"refused", "/usr/bin/refused"}, ConnectionDecision::deny},
         // An allowed record whose path was never read, or a program whose path cannot be read,
         // proves nothing.
         {"Old", {"old", "unknown"}, ConnectionDecision::ask},
