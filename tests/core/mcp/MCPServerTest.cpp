@@ -383,6 +383,53 @@ TEST(MCPServerTest, AWriteByAnotherProgramBetweenLoadAndSaveIsKept) {
     EXPECT_EQ(books.entries.size(), 1U);
 }
 
+TEST(MCPServerTest, AfterALostRaceTheCallRunsAgainHoldingTheLockFromItsLoadToItsSave) {
+    McpFixture fixture;
+    const auto file = fixture.file;
+    const std::filesystem::path path = fixture.path;
+    int loads = 0;
+    std::vector<bool> freeAtSave; // whether another program could take the lock as each save began
+    const auto othersHold = [&path] {
+        WorkspaceFile other(path);
+        try {
+            const BooksFileHold held = other.hold(std::chrono::milliseconds(0));
+            return true;
+        } catch (const WorkspaceError&) {
+            return false;
+        }
+    };
+    MCPServer server = MCPServer::forFile(
+        WorkspaceTarget{"",
+                        [&] {
+                            Workspace books = file->load();
+                            if (++loads == 2) {
+                                // A program that takes no lock renames the books after the
+                                // call read them (the first load is the server's own, for the
+                                // books' name).
+                                Workspace theirs = readBooksFile(path);
+                                theirs.name = "Renamed elsewhere";
+                                writeBooksFile(theirs, path);
+                            }
+                            return books;
+                        },
+                        [&](const Workspace& w) {
+                            freeAtSave.push_back(othersHold());
+                            file->save(w);
+                        },
+                        path, [file](std::chrono::milliseconds wait) { return file->hold(wait); }, {}},
+        [](const Workspace&) { return LocalDate(2026, 3, 10); }, std::nullopt);
+    const auto line = server.reply(
+        R"({"id":1,"method":"tools/call","params":{"name":"draft_journal_entry","arguments":)" + postedSale + "}}");
+    const JSONValue result = *JSONValue::parse(*line)["result"];
+    ASSERT_FALSE(McpFixture::isError(result)) << McpFixture::text(result);
+    EXPECT_EQ(loads, 3);
+    EXPECT_EQ(freeAtSave, (std::vector<bool>{true, false})) << "the first run holds no lock; the rerun holds it";
+    EXPECT_TRUE(othersHold()) << "released once the call is answered";
+    const Workspace books = fixture.onDisk();
+    EXPECT_EQ(books.name, "Renamed elsewhere");
+    EXPECT_EQ(books.entries.size(), 1U);
+}
+
 TEST(MCPServerTest, GivesUpWithoutSavingWhenTheFileKeepsChanging) {
     McpFixture fixture;
     const std::filesystem::path path = fixture.path;
