@@ -21112,5 +21112,13 @@
         <source>turned into a draft invoice</source>
         <translation>تحوّل إلى مسودة فاتورة</translation>
     </message>
+    <message>
+        <source>Statement layouts</source>
+        <translation>تخطيطات كشوف الحساب</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>تخطيطات ملفات الصفقات</translation>
+    </message>
 </context>
 </TS>

@@ -20332,5 +20332,13 @@
         <source>turned into a draft invoice</source>
         <translation>wurde zu einem Rechnungsentwurf</translation>
     </message>
+    <message>
+        <source>Statement layouts</source>
+        <translation>Kontoauszugs-Layouts</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>Layouts der Handelsdateien</translation>
+    </message>
 </context>
 </TS>

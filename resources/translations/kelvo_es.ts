@@ -20332,5 +20332,13 @@
         <source>turned into a draft invoice</source>
         <translation>convertido en un borrador de factura</translation>
     </message>
+    <message>
+        <source>Statement layouts</source>
+        <translation>Formatos de extractos</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>Formatos de archivos de operaciones</translation>
+    </message>
 </context>
 </TS>

@@ -20332,5 +20332,13 @@
         <source>turned into a draft invoice</source>
         <translation>transformé en brouillon de facture</translation>
     </message>
+    <message>
+        <source>Statement layouts</source>
+        <translation>Formats de relevés</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>Formats des fichiers d’opérations</translation>
+    </message>
 </context>
 </TS>

@@ -20137,5 +20137,13 @@
         <source>turned into a draft invoice</source>
         <translation>menjadi draf faktur</translation>
     </message>
+    <message>
+        <source>Statement layouts</source>
+        <translation>Tata letak rekening koran</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>Tata letak berkas transaksi efek</translation>
+    </message>
 </context>
 </TS>

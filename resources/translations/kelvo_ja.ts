@@ -20137,5 +20137,13 @@
         <source>turned into a draft invoice</source>
         <translation>請求書の下書きに変換</translation>
     </message>
+    <message>
+        <source>Statement layouts</source>
+        <translation>明細書のレイアウト</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>取引ファイルのレイアウト</translation>
+    </message>
 </context>
 </TS>

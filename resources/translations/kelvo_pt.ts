@@ -20332,5 +20332,13 @@
         <source>turned into a draft invoice</source>
         <translation>convertido em um rascunho de fatura</translation>
     </message>
+    <message>
+        <source>Statement layouts</source>
+        <translation>Formatos de extratos</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>Formatos de arquivos de operações</translation>
+    </message>
 </context>
 </TS>

@@ -20137,5 +20137,13 @@
         <source>turned into a draft invoice</source>
         <translation>已转为发票草稿</translation>
     </message>
+    <message>
+        <source>Statement layouts</source>
+        <translation>对账单格式</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>交易文件格式</translation>
+    </message>
 </context>
 </TS>
