@@ -208,6 +208,10 @@
         <translation>وضع برنامج آخر دفاتر أخرى في «%@». تغييراتك محفوظة هنا: احفظها في مكان آخر باستخدام «تصدير نسخة».</translation>
     </message>
     <message>
+        <source>Another program used the same numbers meanwhile, so yours moved on: %@</source>
+        <translation>استخدم برنامج آخر الأرقام نفسها في هذه الأثناء، لذا انتقلت أرقامك إلى الأرقام التالية: %@</translation>
+    </message>
+    <message>
         <source>books name</source>
         <translation>اسم الدفاتر</translation>
     </message>

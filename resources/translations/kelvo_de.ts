@@ -208,6 +208,10 @@
         <translation>Ein anderes Programm hat eine andere Buchhaltung in „%@“ abgelegt. Ihre Änderungen bleiben hier erhalten: Sichern Sie sie mit „Kopie exportieren“ an einem anderen Ort.</translation>
     </message>
     <message>
+        <source>Another program used the same numbers meanwhile, so yours moved on: %@</source>
+        <translation>Ein anderes Programm hat zwischenzeitlich dieselben Nummern vergeben, daher haben Ihre die nächsten erhalten: %@</translation>
+    </message>
+    <message>
         <source>books name</source>
         <translation>Name der Buchhaltung</translation>
     </message>

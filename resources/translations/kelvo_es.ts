@@ -208,6 +208,10 @@
         <translation>Otro programa puso otros libros en “%@”. Sus cambios se conservan aquí: guárdelos en otro lugar con Exportar una copia.</translation>
     </message>
     <message>
+        <source>Another program used the same numbers meanwhile, so yours moved on: %@</source>
+        <translation>Otro programa usó los mismos números mientras tanto, así que los suyos pasan a los siguientes: %@</translation>
+    </message>
+    <message>
         <source>books name</source>
         <translation>nombre de los libros</translation>
     </message>

@@ -208,6 +208,10 @@
         <translation>Un autre programme a placé d’autres livres dans « %@ ». Vos modifications sont conservées ici : enregistrez-les ailleurs avec Exporter une copie.</translation>
     </message>
     <message>
+        <source>Another program used the same numbers meanwhile, so yours moved on: %@</source>
+        <translation>Un autre programme a utilisé les mêmes numéros entre-temps, les vôtres passent donc aux suivants : %@</translation>
+    </message>
+    <message>
         <source>books name</source>
         <translation>nom des livres</translation>
     </message>

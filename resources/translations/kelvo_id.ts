@@ -208,6 +208,10 @@
         <translation>Program lain menaruh pembukuan lain di “%@”. Perubahan Anda tetap tersimpan di sini: simpan di tempat lain dengan Ekspor Salinan.</translation>
     </message>
     <message>
+        <source>Another program used the same numbers meanwhile, so yours moved on: %@</source>
+        <translation>Program lain memakai nomor yang sama sementara itu, jadi nomor Anda berpindah ke nomor berikutnya: %@</translation>
+    </message>
+    <message>
         <source>books name</source>
         <translation>nama pembukuan</translation>
     </message>

@@ -208,6 +208,10 @@
         <translation>Outro programa colocou outros livros em “%@”. Suas alterações foram mantidas aqui: salve-as em outro local com Exportar uma cópia.</translation>
     </message>
     <message>
+        <source>Another program used the same numbers meanwhile, so yours moved on: %@</source>
+        <translation>Outro programa usou os mesmos números entretanto, por isso os seus passaram para os seguintes: %@</translation>
+    </message>
+    <message>
         <source>books name</source>
         <translation>nome dos livros</translation>
     </message>

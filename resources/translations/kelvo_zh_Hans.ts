@@ -208,6 +208,10 @@
         <translation>另一个程序在“%@”中放入了其他账簿。您的更改保留在这里：请用“导出副本”将其保存到别处。</translation>
     </message>
     <message>
+        <source>Another program used the same numbers meanwhile, so yours moved on: %@</source>
+        <translation>在此期间另一个程序使用了相同的编号，因此您的编号已改为下一个：%@</translation>
+    </message>
+    <message>
         <source>books name</source>
         <translation>账簿名称</translation>
     </message>

@@ -958,6 +958,7 @@ bool AppStore::mergeLoaded(Workspace onDisk, WorkspaceFile reader, bool wasFaile
     base_ = std::move(onDisk);
     setWorkspace(std::move(merged.books));
     noteConflicts(merged.conflicts, merged.partConflicts);
+    noteRenumbered(merged.renumbered);
     return true;
 }
 
@@ -1000,6 +1001,21 @@ void AppStore::noteConflicts(const std::vector<RecordChange>& conflicts, const s
         kelvo::tr(
             "An agent changed %@ while you were editing. Your version was kept; the agent’s change is in the activity log.",
             names.join(QStringLiteral(", ")))});
+}
+
+void AppStore::noteRenumbered(const std::vector<Renumbering>& renumbered) {
+    if (renumbered.empty()) {
+        return;
+    }
+    QStringList moves;
+    for (const Renumbering& renumbering : renumbered) {
+        moves << text(renumbering.from) + QStringLiteral(" \u2192 ") + text(renumbering.to);
+    }
+    Toast toast;
+    toast.symbol = QStringLiteral("exclamationmark.triangle");
+    toast.text = kelvo::tr("Another program used the same numbers meanwhile, so yours moved on: %@",
+                           moves.join(QStringLiteral(", ")));
+    setToast(std::move(toast));
 }
 
 // MARK: - Undo

@@ -59,6 +59,7 @@ struct ChangeSet;
 struct Contact;
 struct JournalEntry;
 struct RecordChange;
+struct Renumbering;
 class CurrencyCode;
 class JSONValue;
 class LastChangeIndex;
@@ -723,6 +724,8 @@ private:
     static void readDisk(DiskRead& read);
     void takeInDiskRead(DiskRead read, bool background);
     void noteConflicts(const std::vector<RecordChange>& conflicts, const std::vector<std::string>& parts);
+    // Tells the user which of their numbers a merge moved on because the file on disk held them.
+    void noteRenumbered(const std::vector<Renumbering>& renumbered);
     void activateStack();
     void showWithoutHistory(Screen screen);
     void setSidebarCollapsed(bool collapsed);
