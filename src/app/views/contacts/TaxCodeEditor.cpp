@@ -95,6 +95,12 @@ QWidget* TaxCodeEditor::buildForm() {
     top->addWidget(codeRow, 0, Qt::AlignTop);
     top->addWidget(new FormRow(QString::fromUtf8(textKey("Rate (%)")), rateRow_, rateHint, form), 1, Qt::AlignTop);
     column->addLayout(top);
+    // Why Save is off for the code or rate as typed, under the two fields.
+    refusal_ = new TextLabel(Theme::uiSmall(), ColorRole::negative, form);
+    refusal_->setObjectName(QStringLiteral("taxCodeRefusal"));
+    refusal_->setWraps(true);
+    refusal_->hide();
+    column->addWidget(refusal_);
 
     name_ = new GrowingTextField(form);
     name_->setObjectName(QStringLiteral("taxCodeName"));
@@ -250,13 +256,16 @@ void TaxCodeEditor::refresh() {
         calendarHint_->setText(TaxCodeTexts::calendarHint(schedule));
     }
 
-    const bool enabled = form_.canSave(numbers());
+    const std::optional<QString> refusal = form_.refusal(books, numbers());
+    refusal_->setText(refusal.value_or(QString()));
+    refusal_->setVisible(refusal.has_value());
+    const bool enabled = form_.canSave(books, numbers());
     saveButton_->setProps({QString::fromUtf8(textKey("Save")), true, false, enabled});
     saveButton_->setEnabled(enabled);
 }
 
 void TaxCodeEditor::save() {
-    if (saving_ || !form_.canSave(numbers())) return;
+    if (saving_ || !form_.canSave(store_.workspace(), numbers())) return;
     const std::optional<TaxCode> code = form_.saved(numbers());
     if (!code) return;
     const Workspace& books = store_.workspace();
