@@ -10,6 +10,7 @@
 
 #include "core/base/UnicodeText.h"
 #include "core/books/WorkspaceError.h"
+#include "core/dates/ClockOnDay.h"
 #include "core/history/HistoryRecording.h"
 #include "core/json/JsonError.h"
 #include "core/json/JsonPullReader.h"
@@ -388,7 +389,12 @@ JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* ar
         const Workspace before = books;
         ToolOutcome outcome;
         bool noted = false;
+        // Books whose today is not the computer's (the sample books' fixed day) are stamped on
+        // their own day too, as the window app stamps them.
+        std::optional<ClockOnDay> onTheirDay;
         try {
+            const LocalDate today = today_(books);
+            if (today != LocalDate::today()) onTheirDay.emplace(today);
             noted = noteAgent(books, clientName_, Clock::now());
             const AgentArea area = AgentToolbox::area(name);
             AgentPermission permission = books.agentSettings.permission(area, clientName_);
@@ -412,7 +418,6 @@ JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* ar
             }
             std::optional<AgentToolbox::BooksURLBinding> binding;
             if (target.url) binding.emplace(*target.url);
-            const LocalDate today = today_(books);
             outcome = AgentToolbox::run(name, input, books, today, clientName_, permission);
         } catch (const std::exception& error) {
             return refusal(describe(error));
