@@ -50,8 +50,11 @@ TEST(ClockOnDayTest, TheShiftedClockShowsThePinnedDayAtTheSystemsTimeOfDay) {
         const ClockShift shift = clockShiftOnto(day(c.pinned), localTime(c.opened, 9, 0));
         const double shown = Clock::shifted(localTime(c.systemAt, c.hour, c.minute), shift);
         EXPECT_EQ(LocalDate::fromInstant(shown, DateCalendar::current), day(c.shown));
-        if (c.sameTimeOfDay) EXPECT_EQ(shown, localTime(c.shown, c.hour, c.minute));
-        else EXPECT_GT(shown, localTime(c.shown, 23, 59));
+        if (c.sameTimeOfDay) {
+            EXPECT_EQ(shown, localTime(c.shown, c.hour, c.minute));
+        } else {
+            EXPECT_GT(shown, localTime(c.shown, 23, 59));
+        }
     }
 }
 

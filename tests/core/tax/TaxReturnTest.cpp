@@ -325,7 +325,8 @@ TEST(TaxReturnTest, ReturnsFiledUnderAnEarlierScheduleKeepTheirPeriods) {
         t.books.profile.openingDate = day(c.opening);
         // A sale of 10 tax in every month of the books, each filed period paid in full.
         Decimal sold;
-        for (LocalDate month = day(c.opening).addingDays(1); month <= day("2026-03-01"); month = month.addingMonths(1)) {
+        for (LocalDate month = day(c.opening).addingDays(1); month <= day("2026-03-01");
+             month = month.addingMonths(1)) {
             t.sale(month.addingDays(9).toString().c_str(), "100", "10");
             sold += dec("10");
         }

@@ -94,7 +94,8 @@ TEST(RecurringActionsTest, DuplicatesCountTheRunsMadeAheadOfToday) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Books books;
-        RecurringItem item = books.item("Lease", books.rent, books.bank, "100", frequency::Monthly{1}, c.start, c.madeThrough);
+        RecurringItem item =
+            books.item("Lease", books.rent, books.bank, "100", frequency::Monthly{1}, c.start, c.madeThrough);
         item.times = 5;
         save(books.b.books, item);
         StoreFixture fixture;
@@ -139,7 +140,8 @@ TEST(RecurringEditorFormTest, AChangeOfIntervalKeepsTheRunsMadeAndTheCountLeft) 
         EXPECT_EQ(runs.front(), day(c.firstRun));
         EXPECT_EQ(runs.back(), day(c.lastRun));
         const AnalyticsBooks analytics(store.workspace());
-        EXPECT_TRUE(form.infoLine(store.workspace(), store.today(), analytics)->startsWith(QStringLiteral("0 of 3 made · 3 left")));
+        EXPECT_TRUE(form.infoLine(store.workspace(), store.today(), analytics)
+                        ->startsWith(QStringLiteral("0 of 3 made · 3 left")));
     }
 }
 

@@ -71,7 +71,8 @@ TEST_F(ReportCsvTest, LabelsASpreadsheetWouldRunAreGuardedAndAmountsStayNumbers)
     report.rows = {row("a", "=HYPERLINK(\"x\")", ReportRowStyle::total, {dec("-3"), dec("-0.5")}),
                    row("b", "@SUM(A1)", ReportRowStyle::total, {dec("1"), std::nullopt})};
     const std::string text = ReportCsv::text(ReportContext{books, day("2026-06-30")}, report);
-    EXPECT_EQ(text, "Line,\"Jun 30, 2026\",\"Jun 30, 2025\"\n\"'=HYPERLINK(\"\"x\"\")\",-3.00,-0.50\n'@SUM(A1),1.00,\n");
+    EXPECT_EQ(text,
+              "Line,\"Jun 30, 2026\",\"Jun 30, 2025\"\n\"'=HYPERLINK(\"\"x\"\")\",-3.00,-0.50\n'@SUM(A1),1.00,\n");
 }
 
 } // namespace

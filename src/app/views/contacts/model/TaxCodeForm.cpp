@@ -43,8 +43,8 @@ QString TaxCodeForm::subtitle(std::int64_t usage) const {
 bool TaxCodeForm::hasChanges() const { return !(code == original) || rateText != openedRate; }
 
 bool TaxCodeForm::canSave(const Workspace& books, const Locale& locale) const {
-    return hasChanges() && !code.code.empty() && !code.name.empty() && NumberInput::parse(rateText, locale).has_value() &&
-           !refusal(books, locale);
+    return hasChanges() && !code.code.empty() && !code.name.empty() &&
+           NumberInput::parse(rateText, locale).has_value() && !refusal(books, locale);
 }
 
 std::optional<QString> TaxCodeForm::refusal(const Workspace& books, const Locale& locale) const {

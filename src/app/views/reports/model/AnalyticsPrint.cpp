@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "app/l10n/Tr.h"
-#include "core/base/CSVText.h"
-#include "core/base/TextKey.h"
 #include "core/analytics/AnalyticsBooks.h"
 #include "core/analytics/IncomeDrivers.h"
 #include "core/analytics/RecurringRevenue.h"
 #include "core/analytics/RevenueSources.h"
+#include "core/base/CSVText.h"
+#include "core/base/TextKey.h"
 #include "core/investments/HoldingPositions.h"
 #include "core/investments/InvestmentAccounts.h"
 #include "core/money/Format.h"
