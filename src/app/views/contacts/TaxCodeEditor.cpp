@@ -95,12 +95,6 @@ QWidget* TaxCodeEditor::buildForm() {
     top->addWidget(codeRow, 0, Qt::AlignTop);
     top->addWidget(new FormRow(QString::fromUtf8(textKey("Rate (%)")), rateRow_, rateHint, form), 1, Qt::AlignTop);
     column->addLayout(top);
-    // Why Save is off for the code or rate as typed, under the two fields.
-    refusal_ = new TextLabel(Theme::uiSmall(), ColorRole::negative, form);
-    refusal_->setObjectName(QStringLiteral("taxCodeRefusal"));
-    refusal_->setWraps(true);
-    refusal_->hide();
-    column->addWidget(refusal_);
 
     name_ = new GrowingTextField(form);
     name_->setObjectName(QStringLiteral("taxCodeName"));
@@ -188,7 +182,14 @@ QWidget* TaxCodeEditor::buildFooter() {
     auto* row = new QHBoxLayout(footer);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    row->addStretch(1);
+    // Why Save is off for the code or rate as typed, beside it, as the other editors say it.
+    refusal_ = new TextLabel(Theme::uiSmall(), ColorRole::negative, footer);
+    refusal_->setObjectName(QStringLiteral("taxCodeRefusal"));
+    refusal_->setWraps(true);
+    refusal_->hide();
+    row->addWidget(refusal_, 1);
+    // Keeps the buttons at the end while there is nothing to say.
+    row->addStretch(0);
     auto* cancel = new StyledButton(footer);
     cancel->setObjectName(QStringLiteral("taxCodeCancel"));
     cancel->setProps({QString::fromUtf8(textKey("Cancel"))});
