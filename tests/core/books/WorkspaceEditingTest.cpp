@@ -4,7 +4,9 @@
 
 #include "core/books/EntryEditing.h"
 #include "core/books/SetupChecklist.h"
+#include "core/books/WorkspaceFile.h"
 #include "support/EditingBooks.h"
+#include "support/TempFolder.h"
 #include "support/Values.h"
 
 namespace kelvo {
@@ -263,9 +265,13 @@ TEST_F(WorkspaceEditingTest, TaxCodesAreUniqueIgnoringCaseWithRatesFrom0To100Per
     EXPECT_STREQ(EditError::duplicateTaxCode("SALES").what(), "Tax code SALES is already used.");
     EXPECT_STREQ(EditError::taxRateOutOfRange("X").what(), "A tax rate must be between 0 and 100 percent.");
 
-    // Books saved with two codes "SALES" and a rate of 150 % keep them, and both stay editable.
+    // Books saved with two codes "SALES" and a rate of 150 % open with them, and both stay
+    // editable.
     TaxCode twin = code("sales", "1.5");
     books.taxCodes = {stored, twin};
+    const test::TempFolder folder;
+    WorkspaceFile(folder.path() / "Old.kelvo").save(books);
+    EXPECT_EQ(WorkspaceFile(folder.path() / "Old.kelvo").load().taxCodes.toVector(), books.taxCodes.toVector());
     twin.name = "Old sales tax";
     save(books, twin);
     TaxCode first = stored;
