@@ -30,7 +30,9 @@ public:
     [[nodiscard]] static double now() noexcept;
 
     /// `now` without the shift: the computer's time, for what lives on the computer rather than
-    /// in the books (the names of backup files and copies).
+    /// in the books (backup and copy names, the update check, the AI usage log) and for spans
+    /// of time (the lock's idle minutes, a reply's seconds), which a shift held at the end of
+    /// its day would stop.
     [[nodiscard]] static double unshiftedNow() noexcept;
 
     /// The system's time, whatever is fixed or shifted.

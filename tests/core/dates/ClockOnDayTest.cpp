@@ -71,6 +71,8 @@ TEST(ClockOnDayTest, TheClockRunsOnThePinnedDayWhileHeldAndAFixedTimeStillWins) 
         }
         EXPECT_EQ(LocalDate::today(), pinned);
         EXPECT_EQ(computersToday(), systemDay());
+        // What lives on the computer, and spans of time, keep the computer's clock.
+        EXPECT_LT(std::fabs(Clock::unshiftedNow() - Clock::systemNow()), 3600.0);
         const FixedClock fixed(localTime("2030-06-01", 12, 0));
         EXPECT_EQ(LocalDate::today(), day("2030-06-01"));
     }
