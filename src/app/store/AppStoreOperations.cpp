@@ -133,8 +133,8 @@ bool AppStore::backUpNow() {
     // failed save says so itself and the copy is made of what is on disk.
     (void)saveNow();
     // A backup is a file of this computer: stamped with its time, also for books that pin a day.
-    const QDateTime moment = QDateTime::fromSecsSinceEpoch(
-        static_cast<qint64>(Clock::unshiftedNow() + referenceDateInUnixSeconds), Qt::UTC);
+    const QDateTime moment =
+        QDateTime::fromSecsSinceEpoch(static_cast<qint64>(Clock::unshiftedNow() + referenceDateInUnixSeconds), Qt::UTC);
     const std::string stamp = moment.toString(Qt::ISODate).replace(QLatin1Char(':'), QLatin1Char('-')).toStdString();
     try {
         const std::filesystem::path folder = file_->backupDirectory();
