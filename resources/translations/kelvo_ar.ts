@@ -21092,5 +21092,21 @@
             <numerusform>+%ld عنصر آخر</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The invoice for %@ is ready as a draft</source>
+        <translation>فاتورة %@ جاهزة كمسودة</translation>
+    </message>
+    <message>
+        <source>The invoice is ready as a draft</source>
+        <translation>الفاتورة جاهزة كمسودة</translation>
+    </message>
+    <message>
+        <source>Accepted · became a draft invoice</source>
+        <translation>مقبول · أصبح مسودة فاتورة</translation>
+    </message>
+    <message>
+        <source>turned into a draft invoice</source>
+        <translation>تحوّل إلى مسودة فاتورة</translation>
+    </message>
 </context>
 </TS>
