@@ -21108,5 +21108,13 @@
         <source>turned into a draft invoice</source>
         <translation>تحوّل إلى مسودة فاتورة</translation>
     </message>
+    <message>
+        <source>A tax rate must be between 0 and 100 percent.</source>
+        <translation>يجب أن تكون نسبة الضريبة بين ٠ و١٠٠ بالمئة.</translation>
+    </message>
+    <message>
+        <source>Tax code %@ is already used.</source>
+        <translation>رمز الضريبة %@ مستخدم بالفعل.</translation>
+    </message>
 </context>
 </TS>

@@ -20133,5 +20133,13 @@
         <source>turned into a draft invoice</source>
         <translation>已转为发票草稿</translation>
     </message>
+    <message>
+        <source>A tax rate must be between 0 and 100 percent.</source>
+        <translation>税率必须在百分之 0 到百分之 100 之间。</translation>
+    </message>
+    <message>
+        <source>Tax code %@ is already used.</source>
+        <translation>税码 %@ 已被使用。</translation>
+    </message>
 </context>
 </TS>
