@@ -21116,5 +21116,17 @@
         <source>Tax code %@ is already used.</source>
         <translation>رمز الضريبة %@ مستخدم بالفعل.</translation>
     </message>
+    <message>
+        <source>Statement layouts</source>
+        <translation>تخطيطات كشوف الحساب</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>تخطيطات ملفات الصفقات</translation>
+    </message>
+    <message>
+        <source>CSV and Excel files</source>
+        <translation>ملفات CSV وExcel</translation>
+    </message>
 </context>
 </TS>

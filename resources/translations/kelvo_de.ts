@@ -20336,5 +20336,17 @@
         <source>Tax code %@ is already used.</source>
         <translation>Der Steuerschlüssel %@ ist bereits vergeben.</translation>
     </message>
+    <message>
+        <source>Statement layouts</source>
+        <translation>Kontoauszugs-Layouts</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>Layouts der Handelsdateien</translation>
+    </message>
+    <message>
+        <source>CSV and Excel files</source>
+        <translation>CSV- und Excel-Dateien</translation>
+    </message>
 </context>
 </TS>

@@ -20336,5 +20336,17 @@
         <source>Tax code %@ is already used.</source>
         <translation>El código de impuesto %@ ya está en uso.</translation>
     </message>
+    <message>
+        <source>Statement layouts</source>
+        <translation>Formatos de extractos</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>Formatos de archivos de operaciones</translation>
+    </message>
+    <message>
+        <source>CSV and Excel files</source>
+        <translation>Archivos CSV y Excel</translation>
+    </message>
 </context>
 </TS>

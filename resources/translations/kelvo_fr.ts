@@ -20336,5 +20336,17 @@
         <source>Tax code %@ is already used.</source>
         <translation>Le code de taxe %@ est déjà utilisé.</translation>
     </message>
+    <message>
+        <source>Statement layouts</source>
+        <translation>Formats de relevés</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>Formats des fichiers d’opérations</translation>
+    </message>
+    <message>
+        <source>CSV and Excel files</source>
+        <translation>Fichiers CSV et Excel</translation>
+    </message>
 </context>
 </TS>

@@ -20141,5 +20141,17 @@
         <source>Tax code %@ is already used.</source>
         <translation>Kode pajak %@ sudah dipakai.</translation>
     </message>
+    <message>
+        <source>Statement layouts</source>
+        <translation>Tata letak rekening koran</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>Tata letak berkas transaksi efek</translation>
+    </message>
+    <message>
+        <source>CSV and Excel files</source>
+        <translation>Berkas CSV dan Excel</translation>
+    </message>
 </context>
 </TS>

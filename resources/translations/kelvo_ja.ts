@@ -20141,5 +20141,17 @@
         <source>Tax code %@ is already used.</source>
         <translation>税コード %@ はすでに使われています。</translation>
     </message>
+    <message>
+        <source>Statement layouts</source>
+        <translation>明細書のレイアウト</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>取引ファイルのレイアウト</translation>
+    </message>
+    <message>
+        <source>CSV and Excel files</source>
+        <translation>CSV および Excel ファイル</translation>
+    </message>
 </context>
 </TS>

@@ -20336,5 +20336,17 @@
         <source>Tax code %@ is already used.</source>
         <translation>O código de imposto %@ já está em uso.</translation>
     </message>
+    <message>
+        <source>Statement layouts</source>
+        <translation>Formatos de extratos</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>Formatos de arquivos de operações</translation>
+    </message>
+    <message>
+        <source>CSV and Excel files</source>
+        <translation>Arquivos CSV e Excel</translation>
+    </message>
 </context>
 </TS>

@@ -20141,5 +20141,17 @@
         <source>Tax code %@ is already used.</source>
         <translation>税码 %@ 已被使用。</translation>
     </message>
+    <message>
+        <source>Statement layouts</source>
+        <translation>对账单格式</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>交易文件格式</translation>
+    </message>
+    <message>
+        <source>CSV and Excel files</source>
+        <translation>CSV 和 Excel 文件</translation>
+    </message>
 </context>
 </TS>
