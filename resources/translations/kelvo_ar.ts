@@ -21113,6 +21113,14 @@
         <translation>تحوّل إلى مسودة فاتورة</translation>
     </message>
     <message>
+        <source>A tax rate must be between 0 and 100 percent.</source>
+        <translation>يجب أن تكون نسبة الضريبة بين ٠ و١٠٠ بالمئة.</translation>
+    </message>
+    <message>
+        <source>Tax code %@ is already used.</source>
+        <translation>رمز الضريبة %@ مستخدم بالفعل.</translation>
+    </message>
+    <message>
         <source>Statement layouts</source>
         <translation>تخطيطات كشوف الحساب</translation>
     </message>

@@ -20333,6 +20333,14 @@
         <translation>wurde zu einem Rechnungsentwurf</translation>
     </message>
     <message>
+        <source>A tax rate must be between 0 and 100 percent.</source>
+        <translation>Ein Steuersatz muss zwischen 0 und 100 Prozent liegen.</translation>
+    </message>
+    <message>
+        <source>Tax code %@ is already used.</source>
+        <translation>Der Steuerschlüssel %@ ist bereits vergeben.</translation>
+    </message>
+    <message>
         <source>Statement layouts</source>
         <translation>Kontoauszugs-Layouts</translation>
     </message>

@@ -20333,6 +20333,14 @@
         <translation>convertido en un borrador de factura</translation>
     </message>
     <message>
+        <source>A tax rate must be between 0 and 100 percent.</source>
+        <translation>Una tasa de impuesto debe estar entre 0 y 100 por ciento.</translation>
+    </message>
+    <message>
+        <source>Tax code %@ is already used.</source>
+        <translation>El código de impuesto %@ ya está en uso.</translation>
+    </message>
+    <message>
         <source>Statement layouts</source>
         <translation>Formatos de extractos</translation>
     </message>

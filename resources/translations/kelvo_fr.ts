@@ -20333,6 +20333,14 @@
         <translation>transformé en brouillon de facture</translation>
     </message>
     <message>
+        <source>A tax rate must be between 0 and 100 percent.</source>
+        <translation>Un taux de taxe doit être compris entre 0 et 100 pour cent.</translation>
+    </message>
+    <message>
+        <source>Tax code %@ is already used.</source>
+        <translation>Le code de taxe %@ est déjà utilisé.</translation>
+    </message>
+    <message>
         <source>Statement layouts</source>
         <translation>Formats de relevés</translation>
     </message>

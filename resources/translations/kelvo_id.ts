@@ -20138,6 +20138,14 @@
         <translation>menjadi draf faktur</translation>
     </message>
     <message>
+        <source>A tax rate must be between 0 and 100 percent.</source>
+        <translation>Tarif pajak harus antara 0 dan 100 persen.</translation>
+    </message>
+    <message>
+        <source>Tax code %@ is already used.</source>
+        <translation>Kode pajak %@ sudah dipakai.</translation>
+    </message>
+    <message>
         <source>Statement layouts</source>
         <translation>Tata letak rekening koran</translation>
     </message>

@@ -20138,6 +20138,14 @@
         <translation>請求書の下書きに変換</translation>
     </message>
     <message>
+        <source>A tax rate must be between 0 and 100 percent.</source>
+        <translation>税率は 0〜100 パーセントの範囲で指定してください。</translation>
+    </message>
+    <message>
+        <source>Tax code %@ is already used.</source>
+        <translation>税コード %@ はすでに使われています。</translation>
+    </message>
+    <message>
         <source>Statement layouts</source>
         <translation>明細書のレイアウト</translation>
     </message>

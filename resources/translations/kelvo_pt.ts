@@ -20333,6 +20333,14 @@
         <translation>convertido em um rascunho de fatura</translation>
     </message>
     <message>
+        <source>A tax rate must be between 0 and 100 percent.</source>
+        <translation>A alíquota deve estar entre 0 e 100 por cento.</translation>
+    </message>
+    <message>
+        <source>Tax code %@ is already used.</source>
+        <translation>O código de imposto %@ já está em uso.</translation>
+    </message>
+    <message>
         <source>Statement layouts</source>
         <translation>Formatos de extratos</translation>
     </message>

@@ -20138,6 +20138,14 @@
         <translation>已转为发票草稿</translation>
     </message>
     <message>
+        <source>A tax rate must be between 0 and 100 percent.</source>
+        <translation>税率必须在百分之 0 到百分之 100 之间。</translation>
+    </message>
+    <message>
+        <source>Tax code %@ is already used.</source>
+        <translation>税码 %@ 已被使用。</translation>
+    </message>
+    <message>
         <source>Statement layouts</source>
         <translation>对账单格式</translation>
     </message>

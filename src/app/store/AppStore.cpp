@@ -24,6 +24,7 @@
 #include "core/books/EditError.h"
 #include "core/books/EntryEditError.h"
 #include "core/books/WorkspaceError.h"
+#include "core/dates/ClockOnDay.h"
 #include "core/documents/TermBilling.h"
 #include "core/history/HistoryError.h"
 #include "core/history/HistoryRecording.h"
@@ -220,11 +221,17 @@ AppStore::AppStore(Workspace workspace, std::optional<WorkspaceFile> file, AppSt
         hooks_.reportingCurrency(workspace_.reporting, workspace_.reporting.minorUnits());
     }
     saveStatus_ = file_ ? SaveStatus::saved() : SaveStatus::notSaved();
-    if (hooks_.isSample && hooks_.isSample(workspace_) && hooks_.pinnedToday) {
-        today_ = hooks_.pinnedToday(workspace_).value_or(LocalDate::today());
+    // Books that pin a day (the demo and the stress books, saved or not) open on it, as they do
+    // when switched to, and the clock runs on it so that what is stamped and compared falls on
+    // it too.
+    const std::optional<LocalDate> pinned = hooks_.pinnedToday ? hooks_.pinnedToday(workspace_) : std::nullopt;
+    if (pinned) {
+        today_ = *pinned;
+        clockOnDay_ = std::make_unique<ClockOnDay>(today_);
+    } else if (hooks_.isSample && hooks_.isSample(workspace_) && hooks_.pinnedToday) {
+        today_ = LocalDate::today();
     } else if (!file_) {
-        std::optional<LocalDate> pinned = hooks_.pinnedToday ? hooks_.pinnedToday(workspace_) : std::nullopt;
-        today_ = pinned.value_or(LocalDate(2026, 10, 31));
+        today_ = LocalDate(2026, 10, 31);
     } else {
         today_ = LocalDate::today();
     }

@@ -70,6 +70,7 @@ struct CardOutcome;
 class Preferences;
 class AppStore;
 class ChangeCommand;
+class ClockOnDay;
 enum class SettingsSection : std::uint8_t;
 class ShellWindow;
 class ReportAnalyst;
@@ -785,6 +786,9 @@ private:
     int backgroundAttempts_ = 0;
     SaveStatus saveStatus_;
     LocalDate today_;
+    /// Runs the one clock on the day the open books pin (the sample books), so that what is
+    /// stamped and compared falls on `today_`; none for books on the computer's date.
+    std::unique_ptr<ClockOnDay> clockOnDay_;
 
     Screen screen_ = Screen::transactions;
     std::vector<Screen> backStack_;
