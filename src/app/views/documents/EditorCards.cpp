@@ -164,15 +164,13 @@ LineCard::LineCard(QWidget* parent) : QWidget(parent) {
     column->addLayout(second);
 }
 
-void LineCard::changed(const std::function<void(EditorLine&)>& edit) {
-    // A field that tidies the text it is given (the price gets its grouping) is no edit: passing
-    // it on would rebuild the cards from inside their own update and shuffle their order.
+void LineCard::changed(const Change& change) {
+    // A field that tidies the text it is given (the price gets its grouping) is no edit.
     if (settingProps_) return;
     EditorLine line = props_.line;
-    edit(line);
+    change(line);
     if (line == props_.line) return;
-    props_.line = line;
-    if (onChange) onChange(line);
+    if (onChange) onChange(change);
 }
 
 void LineCard::setProps(const Props& props) {

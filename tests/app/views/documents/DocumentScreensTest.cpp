@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>
@@ -11,9 +13,15 @@
 #include "app/views/documents/DocumentEditor.h"
 #include "app/views/documents/EditorParts.h"
 #include "app/views/documents/DocumentPanel.h"
+#include "app/views/documents/DocumentWidgets.h"
 #include "app/views/documents/PaymentSheet.h"
 #include "app/views/documents/model/EditorTexts.h"
+#include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/controls/Select.h"
+#include "app/views/kit/controls/TextLabel.h"
 #include "core/preferences/Preferences.h"
 #include "support/TempFolder.h"
 #include "views/documents/DocumentsTestSupport.h"
@@ -25,6 +33,56 @@ using namespace test;
 
 void settle() {
     for (int turn = 0; turn < 4; ++turn) QApplication::processEvents();
+}
+
+// Lets every refresh a key or click queued run, as the event loop does between two keys.
+void settleTurns() {
+    for (int turn = 0; turn < 3; ++turn) {
+        QApplication::processEvents();
+        QTest::qWait(0);
+    }
+}
+
+// Scrolls `widget` into view in each scroll area it stands in, as the user would before clicking.
+void bringIntoView(QWidget* widget) {
+    for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget())
+        if (auto* scroll = qobject_cast<QScrollArea*>(up); scroll && scroll->widget() && scroll->widget()->isAncestorOf(widget))
+            scroll->ensureWidgetVisible(widget, 0, 0);
+    settleTurns();
+}
+
+// Types `text` into `field` one key at a time, letting the event loop run after each key; the
+// field is clicked first, as the user does, and what it held is selected to be typed over.
+void typeInto(QLineEdit* field, const QString& text) {
+    bringIntoView(field);
+    QTest::mouseClick(field, Qt::LeftButton);
+    field->selectAll();
+    for (const QChar c : text) {
+        QTest::keyClick(field, c.toLatin1());
+        settleTurns();
+    }
+}
+
+// Opens `select` with a click and clicks its option labelled `label`.
+void clickOption(ASelect* select, const QString& label) {
+    bringIntoView(select);
+    QTest::mouseClick(select, Qt::LeftButton);
+    settleTurns();
+    ASSERT_TRUE(select->isOpen()) << select->objectName().toStdString();
+    auto* list = select->popover()->findChild<OptionListView*>();
+    ASSERT_NE(list, nullptr);
+    const std::vector<AnyOption>& options = select->props().options;
+    for (std::size_t row = 0; row < list->rows().size(); ++row) {
+        if (QString::fromStdString(options[list->rows()[row].option].label) != label) continue;
+        const QRect rect = list->rowRect(row);
+        if (auto* scroll = qobject_cast<QScrollArea*>(list->parentWidget() ? list->parentWidget()->parentWidget() : nullptr))
+            scroll->ensureVisible(rect.center().x(), rect.center().y(), 0, rect.height());
+        QTest::mouseClick(list, Qt::LeftButton, {}, rect.center());
+        settleTurns();
+        EXPECT_FALSE(select->isOpen());
+        return;
+    }
+    ADD_FAILURE() << "no option " << label.toStdString() << " in " << select->objectName().toStdString();
 }
 
 /// The visible widgets under `root` that reach past its left or right edge (content scrolled
@@ -201,6 +259,128 @@ TEST_F(ScreensFixture, TheEditorLaysOutAHundredLinesWithinItsWidth) {
     settle();
     const EditorDerived derived = editor.form().derive(store->workspace());
     EXPECT_EQ(derived.builtTotal, dec("2000"));
+}
+
+// A new invoice built as the user builds it, in the default and the least window: a customer
+// and each line's account and tax chosen by clicking, three lines added, amounts typed key by
+// key. Each card shows what was chosen and its amount as it is typed (a card used to keep
+// "Choose account", "No tax" and "—" after the user's choice), and Ctrl+Return saves what the
+// cards show.
+TEST_F(ScreensFixture, TheEditorsCardsShowWhatIsChosenAndTypedAndSaveIt) {
+    const Account& sales = shop.account("Sales");
+    const Account& other = shop.account("Other Income");
+    const struct {
+        QSize window;
+    } sizes[] = {{QSize(1440, 900)}, {QSize(1050, 540)}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.window.width());
+        open();
+        QWidget window;
+        window.resize(size.window);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        int closed = 0;
+        auto* editor = new DocumentEditor(*store, context, DocumentPaperParts{}, DocumentKind::invoice, std::nullopt,
+                                          std::nullopt, today, [&] { ++closed; });
+        OverlayLayer::of(&window)->openSheet(editor);
+        settleTurns();
+
+        clickOption(editor->findChild<ASelect*>(QStringLiteral("editorContact")), QStringLiteral("Acme"));
+        EXPECT_EQ(editor->form().contactID, std::optional<Uuid>(shop.customer.id));
+        ASSERT_EQ(editor->form().lines.size(), 1U);
+        LineCard* firstCard = editor->card(editor->form().lines.front().id);
+        ASSERT_NE(firstCard, nullptr);
+        auto* firstAccount = firstCard->findChild<ASelect*>(QStringLiteral("lineAccount"));
+        auto* firstTax = firstCard->findChild<ASelect*>(QStringLiteral("lineTax"));
+        clickOption(firstAccount, QString::fromStdString(sales.displayName()));
+        clickOption(firstTax, QStringLiteral("VAT"));
+        EXPECT_EQ(firstAccount->shownText().toStdString(), sales.displayName());
+        EXPECT_EQ(firstTax->shownText().toStdString(), "VAT");
+
+        auto* addLine = editor->findChild<TextButton*>(QStringLiteral("editorAddLine"));
+        ASSERT_NE(addLine, nullptr);
+        for (int i = 0; i < 3; ++i) {
+            bringIntoView(addLine);
+            QTest::mouseClick(addLine, Qt::LeftButton);
+            settleTurns();
+        }
+        ASSERT_EQ(editor->form().lines.size(), 4U);
+        const std::vector<EditorLine> lines = editor->form().lines;
+        const QString prices[] = {QStringLiteral("1250.5"), QStringLiteral("80"), QStringLiteral("19.99"),
+                                  QStringLiteral("300")};
+        const char* shownAmounts[] = {"1,250.50", "80.00", "19.99", "300.00"};
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            SCOPED_TRACE(i);
+            LineCard* card = editor->card(lines[i].id);
+            ASSERT_NE(card, nullptr) << "every line keeps its card";
+            auto* description = card->findChild<TextField*>(QStringLiteral("lineDescription"));
+            auto* price = card->findChild<MoneyField*>(QStringLiteral("linePrice"));
+            ASSERT_TRUE(description && price);
+            const QString words = QStringLiteral("Work %1").arg(i + 1);
+            typeInto(description->editor(), words);
+            EXPECT_EQ(description->editor()->text().toStdString(), words.toStdString());
+            typeInto(price->editor(), prices[i]);
+            EXPECT_TRUE(price->editor()->hasFocus());
+            EXPECT_EQ(card, editor->card(lines[i].id)) << "the card typed in is the same card";
+            // The amount beside the price, as the user reads it.
+            QString amount;
+            for (auto* label : card->findChildren<TextLabel*>())
+                if (label->text().contains(QStringLiteral("."))) amount = label->text();
+            EXPECT_TRUE(amount.contains(QString::fromLatin1(shownAmounts[i]))) << amount.toStdString();
+        }
+        // The third line goes to another account, without tax.
+        LineCard* third = editor->card(lines[2].id);
+        auto* thirdAccount = third->findChild<ASelect*>(QStringLiteral("lineAccount"));
+        auto* thirdTax = third->findChild<ASelect*>(QStringLiteral("lineTax"));
+        EXPECT_EQ(thirdAccount->shownText().toStdString(), sales.displayName()) << "a new line takes the last one's";
+        clickOption(thirdAccount, QString::fromStdString(other.displayName()));
+        clickOption(thirdTax, QStringLiteral("No tax"));
+        EXPECT_EQ(thirdAccount->shownText().toStdString(), other.displayName());
+        EXPECT_EQ(thirdTax->shownText().toStdString(), "No tax");
+        EXPECT_EQ(firstAccount->shownText().toStdString(), sales.displayName());
+
+        // Ctrl+Return presses the default button: Save & issue.
+        auto* note = editor->findChild<TextField*>(QStringLiteral("editorNote"));
+        ASSERT_NE(note, nullptr);
+        typeInto(note->editor(), QStringLiteral("Thanks"));
+        QTest::keyClick(note->editor(), Qt::Key_Return, Qt::ControlModifier);
+        settleTurns();
+        EXPECT_EQ(closed, 1);
+        ASSERT_EQ(store->workspace().documents.size(), 1U);
+        const BusinessDocument& saved = store->workspace().documents.front();
+        EXPECT_EQ(saved.contactID, std::optional<Uuid>(shop.customer.id));
+        EXPECT_EQ(saved.memo, "Thanks");
+        EXPECT_EQ(saved.status, DocumentStatus::issued);
+        ASSERT_EQ(saved.lines.size(), 4U);
+        const char* savedPrices[] = {"1250.5", "80", "19.99", "300"};
+        for (std::size_t i = 0; i < saved.lines.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(saved.lines[i].description, "Work " + std::to_string(i + 1));
+            EXPECT_EQ(saved.lines[i].unitPrice, dec(savedPrices[i]));
+            EXPECT_EQ(saved.lines[i].accountID, std::optional<Uuid>(i == 2 ? other.id : sales.id));
+            EXPECT_EQ(saved.lines[i].taxCodeID, i == 2 ? std::nullopt : std::optional<Uuid>(shop.vat.id));
+        }
+    }
+}
+
+// A save does not bring back a document another writer deleted while the editor was open: it
+// is refused with a sentence, and what was typed stays in the sheet.
+TEST_F(ScreensFixture, TheEditorRefusesToSaveADocumentDeletedMeanwhile) {
+    const Uuid draft = shop.stored({{"Design", "1", "100"}});
+    open();
+    int closed = 0;
+    DocumentEditor editor(*store, context, DocumentPaperParts{}, DocumentKind::invoice, stored(draft), std::nullopt,
+                          today, [&] { ++closed; });
+    editor.edit([](EditorForm& form) { form.memo = "Mine"; });
+    store->perform(QStringLiteral("agent"), [&](Workspace& books) { deleteDraftDocument(books, draft); });
+    editor.save(int(EditorTexts::SaveAction::saveDraft));
+    EXPECT_FALSE(store->confirmation());
+    ASSERT_TRUE(store->alert());
+    EXPECT_TRUE(store->alert()->message.endsWith(QStringLiteral("was removed while you were editing it")))
+        << store->alert()->message.toStdString();
+    EXPECT_TRUE(store->workspace().documents.empty());
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(editor.form().memo, "Mine");
 }
 
 TEST_F(ScreensFixture, ThePanelAtItsNarrowestKeepsLongNamesInsideIt) {

@@ -46,7 +46,7 @@ void SheetFooter::setProps(const Props& props) {
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         const Button shown = i < props.buttons.size() ? props.buttons[i] : Button{};
         StyledButton::Props button;
-        button.title = QString::fromUtf8(shown.title.key());
+        button.title = shown.shownTitle.value_or(QString::fromUtf8(shown.title.key()));
         button.primary = shown.look == Look::primary;
         button.destructive = shown.look == Look::destructive;
         button.enabled = shown.enabled;

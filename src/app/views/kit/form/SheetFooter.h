@@ -38,6 +38,9 @@ public:
         bool enabled = true;
         bool shown = true;
         std::optional<QString> symbol;
+        /// Shown as it is in place of `title`: a title the sheet translated with a figure or a
+        /// name in it ("Save & issue as INV-0042").
+        std::optional<QString> shownTitle;
         friend bool operator==(const Button&, const Button&) = default;
     };
     enum class Tone { quiet, warning };
