@@ -38,6 +38,8 @@ DocumentRateLine::DocumentRateLine(QWidget* parent) : QWidget(parent) {
     edit_->onClick = [this] {
         editing_ = true;
         present(props_);
+        // The button is gone: the focus goes to the field it opened.
+        field_->editor()->setFocus(Qt::OtherFocusReason);
     };
     first->addWidget(edit_, 0, Qt::AlignTop);
     column->addLayout(first);
@@ -53,6 +55,9 @@ DocumentRateLine::DocumentRateLine(QWidget* parent) : QWidget(parent) {
     field_->setFixedWidth(140);
     field_->editor()->setFont(Theme::amount(12));
     field_->onEdited = [this](const QString& text) {
+        // A field shown by itself while no rate reads stays once the user types in it: it would
+        // go (and take the focus with it) at the first key that makes the rate read.
+        editing_ = true;
         if (onChange) onChange(text.toStdString());
     };
     second->addWidget(field_);

@@ -32,7 +32,8 @@ class Toggle;
 
 /// The exchange-rate line under a foreign-currency amount: the rate, where it comes from and
 /// the amount in the reporting currency, and a field to type the rate when editable (opened
-/// by "Edit rate", or by itself while no rate is typed). It writes only the typed text.
+/// by "Edit rate", or by itself while no rate is typed, and kept once typed in). It writes only
+/// the typed text.
 class DocumentRateLine : public QWidget {
     Q_OBJECT
 public:

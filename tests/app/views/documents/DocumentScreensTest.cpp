@@ -35,6 +35,16 @@ void settle() {
     for (int turn = 0; turn < 4; ++turn) QApplication::processEvents();
 }
 
+// The default window and the least one.
+constexpr QSize windowSizes[] = {QSize(1440, 900), QSize(1050, 540)};
+
+// Shows `window` at `size` as a top-level window; true once it is on screen.
+bool shown(QWidget& window, QSize size) {
+    window.resize(size);
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
 // Lets every refresh a key or click queued run, as the event loop does between two keys.
 void settleTurns() {
     for (int turn = 0; turn < 3; ++turn) {
@@ -63,8 +73,9 @@ void typeInto(QLineEdit* field, const QString& text) {
     }
 }
 
-// Opens `select` with a click and clicks its option labelled `label`.
-void clickOption(ASelect* select, const QString& label) {
+// Opens `select` with a click and clicks its first option for which `wanted(option)` holds.
+template <class Wanted>
+void clickOptionWhere(ASelect* select, Wanted wanted) {
     bringIntoView(select);
     QTest::mouseClick(select, Qt::LeftButton);
     settleTurns();
@@ -73,7 +84,7 @@ void clickOption(ASelect* select, const QString& label) {
     ASSERT_NE(list, nullptr);
     const std::vector<AnyOption>& options = select->props().options;
     for (std::size_t row = 0; row < list->rows().size(); ++row) {
-        if (QString::fromStdString(options[list->rows()[row].option].label) != label) continue;
+        if (!wanted(options[list->rows()[row].option])) continue;
         const QRect rect = list->rowRect(row);
         if (auto* scroll = qobject_cast<QScrollArea*>(list->parentWidget() ? list->parentWidget()->parentWidget() : nullptr))
             scroll->ensureVisible(rect.center().x(), rect.center().y(), 0, rect.height());
@@ -82,7 +93,12 @@ void clickOption(ASelect* select, const QString& label) {
         EXPECT_FALSE(select->isOpen());
         return;
     }
-    ADD_FAILURE() << "no option " << label.toStdString() << " in " << select->objectName().toStdString();
+    ADD_FAILURE() << "no such option in " << select->objectName().toStdString();
+}
+
+// Opens `select` with a click and clicks its option labelled `label`.
+void clickOption(ASelect* select, const QString& label) {
+    clickOptionWhere(select, [&](const AnyOption& option) { return QString::fromStdString(option.label) == label; });
 }
 
 /// The visible widgets under `root` that reach past its left or right edge (content scrolled
@@ -269,16 +285,11 @@ TEST_F(ScreensFixture, TheEditorLaysOutAHundredLinesWithinItsWidth) {
 TEST_F(ScreensFixture, TheEditorsCardsShowWhatIsChosenAndTypedAndSaveIt) {
     const Account& sales = shop.account("Sales");
     const Account& other = shop.account("Other Income");
-    const struct {
-        QSize window;
-    } sizes[] = {{QSize(1440, 900)}, {QSize(1050, 540)}};
-    for (const auto& size : sizes) {
-        SCOPED_TRACE(size.window.width());
+    for (const QSize size : windowSizes) {
+        SCOPED_TRACE(size.width());
         open();
         QWidget window;
-        window.resize(size.window);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(shown(window, size));
         int closed = 0;
         auto* editor = new DocumentEditor(*store, context, DocumentPaperParts{}, DocumentKind::invoice, std::nullopt,
                                           std::nullopt, today, [&] { ++closed; });
@@ -381,6 +392,79 @@ TEST_F(ScreensFixture, TheEditorRefusesToSaveADocumentDeletedMeanwhile) {
     EXPECT_TRUE(store->workspace().documents.empty());
     EXPECT_EQ(closed, 0);
     EXPECT_EQ(editor.form().memo, "Mine");
+}
+
+// A rate typed key by key into the exchange-rate field stays in it with the focus, whether the
+// field was opened by "Edit rate" (the payment sheet) or shown by itself for a currency the
+// books hold no rate of (a bill in euros): the field used to go at the first key that made the
+// rate read, taking the focus with it.
+TEST_F(ScreensFixture, AnExchangeRateTypedKeyByKeyStaysInItsField) {
+    BusinessDocument euros = shop.draft({{"Design", "2", "100"}}, "2026-03-01", DocumentKind::invoice,
+                                        CurrencyCode::eur(), "1.1");
+    saveDocument(shop.books, euros);
+    issue(shop.books, euros.id);
+    for (const QSize size : windowSizes) {
+        SCOPED_TRACE(size.width());
+        open();
+        QWidget window;
+        ASSERT_TRUE(shown(window, size));
+        {
+            SCOPED_TRACE("payment");
+            int closed = 0;
+            auto* sheet = new PaymentSheet(*store, context, stored(euros.id), today, false, [&] { ++closed; });
+            OverlayLayer::of(&window)->openSheet(sheet);
+            settleTurns();
+            auto* amount = sheet->findChild<BigAmountField*>();
+            ASSERT_NE(amount, nullptr);
+            typeInto(amount->editor(), QStringLiteral("50"));
+            EXPECT_EQ(amount->editor()->text().toStdString(), "50");
+            auto* edit = sheet->findChild<TextButton*>(QStringLiteral("editRate"));
+            ASSERT_TRUE(edit && edit->isVisible());
+            QTest::mouseClick(edit, Qt::LeftButton);
+            settleTurns();
+            auto* rate = sheet->findChild<TextField*>(QStringLiteral("rateField"));
+            ASSERT_TRUE(rate && rate->isVisible());
+            EXPECT_TRUE(rate->editor()->hasFocus()) << "Edit rate puts the focus in the field it opens";
+            typeInto(rate->editor(), QStringLiteral("1.25"));
+            EXPECT_EQ(rate->editor()->text().toStdString(), "1.25");
+            EXPECT_TRUE(rate->isVisible());
+            EXPECT_TRUE(rate->editor()->hasFocus());
+            auto* account = sheet->findChild<ASelect*>(QStringLiteral("paymentAccount"));
+            ASSERT_NE(account, nullptr);
+            const QVariant before = account->props().selection;
+            clickOptionWhere(account, [&](const AnyOption& option) { return option.value != before; });
+            const std::optional<Uuid> chosen = sheet->form().bankID;
+            ASSERT_TRUE(chosen);
+            EXPECT_NE(QVariant::fromValue(chosen), before);
+            QTest::keyClick(rate->editor(), Qt::Key_Return);
+            settleTurns();
+            EXPECT_EQ(closed, 1);
+            ASSERT_EQ(stored(euros.id).payments.size(), 1U);
+            const Payment& paid = stored(euros.id).payments.front();
+            EXPECT_EQ(paid.amount, dec("50"));
+            EXPECT_EQ(paid.rate, dec("1.25"));
+            EXPECT_EQ(paid.bankAccountID, *chosen);
+        }
+        {
+            SCOPED_TRACE("bill");
+            auto* editor = new DocumentEditor(*store, context, DocumentPaperParts{}, DocumentKind::bill, std::nullopt,
+                                              std::nullopt, today, [] {});
+            OverlayLayer::of(&window)->openSheet(editor);
+            settleTurns();
+            clickOptionWhere(editor->findChild<ASelect*>(QStringLiteral("editorBillCurrency")), [](const AnyOption& option) {
+                return option.value.value<CurrencyCode>() == CurrencyCode("GBP");
+            });
+            ASSERT_EQ(editor->form().currency, CurrencyCode("GBP"));
+            auto* rate = editor->findChild<TextField*>(QStringLiteral("rateField"));
+            ASSERT_TRUE(rate && rate->isVisible()) << "no rate in the books: the field shows by itself";
+            typeInto(rate->editor(), QStringLiteral("0.79"));
+            EXPECT_EQ(rate->editor()->text().toStdString(), "0.79");
+            EXPECT_TRUE(rate->isVisible());
+            EXPECT_TRUE(rate->editor()->hasFocus());
+            EXPECT_EQ(editor->form().rate, "0.79");
+            OverlayLayer::of(&window)->closeSheet(editor);
+        }
+    }
 }
 
 TEST_F(ScreensFixture, ThePanelAtItsNarrowestKeepsLongNamesInsideIt) {
