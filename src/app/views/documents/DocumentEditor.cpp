@@ -108,9 +108,9 @@ private:
 };
 
 // One row of the totals under the lines: its label and amount, the total in bold.
-class TotalRow : public QWidget {
+class TotalLine : public QWidget {
 public:
-    explicit TotalRow(QWidget* parent) : QWidget(parent) {
+    explicit TotalLine(QWidget* parent) : QWidget(parent) {
         row_ = new QHBoxLayout(this);
         row_->setSpacing(10);
         row_->addStretch(1);
@@ -633,13 +633,13 @@ QWidget* DocumentEditor::buildBottom() {
     QWidget* totals = column(box, &totalsLayout, 4);
     totals->setMinimumWidth(260);
     // One row per total, kept by its place.
-    auto totalRows = std::make_shared<KeyedWidgets<std::size_t, TotalRow>>();
+    auto totalRows = std::make_shared<KeyedWidgets<std::size_t, TotalLine>>();
     host_->onRefresh(totals, [this, totals, totalsLayout, totalRows] {
         const std::vector<EditorTexts::TotalRow> rows = EditorTexts::totals(host_->form(), derived_, store_.workspace());
         std::vector<std::size_t> places(rows.size());
         std::iota(places.begin(), places.end(), std::size_t{0});
-        const std::vector<TotalRow*>& shown =
-            totalRows->sync(totalsLayout, 0, places, [totals](std::size_t) { return new TotalRow(totals); });
+        const std::vector<TotalLine*>& shown =
+            totalRows->sync(totalsLayout, 0, places, [totals](std::size_t) { return new TotalLine(totals); });
         for (std::size_t i = 0; i < rows.size(); ++i) shown[i]->setRow(rows[i]);
     });
     top->addWidget(totals, 0, Qt::AlignTop);

@@ -25,80 +25,16 @@
 #include "core/preferences/Preferences.h"
 #include "support/TempFolder.h"
 #include "views/documents/DocumentsTestSupport.h"
+#include "views/kit/FormTyping.h"
 
 namespace kelvo::document_screens_test {
 namespace {
 
 using namespace test;
+using namespace form_typing;
 
 void settle() {
     for (int turn = 0; turn < 4; ++turn) QApplication::processEvents();
-}
-
-// The default window and the least one.
-constexpr QSize windowSizes[] = {QSize(1440, 900), QSize(1050, 540)};
-
-// Shows `window` at `size` as a top-level window; true once it is on screen.
-bool shown(QWidget& window, QSize size) {
-    window.resize(size);
-    window.show();
-    return QTest::qWaitForWindowExposed(&window);
-}
-
-// Lets every refresh a key or click queued run, as the event loop does between two keys.
-void settleTurns() {
-    for (int turn = 0; turn < 3; ++turn) {
-        QApplication::processEvents();
-        QTest::qWait(0);
-    }
-}
-
-// Scrolls `widget` into view in each scroll area it stands in, as the user would before clicking.
-void bringIntoView(QWidget* widget) {
-    for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget())
-        if (auto* scroll = qobject_cast<QScrollArea*>(up); scroll && scroll->widget() && scroll->widget()->isAncestorOf(widget))
-            scroll->ensureWidgetVisible(widget, 0, 0);
-    settleTurns();
-}
-
-// Types `text` into `field` one key at a time, letting the event loop run after each key; the
-// field is clicked first, as the user does, and what it held is selected to be typed over.
-void typeInto(QLineEdit* field, const QString& text) {
-    bringIntoView(field);
-    QTest::mouseClick(field, Qt::LeftButton);
-    field->selectAll();
-    for (const QChar c : text) {
-        QTest::keyClick(field, c.toLatin1());
-        settleTurns();
-    }
-}
-
-// Opens `select` with a click and clicks its first option for which `wanted(option)` holds.
-template <class Wanted>
-void clickOptionWhere(ASelect* select, Wanted wanted) {
-    bringIntoView(select);
-    QTest::mouseClick(select, Qt::LeftButton);
-    settleTurns();
-    ASSERT_TRUE(select->isOpen()) << select->objectName().toStdString();
-    auto* list = select->popover()->findChild<OptionListView*>();
-    ASSERT_NE(list, nullptr);
-    const std::vector<AnyOption>& options = select->props().options;
-    for (std::size_t row = 0; row < list->rows().size(); ++row) {
-        if (!wanted(options[list->rows()[row].option])) continue;
-        const QRect rect = list->rowRect(row);
-        if (auto* scroll = qobject_cast<QScrollArea*>(list->parentWidget() ? list->parentWidget()->parentWidget() : nullptr))
-            scroll->ensureVisible(rect.center().x(), rect.center().y(), 0, rect.height());
-        QTest::mouseClick(list, Qt::LeftButton, {}, rect.center());
-        settleTurns();
-        EXPECT_FALSE(select->isOpen());
-        return;
-    }
-    ADD_FAILURE() << "no such option in " << select->objectName().toStdString();
-}
-
-// Opens `select` with a click and clicks its option labelled `label`.
-void clickOption(ASelect* select, const QString& label) {
-    clickOptionWhere(select, [&](const AnyOption& option) { return QString::fromStdString(option.label) == label; });
 }
 
 /// The visible widgets under `root` that reach past its left or right edge (content scrolled
