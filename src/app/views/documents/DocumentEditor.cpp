@@ -163,6 +163,7 @@ DocumentEditor::DocumentEditor(AppStore& store, ViewContext& context, DocumentPa
       host_(new FormHost<EditorForm>(
           EditorForm::open(kind, document, contactID, store.workspace(), today, Format::state().locale), this)) {
     setObjectName(QStringLiteral("documentEditor"));
+    openedBuilt_ = host_->form().built(store_.workspace());
     // What the form derives over the books, and the cards' option lists, before any control
     // reads them; again when the books change while the sheet is open.
     host_->onRefresh(this, [this] {
@@ -710,6 +711,9 @@ SheetFooter* DocumentEditor::buildFooter() {
                            }});
     return host_->bind(new SheetFooter(std::move(actions)), [this](const EditorForm& f) {
         const EditorTexts::Footer footer = EditorTexts::footer(f, derived_, store_.workspace());
+        // A stored document with nothing changed has nothing to save (issuing a draft is
+        // something to do still).
+        const bool unchanged = f.openedCopy && derived_.built && derived_.built == openedBuilt_;
         SheetFooter::Props props;
         props.buttons.push_back({TextKey("Preview"), SheetFooter::Look::plain, footer.previewEnabled, footer.showsPreview,
                                  QStringLiteral("eye")});
@@ -720,7 +724,7 @@ SheetFooter* DocumentEditor::buildFooter() {
                 const EditorTexts::FooterButton& shown = footer.buttons[i];
                 button.shownTitle = shown.title;
                 button.look = shown.primary ? SheetFooter::Look::primary : SheetFooter::Look::plain;
-                button.enabled = shown.enabled;
+                button.enabled = shown.enabled && !(unchanged && shown.action != EditorTexts::SaveAction::saveAndIssue);
             } else {
                 button.shown = false;
             }

@@ -71,6 +71,9 @@ private:
     LocalDate today_;
     std::function<void()> close_;
     FormHost<EditorForm>* host_;
+    /// The document the form built as it opened: a stored document is saved again only once
+    /// what the form builds differs (a price the field regrouped is no change).
+    std::optional<BusinessDocument> openedBuilt_;
     /// What the form derives over the books, worked out once per refresh before any control
     /// reads it.
     EditorDerived derived_;

@@ -389,6 +389,7 @@ RecurringEditor::RecurringEditor(AppStore& store, ViewContext& context, std::opt
     : QWidget(parent), store_(store), context_(context), today_(today), close_(std::move(close)),
       host_(new FormHost<Form>(Form::open(item, store.workspace().reporting, today), this)) {
     setObjectName(QStringLiteral("recurringEditor"));
+    openedBuilt_ = host_->form().built(store_.workspace(), store_.today());
     if (item)
         for (const RecurringItem& stored : store_.workspace().recurring)
             if (stored.id == item->id) storedAtOpen_ = stored;
@@ -1200,8 +1201,9 @@ SheetFooter* RecurringEditor::buildFooter() {
         const Workspace& books = store_.workspace();
         SheetFooter::Props props;
         props.buttons.push_back({TextKey("Cancel")});
-        props.buttons.push_back({TextKey("Save"), SheetFooter::Look::primary, built_.has_value(), true,
-                                 QStringLiteral("checkmark")});
+        // A stored item with nothing changed has nothing to save.
+        const bool changes = built_ && !(storedAtOpen_ && built_ == openedBuilt_);
+        props.buttons.push_back({TextKey("Save"), SheetFooter::Look::primary, changes, true, QStringLiteral("checkmark")});
         // Why it cannot be saved yet, else what each run brings.
         if (const std::optional<QString> missing = f.missingLine(books)) {
             props.status = *missing;

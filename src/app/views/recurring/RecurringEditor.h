@@ -59,6 +59,9 @@ private:
     LocalDate today_;
     std::function<void()> close_;
     FormHost<RecurringEditorForm>* host_;
+    /// The item the form built as it opened: a stored item is saved again only once what the
+    /// form builds differs (an amount the field regrouped is no change).
+    std::optional<RecurringItem> openedBuilt_;
     /// The item as the books held it when the sheet opened; none for a new item or one the books
     /// did not hold.
     std::optional<RecurringItem> storedAtOpen_;

@@ -310,6 +310,35 @@ TEST_F(ScreensFixture, TheEditorsCardsShowWhatIsChosenAndTypedAndSaveIt) {
     }
 }
 
+// A stored draft opened again has nothing to save until something is typed (the price field
+// writing "6500" as "6,500" is no change); issuing it is still something to do.
+TEST_F(ScreensFixture, AStoredDraftIsSavedAgainOnlyOnceSomethingChanged) {
+    const Uuid draft = shop.stored({{"Design", "1", "6500"}});
+    for (const QSize size : windowSizes) {
+        SCOPED_TRACE(size.width());
+        open();
+        QWidget window;
+        ASSERT_TRUE(shown(window, size));
+        auto* editor = new DocumentEditor(*store, context, DocumentPaperParts{}, DocumentKind::invoice, stored(draft),
+                                          std::nullopt, today, [] {});
+        OverlayLayer::of(&window)->openSheet(editor);
+        settleTurns();
+        auto* saveDraft = editor->findChild<StyledButton*>(QStringLiteral("editorSave"));
+        auto* saveIssue = editor->findChild<StyledButton*>(QStringLiteral("editorSaveIssue"));
+        ASSERT_TRUE(saveDraft && saveIssue);
+        EXPECT_FALSE(saveDraft->isEnabled());
+        EXPECT_TRUE(saveIssue->isEnabled());
+        auto* note = editor->findChild<TextField*>(QStringLiteral("editorNote"));
+        ASSERT_NE(note, nullptr);
+        typeInto(note->editor(), QStringLiteral("Net 30"));
+        EXPECT_TRUE(saveDraft->isEnabled());
+        QTest::mouseClick(saveDraft, Qt::LeftButton);
+        settleTurns();
+        EXPECT_EQ(stored(draft).memo, "Net 30");
+        EXPECT_EQ(stored(draft).status, DocumentStatus::draft);
+    }
+}
+
 // A save does not bring back a document another writer deleted while the editor was open: it
 // is refused with a sentence, and what was typed stays in the sheet.
 TEST_F(ScreensFixture, TheEditorRefusesToSaveADocumentDeletedMeanwhile) {

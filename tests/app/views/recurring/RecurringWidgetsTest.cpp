@@ -230,6 +230,34 @@ TEST_F(RecurringWidgets, AnInvoicesLinesShowWhatIsChosenAndTypedAndSaveIt) {
     }
 }
 
+// A stored item opened again has nothing to save until something is typed.
+TEST_F(RecurringWidgets, AStoredItemIsSavedAgainOnlyOnceSomethingChanged) {
+    for (const QSize size : windowSizes) {
+        SCOPED_TRACE(size.width());
+        Books books;
+        const RecurringItem rent = books.item("Rent", books.rent, books.bank);
+        AppStore& store = fixture.over(books.b.books, day("2026-06-15"));
+        ViewContext context;
+        QWidget window;
+        ASSERT_TRUE(shown(window, size));
+        int closed = 0;
+        auto* editor = new RecurringEditor(store, context, rent, store.today(), [&] { ++closed; });
+        OverlayLayer::of(&window)->openSheet(editor);
+        settleTurns();
+        auto* save = editor->findChild<StyledButton*>(QStringLiteral("sheetConfirm"));
+        ASSERT_NE(save, nullptr);
+        EXPECT_FALSE(save->isEnabled());
+        auto* name = editor->findChild<TextField*>(QStringLiteral("recurringName"));
+        ASSERT_NE(name, nullptr);
+        typeInto(name->editor(), QStringLiteral("Office rent"));
+        EXPECT_TRUE(save->isEnabled());
+        QTest::mouseClick(save, Qt::LeftButton);
+        settleTurns();
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(test::storedItem(store.workspace(), rent.id).name, "Office rent");
+    }
+}
+
 // An item another writer removed while the editor was open is not saved back: the save is
 // refused with a sentence and what was typed stays.
 TEST_F(RecurringWidgets, AnItemRemovedMeanwhileIsNotSavedBack) {
