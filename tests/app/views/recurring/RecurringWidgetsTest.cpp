@@ -230,6 +230,39 @@ TEST_F(RecurringWidgets, AnInvoicesLinesShowWhatIsChosenAndTypedAndSaveIt) {
     }
 }
 
+// The rate field of a foreign entry, shown by itself while no rate reads (a bill in pounds the
+// books hold no rate of, turned into an entry), stays with the focus while a rate is typed key
+// by key: it used to go at the first key that made the rate read.
+TEST_F(RecurringWidgets, AnEntrysRateTypedKeyByKeyStaysInItsField) {
+    for (const QSize size : windowSizes) {
+        SCOPED_TRACE(size.width());
+        Books books;
+        AppStore& store = fixture.over(books.b.books, day("2026-06-15"));
+        ViewContext context;
+        QWidget window;
+        ASSERT_TRUE(shown(window, size));
+        auto* editor = new RecurringEditor(store, context, std::nullopt, store.today(), [] {});
+        OverlayLayer::of(&window)->openSheet(editor);
+        settleTurns();
+        QTest::mouseClick(editor->findChild<KitButton*>(QStringLiteral("recurringKindBill")), Qt::LeftButton);
+        settleTurns();
+        clickOptionWhere(editor->findChild<ASelect*>(QStringLiteral("recurringDocumentCurrency")),
+                         [](const AnyOption& option) { return option.value.value<CurrencyCode>() == CurrencyCode("GBP"); });
+        ASSERT_EQ(editor->form().currency, CurrencyCode("GBP"));
+        QTest::mouseClick(editor->findChild<KitButton*>(QStringLiteral("recurringKindEntry")), Qt::LeftButton);
+        settleTurns();
+        auto* rate = editor->findChild<TextField*>(QStringLiteral("recurringRate"));
+        ASSERT_NE(rate, nullptr);
+        ASSERT_TRUE(rate->isVisible()) << "no rate reads: the field shows by itself (" << editor->form().rate << ")";
+        typeInto(rate->editor(), QStringLiteral("0.79"));
+        EXPECT_EQ(rate->editor()->text().toStdString(), "0.79");
+        EXPECT_TRUE(rate->isVisible());
+        EXPECT_TRUE(rate->editor()->hasFocus());
+        EXPECT_EQ(editor->form().rate, "0.79");
+        OverlayLayer::of(&window)->closeSheet(editor);
+    }
+}
+
 // A stored item opened again has nothing to save until something is typed.
 TEST_F(RecurringWidgets, AStoredItemIsSavedAgainOnlyOnceSomethingChanged) {
     for (const QSize size : windowSizes) {
