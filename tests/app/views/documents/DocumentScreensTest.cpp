@@ -390,10 +390,7 @@ TEST_F(ScreensFixture, AnExchangeRateTypedKeyByKeyStaysInItsField) {
             auto* rate = sheet->findChild<TextField*>(QStringLiteral("rateField"));
             ASSERT_TRUE(rate && rate->isVisible());
             EXPECT_TRUE(rate->editor()->hasFocus()) << "Edit rate puts the focus in the field it opens";
-            typeInto(rate->editor(), QStringLiteral("1.25"));
-            EXPECT_EQ(rate->editor()->text().toStdString(), "1.25");
-            EXPECT_TRUE(rate->isVisible());
-            EXPECT_TRUE(rate->editor()->hasFocus());
+            EXPECT_TRUE(typesAndKeeps(rate, QStringLiteral("1.25")));
             auto* account = sheet->findChild<ASelect*>(QStringLiteral("paymentAccount"));
             ASSERT_NE(account, nullptr);
             const QVariant before = account->props().selection;
@@ -422,10 +419,7 @@ TEST_F(ScreensFixture, AnExchangeRateTypedKeyByKeyStaysInItsField) {
             ASSERT_EQ(editor->form().currency, CurrencyCode("GBP"));
             auto* rate = editor->findChild<TextField*>(QStringLiteral("rateField"));
             ASSERT_TRUE(rate && rate->isVisible()) << "no rate in the books: the field shows by itself";
-            typeInto(rate->editor(), QStringLiteral("0.79"));
-            EXPECT_EQ(rate->editor()->text().toStdString(), "0.79");
-            EXPECT_TRUE(rate->isVisible());
-            EXPECT_TRUE(rate->editor()->hasFocus());
+            EXPECT_TRUE(typesAndKeeps(rate, QStringLiteral("0.79")));
             EXPECT_EQ(editor->form().rate, "0.79");
             OverlayLayer::of(&window)->closeSheet(editor);
         }

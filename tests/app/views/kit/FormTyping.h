@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
 
 namespace kelvo::form_typing {
@@ -55,6 +56,17 @@ inline void typeInto(QLineEdit* field, const QString& text) {
         QTest::keyClick(field, c.toLatin1());
         settleTurns();
     }
+}
+
+/// Types `text` into `field` key by key (`typeInto`); succeeds when the field is still shown,
+/// shows exactly `text` and keeps the focus, as the user sees it after the last key.
+inline ::testing::AssertionResult typesAndKeeps(TextField* field, const QString& text) {
+    typeInto(field->editor(), text);
+    if (!field->isVisible()) return ::testing::AssertionFailure() << "the field went";
+    if (field->editor()->text() != text)
+        return ::testing::AssertionFailure() << "it shows " << field->editor()->text().toStdString();
+    if (!field->editor()->hasFocus()) return ::testing::AssertionFailure() << "it lost the focus";
+    return ::testing::AssertionSuccess();
 }
 
 /// Opens `select` with a click and clicks its first option for which `wanted(option)` holds.

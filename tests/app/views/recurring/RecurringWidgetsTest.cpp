@@ -254,10 +254,7 @@ TEST_F(RecurringWidgets, AnEntrysRateTypedKeyByKeyStaysInItsField) {
         auto* rate = editor->findChild<TextField*>(QStringLiteral("recurringRate"));
         ASSERT_NE(rate, nullptr);
         ASSERT_TRUE(rate->isVisible()) << "no rate reads: the field shows by itself (" << editor->form().rate << ")";
-        typeInto(rate->editor(), QStringLiteral("0.79"));
-        EXPECT_EQ(rate->editor()->text().toStdString(), "0.79");
-        EXPECT_TRUE(rate->isVisible());
-        EXPECT_TRUE(rate->editor()->hasFocus());
+        EXPECT_TRUE(typesAndKeeps(rate, QStringLiteral("0.79")));
         EXPECT_EQ(editor->form().rate, "0.79");
         OverlayLayer::of(&window)->closeSheet(editor);
     }
