@@ -73,6 +73,15 @@ struct ScreensFixture : ::testing::Test {
         options.snapshotRun = true;
         store = std::make_unique<AppStore>(shop.books, std::nullopt, std::move(options));
     }
+    /// The store opened and an editor on the stored `draft` with "Mine" typed as its note, for
+    /// a test in which another writer then changes the books; `closed` counts its closings.
+    std::unique_ptr<DocumentEditor> editingWithMemo(const Uuid& draft, int& closed) {
+        open();
+        auto editor = std::make_unique<DocumentEditor>(*store, context, DocumentPaperParts{}, DocumentKind::invoice,
+                                                       stored(draft), std::nullopt, today, [&closed] { ++closed; });
+        editor->edit([](EditorForm& form) { form.memo = "Mine"; });
+        return editor;
+    }
     [[nodiscard]] const BusinessDocument& stored(const Uuid& id) const {
         for (const BusinessDocument& document : store->workspace().documents)
             if (document.id == id) return document;
@@ -115,11 +124,9 @@ TEST_F(ScreensFixture, ARefusedPaymentKeepsTheSheetAndWhatWasTyped) {
 
 TEST_F(ScreensFixture, TheEditorAsksBeforeSavingOverAnotherWritersChange) {
     const Uuid draft = shop.stored({{"Design", "1", "100"}});
-    open();
     int closed = 0;
-    DocumentEditor editor(*store, context, DocumentPaperParts{}, DocumentKind::invoice, stored(draft), std::nullopt,
-                          today, [&] { ++closed; });
-    editor.edit([](EditorForm& form) { form.memo = "Mine"; });
+    const std::unique_ptr<DocumentEditor> opened = editingWithMemo(draft, closed);
+    DocumentEditor& editor = *opened;
     store->perform(QStringLiteral("agent"), [&](Workspace& books) {
         BusinessDocument theirs = stored(draft);
         theirs.memo = "Theirs";
@@ -343,11 +350,9 @@ TEST_F(ScreensFixture, AStoredDraftIsSavedAgainOnlyOnceSomethingChanged) {
 // is refused with a sentence, and what was typed stays in the sheet.
 TEST_F(ScreensFixture, TheEditorRefusesToSaveADocumentDeletedMeanwhile) {
     const Uuid draft = shop.stored({{"Design", "1", "100"}});
-    open();
     int closed = 0;
-    DocumentEditor editor(*store, context, DocumentPaperParts{}, DocumentKind::invoice, stored(draft), std::nullopt,
-                          today, [&] { ++closed; });
-    editor.edit([](EditorForm& form) { form.memo = "Mine"; });
+    const std::unique_ptr<DocumentEditor> opened = editingWithMemo(draft, closed);
+    DocumentEditor& editor = *opened;
     store->perform(QStringLiteral("agent"), [&](Workspace& books) { deleteDraftDocument(books, draft); });
     editor.save(int(EditorTexts::SaveAction::saveDraft));
     EXPECT_FALSE(store->confirmation());
