@@ -170,11 +170,10 @@ LineCard::LineCard(QWidget* parent) : QWidget(parent) {
 }
 
 void LineCard::changed(const Change& change) {
-    // A field that tidies the text it is given (the price gets its grouping) is no edit.
+    // A field that tidies the text it is given (the price gets its grouping) is no edit. Any
+    // other goes to the form, though it leaves the line as the card last showed it: a second
+    // key before the form came back (a letter typed and taken back) is an edit all the same.
     if (settingProps_) return;
-    EditorLine line = props_.line;
-    change(line);
-    if (line == props_.line) return;
     if (onChange) onChange(change);
 }
 

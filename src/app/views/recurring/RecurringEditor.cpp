@@ -316,7 +316,6 @@ public:
     }
     void setProps(const Props& props) {
         const RecurringEditorForm::Line& line = props.line;
-        line_ = line;
         description_->setProps({QString::fromStdString(line.description), QString::fromUtf8(textKey("Description"))});
         quantity_->setProps({QString::fromStdString(line.quantity), QStringLiteral("1"), true, Qt::AlignTrailing});
         price_->setProps({QString::fromStdString(line.price), QString::fromUtf8(textKey("Price")), true, Qt::AlignTrailing});
@@ -339,12 +338,8 @@ public:
 
 private:
     void changed(const Change& change) {
-        RecurringEditorForm::Line line = line_;
-        change(line);
-        if (line != line_ && onChange) onChange(change);
+        if (onChange) onChange(change);
     }
-    // The line as the form last gave it, to tell an edit from a field's own tidying.
-    RecurringEditorForm::Line line_;
     TextField* description_;
     TextField* quantity_;
     TextField* price_;

@@ -317,6 +317,29 @@ TEST_F(ScreensFixture, TheEditorsCardsShowWhatIsChosenAndTypedAndSaveIt) {
     }
 }
 
+// Keys that come faster than the form's refresh (a letter typed and taken back within one turn
+// of the event loop) are all kept: the card's field and the form end as the user left them.
+TEST_F(ScreensFixture, KeysFasterThanTheRefreshAreAllKept) {
+    const Uuid draft = shop.stored({{"Design", "1", "100"}});
+    open();
+    QWidget window;
+    ASSERT_TRUE(shown(window, windowSizes[0]));
+    auto* editor = new DocumentEditor(*store, context, DocumentPaperParts{}, DocumentKind::invoice, stored(draft),
+                                      std::nullopt, today, [] {});
+    OverlayLayer::of(&window)->openSheet(editor);
+    settleTurns();
+    const Uuid line = editor->form().lines.front().id;
+    auto* description = editor->card(line)->findChild<TextField*>(QStringLiteral("lineDescription"));
+    ASSERT_NE(description, nullptr);
+    QTest::mouseClick(description->editor(), Qt::LeftButton);
+    description->editor()->end(false);
+    QTest::keyClick(description->editor(), 's');
+    QTest::keyClick(description->editor(), Qt::Key_Backspace);
+    settleTurns();
+    EXPECT_EQ(description->editor()->text().toStdString(), "Design");
+    EXPECT_EQ(editor->form().lines.front().description, "Design");
+}
+
 // A stored draft opened again has nothing to save until something is typed (the price field
 // writing "6500" as "6,500" is no change); issuing it is still something to do.
 TEST_F(ScreensFixture, AStoredDraftIsSavedAgainOnlyOnceSomethingChanged) {
