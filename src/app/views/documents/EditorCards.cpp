@@ -17,6 +17,17 @@
 
 namespace kelvo {
 
+namespace {
+
+// Names a line card's control for screen readers by its column's caption, the card having no
+// labels of its own: the control, and the editor inside a text field, which takes the focus.
+void nameControl(QWidget* control, const char* key) {
+    control->setAccessibleName(trKit(key));
+    if (auto* field = qobject_cast<TextField*>(control)) field->editor()->setAccessibleName(trKit(key));
+}
+
+} // namespace
+
 DocumentRateLine::DocumentRateLine(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("documentRateLine"));
     auto* column = new QVBoxLayout(this);
@@ -167,6 +178,13 @@ LineCard::LineCard(QWidget* parent) : QWidget(parent) {
     second->addWidget(discountSpace_);
     second->addSpacing(20);
     column->addLayout(second);
+    nameControl(description_, textKey("Description"));
+    nameControl(quantity_, textKey("Qty"));
+    nameControl(unit_, textKey("Unit"));
+    nameControl(price_, textKey("Price"));
+    nameControl(account_, textKey("Account"));
+    nameControl(tax_, textKey("Tax"));
+    nameControl(discount_, textKey("Discount"));
 }
 
 void LineCard::changed(const Change& change) {

@@ -313,6 +313,17 @@ public:
             if (onRemove) onRemove();
         };
         row->addWidget(remove_);
+        // Named for screen readers as the document editor's columns are, the card having no
+        // labels of its own.
+        const auto name = [](QWidget* control, const char* key) {
+            control->setAccessibleName(trKit(key));
+            if (auto* field = qobject_cast<TextField*>(control)) field->editor()->setAccessibleName(trKit(key));
+        };
+        name(description_, textKey("Description"));
+        name(quantity_, textKey("Quantity"));
+        name(price_, textKey("Price"));
+        name(account_, textKey("Account"));
+        name(tax_, textKey("Tax code"));
     }
     void setProps(const Props& props) {
         const RecurringEditorForm::Line& line = props.line;

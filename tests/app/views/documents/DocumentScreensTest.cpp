@@ -270,6 +270,9 @@ TEST_F(ScreensFixture, TheEditorsCardsShowWhatIsChosenAndTypedAndSaveIt) {
             auto* description = card->findChild<TextField*>(QStringLiteral("lineDescription"));
             auto* price = card->findChild<MoneyField*>(QStringLiteral("linePrice"));
             ASSERT_TRUE(description && price);
+            // A screen reader names the fields by their columns.
+            EXPECT_EQ(description->editor()->accessibleName().toStdString(), "Description");
+            EXPECT_EQ(price->editor()->accessibleName().toStdString(), "Price");
             const QString words = QStringLiteral("Work %1").arg(i + 1);
             typeInto(description->editor(), words);
             EXPECT_EQ(description->editor()->text().toStdString(), words.toStdString());

@@ -192,6 +192,9 @@ TEST_F(RecurringWidgets, AnInvoicesLinesShowWhatIsChosenAndTypedAndSaveIt) {
             auto* account = cards[i]->findChild<ASelect*>(QStringLiteral("recurringLineAccount"));
             auto* taxCode = cards[i]->findChild<ASelect*>(QStringLiteral("recurringLineTax"));
             ASSERT_TRUE(description && price && account && taxCode);
+            // A screen reader names the fields by what they hold.
+            EXPECT_EQ(price->editor()->accessibleName().toStdString(), "Price");
+            EXPECT_EQ(account->accessibleName().toStdString(), "Account");
             const QString words = QStringLiteral("Month %1").arg(i + 1);
             typeInto(description->editor(), words);
             typeInto(price->editor(), QString::fromLatin1(prices[i]));
