@@ -3,8 +3,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QShortcut>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
