@@ -244,18 +244,6 @@ QWidget* vbox(QWidget* parent, int spacing, QVBoxLayout*& column) {
     return box;
 }
 
-// A caption like a form row's label.
-TextLabel* caption(const QString& text, QWidget* parent) {
-    return label(Theme::uiMedium(), ColorRole::textSecondary, text, parent);
-}
-
-// A column of `spacing` under a caption like a form row's label.
-QWidget* captioned(const QString& text, QWidget* parent, int spacing, QVBoxLayout*& column) {
-    QWidget* box = vbox(parent, spacing, column);
-    column->addWidget(caption(text, box));
-    return box;
-}
-
 // A money sign as the rate caption writes it.
 QString sign(const CurrencyCode& code) { return RateText::moneySign(code); }
 
@@ -491,9 +479,7 @@ void RecurringEditor::chooseKind(Form::Makes makes) {
 }
 
 QWidget* RecurringEditor::buildKind(QWidget* parent) {
-    QVBoxLayout* kindColumn = nullptr;
-    QWidget* kindBox = captioned(kelvo::tr("What it makes"), parent, 6, kindColumn);
-    auto* bar = new Box(ColorRole::bgSurface, ColorRole::border, 8, kindBox);
+    auto* bar = new Box(ColorRole::bgSurface, ColorRole::border, 8, nullptr);
     auto* barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(3, 3, 3, 3);
     barRow->setSpacing(2);
@@ -515,11 +501,9 @@ QWidget* RecurringEditor::buildKind(QWidget* parent) {
         // translation gets the room the short ones leave.
         barRow->addWidget(button, button->sizeHint().width());
     }
-    kindColumn->addWidget(bar);
-    TextLabel* hint = label(Theme::uiSmall(), ColorRole::textTertiary, {}, kindBox, true);
-    host_->onRefresh(hint, [this, hint] { hint->setText(host_->form().kindHint()); });
-    kindColumn->addWidget(hint);
-    return kindBox;
+    auto* row = new FormRow(TextKey("What it makes"), bar, std::nullopt, parent);
+    host_->onRefresh(row, [this, row] { row->setHintText(host_->form().kindHint()); });
+    return row;
 }
 
 // The fields of an entry: amount and currency, the rate of a foreign amount, the two accounts
@@ -677,14 +661,7 @@ QWidget* RecurringEditor::buildDocumentFields(QWidget* parent) {
     host_->onRefresh(fields, [this, fields] { fields->setVisible(host_->form().makes != Form::Makes::entry); });
     const auto invoice = [this] { return host_->form().makes == Form::Makes::invoice; };
 
-    QVBoxLayout* contactColumn = nullptr;
-    QWidget* contactBox = vbox(fields, 6, contactColumn);
-    TextLabel* contactCaption = caption({}, contactBox);
-    host_->onRefresh(contactCaption, [contactCaption, invoice] {
-        contactCaption->setText(invoice() ? kelvo::tr("Customer") : kelvo::tr("Supplier"));
-    });
-    contactColumn->addWidget(contactCaption);
-    auto* contact = host_->bind(new ASelect(contactBox), [this](const Form& f) {
+    auto* contact = host_->bind(new ASelect(fields), [this](const Form& f) {
         const bool invoices = f.makes == Form::Makes::invoice;
         ASelect::Props contacts;
         for (const Contact& each : store_.workspace().contacts) {
@@ -700,13 +677,16 @@ QWidget* RecurringEditor::buildDocumentFields(QWidget* parent) {
     contact->setObjectName(QStringLiteral("recurringContact"));
     contact->onPick = host_->editor(
         [this](Form& f, const QVariant& value) { f.chooseContact(uuidOf(value), store_.workspace(), today_); });
-    auto* contactNeeded = new Needed(contact, contactBox);
+    auto* contactNeeded = new Needed(contact, fields);
     host_->onRefresh(contactNeeded, [this, contactNeeded] {
         const Form& f = host_->form();
         contactNeeded->setMarked((!f.name.empty() || !f.original) && f.firstMissing() == "contact");
     });
-    contactColumn->addWidget(contactNeeded);
-    document->addWidget(contactBox);
+    auto* contactRow = new FormRow(QString(), contactNeeded, fields);
+    host_->onRefresh(contactRow, [contactRow, invoice] {
+        contactRow->setLabelText(invoice() ? kelvo::tr("Customer") : kelvo::tr("Supplier"));
+    });
+    document->addWidget(contactRow);
 
     QHBoxLayout* termsRow = nullptr;
     QWidget* termsBox = hbox(fields, 12, termsRow);
@@ -734,25 +714,24 @@ QWidget* RecurringEditor::buildDocumentFields(QWidget* parent) {
     termsRow->addWidget(new FormRow(TextKey("Payment terms"), terms, std::nullopt, termsBox), 1);
     document->addWidget(termsBox);
 
-    QVBoxLayout* rateColumn = nullptr;
-    QWidget* rateRow = vbox(fields, 6, rateColumn);
-    TextLabel* rateCaption = caption({}, rateRow);
-    rateColumn->addWidget(rateCaption);
-    host_->onRefresh(rateRow, [this, rateRow, rateCaption] {
-        const Workspace& books = store_.workspace();
-        const Form& f = host_->form();
-        rateRow->setVisible(f.currency != books.reporting);
-        rateCaption->setText(kelvo::tr("Rate · %@ per %@", sign(f.currency), sign(books.reporting)));
-    });
-    auto* rate = host_->bind(textField("recurringDocumentRate", rateRow), [](const Form& f) {
+    // The field keeps its width at the row's start.
+    QHBoxLayout* rateLine = nullptr;
+    QWidget* rateBox = hbox(fields, 0, rateLine);
+    auto* rate = host_->bind(textField("recurringDocumentRate", rateBox), [](const Form& f) {
         return TextField::Props{QString::fromStdString(f.rate), {}, true, Qt::AlignTrailing};
     });
     rate->setFixedWidth(160);
     rate->onEdited = host_->editor([](Form& f, const QString& text) { f.rate = text.toStdString(); });
-    rateColumn->addWidget(rate);
-    rateColumn->addWidget(label(Theme::uiSmall(), ColorRole::textTertiary,
-                                kelvo::tr("Each one is made at the rate in your books on its date; this is the fallback."),
-                                rateRow, true));
+    rateLine->addWidget(rate);
+    rateLine->addStretch(1);
+    auto* rateRow = new FormRow(QString(), rateBox, fields);
+    rateRow->setHintText(kelvo::tr("Each one is made at the rate in your books on its date; this is the fallback."));
+    host_->onRefresh(rateRow, [this, rateRow] {
+        const Workspace& books = store_.workspace();
+        const Form& f = host_->form();
+        rateRow->setVisible(f.currency != books.reporting);
+        rateRow->setLabelText(kelvo::tr("Rate · %@ per %@", sign(f.currency), sign(books.reporting)));
+    });
     document->addWidget(rateRow);
 
     QHBoxLayout* brandLayout = nullptr;
@@ -773,19 +752,15 @@ QWidget* RecurringEditor::buildDocumentFields(QWidget* parent) {
         brandRow->setVisible(invoice() && !store_.workspace().brands.empty());
     });
     brandLayout->addWidget(brandRow, 1);
-    QVBoxLayout* referenceColumn = nullptr;
-    QWidget* referenceBox = vbox(brandBox, 6, referenceColumn);
-    TextLabel* referenceCaption = caption({}, referenceBox);
-    host_->onRefresh(referenceCaption, [referenceCaption, invoice] {
-        referenceCaption->setText(invoice() ? kelvo::tr("Reference or PO") : kelvo::tr("Their account or reference"));
-    });
-    referenceColumn->addWidget(referenceCaption);
-    auto* reference = host_->bind(textField("recurringReference", referenceBox), [](const Form& f) {
+    auto* reference = host_->bind(textField("recurringReference", brandBox), [](const Form& f) {
         return TextField::Props{QString::fromStdString(f.reference), QString::fromUtf8(textKey("Optional"))};
     });
     reference->onEdited = host_->editor([](Form& f, const QString& text) { f.reference = text.toStdString(); });
-    referenceColumn->addWidget(reference);
-    brandLayout->addWidget(referenceBox, 1);
+    auto* referenceRow = new FormRow(QString(), reference, brandBox);
+    host_->onRefresh(referenceRow, [referenceRow, invoice] {
+        referenceRow->setLabelText(invoice() ? kelvo::tr("Reference or PO") : kelvo::tr("Their account or reference"));
+    });
+    brandLayout->addWidget(referenceRow, 1);
     document->addWidget(brandBox);
 
     auto* language = host_->bind(new ASelect(fields), [this](const Form& f) {
@@ -813,10 +788,8 @@ QWidget* RecurringEditor::buildDocumentFields(QWidget* parent) {
 
 // "Every n days, weeks, months or years", on a weekday, a day of the month or a day of a month.
 QWidget* RecurringEditor::buildRepeats(QWidget* parent) {
-    QVBoxLayout* repeats = nullptr;
-    QWidget* repeatsBox = captioned(kelvo::tr("Repeats"), parent, 6, repeats);
     QHBoxLayout* repeatRow = nullptr;
-    QWidget* repeatLine = hbox(repeatsBox, 8, repeatRow);
+    QWidget* repeatLine = hbox(nullptr, 8, repeatRow);
     repeatRow->addWidget(label(Theme::ui(), ColorRole::textSecondary, kelvo::tr("Every"), repeatLine));
     auto* every = host_->bind(textField("recurringEvery", repeatLine), [](const Form& f) {
         return TextField::Props{RecurringEditorText::shownDigits(f.every), QString::fromStdString(L10n::number(1)), true,
@@ -895,8 +868,7 @@ QWidget* RecurringEditor::buildRepeats(QWidget* parent) {
         yearDay->setVisible(shown == Form::Unit::years);
     });
     (void)unit;
-    repeats->addWidget(repeatLine);
-    return repeatsBox;
+    return new FormRow(TextKey("Repeats"), repeatLine, std::nullopt, parent);
 }
 
 // When it starts (or, once running, its next run) and what a run on a weekend does.
@@ -904,33 +876,24 @@ QWidget* RecurringEditor::buildStartAndWeekend(QWidget* parent) {
     QHBoxLayout* whenRow = nullptr;
     QWidget* when = hbox(parent, 12, whenRow);
     whenRow->setAlignment(Qt::AlignTop);
-    QVBoxLayout* startColumn = nullptr;
-    QWidget* startBox = vbox(when, 6, startColumn);
-    TextLabel* startCaption = caption({}, startBox);
-    startColumn->addWidget(startCaption);
-    auto* date = host_->bind(new ADateField(startBox), [this](const Form& f) {
+    auto* date = host_->bind(new ADateField(when), [this](const Form& f) {
         return ADateField::Props{f.isRunning(store_.workspace()) ? f.next : f.start, store_.today()};
     });
     date->setObjectName(QStringLiteral("recurringStart"));
     date->onChange = host_->editor([this](Form& f, LocalDate day) { (f.isRunning(store_.workspace()) ? f.next : f.start) = day; });
-    startColumn->addWidget(date);
-    TextLabel* startHint = label(Theme::uiSmall(), ColorRole::textTertiary, {}, startBox, true);
-    startColumn->addWidget(startHint);
-    startColumn->addStretch(1);
-    host_->onRefresh(startBox, [this, startCaption, startHint] {
+    auto* startRow = new FormRow(QString(), date, when);
+    host_->onRefresh(startRow, [this, startRow] {
         const Workspace& books = store_.workspace();
         const Form& f = host_->form();
         const bool running = f.isRunning(books);
-        startCaption->setText(running ? kelvo::tr("Next on") : kelvo::tr("Starts"));
+        startRow->setLabelText(running ? kelvo::tr("Next on") : kelvo::tr("Starts"));
         const bool startsTomorrow = !f.isSaved(books) && f.start == store_.today().addingDays(1);
-        startHint->setVisible(running || startsTomorrow);
-        startHint->setText(running ? kelvo::tr("Moving it moves the runs after it.")
-                                   : kelvo::tr("Starts tomorrow, so nothing is due at once."));
+        startRow->setHintText(running          ? kelvo::tr("Moving it moves the runs after it.")
+                              : startsTomorrow ? kelvo::tr("Starts tomorrow, so nothing is due at once.")
+                                               : QString());
     });
-    whenRow->addWidget(startBox, 1);
-    QVBoxLayout* weekendColumn = nullptr;
-    QWidget* weekendBox = captioned(kelvo::tr("If it falls on a weekend"), when, 6, weekendColumn);
-    auto* shift = host_->bind(new ASelect(weekendBox), [](const Form& f) {
+    whenRow->addWidget(startRow, 1, Qt::AlignTop);
+    auto* shift = host_->bind(new ASelect(when), [](const Form& f) {
         ASelect::Props shifts;
         shifts.options = {{QVariant(0), kelvo::tr("Keep the date").toStdString()},
                           {QVariant(1), kelvo::tr("Friday before").toStdString()},
@@ -940,18 +903,14 @@ QWidget* RecurringEditor::buildStartAndWeekend(QWidget* parent) {
     });
     shift->setObjectName(QStringLiteral("recurringShift"));
     shift->onPick = host_->editor([](Form& f, const QVariant& value) { f.shift = static_cast<ShiftRule>(value.toInt()); });
-    weekendColumn->addWidget(shift);
-    weekendColumn->addStretch(1);
-    whenRow->addWidget(weekendBox, 1);
+    whenRow->addWidget(new FormRow(TextKey("If it falls on a weekend"), shift, std::nullopt, when), 1, Qt::AlignTop);
     return when;
 }
 
 // Never, on a date, or after a number of times.
 QWidget* RecurringEditor::buildEnds(QWidget* parent) {
-    QVBoxLayout* endColumn = nullptr;
-    QWidget* endBox = captioned(kelvo::tr("Ends"), parent, 6, endColumn);
     QHBoxLayout* endRow = nullptr;
-    QWidget* endLine = hbox(endBox, 10, endRow);
+    QWidget* endLine = hbox(nullptr, 10, endRow);
     auto* ends = host_->bind(new ASegmented(endLine), [](const Form& f) {
         return ASegmented::Props{{kelvo::tr("Never"), kelvo::tr("On a date"), kelvo::tr("After")},
                                  static_cast<std::size_t>(f.ends), true};
@@ -989,8 +948,7 @@ QWidget* RecurringEditor::buildEnds(QWidget* parent) {
         timesBox->setVisible(f.ends == Form::Ends::after);
         if (const QString shown = RecurringEditorText::shownDigits(f.times); times->text() != shown) times->setText(shown);
     });
-    endColumn->addWidget(endLine);
-    return endBox;
+    return new FormRow(TextKey("Ends"), endLine, std::nullopt, parent);
 }
 
 // The next runs of the schedule as typed, one row per run kept by its place.
