@@ -305,6 +305,8 @@ QLayout* DocumentEditor::buildFirstRow(QWidget* parent) {
     number->addWidget(numberCaption);
     auto* numberField = new TextField(numberColumn);
     numberField->setObjectName(QStringLiteral("editorNumber"));
+    // Named as a form row names its field: this column's head holds buttons beside the label.
+    numberField->editor()->setAccessibleName(trKit("Number"));
     numberField->editor()->setFont(Theme::amount(12));
     numberField->onEdited = host_->editor([](EditorForm& f, const QString& text) { f.number = text.toStdString(); });
     number->addWidget(numberField);
@@ -362,6 +364,7 @@ QLayout* DocumentEditor::buildFirstRow(QWidget* parent) {
         return ADateField::Props{f.dueDate, store_.today()};
     });
     dueDate->setObjectName(QStringLiteral("editorDueDate"));
+    dueDate->setAccessibleName(EditorTexts::dueLabel(opening));
     dueDate->onChange = host_->editor([](EditorForm& f, LocalDate day) { f.dueDate = day; });
     due->addWidget(dueDate);
     host_->onRefresh(dueColumn, [=, this] {

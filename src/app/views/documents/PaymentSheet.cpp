@@ -284,6 +284,8 @@ QLayout* PaymentSheet::buildAmountAndDate(QWidget* parent) {
     amountHead->addWidget(payAll);
     amountColumn->addLayout(amountHead);
     auto* amount = new BigAmountField(parent);
+    // Named as a form row names its field: this column's head holds "Pay all" beside the label.
+    amount->editor()->setAccessibleName(trKit("Amount"));
     amount->onChange = host_->editor([](PaymentForm& f, const std::string& text) { f.amount = text; });
     host_->onRefresh(amount, [this, amount] { amount->setProps(host_->form().amount, host_->form().document.currency); });
     amountColumn->addWidget(amount);
@@ -320,6 +322,7 @@ QLayout* PaymentSheet::buildAccount(QWidget* parent) {
                               QStringLiteral("building.columns"), false, 260, 2, std::nullopt, true};
     });
     account->setObjectName(QStringLiteral("paymentAccount"));
+    account->setAccessibleName(host_->form().accountLabel());
     account->onPick = selectPick<std::optional<Uuid>>(
         host_->editor([](PaymentForm& f, const std::optional<Uuid>& id) { f.bankID = id; }));
     accountColumn->addWidget(account);

@@ -412,6 +412,7 @@ TEST_F(ScreensFixture, AnExchangeRateTypedKeyByKeyStaysInItsField) {
             settleTurns();
             auto* amount = sheet->findChild<BigAmountField*>();
             ASSERT_NE(amount, nullptr);
+            EXPECT_EQ(amount->editor()->accessibleName().toStdString(), "Amount");
             typeInto(amount->editor(), QStringLiteral("50"));
             EXPECT_EQ(amount->editor()->text().toStdString(), "50");
             auto* edit = sheet->findChild<TextButton*>(QStringLiteral("editRate"));
