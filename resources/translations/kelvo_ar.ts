@@ -21116,5 +21116,9 @@
         <source>Trade file layouts</source>
         <translation>تخطيطات ملفات الصفقات</translation>
     </message>
+    <message>
+        <source>CSV and Excel files</source>
+        <translation>ملفات CSV وExcel</translation>
+    </message>
 </context>
 </TS>

@@ -20336,5 +20336,9 @@
         <source>Trade file layouts</source>
         <translation>Layouts der Handelsdateien</translation>
     </message>
+    <message>
+        <source>CSV and Excel files</source>
+        <translation>CSV- und Excel-Dateien</translation>
+    </message>
 </context>
 </TS>

@@ -20336,5 +20336,9 @@
         <source>Trade file layouts</source>
         <translation>Formatos de archivos de operaciones</translation>
     </message>
+    <message>
+        <source>CSV and Excel files</source>
+        <translation>Archivos CSV y Excel</translation>
+    </message>
 </context>
 </TS>

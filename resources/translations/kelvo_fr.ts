@@ -20336,5 +20336,9 @@
         <source>Trade file layouts</source>
         <translation>Formats des fichiers d’opérations</translation>
     </message>
+    <message>
+        <source>CSV and Excel files</source>
+        <translation>Fichiers CSV et Excel</translation>
+    </message>
 </context>
 </TS>

@@ -20141,5 +20141,9 @@
         <source>Trade file layouts</source>
         <translation>Tata letak berkas transaksi efek</translation>
     </message>
+    <message>
+        <source>CSV and Excel files</source>
+        <translation>Berkas CSV dan Excel</translation>
+    </message>
 </context>
 </TS>

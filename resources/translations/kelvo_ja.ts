@@ -20141,5 +20141,9 @@
         <source>Trade file layouts</source>
         <translation>取引ファイルのレイアウト</translation>
     </message>
+    <message>
+        <source>CSV and Excel files</source>
+        <translation>CSV および Excel ファイル</translation>
+    </message>
 </context>
 </TS>

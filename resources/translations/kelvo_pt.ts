@@ -20336,5 +20336,9 @@
         <source>Trade file layouts</source>
         <translation>Formatos de arquivos de operações</translation>
     </message>
+    <message>
+        <source>CSV and Excel files</source>
+        <translation>Arquivos CSV e Excel</translation>
+    </message>
 </context>
 </TS>

@@ -20141,5 +20141,9 @@
         <source>Trade file layouts</source>
         <translation>交易文件格式</translation>
     </message>
+    <message>
+        <source>CSV and Excel files</source>
+        <translation>CSV 和 Excel 文件</translation>
+    </message>
 </context>
 </TS>
