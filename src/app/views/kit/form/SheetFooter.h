@@ -38,8 +38,8 @@ public:
         bool enabled = true;
         bool shown = true;
         std::optional<QString> symbol;
-        /// Shown as it is in place of `title`: a title the sheet translated with a figure or a
-        /// name in it ("Save & issue as INV-0042").
+        /// Shown in place of `title` where the title holds a figure or a name ("Create 3"),
+        /// already translated.
         std::optional<QString> shownTitle;
         friend bool operator==(const Button&, const Button&) = default;
     };
