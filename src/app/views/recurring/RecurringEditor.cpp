@@ -1000,46 +1000,51 @@ QWidget* RecurringEditor::buildDue(QWidget* parent) {
                             kelvo::tr("The amount varies, so each one waits as a draft for you to check."),
                             NoticeCard::Tone::neutral, std::nullopt, std::nullopt});
     due->addWidget(variesNotice);
-    // One choice, shown for the kinds `makes` gives.
-    const auto option = [this](QWidget* parent, std::vector<Form::Makes> makes, DueAction action, const char* symbol,
-                               const char* title, const char* detail) {
-        auto* choice = new DueOption(QString::fromLatin1(symbol), kelvo::tr(title), kelvo::tr(detail), parent);
-        choice->setObjectName(QStringLiteral("recurringDue_") + QString::fromLatin1(enumName(action).data()));
-        choice->onClick = host_->editor([action](Form& f) { f.dueAction = action; });
-        host_->onRefresh(choice, [this, choice, makes, action] {
-            const Form& f = host_->form();
-            choice->setVisible(std::find(makes.begin(), makes.end(), f.makes) != makes.end());
-            choice->setChosen(f.dueAction == action);
-        });
-        return choice;
+    // The choices: an entry's stacked, an invoice's or a bill's side by side; each shown for its
+    // kind only.
+    const struct {
+        Form::Makes makes;
+        DueAction action;
+        const char* symbol;
+        const char* title;
+        const char* detail;
+    } choices[] = {
+        {Form::Makes::entry, DueAction::createDraft, "doc.badge.plus", textKey("Create a draft"),
+         textKey("Waits in Transactions for you to confirm.")},
+        {Form::Makes::entry, DueAction::record, "bolt", textKey("Record it"), textKey("Posts on the date without asking.")},
+        {Form::Makes::entry, DueAction::remind, "bell", textKey("Remind me"),
+         textKey("Only a reminder; you record it yourself.")},
+        {Form::Makes::invoice, DueAction::createDraft, "doc.badge.plus", textKey("Draft to check"),
+         textKey("Waits in Invoices as a draft.")},
+        {Form::Makes::invoice, DueAction::record, "paperplane", textKey("Issue it"),
+         textKey("Numbered and posted on the date.")},
+        {Form::Makes::bill, DueAction::createDraft, "doc.badge.plus", textKey("Draft to check"),
+         textKey("Waits in Bills as a draft.")},
+        {Form::Makes::bill, DueAction::record, "checkmark.circle", textKey("Enter it"),
+         textKey("Posted to what you owe on the date.")},
     };
-    const std::vector<Form::Makes> entry{Form::Makes::entry};
-    const std::vector<Form::Makes> invoice{Form::Makes::invoice};
-    const std::vector<Form::Makes> bill{Form::Makes::bill};
     QVBoxLayout* entryColumn = nullptr;
     QWidget* dueColumn = vbox(dueBox, 6, entryColumn);
-    entryColumn->addWidget(option(dueColumn, entry, DueAction::createDraft, "doc.badge.plus", textKey("Create a draft"),
-                                  textKey("Waits in Transactions for you to confirm.")));
-    entryColumn->addWidget(option(dueColumn, entry, DueAction::record, "bolt", textKey("Record it"),
-                                  textKey("Posts on the date without asking.")));
-    entryColumn->addWidget(option(dueColumn, entry, DueAction::remind, "bell", textKey("Remind me"),
-                                  textKey("Only a reminder; you record it yourself.")));
     due->addWidget(dueColumn);
     QHBoxLayout* documentRow = nullptr;
     QWidget* dueRow = hbox(dueBox, 8, documentRow);
     documentRow->setAlignment(Qt::AlignTop);
-    documentRow->addWidget(option(dueRow, invoice, DueAction::createDraft, "doc.badge.plus", textKey("Draft to check"),
-                                  textKey("Waits in Invoices as a draft.")),
-                           1);
-    documentRow->addWidget(option(dueRow, invoice, DueAction::record, "paperplane", textKey("Issue it"),
-                                  textKey("Numbered and posted on the date.")),
-                           1);
-    documentRow->addWidget(option(dueRow, bill, DueAction::createDraft, "doc.badge.plus", textKey("Draft to check"),
-                                  textKey("Waits in Bills as a draft.")),
-                           1);
-    documentRow->addWidget(option(dueRow, bill, DueAction::record, "checkmark.circle", textKey("Enter it"),
-                                  textKey("Posted to what you owe on the date.")),
-                           1);
+    for (const auto& each : choices) {
+        const bool entries = each.makes == Form::Makes::entry;
+        auto* choice = new DueOption(QString::fromLatin1(each.symbol), kelvo::tr(each.title), kelvo::tr(each.detail),
+                                     entries ? dueColumn : dueRow);
+        const DueAction action = each.action;
+        const Form::Makes makes = each.makes;
+        choice->setObjectName(QStringLiteral("recurringDue_") + QString::fromLatin1(enumName(action).data()));
+        choice->onClick = host_->editor([action](Form& f) { f.dueAction = action; });
+        host_->onRefresh(choice, [this, choice, makes, action] {
+            const Form& f = host_->form();
+            choice->setVisible(f.makes == makes);
+            choice->setChosen(f.dueAction == action);
+        });
+        if (entries) entryColumn->addWidget(choice);
+        else documentRow->addWidget(choice, 1);
+    }
     due->addWidget(dueRow);
     host_->onRefresh(dueBox, [this, variesNotice, dueColumn, dueRow] {
         const Form& f = host_->form();
