@@ -35,6 +35,9 @@ SheetFooter::SheetFooter(std::vector<Action> actions, QWidget* parent)
     buttons_.assign(actions_.size(), nullptr);
     add(Side::leading);
     row->addWidget(status_, 1, Qt::AlignVCenter);
+    // Takes the room while the status is hidden, so the buttons keep to their sides rather than
+    // spread over the row.
+    row->addStretch(0);
     add(Side::trailing);
     // Until the first props: every button shown, enabled, plain and untitled.
     for (StyledButton* button : buttons_) button->setProps({});
