@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Select.h"
+#include "app/views/kit/form/SheetFooter.h"
 
 // What a user does to a sheet, for widget tests: keys one at a time with the event loop let run
 // between them (a rebuild or a refresh queued for the next turn shows up as it would for a
@@ -82,5 +85,30 @@ inline ::testing::AssertionResult isOnScreen(const QWidget* widget) {
     }
     return ::testing::AssertionSuccess();
 }
+
+/// A sheet opened over a real top-level window of `size`, as the window app opens it: the
+/// window's overlay layer places it and owns it.
+struct SheetInWindow {
+    QWidget window;
+    QWidget* sheet;
+    SheetInWindow(QWidget* opened, QSize size) : sheet(opened) {
+        window.resize(size);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        OverlayLayer::of(&window)->openSheet(sheet);
+        letEventsRun();
+    }
+    /// The sheet's widget of type `T` named `name`.
+    template <typename T>
+    T* find(const char* name) const {
+        return sheet->findChild<T*>(QString::fromLatin1(name));
+    }
+    /// The button of the footer's action named `name`.
+    [[nodiscard]] StyledButton* button(const char* name) const {
+        auto* footer = sheet->findChild<SheetFooter*>();
+        return footer ? footer->button(QString::fromLatin1(name)) : nullptr;
+    }
+};
 
 } // namespace kelvo::test

@@ -290,26 +290,6 @@ struct EditorWindow {
     }
 };
 
-// A sheet opened over a real top-level window of `size`, as the window app opens it.
-struct SheetInWindow {
-    QWidget window;
-    QWidget* sheet;
-    SheetInWindow(QWidget* opened, QSize size) : sheet(opened) {
-        window.resize(size);
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        OverlayLayer::of(&window)->openSheet(sheet);
-        letEventsRun();
-    }
-    template <typename T>
-    T* find(const char* name) const {
-        return sheet->findChild<T*>(QString::fromLatin1(name));
-    }
-    [[nodiscard]] StyledButton* button(const char* name) const {
-        return sheet->findChild<SheetFooter*>()->button(QString::fromLatin1(name));
-    }
-};
-
 const Account* accountWithCode(const Workspace& books, const std::string& code) {
     for (const Account& account : books.accounts)
         if (account.code == code) return &account;
