@@ -50,21 +50,35 @@ inline void typeKeyByKey(QWidget* editor, const QString& text) {
     }
 }
 
-/// Opens `select` with a click and clicks the option whose value is `value`; false when the
+/// Opens `select` with a click and clicks the first option that `wanted` takes; false when the
 /// list did not open or holds no such option.
-inline bool chooseOption(ASelect* select, const QVariant& value) {
+template <class Wanted>
+bool chooseOptionWhere(ASelect* select, Wanted wanted) {
     QTest::mouseClick(select, Qt::LeftButton);
     letEventsRun();
     auto* list = select->popover() ? select->popover()->findChild<OptionListView*>() : nullptr;
     if (!list) return false;
     const std::vector<AnyOption>& options = select->props().options;
     for (std::size_t i = 0; i < list->rows().size(); ++i) {
-        if (options[list->rows()[i].option].value != value) continue;
+        if (!wanted(options[list->rows()[i].option])) continue;
         QTest::mouseClick(list, Qt::LeftButton, {}, list->rowRect(i).center());
         letEventsRun();
         return true;
     }
     return false;
+}
+
+/// Opens `select` with a click and clicks the option whose value is `value`.
+inline bool chooseOption(ASelect* select, const QVariant& value) {
+    return chooseOptionWhere(select, [&](const AnyOption& option) { return option.value == value; });
+}
+
+/// Opens `select` with a click and clicks the option labelled `label`, or coded and named by
+/// it ("6000 · Rent"), as a user picks by what the list shows.
+inline bool chooseOptionLabelled(ASelect* select, const std::string& label) {
+    return chooseOptionWhere(select, [&](const AnyOption& option) {
+        return option.label == label || (option.code && *option.code + " · " + option.label == label);
+    });
 }
 
 /// True when `widget` is shown whole inside its window and inside the visible part of every
