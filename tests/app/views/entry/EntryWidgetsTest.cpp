@@ -232,6 +232,50 @@ TEST(EntryEditorSheetTest, JournalLinesKeepTheirFieldsAsLinesComeAndGo) {
     }
 }
 
+// A transfer typed key by key: the accounts picked from their lists show in the closed
+// pickers, the amount and the fee keep the focus as they are typed, and Post records them.
+TEST(EntryEditorSheetTest, ATransferTypedKeyByKeyPostsWhatWasShown) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        EditorInWindow editor(TransactionKind::transfer, size.size);
+        const EntryStoreFixture& fixture = editor.fixture;
+        SheetInWindow& shown = *editor.shown;
+        auto* from = shown.find<ASelect>("fromPicker");
+        auto* to = shown.find<ASelect>("toPicker");
+        auto* amount = shown.find<AmountField>("amountField");
+        auto* fee = shown.find<AmountField>("feeField");
+        auto* feeAccount = shown.find<AccountPicker>("feeAccountPicker");
+        ASSERT_TRUE(from && to && amount && fee && feeAccount);
+        ASSERT_TRUE(chooseOptionLabelled(from, fixture.shop.checking.displayName()));
+        ASSERT_TRUE(chooseOptionLabelled(to, fixture.shop.multi.displayName()));
+        EXPECT_TRUE(from->shownText().contains(QStringLiteral("Checking"))) << from->shownText().toStdString();
+        EXPECT_TRUE(to->shownText().contains(QStringLiteral("Multi"))) << to->shownText().toStdString();
+        typeKeyByKey(amount->field()->editor(), QStringLiteral("2500"));
+        EXPECT_EQ(amount->field()->editor()->text(), QStringLiteral("2,500"));
+        EXPECT_TRUE(amount->field()->editor()->hasFocus());
+        typeKeyByKey(fee->field()->editor(), QStringLiteral("2.5"));
+        EXPECT_EQ(fee->field()->editor()->text(), QStringLiteral("2.5"));
+        EXPECT_TRUE(fee->field()->editor()->hasFocus());
+        ASSERT_TRUE(chooseOptionLabelled(feeAccount, fixture.shop.fees.displayName()));
+        EXPECT_TRUE(feeAccount->shownText().contains(QStringLiteral("Bank Fees")));
+        auto* post = shown.find<StyledButton>("post");
+        const auto* sheet = static_cast<EntryEditorSheet*>(shown.sheet);
+        ASSERT_TRUE(post->isEnabled()) << sheet->model().problem.value_or(QString()).toStdString();
+        EXPECT_TRUE(isOnScreen(post));
+        QTest::mouseClick(post, Qt::LeftButton);
+        letEventsRun();
+        EXPECT_EQ(editor.closed, 1);
+        const JournalEntry& posted = editor.store->workspace().entries.back();
+        Decimal received, fees;
+        for (const JournalLine& line : posted.lines) {
+            if (line.accountID == fixture.shop.multi.id) received = line.debit;
+            if (line.accountID == fixture.shop.fees.id) fees = line.debit;
+        }
+        EXPECT_EQ(received, Decimal::parse("2500").value());
+        EXPECT_EQ(fees, Decimal::parse("2.5").value());
+    }
+}
+
 TEST(VoidEntrySheetTest, VoidingClosesAndARefusalKeepsTheReason) {
     EntryStoreFixture fixture;
     const JournalEntry posted = fixture.shop.storeMoneyOut("100");
