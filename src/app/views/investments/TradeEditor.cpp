@@ -129,6 +129,7 @@ TradeEditor::TradeEditor(AppStore& store, ViewContext&, const std::optional<Inve
           TradeEditorForm::open(trade, holdingID, kind, store.workspace(), today, numberLocale()), this)) {
     setObjectName(QStringLiteral("tradeEditor"));
     host_->edit([&](TradeEditorForm& f) { f.fillRate(store_.workspace(), numberLocale()); });
+    opened_ = host_->form();
     // What the form and the books make of the trade, worked out before any control reads it,
     // and again when the books change while the sheet is open.
     host_->onRefresh(this, [this] {
@@ -634,8 +635,7 @@ SheetFooter* TradeEditor::buildFooter() {
         const Workspace& books = store_.workspace();
         SheetFooter::Props props;
         props.buttons.push_back({TextKey("Cancel")});
-        props.buttons.push_back({TextKey(f.primaryTitle()), SheetFooter::Look::primary,
-                                 !saved_ && f.canRecord(books, numberLocale())});
+        props.buttons.push_back({TextKey(f.primaryTitle()), SheetFooter::Look::primary, !saved_ && canRecord(f)});
         if (shown_.oversold) {
             props.status = f.kind == TradeKind::sell ? kelvo::tr("Fix the quantity to record the sale")
                                                      : kelvo::tr("Fix the quantity");
@@ -647,11 +647,23 @@ SheetFooter* TradeEditor::buildFooter() {
     });
 }
 
+bool TradeEditor::canRecord(const TradeEditorForm& form) const {
+    return form.canRecord(store_.workspace(), numberLocale()) && (!form.original || form != opened_);
+}
+
 bool TradeEditor::save() {
     // One press records once: a second press (a double click, Return held) finds it done.
     const Locale here = numberLocale();
     const TradeEditorForm form = host_->form();
-    if (saved_ || !form.canRecord(store_.workspace(), here)) return false;
+    if (saved_ || !canRecord(form)) return false;
+    if (form.original) {
+        const auto& trades = store_.workspace().trades;
+        if (std::none_of(trades.begin(), trades.end(), [&](const InvestmentTrade& t) { return t.id == form.original->id; })) {
+            store_.setAlert(AlertMessage{Uuid::random(), kelvo::tr(form.failureTitle()),
+                                         kelvo::tr("This trade is no longer in the books, so nothing was saved.")});
+            return false;
+        }
+    }
     saved_ = true;
     host_->requestRefresh();
     if (!store_.perform(QString::fromUtf8(form.failureTitle()), [&](Workspace& books) { form.record(books, here); })) {

@@ -33,7 +33,8 @@ public:
     /// Changes the form and shows the change at once, as a script does (the snapshot runs); the
     /// controls' own edits go through the host and show on the next turn.
     void edit(const std::function<void(TradeEditorForm&)>& change);
-    /// Records as the primary button does; true when the books took it.
+    /// Records as the primary button does; true when the books took it. A stored trade removed
+    /// since the sheet opened is refused with an alert, not recorded again.
     bool save();
 
 private:
@@ -63,9 +64,15 @@ private:
     void buildNoteAndPreview(QVBoxLayout* stack, QWidget* content);
     SheetFooter* buildFooter();
 
+    // Whether the primary button can record: the figures are there and, for a stored trade,
+    // something differs from how it opened.
+    [[nodiscard]] bool canRecord(const TradeEditorForm& form) const;
+
     AppStore& store_;
     std::function<void()> close_;
     FormHost<TradeEditorForm>* host_;
+    // The form as the sheet opened, its rate filled in.
+    TradeEditorForm opened_;
     Shown shown_;
     bool saved_ = false;
     SheetFooter* footer_ = nullptr;

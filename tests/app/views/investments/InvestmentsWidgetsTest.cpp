@@ -23,6 +23,7 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "core/investments/Holdings.h"
+#include "core/investments/TradeRecording.h"
 #include "support/ScopedLanguage.h"
 #include "support/SheetInput.h"
 #include "tests/app/views/investments/InvestmentsTestBooks.h"
@@ -148,6 +149,38 @@ TEST_F(InvestmentsWidgets, ABuyTypedKeyByKeyKeepsEachFieldAndRecordsWhatWasTyped
             EXPECT_EQ(trade.price, dec("25.5"));
             EXPECT_EQ(trade.rate, dec("0.92"));
         }
+    }
+}
+
+// A stored trade's Save waits for a change, and a trade removed while its sheet is open is
+// refused with a sentence, not recorded again.
+TEST_F(InvestmentsWidgets, EditingATradeSavesOnlyAChangeAndRefusesATradeRemovedMeanwhile) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        Books b;
+        const Holding stock = b.holding("Stock");
+        const InvestmentTrade stored = b.put(TradeKind::buy, stock, "2026-01-10", "4", "25");
+        AppStore& store = fixture.over(b.books, b.today);
+        ViewContext context;
+        int closed = 0;
+        SheetInWindow shown(new TradeEditor(store, context, stored, stock.id, TradeKind::buy, b.today, [&] { ++closed; }),
+                            size.size);
+        auto* save = shown.button("tradeSave");
+        auto* quantity = shown.find<NumberField>("tradeQuantity");
+        ASSERT_TRUE(save && quantity);
+        EXPECT_EQ(save->text(), QStringLiteral("Save"));
+        EXPECT_FALSE(save->isEnabled()) << "nothing changed yet";
+        typeKeyByKey(quantity->editor(), QStringLiteral("6"));
+        EXPECT_EQ(quantity->editor()->text(), QStringLiteral("6"));
+        ASSERT_TRUE(save->isEnabled());
+        const Uuid id = stored.id;
+        ASSERT_TRUE(store.perform(QStringLiteral("agent"), [id](Workspace& books) { deleteTrade(books, id); }));
+        QTest::mouseClick(save, Qt::LeftButton);
+        letEventsRun();
+        ASSERT_TRUE(store.alert());
+        EXPECT_EQ(store.alert()->message, QStringLiteral("This trade is no longer in the books, so nothing was saved."));
+        EXPECT_TRUE(store.workspace().trades.empty());
+        EXPECT_EQ(closed, 0);
     }
 }
 
