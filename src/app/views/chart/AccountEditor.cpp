@@ -139,10 +139,10 @@ std::optional<Account> accountNow(const Workspace& books, const Uuid& id) {
     return std::nullopt;
 }
 
-// The sentence for an edit of an account removed since the editor opened.
+// The sentence for an edit of an account removed since the editor opened, which closes it.
 AlertMessage goneAlert() {
     return {Uuid::random(), kelvo::tr("Couldn’t save the account"),
-            kelvo::tr("This account is no longer in the books, so nothing was saved.")};
+            kelvo::tr("That record is no longer in the books, so its editor was closed.")};
 }
 
 } // namespace
@@ -294,6 +294,7 @@ void AccountEditor::restore() {
     const Uuid id = host_->form().original->id;
     if (!accountNow(store_.workspace(), id)) {
         store_.setAlert(goneAlert());
+        if (const std::function<void()> close = close_) close();
         return;
     }
     // Only the archived flag changes, on the account as it is now.
@@ -634,6 +635,7 @@ bool AccountEditor::save() {
     if (!AccountForm::canSave(form) || !AccountForm::hasChanges(form, store_.workspace())) return false;
     if (!AccountForm::applied(form, store_.workspace())) {
         store_.setAlert(goneAlert());
+        if (const std::function<void()> close = close_) close();
         return false;
     }
     // The edits are applied inside the change, to the books it runs on.

@@ -32,8 +32,8 @@ public:
 
     [[nodiscard]] const AccountForm::Form& form() const { return host_->form(); }
     /// Applies the form's edits to the account as it is in the books now; closes the sheet when
-    /// the books took them. False with nothing to save, and with an alert when the account is
-    /// no longer in the books.
+    /// the books took them. False with nothing to save; an account no longer in the books is
+    /// not made again: an alert says so and the sheet closes.
     bool save();
 
 private:

@@ -660,7 +660,8 @@ bool TradeEditor::save() {
         const auto& trades = store_.workspace().trades;
         if (std::none_of(trades.begin(), trades.end(), [&](const InvestmentTrade& t) { return t.id == form.original->id; })) {
             store_.setAlert(AlertMessage{Uuid::random(), kelvo::tr(form.failureTitle()),
-                                         kelvo::tr("This trade is no longer in the books, so nothing was saved.")});
+                                         kelvo::tr("That record is no longer in the books, so its editor was closed.")});
+            if (const std::function<void()> close = close_) close();
             return false;
         }
     }

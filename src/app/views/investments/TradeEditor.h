@@ -34,7 +34,7 @@ public:
     /// controls' own edits go through the host and show on the next turn.
     void edit(const std::function<void(TradeEditorForm&)>& change);
     /// Records as the primary button does; true when the books took it. A stored trade removed
-    /// since the sheet opened is refused with an alert, not recorded again.
+    /// since the sheet opened is not recorded again: an alert says so and the sheet closes.
     bool save();
 
 private:

@@ -351,7 +351,8 @@ TEST_F(ChartWidgets, ANewAccountTypedKeyByKeyShowsAndSavesWhatWasTyped) {
 
 // An edit applies what the user changed to the account as the books hold it when it is saved:
 // a field changed meanwhile (by an agent) and left alone in the sheet keeps its new value; Save
-// is off while nothing is changed; an account removed meanwhile is refused, not made again.
+// is off while nothing is changed; an account removed meanwhile is not made again: the sheet
+// says so and closes.
 TEST_F(ChartWidgets, SavingAnEditKeepsWhatChangedMeanwhileAndRefusesAnAccountRemoved) {
     for (const WindowSize& size : windowSizes) {
         SCOPED_TRACE(size.name);
@@ -393,9 +394,9 @@ TEST_F(ChartWidgets, SavingAnEditKeepsWhatChangedMeanwhileAndRefusesAnAccountRem
         QTest::mouseClick(again.button("editorSave"), Qt::LeftButton);
         letEventsRun();
         ASSERT_TRUE(store.alert());
-        EXPECT_EQ(store.alert()->message, QStringLiteral("This account is no longer in the books, so nothing was saved."));
+        EXPECT_EQ(store.alert()->message, QStringLiteral("That record is no longer in the books, so its editor was closed."));
         EXPECT_EQ(store.workspace().accounts.size(), count);
-        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(closed, 2);
         store.setAlert(std::nullopt);
     }
 }

@@ -152,8 +152,8 @@ TEST_F(InvestmentsWidgets, ABuyTypedKeyByKeyKeepsEachFieldAndRecordsWhatWasTyped
     }
 }
 
-// A stored trade's Save waits for a change, and a trade removed while its sheet is open is
-// refused with a sentence, not recorded again.
+// A stored trade's Save waits for a change, and a trade removed while its sheet is open is not
+// recorded again: the sheet says so and closes.
 TEST_F(InvestmentsWidgets, EditingATradeSavesOnlyAChangeAndRefusesATradeRemovedMeanwhile) {
     for (const WindowSize& size : windowSizes) {
         SCOPED_TRACE(size.name);
@@ -178,9 +178,9 @@ TEST_F(InvestmentsWidgets, EditingATradeSavesOnlyAChangeAndRefusesATradeRemovedM
         QTest::mouseClick(save, Qt::LeftButton);
         letEventsRun();
         ASSERT_TRUE(store.alert());
-        EXPECT_EQ(store.alert()->message, QStringLiteral("This trade is no longer in the books, so nothing was saved."));
+        EXPECT_EQ(store.alert()->message, QStringLiteral("That record is no longer in the books, so its editor was closed."));
         EXPECT_TRUE(store.workspace().trades.empty());
-        EXPECT_EQ(closed, 0);
+        EXPECT_EQ(closed, 1);
     }
 }
 
