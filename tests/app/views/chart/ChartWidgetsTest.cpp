@@ -290,6 +290,11 @@ struct EditorWindow {
     }
 };
 
+// The editor of `account` (none: a new expense account), counting its closes in `closed`.
+AccountEditor* editorOf(AppStore& store, ViewContext& context, const std::optional<Account>& account, int& closed) {
+    return new AccountEditor(store, context, account, AccountType::expense, std::nullopt, false, [&closed] { ++closed; });
+}
+
 const Account* accountWithCode(const Workspace& books, const std::string& code) {
     for (const Account& account : books.accounts)
         if (account.code == code) return &account;
@@ -306,9 +311,7 @@ TEST_F(ChartWidgets, ANewAccountTypedKeyByKeyShowsAndSavesWhatWasTyped) {
         AppStore& store = storeOver(books.b.books);
         ViewContext context;
         int closed = 0;
-        SheetInWindow shown(new AccountEditor(store, context, std::nullopt, AccountType::expense, std::nullopt, false,
-                                              [&] { ++closed; }),
-                            size.size);
+        SheetInWindow shown(editorOf(store, context, std::nullopt, closed), size.size);
         auto* save = shown.button("editorSave");
         ASSERT_TRUE(save);
         EXPECT_FALSE(save->isEnabled()) << "no name yet";
@@ -360,9 +363,7 @@ TEST_F(ChartWidgets, SavingAnEditKeepsWhatChangedMeanwhileAndRefusesAnAccountRem
         AppStore& store = storeOver(books.b.books);
         ViewContext context;
         int closed = 0;
-        SheetInWindow shown(new AccountEditor(store, context, books.rent, AccountType::expense, std::nullopt, false,
-                                              [&] { ++closed; }),
-                            size.size);
+        SheetInWindow shown(editorOf(store, context, books.rent, closed), size.size);
         auto* save = shown.button("editorSave");
         EXPECT_FALSE(save->isEnabled()) << "nothing changed yet";
         auto* name = shown.find<NameField>("accountName");
@@ -384,9 +385,7 @@ TEST_F(ChartWidgets, SavingAnEditKeepsWhatChangedMeanwhileAndRefusesAnAccountRem
         EXPECT_EQ(saved->currencies, std::vector<CurrencyCode>{CurrencyCode::eur()});
 
         // An account no entry uses, removed while its editor is open.
-        SheetInWindow again(new AccountEditor(store, context, books.officeLower, AccountType::expense, std::nullopt,
-                                              false, [&] { ++closed; }),
-                            size.size);
+        SheetInWindow again(editorOf(store, context, books.officeLower, closed), size.size);
         typeKeyByKey(again.find<NameField>("accountName")->editor(), QStringLiteral("Gone"));
         const Uuid id = books.officeLower.id;
         ASSERT_TRUE(store.perform(QStringLiteral("agent"), [id](Workspace& b) { deleteAccount(b, id); }));

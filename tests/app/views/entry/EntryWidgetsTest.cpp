@@ -103,6 +103,14 @@ TEST(EntryEditorSheetTest, AddingLinesRebuildsTheTableOnTheNextTurn) {
     EXPECT_TRUE(remove->isEnabled());
 }
 
+// What `entry` debits to `account`.
+Decimal debitOn(const JournalEntry& entry, const Uuid& account) {
+    Decimal total;
+    for (const JournalLine& line : entry.lines)
+        if (line.accountID == account) total += line.debit;
+    return total;
+}
+
 // A new entry's editor of `kind` over the test books, open in a real window of `size`.
 struct EditorInWindow {
     EntryStoreFixture fixture;
@@ -170,13 +178,8 @@ TEST(EntryEditorSheetTest, MoneyOutTypedKeyByKeyShowsWhatWasTypedAndPostsIt) {
         ASSERT_EQ(store->workspace().entries.size(), fixture.shop.books.entries.size() + 1);
         const JournalEntry& posted = store->workspace().entries.back();
         EXPECT_EQ(posted.memo, "March rent");
-        Decimal rent, software;
-        for (const JournalLine& line : posted.lines) {
-            if (line.accountID == fixture.shop.rent.id) rent = line.debit;
-            if (line.accountID == fixture.shop.software.id) software = line.debit;
-        }
-        EXPECT_EQ(rent, Decimal::parse("1000").value());
-        EXPECT_EQ(software, Decimal::parse("234.5").value());
+        EXPECT_EQ(debitOn(posted, fixture.shop.rent.id), Decimal::parse("1000").value());
+        EXPECT_EQ(debitOn(posted, fixture.shop.software.id), Decimal::parse("234.5").value());
     }
 }
 
@@ -266,13 +269,8 @@ TEST(EntryEditorSheetTest, ATransferTypedKeyByKeyPostsWhatWasShown) {
         letEventsRun();
         EXPECT_EQ(editor.closed, 1);
         const JournalEntry& posted = editor.store->workspace().entries.back();
-        Decimal received, fees;
-        for (const JournalLine& line : posted.lines) {
-            if (line.accountID == fixture.shop.multi.id) received = line.debit;
-            if (line.accountID == fixture.shop.fees.id) fees = line.debit;
-        }
-        EXPECT_EQ(received, Decimal::parse("2500").value());
-        EXPECT_EQ(fees, Decimal::parse("2.5").value());
+        EXPECT_EQ(debitOn(posted, fixture.shop.multi.id), Decimal::parse("2500").value());
+        EXPECT_EQ(debitOn(posted, fixture.shop.fees.id), Decimal::parse("2.5").value());
     }
 }
 
