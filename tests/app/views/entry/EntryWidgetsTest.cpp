@@ -140,6 +140,8 @@ TEST(EntryEditorSheetTest, MoneyOutTypedKeyByKeyShowsWhatWasTypedAndPostsIt) {
         auto* post = shown.find<StyledButton>("post");
         ASSERT_TRUE(amount && category && memo && post);
         QLineEdit* field = amount->field()->editor();
+        // A text field is named by its label, as screen readers and test tools find it.
+        EXPECT_EQ(memo->editor()->accessibleName(), QStringLiteral("Description"));
         typeKeyByKey(field, QStringLiteral("1234.5"));
         EXPECT_EQ(field->text(), QStringLiteral("1,234.5"));
         EXPECT_TRUE(field->hasFocus());
