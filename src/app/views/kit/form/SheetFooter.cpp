@@ -45,7 +45,9 @@ void SheetFooter::setProps(const Props& props) {
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         const Button shown = i < props.buttons.size() ? props.buttons[i] : Button{};
         StyledButton::Props button;
-        button.title = QString::fromUtf8(shown.title.key());
+        // The button translates a key it is given; a shown title is already in the interface
+        // language, and no table holds it, so it stands as it is.
+        button.title = shown.shownTitle ? *shown.shownTitle : QString::fromUtf8(shown.title.key());
         button.primary = shown.look == Look::primary;
         button.destructive = shown.look == Look::destructive;
         button.enabled = shown.enabled;
