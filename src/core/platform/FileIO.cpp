@@ -269,6 +269,16 @@ FileError::FileError(Case operation, std::filesystem::path path, Reason reason)
 
 bool FileError::isMissing() const noexcept { return reason_ == Reason::system && errorNumber_ == ENOENT; }
 
+std::string FileError::cause() const {
+    if (reason_ == Reason::system) return std::generic_category().message(errorNumber_);
+    // Our own reasons are the sentence's tail after the file's name, without its full stop.
+    const std::string sentence = what();
+    const std::size_t after = sentence.rfind("\": ");
+    std::string tail = after == std::string::npos ? sentence : sentence.substr(after + 3);
+    if (!tail.empty() && tail.back() == '.') tail.pop_back();
+    return tail;
+}
+
 FileStatus fileStatus(const std::filesystem::path& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) fail(FileError::Case::inspect, path, errno);

@@ -1,3 +1,4 @@
+#include "app/views/kit/PaperFile.h"
 #include "app/views/paper/AgentPDF.h"
 
 #include <QGuiApplication>
@@ -232,7 +233,7 @@ JSONValue exportPDF(const JSONValue& arguments, const Workspace& books, LocalDat
     } catch (const std::exception& failure) {
         const std::string message = failure.what();
         if (message.rfind("Couldn", 0) == 0) throw ToolError(message);
-        throw ToolError("Couldn\u2019t write the PDF to " + path.string() + ".");
+        throw ToolError(PaperFile::failure(path, failure));
     }
     if (!std::filesystem::exists(path)) throw ToolError("Couldn\u2019t write the PDF to " + path.string() + ".");
     const std::string note =
