@@ -21092,5 +21092,9 @@
             <numerusform>+%ld عنصر آخر</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Waiting for the keyring. If it asks for its password, type it there.</source>
+        <translation>في انتظار سلسلة المفاتيح. إذا طلبت كلمة مرورها، فاكتبها هناك.</translation>
+    </message>
 </context>
 </TS>

@@ -20312,5 +20312,9 @@
             <numerusform>+%ld weitere</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Waiting for the keyring. If it asks for its password, type it there.</source>
+        <translation>Warten auf den Schlüsselbund. Fragt er nach seinem Passwort, geben Sie es dort ein.</translation>
+    </message>
 </context>
 </TS>

@@ -20312,5 +20312,9 @@
             <numerusform>+%ld más</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Waiting for the keyring. If it asks for its password, type it there.</source>
+        <translation>Esperando al llavero. Si pide su contraseña, escríbela allí.</translation>
+    </message>
 </context>
 </TS>

@@ -20312,5 +20312,9 @@
             <numerusform>+%ld de plus</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Waiting for the keyring. If it asks for its password, type it there.</source>
+        <translation>En attente du trousseau. S’il demande son mot de passe, saisissez-le dans sa fenêtre.</translation>
+    </message>
 </context>
 </TS>

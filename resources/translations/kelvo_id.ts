@@ -20117,5 +20117,9 @@
             <numerusform>+%ld lagi</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Waiting for the keyring. If it asks for its password, type it there.</source>
+        <translation>Menunggu keyring. Jika meminta kata sandinya, ketik di sana.</translation>
+    </message>
 </context>
 </TS>

@@ -20117,5 +20117,9 @@
             <numerusform>ほか %ld件</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Waiting for the keyring. If it asks for its password, type it there.</source>
+        <translation>キーリングの応答を待っています。パスワードを求められたら、そちらに入力してください。</translation>
+    </message>
 </context>
 </TS>

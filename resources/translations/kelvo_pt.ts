@@ -20312,5 +20312,9 @@
             <numerusform>+%ld mais</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Waiting for the keyring. If it asks for its password, type it there.</source>
+        <translation>Aguardando o chaveiro. Se ele pedir a senha, digite-a lá.</translation>
+    </message>
 </context>
 </TS>

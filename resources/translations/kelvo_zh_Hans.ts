@@ -20117,5 +20117,9 @@
             <numerusform>另有 %ld 项</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Waiting for the keyring. If it asks for its password, type it there.</source>
+        <translation>正在等待密钥环。如果它要求输入密码，请在那里输入。</translation>
+    </message>
 </context>
 </TS>
