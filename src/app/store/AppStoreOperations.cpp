@@ -17,6 +17,7 @@
 #include "core/documents/DocumentNumbering.h"
 #include "core/documents/QuotesAndCredits.h"
 #include "core/money/Format.h"
+#include "core/platform/FileLock.h"
 #include "core/recurring/DueRecurring.h"
 #include "core/recurring/RecurringSchedule.h"
 
@@ -136,7 +137,7 @@ bool AppStore::backUpNow() {
     const std::string stamp = moment.toString(Qt::ISODate).replace(QLatin1Char(':'), QLatin1Char('-')).toStdString();
     try {
         const std::filesystem::path folder = file_->backupDirectory();
-        std::filesystem::create_directories(folder);
+        makePrivateFolders(folder);
         const std::string name =
             file_->name() + " " + stamp + "." + std::string(WorkspaceFile::fileExtension);
         // Never over another copy: two in the same second fail rather than lose the first.
