@@ -21093,6 +21093,22 @@
         </translation>
     </message>
     <message>
+        <source>The invoice for %@ is ready as a draft</source>
+        <translation>فاتورة %@ جاهزة كمسودة</translation>
+    </message>
+    <message>
+        <source>The invoice is ready as a draft</source>
+        <translation>الفاتورة جاهزة كمسودة</translation>
+    </message>
+    <message>
+        <source>Accepted · became a draft invoice</source>
+        <translation>مقبول · أصبح مسودة فاتورة</translation>
+    </message>
+    <message>
+        <source>turned into a draft invoice</source>
+        <translation>تحوّل إلى مسودة فاتورة</translation>
+    </message>
+    <message>
         <source>Waiting for the keyring. If it asks for its password, type it there.</source>
         <translation>في انتظار سلسلة المفاتيح. إذا طلبت كلمة مرورها، فاكتبها هناك.</translation>
     </message>

@@ -20313,6 +20313,22 @@
         </translation>
     </message>
     <message>
+        <source>The invoice for %@ is ready as a draft</source>
+        <translation>Die Rechnung für %@ liegt als Entwurf bereit</translation>
+    </message>
+    <message>
+        <source>The invoice is ready as a draft</source>
+        <translation>Die Rechnung liegt als Entwurf bereit</translation>
+    </message>
+    <message>
+        <source>Accepted · became a draft invoice</source>
+        <translation>Angenommen · wurde zu einem Rechnungsentwurf</translation>
+    </message>
+    <message>
+        <source>turned into a draft invoice</source>
+        <translation>wurde zu einem Rechnungsentwurf</translation>
+    </message>
+    <message>
         <source>Waiting for the keyring. If it asks for its password, type it there.</source>
         <translation>Warten auf den Schlüsselbund. Fragt er nach seinem Passwort, gib es dort ein.</translation>
     </message>

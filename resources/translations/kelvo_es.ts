@@ -20313,6 +20313,22 @@
         </translation>
     </message>
     <message>
+        <source>The invoice for %@ is ready as a draft</source>
+        <translation>La factura para %@ está lista como borrador</translation>
+    </message>
+    <message>
+        <source>The invoice is ready as a draft</source>
+        <translation>La factura está lista como borrador</translation>
+    </message>
+    <message>
+        <source>Accepted · became a draft invoice</source>
+        <translation>Aceptado · se convirtió en un borrador de factura</translation>
+    </message>
+    <message>
+        <source>turned into a draft invoice</source>
+        <translation>convertido en un borrador de factura</translation>
+    </message>
+    <message>
         <source>Waiting for the keyring. If it asks for its password, type it there.</source>
         <translation>Esperando al llavero. Si pide su contraseña, escríbela allí.</translation>
     </message>

@@ -20313,6 +20313,22 @@
         </translation>
     </message>
     <message>
+        <source>The invoice for %@ is ready as a draft</source>
+        <translation>La facture pour %@ est prête en brouillon</translation>
+    </message>
+    <message>
+        <source>The invoice is ready as a draft</source>
+        <translation>La facture est prête en brouillon</translation>
+    </message>
+    <message>
+        <source>Accepted · became a draft invoice</source>
+        <translation>Accepté · devenu un brouillon de facture</translation>
+    </message>
+    <message>
+        <source>turned into a draft invoice</source>
+        <translation>transformé en brouillon de facture</translation>
+    </message>
+    <message>
         <source>Waiting for the keyring. If it asks for its password, type it there.</source>
         <translation>En attente du trousseau. S’il demande son mot de passe, saisissez-le dans sa fenêtre.</translation>
     </message>

@@ -20118,6 +20118,22 @@
         </translation>
     </message>
     <message>
+        <source>The invoice for %@ is ready as a draft</source>
+        <translation>Faktur untuk %@ siap sebagai draf</translation>
+    </message>
+    <message>
+        <source>The invoice is ready as a draft</source>
+        <translation>Faktur siap sebagai draf</translation>
+    </message>
+    <message>
+        <source>Accepted · became a draft invoice</source>
+        <translation>Diterima · menjadi draf faktur</translation>
+    </message>
+    <message>
+        <source>turned into a draft invoice</source>
+        <translation>menjadi draf faktur</translation>
+    </message>
+    <message>
         <source>Waiting for the keyring. If it asks for its password, type it there.</source>
         <translation>Menunggu keyring. Jika meminta kata sandinya, ketik di sana.</translation>
     </message>

@@ -20118,6 +20118,22 @@
         </translation>
     </message>
     <message>
+        <source>The invoice for %@ is ready as a draft</source>
+        <translation>%@ 宛の請求書を下書きとして用意しました</translation>
+    </message>
+    <message>
+        <source>The invoice is ready as a draft</source>
+        <translation>請求書を下書きとして用意しました</translation>
+    </message>
+    <message>
+        <source>Accepted · became a draft invoice</source>
+        <translation>承諾済み · 請求書の下書きに変換</translation>
+    </message>
+    <message>
+        <source>turned into a draft invoice</source>
+        <translation>請求書の下書きに変換</translation>
+    </message>
+    <message>
         <source>Waiting for the keyring. If it asks for its password, type it there.</source>
         <translation>キーリングの応答を待っています。パスワードを求められたら、そちらに入力してください。</translation>
     </message>

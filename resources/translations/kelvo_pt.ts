@@ -20313,6 +20313,22 @@
         </translation>
     </message>
     <message>
+        <source>The invoice for %@ is ready as a draft</source>
+        <translation>A fatura para %@ está pronta como rascunho</translation>
+    </message>
+    <message>
+        <source>The invoice is ready as a draft</source>
+        <translation>A fatura está pronta como rascunho</translation>
+    </message>
+    <message>
+        <source>Accepted · became a draft invoice</source>
+        <translation>Aceito · virou um rascunho de fatura</translation>
+    </message>
+    <message>
+        <source>turned into a draft invoice</source>
+        <translation>convertido em um rascunho de fatura</translation>
+    </message>
+    <message>
         <source>Waiting for the keyring. If it asks for its password, type it there.</source>
         <translation>Aguardando o chaveiro. Se ele pedir a senha, digite-a lá.</translation>
     </message>

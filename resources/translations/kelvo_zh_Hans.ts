@@ -20118,6 +20118,22 @@
         </translation>
     </message>
     <message>
+        <source>The invoice for %@ is ready as a draft</source>
+        <translation>给 %@ 的发票已作为草稿就绪</translation>
+    </message>
+    <message>
+        <source>The invoice is ready as a draft</source>
+        <translation>发票已作为草稿就绪</translation>
+    </message>
+    <message>
+        <source>Accepted · became a draft invoice</source>
+        <translation>已接受 · 已转为发票草稿</translation>
+    </message>
+    <message>
+        <source>turned into a draft invoice</source>
+        <translation>已转为发票草稿</translation>
+    </message>
+    <message>
         <source>Waiting for the keyring. If it asks for its password, type it there.</source>
         <translation>正在等待密钥环。如果它要求输入密码，请在那里输入。</translation>
     </message>
