@@ -21109,6 +21109,18 @@
         <translation>تحوّل إلى مسودة فاتورة</translation>
     </message>
     <message>
+        <source>Statement layouts</source>
+        <translation>تخطيطات كشوف الحساب</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>تخطيطات ملفات الصفقات</translation>
+    </message>
+    <message>
+        <source>CSV and Excel files</source>
+        <translation>ملفات CSV وExcel</translation>
+    </message>
+    <message>
         <source>Waiting for the keyring. If it asks for its password, type it there.</source>
         <translation>في انتظار سلسلة المفاتيح. إذا طلبت كلمة مرورها، فاكتبها هناك.</translation>
     </message>

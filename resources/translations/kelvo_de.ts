@@ -20329,6 +20329,18 @@
         <translation>wurde zu einem Rechnungsentwurf</translation>
     </message>
     <message>
+        <source>Statement layouts</source>
+        <translation>Kontoauszugs-Layouts</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>Layouts der Handelsdateien</translation>
+    </message>
+    <message>
+        <source>CSV and Excel files</source>
+        <translation>CSV- und Excel-Dateien</translation>
+    </message>
+    <message>
         <source>Waiting for the keyring. If it asks for its password, type it there.</source>
         <translation>Warten auf den Schlüsselbund. Fragt er nach seinem Passwort, gib es dort ein.</translation>
     </message>

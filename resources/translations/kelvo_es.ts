@@ -20329,6 +20329,18 @@
         <translation>convertido en un borrador de factura</translation>
     </message>
     <message>
+        <source>Statement layouts</source>
+        <translation>Formatos de extractos</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>Formatos de archivos de operaciones</translation>
+    </message>
+    <message>
+        <source>CSV and Excel files</source>
+        <translation>Archivos CSV y Excel</translation>
+    </message>
+    <message>
         <source>Waiting for the keyring. If it asks for its password, type it there.</source>
         <translation>Esperando al llavero. Si pide su contraseña, escríbela allí.</translation>
     </message>

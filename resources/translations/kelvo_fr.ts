@@ -20329,6 +20329,18 @@
         <translation>transformé en brouillon de facture</translation>
     </message>
     <message>
+        <source>Statement layouts</source>
+        <translation>Formats de relevés</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>Formats des fichiers d’opérations</translation>
+    </message>
+    <message>
+        <source>CSV and Excel files</source>
+        <translation>Fichiers CSV et Excel</translation>
+    </message>
+    <message>
         <source>Waiting for the keyring. If it asks for its password, type it there.</source>
         <translation>En attente du trousseau. S’il demande son mot de passe, saisissez-le dans sa fenêtre.</translation>
     </message>

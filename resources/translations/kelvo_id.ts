@@ -20134,6 +20134,18 @@
         <translation>menjadi draf faktur</translation>
     </message>
     <message>
+        <source>Statement layouts</source>
+        <translation>Tata letak rekening koran</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>Tata letak berkas transaksi efek</translation>
+    </message>
+    <message>
+        <source>CSV and Excel files</source>
+        <translation>Berkas CSV dan Excel</translation>
+    </message>
+    <message>
         <source>Waiting for the keyring. If it asks for its password, type it there.</source>
         <translation>Menunggu keyring. Jika meminta kata sandinya, ketik di sana.</translation>
     </message>

@@ -20134,6 +20134,18 @@
         <translation>請求書の下書きに変換</translation>
     </message>
     <message>
+        <source>Statement layouts</source>
+        <translation>明細書のレイアウト</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>取引ファイルのレイアウト</translation>
+    </message>
+    <message>
+        <source>CSV and Excel files</source>
+        <translation>CSV および Excel ファイル</translation>
+    </message>
+    <message>
         <source>Waiting for the keyring. If it asks for its password, type it there.</source>
         <translation>キーリングの応答を待っています。パスワードを求められたら、そちらに入力してください。</translation>
     </message>

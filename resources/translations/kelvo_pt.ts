@@ -20329,6 +20329,18 @@
         <translation>convertido em um rascunho de fatura</translation>
     </message>
     <message>
+        <source>Statement layouts</source>
+        <translation>Formatos de extratos</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>Formatos de arquivos de operações</translation>
+    </message>
+    <message>
+        <source>CSV and Excel files</source>
+        <translation>Arquivos CSV e Excel</translation>
+    </message>
+    <message>
         <source>Waiting for the keyring. If it asks for its password, type it there.</source>
         <translation>Aguardando o chaveiro. Se ele pedir a senha, digite-a lá.</translation>
     </message>

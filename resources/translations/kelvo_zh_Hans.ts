@@ -20134,6 +20134,18 @@
         <translation>已转为发票草稿</translation>
     </message>
     <message>
+        <source>Statement layouts</source>
+        <translation>对账单格式</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>交易文件格式</translation>
+    </message>
+    <message>
+        <source>CSV and Excel files</source>
+        <translation>CSV 和 Excel 文件</translation>
+    </message>
+    <message>
         <source>Waiting for the keyring. If it asks for its password, type it there.</source>
         <translation>正在等待密钥环。如果它要求输入密码，请在那里输入。</translation>
     </message>
