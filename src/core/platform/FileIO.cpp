@@ -177,7 +177,8 @@ int createTemporaryBeside(const fs::path& target, fs::path& temporary) {
     for (int attempt = 0; attempt < 16; ++attempt) {
         const auto id = Uuid::random().toChars();
         temporary = target.parent_path() / (prefix + std::string(id.data(), 8) + std::string(id.data() + 24, 12));
-        const int fd = openRetrying(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        // For the user alone until `commit` gives it the replaced file's bits or the options'.
+        const int fd = openRetrying(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0) {
             if (errno == EEXIST) continue;
             return fd;

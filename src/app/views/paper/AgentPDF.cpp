@@ -13,6 +13,7 @@
 #include "core/agent/AgentTool.h"
 #include "core/agent/AgentToolbox.h"
 #include "core/base/UnicodeText.h"
+#include "core/platform/FileLock.h"
 #include "core/reports/CustomerStatement.h"
 #include "core/platform/FileIO.h"
 
@@ -223,9 +224,11 @@ JSONValue exportPDF(const JSONValue& arguments, const Workspace& books, LocalDat
     if (name.empty() || name == "." || name == "..") {
         throw ToolError("Couldn\u2019t write the PDF: " + made.title + " makes no file name.");
     }
-    std::error_code error;
-    std::filesystem::create_directories(directory, error);
-    if (error) throw ToolError("Couldn\u2019t make the folder " + directory.string() + ": " + error.message() + ".");
+    try {
+        makePrivateFolders(directory);
+    } catch (const FileError& failure) {
+        throw ToolError(failure.what());
+    }
     const std::filesystem::path path = directory / (name + ".pdf");
     try {
         if (password) made.bytes = PDFPassword::protectedBytes(made.bytes, *password);
