@@ -21124,5 +21124,9 @@
         <source>CSV and Excel files</source>
         <translation>ملفات CSV وExcel</translation>
     </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>الشريط الجانبي</translation>
+    </message>
 </context>
 </TS>

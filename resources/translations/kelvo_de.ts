@@ -20344,5 +20344,9 @@
         <source>CSV and Excel files</source>
         <translation>CSV- und Excel-Dateien</translation>
     </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Seitenleiste</translation>
+    </message>
 </context>
 </TS>

@@ -20344,5 +20344,9 @@
         <source>CSV and Excel files</source>
         <translation>Fichiers CSV et Excel</translation>
     </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Barre latérale</translation>
+    </message>
 </context>
 </TS>

@@ -20149,5 +20149,9 @@
         <source>CSV and Excel files</source>
         <translation>Berkas CSV dan Excel</translation>
     </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Bilah sisi</translation>
+    </message>
 </context>
 </TS>

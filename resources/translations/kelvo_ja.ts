@@ -20149,5 +20149,9 @@
         <source>CSV and Excel files</source>
         <translation>CSV および Excel ファイル</translation>
     </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>サイドバー</translation>
+    </message>
 </context>
 </TS>

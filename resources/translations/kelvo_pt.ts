@@ -20344,5 +20344,9 @@
         <source>CSV and Excel files</source>
         <translation>Arquivos CSV e Excel</translation>
     </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Barra lateral</translation>
+    </message>
 </context>
 </TS>

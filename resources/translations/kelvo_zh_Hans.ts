@@ -20149,5 +20149,9 @@
         <source>CSV and Excel files</source>
         <translation>CSV 和 Excel 文件</translation>
     </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>边栏</translation>
+    </message>
 </context>
 </TS>
