@@ -21128,5 +21128,9 @@
         <source>Sidebar</source>
         <translation>الشريط الجانبي</translation>
     </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>أدخل حدًا أكبر من الصفر.</translation>
+    </message>
 </context>
 </TS>

@@ -20348,5 +20348,9 @@
         <source>Sidebar</source>
         <translation>Seitenleiste</translation>
     </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>Geben Sie ein Limit über null ein.</translation>
+    </message>
 </context>
 </TS>

@@ -20348,5 +20348,9 @@
         <source>Sidebar</source>
         <translation>Barra lateral</translation>
     </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>Introduce un límite mayor que cero.</translation>
+    </message>
 </context>
 </TS>

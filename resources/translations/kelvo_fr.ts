@@ -20348,5 +20348,9 @@
         <source>Sidebar</source>
         <translation>Barre latérale</translation>
     </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>Saisissez une limite supérieure à zéro.</translation>
+    </message>
 </context>
 </TS>

@@ -20153,5 +20153,9 @@
         <source>Sidebar</source>
         <translation>Bilah sisi</translation>
     </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>Masukkan batas di atas nol.</translation>
+    </message>
 </context>
 </TS>

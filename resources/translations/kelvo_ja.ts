@@ -20153,5 +20153,9 @@
         <source>Sidebar</source>
         <translation>サイドバー</translation>
     </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>0 より大きい上限を入力してください。</translation>
+    </message>
 </context>
 </TS>

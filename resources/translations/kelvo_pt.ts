@@ -20348,5 +20348,9 @@
         <source>Sidebar</source>
         <translation>Barra lateral</translation>
     </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>Insira um limite acima de zero.</translation>
+    </message>
 </context>
 </TS>

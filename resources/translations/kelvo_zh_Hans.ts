@@ -20153,5 +20153,9 @@
         <source>Sidebar</source>
         <translation>边栏</translation>
     </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>请输入大于零的上限。</translation>
+    </message>
 </context>
 </TS>
