@@ -1,5 +1,6 @@
 #include "app/views/kit/controls/Buttons.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPointer>
@@ -124,7 +125,19 @@ KitButton::KitButton(QWidget* parent) : QAbstractButton(parent), feedback_(this)
 SymbolButton::SymbolButton(QString symbol, int side, double points, Icons::Weight weight, QWidget* parent)
     : KitButton(parent), symbol_(std::move(symbol)), points_(points), weight_(weight) {
     setFixedSize(side, side);
-    if (const char* meaning = symbolMeaning(symbol_)) setAccessibleName(trKit(meaning));
+    nameBySymbol();
+}
+
+void SymbolButton::nameBySymbol() {
+    const char* meaning = symbolMeaning(symbol_);
+    if (!meaning || accessibleName() != symbolName_) return;
+    symbolName_ = trKit(meaning);
+    setAccessibleName(symbolName_);
+}
+
+void SymbolButton::changeEvent(QEvent* event) {
+    KitButton::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) nameBySymbol();
 }
 
 void SymbolButton::setRole(ColorRole role) {
