@@ -9,6 +9,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "app/views/banking/model/BankingText.h"
+#include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Text.h"
@@ -67,10 +68,9 @@ TextLabel* note(const QString& text, QWidget* parent) {
     return label;
 }
 
-// The sheet's height: at least the smaller of 420 and the room, at most the room (the window
-// less 28, kept between 320 and 760; 720 without a window).
-std::pair<double, double> heightRange() {
-    const std::optional<double> window = SheetScaffold::windowHeight();
+// The sheet's height in a window `window` high: at least the smaller of 420 and the room, at
+// most the room (the window less 28, kept between 320 and 760; 720 without a window).
+std::pair<double, double> heightRange(std::optional<double> window) {
     const double room = window ? std::clamp(*window - 28, 320.0, 760.0) : 720.0;
     return {std::min(420.0, room), room};
 }
@@ -119,7 +119,7 @@ void BankAccountSheet::rebuild() {
     props.width = 560;
     props.scrolls = true;
     scaffold_->setProps(props);
-    const auto [least, most] = heightRange();
+    const auto [least, most] = heightRange(OverlayLayer::sheetRoom(this));
     scaffold_->setMinimumHeight(static_cast<int>(least));
     scaffold_->setMaximumHeight(static_cast<int>(most));
     layout_->addWidget(scaffold_);
