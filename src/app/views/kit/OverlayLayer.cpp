@@ -254,6 +254,11 @@ void OverlayLayer::closePopover(QWidget* popover) {
         if (open_[i].surface == popover) return closeFrom(i, false);
 }
 
+void OverlayLayer::dropPopover(QWidget* popover) {
+    for (std::size_t i = 0; i < open_.size(); ++i)
+        if (open_[i].surface == popover) return closeFrom(i, false, false);
+}
+
 void OverlayLayer::dismissPopovers() {
     if (!open_.empty()) closeFrom(0, true);
 }
@@ -265,28 +270,12 @@ std::vector<PopoverSurface*> OverlayLayer::popovers() const {
     return result;
 }
 
-void OverlayLayer::closeFrom(std::size_t index, bool dismissal) {
+void OverlayLayer::closeFrom(std::size_t index, bool dismissal, bool focusBack) {
     // Close the newest first; callbacks run after the list is settled, since one may open or
     // close other popovers or delete its own control.
     std::vector<Open> closing(open_.begin() + static_cast<std::ptrdiff_t>(index), open_.end());
     open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(index), open_.end());
-    // The focus goes back before the popovers hide, so it never passes to whatever follows
-    // them in the window's focus chain: to the control that opened the first of them, else to
-    // what had the focus then, else to the front sheet.
-    const Open& first = closing.front();
-    const auto outsideClosing = [&closing](const QWidget* widget) {
-        return std::none_of(closing.begin(), closing.end(),
-                            [widget](const Open& open) { return open.surface && isInside(widget, open.surface); });
-    };
-    QWidget* back = nullptr;
-    if (canTakeFocus(first.anchor) && outsideClosing(first.anchor))
-        back = first.anchor;
-    else if (canTakeFocus(first.focusBefore) && outsideClosing(first.focusBefore))
-        back = first.focusBefore;
-    if (back)
-        back->setFocus(Qt::PopupFocusReason);
-    else if (QWidget* front = sheet(); front && !held_)
-        focusSheet(front);
+    if (focusBack) giveFocusBack(closing);
     std::reverse(closing.begin(), closing.end());
     for (Open& open : closing) {
         if (open.surface) {
@@ -298,6 +287,24 @@ void OverlayLayer::closeFrom(std::size_t index, bool dismissal) {
     if (dismissal)
         for (Open& open : closing)
             if (open.closed) open.closed();
+}
+
+void OverlayLayer::giveFocusBack(const std::vector<Open>& closing) {
+    // Before the popovers hide, so the focus never passes to whatever follows them in the
+    // window's focus chain: to the control that opened the first of them, else to what had
+    // the focus then, else to the front sheet.
+    const Open& first = closing.front();
+    const auto takes = [this, &closing](const QWidget* widget) {
+        return canTakeFocus(widget) && widget->window() == parentWidget() &&
+               std::none_of(closing.begin(), closing.end(),
+                            [widget](const Open& open) { return open.surface && isInside(widget, open.surface); });
+    };
+    if (takes(first.anchor))
+        first.anchor->setFocus(Qt::PopupFocusReason);
+    else if (takes(first.focusBefore))
+        first.focusBefore->setFocus(Qt::PopupFocusReason);
+    else if (QWidget* front = sheet(); front && !held_)
+        focusSheet(front);
 }
 
 void OverlayLayer::openSheet(QWidget* sheet) {

@@ -83,6 +83,9 @@ public:
                                 std::function<void()> closed = {});
     /// Closes `popover` and every popover opened after it, without calling their `closed`.
     void closePopover(QWidget* popover);
+    /// Closes them as `closePopover` does but leaves the focus alone: for a control that goes
+    /// away with its popover open, which must not be given the focus while it is destroyed.
+    void dropPopover(QWidget* popover);
     /// Closes every popover as a dismissal.
     void dismissPopovers();
     /// Sizes and places the open popovers again after their content changed (a page of a
@@ -109,7 +112,8 @@ public:
     void setHeld(bool held);
     [[nodiscard]] bool isHeld() const { return held_; }
 
-    /// How far a sheet keeps from the window's top and bottom edges (and sides).
+    /// How far a sheet keeps from the window's top and bottom edges (and sides); the sheet
+    /// scaffold's largest height (KitLayout::sheetHeights) leaves the same.
     static constexpr int sheetMargin = 40;
     /// The height of the window whose layer holds `widget` (a sheet or a part of one): the room
     /// a sheet fits into, its margins included. None for a widget no layer holds (a sheet
@@ -139,7 +143,9 @@ private:
         QPointer<QWidget> sheet;
         std::optional<int> top;
     };
-    void closeFrom(std::size_t index, bool dismissal);
+    void closeFrom(std::size_t index, bool dismissal, bool focusBack = true);
+    // Gives the focus back from the popovers `closing` (the first opened first).
+    void giveFocusBack(const std::vector<Open>& closing);
     void place(const Open& open);
     void placeSheet(Placed& placed);
     // The sheets keep their top edges from now on.

@@ -14,6 +14,7 @@
 
 #include "KitTestSupport.h"
 #include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/PopoverHandle.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
@@ -416,6 +417,37 @@ TEST_P(SheetInWindowTest, AKeyWithoutTheFocusInTheFrontSheetGoesToIt) {
         layer->closeSheet(sheet.sheet);
         test::settle();
     }
+}
+
+// A control of the sheet that keeps its popover in a handle, as the kit's pickers do.
+class PickerButton : public StyledButton {
+public:
+    PickerButton() : popover_(this) { setProps({QStringLiteral("Pick")}); }
+    void open() {
+        popover_.open(this, Edge::bottom, [] { return popoverContent("picker"); });
+    }
+
+private:
+    PopoverHandle popover_;
+};
+
+// A control taken away with its popover open (a rebuild of the form) takes the popover along
+// and is not focused while it goes; the sheet's keys still work.
+TEST_P(SheetInWindowTest, AControlGoneWithItsPopoverOpenLeavesTheKeysWithTheSheet) {
+    PickerButton* picker = nullptr;
+    const Sheet sheet = openSheet(true, [&picker](Sheet& made) {
+        picker = new PickerButton;
+        made.note->parentWidget()->layout()->addWidget(picker);
+    });
+    picker->open();
+    test::settle();
+    ASSERT_EQ(layer->popovers().size(), 1u);
+    delete picker;
+    test::settle();
+    EXPECT_TRUE(layer->popovers().empty());
+    test::pressKey(window.get(), Qt::Key_Escape);
+    EXPECT_EQ(escapes, 1);
+    EXPECT_EQ(layer->sheet(), sheet.sheet);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, SheetInWindowTest, ::testing::ValuesIn(test::windowSizes),
