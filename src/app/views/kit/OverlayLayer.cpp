@@ -377,13 +377,12 @@ void OverlayLayer::keepPlaces() {
 
 void OverlayLayer::placeSheet(Placed& placed) {
     QWidget* sheet = placed.sheet;
-    const QSize room = (size() - QSize(2 * sheetMargin, 2 * sheetMargin)).expandedTo(QSize(0, 0));
-    // The sheet's own least and largest sizes win over the room (setGeometry keeps to them).
-    const QSize size = sheet->sizeHint()
-                           .expandedTo(QSize(0, 0))
-                           .boundedTo(room)
-                           .expandedTo(sheet->minimumSize())
-                           .boundedTo(sheet->maximumSize());
+    // The room inside the margins, or as much more of the window as the sheet's least size
+    // needs (a form that cannot be narrower: a frame inside it fixed at its width). Its own
+    // least and largest sizes win over both (setGeometry keeps to them).
+    const QSize least = sheet->minimumSizeHint().expandedTo(sheet->minimumSize());
+    const QSize room = (size() - QSize(2 * sheetMargin, 2 * sheetMargin)).expandedTo(least).boundedTo(size());
+    const QSize size = sheet->sizeHint().expandedTo(QSize(0, 0)).boundedTo(room).boundedTo(sheet->maximumSize());
     const int x = (width() - size.width()) / 2;
     int y = (height() - size.height()) / 2;
     if (placed.top) {

@@ -125,21 +125,28 @@ TEST_P(GrowingSheetTest, ItGrowsDownFromItsTopThenScrollsWithItsFooterInSight) {
 }
 
 // A sheet made narrower or wider (a form switching its kind) takes its new width, kept in
-// the middle of the window, its footer whole; its top stays.
+// the middle of the window, its footer whole; its top stays. A width past the side margins
+// takes of them what it needs.
 TEST_P(GrowingSheetTest, ItFollowsItsWidthWithItsFooterWhole) {
-    layer->openSheet(sheet);
+    // Inside an editor's own widget, as the editors hold their scaffold.
+    auto* editor = new QWidget;
+    auto* column = new QVBoxLayout(editor);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(sheet);
+    layer->openSheet(editor);
     test::settle();
     test::click(add);
-    const int top = sheet->y();
-    for (const int width : {720, 440, 960}) {
+    const int top = editor->y();
+    for (const int width : {720, 440, 960, 1000}) {
         SCOPED_TRACE(width);
         SheetScaffold::Props props{QStringLiteral("Lines")};
         props.width = width;
         sheet->setProps(props);
         test::settle();
+        EXPECT_EQ(editor->width(), width);
         EXPECT_EQ(sheet->width(), width);
-        EXPECT_NEAR(sheet->geometry().center().x(), window->width() / 2, 1);
-        EXPECT_EQ(sheet->y(), top);
+        EXPECT_NEAR(editor->geometry().center().x(), window->width() / 2, 1);
+        EXPECT_EQ(editor->y(), top);
         EXPECT_TRUE(isOnScreen(save));
         EXPECT_GE(save->width(), save->sizeHint().width()); // "Save" is not cut to "S"
     }
