@@ -452,8 +452,15 @@ bool OverlayLayer::ownsWidget(const QWidget* widget) const {
 
 bool OverlayLayer::event(QEvent* event) {
     // Posted when a sheet's layout changed (see eventFilter) or a popover's size hint did;
-    // several in one turn come as one.
-    if (event->type() == QEvent::LayoutRequest) relayout();
+    // several in one turn come as one. Sheets alone need only placing (the scrim stays as it
+    // is); popovers follow their anchors, and the shadows drawn here follow them.
+    if (event->type() == QEvent::LayoutRequest) {
+        std::erase_if(sheets_, [](const Placed& placed) { return !placed.sheet; });
+        if (open_.empty() && !sheets_.empty())
+            for (Placed& placed : sheets_) placeSheet(placed);
+        else
+            relayout();
+    }
     return QWidget::event(event);
 }
 
