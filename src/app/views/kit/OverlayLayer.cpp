@@ -162,6 +162,7 @@ OverlayLayer::OverlayLayer(QWidget* window) : QWidget(window) {
     hide();
     window->installEventFilter(this);
     qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { keepFocusIn(now); });
     Painting::followTheme(this); // the shadows take the appearance's opacity
 }
 
@@ -398,6 +399,15 @@ void OverlayLayer::placeSheet(Placed& placed) {
 bool OverlayLayer::isSheet(const QObject* object) const {
     return std::any_of(sheets_.begin(), sheets_.end(),
                        [object](const Placed& placed) { return placed.sheet && placed.sheet == object; });
+}
+
+void OverlayLayer::keepFocusIn(QWidget* now) {
+    // Only while this window has the keyboard: a dialog or another window may take it.
+    if (held_ || redirecting_ || !parentWidget()->isActiveWindow()) return;
+    QWidget* front = sheet();
+    if (!front || !front->isVisible()) return;
+    if (now && (now->window() != parentWidget() || isInside(now, front) || inPopover(now))) return;
+    focusSheet(front);
 }
 
 void OverlayLayer::redirectKey(QWidget* front, const QKeyEvent& key) {

@@ -59,8 +59,9 @@ private:
 /// the focus goes back to the control that opened it (else to what had the focus before, else
 /// to the front sheet). Popovers nest: a popover opened from another's content closes before it.
 ///
-/// A sheet is modal over the window: clicks outside it are held back, and a key meant for
-/// anything outside it (or for nothing, the focus lost) goes to it instead. Sheets stack: a
+/// A sheet is modal over the window: clicks outside it are held back, the focus stays in it
+/// (a focused control taken away, or the page focused, gives it back to the sheet), and a key
+/// meant for anything outside it (or for nothing) goes to it instead. Sheets stack: a
 /// sheet opened while another is up (a prompt over an editor) lies in front of it and alone
 /// takes input until it closes. The layer alone places its sheets, from their size hints and
 /// the window's room, whenever a sheet's layout changes: a sheet opens centred with the focus
@@ -153,6 +154,9 @@ private:
     void relayout();
     // Puts the focus back into `sheet`: on the control it had last, else on the sheet.
     static void focusSheet(QWidget* sheet);
+    // Brings the focus back into the front sheet when it left it for nothing or for the window
+    // beneath (a focused control taken away, a program focusing the page).
+    void keepFocusIn(QWidget* now);
     // Gives a key the front sheet did not get (the focus outside it, or nowhere) to it.
     void redirectKey(QWidget* front, const QKeyEvent& key);
     [[nodiscard]] bool isSheet(const QObject* object) const;

@@ -397,7 +397,8 @@ TEST_P(SheetInWindowTest, APopoverGivesTheFocusBackToItsFieldHoweverItCloses) {
 }
 
 // A key whose focus is not in the front sheet (nothing has the focus, or a control of the page
-// behind it has) goes to the sheet: its Escape and Ctrl+Return work.
+// behind it has) goes to the sheet: its Escape and Ctrl+Return work. The focus itself comes
+// back to the sheet's control that had it.
 TEST_P(SheetInWindowTest, AKeyWithoutTheFocusInTheFrontSheetGoesToIt) {
     for (const bool pageFocused : {false, true}) {
         SCOPED_TRACE(pageFocused);
@@ -409,6 +410,11 @@ TEST_P(SheetInWindowTest, AKeyWithoutTheFocusInTheFrontSheetGoesToIt) {
         else if (QWidget* focus = QApplication::focusWidget())
             focus->clearFocus();
         test::settle();
+        if (pageFocused) {
+            EXPECT_EQ(QApplication::focusWidget(), sheet.name->editor());
+        }
+        test::typeText(window.get(), QStringLiteral("ab"));
+        EXPECT_TRUE(pageField->text().isEmpty());
         test::pressKey(window.get(), Qt::Key_Return, Qt::ControlModifier);
         EXPECT_EQ(confirms, 1);
         test::pressKey(window.get(), Qt::Key_Escape);
