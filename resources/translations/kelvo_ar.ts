@@ -21092,5 +21092,29 @@
             <numerusform>+%ld عنصر آخر</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The invoice for %@ is ready as a draft</source>
+        <translation>فاتورة %@ جاهزة كمسودة</translation>
+    </message>
+    <message>
+        <source>The invoice is ready as a draft</source>
+        <translation>الفاتورة جاهزة كمسودة</translation>
+    </message>
+    <message>
+        <source>Accepted · became a draft invoice</source>
+        <translation>مقبول · أصبح مسودة فاتورة</translation>
+    </message>
+    <message>
+        <source>turned into a draft invoice</source>
+        <translation>تحوّل إلى مسودة فاتورة</translation>
+    </message>
+    <message>
+        <source>Statement layouts</source>
+        <translation>تخطيطات كشوف الحساب</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>تخطيطات ملفات الصفقات</translation>
+    </message>
 </context>
 </TS>

@@ -20312,5 +20312,29 @@
             <numerusform>+%ld weitere</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The invoice for %@ is ready as a draft</source>
+        <translation>Die Rechnung für %@ liegt als Entwurf bereit</translation>
+    </message>
+    <message>
+        <source>The invoice is ready as a draft</source>
+        <translation>Die Rechnung liegt als Entwurf bereit</translation>
+    </message>
+    <message>
+        <source>Accepted · became a draft invoice</source>
+        <translation>Angenommen · wurde zu einem Rechnungsentwurf</translation>
+    </message>
+    <message>
+        <source>turned into a draft invoice</source>
+        <translation>wurde zu einem Rechnungsentwurf</translation>
+    </message>
+    <message>
+        <source>Statement layouts</source>
+        <translation>Kontoauszugs-Layouts</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>Layouts der Handelsdateien</translation>
+    </message>
 </context>
 </TS>

@@ -20312,5 +20312,29 @@
             <numerusform>+%ld más</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The invoice for %@ is ready as a draft</source>
+        <translation>La factura para %@ está lista como borrador</translation>
+    </message>
+    <message>
+        <source>The invoice is ready as a draft</source>
+        <translation>La factura está lista como borrador</translation>
+    </message>
+    <message>
+        <source>Accepted · became a draft invoice</source>
+        <translation>Aceptado · se convirtió en un borrador de factura</translation>
+    </message>
+    <message>
+        <source>turned into a draft invoice</source>
+        <translation>convertido en un borrador de factura</translation>
+    </message>
+    <message>
+        <source>Statement layouts</source>
+        <translation>Formatos de extractos</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>Formatos de archivos de operaciones</translation>
+    </message>
 </context>
 </TS>

@@ -20312,5 +20312,29 @@
             <numerusform>+%ld de plus</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The invoice for %@ is ready as a draft</source>
+        <translation>La facture pour %@ est prête en brouillon</translation>
+    </message>
+    <message>
+        <source>The invoice is ready as a draft</source>
+        <translation>La facture est prête en brouillon</translation>
+    </message>
+    <message>
+        <source>Accepted · became a draft invoice</source>
+        <translation>Accepté · devenu un brouillon de facture</translation>
+    </message>
+    <message>
+        <source>turned into a draft invoice</source>
+        <translation>transformé en brouillon de facture</translation>
+    </message>
+    <message>
+        <source>Statement layouts</source>
+        <translation>Formats de relevés</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>Formats des fichiers d’opérations</translation>
+    </message>
 </context>
 </TS>

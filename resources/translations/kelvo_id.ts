@@ -20117,5 +20117,29 @@
             <numerusform>+%ld lagi</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The invoice for %@ is ready as a draft</source>
+        <translation>Faktur untuk %@ siap sebagai draf</translation>
+    </message>
+    <message>
+        <source>The invoice is ready as a draft</source>
+        <translation>Faktur siap sebagai draf</translation>
+    </message>
+    <message>
+        <source>Accepted · became a draft invoice</source>
+        <translation>Diterima · menjadi draf faktur</translation>
+    </message>
+    <message>
+        <source>turned into a draft invoice</source>
+        <translation>menjadi draf faktur</translation>
+    </message>
+    <message>
+        <source>Statement layouts</source>
+        <translation>Tata letak rekening koran</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>Tata letak berkas transaksi efek</translation>
+    </message>
 </context>
 </TS>

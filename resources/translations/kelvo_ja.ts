@@ -20117,5 +20117,29 @@
             <numerusform>ほか %ld件</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The invoice for %@ is ready as a draft</source>
+        <translation>%@ 宛の請求書を下書きとして用意しました</translation>
+    </message>
+    <message>
+        <source>The invoice is ready as a draft</source>
+        <translation>請求書を下書きとして用意しました</translation>
+    </message>
+    <message>
+        <source>Accepted · became a draft invoice</source>
+        <translation>承諾済み · 請求書の下書きに変換</translation>
+    </message>
+    <message>
+        <source>turned into a draft invoice</source>
+        <translation>請求書の下書きに変換</translation>
+    </message>
+    <message>
+        <source>Statement layouts</source>
+        <translation>明細書のレイアウト</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>取引ファイルのレイアウト</translation>
+    </message>
 </context>
 </TS>

@@ -20312,5 +20312,29 @@
             <numerusform>+%ld mais</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The invoice for %@ is ready as a draft</source>
+        <translation>A fatura para %@ está pronta como rascunho</translation>
+    </message>
+    <message>
+        <source>The invoice is ready as a draft</source>
+        <translation>A fatura está pronta como rascunho</translation>
+    </message>
+    <message>
+        <source>Accepted · became a draft invoice</source>
+        <translation>Aceito · virou um rascunho de fatura</translation>
+    </message>
+    <message>
+        <source>turned into a draft invoice</source>
+        <translation>convertido em um rascunho de fatura</translation>
+    </message>
+    <message>
+        <source>Statement layouts</source>
+        <translation>Formatos de extratos</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>Formatos de arquivos de operações</translation>
+    </message>
 </context>
 </TS>

@@ -20117,5 +20117,29 @@
             <numerusform>另有 %ld 项</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The invoice for %@ is ready as a draft</source>
+        <translation>给 %@ 的发票已作为草稿就绪</translation>
+    </message>
+    <message>
+        <source>The invoice is ready as a draft</source>
+        <translation>发票已作为草稿就绪</translation>
+    </message>
+    <message>
+        <source>Accepted · became a draft invoice</source>
+        <translation>已接受 · 已转为发票草稿</translation>
+    </message>
+    <message>
+        <source>turned into a draft invoice</source>
+        <translation>已转为发票草稿</translation>
+    </message>
+    <message>
+        <source>Statement layouts</source>
+        <translation>对账单格式</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>交易文件格式</translation>
+    </message>
 </context>
 </TS>

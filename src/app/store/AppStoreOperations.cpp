@@ -58,6 +58,18 @@ void AppStore::deleteDraft(const Uuid& id) {
     }
 }
 
+namespace {
+
+// The toast of a quote turned into an invoice. The invoice is a draft, which has no number yet,
+// so it is named by its customer, as the list names a draft's row.
+QString invoiceReadyText(const Contact* customer, const BusinessDocument& invoice) {
+    if (!invoice.number.empty()) return kelvo::tr("%@ is ready as a draft", shownNumber(invoice));
+    if (customer) return kelvo::tr("The invoice for %@ is ready as a draft", customer->name);
+    return kelvo::tr("The invoice is ready as a draft");
+}
+
+} // namespace
+
 void AppStore::acceptQuote(const Uuid& id) {
     std::optional<BusinessDocument> invoice;
     const LocalDate day = today_;
@@ -68,7 +80,7 @@ void AppStore::acceptQuote(const Uuid& id) {
     }
     // The editor opens on the invoice as it was made, whatever happens to it meanwhile.
     setToast(Toast{Uuid::random(), QStringLiteral("doc.badge.plus"),
-                   kelvo::tr("%@ is ready as a draft", shownNumber(*invoice)), kelvo::tr("Edit"),
+                   invoiceReadyText(contact(invoice->contactID), *invoice), kelvo::tr("Edit"),
                    [self = QPointer<AppStore>(this), made = *invoice] {
                        if (self) self->setSheet(EditorSheet{sheets::Document{DocumentKind::invoice, made}});
                    }});

@@ -96,6 +96,8 @@ TEST(ImportSheetTest, ARealStatementGoesThroughEveryStepAndIsUndoneAsOneChange) 
     sheet.undoImport();
     EXPECT_TRUE(closed);
     EXPECT_TRUE(store->workspace().entries.empty());
+    // The undo takes back the remembered columns too: the account had none before.
+    EXPECT_FALSE(store->workspace().statementMappings.contains(s.bank.id));
 }
 
 TEST(ImportSheetTest, ARefusedImportRemembersNoMappingAndKeepsTheReview) {

@@ -17,6 +17,7 @@
 #include "app/store/state/SettingsState.h"
 #include "app/store/state/EntryState.h"
 #include "app/store/state/DocumentsState.h"
+#include "app/views/kit/AlertCard.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/Theme.h"
@@ -387,6 +388,27 @@ TEST_F(ShellWindowTest, TheToastLeavesAfterFiveSecondsUnlessReplaced) {
     // Five seconds after it came, give or take a busy machine.
     for (int waited = 0; store->toast() && waited < 3000; waited += 50) QTest::qWait(50);
     EXPECT_FALSE(store->toast());
+}
+
+// The offer to close the books closes them when its button is pressed: the card's close handler
+// withdraws the offer before the button's action runs, and the action once read the offer
+// back and found none.
+TEST_F(ShellWindowTest, CloseBooksOnTheOfferClosesThem) {
+    const LocalDate through = LocalDate::fromISO("2025-12-31");
+    ASSERT_NE(store->workspace().closedThrough, std::optional(through));
+    store->setCloseOffer(through);
+    settleWindow();
+    auto* card = child<AlertCard>("closeOffer");
+    ASSERT_NE(card, nullptr);
+    QAbstractButton* button = nullptr;
+    for (QAbstractButton* candidate : card->findChildren<QAbstractButton*>())
+        if (candidate->text() == QStringLiteral("Close books")) button = candidate;
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    settleWindow();
+    EXPECT_EQ(store->workspace().closedThrough, std::optional(through));
+    EXPECT_FALSE(store->closeOffer());
+    EXPECT_EQ(child<AlertCard>("closeOffer"), nullptr);
 }
 
 } // namespace
