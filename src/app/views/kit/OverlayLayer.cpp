@@ -315,6 +315,9 @@ void OverlayLayer::openSheet(QWidget* sheet) {
     sheet->setParent(this);
     sheet->show();
     relayout();
+    // Placed again once its layout has settled in the window (texts measured in the window's
+    // style and fonts), before the user sees it.
+    QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
     if (held_) return;
     if (chosen && chosen != sheet && isInside(chosen, sheet) && chosen->isVisible())
         chosen->setFocus(Qt::OtherFocusReason);
@@ -379,11 +382,21 @@ void OverlayLayer::keepPlaces() {
 void OverlayLayer::placeSheet(Placed& placed) {
     QWidget* sheet = placed.sheet;
     // The room inside the margins, or as much more of the window as the sheet's least size
-    // needs (a form that cannot be narrower: a frame inside it fixed at its width). Its own
-    // least and largest sizes win over both (setGeometry keeps to them).
-    const QSize least = sheet->minimumSizeHint().expandedTo(sheet->minimumSize());
-    const QSize room = (size() - QSize(2 * sheetMargin, 2 * sheetMargin)).expandedTo(least).boundedTo(size());
-    const QSize size = sheet->sizeHint().expandedTo(QSize(0, 0)).boundedTo(room).boundedTo(sheet->maximumSize());
+    // needs (a form that cannot be narrower: a frame inside it fixed at its width). A column of
+    // wrapping texts and fixed parts needs its height for its width, which its least size does
+    // not tell. Its own least and largest sizes win over all (setGeometry keeps to them).
+    QSize least = sheet->minimumSizeHint().expandedTo(sheet->minimumSize());
+    QSize hint = sheet->sizeHint().expandedTo(sheet->minimumSize()).boundedTo(sheet->maximumSize());
+    const auto room = [](int window, int needed) {
+        return std::min(std::max(window - 2 * sheetMargin, needed), window);
+    };
+    const int shownWidth = std::min(hint.width(), room(width(), least.width()));
+    if (sheet->hasHeightForWidth()) {
+        least.setHeight(sheet->heightForWidth(shownWidth));
+        hint.setHeight(least.height());
+    }
+    const QSize size =
+        QSize(shownWidth, std::min(hint.height(), room(height(), least.height()))).boundedTo(sheet->maximumSize());
     const int x = (width() - size.width()) / 2;
     int y = (height() - size.height()) / 2;
     if (placed.top) {

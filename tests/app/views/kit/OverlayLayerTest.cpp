@@ -18,6 +18,8 @@
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/controls/TextLabel.h"
+#include "support/OnScreen.h"
 #include "support/TestWindow.h"
 #include "support/UserInput.h"
 
@@ -423,6 +425,33 @@ TEST_P(SheetInWindowTest, AKeyWithoutTheFocusInTheFrontSheetGoesToIt) {
         layer->closeSheet(sheet.sheet);
         test::settle();
     }
+}
+
+// A sheet of its own make (wrapping text over a part of fixed height, its buttons below) that
+// needs more than the window less the margins gets its height, up to the window's, rather than
+// a squeeze that lays its buttons over the part.
+TEST_P(SheetInWindowTest, ASheetThatLaysItsHeightOutForItsWidthGetsThatHeight) {
+    auto* sheet = new QWidget;
+    sheet->setFixedWidth(560);
+    auto* column = new QVBoxLayout(sheet);
+    auto* text = new TextLabel(Theme::ui(), ColorRole::textSecondary);
+    text->setWraps(true);
+    text->setText(QStringLiteral("Each change was checked against the books; approving makes it exactly as shown, "
+                                 "and declining tells the agent so."));
+    column->addWidget(text);
+    auto* list = new QWidget;
+    list->setFixedHeight(window->height() - 2 * OverlayLayer::sheetMargin - 30);
+    column->addWidget(list);
+    auto* approve = new StyledButton;
+    approve->setProps({QStringLiteral("Approve all"), true});
+    column->addWidget(approve);
+    layer->openSheet(sheet);
+    test::settle();
+    ASSERT_TRUE(sheet->hasHeightForWidth());
+    ASSERT_GT(sheet->heightForWidth(560), window->height() - 2 * OverlayLayer::sheetMargin);
+    EXPECT_EQ(sheet->height(), sheet->heightForWidth(560));
+    EXPECT_GE(approve->y(), list->geometry().bottom());
+    EXPECT_TRUE(test::isOnScreen(approve));
 }
 
 // A control of the sheet that keeps its popover in a handle, as the kit's pickers do.
