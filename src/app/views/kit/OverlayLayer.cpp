@@ -386,15 +386,12 @@ void OverlayLayer::placeSheet(Placed& placed) {
     // wrapping texts and fixed parts needs its height for its width, which its least size does
     // not tell. Its own least and largest sizes win over all (setGeometry keeps to them).
     QSize least = sheet->minimumSizeHint().expandedTo(sheet->minimumSize());
-    QSize hint = sheet->sizeHint().expandedTo(sheet->minimumSize()).boundedTo(sheet->maximumSize());
+    const QSize hint = sheet->sizeHint().expandedTo(sheet->minimumSize()).boundedTo(sheet->maximumSize());
     const auto room = [](int window, int needed) {
         return std::min(std::max(window - 2 * sheetMargin, needed), window);
     };
     const int shownWidth = std::min(hint.width(), room(width(), least.width()));
-    if (sheet->hasHeightForWidth()) {
-        least.setHeight(sheet->heightForWidth(shownWidth));
-        hint.setHeight(least.height());
-    }
+    if (sheet->hasHeightForWidth()) least.setHeight(std::max(least.height(), sheet->heightForWidth(shownWidth)));
     const QSize size =
         QSize(shownWidth, std::min(hint.height(), room(height(), least.height()))).boundedTo(sheet->maximumSize());
     const int x = (width() - size.width()) / 2;
