@@ -208,6 +208,10 @@
         <translation>另一个程序在“%@”中放入了其他账簿。您的更改保留在这里：请用“导出副本”将其保存到别处。</translation>
     </message>
     <message>
+        <source>Another program used the same numbers meanwhile, so yours moved on: %@</source>
+        <translation>在此期间另一个程序使用了相同的编号，因此您的编号已改为下一个：%@</translation>
+    </message>
+    <message>
         <source>books name</source>
         <translation>账簿名称</translation>
     </message>
@@ -20134,12 +20138,24 @@
         <translation>已转为发票草稿</translation>
     </message>
     <message>
+        <source>A tax rate must be between 0 and 100 percent.</source>
+        <translation>税率必须在百分之 0 到百分之 100 之间。</translation>
+    </message>
+    <message>
+        <source>Tax code %@ is already used.</source>
+        <translation>税码 %@ 已被使用。</translation>
+    </message>
+    <message>
         <source>Statement layouts</source>
         <translation>对账单格式</translation>
     </message>
     <message>
         <source>Trade file layouts</source>
         <translation>交易文件格式</translation>
+    </message>
+    <message>
+        <source>CSV and Excel files</source>
+        <translation>CSV 和 Excel 文件</translation>
     </message>
 </context>
 </TS>

@@ -20,6 +20,7 @@
 #include "app/views/kit/AlertCard.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ScreenHeader.h"
+#include "app/views/kit/form/StepBack.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/shell/CommandPalette.h"
 #include "app/views/shell/LockScreen.h"
@@ -182,6 +183,38 @@ TEST_F(ShellWindowTest, ClosingAnEditorClearsTheSheetAndTheOfferedDay) {
     settleWindow();
     EXPECT_FALSE(store->sheet());
     EXPECT_FALSE(store->state<EntryState>().newEntryDate);
+}
+
+// A sheet of steps, as the statement import is: Escape goes back a step while there is one.
+class StepsSheet : public QWidget, public StepBack {
+public:
+    int step = 3;
+    bool stepBack() override {
+        if (step == 1) return false;
+        --step;
+        return true;
+    }
+};
+
+TEST_F(ShellWindowTest, EscapeTakesASheetOfStepsBackAStepThenClosesIt) {
+    StepsSheet* shown = nullptr;
+    services.editors[EditorKind::prices] = [&](const SheetRoute&, AppStore&, ViewContext&, std::function<void()>) {
+        shown = new StepsSheet;
+        shown->setFocusPolicy(Qt::StrongFocus);
+        return shown;
+    };
+    store->setSheet(sheets::Prices{});
+    settleWindow();
+    ASSERT_NE(shown, nullptr);
+    for (int expected : {2, 1}) {
+        QTest::keyClick(layer().sheet(), Qt::Key_Escape);
+        settleWindow();
+        ASSERT_TRUE(store->sheet());
+        EXPECT_EQ(shown->step, expected);
+    }
+    QTest::keyClick(layer().sheet(), Qt::Key_Escape);
+    settleWindow();
+    EXPECT_FALSE(store->sheet());
 }
 
 TEST_F(ShellWindowTest, APromptStandsInFrontOfTheOpenEditor) {

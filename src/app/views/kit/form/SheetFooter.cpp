@@ -17,7 +17,6 @@ SheetFooter::SheetFooter(std::vector<Action> actions, QWidget* parent)
     row->setSpacing(8);
     status_->setObjectName(QStringLiteral("sheetStatus"));
     status_->setWraps(true);
-    status_->hide();
     const auto add = [&](Side side) {
         for (std::size_t i = 0; i < actions_.size(); ++i) {
             if (actions_[i].side != side) continue;
@@ -35,6 +34,9 @@ SheetFooter::SheetFooter(std::vector<Action> actions, QWidget* parent)
     buttons_.assign(actions_.size(), nullptr);
     add(Side::leading);
     row->addWidget(status_, 1, Qt::AlignVCenter);
+    // Takes the room while the status is hidden, so the buttons keep to their sides rather than
+    // spread over the row.
+    row->addStretch(0);
     add(Side::trailing);
     // Until the first props: every button shown, enabled, plain and untitled.
     for (StyledButton* button : buttons_) button->setProps({});
@@ -46,7 +48,9 @@ void SheetFooter::setProps(const Props& props) {
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         const Button shown = i < props.buttons.size() ? props.buttons[i] : Button{};
         StyledButton::Props button;
-        button.title = QString::fromUtf8(shown.title.key());
+        // The button translates a key it is given; a shown title is already in the interface
+        // language, and no table holds it, so it stands as it is.
+        button.title = shown.shownTitle ? *shown.shownTitle : QString::fromUtf8(shown.title.key());
         button.primary = shown.look == Look::primary;
         button.destructive = shown.look == Look::destructive;
         button.enabled = shown.enabled;
@@ -58,7 +62,7 @@ void SheetFooter::setProps(const Props& props) {
     status_->setRole(props.tone == Tone::warning ? ColorRole::warning : ColorRole::textSecondary);
     // The status is what the user reads to know why a button is off.
     status_->setAccessibleName(props.status);
-    status_->setVisible(!props.status.isEmpty());
+    // Shown even when empty: its stretch keeps the trailing buttons together at the end.
 }
 
 StyledButton* SheetFooter::button(const QString& name) const {

@@ -38,6 +38,9 @@ public:
         bool enabled = true;
         bool shown = true;
         std::optional<QString> symbol;
+        /// Shown in place of `title` where the title holds a figure or a name ("Create 3"),
+        /// already translated.
+        std::optional<QString> shownTitle;
         friend bool operator==(const Button&, const Button&) = default;
     };
     enum class Tone { quiet, warning };
