@@ -221,7 +221,7 @@ TEST_F(OverlayTest, SheetsFitTheWindowAndScrollWhenTheFormIsTooTall) {
     auto* sheet = new SheetScaffold(tall, new StyledButton);
     sheet->setProps({QStringLiteral("Long form")});
     layer->openSheet(sheet);
-    test::settle();
+    test::letEventsRun();
     EXPECT_TRUE(sheet->scrollsWhole());
     const int cap = window.height() - 2 * OverlayLayer::sheetMargin;
     EXPECT_EQ(sheet->maximumHeight(), cap);
@@ -232,7 +232,7 @@ TEST_F(OverlayTest, SheetsFitTheWindowAndScrollWhenTheFormIsTooTall) {
 
 TEST_F(OverlayTest, AScrollingPartGivesUpItsScrollingWhenTheWholeMiddleScrolls) {
     window.resize(1000, 1000);
-    test::settle();
+    test::letEventsRun();
     auto* form = new QWidget;
     auto* column = new QVBoxLayout(form);
     auto* lines = new QWidget;
@@ -245,13 +245,13 @@ TEST_F(OverlayTest, AScrollingPartGivesUpItsScrollingWhenTheWholeMiddleScrolls) 
     auto* sheet = new SheetScaffold(form, new StyledButton);
     sheet->setProps({QStringLiteral("Lines")});
     layer->openSheet(sheet);
-    test::settle();
+    test::letEventsRun();
     EXPECT_FALSE(sheet->scrollsWhole());
     EXPECT_TRUE(part->scrollsItself());
     EXPECT_EQ(part->minimumHeight(), 200);
 
     filler->setMinimumHeight(1200); // now the form cannot fit
-    test::settle();
+    test::letEventsRun();
     EXPECT_TRUE(sheet->scrollsWhole());
     EXPECT_FALSE(part->scrollsItself());
     EXPECT_EQ(part->minimumHeight(), 600);
@@ -270,7 +270,7 @@ protected:
     }
     void TearDown() override {
         window.reset();
-        test::settle();
+        test::letEventsRun();
     }
 
     struct Sheet {
@@ -310,7 +310,7 @@ protected:
         }
         if (beforeOpening) beforeOpening(made);
         layer->openSheet(made.sheet);
-        test::settle();
+        test::letEventsRun();
         return made;
     }
     // Opens a picker below `field` whose two choices write their name into it and close it;
@@ -336,7 +336,7 @@ protected:
         QObject::connect(surface, &QObject::destroyed, sheet.sheet, [note] {
             if (note) note->show();
         });
-        test::settle();
+        test::letEventsRun();
         return surface;
     }
 
@@ -351,13 +351,13 @@ TEST_P(SheetInWindowTest, ASheetOpensWithTheFocusInItsFirstFieldUnlessItChoseOne
     const Sheet plain = openSheet();
     EXPECT_EQ(QApplication::focusWidget(), plain.name->editor());
     layer->closeSheet(plain.sheet);
-    test::settle();
+    test::letEventsRun();
 
     // A sheet that focused a control of its own while it was built keeps it there.
     const Sheet chosen = openSheet(true, [](Sheet& sheet) { sheet.code->editor()->setFocus(); });
     EXPECT_EQ(QApplication::focusWidget(), chosen.code->editor());
     layer->closeSheet(chosen.sheet);
-    test::settle();
+    test::letEventsRun();
 
     // Without a field, the first control the Tab key reaches.
     const Sheet buttons = openSheet(false);
@@ -383,7 +383,7 @@ TEST_P(SheetInWindowTest, APopoverGivesTheFocusBackToItsFieldHoweverItCloses) {
         case Closing::outsideClick: test::click(sheet.help); break;
         case Closing::byTheOpener: layer->closePopover(picker); break;
         }
-        test::settle();
+        test::letEventsRun();
         ASSERT_TRUE(layer->popovers().empty());
         EXPECT_EQ(escapes, 0); // the Escape that closed the picker went nowhere else
         EXPECT_EQ(QApplication::focusWidget(), sheet.name->editor());
@@ -394,7 +394,7 @@ TEST_P(SheetInWindowTest, APopoverGivesTheFocusBackToItsFieldHoweverItCloses) {
         test::pressKey(window.get(), Qt::Key_Escape);
         EXPECT_EQ(escapes, 1);
         layer->closeSheet(sheet.sheet);
-        test::settle();
+        test::letEventsRun();
     }
 }
 
@@ -411,7 +411,7 @@ TEST_P(SheetInWindowTest, AKeyWithoutTheFocusInTheFrontSheetGoesToIt) {
             pageField->setFocus();
         else if (QWidget* focus = QApplication::focusWidget())
             focus->clearFocus();
-        test::settle();
+        test::letEventsRun();
         if (pageFocused) {
             EXPECT_EQ(QApplication::focusWidget(), sheet.name->editor());
         }
@@ -423,7 +423,7 @@ TEST_P(SheetInWindowTest, AKeyWithoutTheFocusInTheFrontSheetGoesToIt) {
         EXPECT_EQ(escapes, 1);
         EXPECT_TRUE(pageField->text().isEmpty());
         layer->closeSheet(sheet.sheet);
-        test::settle();
+        test::letEventsRun();
     }
 }
 
@@ -446,7 +446,7 @@ TEST_P(SheetInWindowTest, ASheetThatLaysItsHeightOutForItsWidthGetsThatHeight) {
     approve->setProps({QStringLiteral("Approve all"), true});
     column->addWidget(approve);
     layer->openSheet(sheet);
-    test::settle();
+    test::letEventsRun();
     ASSERT_TRUE(sheet->hasHeightForWidth());
     ASSERT_GT(sheet->heightForWidth(560), window->height() - 2 * OverlayLayer::sheetMargin);
     EXPECT_EQ(sheet->height(), sheet->heightForWidth(560));
@@ -475,10 +475,10 @@ TEST_P(SheetInWindowTest, AControlGoneWithItsPopoverOpenLeavesTheKeysWithTheShee
         made.note->parentWidget()->layout()->addWidget(picker);
     });
     picker->open();
-    test::settle();
+    test::letEventsRun();
     ASSERT_EQ(layer->popovers().size(), 1u);
     delete picker;
-    test::settle();
+    test::letEventsRun();
     EXPECT_TRUE(layer->popovers().empty());
     test::pressKey(window.get(), Qt::Key_Escape);
     EXPECT_EQ(escapes, 1);

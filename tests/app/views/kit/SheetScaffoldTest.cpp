@@ -45,7 +45,7 @@ protected:
     }
     void TearDown() override {
         window.reset();
-        test::settle();
+        test::letEventsRun();
     }
     void addRow() {
         auto* row = new QLabel(QStringLiteral("Row %1").arg(++added));
@@ -78,7 +78,7 @@ protected:
 // margins its form scrolls, with a scroll bar, while the title and Save stay in sight.
 TEST_P(GrowingSheetTest, ItGrowsDownFromItsTopThenScrollsWithItsFooterInSight) {
     layer->openSheet(sheet);
-    test::settle();
+    test::letEventsRun();
     EXPECT_NEAR(sheet->geometry().center().y(), window->height() / 2, 1);
     EXPECT_NEAR(sheet->geometry().center().x(), window->width() / 2, 1);
     EXPECT_EQ(QApplication::focusWidget(), field->editor());
@@ -119,7 +119,7 @@ TEST_P(GrowingSheetTest, ItGrowsDownFromItsTopThenScrollsWithItsFooterInSight) {
     expectInsideTheWindow();
     EXPECT_FALSE(isOnScreen(last));
     bar->setValue(bar->maximum());
-    test::settle();
+    test::letEventsRun();
     EXPECT_TRUE(isOnScreen(last));
     EXPECT_TRUE(isOnScreen(save));
 }
@@ -134,7 +134,7 @@ TEST_P(GrowingSheetTest, ItFollowsItsWidthWithItsFooterWhole) {
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(sheet);
     layer->openSheet(editor);
-    test::settle();
+    test::letEventsRun();
     test::click(add);
     const int top = editor->y();
     for (const int width : {720, 440, 960, 1000}) {
@@ -142,7 +142,7 @@ TEST_P(GrowingSheetTest, ItFollowsItsWidthWithItsFooterWhole) {
         SheetScaffold::Props props{QStringLiteral("Lines")};
         props.width = width;
         sheet->setProps(props);
-        test::settle();
+        test::letEventsRun();
         EXPECT_EQ(editor->width(), width);
         EXPECT_EQ(sheet->width(), width);
         EXPECT_NEAR(editor->geometry().center().x(), window->width() / 2, 1);
