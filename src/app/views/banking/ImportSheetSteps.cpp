@@ -22,6 +22,7 @@
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/form/FormHost.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/kit/layout/Scroll.h"
 #include "app/views/kit/pickers/Pickers.h"
@@ -115,9 +116,14 @@ private:
 // The drop zone of the file step: a rounded frame, dashed in the accent while a file hovers.
 class DropZone : public QWidget {
 public:
-    DropZone(bool dropping, QWidget* parent) : QWidget(parent), dropping_(dropping) {
+    explicit DropZone(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("importDropZone"));
         Painting::followTheme(this);
+    }
+    void setDropping(bool dropping) {
+        if (dropping == dropping_) return;
+        dropping_ = dropping;
+        update();
     }
 
 protected:
@@ -133,16 +139,21 @@ protected:
     }
 
 private:
-    bool dropping_;
+    bool dropping_ = false;
 };
 
 // A thin bar of how much of the file is read.
 class ReadBar : public QWidget {
 public:
-    ReadBar(double share, QWidget* parent) : QWidget(parent), share_(share) {
+    explicit ReadBar(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("importProgress"));
         setFixedSize(240, 4);
         Painting::followTheme(this);
+    }
+    void setShare(double share) {
+        if (share == share_) return;
+        share_ = share;
+        update();
     }
 
 protected:
@@ -155,7 +166,7 @@ protected:
     }
 
 private:
-    double share_;
+    double share_ = 0;
 };
 
 // A chip of the review's bar: its title and symbol in the tint on a capsule of the fill, with
@@ -223,6 +234,9 @@ QWidget* ImportStatementSheet::footer(QWidget* parent, QWidget* content) {
 }
 
 QWidget* ImportStatementSheet::fileStep(QWidget* parent) {
+    // Made once per visit of the step: each control follows the sheet's state through its
+    // binding, so a pick, a read's progress or a hovering file never replaces the control
+    // under the pointer or in focus.
     auto* stepWidget = new QWidget(parent);
     auto* column = new QVBoxLayout(stepWidget);
     column->setContentsMargins(0, 0, 0, 0);
@@ -237,19 +251,24 @@ QWidget* ImportStatementSheet::fileStep(QWidget* parent) {
     into->addWidget(bankingLabel(Theme::uiMedium(), ColorRole::textSecondary, kelvo::tr("Into"), area));
     auto* picker = new AccountPicker(area);
     picker->setObjectName(QStringLiteral("importBank"));
-    picker->setProps({&store_.workspace(), bankID_, [](const Account& a) { return a.isBank; },
-                      QString::fromUtf8(textKey("Choose a bank account")), 1, {}});
     picker->onSelect = [this](const std::optional<Uuid>& id) { pickBank(id); };
+    bindings_->onRefresh(picker, [this, picker] {
+        picker->setProps({&store_.workspace(), bankID_, [](const Account& a) { return a.isBank; },
+                          QString::fromUtf8(textKey("Choose a bank account")), 1, {}});
+    });
     into->addWidget(picker);
-    if (const Account* account = bank()) {
-        auto* hint = bankingLabel(Theme::uiSmall(), ColorRole::textTertiary,
-                          ImportSheetModel::intoHint(BankingBooks(store_.workspace(), store_.today()), *account), area, true);
-        hint->setObjectName(QStringLiteral("importIntoHint"));
-        into->addWidget(hint);
-    }
+    auto* hint = bankingLabel(Theme::uiSmall(), ColorRole::textTertiary, QString(), area, true);
+    hint->setObjectName(QStringLiteral("importIntoHint"));
+    bindings_->onRefresh(hint, [this, hint] {
+        const Account* account = bank();
+        if (account) hint->setText(ImportSheetModel::intoHint(BankingBooks(store_.workspace(), store_.today()), *account));
+        hint->setVisible(account != nullptr);
+    });
+    into->addWidget(hint);
     areaLayout->addLayout(into);
 
-    auto* zone = new DropZone(dropping_, area);
+    auto* zone = new DropZone(area);
+    bindings_->onRefresh(zone, [this, zone] { zone->setDropping(dropping_); });
     auto* zoneLayout = new QVBoxLayout(zone);
     zoneLayout->setContentsMargins(28, 28, 28, 28);
     zoneLayout->setSpacing(10);
@@ -264,30 +283,47 @@ QWidget* ImportStatementSheet::fileStep(QWidget* parent) {
                          true);
     explain->setAlignment(Qt::AlignCenter);
     zoneLayout->addWidget(explain);
-    if (load_->isRunning()) {
-        // Reading: the share read for a large file, and a way to stop.
-        auto* reading = new QHBoxLayout;
-        reading->setSpacing(10);
-        reading->addStretch(1);
-        if (load_->showsProgress()) reading->addWidget(new ReadBar(loadShare_, zone), 0, Qt::AlignVCenter);
-        reading->addWidget(bankingLabel(Theme::uiSmall(), ColorRole::textSecondary, kelvo::tr("Reading the file…"), zone));
-        auto* cancel = new IconLink(zone);
-        cancel->setObjectName(QStringLiteral("importCancelRead"));
-        cancel->setProps({kelvo::tr("Cancel"), std::nullopt, false, Theme::uiSmall(), ColorRole::accentText});
-        cancel->onClick = [this] { cancelLoad(); };
-        reading->addWidget(cancel);
-        reading->addStretch(1);
-        zoneLayout->addLayout(reading);
-    } else {
-        auto* choose = button("importChooseFile", textKey("Choose file…"), zone, false, QStringLiteral("folder"));
-        choose->onClick = [this] { chooseFile(); };
-        zoneLayout->addWidget(choose, 0, Qt::AlignHCenter);
-    }
-    if (fileError_) {
-        auto* problem = labelled(QStringLiteral("exclamationmark.triangle"), 11, ImportSheetModel::problemText(*fileError_),
-                                 Theme::uiSmall(), ColorRole::warning, ColorRole::warning, zone, "importProblem");
-        zoneLayout->addWidget(problem);
-    }
+    // Reading: the share read for a large file, and a way to stop.
+    auto* reading = new QWidget(zone);
+    reading->setObjectName(QStringLiteral("importReading"));
+    auto* readingRow = new QHBoxLayout(reading);
+    readingRow->setContentsMargins(0, 0, 0, 0);
+    readingRow->setSpacing(10);
+    readingRow->addStretch(1);
+    auto* bar = new ReadBar(reading);
+    readingRow->addWidget(bar, 0, Qt::AlignVCenter);
+    readingRow->addWidget(bankingLabel(Theme::uiSmall(), ColorRole::textSecondary, kelvo::tr("Reading the file…"), reading));
+    auto* cancelRead = new IconLink(reading);
+    cancelRead->setObjectName(QStringLiteral("importCancelRead"));
+    cancelRead->setProps({kelvo::tr("Cancel"), std::nullopt, false, Theme::uiSmall(), ColorRole::accentText});
+    cancelRead->onClick = [this] { cancelLoad(); };
+    readingRow->addWidget(cancelRead);
+    readingRow->addStretch(1);
+    zoneLayout->addWidget(reading);
+    auto* choose = button("importChooseFile", textKey("Choose file…"), zone, false, QStringLiteral("folder"));
+    choose->onClick = [this] { chooseFile(); };
+    zoneLayout->addWidget(choose, 0, Qt::AlignHCenter);
+    bindings_->onRefresh(reading, [this, reading, bar, choose] {
+        const bool running = load_->isRunning();
+        reading->setVisible(running);
+        bar->setVisible(running && load_->showsProgress());
+        bar->setShare(loadShare_);
+        choose->setVisible(!running);
+    });
+    auto* problem = new QWidget(zone);
+    problem->setObjectName(QStringLiteral("importProblem"));
+    auto* problemRow = new QHBoxLayout(problem);
+    problemRow->setContentsMargins(0, 0, 0, 0);
+    problemRow->setSpacing(6);
+    problemRow->addWidget(new SymbolView(QStringLiteral("exclamationmark.triangle"), 11, ColorRole::warning, problem), 0,
+                          Qt::AlignTop);
+    auto* problemText = bankingLabel(Theme::uiSmall(), ColorRole::warning, QString(), problem, true);
+    problemRow->addWidget(problemText, 1);
+    bindings_->onRefresh(problem, [this, problem, problemText] {
+        if (fileError_) problemText->setText(ImportSheetModel::problemText(*fileError_));
+        problem->setVisible(fileError_.has_value());
+    });
+    zoneLayout->addWidget(problem);
     areaLayout->addWidget(zone);
     column->addWidget(area, 1);
 
@@ -304,9 +340,13 @@ QWidget* ImportStatementSheet::fileStep(QWidget* parent) {
         if (close_) close_();
     };
     row->addWidget(cancel);
-    auto* next = button("importContinue", textKey("Continue"), content, false, QStringLiteral("arrow.forward"),
-                        file_.table.has_value() && bank() != nullptr);
+    auto* next = new StyledButton(content);
+    next->setObjectName(QStringLiteral("importContinue"));
     next->onClick = [this] { setStep(Step::columns); };
+    bindings_->onRefresh(next, [this, next] {
+        next->setProps({QString::fromUtf8(textKey("Continue")), false, false, file_.table.has_value() && bank() != nullptr,
+                        QStringLiteral("arrow.forward")});
+    });
     row->addWidget(next);
     column->addWidget(footer(stepWidget, content));
     return stepWidget;
