@@ -177,7 +177,7 @@ StatementLines ImportStatementSheet::parsed() const { return lines(mapping_, fil
 CurrencyCode ImportStatementSheet::currency() const { return ImportSheetModel::currency(store_.workspace(), bankID_); }
 
 void ImportStatementSheet::queueRebuild() {
-    if (built_ == step_ && step_ == Step::file) {
+    if (built_ == step_ && (step_ == Step::file || step_ == Step::columns)) {
         bindings_->requestRefresh();
         return;
     }

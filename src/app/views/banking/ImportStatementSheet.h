@@ -97,7 +97,7 @@ protected:
 private:
     void rebuild();
     /// After a change of the sheet's state: a step whose controls follow the state (the file
-    /// step) refreshes them on the next turn of the event loop; another step, or a new step, is
+    /// and columns steps) refreshes them on the next turn of the event loop; another step, or a new step, is
     /// built anew then.
     void queueRebuild();
     void refreshReview();

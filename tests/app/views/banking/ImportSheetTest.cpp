@@ -1,5 +1,7 @@
 #include <QCoreApplication>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 
 #include "app/views/banking/ImportReviewList.h"
 #include "app/views/banking/ImportStatementSheet.h"
+#include "app/views/banking/model/ImportColumns.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/IconLink.h"
 #include "app/views/kit/pickers/Pickers.h"
@@ -238,6 +241,62 @@ TEST(ImportSheetTest, TheFileStepKeepsItsControlsWhileAPickAndAReadingChangeIt) 
         letEventsRun();
         EXPECT_EQ(sheet->step(), Step::columns);
         EXPECT_TRUE(shown.find<QWidget>("importColumnTable"));
+    }
+}
+
+TEST(ImportSheetTest, APickOnTheColumnsStepKeepsThePickerAndTheScrollAndTheImportPostsIt) {
+    // Scrolled down to the balance column, a pick shows in the same picker, which stays where it
+    // was; the header box and Review are clicked as a user does, and Import posts the lines.
+    const auto statement = sharedTestFile("statements", "uk-lloyds-debit-credit.csv");
+    if (!statement) GTEST_SKIP() << "no shared test data";
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        SheetBooks s;
+        BankingStore store(s.b.books);
+        ViewContext context;
+        auto* sheet = new ImportStatementSheet(*store, context, StatementFile{Uuid::random(), {}, std::nullopt, s.bank.id},
+                                               store->workspace(), false, std::nullopt, {});
+        SheetInWindow shown(sheet, size.size);
+        sheet->load(*statement);
+        ASSERT_TRUE(waitLoaded(*sheet));
+        letEventsRun();
+        ASSERT_EQ(sheet->step(), Step::columns);
+
+        QPointer<ASelect> balance = shown.find<ASelect>("importRole:7");
+        ASSERT_TRUE(balance);
+        EXPECT_EQ(balance->props().selection, QVariant(static_cast<int>(ColumnRole::balance)));
+        auto* scroll = shown.find<QScrollArea>("importColumnsScroll");
+        ASSERT_TRUE(scroll);
+        scroll->ensureWidgetVisible(balance);
+        letEventsRun();
+        EXPECT_GT(scroll->verticalScrollBar()->value(), 0);
+        ASSERT_TRUE(chooseOption(balance, QVariant(static_cast<int>(ColumnRole::ignore))));
+        ASSERT_TRUE(balance) << "the picker is not made again";
+        EXPECT_EQ(shown.find<ASelect>("importRole:7"), balance.data());
+        EXPECT_EQ(balance->shownText(), ImportColumns::roleLabel(ColumnRole::ignore));
+        EXPECT_EQ(kelvo::role(sheet->mapping(), 7), ColumnRole::ignore);
+        EXPECT_GT(scroll->verticalScrollBar()->value(), 0) << "the table is not scrolled back to its top";
+        EXPECT_TRUE(isOnScreen(balance)) << "the picker just used stays in view";
+
+        auto* review = shown.find<StyledButton>("importReview");
+        ASSERT_TRUE(review);
+        EXPECT_TRUE(review->isEnabled());
+        EXPECT_TRUE(isOnScreen(review));
+        QTest::mouseClick(review, Qt::LeftButton);
+        letEventsRun();
+        ASSERT_EQ(sheet->step(), Step::review);
+        ASSERT_EQ(sheet->candidates().size(), 12u);
+        categorise(*sheet, s);
+        letEventsRun();
+        auto* import = shown.find<StyledButton>("importFinish");
+        ASSERT_TRUE(import);
+        EXPECT_TRUE(import->isEnabled());
+        QTest::mouseClick(import, Qt::LeftButton);
+        letEventsRun();
+        EXPECT_EQ(sheet->step(), Step::result);
+        EXPECT_EQ(store->workspace().entries.size(), 12u);
+        EXPECT_EQ(kelvo::role(store->workspace().statementMappings.at(s.bank.id), 7), ColumnRole::ignore)
+            << "the columns as picked are remembered";
     }
 }
 
