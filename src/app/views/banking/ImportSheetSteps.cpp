@@ -731,8 +731,36 @@ QWidget* ImportStatementSheet::reviewStep(QWidget* parent) {
     areaLayout->addWidget(frame, 1);
     column->addWidget(area, 1);
 
+    // The footer is made once: its totals and Import follow the lines' choices, so a click on
+    // Import just after a change lands on the button it was aimed at.
     auto* content = new QWidget;
     reviewFooter_ = content;
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    auto* totals = new QVBoxLayout;
+    totals->setSpacing(2);
+    auto* importing = bankingLabel(Theme::uiMedium(), ColorRole::textPrimary, QString(), content);
+    importing->setObjectName(QStringLiteral("importImporting"));
+    totals->addWidget(importing);
+    // "In +$16,220.00 · Out -$540.00": words with figures, so the text face.
+    auto* sums = bankingLabel(Theme::system(11), ColorRole::textTertiary, QString(), content);
+    totals->addWidget(sums);
+    row->addLayout(totals, 1);
+    auto* back = button("importBack", textKey("Back"), content, false, QStringLiteral("arrow.backward"));
+    back->onClick = [this] { setStep(Step::columns); };
+    row->addWidget(back);
+    auto* import = new StyledButton(content);
+    import->setObjectName(QStringLiteral("importFinish"));
+    import->onClick = [this] { finish(); };
+    row->addWidget(import);
+    bindings_->onRefresh(import, [this, importing, sums, import] {
+        const ImportReview::Footer shown = ImportReview::footer(ImportReview::counts(candidates_, rows_), currency());
+        importing->setText(shown.importing);
+        sums->setText(shown.totals.value_or(QString()));
+        sums->setVisible(shown.totals.has_value());
+        import->setProps({shown.button, true, false, shown.canImport, QStringLiteral("square.and.arrow.down")});
+    });
     column->addWidget(footer(stepWidget, content));
     refreshReview();
     return stepWidget;
@@ -765,30 +793,7 @@ void ImportStatementSheet::refreshReview() {
     else
         reviewList_->viewport()->update();
 
-    auto* row = static_cast<QHBoxLayout*>(reviewFooter_->layout());
-    if (!row) {
-        row = new QHBoxLayout(reviewFooter_);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(8);
-    }
-    emptyLayout(row);
-    const ImportReview::Footer footer = ImportReview::footer(counts, currency());
-    auto* totals = new QVBoxLayout;
-    totals->setSpacing(2);
-    auto* importing = bankingLabel(Theme::uiMedium(), ColorRole::textPrimary, footer.importing, reviewFooter_);
-    importing->setObjectName(QStringLiteral("importImporting"));
-    totals->addWidget(importing);
-    // "In +$16,220.00 · Out -$540.00": words with figures, so the text face.
-    if (footer.totals) totals->addWidget(bankingLabel(Theme::system(11), ColorRole::textTertiary, *footer.totals, reviewFooter_));
-    row->addLayout(totals, 1);
-    auto* back = button("importBack", textKey("Back"), reviewFooter_, false, QStringLiteral("arrow.backward"));
-    back->onClick = [this] { setStep(Step::columns); };
-    row->addWidget(back);
-    auto* import = new StyledButton(reviewFooter_);
-    import->setObjectName(QStringLiteral("importFinish"));
-    import->setProps({footer.button, true, false, footer.canImport, QStringLiteral("square.and.arrow.down")});
-    import->onClick = [this] { finish(); };
-    row->addWidget(import);
+    bindings_->refreshNow();
 }
 
 QWidget* ImportStatementSheet::resultStep(QWidget* parent) {

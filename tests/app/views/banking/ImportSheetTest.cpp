@@ -101,7 +101,7 @@ TEST(ImportSheetTest, ARealStatementGoesThroughEveryStepAndIsUndoneAsOneChange) 
     QCoreApplication::processEvents();
     categorise(sheet, s);
     QCoreApplication::processEvents();
-    // Each change redraws the footer: only its newest count is left showing.
+    // The footer follows each change with its one count.
     const auto counts = sheet.findChildren<QWidget*>(QStringLiteral("importImporting"));
     EXPECT_EQ(std::count_if(counts.begin(), counts.end(), [](const QWidget* w) { return !w->isHidden(); }), 1);
     sheet.finish();
@@ -286,10 +286,11 @@ TEST(ImportSheetTest, APickOnTheColumnsStepKeepsThePickerAndTheScrollAndTheImpor
         letEventsRun();
         ASSERT_EQ(sheet->step(), Step::review);
         ASSERT_EQ(sheet->candidates().size(), 12u);
+        QPointer<StyledButton> import = shown.find<StyledButton>("importFinish");
+        ASSERT_TRUE(import);
         categorise(*sheet, s);
         letEventsRun();
-        auto* import = shown.find<StyledButton>("importFinish");
-        ASSERT_TRUE(import);
+        ASSERT_TRUE(import) << "the lines' changes keep the Import button under the pointer";
         EXPECT_TRUE(import->isEnabled());
         QTest::mouseClick(import, Qt::LeftButton);
         letEventsRun();
