@@ -28,6 +28,7 @@
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/NewWorkspaceSheet.h"
 #include "app/views/shell/PreviewWindows.h"
+#include "app/views/shell/TrashWorkspaceSheet.h"
 #include "app/views/shell/ShellServices.h"
 #include "app/views/shell/model/MenuCommands.h"
 #include "app/views/shell/model/WindowFit.h"
@@ -548,6 +549,41 @@ TEST_F(WindowAppTest, TheNewWorkspaceSheetShowsAndCreatesWhatWasTypedAndPicked) 
         const Workspace made = WorkspaceFile(path).load();
         EXPECT_EQ(made.name, "Harbor & Pine");
         EXPECT_EQ(made.tax.fiscalYearStartMonth, 4);
+    }
+}
+
+TEST_F(WindowAppTest, TheTrashSheetTurnsOnOnlyForTheTypedNameAndReturnTrashesNothing) {
+    // The name typed key by key shows as typed; Move to Trash turns on only once it matches, and
+    // Return, which has no button to press, leaves the file where it is. Cancel closes.
+    for (const test::WindowSize& size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        std::unique_ptr<AppStore> store = storeOn(std::nullopt);
+        RecentWorkspace recent;
+        recent.url = booksFile(std::string("Harbor-") + size.name);
+        recent.summary.name = "Harbor & Pine";
+        auto* sheet = new TrashWorkspaceSheet(*store, recent);
+        bool closed = false;
+        sheet->onClose = [&closed] { closed = true; };
+        test::SheetInWindow shown(sheet, size.size);
+        StyledButton* move = shown.button("moveToTrash");
+        auto* field = shown.find<TextField>("trashConfirmation");
+        ASSERT_TRUE(move && field);
+        EXPECT_TRUE(test::isOnScreen(move));
+        EXPECT_FALSE(move->isEnabled());
+        test::typeKeyByKey(field->editor(), QStringLiteral("Harbor & Pin"));
+        EXPECT_FALSE(move->isEnabled()) << "not the whole name yet";
+        test::typeKeyByKey(field->editor(), QStringLiteral("Harbor & Pine"));
+        EXPECT_EQ(field->editor()->text(), QStringLiteral("Harbor & Pine"));
+        EXPECT_TRUE(field->editor()->hasFocus());
+        EXPECT_TRUE(move->isEnabled());
+        QTest::keyClick(field->editor(), Qt::Key_Return);
+        test::letEventsRun();
+        EXPECT_FALSE(closed);
+        EXPECT_TRUE(std::filesystem::exists(recent.url));
+        QTest::mouseClick(shown.button("cancel"), Qt::LeftButton);
+        test::letEventsRun();
+        EXPECT_TRUE(closed);
+        EXPECT_TRUE(std::filesystem::exists(recent.url));
     }
 }
 
