@@ -20353,6 +20353,14 @@
         <translation>Archivos CSV y Excel</translation>
     </message>
     <message>
+        <source>Sidebar</source>
+        <translation>Barra lateral</translation>
+    </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>Introduce un límite mayor que cero.</translation>
+    </message>
+    <message>
         <source>Waiting for the keyring. If it asks for its password, type it there.</source>
         <translation>Esperando al llavero. Si pide su contraseña, escríbela allí.</translation>
     </message>

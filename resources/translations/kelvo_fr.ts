@@ -20353,6 +20353,14 @@
         <translation>Fichiers CSV et Excel</translation>
     </message>
     <message>
+        <source>Sidebar</source>
+        <translation>Barre latérale</translation>
+    </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>Saisissez une limite supérieure à zéro.</translation>
+    </message>
+    <message>
         <source>Waiting for the keyring. If it asks for its password, type it there.</source>
         <translation>En attente du trousseau. S’il demande son mot de passe, saisissez-le dans sa fenêtre.</translation>
     </message>

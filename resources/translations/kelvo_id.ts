@@ -20158,6 +20158,14 @@
         <translation>Berkas CSV dan Excel</translation>
     </message>
     <message>
+        <source>Sidebar</source>
+        <translation>Bilah sisi</translation>
+    </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>Masukkan batas di atas nol.</translation>
+    </message>
+    <message>
         <source>Waiting for the keyring. If it asks for its password, type it there.</source>
         <translation>Menunggu keyring. Jika meminta kata sandinya, ketik di sana.</translation>
     </message>

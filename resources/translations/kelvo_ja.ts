@@ -20158,6 +20158,14 @@
         <translation>CSV および Excel ファイル</translation>
     </message>
     <message>
+        <source>Sidebar</source>
+        <translation>サイドバー</translation>
+    </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>0 より大きい上限を入力してください。</translation>
+    </message>
+    <message>
         <source>Waiting for the keyring. If it asks for its password, type it there.</source>
         <translation>キーリングの応答を待っています。パスワードを求められたら、そちらに入力してください。</translation>
     </message>

@@ -20353,6 +20353,14 @@
         <translation>Arquivos CSV e Excel</translation>
     </message>
     <message>
+        <source>Sidebar</source>
+        <translation>Barra lateral</translation>
+    </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>Insira um limite acima de zero.</translation>
+    </message>
+    <message>
         <source>Waiting for the keyring. If it asks for its password, type it there.</source>
         <translation>Aguardando o chaveiro. Se ele pedir a senha, digite-a lá.</translation>
     </message>

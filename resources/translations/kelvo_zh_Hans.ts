@@ -20158,6 +20158,14 @@
         <translation>CSV 和 Excel 文件</translation>
     </message>
     <message>
+        <source>Sidebar</source>
+        <translation>边栏</translation>
+    </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>请输入大于零的上限。</translation>
+    </message>
+    <message>
         <source>Waiting for the keyring. If it asks for its password, type it there.</source>
         <translation>正在等待密钥环。如果它要求输入密码，请在那里输入。</translation>
     </message>
