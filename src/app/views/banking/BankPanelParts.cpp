@@ -77,6 +77,13 @@ SymbolView::SymbolView(QString symbol, double points, ColorRole role, QWidget* p
     Painting::followTheme(this);
 }
 
+void SymbolView::show(const QString& symbol, ColorRole role) {
+    if (symbol == symbol_ && role == role_) return;
+    symbol_ = symbol;
+    role_ = role;
+    update();
+}
+
 void SymbolView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     BankingPaint::symbol(painter, QRectF(rect()), symbol_, points_, role_, layoutDirection(), devicePixelRatioF());

@@ -78,6 +78,8 @@ class SymbolView : public QWidget {
     Q_OBJECT
 public:
     SymbolView(QString symbol, double points, ColorRole role, QWidget* parent = nullptr);
+    /// Shows `symbol` in `role` at the same size.
+    void show(const QString& symbol, ColorRole role);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
@@ -22,6 +23,7 @@
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/form/FormHost.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/kit/layout/Scroll.h"
 #include "app/views/kit/pickers/Pickers.h"
@@ -58,25 +60,51 @@ QWidget* labelled(const QString& symbol, double points, const QString& shown, co
     return row;
 }
 
+// A symbol and a wrapping text after it that follow the sheet's state: `show` sets both.
+class LabelledLine : public QWidget {
+public:
+    LabelledLine(double points, const QFont& font, const char* name, QWidget* parent) : QWidget(parent) {
+        setObjectName(QString::fromLatin1(name));
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(6);
+        symbol_ = new SymbolView(QString(), points, ColorRole::textTertiary, this);
+        layout->addWidget(symbol_, 0, Qt::AlignTop);
+        text_ = bankingLabel(font, ColorRole::textTertiary, QString(), this, true);
+        layout->addWidget(text_, 1);
+    }
+    void show(const QString& symbol, const QString& text, ColorRole textRole, ColorRole symbolRole) {
+        symbol_->show(symbol, symbolRole);
+        text_->setText(text);
+        text_->setRole(textRole);
+    }
+
+private:
+    SymbolView* symbol_;
+    TextLabel* text_;
+};
+
 // A frame around its one child that outlines it with corners of 6 in the warning colour when
 // asked (a clear outline otherwise), drawn over the child.
 class Outlined : public QWidget {
 public:
-    Outlined(QWidget* child, bool warn, QWidget* parent) : QWidget(parent) {
+    Outlined(QWidget* child, QWidget* parent) : QWidget(parent) {
         auto* layout = new QHBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         child->setParent(this);
         layout->addWidget(child);
-        if (warn) {
-            ring_ = new Ring(this);
-            ring_->raise();
-        }
+        ring_ = new Ring(this);
+        ring_->hide();
+    }
+    void setWarn(bool warn) {
+        ring_->setVisible(warn);
+        if (warn) ring_->raise();
     }
 
 protected:
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
-        if (ring_) ring_->setGeometry(rect());
+        ring_->setGeometry(rect());
     }
 
 private:
@@ -94,7 +122,7 @@ private:
                                  Theme::color(ColorRole::warning), 1);
         }
     };
-    Ring* ring_ = nullptr;
+    Ring* ring_;
 };
 
 // A rounded box of corners 8 on a fill with a 1-point outline.
@@ -115,9 +143,14 @@ private:
 // The drop zone of the file step: a rounded frame, dashed in the accent while a file hovers.
 class DropZone : public QWidget {
 public:
-    DropZone(bool dropping, QWidget* parent) : QWidget(parent), dropping_(dropping) {
+    explicit DropZone(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("importDropZone"));
         Painting::followTheme(this);
+    }
+    void setDropping(bool dropping) {
+        if (dropping == dropping_) return;
+        dropping_ = dropping;
+        update();
     }
 
 protected:
@@ -133,16 +166,21 @@ protected:
     }
 
 private:
-    bool dropping_;
+    bool dropping_ = false;
 };
 
 // A thin bar of how much of the file is read.
 class ReadBar : public QWidget {
 public:
-    ReadBar(double share, QWidget* parent) : QWidget(parent), share_(share) {
+    explicit ReadBar(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("importProgress"));
         setFixedSize(240, 4);
         Painting::followTheme(this);
+    }
+    void setShare(double share) {
+        if (share == share_) return;
+        share_ = share;
+        update();
     }
 
 protected:
@@ -155,7 +193,7 @@ protected:
     }
 
 private:
-    double share_;
+    double share_ = 0;
 };
 
 // A chip of the review's bar: its title and symbol in the tint on a capsule of the fill, with
@@ -223,6 +261,9 @@ QWidget* ImportStatementSheet::footer(QWidget* parent, QWidget* content) {
 }
 
 QWidget* ImportStatementSheet::fileStep(QWidget* parent) {
+    // Made once per visit of the step: each control follows the sheet's state through its
+    // binding, so a pick, a read's progress or a hovering file never replaces the control
+    // under the pointer or in focus.
     auto* stepWidget = new QWidget(parent);
     auto* column = new QVBoxLayout(stepWidget);
     column->setContentsMargins(0, 0, 0, 0);
@@ -237,19 +278,24 @@ QWidget* ImportStatementSheet::fileStep(QWidget* parent) {
     into->addWidget(bankingLabel(Theme::uiMedium(), ColorRole::textSecondary, kelvo::tr("Into"), area));
     auto* picker = new AccountPicker(area);
     picker->setObjectName(QStringLiteral("importBank"));
-    picker->setProps({&store_.workspace(), bankID_, [](const Account& a) { return a.isBank; },
-                      QString::fromUtf8(textKey("Choose a bank account")), 1, {}});
     picker->onSelect = [this](const std::optional<Uuid>& id) { pickBank(id); };
+    bindings_->onRefresh(picker, [this, picker] {
+        picker->setProps({&store_.workspace(), bankID_, [](const Account& a) { return a.isBank; },
+                          QString::fromUtf8(textKey("Choose a bank account")), 1, {}});
+    });
     into->addWidget(picker);
-    if (const Account* account = bank()) {
-        auto* hint = bankingLabel(Theme::uiSmall(), ColorRole::textTertiary,
-                          ImportSheetModel::intoHint(BankingBooks(store_.workspace(), store_.today()), *account), area, true);
-        hint->setObjectName(QStringLiteral("importIntoHint"));
-        into->addWidget(hint);
-    }
+    auto* hint = bankingLabel(Theme::uiSmall(), ColorRole::textTertiary, QString(), area, true);
+    hint->setObjectName(QStringLiteral("importIntoHint"));
+    bindings_->onRefresh(hint, [this, hint] {
+        const Account* account = bank();
+        if (account) hint->setText(ImportSheetModel::intoHint(BankingBooks(store_.workspace(), store_.today()), *account));
+        hint->setVisible(account != nullptr);
+    });
+    into->addWidget(hint);
     areaLayout->addLayout(into);
 
-    auto* zone = new DropZone(dropping_, area);
+    auto* zone = new DropZone(area);
+    bindings_->onRefresh(zone, [this, zone] { zone->setDropping(dropping_); });
     auto* zoneLayout = new QVBoxLayout(zone);
     zoneLayout->setContentsMargins(28, 28, 28, 28);
     zoneLayout->setSpacing(10);
@@ -264,30 +310,41 @@ QWidget* ImportStatementSheet::fileStep(QWidget* parent) {
                          true);
     explain->setAlignment(Qt::AlignCenter);
     zoneLayout->addWidget(explain);
-    if (load_->isRunning()) {
-        // Reading: the share read for a large file, and a way to stop.
-        auto* reading = new QHBoxLayout;
-        reading->setSpacing(10);
-        reading->addStretch(1);
-        if (load_->showsProgress()) reading->addWidget(new ReadBar(loadShare_, zone), 0, Qt::AlignVCenter);
-        reading->addWidget(bankingLabel(Theme::uiSmall(), ColorRole::textSecondary, kelvo::tr("Reading the file…"), zone));
-        auto* cancel = new IconLink(zone);
-        cancel->setObjectName(QStringLiteral("importCancelRead"));
-        cancel->setProps({kelvo::tr("Cancel"), std::nullopt, false, Theme::uiSmall(), ColorRole::accentText});
-        cancel->onClick = [this] { cancelLoad(); };
-        reading->addWidget(cancel);
-        reading->addStretch(1);
-        zoneLayout->addLayout(reading);
-    } else {
-        auto* choose = button("importChooseFile", textKey("Choose file…"), zone, false, QStringLiteral("folder"));
-        choose->onClick = [this] { chooseFile(); };
-        zoneLayout->addWidget(choose, 0, Qt::AlignHCenter);
-    }
-    if (fileError_) {
-        auto* problem = labelled(QStringLiteral("exclamationmark.triangle"), 11, ImportSheetModel::problemText(*fileError_),
-                                 Theme::uiSmall(), ColorRole::warning, ColorRole::warning, zone, "importProblem");
-        zoneLayout->addWidget(problem);
-    }
+    // Reading: the share read for a large file, and a way to stop.
+    auto* reading = new QWidget(zone);
+    reading->setObjectName(QStringLiteral("importReading"));
+    auto* readingRow = new QHBoxLayout(reading);
+    readingRow->setContentsMargins(0, 0, 0, 0);
+    readingRow->setSpacing(10);
+    readingRow->addStretch(1);
+    auto* bar = new ReadBar(reading);
+    readingRow->addWidget(bar, 0, Qt::AlignVCenter);
+    readingRow->addWidget(bankingLabel(Theme::uiSmall(), ColorRole::textSecondary, kelvo::tr("Reading the file…"), reading));
+    auto* cancelRead = new IconLink(reading);
+    cancelRead->setObjectName(QStringLiteral("importCancelRead"));
+    cancelRead->setProps({kelvo::tr("Cancel"), std::nullopt, false, Theme::uiSmall(), ColorRole::accentText});
+    cancelRead->onClick = [this] { cancelLoad(); };
+    readingRow->addWidget(cancelRead);
+    readingRow->addStretch(1);
+    zoneLayout->addWidget(reading);
+    auto* choose = button("importChooseFile", textKey("Choose file…"), zone, false, QStringLiteral("folder"));
+    choose->onClick = [this] { chooseFile(); };
+    zoneLayout->addWidget(choose, 0, Qt::AlignHCenter);
+    bindings_->onRefresh(reading, [this, reading, bar, choose] {
+        const bool running = load_->isRunning();
+        reading->setVisible(running);
+        bar->setVisible(running && load_->showsProgress());
+        bar->setShare(loadShare_);
+        choose->setVisible(!running);
+    });
+    auto* problem = new LabelledLine(11, Theme::uiSmall(), "importProblem", zone);
+    bindings_->onRefresh(problem, [this, problem] {
+        if (fileError_)
+            problem->show(QStringLiteral("exclamationmark.triangle"), ImportSheetModel::problemText(*fileError_),
+                          ColorRole::warning, ColorRole::warning);
+        problem->setVisible(fileError_.has_value());
+    });
+    zoneLayout->addWidget(problem);
     areaLayout->addWidget(zone);
     column->addWidget(area, 1);
 
@@ -304,23 +361,44 @@ QWidget* ImportStatementSheet::fileStep(QWidget* parent) {
         if (close_) close_();
     };
     row->addWidget(cancel);
-    auto* next = button("importContinue", textKey("Continue"), content, false, QStringLiteral("arrow.forward"),
-                        file_.table.has_value() && bank() != nullptr);
+    auto* next = new StyledButton(content);
+    next->setObjectName(QStringLiteral("importContinue"));
     next->onClick = [this] { setStep(Step::columns); };
+    bindings_->onRefresh(next, [this, next] {
+        next->setProps({QString::fromUtf8(textKey("Continue")), false, false, file_.table.has_value() && bank() != nullptr,
+                        QStringLiteral("arrow.forward")});
+    });
     row->addWidget(next);
     column->addWidget(footer(stepWidget, content));
     return stepWidget;
 }
 
 QWidget* ImportStatementSheet::columnsStep(QWidget* parent) {
+    // Made once per visit of the step, for the file read (its columns stay while the step is
+    // shown): a pick changes the mapping, and every control follows it through its binding, so
+    // the picker just used, the scroll position and the focus stay where they are.
+    struct Facts {
+        ImportColumns::Reading reading;
+        QString bankName;
+        int rows = 0;
+        std::optional<QString> month;
+        ImportColumns::UnreadNotice notice;
+    };
+    const auto facts = std::make_shared<Facts>();
     const CSVTable table = file_.table.value_or(CSVTable());
-    const ImportColumns::Reading reading = ImportColumns::reading(mapping_, table);
-    const Account* account = bank();
-    const QString bankName = account ? QString::fromStdString(account->name) : QString();
-    const int rows = ImportSheetModel::fileRows(file_.table, mapping_);
-    const std::optional<QString> month = ImportColumns::lastImportMonth(store_.workspace(), bankID_);
 
     auto* stepWidget = new QWidget(parent);
+    // What the controls read, worked out first at every refresh.
+    bindings_->onRefresh(stepWidget, [this, facts] {
+        const CSVTable& shown = file_.table ? *file_.table : CSVTable();
+        facts->reading = ImportColumns::reading(mapping_, shown);
+        const Account* account = bank();
+        facts->bankName = account ? QString::fromStdString(account->name) : QString();
+        facts->rows = ImportSheetModel::fileRows(file_.table, mapping_);
+        facts->month = ImportColumns::lastImportMonth(store_.workspace(), bankID_);
+        if (facts->reading.unread)
+            facts->notice = ImportColumns::unreadNotice(facts->reading, mapping_, shown, saved_, facts->month);
+    });
     auto* column = new QVBoxLayout(stepWidget);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -332,46 +410,51 @@ QWidget* ImportStatementSheet::columnsStep(QWidget* parent) {
     stack->setContentsMargins(24, 24, 24, 24);
     stack->setSpacing(14);
 
-    const ImportColumns::Status status = ImportColumns::status(reading, saved_, bankName, rows);
-    stack->addWidget(labelled(status.symbol, 12, status.text, Theme::uiMedium(), status.textColor, status.symbolColor, body,
-                              "importStatus"));
+    auto* status = new LabelledLine(12, Theme::uiMedium(), "importStatus", body);
+    bindings_->onRefresh(status, [this, status, facts] {
+        const ImportColumns::Status shown = ImportColumns::status(facts->reading, saved_, facts->bankName, facts->rows);
+        status->show(shown.symbol, shown.text, shown.textColor, shown.symbolColor);
+    });
+    stack->addWidget(status);
 
-    if (reading.unread) {
-        const ImportColumns::UnreadNotice notice = ImportColumns::unreadNotice(reading, mapping_, table, saved_, month);
-        auto* box = new TintBox(ColorRole::bgHover, body);
-        box->setObjectName(QStringLiteral("importUnreadNotice"));
-        auto* line = new QHBoxLayout(box);
-        line->setContentsMargins(12, 10, 12, 10);
-        line->setSpacing(10);
-        line->addWidget(new SymbolView(QStringLiteral("exclamationmark.triangle"), 12, ColorRole::warning, box), 0,
-                        Qt::AlignTop);
-        auto* texts = new QVBoxLayout;
-        texts->setSpacing(8);
-        texts->addWidget(bankingLabel(Theme::uiSmall(), ColorRole::textSecondary, notice.message, box, true));
-        auto* buttons = new QHBoxLayout;
-        buttons->setSpacing(10);
-        if (notice.fix && notice.fixTitle) {
-            auto* fix = new StyledButton(box);
-            fix->setObjectName(QStringLiteral("importUseOrder"));
-            fix->setProps({*notice.fixTitle, false, false, true, QStringLiteral("wand.and.stars")});
-            const DateOrder order = notice.fix->order;
-            fix->onClick = [this, order] {
-                StatementMapping next = mapping_;
-                next.dateOrder = order;
-                setMapping(std::move(next));
-            };
-            buttons->addWidget(fix);
-        }
-        auto* again = new IconLink(box);
-        again->setObjectName(QStringLiteral("importDetectAgain"));
-        again->setProps({kelvo::tr("Detect again"), std::nullopt, false, Theme::uiSmall(), ColorRole::accentText});
-        again->onClick = [this] { detectAgain(); };
-        buttons->addWidget(again, 0, Qt::AlignVCenter);
-        buttons->addStretch(1);
-        texts->addLayout(buttons);
-        line->addLayout(texts, 1);
-        stack->addWidget(box);
-    }
+    auto* box = new TintBox(ColorRole::bgHover, body);
+    box->setObjectName(QStringLiteral("importUnreadNotice"));
+    auto* line = new QHBoxLayout(box);
+    line->setContentsMargins(12, 10, 12, 10);
+    line->setSpacing(10);
+    line->addWidget(new SymbolView(QStringLiteral("exclamationmark.triangle"), 12, ColorRole::warning, box), 0, Qt::AlignTop);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(8);
+    auto* message = bankingLabel(Theme::uiSmall(), ColorRole::textSecondary, QString(), box, true);
+    texts->addWidget(message);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(10);
+    auto* fix = new StyledButton(box);
+    fix->setObjectName(QStringLiteral("importUseOrder"));
+    fix->onClick = [this, facts] {
+        if (!facts->notice.fix) return;
+        StatementMapping next = mapping_;
+        next.dateOrder = facts->notice.fix->order;
+        setMapping(std::move(next));
+    };
+    buttons->addWidget(fix);
+    auto* again = new IconLink(box);
+    again->setObjectName(QStringLiteral("importDetectAgain"));
+    again->setProps({kelvo::tr("Detect again"), std::nullopt, false, Theme::uiSmall(), ColorRole::accentText});
+    again->onClick = [this] { detectAgain(); };
+    buttons->addWidget(again, 0, Qt::AlignVCenter);
+    buttons->addStretch(1);
+    texts->addLayout(buttons);
+    line->addLayout(texts, 1);
+    bindings_->onRefresh(box, [box, message, fix, facts] {
+        box->setVisible(facts->reading.unread);
+        if (!facts->reading.unread) return;
+        message->setText(facts->notice.message);
+        const bool fixes = facts->notice.fix && facts->notice.fixTitle;
+        if (fixes) fix->setProps({*facts->notice.fixTitle, false, false, true, QStringLiteral("wand.and.stars")});
+        fix->setVisible(fixes);
+    });
+    stack->addWidget(box);
 
     // The table of the file's columns.
     auto* tableBox = new QWidget(body);
@@ -398,9 +481,6 @@ QWidget* ImportStatementSheet::columnsStep(QWidget* parent) {
     h3->setFixedWidth(220);
     headingRow->addWidget(h3);
     tableColumn->addWidget(heading);
-    const std::size_t firstRow = static_cast<std::size_t>(std::max(mapping_.firstRow, 0));
-    const std::vector<std::string>* headerCells =
-        mapping_.hasHeader && firstRow < table.rows.size() ? &table.rows[firstRow] : nullptr;
     std::vector<SelectOption<int>> roleOptions;
     for (ColumnRole each : ImportColumns::roles()) {
         SelectOption<int> option;
@@ -408,45 +488,62 @@ QWidget* ImportStatementSheet::columnsStep(QWidget* parent) {
         option.label = ImportColumns::roleLabel(each).toStdString();
         roleOptions.push_back(std::move(option));
     }
+    constexpr std::size_t sampleCount = 3;
     for (std::size_t i = 0; i < table.columnCount(); ++i) {
-        auto* line = new LinedPart(LinedPart::Edge::bottom, ColorRole::borderSubtle, tableBox);
-        auto* lineRow = new QHBoxLayout(line);
+        auto* tableLine = new LinedPart(LinedPart::Edge::bottom, ColorRole::borderSubtle, tableBox);
+        auto* lineRow = new QHBoxLayout(tableLine);
         lineRow->setContentsMargins(14, 10, 14, 10);
         lineRow->setSpacing(16);
         const QString numbered = kelvo::tr("Column %ld", static_cast<long>(i + 1));
-        const QString name = headerCells && i < headerCells->size() && !(*headerCells)[i].empty()
-                                 ? QString::fromStdString((*headerCells)[i])
-                                 : numbered;
-        auto* nameCell = new QWidget(line);
+        auto* nameCell = new QWidget(tableLine);
         nameCell->setFixedWidth(150);
         auto* nameColumn = new QVBoxLayout(nameCell);
         nameColumn->setContentsMargins(0, 0, 0, 0);
         nameColumn->setSpacing(2);
-        nameColumn->addWidget(bankingLabel(Theme::uiMedium(), ColorRole::textPrimary, name, nameCell, true));
+        auto* name = bankingLabel(Theme::uiMedium(), ColorRole::textPrimary, QString(), nameCell, true);
+        nameColumn->addWidget(name);
         nameColumn->addWidget(bankingLabel(Theme::system(11), ColorRole::textTertiary, numbered, nameCell));
         lineRow->addWidget(nameCell, 0, Qt::AlignTop);
-        const ColumnRole role = kelvo::role(mapping_, i);
         auto* values = new QVBoxLayout;
         values->setSpacing(2);
-        for (const std::string& sample : samples(mapping_, i, table, 3)) {
-            values->addWidget(bankingLabel(Theme::amount(11), role == ColumnRole::ignore ? ColorRole::textTertiary : ColorRole::textSecondary,
-                                   ImportColumns::sampleText(sample), line));
+        std::vector<TextLabel*> sampleLabels;
+        for (std::size_t k = 0; k < sampleCount; ++k) {
+            sampleLabels.push_back(bankingLabel(Theme::amount(11), ColorRole::textSecondary, QString(), tableLine));
+            values->addWidget(sampleLabels.back());
         }
         values->addStretch(1);
         lineRow->addLayout(values, 1);
         auto* select = new ASelect;
         select->setObjectName(QStringLiteral("importRole:") + QString::number(i));
-        ASelect::Props props;
-        props.options = selectOptions(roleOptions);
-        props.selection = static_cast<int>(role);
-        props.listWidth = 260;
-        props.lines = 1;
-        select->setProps(props);
         select->onPick = selectPick<int>([this, i](const int& value) { setRole(static_cast<ColumnRole>(value), i); });
-        auto* outlined = new Outlined(select, reading.unread && role == ColumnRole::date, line);
+        auto* outlined = new Outlined(select, tableLine);
         outlined->setFixedWidth(220);
         lineRow->addWidget(outlined, 0, Qt::AlignTop);
-        tableColumn->addWidget(line);
+        tableColumn->addWidget(tableLine);
+        bindings_->onRefresh(tableLine, [this, i, numbered, name, sampleLabels, select, outlined, roleOptions, facts] {
+            const CSVTable& shown = file_.table ? *file_.table : CSVTable();
+            const std::size_t firstRow = static_cast<std::size_t>(std::max(mapping_.firstRow, 0));
+            const std::vector<std::string>* headerCells =
+                mapping_.hasHeader && firstRow < shown.rows.size() ? &shown.rows[firstRow] : nullptr;
+            name->setText(headerCells && i < headerCells->size() && !(*headerCells)[i].empty()
+                              ? QString::fromStdString((*headerCells)[i])
+                              : numbered);
+            const ColumnRole role = kelvo::role(mapping_, i);
+            const std::vector<std::string> firstRows = samples(mapping_, i, shown, sampleCount);
+            for (std::size_t k = 0; k < sampleLabels.size(); ++k) {
+                sampleLabels[k]->setVisible(k < firstRows.size());
+                if (k >= firstRows.size()) continue;
+                sampleLabels[k]->setText(ImportColumns::sampleText(firstRows[k]));
+                sampleLabels[k]->setRole(role == ColumnRole::ignore ? ColorRole::textTertiary : ColorRole::textSecondary);
+            }
+            ASelect::Props props;
+            props.options = selectOptions(roleOptions);
+            props.selection = static_cast<int>(role);
+            props.listWidth = 260;
+            props.lines = 1;
+            select->setProps(props);
+            outlined->setWarn(facts->reading.unread && role == ColumnRole::date);
+        });
     }
     auto* tableFrame = new FigureBox(body);
     auto* frameLayout = new QVBoxLayout(tableFrame);
@@ -454,10 +551,15 @@ QWidget* ImportStatementSheet::columnsStep(QWidget* parent) {
     frameLayout->addWidget(tableBox);
     stack->addWidget(tableFrame);
 
-    if (const std::optional<QString> skipped = ImportColumns::skippedWarning(reading)) {
-        stack->addWidget(labelled(QStringLiteral("exclamationmark.triangle"), 11, *skipped, Theme::system(11),
-                                  ColorRole::textTertiary, ColorRole::textTertiary, body, "importSkipped"));
-    }
+    auto* skipped = new LabelledLine(11, Theme::system(11), "importSkipped", body);
+    bindings_->onRefresh(skipped, [skipped, facts] {
+        const std::optional<QString> warning = ImportColumns::skippedWarning(facts->reading);
+        if (warning)
+            skipped->show(QStringLiteral("exclamationmark.triangle"), *warning, ColorRole::textTertiary,
+                          ColorRole::textTertiary);
+        skipped->setVisible(warning.has_value());
+    });
+    stack->addWidget(skipped);
 
     // The options: dates, amounts and the header row.
     auto* options = new QHBoxLayout;
@@ -465,82 +567,96 @@ QWidget* ImportStatementSheet::columnsStep(QWidget* parent) {
     auto* dates = new QVBoxLayout;
     dates->setSpacing(6);
     dates->addWidget(bankingLabel(Theme::uiMedium(), ColorRole::textSecondary, kelvo::tr("Dates"), body));
-    std::vector<SelectOption<int>> orderOptions;
-    for (DateOrder order : {DateOrder::ymd, DateOrder::mdy, DateOrder::dmy}) {
-        SelectOption<int> option;
-        option.value = static_cast<int>(order);
-        option.label = ImportColumns::dateOrderLabel(order, mapping_, saved_, reading.unread, reading.dateSample, month)
-                           .toStdString();
-        orderOptions.push_back(std::move(option));
-    }
     auto* orderSelect = new ASelect;
     orderSelect->setObjectName(QStringLiteral("importDateOrder"));
-    ASelect::Props orderProps;
-    orderProps.options = selectOptions(orderOptions);
-    orderProps.selection = static_cast<int>(mapping_.dateOrder);
-    // Each order's label carries its pattern, an example and the date it reads, so the list
-    // takes the widest label's room (with its check and padding) rather than cutting them.
-    const QFontMetricsF orderMetrics(Theme::ui());
-    double widestOrder = 0;
-    for (const SelectOption<int>& option : orderOptions)
-        widestOrder = std::max(widestOrder, orderMetrics.horizontalAdvance(QString::fromStdString(option.label)));
-    orderProps.listWidth = std::max(260.0, std::ceil(widestOrder) + 72);
-    orderProps.lines = 2;
-    orderSelect->setProps(orderProps);
     orderSelect->onPick = selectPick<int>([this](const int& value) {
         StatementMapping next = mapping_;
         next.dateOrder = static_cast<DateOrder>(value);
         setMapping(std::move(next));
     });
-    dates->addWidget(new Outlined(orderSelect, reading.unread, body));
-    if (reading.unread)
-        dates->addWidget(bankingLabel(Theme::system(11), ColorRole::warning,
-                              kelvo::tr("None of the %ld dates match this order.", static_cast<long>(rows)), body, true));
+    auto* orderOutline = new Outlined(orderSelect, body);
+    dates->addWidget(orderOutline);
+    auto* unmatched = bankingLabel(Theme::system(11), ColorRole::warning, QString(), body, true);
+    dates->addWidget(unmatched);
+    bindings_->onRefresh(orderOutline, [this, orderSelect, orderOutline, unmatched, facts] {
+        std::vector<SelectOption<int>> orderOptions;
+        for (DateOrder order : {DateOrder::ymd, DateOrder::mdy, DateOrder::dmy}) {
+            SelectOption<int> option;
+            option.value = static_cast<int>(order);
+            option.label = ImportColumns::dateOrderLabel(order, mapping_, saved_, facts->reading.unread,
+                                                         facts->reading.dateSample, facts->month)
+                               .toStdString();
+            orderOptions.push_back(std::move(option));
+        }
+        ASelect::Props orderProps;
+        // Each order's label carries its pattern, an example and the date it reads, so the list
+        // takes the widest label's room (with its check and padding) rather than cutting them.
+        const QFontMetricsF orderMetrics(Theme::ui());
+        double widestOrder = 0;
+        for (const SelectOption<int>& option : orderOptions)
+            widestOrder = std::max(widestOrder, orderMetrics.horizontalAdvance(QString::fromStdString(option.label)));
+        orderProps.options = selectOptions(orderOptions);
+        orderProps.selection = static_cast<int>(mapping_.dateOrder);
+        orderProps.listWidth = std::max(260.0, std::ceil(widestOrder) + 72);
+        orderProps.lines = 2;
+        orderSelect->setProps(orderProps);
+        orderOutline->setWarn(facts->reading.unread);
+        if (facts->reading.unread)
+            unmatched->setText(kelvo::tr("None of the %ld dates match this order.", static_cast<long>(facts->rows)));
+        unmatched->setVisible(facts->reading.unread);
+    });
     options->addLayout(dates, 1);
     auto* amounts = new QVBoxLayout;
     amounts->setSpacing(6);
     amounts->addWidget(bankingLabel(Theme::uiMedium(), ColorRole::textSecondary, kelvo::tr("Amounts"), body));
     auto* signs = new ASelect(body);
     signs->setObjectName(QStringLiteral("importSigns"));
-    ASelect::Props signProps;
-    signProps.listWidth = 260;
-    signProps.lines = 2;
-    const bool hasAmount = std::find(mapping_.roles.begin(), mapping_.roles.end(), ColumnRole::amount) != mapping_.roles.end();
-    if (!hasAmount) {
-        SelectOption<int> split;
-        split.value = -1;
-        split.label = kelvo::tr("Money in and out are separate columns").toStdString();
-        signProps.options = selectOptions(std::vector<SelectOption<int>>{split});
-        signProps.selection = -1;
-    } else {
-        std::vector<SelectOption<int>> signOptions;
-        for (SignStyle style : {SignStyle::minusIsOut, SignStyle::minusIsIn}) {
-            SelectOption<int> option;
-            option.value = static_cast<int>(style);
-            option.label = ImportColumns::signsLabel(style).toStdString();
-            signOptions.push_back(std::move(option));
+    signs->onPick = selectPick<int>([this](const int& value) {
+        // The one choice of separate columns for money in and out changes nothing.
+        if (value < 0) return;
+        StatementMapping next = mapping_;
+        next.signs = static_cast<SignStyle>(value);
+        setMapping(std::move(next));
+    });
+    bindings_->onRefresh(signs, [this, signs] {
+        ASelect::Props signProps;
+        signProps.listWidth = 260;
+        signProps.lines = 2;
+        const bool hasAmount =
+            std::find(mapping_.roles.begin(), mapping_.roles.end(), ColumnRole::amount) != mapping_.roles.end();
+        if (!hasAmount) {
+            SelectOption<int> split;
+            split.value = -1;
+            split.label = kelvo::tr("Money in and out are separate columns").toStdString();
+            signProps.options = selectOptions(std::vector<SelectOption<int>>{split});
+            signProps.selection = -1;
+        } else {
+            std::vector<SelectOption<int>> signOptions;
+            for (SignStyle style : {SignStyle::minusIsOut, SignStyle::minusIsIn}) {
+                SelectOption<int> option;
+                option.value = static_cast<int>(style);
+                option.label = ImportColumns::signsLabel(style).toStdString();
+                signOptions.push_back(std::move(option));
+            }
+            signProps.options = selectOptions(signOptions);
+            signProps.selection = static_cast<int>(mapping_.signs);
         }
-        signProps.options = selectOptions(signOptions);
-        signProps.selection = static_cast<int>(mapping_.signs);
-        signs->onPick = selectPick<int>([this](const int& value) {
-            StatementMapping next = mapping_;
-            next.signs = static_cast<SignStyle>(value);
-            setMapping(std::move(next));
-        });
-    }
-    signs->setProps(signProps);
-    signs->setEnabled(hasAmount);
+        signs->setProps(signProps);
+        signs->setEnabled(hasAmount);
+    });
     amounts->addWidget(signs);
     amounts->addStretch(1);
     options->addLayout(amounts, 1);
     auto* headerRow = new Toggle(Toggle::Style::checkbox, body);
     headerRow->setObjectName(QStringLiteral("importHasHeader"));
-    headerRow->setProps({QString::fromUtf8(textKey("First row is a header")), mapping_.hasHeader});
     headerRow->onToggle = [this](bool on) {
         StatementMapping next = mapping_;
         next.hasHeader = on;
         setMapping(std::move(next));
     };
+    bindings_->onRefresh(headerRow, [this, headerRow] {
+        headerRow->setProps({QString::fromUtf8(textKey("First row is a header")), mapping_.hasHeader});
+    });
     auto* headerColumn = new QVBoxLayout;
     headerColumn->setContentsMargins(0, 26, 0, 0);
     headerColumn->addWidget(headerRow);
@@ -555,19 +671,23 @@ QWidget* ImportStatementSheet::columnsStep(QWidget* parent) {
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    auto* note = bankingLabel(Theme::uiSmall(), reading.unread ? ColorRole::warning : ColorRole::textTertiary,
-                      ImportColumns::footerNote(reading.unread, bankName, account != nullptr), content, true);
+    auto* note = bankingLabel(Theme::uiSmall(), ColorRole::textTertiary, QString(), content, true);
     row->addWidget(note, 1);
     auto* back = button("importBack", textKey("Back"), content, false, QStringLiteral("arrow.backward"));
     back->onClick = [this] { setStep(Step::file); };
     row->addWidget(back);
-    const std::size_t read = reading.lines.lines.size();
     auto* review = new StyledButton(content);
     review->setObjectName(QStringLiteral("importReview"));
-    review->setProps({ImportColumns::reviewTitle(read), true, false, reading.complete && account && read > 0,
-                      QStringLiteral("arrow.forward")});
     review->onClick = [this] { startReview(); };
     row->addWidget(review);
+    bindings_->onRefresh(review, [this, note, review, facts] {
+        const bool unread = facts->reading.unread;
+        note->setText(ImportColumns::footerNote(unread, facts->bankName, bank() != nullptr));
+        note->setRole(unread ? ColorRole::warning : ColorRole::textTertiary);
+        const std::size_t read = facts->reading.lines.lines.size();
+        review->setProps({ImportColumns::reviewTitle(read), true, false, facts->reading.complete && bank() && read > 0,
+                          QStringLiteral("arrow.forward")});
+    });
     column->addWidget(footer(stepWidget, content));
     return stepWidget;
 }
@@ -611,8 +731,36 @@ QWidget* ImportStatementSheet::reviewStep(QWidget* parent) {
     areaLayout->addWidget(frame, 1);
     column->addWidget(area, 1);
 
+    // The footer is made once: its totals and Import follow the lines' choices, so a click on
+    // Import just after a change lands on the button it was aimed at.
     auto* content = new QWidget;
     reviewFooter_ = content;
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    auto* totals = new QVBoxLayout;
+    totals->setSpacing(2);
+    auto* importing = bankingLabel(Theme::uiMedium(), ColorRole::textPrimary, QString(), content);
+    importing->setObjectName(QStringLiteral("importImporting"));
+    totals->addWidget(importing);
+    // "In +$16,220.00 · Out -$540.00": words with figures, so the text face.
+    auto* sums = bankingLabel(Theme::system(11), ColorRole::textTertiary, QString(), content);
+    totals->addWidget(sums);
+    row->addLayout(totals, 1);
+    auto* back = button("importBack", textKey("Back"), content, false, QStringLiteral("arrow.backward"));
+    back->onClick = [this] { setStep(Step::columns); };
+    row->addWidget(back);
+    auto* import = new StyledButton(content);
+    import->setObjectName(QStringLiteral("importFinish"));
+    import->onClick = [this] { finish(); };
+    row->addWidget(import);
+    bindings_->onRefresh(import, [this, importing, sums, import] {
+        const ImportReview::Footer shown = ImportReview::footer(ImportReview::counts(candidates_, rows_), currency());
+        importing->setText(shown.importing);
+        sums->setText(shown.totals.value_or(QString()));
+        sums->setVisible(shown.totals.has_value());
+        import->setProps({shown.button, true, false, shown.canImport, QStringLiteral("square.and.arrow.down")});
+    });
     column->addWidget(footer(stepWidget, content));
     refreshReview();
     return stepWidget;
@@ -645,30 +793,7 @@ void ImportStatementSheet::refreshReview() {
     else
         reviewList_->viewport()->update();
 
-    auto* row = static_cast<QHBoxLayout*>(reviewFooter_->layout());
-    if (!row) {
-        row = new QHBoxLayout(reviewFooter_);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(8);
-    }
-    emptyLayout(row);
-    const ImportReview::Footer footer = ImportReview::footer(counts, currency());
-    auto* totals = new QVBoxLayout;
-    totals->setSpacing(2);
-    auto* importing = bankingLabel(Theme::uiMedium(), ColorRole::textPrimary, footer.importing, reviewFooter_);
-    importing->setObjectName(QStringLiteral("importImporting"));
-    totals->addWidget(importing);
-    // "In +$16,220.00 · Out -$540.00": words with figures, so the text face.
-    if (footer.totals) totals->addWidget(bankingLabel(Theme::system(11), ColorRole::textTertiary, *footer.totals, reviewFooter_));
-    row->addLayout(totals, 1);
-    auto* back = button("importBack", textKey("Back"), reviewFooter_, false, QStringLiteral("arrow.backward"));
-    back->onClick = [this] { setStep(Step::columns); };
-    row->addWidget(back);
-    auto* import = new StyledButton(reviewFooter_);
-    import->setObjectName(QStringLiteral("importFinish"));
-    import->setProps({footer.button, true, false, footer.canImport, QStringLiteral("square.and.arrow.down")});
-    import->onClick = [this] { finish(); };
-    row->addWidget(import);
+    bindings_->refreshNow();
 }
 
 QWidget* ImportStatementSheet::resultStep(QWidget* parent) {

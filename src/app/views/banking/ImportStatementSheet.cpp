@@ -18,6 +18,7 @@
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/form/FormHost.h"
 #include "core/import/ImportCandidates.h"
 #include "core/import/StatementColumns.h"
 #include "core/money/ShortDateOrder.h"
@@ -135,7 +136,8 @@ ImportStatementSheet::ImportStatementSheet(AppStore& store, ViewContext& context
                                            std::optional<StatementImportResult> result, std::function<void()> close,
                                            QWidget* parent)
     : QWidget(parent), store_(store), context_(context), close_(std::move(close)), file_(std::move(file)),
-      bankID_(file_.bankID), result_(std::move(result)), load_(new StatementLoad(this)), layout_(new QVBoxLayout(this)) {
+      bankID_(file_.bankID), result_(std::move(result)), load_(new StatementLoad(this)), layout_(new QVBoxLayout(this)),
+      bindings_(new FormBindings(this)) {
     setObjectName(QStringLiteral("importStatementSheet"));
     setAcceptDrops(true);
     layout_->setContentsMargins(0, 0, 0, 0);
@@ -175,6 +177,10 @@ StatementLines ImportStatementSheet::parsed() const { return lines(mapping_, fil
 CurrencyCode ImportStatementSheet::currency() const { return ImportSheetModel::currency(store_.workspace(), bankID_); }
 
 void ImportStatementSheet::queueRebuild() {
+    if (built_ == step_ && (step_ == Step::file || step_ == Step::columns)) {
+        bindings_->requestRefresh();
+        return;
+    }
     if (rebuildQueued_) return;
     rebuildQueued_ = true;
     QTimer::singleShot(0, this, [this] {
@@ -200,6 +206,8 @@ void ImportStatementSheet::rebuild() {
     case Step::result: column->addWidget(resultStep(page_), 1); break;
     }
     layout_->addWidget(page_);
+    built_ = step_;
+    bindings_->refreshNow();
     fitHeights();
     Q_EMIT rebuilt();
 }

@@ -21,6 +21,7 @@ class QVBoxLayout;
 namespace kelvo {
 
 class AppStore;
+class FormBindings;
 class ImportReviewList;
 class ViewContext;
 
@@ -83,7 +84,7 @@ public:
     [[nodiscard]] QSize sizeHint() const override;
 
 Q_SIGNALS:
-    /// The step or its content was rebuilt.
+    /// The step was built anew, or its content was.
     void rebuilt();
 
 protected:
@@ -98,6 +99,9 @@ private:
     void rebuild();
     // The step's width and height range in the window's room.
     void fitHeights();
+    /// After a change of the sheet's state: a step whose controls follow the state (the file
+    /// and columns steps) refreshes them on the next turn of the event loop; another step, or a
+    /// new step, is built anew then.
     void queueRebuild();
     void refreshReview();
     void loaded(const StatementOutcome& outcome);
@@ -131,6 +135,11 @@ private:
 
     QVBoxLayout* layout_;
     QWidget* page_ = nullptr;
+    /// The step `page_` was built for.
+    std::optional<Step> built_;
+    /// What the controls of the shown step do to follow the sheet's state; each binding goes
+    /// with its control when the page is built anew.
+    FormBindings* bindings_;
     bool rebuildQueued_ = false;
     QPointer<ImportReviewList> reviewList_;
     QPointer<QWidget> reviewChips_;

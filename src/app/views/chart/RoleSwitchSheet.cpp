@@ -11,6 +11,7 @@
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "core/base/TextKey.h"
@@ -103,27 +104,23 @@ RoleSwitchSheet::RoleSwitchSheet(AppStore& store, RoleSwitchPreview preview, std
     footnote->setText(trKit("You can switch back here any time."));
     column->addWidget(footnote);
     outer->addWidget(body);
+    // The kit's footer in the sheet's padding; Return goes through its confirm button.
     auto* footer = new QWidget(this);
     auto* row = new QHBoxLayout(footer);
     row->setContentsMargins(24, 14, 24, 14);
-    row->setSpacing(8);
-    row->addStretch(1);
-    auto* cancel = new StyledButton(footer);
-    cancel->setObjectName(QStringLiteral("roleSwitchCancel"));
-    cancel->setProps({QString::fromUtf8(textKey("Cancel"))});
-    cancel->onClick = [close] {
-        if (close) close();
-    };
-    row->addWidget(cancel);
-    auto* confirmButton = new StyledButton(footer);
-    confirmButton->setObjectName(QStringLiteral("roleSwitchConfirm"));
-    confirmButton->setProps({texts.confirm, true, false, true, QStringLiteral("arrow.left.arrow.right")});
     const auto accept = [confirm, close] {
         if (confirm && confirm() && close) close();
     };
-    confirmButton->onClick = accept;
-    acceptOnReturn(this, accept);
-    row->addWidget(confirmButton);
+    auto* buttons = new SheetFooter({{QStringLiteral("roleSwitchCancel"), SheetFooter::Side::trailing, [close] {
+                                          if (close) close();
+                                      }},
+                                     {QStringLiteral("roleSwitchConfirm"), SheetFooter::Side::trailing, accept}},
+                                    footer);
+    SheetFooter::Button confirmButton{TextKey(""), SheetFooter::Look::primary, true, true,
+                                      QStringLiteral("arrow.left.arrow.right"), texts.confirm};
+    buttons->setProps({{{TextKey("Cancel")}, confirmButton}});
+    acceptOnReturn(this, [buttons] { (void)buttons->press(QStringLiteral("roleSwitchConfirm")); });
+    row->addWidget(buttons);
     outer->addWidget(footer);
     Painting::followTheme(this);
 }

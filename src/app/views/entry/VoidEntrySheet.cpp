@@ -14,6 +14,7 @@
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "core/base/TextKey.h"
@@ -94,7 +95,8 @@ protected:
 } // namespace
 
 VoidEntrySheet::VoidEntrySheet(AppStore& store, JournalEntry entry, std::function<void()> close, QWidget* parent)
-    : QWidget(parent), store_(store), entry_(std::move(entry)), close_(std::move(close)) {
+    : QWidget(parent), store_(store), entry_(std::move(entry)), close_(std::move(close)),
+      host_(new FormHost<Form>(Form{}, this)) {
     setObjectName(QStringLiteral("voidEntrySheet"));
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -105,31 +107,22 @@ VoidEntrySheet::VoidEntrySheet(AppStore& store, JournalEntry entry, std::functio
     explain->setWraps(true);
     explain->setText(kelvo::tr("It stays in Transactions, crossed out. It stops counting in your balances and reports."));
     column->addWidget(explain);
-    auto* reason = new TextField(content);
+    auto* reason = host_->bind(new TextField(content), [](const Form& f) {
+        return TextField::Props{QString::fromStdString(f.reason), QString::fromUtf8(textKey("e.g. Charged twice, refunded"))};
+    });
     reason->setObjectName(QStringLiteral("voidReason"));
-    reason->setProps({QString(), QString::fromUtf8(textKey("e.g. Charged twice, refunded"))});
-    reason->onEdited = [this](const QString& text) { reason_ = text.toStdString(); };
+    reason->onEdited = host_->editor([](Form& f, const QString& text) { f.reason = text.toStdString(); });
     column->addWidget(new FormRow(TextKey("Why (optional)"), reason,
                                   TextKey("Changed your mind? Restore it from the entry, or undo it in Activity."),
                                   content));
 
-    auto* footer = new QWidget;
-    auto* buttons = new QHBoxLayout(footer);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->setSpacing(8);
-    buttons->addStretch(1);
-    auto* cancel = new StyledButton(footer);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    cancel->setProps({QString::fromUtf8(textKey("Cancel"))});
-    cancel->onClick = [this] {
-        if (const std::function<void()> close = close_) close();
-    };
-    buttons->addWidget(cancel);
-    auto* confirm = new StyledButton(footer);
-    confirm->setObjectName(QStringLiteral("voidEntry"));
-    confirm->setProps({QString::fromUtf8(textKey("Void entry")), false, true});
-    confirm->onClick = [this] { voidEntry(); };
-    buttons->addWidget(confirm);
+    std::vector<SheetFooter::Action> actions;
+    actions.push_back({QStringLiteral("cancel"), SheetFooter::Side::trailing, [this] {
+                           if (const std::function<void()> close = close_) close();
+                       }});
+    actions.push_back({QStringLiteral("voidEntry"), SheetFooter::Side::trailing, [this] { voidEntry(); }});
+    auto* footer = new SheetFooter(std::move(actions));
+    footer->setProps({{{TextKey("Cancel")}, {TextKey("Void entry"), SheetFooter::Look::destructive}}});
 
     auto* scaffold = new SheetScaffold(content, footer, this);
     scaffold->setProps({VoidSummary::title(entry_), std::nullopt, 480, false, std::nullopt, true});
@@ -138,12 +131,13 @@ VoidEntrySheet::VoidEntrySheet(AppStore& store, JournalEntry entry, std::functio
     layout->addWidget(scaffold);
     for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
         auto* shortcut = new QShortcut(keys, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, &VoidEntrySheet::voidEntry);
+        connect(shortcut, &QShortcut::activated, footer, [footer] { (void)footer->press(QStringLiteral("voidEntry")); });
     }
+    host_->refreshNow();
 }
 
 void VoidEntrySheet::voidEntry() {
-    if (!EntryActions::voidEntry(store_, entry_.id, reason_)) return;
+    if (!EntryActions::voidEntry(store_, entry_.id, host_->form().reason)) return;
     if (const std::function<void()> close = close_) close();
 }
 

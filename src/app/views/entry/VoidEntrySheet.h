@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/records/Journal.h"
+#include "app/views/kit/form/FormHost.h"
 
 namespace kelvo {
 
@@ -21,13 +22,17 @@ public:
     VoidEntrySheet(AppStore& store, JournalEntry entry, std::function<void()> close, QWidget* parent = nullptr);
     /// Voids the entry with the typed reason; closes on success.
     void voidEntry();
-    [[nodiscard]] const std::string& reason() const noexcept { return reason_; }
+    [[nodiscard]] const std::string& reason() const noexcept { return host_->form().reason; }
 
 private:
+    /// What the user typed.
+    struct Form {
+        std::string reason;
+    };
     AppStore& store_;
     JournalEntry entry_;
     std::function<void()> close_;
-    std::string reason_;
+    FormHost<Form>* host_;
 };
 
 } // namespace kelvo

@@ -1,14 +1,11 @@
 #include "app/views/investments/RenameNameSheet.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
-#include "app/views/investments/InvestmentsParts.h"
 #include "app/views/kit/SheetScaffold.h"
-#include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "core/base/TextKey.h"
 
@@ -16,56 +13,59 @@ namespace kelvo {
 
 RenameNameSheet::RenameNameSheet(AppStore& store, ViewContext&, HoldingNameKind kind, std::string name,
                                  std::function<void()> close, QWidget* parent)
-    : QWidget(parent), store_(store), close_(std::move(close)) {
+    : QWidget(parent), store_(store), close_(std::move(close)),
+      host_(new FormHost<RenameNameForm>(RenameNameForm{kind, name, name}, this)) {
     setObjectName(QStringLiteral("renameNameSheet"));
-    form_.kind = kind;
-    form_.name = name;
-    form_.newName = std::move(name);
+    using Form = RenameNameForm;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* content = new QWidget;
     auto* stack = new QVBoxLayout(content);
     stack->setContentsMargins(0, 0, 0, 16);
-    field_ = new TextField(content);
-    field_->setObjectName(QStringLiteral("renameName"));
-    field_->onEdited = [this](const QString& text) {
-        form_.newName = text.toStdString();
-        refresh();
-    };
-    row_ = new FormRow(TextKey("Name"), field_, std::nullopt, content);
-    stack->addWidget(row_);
-    auto* footer = new QWidget;
-    auto* footerRow = new QHBoxLayout(footer);
-    footerRow->setContentsMargins(0, 0, 0, 0);
-    footerRow->setSpacing(8);
-    footerRow->addStretch(1);
-    primary_ = InvestmentsParts::sheetButtons(footerRow, footer, "rename", [this] {
-            if (const std::function<void()> close = close_) close();
-        }, [this] { (void)rename(); });
-    scaffold_ = new SheetScaffold(content, footer, this);
-    layout->addWidget(scaffold_);
-    acceptOnReturn(this, [this] { (void)rename(); });
-    connect(&store_, &AppStore::workspaceChanged, this, [this] { refresh(); });
-    refresh();
+    auto* field = host_->bind(new TextField(content), [](const Form& f) {
+        return TextField::Props{QString::fromStdString(f.newName), QString(), true, Qt::AlignLeading};
+    });
+    field->setObjectName(QStringLiteral("renameName"));
+    field->onEdited = host_->editor([](Form& f, const QString& text) { f.newName = text.toStdString(); });
+    auto* row = new FormRow(TextKey("Name"), field, std::nullopt, content);
+    host_->onRefresh(row, [this, row] { row->setHintText(host_->form().hint(store_.workspace())); });
+    stack->addWidget(row);
+    std::vector<SheetFooter::Action> actions;
+    actions.push_back({QStringLiteral("renameCancel"), SheetFooter::Side::trailing, [this] {
+                           if (const std::function<void()> closing = close_) closing();
+                       }});
+    actions.push_back({QStringLiteral("renameSave"), SheetFooter::Side::trailing, [this] { (void)rename(); }});
+    footer_ = host_->bind(new SheetFooter(std::move(actions)), [this](const Form& f) {
+        SheetFooter::Props props;
+        props.buttons.push_back({TextKey("Cancel")});
+        SheetFooter::Button primary{TextKey(""), SheetFooter::Look::primary, canRename(f)};
+        primary.shownTitle = f.primaryTitle(store_.workspace());
+        props.buttons.push_back(primary);
+        return props;
+    });
+    auto* scaffold = new SheetScaffold(content, footer_, this);
+    host_->onRefresh(scaffold, [this, scaffold] {
+        const Form& f = host_->form();
+        scaffold->setProps({f.title(), f.subtitle(store_.workspace()), 420, false, std::nullopt, false});
+    });
+    layout->addWidget(scaffold);
+    acceptOnReturn(this, [this] { (void)footer_->press(QStringLiteral("renameSave")); });
+    // The hint, the count and whether anything bears the name follow the books.
+    connect(&store_, &AppStore::workspaceChanged, host_, &FormBindings::requestRefresh);
+    host_->refreshNow();
 }
 
-void RenameNameSheet::refresh() {
-    const Workspace& books = store_.workspace();
-    scaffold_->setProps({form_.title(), form_.subtitle(books), 420, false, std::nullopt, false});
-    field_->setProps({QString::fromStdString(form_.newName), QString(), true, Qt::AlignLeading});
-    row_->setHintText(form_.hint(books));
-    const bool enabled = !done_ && form_.canRename();
-    primary_->setProps({form_.primaryTitle(books), true, false, enabled});
-    primary_->setEnabled(enabled);
+bool RenameNameSheet::canRename(const RenameNameForm& form) const {
+    return !done_ && form.canRename() && form.count(store_.workspace()) > 0;
 }
 
 bool RenameNameSheet::rename() {
-    if (done_ || !form_.canRename()) return false;
+    if (!canRename(host_->form())) return false;
     done_ = true;
-    const RenameNameForm form = form_;
+    const RenameNameForm form = host_->form();
     if (!store_.perform(QStringLiteral("Couldn’t rename"), [form](Workspace& books) { form.rename(books); })) {
         done_ = false;
-        refresh();
+        host_->requestRefresh();
         return false;
     }
     if (const std::function<void()> close = close_) close();

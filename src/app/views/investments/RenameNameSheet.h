@@ -5,40 +5,36 @@
 #include <functional>
 
 #include "app/views/investments/model/RenameNameForm.h"
+#include "app/views/kit/form/FormHost.h"
 
 namespace kelvo {
 
 class AppStore;
-class FormRow;
-class SheetScaffold;
-class StyledButton;
-class TextField;
+class SheetFooter;
 class ViewContext;
 
 /// The sheet that renames a held-at or group name on every holding that bears it, merging it
-/// into a name already in use when the new text matches one, in one undoable change. The store
-/// outlives it.
+/// into a name already in use when the new text matches one, in one undoable change. Its form
+/// host holds the typed name; Rename is on only while the text differs from the name and some
+/// holding still bears the name. The store outlives it.
 class RenameNameSheet : public QWidget {
     Q_OBJECT
 public:
     RenameNameSheet(AppStore& store, ViewContext& context, HoldingNameKind kind, std::string name,
                     std::function<void()> close, QWidget* parent = nullptr);
 
-    [[nodiscard]] const RenameNameForm& form() const noexcept { return form_; }
+    [[nodiscard]] const RenameNameForm& form() const noexcept { return host_->form(); }
     /// Renames as the primary button does; true when the books took it.
     bool rename();
 
 private:
-    void refresh();
+    [[nodiscard]] bool canRename(const RenameNameForm& form) const;
 
     AppStore& store_;
     std::function<void()> close_;
-    RenameNameForm form_;
+    FormHost<RenameNameForm>* host_;
     bool done_ = false;
-    SheetScaffold* scaffold_ = nullptr;
-    TextField* field_ = nullptr;
-    FormRow* row_ = nullptr;
-    StyledButton* primary_ = nullptr;
+    SheetFooter* footer_ = nullptr;
 };
 
 } // namespace kelvo

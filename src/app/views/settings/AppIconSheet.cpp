@@ -11,6 +11,7 @@
 #include "app/views/kit/controls/ColorDot.h"
 #include "app/views/kit/controls/LogoImage.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/SettingsLayout.h"
 #include "app/views/kit/model/BrandPalette.h"
 #include "app/views/kit/model/ColorPanel.h"
@@ -30,6 +31,7 @@ using SettingsLayout::text;
 
 constexpr int iconPreviewPixels = 128;
 constexpr int appIconPixels = 256;
+const char* const useTitle = textKey("Use as app icon");
 
 } // namespace
 
@@ -86,10 +88,10 @@ AppIconSheet::AppIconSheet(QByteArray source, std::optional<std::string> accent,
     sideColumn->addStretch(1);
     line->addWidget(side, 1, Qt::AlignTop);
 
-    frameSheet(
+    footer_ = frameSheet(
         this, content, textKey("App icon from your logo"),
         textKey("Drag the square onto the part of your logo that should be the icon, usually the mark."), 600,
-        textKey("Use as app icon"), QStringLiteral("appIcon"),
+        useTitle, QStringLiteral("appIcon"),
         [this] {
             if (close_) close_();
         },
@@ -119,11 +121,14 @@ std::optional<QByteArray> AppIconSheet::icon(int side) const {
 }
 
 void AppIconSheet::useAsIcon() {
+    // No icon (an unreadable logo, a square under a pixel) saves nothing and keeps the sheet
+    // open; its button is off then.
     const std::optional<QByteArray> made = icon(appIconPixels);
+    if (!made) return;
     // Saving may take the sheet away: nothing of it is used after.
     std::function<void(const QByteArray&)> save = save_;
     std::function<void()> close = close_;
-    if (made && save) save(*made);
+    if (save) save(*made);
     if (close) close();
 }
 
@@ -134,6 +139,8 @@ void AppIconSheet::refresh() {
     for (LogoImage* tile : previews_) tile->setPicture(data, std::nullopt, std::nullopt, QStringLiteral("?"));
     const std::vector<std::string> colors = backgrounds();
     for (std::size_t at = 0; at < swatches_.size(); ++at) swatches_[at]->setChosen(colors[at] == background_);
+    // The icon can be used only when there is one to show.
+    footer_->setProps({{{TextKey("Cancel")}, {TextKey(useTitle), SheetFooter::Look::primary, !preview_.isEmpty()}}});
 }
 
 } // namespace kelvo

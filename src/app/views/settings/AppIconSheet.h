@@ -15,11 +15,12 @@ namespace kelvo {
 class ColorDot;
 class LogoCanvas;
 class LogoImage;
+class SheetFooter;
 
 /// The sheet in which the app icon is cut from the logo: a square dragged over the logo and
 /// resized by its bottom-right handle, a tile background (white, the accent, near black) and
-/// previews at three sizes. "Use as app icon" hands a 256-pixel PNG to `save` and closes;
-/// `close` takes the sheet away (its opener owns it).
+/// previews at three sizes. "Use as app icon" hands a 256-pixel PNG to `save` and closes; it is
+/// off while there is no icon to show. `close` takes the sheet away (its opener owns it).
 class AppIconSheet : public QWidget {
     Q_OBJECT
 public:
@@ -50,6 +51,7 @@ private:
     std::optional<LogoCrop> start_;
     QByteArray preview_;
     LogoCanvas* canvas_ = nullptr;
+    SheetFooter* footer_ = nullptr;
     std::vector<LogoImage*> previews_;
     std::vector<ColorDot*> swatches_;
 };

@@ -3,12 +3,12 @@
 #include <QPointer>
 #include <QShortcut>
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/SheetScaffold.h"
-#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/form/SheetFooter.h"
+#include "core/base/TextKey.h"
 
 namespace kelvo {
 
@@ -27,24 +27,13 @@ bool openOwnedSheet(QWidget* owner, QWidget* sheet, std::function<void()> close)
     return true;
 }
 
-void frameSheet(QWidget* sheet, QWidget* content, const char* title, const char* subtitle, double width,
-                const char* actionTitle, const QString& namePrefix, std::function<void()> cancel,
-                std::function<void()> action) {
-    auto* footer = new QWidget;
-    auto* buttons = new QHBoxLayout(footer);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->setSpacing(8);
-    buttons->addStretch(1);
-    auto* cancelButton = new StyledButton(footer);
-    cancelButton->setObjectName(namePrefix + QStringLiteral("Cancel"));
-    cancelButton->setProps({QStringLiteral("Cancel")});
-    cancelButton->onClick = cancel;
-    buttons->addWidget(cancelButton);
-    auto* actionButton = new StyledButton(footer);
-    actionButton->setObjectName(namePrefix + QStringLiteral("Action"));
-    actionButton->setProps({QString::fromUtf8(actionTitle), true});
-    actionButton->onClick = action;
-    buttons->addWidget(actionButton);
+SheetFooter* frameSheet(QWidget* sheet, QWidget* content, const char* title, const char* subtitle, double width,
+                        const char* actionTitle, const QString& namePrefix, std::function<void()> cancel,
+                        std::function<void()> action) {
+    const QString actionName = namePrefix + QStringLiteral("Action");
+    auto* footer = new SheetFooter({{namePrefix + QStringLiteral("Cancel"), SheetFooter::Side::trailing, std::move(cancel)},
+                                    {actionName, SheetFooter::Side::trailing, std::move(action)}});
+    footer->setProps({{{TextKey("Cancel")}, {TextKey(actionTitle), SheetFooter::Look::primary}}});
 
     auto* layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -53,7 +42,8 @@ void frameSheet(QWidget* sheet, QWidget* content, const char* title, const char*
     layout->addWidget(scaffold);
     auto* key =
         new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), sheet, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    QObject::connect(key, &QShortcut::activated, sheet, std::move(action));
+    QObject::connect(key, &QShortcut::activated, footer, [footer, actionName] { (void)footer->press(actionName); });
+    return footer;
 }
 
 } // namespace kelvo

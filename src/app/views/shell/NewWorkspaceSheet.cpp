@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "app/store/AppStoreCore.h"
-#include "app/store/FilePanels.h"
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/SheetScaffold.h"
@@ -19,9 +18,11 @@
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "app/views/shell/Paint.h"
+#include "core/base/TextKey.h"
 #include "core/money/Format.h"
 
 namespace kelvo {
@@ -85,74 +86,70 @@ QWidget* rowOf(std::initializer_list<std::pair<QWidget*, int>> items, int spacin
 
 } // namespace
 
-struct NewWorkspaceSheet::Controls {
-    LogoField* logo;
-    TextField* name;
-    CurrencyPicker* currency;
-    ASelect* fiscal;
-    ADateField* opening;
-    std::vector<TemplateChoice*> templates;
-    ASegmented* tax;
-    QWidget* rateRow;
-    NumberField* rate;
-    ASelect* language;
-    TextLabel* summary;
-    StyledButton* create;
-};
-
 NewWorkspaceSheet::NewWorkspaceSheet(AppStore& store, QWidget* parent)
     : QWidget(parent), store_(store),
       // The real day (the sample books pin theirs); a snapshot run takes the store's fixed day.
-      today_(Theme::isSnapshot() ? store.today() : LocalDate::today()), controls_(std::make_unique<Controls>()) {
+      today_(Theme::isSnapshot() ? store.today() : LocalDate::today()) {
     setObjectName(QStringLiteral("newWorkspaceSheet"));
     const QString currency = QLocale().currencySymbol(QLocale::CurrencyIsoCode);
-    form_ = newWorkspaceForm(today_,
-                             currency.isEmpty() ? std::nullopt : std::optional(currency.toStdString()), L10n::language());
-    Controls& c = *controls_;
+    host_ = new FormHost<NewWorkspaceForm>(
+        newWorkspaceForm(today_, currency.isEmpty() ? std::nullopt : std::optional(currency.toStdString()),
+                         L10n::language()),
+        this);
+    using Form = NewWorkspaceForm;
 
     auto* formWidget = new QWidget;
     auto* column = new QVBoxLayout(formWidget);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
 
-    c.logo = new LogoField(formWidget);
-    c.logo->onChange = [this](const LogoField::Props& props) {
-        form_.logo = props.image;
-        form_.logoSymbol = props.symbol;
-        form_.logoColor = props.color;
-        refresh();
-    };
-    column->addWidget(c.logo);
+    auto* logo = host_->bind(new LogoField(formWidget), [](const Form& f) {
+        return LogoField::Props{f.logo, f.logoSymbol, f.logoColor, QString::fromStdString(f.name), true};
+    });
+    logo->onChange = host_->editor([](Form& f, const LogoField::Props& props) {
+        f.logo = props.image;
+        f.logoSymbol = props.symbol;
+        f.logoColor = props.color;
+    });
+    column->addWidget(logo);
 
-    c.name = new TextField(formWidget);
-    c.name->setObjectName(QStringLiteral("businessName"));
-    c.name->onEdited = [this](const QString& text) {
-        form_.name = text.toStdString();
-        refresh();
-    };
-    column->addWidget(new FormRow(kelvo::tr("Business name"), c.name));
+    auto* name = host_->bind(new TextField(formWidget), [](const Form& f) {
+        return TextField::Props{QString::fromStdString(f.name), kelvo::tr("e.g. Harbor & Pine Studio")};
+    });
+    name->setObjectName(QStringLiteral("businessName"));
+    name->onEdited = host_->editor([](Form& f, const QString& text) { f.name = text.toStdString(); });
+    column->addWidget(new FormRow(kelvo::tr("Business name"), name));
 
-    c.currency = new CurrencyPicker(formWidget);
-    c.currency->setObjectName(QStringLiteral("reportingCurrency"));
-    c.currency->onSelect = [this](const CurrencyCode& code) {
-        form_.currency = code.rawValue();
-        refresh();
-    };
-    c.fiscal = new ASelect(formWidget);
-    c.fiscal->setObjectName(QStringLiteral("fiscalStart"));
-    c.fiscal->onPick = [this](const QVariant& value) {
-        form_.fiscalStart = value.toInt();
-        refresh();
-    };
-    c.opening = new ADateField(formWidget);
-    c.opening->setObjectName(QStringLiteral("booksStart"));
-    c.opening->onChange = [this](LocalDate day) {
-        form_.openingDate = day;
-        refresh();
-    };
-    column->addWidget(rowOf({{new FormRow(kelvo::tr("Reporting currency"), c.currency), 1},
-                             {new FormRow(kelvo::tr("Fiscal year starts"), c.fiscal), 1},
-                             {new FormRow(kelvo::tr("Books start"), c.opening), 1}},
+    auto* currencies = host_->bind(new CurrencyPicker(formWidget), [](const Form& f) {
+        return CurrencyPicker::Props{nullptr, CurrencyCode(f.currency), true, std::vector<CurrencyCode>{}};
+    });
+    currencies->setObjectName(QStringLiteral("reportingCurrency"));
+    currencies->onSelect = host_->editor([](Form& f, const CurrencyCode& code) { f.currency = code.rawValue(); });
+    std::vector<AnyOption> months;
+    const std::vector<QString> names = monthNames();
+    for (int month = 1; month <= 12; ++month) {
+        AnyOption option;
+        option.value = month;
+        option.label = names[static_cast<std::size_t>(month - 1)].toStdString();
+        months.push_back(option);
+    }
+    auto* fiscal = host_->bind(new ASelect(formWidget), [months](const Form& f) {
+        ASelect::Props props;
+        props.options = months;
+        props.selection = f.fiscalStart;
+        props.placeholder = kelvo::tr("Choose…");
+        props.listWidth = 260;
+        return props;
+    });
+    fiscal->setObjectName(QStringLiteral("fiscalStart"));
+    fiscal->onPick = host_->editor([](Form& f, const QVariant& value) { f.fiscalStart = value.toInt(); });
+    auto* opening = host_->bind(new ADateField(formWidget),
+                                [this](const Form& f) { return ADateField::Props{f.openingDate, today_}; });
+    opening->setObjectName(QStringLiteral("booksStart"));
+    opening->onChange = host_->editor([](Form& f, LocalDate day) { f.openingDate = day; });
+    column->addWidget(rowOf({{new FormRow(kelvo::tr("Reporting currency"), currencies), 1},
+                             {new FormRow(kelvo::tr("Fiscal year starts"), fiscal), 1},
+                             {new FormRow(kelvo::tr("Books start"), opening), 1}},
                             12, formWidget));
 
     auto* cards = new QWidget(formWidget);
@@ -162,72 +159,70 @@ NewWorkspaceSheet::NewWorkspaceSheet(AppStore& store, QWidget* parent)
     for (const TemplateCard& card : templateCards()) {
         auto* choice = new TemplateChoice(card, cards);
         const ChartTemplate chosen = card.chartTemplate;
-        choice->onClick = [this, chosen] {
-            form_.chartTemplate = chosen;
-            refresh();
-        };
-        c.templates.push_back(choice);
+        choice->onClick = [this, chosen] { host_->edit([chosen](Form& f) { f.chartTemplate = chosen; }); };
+        host_->onRefresh(choice, [this, choice, chosen] { choice->setOn(host_->form().chartTemplate == chosen); });
         cardRow->addWidget(choice, 1);
     }
     column->addWidget(new FormRow(kelvo::tr("Kind of business"), cards));
 
-    c.tax = new ASegmented(formWidget);
-    c.tax->setObjectName(QStringLiteral("taxStyle"));
-    c.tax->onPick = [this](std::size_t index) {
-        form_.tax = enumCases(TaxStyle{})[index].value;
-        refresh();
-    };
-    c.rate = new NumberField(formWidget);
-    c.rate->setObjectName(QStringLiteral("taxRate"));
-    c.rate->setFixedWidth(110);
-    c.rate->onEdited = [this](const QString& text) {
-        form_.taxRate = text.toStdString();
-        refresh();
-    };
-    c.rateRow = new FormRow(kelvo::tr("Rate (%)"), c.rate);
-    column->addWidget(rowOf({{new FormRow(kelvo::tr("Tax on sales"), c.tax), 0}, {c.rateRow, 0}, {new QWidget, 1}}, 12,
+    std::vector<QString> taxLabels;
+    for (const auto& style : enumCases(TaxStyle{})) taxLabels.push_back(kelvo::tr(taxStyleLabel(style.value)));
+    auto* tax = host_->bind(new ASegmented(formWidget), [taxLabels](const Form& f) {
+        return ASegmented::Props{taxLabels, static_cast<std::size_t>(f.tax), true};
+    });
+    tax->setObjectName(QStringLiteral("taxStyle"));
+    tax->onPick = host_->editor([](Form& f, std::size_t index) { f.tax = enumCases(TaxStyle{})[index].value; });
+    auto* rate = host_->bind(new NumberField(formWidget), [](const Form& f) {
+        const std::optional<std::string_view> placeholder = taxRatePlaceholder(f.tax);
+        return NumberField::Props{QString::fromStdString(f.taxRate), placeholder ? kelvo::tr(*placeholder) : QString()};
+    });
+    rate->setObjectName(QStringLiteral("taxRate"));
+    rate->setFixedWidth(110);
+    rate->onEdited = host_->editor([](Form& f, const QString& text) { f.taxRate = text.toStdString(); });
+    auto* rateRow = new FormRow(kelvo::tr("Rate (%)"), rate);
+    host_->onRefresh(rateRow, [this, rateRow] { rateRow->setVisible(host_->form().tax != TaxStyle::none); });
+    column->addWidget(rowOf({{new FormRow(kelvo::tr("Tax on sales"), tax), 0}, {rateRow, 0}, {new QWidget, 1}}, 12,
                             formWidget));
 
-    c.language = new ASelect(formWidget);
-    c.language->setObjectName(QStringLiteral("booksLanguage"));
-    c.language->setFixedWidth(210);
-    c.language->onPick = [this](const QVariant& value) {
-        form_.booksLanguage = static_cast<AppLanguage>(value.toInt());
-        refresh();
-    };
+    std::vector<AnyOption> languages;
+    for (const AppLanguage language : booksLanguages()) {
+        AnyOption option;
+        option.value = static_cast<int>(language);
+        option.label = nativeName(language);
+        languages.push_back(option);
+    }
+    auto* language = host_->bind(new ASelect(formWidget), [languages](const Form& f) {
+        ASelect::Props props;
+        props.options = languages;
+        props.selection = static_cast<int>(f.booksLanguage);
+        props.placeholder = kelvo::tr("Choose…");
+        props.symbol = QStringLiteral("globe");
+        props.listWidth = 260;
+        return props;
+    });
+    language->setObjectName(QStringLiteral("booksLanguage"));
+    language->setFixedWidth(210);
+    language->onPick = host_->editor([](Form& f, const QVariant& value) {
+        f.booksLanguage = static_cast<AppLanguage>(value.toInt());
+    });
     auto* languageNote = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, formWidget);
     languageNote->setWraps(true);
     languageNote->setText(kelvo::tr("Names for the starter accounts and tax codes, and the default language for invoices. The app itself keeps its own language, and you can rename anything later."));
     languageNote->setContentsMargins(0, 24, 0, 0);
-    column->addWidget(rowOf({{new FormRow(kelvo::tr("Books language"), c.language), 0}, {languageNote, 1}}, 12, formWidget));
+    column->addWidget(rowOf({{new FormRow(kelvo::tr("Books language"), language), 0}, {languageNote, 1}}, 12, formWidget));
 
-    c.summary = new TextLabel(Theme::uiSmall(), ColorRole::textSecondary, formWidget);
-    c.summary->setObjectName(QStringLiteral("starterSummary"));
-    c.summary->setWraps(true);
-    column->addWidget(c.summary);
+    auto* summary = new TextLabel(Theme::uiSmall(), ColorRole::textSecondary, formWidget);
+    summary->setObjectName(QStringLiteral("starterSummary"));
+    summary->setWraps(true);
+    host_->onRefresh(summary, [this, summary] { summary->setText(starterSummary(host_->form())); });
+    column->addWidget(summary);
     auto* note = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, formWidget);
     note->setWraps(true);
     note->setText(kelvo::tr("Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated on the books start date. You’ll add your address and tax ID in the setup checklist."));
     column->addWidget(note);
 
-    auto* footer = new QWidget;
-    auto* buttons = new QHBoxLayout(footer);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->setSpacing(8);
-    buttons->addStretch(1);
-    auto* cancel = new StyledButton(footer);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    cancel->setProps({kelvo::tr("Cancel")});
-    cancel->onClick = [this] {
-        if (onClose) onClose();
-    };
-    buttons->addWidget(cancel);
-    c.create = new StyledButton(footer);
-    c.create->setObjectName(QStringLiteral("createWorkspace"));
-    c.create->onClick = [this] { create(); };
-    buttons->addWidget(c.create);
-
-    scaffold_ = new SheetScaffold(formWidget, footer, this);
+    footer_ = buildFooter();
+    scaffold_ = new SheetScaffold(formWidget, footer_, this);
     scaffold_->setProps({kelvo::tr("New workspace"), kelvo::tr("A separate set of books, saved as a .kelvo file you choose."), 560});
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -239,74 +234,39 @@ NewWorkspaceSheet::NewWorkspaceSheet(AppStore& store, QWidget* parent)
     });
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto* accept = new QShortcut(QKeySequence(key), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-        connect(accept, &QShortcut::activated, this, [this] {
-            if (canCreate(form_, Format::state().locale)) create();
-        });
+        connect(accept, &QShortcut::activated, this, [this] { (void)footer_->press(QStringLiteral("createWorkspace")); });
     }
-    refresh();
+    host_->refreshNow();
 }
 
 NewWorkspaceSheet::~NewWorkspaceSheet() = default;
 
+SheetFooter* NewWorkspaceSheet::buildFooter() {
+    std::vector<SheetFooter::Action> actions;
+    actions.push_back({QStringLiteral("cancel"), SheetFooter::Side::trailing, [this] {
+                           if (onClose) onClose();
+                       }});
+    actions.push_back({QStringLiteral("createWorkspace"), SheetFooter::Side::trailing, [this] { create(); }});
+    return host_->bind(new SheetFooter(std::move(actions)), [](const NewWorkspaceForm& f) {
+        SheetFooter::Props props;
+        props.buttons.push_back({TextKey("Cancel")});
+        props.buttons.push_back({TextKey("Create workspace…"), SheetFooter::Look::primary, canCreate(f, Format::state().locale)});
+        return props;
+    });
+}
+
 QSize NewWorkspaceSheet::sizeHint() const { return scaffold_->sizeHint(); }
 
 void NewWorkspaceSheet::setForm(const NewWorkspaceForm& form) {
-    form_ = form;
-    controls_->name->setProps({QString::fromStdString(form_.name), controls_->name->editor()->placeholderText()});
-    controls_->rate->setProps({QString::fromStdString(form_.taxRate)});
-    refresh();
-}
-
-void NewWorkspaceSheet::refresh() {
-    Controls& c = *controls_;
-    c.logo->setProps({form_.logo, form_.logoSymbol, form_.logoColor, QString::fromStdString(form_.name), true});
-    c.name->setProps({QString::fromStdString(form_.name), kelvo::tr("e.g. Harbor & Pine Studio")});
-    c.currency->setProps({nullptr, CurrencyCode(form_.currency), true, std::vector<CurrencyCode>{}});
-    std::vector<AnyOption> months;
-    const std::vector<QString> names = monthNames();
-    for (int month = 1; month <= 12; ++month) {
-        AnyOption option;
-        option.value = month;
-        option.label = names[static_cast<std::size_t>(month - 1)].toStdString();
-        months.push_back(option);
-    }
-    ASelect::Props fiscal;
-    fiscal.options = std::move(months);
-    fiscal.selection = form_.fiscalStart;
-    fiscal.placeholder = kelvo::tr("Choose…");
-    fiscal.listWidth = 260;
-    c.fiscal->setProps(fiscal);
-    c.opening->setProps({form_.openingDate, today_});
-    for (std::size_t i = 0; i < c.templates.size(); ++i)
-        c.templates[i]->setOn(templateCards()[i].chartTemplate == form_.chartTemplate);
-    std::vector<QString> labels;
-    for (const auto& style : enumCases(TaxStyle{})) labels.push_back(kelvo::tr(taxStyleLabel(style.value)));
-    c.tax->setProps({labels, static_cast<std::size_t>(form_.tax), true});
-    c.rateRow->setVisible(form_.tax != TaxStyle::none);
-    if (const auto placeholder = taxRatePlaceholder(form_.tax))
-        c.rate->setProps({QString::fromStdString(form_.taxRate), kelvo::tr(*placeholder)});
-    std::vector<AnyOption> languages;
-    for (const AppLanguage language : booksLanguages()) {
-        AnyOption option;
-        option.value = static_cast<int>(language);
-        option.label = nativeName(language);
-        languages.push_back(option);
-    }
-    ASelect::Props language;
-    language.options = std::move(languages);
-    language.selection = static_cast<int>(form_.booksLanguage);
-    language.placeholder = kelvo::tr("Choose…");
-    language.symbol = QStringLiteral("globe");
-    language.listWidth = 260;
-    c.language->setProps(language);
-    c.summary->setText(starterSummary(form_));
-    c.create->setProps({kelvo::tr("Create workspace…"), true, false, canCreate(form_, Format::state().locale)});
+    host_->reset(form);
+    host_->refreshNow();
 }
 
 void NewWorkspaceSheet::create() {
-    if (!canCreate(form_, Format::state().locale)) return;
+    const NewWorkspaceForm& form = host_->form();
+    if (!canCreate(form, Format::state().locale)) return;
     // The panel is modal: the sheet waits for it, and stays when it is cancelled.
-    if (store_.createWorkspace(newWorkspaceChoice(form_, Format::state().locale)) && onClose) onClose();
+    if (store_.createWorkspace(newWorkspaceChoice(form, Format::state().locale)) && onClose) onClose();
 }
 
 } // namespace kelvo

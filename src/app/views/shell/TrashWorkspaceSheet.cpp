@@ -11,6 +11,8 @@
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/form/SheetFooter.h"
+#include "core/base/TextKey.h"
 #include "app/views/shell/Paint.h"
 #include "app/views/shell/model/ShellCommands.h"
 #include "app/views/shell/model/TrashRule.h"
@@ -47,10 +49,11 @@ std::size_t backupCount(const RecentWorkspace& workspace) {
 } // namespace
 
 TrashWorkspaceSheet::TrashWorkspaceSheet(AppStore& store, RecentWorkspace workspace, QWidget* parent)
-    : QWidget(parent), store_(store), workspace_(std::move(workspace)) {
+    : QWidget(parent), store_(store), workspace_(std::move(workspace)), host_(new FormHost<Form>(Form{}, this)) {
     setObjectName(QStringLiteral("trashSheet"));
     setFixedWidth(trashSheetWidth);
     const QString name = QString::fromStdString(workspace_.summary.name);
+    host_->onRefresh(this, [this] { backupCount_ = backupCount(workspace_); });
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(16);
@@ -69,74 +72,66 @@ TrashWorkspaceSheet::TrashWorkspaceSheet(AppStore& store, RecentWorkspace worksp
     note->setText(kelvo::tr("The file goes to the Trash. You can still put it back from your file manager until you empty the Trash. Agents can never delete workspaces."));
     column->addWidget(note);
 
-    checkbox_ = new Toggle(Toggle::Style::checkbox, this);
-    checkbox_->setObjectName(QStringLiteral("trashBackups"));
-    checkbox_->onToggle = [this](bool on) {
-        backups_ = on;
-        refresh();
-    };
-    column->addWidget(checkbox_);
+    auto* checkbox = host_->bind(new Toggle(Toggle::Style::checkbox, this), [this](const Form& f) {
+        return Toggle::Props{kelvo::tr("Also move its %ld backups to the Trash", static_cast<std::int64_t>(backupCount_)),
+                             f.backups && backupCount_ > 0, true};
+    });
+    checkbox->setObjectName(QStringLiteral("trashBackups"));
+    checkbox->onToggle = host_->editor([](Form& f, bool on) { f.backups = on; });
+    host_->onRefresh(checkbox, [this, checkbox] { checkbox->setVisible(backupCount_ > 0); });
+    column->addWidget(checkbox);
 
     auto* confirm = new QVBoxLayout;
     confirm->setSpacing(6);
     auto* prompt = new TextLabel(Theme::uiSmall(), ColorRole::textSecondary, this);
     prompt->setText(kelvo::tr("Type %@ to confirm", name));
     confirm->addWidget(prompt);
-    field_ = new TextField(this);
-    field_->setObjectName(QStringLiteral("trashConfirmation"));
-    field_->setProps({QString(), name});
-    field_->onEdited = [this](const QString& text) { type(text); };
-    confirm->addWidget(field_);
+    auto* field = host_->bind(new TextField(this), [name](const Form& f) { return TextField::Props{f.typed, name}; });
+    field->setObjectName(QStringLiteral("trashConfirmation"));
+    field->onEdited = host_->editor([](Form& f, const QString& text) { f.typed = text; });
+    confirm->addWidget(field);
     column->addLayout(confirm);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
-    buttons->addStretch(1);
-    auto* cancel = new StyledButton(this);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    cancel->setProps({kelvo::tr("Cancel")});
-    cancel->onClick = [this] {
-        if (onClose) onClose();
-    };
-    buttons->addWidget(cancel);
-    move_ = new StyledButton(this);
-    move_->setObjectName(QStringLiteral("moveToTrash"));
-    AppStore* target = &store_;
-    move_->onClick = [this, target] {
-        if (!trashConfirmed(typed_.toStdString(), workspace_.summary.name)) return;
-        // The sheet goes first, so what the store says shows over the window.
-        const std::filesystem::path path = workspace_.url;
-        const bool backups = backups_;
-        const std::function<void()> close = onClose;
-        if (close) close();
-        target->moveToTrash(path, backups);
-    };
-    buttons->addWidget(move_);
-    column->addLayout(buttons);
+    column->addWidget(buildFooter());
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, this, [this] {
         if (onClose) onClose();
     });
     Painting::followTheme(this);
-    refresh();
+    host_->refreshNow();
+}
+
+SheetFooter* TrashWorkspaceSheet::buildFooter() {
+    std::vector<SheetFooter::Action> actions;
+    actions.push_back({QStringLiteral("cancel"), SheetFooter::Side::trailing, [this] {
+                           if (onClose) onClose();
+                       }});
+    AppStore* target = &store_;
+    actions.push_back({QStringLiteral("moveToTrash"), SheetFooter::Side::trailing, [this, target] {
+                           const Form& f = host_->form();
+                           if (!trashConfirmed(f.typed.toStdString(), workspace_.summary.name)) return;
+                           // The sheet goes first, so what the store says shows over the window.
+                           const std::filesystem::path path = workspace_.url;
+                           const bool backups = f.backups && backupCount_ > 0;
+                           const std::function<void()> close = onClose;
+                           if (close) close();
+                           target->moveToTrash(path, backups);
+                       }});
+    // The button has no key: Return never trashes anything.
+    return host_->bind(new SheetFooter(std::move(actions)), [this](const Form& f) {
+        SheetFooter::Props props;
+        props.buttons.push_back({TextKey("Cancel")});
+        props.buttons.push_back({TextKey("Move to Trash"), SheetFooter::Look::destructive,
+                                 trashConfirmed(f.typed.toStdString(), workspace_.summary.name)});
+        return props;
+    });
 }
 
 QSize TrashWorkspaceSheet::sizeHint() const { return QSize(trashSheetWidth, layout()->heightForWidth(trashSheetWidth)); }
 
 void TrashWorkspaceSheet::type(const QString& text) {
-    typed_ = text;
-    if (field_->editor()->text() != text) field_->editor()->setText(text);
-    refresh();
-}
-
-void TrashWorkspaceSheet::refresh() {
-    // The backups are counted afresh, so the checkbox follows the folder while the sheet is up.
-    const std::size_t count = backupCount(workspace_);
-    checkbox_->setVisible(count > 0);
-    if (count == 0) backups_ = false;
-    checkbox_->setProps({kelvo::tr("Also move its %ld backups to the Trash", static_cast<std::int64_t>(count)), backups_, true});
-    move_->setProps({kelvo::tr("Move to Trash"), false, true, trashConfirmed(typed_.toStdString(), workspace_.summary.name)});
+    host_->edit([&text](Form& f) { f.typed = text; });
+    host_->refreshNow();
 }
 
 void TrashWorkspaceSheet::paintEvent(QPaintEvent*) {

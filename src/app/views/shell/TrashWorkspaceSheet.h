@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "app/views/kit/form/FormHost.h"
+
 #include <functional>
 
 #include "app/store/RecentWorkspace.h"
@@ -9,8 +11,7 @@
 namespace kelvo {
 
 class AppStore;
-class TextField;
-class StyledButton;
+class SheetFooter;
 
 /// The confirmation before a workspace's books file (and, if wanted, its backups) goes to the
 /// Trash: the user types the workspace's name before "Move to Trash" works; the button has no
@@ -29,14 +30,18 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void refresh();
+    /// What the user typed and chose.
+    struct Form {
+        QString typed;
+        bool backups = false;
+    };
+    [[nodiscard]] SheetFooter* buildFooter();
     AppStore& store_;
     RecentWorkspace workspace_;
-    QString typed_;
-    bool backups_ = false;
-    class Toggle* checkbox_;
-    TextField* field_;
-    StyledButton* move_;
+    FormHost<Form>* host_;
+    /// The backups beside the file, counted afresh at each refresh (the folder may change while
+    /// the sheet is up); bound first, the controls read it.
+    std::size_t backupCount_ = 0;
 };
 
 } // namespace kelvo

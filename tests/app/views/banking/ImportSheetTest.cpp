@@ -1,4 +1,7 @@
 #include <QCoreApplication>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -10,8 +13,12 @@
 
 #include "app/views/banking/ImportReviewList.h"
 #include "app/views/banking/ImportStatementSheet.h"
+#include "app/views/banking/model/ImportColumns.h"
 #include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/IconLink.h"
+#include "app/views/kit/pickers/Pickers.h"
 #include "support/SharedTestData.h"
+#include "support/SheetInput.h"
 #include "support/TempFolder.h"
 #include "support/WorkspaceBooks.h"
 #include "views/banking/BankingTestSupport.h"
@@ -36,6 +43,15 @@ struct SheetBooks {
         income = b.account("4000", "Income", AccountType::income);
     }
 };
+
+// A statement long enough that reading it shows its progress and takes a while.
+std::filesystem::path longStatement(const TempFolder& folder) {
+    const std::filesystem::path large = folder / "large.csv";
+    std::ofstream out(large);
+    out << "Date,Description,Amount\n";
+    for (int i = 0; i < 200000; ++i) out << "2026-01-" << (1 + i % 28) << ",Coffee shop number " << i << ",-4.50\n";
+    return large;
+}
 
 bool waitLoaded(const ImportStatementSheet& sheet) {
     return QTest::qWaitFor([&] { return !sheet.isLoading(); }, 10000);
@@ -85,7 +101,7 @@ TEST(ImportSheetTest, ARealStatementGoesThroughEveryStepAndIsUndoneAsOneChange) 
     QCoreApplication::processEvents();
     categorise(sheet, s);
     QCoreApplication::processEvents();
-    // Each change redraws the footer: only its newest count is left showing.
+    // The footer follows each change with its one count.
     const auto counts = sheet.findChildren<QWidget*>(QStringLiteral("importImporting"));
     EXPECT_EQ(std::count_if(counts.begin(), counts.end(), [](const QWidget* w) { return !w->isHidden(); }), 1);
     sheet.finish();
@@ -158,12 +174,7 @@ TEST(ImportSheetTest, AProblemKeepsTheFileReadBeforeAndAReadingCanBeCancelled) {
     EXPECT_EQ(sheet.step(), Step::file);
 
     // A long file being read is dropped by Cancel: nothing of it arrives.
-    const std::filesystem::path large = folder / "large.csv";
-    {
-        std::ofstream out(large);
-        out << "Date,Description,Amount\n";
-        for (int i = 0; i < 200000; ++i) out << "2026-01-" << (1 + i % 28) << ",Coffee shop number " << i << ",-4.50\n";
-    }
+    const std::filesystem::path large = longStatement(folder);
     sheet.load(large);
     EXPECT_TRUE(sheet.isLoading());
     sheet.cancelLoad();
@@ -172,6 +183,122 @@ TEST(ImportSheetTest, AProblemKeepsTheFileReadBeforeAndAReadingCanBeCancelled) {
     EXPECT_EQ(sheet.file().name, "uk-lloyds-debit-credit.csv");
     EXPECT_TRUE(sheet.fileError());
     EXPECT_TRUE(store->workspace().entries.empty());
+}
+
+TEST(ImportSheetTest, TheFileStepKeepsItsControlsWhileAPickAndAReadingChangeIt) {
+    // The account picked by clicking shows in the same picker, and the reading's Cancel stays
+    // the one control under the pointer while the share read grows: a click on it stops the
+    // reading. A statement read then moves the sheet on to its columns.
+    const auto statement = sharedTestFile("statements", "uk-lloyds-debit-credit.csv");
+    if (!statement) GTEST_SKIP() << "no shared test data";
+    TempFolder folder;
+    const std::filesystem::path large = longStatement(folder);
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        SheetBooks s;
+        BankingStore store(s.b.books);
+        ViewContext context;
+        auto* sheet = new ImportStatementSheet(*store, context, StatementFile{Uuid::random(), {}, std::nullopt, std::nullopt},
+                                               store->workspace(), false, std::nullopt, {});
+        SheetInWindow shown(sheet, size.size);
+        QPointer<AccountPicker> picker = shown.find<AccountPicker>("importBank");
+        ASSERT_TRUE(picker);
+        EXPECT_TRUE(picker->showsPlaceholder());
+        EXPECT_FALSE(shown.find<QWidget>("importIntoHint")->isVisible());
+        ASSERT_TRUE(chooseOptionLabelled(picker, "1010 · Girokonto"));
+        letEventsRun();
+        ASSERT_TRUE(picker) << "the picker is not made again";
+        EXPECT_EQ(shown.find<AccountPicker>("importBank"), picker.data());
+        EXPECT_FALSE(picker->showsPlaceholder());
+        EXPECT_TRUE(picker->shownText().contains(QStringLiteral("Girokonto")));
+        EXPECT_EQ(sheet->bankID(), s.bank.id);
+        EXPECT_TRUE(shown.find<QWidget>("importIntoHint")->isVisible());
+        auto* next = shown.find<StyledButton>("importContinue");
+        ASSERT_TRUE(next);
+        EXPECT_FALSE(next->isEnabled()) << "no file yet";
+
+        sheet->load(large);
+        letEventsRun();
+        ASSERT_TRUE(sheet->isLoading());
+        QPointer<IconLink> cancel = shown.find<IconLink>("importCancelRead");
+        ASSERT_TRUE(cancel);
+        EXPECT_TRUE(isOnScreen(cancel));
+        EXPECT_FALSE(shown.find<QWidget>("importChooseFile")->isVisible());
+        // A few of the reading's progress reports.
+        for (int i = 0; i < 5 && sheet->isLoading(); ++i) QTest::qWait(20);
+        ASSERT_TRUE(cancel) << "the Cancel under the pointer stays";
+        if (sheet->isLoading()) {
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            letEventsRun();
+            EXPECT_FALSE(sheet->isLoading());
+            EXPECT_FALSE(cancel->isVisible());
+            EXPECT_TRUE(shown.find<QWidget>("importChooseFile")->isVisible());
+            EXPECT_FALSE(sheet->file().table) << "nothing of the cancelled file arrives";
+        }
+
+        sheet->load(*statement);
+        ASSERT_TRUE(waitLoaded(*sheet));
+        letEventsRun();
+        EXPECT_EQ(sheet->step(), Step::columns);
+        EXPECT_TRUE(shown.find<QWidget>("importColumnTable"));
+    }
+}
+
+TEST(ImportSheetTest, APickOnTheColumnsStepKeepsThePickerAndTheScrollAndTheImportPostsIt) {
+    // Scrolled down to the balance column, a pick shows in the same picker, which stays where it
+    // was; the header box and Review are clicked as a user does, and Import posts the lines.
+    const auto statement = sharedTestFile("statements", "uk-lloyds-debit-credit.csv");
+    if (!statement) GTEST_SKIP() << "no shared test data";
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        SheetBooks s;
+        BankingStore store(s.b.books);
+        ViewContext context;
+        auto* sheet = new ImportStatementSheet(*store, context, StatementFile{Uuid::random(), {}, std::nullopt, s.bank.id},
+                                               store->workspace(), false, std::nullopt, {});
+        SheetInWindow shown(sheet, size.size);
+        sheet->load(*statement);
+        ASSERT_TRUE(waitLoaded(*sheet));
+        letEventsRun();
+        ASSERT_EQ(sheet->step(), Step::columns);
+
+        QPointer<ASelect> balance = shown.find<ASelect>("importRole:7");
+        ASSERT_TRUE(balance);
+        EXPECT_EQ(balance->props().selection, QVariant(static_cast<int>(ColumnRole::balance)));
+        auto* scroll = shown.find<QScrollArea>("importColumnsScroll");
+        ASSERT_TRUE(scroll);
+        scroll->ensureWidgetVisible(balance);
+        letEventsRun();
+        EXPECT_GT(scroll->verticalScrollBar()->value(), 0);
+        ASSERT_TRUE(chooseOption(balance, QVariant(static_cast<int>(ColumnRole::ignore))));
+        ASSERT_TRUE(balance) << "the picker is not made again";
+        EXPECT_EQ(shown.find<ASelect>("importRole:7"), balance.data());
+        EXPECT_EQ(balance->shownText(), ImportColumns::roleLabel(ColumnRole::ignore));
+        EXPECT_EQ(kelvo::role(sheet->mapping(), 7), ColumnRole::ignore);
+        EXPECT_GT(scroll->verticalScrollBar()->value(), 0) << "the table is not scrolled back to its top";
+        EXPECT_TRUE(isOnScreen(balance)) << "the picker just used stays in view";
+
+        auto* review = shown.find<StyledButton>("importReview");
+        ASSERT_TRUE(review);
+        EXPECT_TRUE(review->isEnabled());
+        EXPECT_TRUE(isOnScreen(review));
+        QTest::mouseClick(review, Qt::LeftButton);
+        letEventsRun();
+        ASSERT_EQ(sheet->step(), Step::review);
+        ASSERT_EQ(sheet->candidates().size(), 12u);
+        QPointer<StyledButton> import = shown.find<StyledButton>("importFinish");
+        ASSERT_TRUE(import);
+        categorise(*sheet, s);
+        letEventsRun();
+        ASSERT_TRUE(import) << "the lines' changes keep the Import button under the pointer";
+        EXPECT_TRUE(import->isEnabled());
+        QTest::mouseClick(import, Qt::LeftButton);
+        letEventsRun();
+        EXPECT_EQ(sheet->step(), Step::result);
+        EXPECT_EQ(store->workspace().entries.size(), 12u);
+        EXPECT_EQ(kelvo::role(store->workspace().statementMappings.at(s.bank.id), 7), ColumnRole::ignore)
+            << "the columns as picked are remembered";
+    }
 }
 
 TEST(ImportSheetTest, APipeInPlaceOfAFileIsRefusedWithoutBlocking) {

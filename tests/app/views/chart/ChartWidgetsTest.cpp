@@ -21,6 +21,7 @@
 #include "app/views/chart/ChartOfAccountsView.h"
 #include "app/views/chart/GroupSheets.h"
 #include "app/views/chart/NameField.h"
+#include "app/views/chart/RoleSwitchSheet.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
@@ -101,6 +102,41 @@ int widestMinimum(QWidget* root, QString* which) {
         }
     }
     return widest;
+}
+
+// The role switch's confirm button moves the role and closes, and Return presses it; a refused
+// switch keeps the sheet open.
+TEST_F(ChartWidgets, TheRoleSwitchConfirmsByItsButtonOrReturnAndStaysWhenRefused) {
+    for (const WindowSize& size : windowSizes) {
+        for (const bool byReturn : {false, true}) {
+            for (const bool accepted : {true, false}) {
+                SCOPED_TRACE(std::string(size.name) + (byReturn ? " Return" : " click") + (accepted ? "" : " refused"));
+                WorkspaceBooks b;
+                const Account from = b.account("1200", "Receivable", AccountType::asset);
+                const Account to = b.account("1210", "Trade debtors", AccountType::asset);
+                AppStore& store = storeOver(b.books);
+                int confirmed = 0;
+                int closed = 0;
+                RoleSwitchPreview preview{AccountRole::receivable, from, to, Decimal(), Decimal()};
+                SheetInWindow shown(new RoleSwitchSheet(
+                                        store, preview, [&] { return ++confirmed, accepted; }, [&] { ++closed; }),
+                                    size.size);
+                StyledButton* confirm = shown.button("roleSwitchConfirm");
+                ASSERT_TRUE(confirm);
+                EXPECT_TRUE(isOnScreen(confirm));
+                EXPECT_TRUE(confirm->isEnabled());
+                if (byReturn) {
+                    shown.sheet->setFocus();
+                    QTest::keyClick(shown.sheet, Qt::Key_Return);
+                } else {
+                    QTest::mouseClick(confirm, Qt::LeftButton);
+                }
+                letEventsRun();
+                EXPECT_EQ(confirmed, 1);
+                EXPECT_EQ(closed, accepted ? 1 : 0);
+            }
+        }
+    }
 }
 
 TEST_F(ChartWidgets, PanelsOfLongNamesAndLongAmountsKeepToTheirWidth) {

@@ -318,6 +318,29 @@ TEST(VoidEntrySheetTest, VoidingClosesAndARefusalKeepsTheReason) {
     EXPECT_EQ(sheet.reason(), "Twice");
 }
 
+TEST(VoidEntrySheetTest, AReasonTypedKeyByKeyIsWhatTheVoidButtonStores) {
+    for (const test::WindowSize& size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        EntryStoreFixture fixture;
+        const JournalEntry posted = fixture.shop.storeMoneyOut("100");
+        auto store = fixture.memoryStore();
+        int closed = 0;
+        test::SheetInWindow shown(new VoidEntrySheet(*store, posted, [&] { ++closed; }), size.size);
+        auto* reason = shown.find<TextField>("voidReason");
+        StyledButton* confirm = shown.button("voidEntry");
+        ASSERT_TRUE(reason && confirm);
+        test::typeKeyByKey(reason->editor(), QStringLiteral("Charged twice"));
+        EXPECT_EQ(reason->editor()->text(), QStringLiteral("Charged twice"));
+        EXPECT_TRUE(reason->editor()->hasFocus());
+        EXPECT_EQ(reason->editor()->cursorPosition(), 13);
+        EXPECT_TRUE(test::isOnScreen(confirm));
+        QTest::mouseClick(confirm, Qt::LeftButton);
+        test::letEventsRun();
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(store->workspace().entries[0].voidNote, "Charged twice");
+    }
+}
+
 TEST(EntryPanelPartsTest, ThePartsShowTheEntryAndFollowTheBooks) {
     EntryStoreFixture fixture;
     const JournalEntry draft = fixture.shop.storeMoneyOut("100", "2026-03-01", EntryStatus::draft);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/l10n/L10n.h"
+#include "app/views/investments/RenameNameSheet.h"
 #include "app/views/investments/CompanyValueSheet.h"
 #include "app/views/investments/HoldingEditor.h"
 #include "app/views/investments/HoldingPanel.h"
@@ -186,6 +187,36 @@ TEST_F(InvestmentsWidgets, EditingATradeSavesOnlyAChangeAndRefusesATradeRemovedM
 
 // A holding selected while its row lies below the fold is scrolled into sight; a later change
 // of the books keeps where the user scrolled to.
+// A held-at name typed key by key shows as typed, Rename waits for a new name, and the rename
+// reaches every holding that bore the name.
+TEST_F(InvestmentsWidgets, ANameTypedKeyByKeyRenamesEveryHoldingThatBoreIt) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        Books b;
+        b.placed("Airbus", "Broker A");
+        b.placed("Siemens", "Broker A");
+        AppStore& store = fixture.over(b.books, b.today);
+        ViewContext context;
+        int closed = 0;
+        SheetInWindow shown(new RenameNameSheet(store, context, HoldingNameKind::heldAt, "Broker A", [&] { ++closed; }),
+                            size.size);
+        auto* field = shown.find<TextField>("renameName");
+        auto* save = shown.button("renameSave");
+        ASSERT_TRUE(field && save);
+        EXPECT_FALSE(save->isEnabled()) << "the name as it is";
+        typeKeyByKey(field->editor(), QStringLiteral("Broker B"));
+        EXPECT_EQ(field->editor()->text(), QStringLiteral("Broker B"));
+        EXPECT_TRUE(field->editor()->hasFocus());
+        EXPECT_EQ(field->editor()->cursorPosition(), 8);
+        EXPECT_TRUE(save->isEnabled());
+        EXPECT_TRUE(isOnScreen(save));
+        QTest::mouseClick(save, Qt::LeftButton);
+        letEventsRun();
+        EXPECT_EQ(closed, 1);
+        for (const Holding& holding : store.workspace().holdings) EXPECT_EQ(holding.heldAt, "Broker B") << holding.name;
+    }
+}
+
 TEST_F(InvestmentsWidgets, ANewlySelectedHoldingIsScrolledIntoSight) {
     Books b;
     std::vector<Holding> held;

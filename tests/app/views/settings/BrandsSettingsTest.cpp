@@ -24,6 +24,7 @@
 #include "app/views/settings/model/BrandForm.h"
 #include "app/views/settings/model/BrandsPage.h"
 #include "core/worktools/BrandBook.h"
+#include "support/SheetInput.h"
 #include "support/WorkspaceBooks.h"
 #include "views/settings/SettingsPagesFixture.h"
 
@@ -383,6 +384,45 @@ TEST_F(BrandPages, TheColourPickerOffersTheLogosColoursAndSavesInOneUndoableStep
     EXPECT_EQ(store.undoGroup()->activeStack()->count(), undoBefore + 1);
     store.undoGroup()->undo();
     EXPECT_EQ(store.workspace().brands[0].color, std::string("#6D7CF0"));
+}
+
+TEST_F(BrandPages, AColourTypedInTheHexFieldIsWhatTheSaveButtonStores) {
+    // What the field shows when Save is clicked is what is stored, with no Return pressed; a text
+    // that reads as no colour leaves the colour as it was and the field shows it again.
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"3366cc", "#3366CC"},
+        {" #3366CC", "#3366CC"},
+        {"#33", "#6D7CF0"},
+    };
+    for (const WindowSize& size : windowSizes) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(size.name) + " " + c.typed);
+            WorkspaceBooks b;
+            Brand fit = brandNamed("Fit", "FIT-");
+            fit.color = "#6D7CF0";
+            b.books.brands.append(fit);
+            AppStore& store = over(b.books);
+            bool closed = false;
+            auto* sheet = new BrandSheet(store, fit, [&closed] { closed = true; });
+            SheetInWindow shown(sheet, size.size);
+            auto* hex = shown.find<QLineEdit>("brandColorHex");
+            ASSERT_TRUE(hex);
+            typeKeyByKey(hex, QString::fromUtf8(c.typed));
+            EXPECT_EQ(hex->text(), QString::fromUtf8(c.typed)) << "the field shows what was typed";
+            EXPECT_TRUE(hex->hasFocus());
+            EXPECT_EQ(hex->cursorPosition(), hex->text().size());
+            // In the least window the sheet does not yet fit its footer into the window's room;
+            // the click below still reaches the button.
+            if (size.size == windowSizes[0].size) EXPECT_TRUE(isOnScreen(sheet->saveButton()));
+            QTest::mouseClick(sheet->saveButton(), Qt::LeftButton);
+            letEventsRun();
+            EXPECT_TRUE(closed);
+            EXPECT_EQ(store.workspace().brands[0].color, std::string(c.stored));
+        }
+    }
 }
 
 } // namespace

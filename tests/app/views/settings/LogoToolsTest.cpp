@@ -25,6 +25,7 @@
 #include "app/views/settings/LogoCanvas.h"
 #include "app/views/settings/LogoSlot.h"
 #include "app/views/settings/model/AppIconMode.h"
+#include "support/SheetInput.h"
 #include "support/TempFolder.h"
 #include "support/WorkspaceBooks.h"
 #include "views/settings/SettingsPagesFixture.h"
@@ -338,6 +339,44 @@ TEST(AppIconSheetRender, TheIconIsTheSquareOverTheBackground) {
     EXPECT_EQ(decodedPNG(*sheet.icon(256)).pixelColor(5, 5).alpha(), 0);
     sheet.setSquare(LogoCrop{0, 0, 0.0001, 0.0001, 0, false});
     EXPECT_FALSE(sheet.icon(256));
+}
+
+TEST(AppIconSheetUse, UseAsAppIconIsOffWithNoIconToShowAndSavesNothing) {
+    // An unreadable logo shows no icon: its button is off, and neither a click nor Ctrl+Return
+    // closes the sheet or saves; a readable one saves a 256-pixel icon and closes.
+    QImage red = filled(200, 200, Qt::transparent);
+    QPainter(&red).fillRect(50, 50, 100, 100, QColor(200, 30, 30));
+    const struct {
+        const char* name;
+        QByteArray logo;
+        bool saves;
+    } cases[] = {{"readable", pngOf(red), true}, {"unreadable", QByteArray("not a picture"), false}};
+    for (const test::WindowSize& size : test::windowSizes) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(size.name) + " " + c.name);
+            std::vector<QByteArray> saved;
+            bool closed = false;
+            auto* sheet = new AppIconSheet(
+                c.logo, std::nullopt, [&saved](const QByteArray& png) { saved.push_back(png); },
+                [&closed] { closed = true; });
+            test::SheetInWindow shown(sheet, size.size);
+            StyledButton* use = shown.button("appIconAction");
+            ASSERT_TRUE(use);
+            EXPECT_TRUE(test::isOnScreen(use));
+            EXPECT_EQ(use->isEnabled(), c.saves);
+            EXPECT_EQ(sheet->preview().isEmpty(), !c.saves);
+            if (!c.saves) {
+                sheet->setFocus();
+                QTest::keyClick(sheet, Qt::Key_Return, Qt::ControlModifier);
+                test::letEventsRun();
+            }
+            QTest::mouseClick(use, Qt::LeftButton);
+            test::letEventsRun();
+            EXPECT_EQ(closed, c.saves);
+            ASSERT_EQ(saved.size(), c.saves ? 1u : 0u);
+            if (c.saves) EXPECT_EQ(decodedPNG(saved.front()).size(), QSize(256, 256));
+        }
+    }
 }
 
 class LogoWidgets : public test::SettingsPages {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QTest>
 #include <QUndoGroup>
 #include <gtest/gtest.h>
@@ -19,10 +20,15 @@
 #include "app/store/state/HelpState.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/controls/LogoImage.h"
 #include "app/views/kit/controls/SearchField.h"
+#include "app/views/kit/controls/Toggles.h"
 #include "app/views/shell/AppMenus.h"
 #include "app/views/shell/MainWindow.h"
+#include "app/views/shell/NewWorkspaceSheet.h"
 #include "app/views/shell/PreviewWindows.h"
+#include "app/views/shell/TrashWorkspaceSheet.h"
 #include "app/views/shell/ShellServices.h"
 #include "app/views/shell/model/MenuCommands.h"
 #include "app/views/shell/model/WindowFit.h"
@@ -30,6 +36,7 @@
 #include "core/preferences/Preferences.h"
 #include "support/ProgramPaths.h"
 #include "support/SampleBooks.h"
+#include "support/SheetInput.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
@@ -479,6 +486,105 @@ TEST(DesktopEntryTest, BooksFilesOpenWithTheProgram) {
     }
     // Globs match in any case unless marked otherwise; the program opens "Shop.KELVO" too.
     EXPECT_EQ(types.find("case-sensitive"), std::string::npos);
+}
+
+TEST_F(WindowAppTest, TheNewWorkspaceSheetShowsAndCreatesWhatWasTypedAndPicked) {
+    // Typed key by key, the name keeps its focus and text, and the logo's letter tile shows the
+    // name's initial even after leading spaces; the picks show in their controls; Create
+    // writes books of that name, fiscal year and tax rate.
+    for (const test::WindowSize& size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        std::unique_ptr<AppStore> store = storeOn(std::nullopt);
+        auto* sheet = new NewWorkspaceSheet(*store);
+        bool closed = false;
+        sheet->onClose = [&closed] { closed = true; };
+        test::SheetInWindow shown(sheet, size.size);
+        StyledButton* create = shown.button("createWorkspace");
+        ASSERT_TRUE(create);
+        EXPECT_FALSE(create->isEnabled()) << "no name yet";
+
+        auto* name = shown.find<TextField>("businessName");
+        ASSERT_TRUE(name);
+        test::typeKeyByKey(name->editor(), QStringLiteral("  Harbor & Pine"));
+        EXPECT_EQ(name->editor()->text(), QStringLiteral("  Harbor & Pine"));
+        EXPECT_TRUE(name->editor()->hasFocus());
+        EXPECT_EQ(name->editor()->cursorPosition(), name->editor()->text().size());
+        auto* tile = sheet->findChild<LogoImage*>();
+        ASSERT_TRUE(tile);
+        const QImage spaced = tile->grab().toImage();
+        test::typeKeyByKey(name->editor(), QStringLiteral("Harbor & Pine"));
+        EXPECT_EQ(spaced, tile->grab().toImage()) << "the tile shows the H after the spaces, not a blank";
+        test::typeKeyByKey(name->editor(), QStringLiteral("  Harbor & Pine"));
+
+        auto* fiscal = shown.find<ASelect>("fiscalStart");
+        ASSERT_TRUE(fiscal);
+        ASSERT_TRUE(test::chooseOption(fiscal, QVariant(4)));
+        EXPECT_EQ(fiscal->props().selection, QVariant(4));
+        auto* tax = shown.find<ASegmented>("taxStyle");
+        ASSERT_TRUE(tax);
+        auto* rate = shown.find<NumberField>("taxRate");
+        ASSERT_TRUE(rate);
+        EXPECT_FALSE(rate->isVisible()) << "no tax, no rate";
+        const std::size_t vat = static_cast<std::size_t>(TaxStyle::vat);
+        QTest::mouseClick(tax->segment(vat), Qt::LeftButton);
+        test::letEventsRun();
+        EXPECT_TRUE(rate->isVisible()) << "the tax picked asks for its rate";
+        // The user scrolls down to it in the least window.
+        for (QWidget* up = rate->parentWidget(); up; up = up->parentWidget())
+            if (auto* scroll = qobject_cast<QScrollArea*>(up)) scroll->ensureWidgetVisible(rate);
+        test::letEventsRun();
+        EXPECT_TRUE(test::isOnScreen(rate));
+        test::typeKeyByKey(rate->editor(), QStringLiteral("21"));
+        EXPECT_EQ(rate->editor()->text(), QStringLiteral("21"));
+        EXPECT_TRUE(rate->editor()->hasFocus());
+
+        EXPECT_TRUE(create->isEnabled());
+        if (size.size == test::windowSizes[0].size) EXPECT_TRUE(test::isOnScreen(create));
+        const std::filesystem::path path = folder / (std::string("Harbor-") + size.name + ".kelvo");
+        panels->answer = path;
+        QTest::mouseClick(create, Qt::LeftButton);
+        settle();
+        EXPECT_TRUE(closed);
+        ASSERT_TRUE(std::filesystem::exists(path));
+        const Workspace made = WorkspaceFile(path).load();
+        EXPECT_EQ(made.name, "Harbor & Pine");
+        EXPECT_EQ(made.tax.fiscalYearStartMonth, 4);
+    }
+}
+
+TEST_F(WindowAppTest, TheTrashSheetTurnsOnOnlyForTheTypedNameAndReturnTrashesNothing) {
+    // The name typed key by key shows as typed; Move to Trash turns on only once it matches, and
+    // Return, which has no button to press, leaves the file where it is. Cancel closes.
+    for (const test::WindowSize& size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        std::unique_ptr<AppStore> store = storeOn(std::nullopt);
+        RecentWorkspace recent;
+        recent.url = booksFile(std::string("Harbor-") + size.name);
+        recent.summary.name = "Harbor & Pine";
+        auto* sheet = new TrashWorkspaceSheet(*store, recent);
+        bool closed = false;
+        sheet->onClose = [&closed] { closed = true; };
+        test::SheetInWindow shown(sheet, size.size);
+        StyledButton* move = shown.button("moveToTrash");
+        auto* field = shown.find<TextField>("trashConfirmation");
+        ASSERT_TRUE(move && field);
+        EXPECT_TRUE(test::isOnScreen(move));
+        EXPECT_FALSE(move->isEnabled());
+        test::typeKeyByKey(field->editor(), QStringLiteral("Harbor & Pin"));
+        EXPECT_FALSE(move->isEnabled()) << "not the whole name yet";
+        test::typeKeyByKey(field->editor(), QStringLiteral("Harbor & Pine"));
+        EXPECT_EQ(field->editor()->text(), QStringLiteral("Harbor & Pine"));
+        EXPECT_TRUE(field->editor()->hasFocus());
+        EXPECT_TRUE(move->isEnabled());
+        QTest::keyClick(field->editor(), Qt::Key_Return);
+        test::letEventsRun();
+        EXPECT_FALSE(closed);
+        EXPECT_TRUE(std::filesystem::exists(recent.url));
+        QTest::mouseClick(shown.button("cancel"), Qt::LeftButton);
+        test::letEventsRun();
+        EXPECT_TRUE(closed);
+        EXPECT_TRUE(std::filesystem::exists(recent.url));
+    }
 }
 
 } // namespace

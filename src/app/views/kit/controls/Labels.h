@@ -56,7 +56,8 @@ private:
     QString keys_;
 };
 
-/// A square tile with the upper-case first character of a name ("?" for an empty name).
+/// A square tile with the upper-case first character of a name, leading blanks aside ("?" for
+/// a blank name).
 class InitialAvatar : public QWidget {
     Q_OBJECT
 public:

@@ -82,7 +82,11 @@ BrandColorPicker::BrandColorPicker(QWidget* parent)
     // A colour text reads left to right on every screen.
     field_->setLayoutDirection(Qt::LeftToRight);
     field_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; }"));
-    connect(field_, &QLineEdit::returnPressed, this, &BrandColorPicker::commit);
+    // A typed colour is the colour as soon as it reads as one, so a save by the sheet's button
+    // takes what the field shows; Return or leaving the field writes it out in full, or puts
+    // back the colour when what is left reads as none.
+    connect(field_, &QLineEdit::textEdited, this, &BrandColorPicker::take);
+    connect(field_, &QLineEdit::editingFinished, this, &BrandColorPicker::commit);
     fieldRow->addWidget(field_);
     column->addWidget(box, 0, Qt::AlignLeading);
     column->addWidget(logoRow_, 0, Qt::AlignLeading);
@@ -106,6 +110,11 @@ void BrandColorPicker::pick(const std::optional<std::string>& hex) {
 void BrandColorPicker::commit() {
     const ColorPanelModel::Commit result = ColorPanelModel::commit(field_->text().toStdString(), props_.hex);
     field_->setText(QString::fromStdString(result.typed));
+    if (result.accepted && result.hex != props_.hex) pick(result.hex);
+}
+
+void BrandColorPicker::take(const QString& typed) {
+    const ColorPanelModel::Commit result = ColorPanelModel::commit(typed.toStdString(), props_.hex);
     if (result.accepted && result.hex != props_.hex) pick(result.hex);
 }
 
@@ -150,8 +159,11 @@ void BrandColorPicker::rebuild() {
     built_ = true;
 
     static_cast<BrandChip*>(chip_)->setHex(props_.hex);
-    // The field follows the colour, whoever set it.
-    field_->setText(QString::fromStdString(props_.hex.value_or(std::string())));
+    // The field follows the colour, whoever set it, but a text that already reads as it (the
+    // one being typed, "e5a33a") is left as it is, caret and all.
+    const ColorPanelModel::Commit shown = ColorPanelModel::commit(field_->text().toStdString(), std::nullopt);
+    if (!shown.accepted || shown.hex != props_.hex)
+        field_->setText(QString::fromStdString(props_.hex.value_or(std::string())));
 }
 
 } // namespace kelvo

@@ -19,8 +19,9 @@ class CustomColorSwatch;
 /// The accent colour picker of brands and invoice designs: the palette with a custom colour, a
 /// field for a typed "#RRGGBB" value, and the colours suggested from the logo when there are
 /// any. It owns no colour: a pick leaves through `onChange` and the caller sets new props. A
-/// typed value is taken on Return once trimmed, upper-cased and given its "#"; anything else
-/// puts the field back to the colour shown. The logo is scanned for colours once each time it
+/// typed value is taken as soon as it reads as a colour once trimmed, upper-cased and given its
+/// "#"; on Return or leaving the field a text that reads as none puts the field back to the
+/// colour shown. The logo is scanned for colours once each time it
 /// changes, not on every new colour or redraw of the host.
 class BrandColorPicker : public QWidget {
     Q_OBJECT
@@ -46,6 +47,8 @@ public:
 
 private:
     void rebuild();
+    /// Takes `typed` as the colour when it reads as one; the field keeps the text as typed.
+    void take(const QString& typed);
     void pick(const std::optional<std::string>& hex);
     Props props_;
     QWidget* palette_;
