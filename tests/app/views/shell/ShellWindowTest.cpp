@@ -300,6 +300,32 @@ TEST_F(ShellWindowTest, ThePalettesImportAndDraftCommandsGoThroughTheStore) {
     EXPECT_FALSE(store->toast() && store->toast()->text.contains(QStringLiteral("isn’t available")));
 }
 
+// "Back up now" is the on-demand copy: it is made, and said, also once today's daily backup
+// exists.
+TEST(ShellPaletteBackupTest, BackUpNowCopiesTheBooksAlsoAfterTodaysBackup) {
+    test::TempFolder folder;
+    Preferences preferences{folder / "preferences.json"};
+    const std::filesystem::path path = folder / "Books.kelvo";
+    writeBooksFile(test::demoSample(), path);
+    AppStoreOptions options;
+    options.preferences = &preferences;
+    options.snapshotRun = true;
+    WorkspaceFile file(path);
+    Workspace books = file.load();
+    AppStore store(std::move(books), std::move(file), std::move(options));
+    store.backUp();
+    const std::size_t daily = store.file()->backups().size();
+    ASSERT_EQ(daily, 1U);
+
+    PaletteAction action;
+    action.command = PaletteAction::Command::backUp;
+    runPaletteAction(action, store, nullptr);
+    EXPECT_EQ(store.file()->backups().size(), daily + 1);
+    ASSERT_TRUE(store.toast());
+    EXPECT_EQ(store.toast()->text, QStringLiteral("Backed up just now"));
+    EXPECT_FALSE(store.alert());
+}
+
 TEST_F(ShellWindowTest, ReturnNeverApprovesAnAgentAndEscapeRefuses) {
     AgentWorkspaceRequest request;
     request.id = Uuid::random();
