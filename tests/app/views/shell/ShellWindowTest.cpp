@@ -326,6 +326,26 @@ TEST(ShellPaletteBackupTest, BackUpNowCopiesTheBooksAlsoAfterTodaysBackup) {
     EXPECT_FALSE(store.alert());
 }
 
+// The open switcher lays itself out again when the store changes under it: its rows stay on
+// screen, the panel as tall as before.
+TEST_F(ShellWindowTest, TheOpenSwitcherKeepsItsRowsWhenTheBooksChange) {
+    store->setSwitcherOpen(true);
+    settleWindow();
+    auto* switcher = child<QWidget>("workspaceSwitcher");
+    ASSERT_NE(switcher, nullptr);
+    const int opened = switcher->height();
+    ASSERT_GT(opened, 120);
+    store->update([](Workspace& books) { books.name = "Renamed Studio"; });
+    settleWindow();
+    switcher = child<QWidget>("workspaceSwitcher");
+    ASSERT_NE(switcher, nullptr);
+    EXPECT_EQ(switcher->height(), opened);
+    auto* status = switcher->findChild<QWidget*>(QStringLiteral("saveStatus"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_TRUE(switcher->rect().contains(status->geometry()));
+}
+
 TEST_F(ShellWindowTest, ReturnNeverApprovesAnAgentAndEscapeRefuses) {
     AgentWorkspaceRequest request;
     request.id = Uuid::random();
