@@ -17,6 +17,7 @@
 #include "app/store/state/SettingsState.h"
 #include "app/store/state/EntryState.h"
 #include "app/store/state/DocumentsState.h"
+#include "app/views/agents/AgentSheets.h"
 #include "app/views/kit/AlertCard.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ScreenHeader.h"
@@ -344,6 +345,24 @@ TEST_F(ShellWindowTest, TheOpenSwitcherKeepsItsRowsWhenTheBooksChange) {
     ASSERT_NE(status, nullptr);
     EXPECT_TRUE(status->isVisible());
     EXPECT_TRUE(switcher->rect().contains(status->geometry()));
+}
+
+// "Approve all" in the window closes the pending changes sheet and leaves the toast.
+TEST_F(ShellWindowTest, ApproveAllClosesThePendingSheetWithItsToast) {
+    ASSERT_FALSE(store->workspace().pending.empty());
+    registerAgentSheets(services.editors[EditorKind::pendingChanges], services.editors[EditorKind::proposal]);
+    store->setSheet(EditorSheet{sheets::Pending{}});
+    settleWindow();
+    ASSERT_EQ(layer().sheets().size(), 1U);
+    auto* approve = child<QWidget>("approveAll");
+    ASSERT_NE(approve, nullptr);
+    QTest::mouseClick(approve, Qt::LeftButton);
+    settleWindow();
+    EXPECT_TRUE(store->workspace().pending.empty());
+    EXPECT_FALSE(store->sheet());
+    EXPECT_TRUE(layer().sheets().empty());
+    EXPECT_EQ(child<QWidget>("pendingChangesSheet"), nullptr);
+    EXPECT_TRUE(store->toast());
 }
 
 TEST_F(ShellWindowTest, ReturnNeverApprovesAnAgentAndEscapeRefuses) {
