@@ -21124,5 +21124,13 @@
         <source>CSV and Excel files</source>
         <translation>ملفات CSV وExcel</translation>
     </message>
+    <message>
+        <source>the budget for %@</source>
+        <translation>ميزانية %@</translation>
+    </message>
+    <message>
+        <source>Approval of “%@”</source>
+        <translation>الموافقة على «%@»</translation>
+    </message>
 </context>
 </TS>

@@ -20344,5 +20344,13 @@
         <source>CSV and Excel files</source>
         <translation>CSV- und Excel-Dateien</translation>
     </message>
+    <message>
+        <source>the budget for %@</source>
+        <translation>Budget für %@</translation>
+    </message>
+    <message>
+        <source>Approval of “%@”</source>
+        <translation>Freigabe von „%@“</translation>
+    </message>
 </context>
 </TS>

@@ -20344,5 +20344,13 @@
         <source>CSV and Excel files</source>
         <translation>Archivos CSV y Excel</translation>
     </message>
+    <message>
+        <source>the budget for %@</source>
+        <translation>el presupuesto de %@</translation>
+    </message>
+    <message>
+        <source>Approval of “%@”</source>
+        <translation>Aprobación de «%@»</translation>
+    </message>
 </context>
 </TS>

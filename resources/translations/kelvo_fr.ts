@@ -20344,5 +20344,13 @@
         <source>CSV and Excel files</source>
         <translation>Fichiers CSV et Excel</translation>
     </message>
+    <message>
+        <source>the budget for %@</source>
+        <translation>budget de %@</translation>
+    </message>
+    <message>
+        <source>Approval of “%@”</source>
+        <translation>Approbation de « %@ »</translation>
+    </message>
 </context>
 </TS>

@@ -20149,5 +20149,13 @@
         <source>CSV and Excel files</source>
         <translation>Berkas CSV dan Excel</translation>
     </message>
+    <message>
+        <source>the budget for %@</source>
+        <translation>anggaran untuk %@</translation>
+    </message>
+    <message>
+        <source>Approval of “%@”</source>
+        <translation>Persetujuan “%@”</translation>
+    </message>
 </context>
 </TS>

@@ -20149,5 +20149,13 @@
         <source>CSV and Excel files</source>
         <translation>CSV および Excel ファイル</translation>
     </message>
+    <message>
+        <source>the budget for %@</source>
+        <translation>%@ の予算</translation>
+    </message>
+    <message>
+        <source>Approval of “%@”</source>
+        <translation>「%@」の承認</translation>
+    </message>
 </context>
 </TS>

@@ -20344,5 +20344,13 @@
         <source>CSV and Excel files</source>
         <translation>Arquivos CSV e Excel</translation>
     </message>
+    <message>
+        <source>the budget for %@</source>
+        <translation>orçamento de %@</translation>
+    </message>
+    <message>
+        <source>Approval of “%@”</source>
+        <translation>Aprovação de “%@”</translation>
+    </message>
 </context>
 </TS>

@@ -20149,5 +20149,13 @@
         <source>CSV and Excel files</source>
         <translation>CSV 和 Excel 文件</translation>
     </message>
+    <message>
+        <source>the budget for %@</source>
+        <translation>%@ 的预算</translation>
+    </message>
+    <message>
+        <source>Approval of “%@”</source>
+        <translation>批准“%@”</translation>
+    </message>
 </context>
 </TS>

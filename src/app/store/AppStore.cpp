@@ -1038,7 +1038,7 @@ QString AppStore::changeTitle(const ChangeSet& set) const {
     return hooks_.changeTitle ? hooks_.changeTitle(set) : ChangeTexts::changeTitle(workspace_, set);
 }
 
-void AppStore::registerUndo(const ChangeSet& set) {
+void AppStore::registerUndo(const ChangeSet& set, const std::optional<QString>& title) {
     QUndoStack* stack = undoGroup_->activeStack();
     if (!stack || set.id == lastRegisteredUndo_) {
         return;
@@ -1046,10 +1046,10 @@ void AppStore::registerUndo(const ChangeSet& set) {
     lastRegisteredUndo_ = set.id;
     if (runningCommand_) {
         // Inside an undo or redo step: the step now stands for the new set.
-        runningCommand_->repoint(set.id, changeTitle(set));
+        runningCommand_->repoint(set.id, title.value_or(changeTitle(set)));
         return;
     }
-    stack->push(new ChangeCommand(*this, set, changeTitle(set)));
+    stack->push(new ChangeCommand(*this, set, title.value_or(changeTitle(set))));
 }
 
 void AppStore::runUndoStep(ChangeCommand& command) {
@@ -1069,7 +1069,7 @@ bool AppStore::undoChange(const Uuid& setID, bool force) {
         setWorkspace(std::move(copy));
         scheduleSave();
         registerUndo(set);
-        showRedoToast(changeTitle(set), set.id);
+        showRedoToast(changeTitle(set), set.id, ChangeTexts::bringsBack(workspace_, set));
         return true;
     } catch (const std::exception& error) {
         setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t undo"), describe(error)});
@@ -1077,11 +1077,11 @@ bool AppStore::undoChange(const Uuid& setID, bool force) {
     }
 }
 
-void AppStore::showRedoToast(const QString& text, const Uuid& undoSetID) {
+void AppStore::showRedoToast(const QString& text, const Uuid& undoSetID, bool redone) {
     Toast toast;
     toast.symbol = QStringLiteral("arrow.uturn.backward");
     toast.text = text;
-    toast.actionTitle = kelvo::tr("Redo");
+    toast.actionTitle = redone ? kelvo::tr("Undo") : kelvo::tr("Redo");
     toast.action = [self = QPointer<AppStore>(this), undoSetID] {
         if (self) {
             self->undoChange(undoSetID, false);

@@ -583,8 +583,9 @@ public:
     /// Gives whether the books are now safely on disk (true also for books without a file).
     bool saveNow();
     /// Gives the change set an undo step in the open books' stack (none for the set that got
-    /// the last one, so folded edits share one step).
-    void registerUndo(const ChangeSet& set);
+    /// the last one, so folded edits share one step), titled `title` in the Edit menu, or by
+    /// the set's own title without one.
+    void registerUndo(const ChangeSet& set, const std::optional<QString>& title = std::nullopt);
     /// Undoes the change set as a new change by the user; false, with an alert, when refused.
     bool undoChange(const Uuid& setID, bool force);
     /// Undoes one record of a change set as a new change by the user.
@@ -732,8 +733,9 @@ private:
     void makeRoomForChat();
     void giveBackChatRoom();
     void runUndoStep(ChangeCommand& command);
-    // The toast after an undo, whose "Redo" undoes the undo set `undoSetID`.
-    void showRedoToast(const QString& text, const Uuid& undoSetID);
+    // The toast after an undo, whose button undoes the undo set `undoSetID`: "Redo", or "Undo"
+    // when that set itself brought a change back (`redone`).
+    void showRedoToast(const QString& text, const Uuid& undoSetID, bool redone = false);
     [[nodiscard]] std::string stackKey() const;
     void writePreference(std::string_view key, JSONValue value, bool skipInSnapshot);
     // The state of the area of type `type`, made by `make` on first use.
