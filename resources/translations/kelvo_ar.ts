@@ -985,9 +985,16 @@
         <source>Allow</source>
         <translation>السماح</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Also move its %ld backups to the Trash</source>
-        <translation>انقل أيضًا نسخه الاحتياطية (%ld) إلى سلة المهملات</translation>
+        <translation>
+            <numerusform>انقل أيضًا نسخه الاحتياطية (%ld) إلى سلة المهملات</numerusform>
+            <numerusform>انقل أيضًا نسخته الاحتياطية إلى سلة المهملات</numerusform>
+            <numerusform>انقل أيضًا نسختيه الاحتياطيتين إلى سلة المهملات</numerusform>
+            <numerusform>انقل أيضًا نسخه الاحتياطية الـ %ld إلى سلة المهملات</numerusform>
+            <numerusform>انقل أيضًا نسخه الاحتياطية الـ %ld إلى سلة المهملات</numerusform>
+            <numerusform>انقل أيضًا نسخه الاحتياطية الـ %ld إلى سلة المهملات</numerusform>
+        </translation>
     </message>
     <message>
         <source>Another program already uses this name. Allow this one only if you just set it up.</source>
@@ -5789,9 +5796,16 @@
         <source>%@ was voided with its invoice, payment or trade, so it comes back from there.</source>
         <translation>أُبطل %@ مع فاتورته أو دفعته أو صفقته، لذا يعود من هناك.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bytes</source>
-        <translation>%ld بايت</translation>
+        <translation>
+            <numerusform>%ld بايت</numerusform>
+            <numerusform>بايت واحد</numerusform>
+            <numerusform>بايتان</numerusform>
+            <numerusform>%ld بايتات</numerusform>
+            <numerusform>%ld بايتًا</numerusform>
+            <numerusform>%ld بايت</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld changes</source>

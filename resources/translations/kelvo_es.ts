@@ -961,9 +961,12 @@
         <source>Allow</source>
         <translation>Permitir</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Also move its %ld backups to the Trash</source>
-        <translation>Mover también sus %ld copias de seguridad a la papelera</translation>
+        <translation>
+            <numerusform>Mover también su copia de seguridad a la papelera</numerusform>
+            <numerusform>Mover también sus %ld copias de seguridad a la papelera</numerusform>
+        </translation>
     </message>
     <message>
         <source>Another program already uses this name. Allow this one only if you just set it up.</source>
@@ -5573,9 +5576,12 @@
         <source>%@ was voided with its invoice, payment or trade, so it comes back from there.</source>
         <translation>%@ se anuló junto con su factura, pago u operación, así que vuelve desde allí.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bytes</source>
-        <translation>%ld bytes</translation>
+        <translation>
+            <numerusform>%ld byte</numerusform>
+            <numerusform>%ld bytes</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld changes</source>

@@ -961,9 +961,12 @@
         <source>Allow</source>
         <translation>Autoriser</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Also move its %ld backups to the Trash</source>
-        <translation>Placer aussi ses %ld sauvegardes dans la corbeille</translation>
+        <translation>
+            <numerusform>Placer aussi sa sauvegarde dans la corbeille</numerusform>
+            <numerusform>Placer aussi ses %ld sauvegardes dans la corbeille</numerusform>
+        </translation>
     </message>
     <message>
         <source>Another program already uses this name. Allow this one only if you just set it up.</source>
@@ -5573,9 +5576,12 @@
         <source>%@ was voided with its invoice, payment or trade, so it comes back from there.</source>
         <translation>%@ a été annulée avec sa facture, son paiement ou son opération, elle revient donc de là.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bytes</source>
-        <translation>%ld octets</translation>
+        <translation>
+            <numerusform>%ld octet</numerusform>
+            <numerusform>%ld octets</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld changes</source>

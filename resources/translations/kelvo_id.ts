@@ -955,9 +955,11 @@
         <source>Allow</source>
         <translation>Izinkan</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Also move its %ld backups to the Trash</source>
-        <translation>Pindahkan juga %ld cadangannya ke Tempat Sampah</translation>
+        <translation>
+            <numerusform>Pindahkan juga %ld cadangannya ke Tempat Sampah</numerusform>
+        </translation>
     </message>
     <message>
         <source>Another program already uses this name. Allow this one only if you just set it up.</source>
@@ -5519,9 +5521,11 @@
         <source>%@ was voided with its invoice, payment or trade, so it comes back from there.</source>
         <translation>%@ dibatalkan bersama faktur, pembayaran, atau transaksinya, jadi kembalinya dari sana.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bytes</source>
-        <translation>%ld byte</translation>
+        <translation>
+            <numerusform>%ld byte</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld changes</source>

@@ -955,9 +955,11 @@
         <source>Allow</source>
         <translation>許可</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Also move its %ld backups to the Trash</source>
-        <translation>%ld 件のバックアップもゴミ箱に移動</translation>
+        <translation>
+            <numerusform>%ld 件のバックアップもゴミ箱に移動</numerusform>
+        </translation>
     </message>
     <message>
         <source>Another program already uses this name. Allow this one only if you just set it up.</source>
@@ -5519,9 +5521,11 @@
         <source>%@ was voided with its invoice, payment or trade, so it comes back from there.</source>
         <translation>%@ は請求書・支払い・取引とともに無効になったため、そちらから元に戻ります。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bytes</source>
-        <translation>%ld バイト</translation>
+        <translation>
+            <numerusform>%ld バイト</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld changes</source>

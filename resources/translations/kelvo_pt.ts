@@ -961,9 +961,12 @@
         <source>Allow</source>
         <translation>Permitir</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Also move its %ld backups to the Trash</source>
-        <translation>Mover também os %ld backups para a Lixeira</translation>
+        <translation>
+            <numerusform>Mover também o backup para a Lixeira</numerusform>
+            <numerusform>Mover também os %ld backups para a Lixeira</numerusform>
+        </translation>
     </message>
     <message>
         <source>Another program already uses this name. Allow this one only if you just set it up.</source>
@@ -5573,9 +5576,12 @@
         <source>%@ was voided with its invoice, payment or trade, so it comes back from there.</source>
         <translation>%@ foi anulado junto com a fatura, o pagamento ou a operação, por isso volta a partir de lá.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bytes</source>
-        <translation>%ld bytes</translation>
+        <translation>
+            <numerusform>%ld byte</numerusform>
+            <numerusform>%ld bytes</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld changes</source>

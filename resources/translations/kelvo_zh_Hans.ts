@@ -955,9 +955,11 @@
         <source>Allow</source>
         <translation>允许</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Also move its %ld backups to the Trash</source>
-        <translation>同时将其 %ld 个备份移到废纸篓</translation>
+        <translation>
+            <numerusform>同时将其 %ld 个备份移到废纸篓</numerusform>
+        </translation>
     </message>
     <message>
         <source>Another program already uses this name. Allow this one only if you just set it up.</source>
@@ -5519,9 +5521,11 @@
         <source>%@ was voided with its invoice, payment or trade, so it comes back from there.</source>
         <translation>%@ 已随其发票、付款或交易一起作废，因此要从那里恢复。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bytes</source>
-        <translation>%ld 字节</translation>
+        <translation>
+            <numerusform>%ld 字节</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld changes</source>

@@ -135,7 +135,8 @@ void TrashWorkspaceSheet::refresh() {
     const std::size_t count = backupCount(workspace_);
     checkbox_->setVisible(count > 0);
     if (count == 0) backups_ = false;
-    checkbox_->setProps({kelvo::tr("Also move its %ld backups to the Trash", static_cast<std::int64_t>(count)), backups_, true});
+    checkbox_->setProps({kelvo::trn("Also move its %ld backups to the Trash", "Also move its backup to the Trash", count),
+                         backups_, true});
     move_->setProps({kelvo::tr("Move to Trash"), false, true, trashConfirmed(typed_.toStdString(), workspace_.summary.name)});
 }
 

@@ -365,6 +365,33 @@ TEST_F(ShellWindowTest, ApproveAllClosesThePendingSheetWithItsToast) {
     EXPECT_TRUE(store->toast());
 }
 
+// The trash sheet's offer to take the backups along counts them in the plural rule's form.
+TEST_F(ShellWindowTest, TheTrashSheetCountsTheBackupsInTheirOwnForm) {
+    const std::filesystem::path path = folder / "Harbor.kelvo";
+    writeBooksFile(test::demoSample(), path);
+    const std::filesystem::path daily = *WorkspaceFile(path).backUpIfNeeded(LocalDate::fromISO("2026-12-01"), 30);
+    RecentWorkspace recent;
+    recent.url = path;
+    recent.summary.name = "Harbor";
+    for (const auto& [count, text] : {std::pair{1, "Also move its backup to the Trash"},
+                                      std::pair{2, "Also move its 2 backups to the Trash"}}) {
+        SCOPED_TRACE(count);
+        if (count == 2) std::filesystem::copy_file(daily, daily.parent_path() / "Harbor 2026-12-02.kelvo");
+        store->setTrashing(recent);
+        settleWindow();
+        auto* sheet = layer().findChild<QWidget*>(QStringLiteral("trashSheet"));
+        ASSERT_NE(sheet, nullptr);
+        QAbstractButton* offer = nullptr;
+        for (QAbstractButton* button : sheet->findChildren<QAbstractButton*>())
+            if (button->text().startsWith(QStringLiteral("Also move"))) offer = button;
+        ASSERT_NE(offer, nullptr);
+        EXPECT_TRUE(offer->isVisible());
+        EXPECT_EQ(offer->text(), QString::fromUtf8(text));
+        store->setTrashing(std::nullopt);
+        settleWindow();
+    }
+}
+
 TEST_F(ShellWindowTest, ReturnNeverApprovesAnAgentAndEscapeRefuses) {
     AgentWorkspaceRequest request;
     request.id = Uuid::random();
