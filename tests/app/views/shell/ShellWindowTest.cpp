@@ -26,6 +26,7 @@
 #include "app/views/shell/CommandPalette.h"
 #include "app/views/shell/LockScreen.h"
 #include "app/views/shell/MainWindow.h"
+#include "app/views/shell/NewWorkspaceSheet.h"
 #include "app/views/shell/PageArea.h"
 #include "app/views/shell/RootView.h"
 #include "app/views/shell/ShellServices.h"
@@ -390,6 +391,30 @@ TEST_F(ShellWindowTest, TheTrashSheetCountsTheBackupsInTheirOwnForm) {
         store->setTrashing(std::nullopt);
         settleWindow();
     }
+}
+
+// Blanks typed before the business name leave the logo preview showing the name's letter.
+TEST_F(ShellWindowTest, TheNewWorkspaceLogoShowsTheLetterAfterLeadingBlanks) {
+    store->newWorkspace();
+    settleWindow();
+    auto* sheet = layer().findChild<NewWorkspaceSheet*>();
+    ASSERT_NE(sheet, nullptr);
+    auto* name = sheet->findChild<QWidget*>(QStringLiteral("businessName"))->findChild<QLineEdit*>();
+    auto* tile = sheet->findChild<QWidget*>(QStringLiteral("logoTile"));
+    ASSERT_TRUE(name && tile);
+    const auto typed = [&](const char* text) {
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClick(name, Qt::Key_Backspace);
+        for (const char c : std::string_view(text)) {
+            QTest::keyClicks(name, QString(QChar::fromLatin1(c)));
+            settleWindow();
+        }
+        return tile->grab().toImage();
+    };
+    const QImage plain = typed("Acme");
+    EXPECT_EQ(typed("  Acme"), plain);
+    EXPECT_NE(typed("   "), plain);
 }
 
 TEST_F(ShellWindowTest, ReturnNeverApprovesAnAgentAndEscapeRefuses) {

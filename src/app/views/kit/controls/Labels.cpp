@@ -6,6 +6,7 @@
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
+#include "app/views/kit/model/LogoFraming.h"
 #include "core/help/BrandAssets.h"
 
 namespace kelvo {
@@ -103,11 +104,7 @@ void InitialAvatar::setProps(const Props& props) {
     update();
 }
 
-QString InitialAvatar::initial(const QString& name) {
-    if (name.isEmpty()) return QStringLiteral("?");
-    const int length = name.at(0).isHighSurrogate() && name.size() > 1 ? 2 : 1;
-    return name.left(length).toUpper();
-}
+QString InitialAvatar::initial(const QString& name) { return LogoFraming::initial(name); }
 
 QSize InitialAvatar::sizeHint() const { return QSize(qRound(props_.size), qRound(props_.size)); }
 
