@@ -21146,5 +21146,9 @@
         <source>Approval of “%@”</source>
         <translation>الموافقة على «%@»</translation>
     </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it no longer holds books. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>غيّر برنامج آخر «%@» على القرص، ولم يعد يحوي دفاتر. تغييراتك محفوظة هنا: احفظها باسم آخر عبر «تصدير نسخة».</translation>
+    </message>
 </context>
 </TS>

@@ -20358,5 +20358,9 @@
         <source>Approval of “%@”</source>
         <translation>Freigabe von „%@“</translation>
     </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it no longer holds books. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>Ein anderes Programm hat „%@“ auf dem Datenträger geändert, und die Datei enthält keine Bücher mehr. Ihre Änderungen bleiben hier erhalten: Speichern Sie sie mit „Kopie exportieren“ unter einem anderen Namen.</translation>
+    </message>
 </context>
 </TS>

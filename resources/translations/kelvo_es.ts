@@ -20358,5 +20358,9 @@
         <source>Approval of “%@”</source>
         <translation>Aprobación de «%@»</translation>
     </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it no longer holds books. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>Otro programa cambió «%@» en el disco y ya no contiene libros. Tus cambios se conservan aquí: guárdalos con otro nombre con Exportar una copia.</translation>
+    </message>
 </context>
 </TS>

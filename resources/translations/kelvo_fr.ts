@@ -20358,5 +20358,9 @@
         <source>Approval of “%@”</source>
         <translation>Approbation de « %@ »</translation>
     </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it no longer holds books. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>Un autre programme a modifié « %@ » sur le disque, et il ne contient plus de livres. Vos modifications sont conservées ici : enregistrez-les sous un autre nom avec Exporter une copie.</translation>
+    </message>
 </context>
 </TS>

@@ -20161,5 +20161,9 @@
         <source>Approval of “%@”</source>
         <translation>Persetujuan “%@”</translation>
     </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it no longer holds books. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>Program lain mengubah “%@” di disk, dan file itu tidak lagi berisi pembukuan. Perubahan Anda tetap di sini: simpan dengan nama lain melalui Ekspor Salinan.</translation>
+    </message>
 </context>
 </TS>

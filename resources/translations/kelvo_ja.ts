@@ -20161,5 +20161,9 @@
         <source>Approval of “%@”</source>
         <translation>「%@」の承認</translation>
     </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it no longer holds books. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>別のプログラムがディスク上の「%@」を変更し、帳簿ではなくなりました。変更はここに残っています。「コピーを書き出す」で別の名前で保存してください。</translation>
+    </message>
 </context>
 </TS>

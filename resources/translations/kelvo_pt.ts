@@ -20358,5 +20358,9 @@
         <source>Approval of “%@”</source>
         <translation>Aprovação de “%@”</translation>
     </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it no longer holds books. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>Outro programa alterou “%@” no disco, e ele não contém mais livros. Suas alterações estão guardadas aqui: salve-as com outro nome em Exportar uma cópia.</translation>
+    </message>
 </context>
 </TS>

@@ -20161,5 +20161,9 @@
         <source>Approval of “%@”</source>
         <translation>批准“%@”</translation>
     </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it no longer holds books. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>另一个程序更改了磁盘上的“%@”，它已不再是账簿。您的更改仍保留在这里：请用“导出副本”以其他名称保存。</translation>
+    </message>
 </context>
 </TS>

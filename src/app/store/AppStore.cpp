@@ -30,6 +30,8 @@
 #include "core/history/HistoryUndo.h"
 #include "core/history/RecordImage.h"
 #include "core/import/ImportError.h"
+#include "core/json/DecodingError.h"
+#include "core/json/JsonError.h"
 #include "core/money/Format.h"
 #include "core/money/Money.h"
 #include "core/platform/Clock.h"
@@ -935,6 +937,14 @@ bool AppStore::mergeFromDisk(bool wasFailed) {
     try {
         onDisk = reader.load();
     } catch (const std::exception& error) {
+        if (dynamic_cast<const JsonError*>(&error) || dynamic_cast<const DecodingError*>(&error)) {
+            // The parser's words name a byte; the user needs what happened and a way out.
+            failSave(kelvo::tr("Another program changed “%@” on disk, and it no longer holds books. Your changes are "
+                               "kept here: save them under another name with Export a Copy.",
+                               reader.name()),
+                     wasFailed, true);
+            return false;
+        }
         failSave(describe(error), wasFailed);
         return false;
     }
@@ -962,7 +972,7 @@ bool AppStore::mergeLoaded(Workspace onDisk, WorkspaceFile reader, bool wasFaile
     return true;
 }
 
-void AppStore::failSave(const QString& reason, bool wasFailed) {
+void AppStore::failSave(const QString& reason, bool wasFailed, bool offerCopy) {
     setSaveStatus(SaveStatus::failed(reason));
     if (wasFailed) {
         return;
@@ -970,9 +980,12 @@ void AppStore::failSave(const QString& reason, bool wasFailed) {
     Toast toast;
     toast.symbol = QStringLiteral("exclamationmark.triangle");
     toast.text = kelvo::tr("Save failed · %@", reason);
-    toast.actionTitle = kelvo::tr("Retry");
-    toast.action = [self = QPointer<AppStore>(this)] {
-        if (self) {
+    toast.actionTitle = offerCopy ? kelvo::tr("Export a Copy…") : kelvo::tr("Retry");
+    toast.action = [self = QPointer<AppStore>(this), offerCopy] {
+        if (!self) return;
+        if (offerCopy) {
+            self->exportCopy();
+        } else {
             self->saveNow();
         }
     };

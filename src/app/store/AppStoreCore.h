@@ -706,7 +706,9 @@ private:
 
     void setWorkspace(Workspace workspace);
     void setSaveStatus(SaveStatus status);
-    void failSave(const QString& reason, bool wasFailed);
+    // The failed status with `reason`, and its toast unless the save had failed already: its
+    // button retries, or with `offerCopy` (the file can no longer take these books) exports a copy.
+    void failSave(const QString& reason, bool wasFailed, bool offerCopy = false);
     // Reads the books another program wrote and merges them into these; false (status failed)
     // when the file no longer reads.
     [[nodiscard]] bool mergeFromDisk(bool wasFailed);
