@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "app/views/chat/ChatModeViews.h"
 #include "app/views/chat/ChatPanel.h"
 #include "app/views/chat/MessageList.h"
+#include "app/views/chat/ReplyText.h"
 #include "app/views/chat/ResultCards.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -335,6 +337,40 @@ TEST(ChatModeLine, ItsHintShowsWholeInsideThePanelAtEveryWidth) {
                 EXPECT_FALSE(hint->shownLines().join(QString()).contains(QChar(0x2026))) << where;
             }
         }
+    }
+}
+
+// A reply's table draws at every width of columns: up to three wrap in the reply's width,
+// wider ones scroll sideways and offer "Copy as CSV".
+TEST(ChatReplyTable, TablesOfAnyColumnCountAreDrawn) {
+    struct Case {
+        const char* name;
+        const char* markdown;
+        bool scrolls;
+    };
+    for (const Case& c : {Case{"three", "| Month | In | Out |\n|---|---|---|\n| Jan | 1 | 2 |\n", false},
+                          Case{"four", "| Month | In | Out | Net |\n|---|---|---|---|\n| Jan | 1 | 2 | -1 |\n", true},
+                          Case{"six", "| A | B | C | D | E | F |\n|---|---|---|---|---|---|\n| 1 | 2 | 3 | 4 | 5 | 6 |\n",
+                               true}}) {
+        SCOPED_TRACE(c.name);
+        ViewContext context;
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        auto* reply = new ReplyText(context, &window);
+        column->addWidget(reply);
+        column->addStretch(1);
+        reply->setText(c.markdown, false);
+        window.resize(380, 600);
+        window.show();
+        for (int i = 0; i < 4; ++i) QApplication::processEvents();
+        auto* grid = reply->findChild<QWidget*>(QStringLiteral("replyTableGrid"));
+        ASSERT_NE(grid, nullptr);
+        EXPECT_TRUE(grid->isVisible());
+        EXPECT_GT(grid->height(), 20);
+        EXPECT_GT(grid->width(), 40);
+        EXPECT_GT(reply->height(), grid->height());
+        auto* copy = reply->findChild<QWidget*>(QStringLiteral("copyTable"));
+        EXPECT_EQ(copy != nullptr && copy->isVisible(), c.scrolls);
     }
 }
 
