@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -338,6 +340,38 @@ TEST(ChatModeLine, ItsHintShowsWholeInsideThePanelAtEveryWidth) {
             }
         }
     }
+}
+
+// The history menu is as tall as its headings and rows, so one saved chat shows whole with no
+// scroll bar, and its delete button stays inside the row.
+TEST(ChatHistoryMenu, OneChatShowsWholeWithItsDeleteButton) {
+    PendingChat f;
+    const std::vector<ChatMessage> conversation = f.chat->messages();
+    f.chat->use(f.store->workspace().id);
+    f.chat->setMessages(conversation);
+    f.chat->newChat();
+    ASSERT_EQ(f.chat->threads().size(), 1u);
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* panel = new ChatPanel(*f.store, *f.chat, f.providers, f.context, {}, &window);
+    column->addWidget(panel);
+    window.resize(420, 900);
+    window.show();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    auto* button = panel->findChild<QAbstractButton*>(QStringLiteral("historyButton"));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    auto* rows = window.findChild<QScrollArea*>(QStringLiteral("historyRows"));
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->verticalScrollBar()->maximum(), 0);
+    auto* row = rows->findChild<QWidget*>(QStringLiteral("threadRow"));
+    ASSERT_NE(row, nullptr);
+    const QRect shown(row->mapTo(rows->viewport(), QPoint(0, 0)), row->size());
+    EXPECT_TRUE(rows->viewport()->rect().contains(shown));
+    auto* remove = row->findChild<QWidget*>(QStringLiteral("deleteThread"));
+    ASSERT_NE(remove, nullptr);
+    EXPECT_TRUE(row->rect().contains(remove->geometry()));
 }
 
 // A reply's table draws at every width of columns: up to three wrap in the reply's width,
