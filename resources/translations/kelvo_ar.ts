@@ -21150,5 +21150,9 @@
         <source>Another program changed “%@” on disk, and it no longer holds books. Your changes are kept here: save them under another name with Export a Copy.</source>
         <translation>غيّر برنامج آخر «%@» على القرص، ولم يعد يحوي دفاتر. تغييراتك محفوظة هنا: احفظها باسم آخر عبر «تصدير نسخة».</translation>
     </message>
+    <message>
+        <source>Uses %@ through %@. What it reads from these books is sent there.</source>
+        <translation>يستخدم %@ عبر %@. ما يقرؤه من هذه الدفاتر يُرسل إلى هناك.</translation>
+    </message>
 </context>
 </TS>

@@ -20362,5 +20362,9 @@
         <source>Another program changed “%@” on disk, and it no longer holds books. Your changes are kept here: save them under another name with Export a Copy.</source>
         <translation>Ein anderes Programm hat „%@“ auf dem Datenträger geändert, und die Datei enthält keine Bücher mehr. Ihre Änderungen bleiben hier erhalten: Speichern Sie sie mit „Kopie exportieren“ unter einem anderen Namen.</translation>
     </message>
+    <message>
+        <source>Uses %@ through %@. What it reads from these books is sent there.</source>
+        <translation>Verwendet %@ über %@. Was es aus diesen Büchern liest, wird dorthin gesendet.</translation>
+    </message>
 </context>
 </TS>

@@ -20362,5 +20362,9 @@
         <source>Another program changed “%@” on disk, and it no longer holds books. Your changes are kept here: save them under another name with Export a Copy.</source>
         <translation>Otro programa cambió «%@» en el disco y ya no contiene libros. Tus cambios se conservan aquí: guárdalos con otro nombre con Exportar una copia.</translation>
     </message>
+    <message>
+        <source>Uses %@ through %@. What it reads from these books is sent there.</source>
+        <translation>Usa %@ a través de %@. Lo que lee de estos libros se envía allí.</translation>
+    </message>
 </context>
 </TS>

@@ -20362,5 +20362,9 @@
         <source>Another program changed “%@” on disk, and it no longer holds books. Your changes are kept here: save them under another name with Export a Copy.</source>
         <translation>Un autre programme a modifié « %@ » sur le disque, et il ne contient plus de livres. Vos modifications sont conservées ici : enregistrez-les sous un autre nom avec Exporter une copie.</translation>
     </message>
+    <message>
+        <source>Uses %@ through %@. What it reads from these books is sent there.</source>
+        <translation>Utilise %@ via %@. Ce qu’il lit de ces livres y est envoyé.</translation>
+    </message>
 </context>
 </TS>

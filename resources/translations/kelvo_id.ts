@@ -20165,5 +20165,9 @@
         <source>Another program changed “%@” on disk, and it no longer holds books. Your changes are kept here: save them under another name with Export a Copy.</source>
         <translation>Program lain mengubah “%@” di disk, dan file itu tidak lagi berisi pembukuan. Perubahan Anda tetap di sini: simpan dengan nama lain melalui Ekspor Salinan.</translation>
     </message>
+    <message>
+        <source>Uses %@ through %@. What it reads from these books is sent there.</source>
+        <translation>Menggunakan %@ melalui %@. Yang dibacanya dari pembukuan ini dikirim ke sana.</translation>
+    </message>
 </context>
 </TS>

@@ -20165,5 +20165,9 @@
         <source>Another program changed “%@” on disk, and it no longer holds books. Your changes are kept here: save them under another name with Export a Copy.</source>
         <translation>別のプログラムがディスク上の「%@」を変更し、帳簿ではなくなりました。変更はここに残っています。「コピーを書き出す」で別の名前で保存してください。</translation>
     </message>
+    <message>
+        <source>Uses %@ through %@. What it reads from these books is sent there.</source>
+        <translation>%@ を %@ 経由で使います。この帳簿から読み取った内容はそこへ送られます。</translation>
+    </message>
 </context>
 </TS>

@@ -20362,5 +20362,9 @@
         <source>Another program changed “%@” on disk, and it no longer holds books. Your changes are kept here: save them under another name with Export a Copy.</source>
         <translation>Outro programa alterou “%@” no disco, e ele não contém mais livros. Suas alterações estão guardadas aqui: salve-as com outro nome em Exportar uma cópia.</translation>
     </message>
+    <message>
+        <source>Uses %@ through %@. What it reads from these books is sent there.</source>
+        <translation>Usa %@ por meio de %@. O que ele lê destes livros é enviado para lá.</translation>
+    </message>
 </context>
 </TS>

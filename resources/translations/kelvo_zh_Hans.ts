@@ -20165,5 +20165,9 @@
         <source>Another program changed “%@” on disk, and it no longer holds books. Your changes are kept here: save them under another name with Export a Copy.</source>
         <translation>另一个程序更改了磁盘上的“%@”，它已不再是账簿。您的更改仍保留在这里：请用“导出副本”以其他名称保存。</translation>
     </message>
+    <message>
+        <source>Uses %@ through %@. What it reads from these books is sent there.</source>
+        <translation>通过 %2$@ 使用 %1$@。它从这些账簿读取的内容会发送到那里。</translation>
+    </message>
 </context>
 </TS>
