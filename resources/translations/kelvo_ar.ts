@@ -21127,6 +21127,14 @@
         <translation>تحوّل إلى مسودة فاتورة</translation>
     </message>
     <message>
+        <source>A tax rate must be between 0 and 100 percent.</source>
+        <translation>يجب أن تكون نسبة الضريبة بين ٠ و١٠٠ بالمئة.</translation>
+    </message>
+    <message>
+        <source>Tax code %@ is already used.</source>
+        <translation>رمز الضريبة %@ مستخدم بالفعل.</translation>
+    </message>
+    <message>
         <source>Statement layouts</source>
         <translation>تخطيطات كشوف الحساب</translation>
     </message>
@@ -21153,6 +21161,26 @@
     <message>
         <source>Uses %@ through %@. What it reads from these books is sent there.</source>
         <translation>يستخدم %@ عبر %@. ما يقرؤه من هذه الدفاتر يُرسل إلى هناك.</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>الشريط الجانبي</translation>
+    </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>أدخل حدًا أكبر من الصفر.</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyring. If it asks for its password, type it there.</source>
+        <translation>في انتظار سلسلة المفاتيح. إذا طلبت كلمة مرورها، فاكتبها هناك.</translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation>فشل الاتصال</translation>
+    </message>
+    <message>
+        <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
+        <translation>ملف الصورة هذا غير مكتمل: ينتهي قبل أن تنتهي الصورة. اختر الملف الكامل لشعارك.</translation>
     </message>
 </context>
 </TS>

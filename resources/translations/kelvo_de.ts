@@ -20339,6 +20339,14 @@
         <translation>wurde zu einem Rechnungsentwurf</translation>
     </message>
     <message>
+        <source>A tax rate must be between 0 and 100 percent.</source>
+        <translation>Ein Steuersatz muss zwischen 0 und 100 Prozent liegen.</translation>
+    </message>
+    <message>
+        <source>Tax code %@ is already used.</source>
+        <translation>Der Steuerschlüssel %@ ist bereits vergeben.</translation>
+    </message>
+    <message>
         <source>Statement layouts</source>
         <translation>Kontoauszugs-Layouts</translation>
     </message>
@@ -20365,6 +20373,26 @@
     <message>
         <source>Uses %@ through %@. What it reads from these books is sent there.</source>
         <translation>Verwendet %@ über %@. Was es aus diesen Büchern liest, wird dorthin gesendet.</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Seitenleiste</translation>
+    </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>Geben Sie ein Limit über null ein.</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyring. If it asks for its password, type it there.</source>
+        <translation>Warten auf den Schlüsselbund. Fragt er nach seinem Passwort, gib es dort ein.</translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation>Verbindung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
+        <translation>Diese Bilddatei ist unvollständig: sie endet, bevor das Bild zu Ende ist. Wähle die vollständige Datei deines Logos.</translation>
     </message>
 </context>
 </TS>

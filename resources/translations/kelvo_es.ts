@@ -20339,6 +20339,14 @@
         <translation>convertido en un borrador de factura</translation>
     </message>
     <message>
+        <source>A tax rate must be between 0 and 100 percent.</source>
+        <translation>Una tasa de impuesto debe estar entre 0 y 100 por ciento.</translation>
+    </message>
+    <message>
+        <source>Tax code %@ is already used.</source>
+        <translation>El código de impuesto %@ ya está en uso.</translation>
+    </message>
+    <message>
         <source>Statement layouts</source>
         <translation>Formatos de extractos</translation>
     </message>
@@ -20365,6 +20373,26 @@
     <message>
         <source>Uses %@ through %@. What it reads from these books is sent there.</source>
         <translation>Usa %@ a través de %@. Lo que lee de estos libros se envía allí.</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Barra lateral</translation>
+    </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>Introduce un límite mayor que cero.</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyring. If it asks for its password, type it there.</source>
+        <translation>Esperando al llavero. Si pide su contraseña, escríbela allí.</translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation>Conexión fallida</translation>
+    </message>
+    <message>
+        <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
+        <translation>Este archivo de imagen está incompleto: termina antes que la imagen. Elige el archivo completo de tu logotipo.</translation>
     </message>
 </context>
 </TS>

@@ -20339,6 +20339,14 @@
         <translation>transformé en brouillon de facture</translation>
     </message>
     <message>
+        <source>A tax rate must be between 0 and 100 percent.</source>
+        <translation>Un taux de taxe doit être compris entre 0 et 100 pour cent.</translation>
+    </message>
+    <message>
+        <source>Tax code %@ is already used.</source>
+        <translation>Le code de taxe %@ est déjà utilisé.</translation>
+    </message>
+    <message>
         <source>Statement layouts</source>
         <translation>Formats de relevés</translation>
     </message>
@@ -20365,6 +20373,26 @@
     <message>
         <source>Uses %@ through %@. What it reads from these books is sent there.</source>
         <translation>Utilise %@ via %@. Ce qu’il lit de ces livres y est envoyé.</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Barre latérale</translation>
+    </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>Saisissez une limite supérieure à zéro.</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyring. If it asks for its password, type it there.</source>
+        <translation>En attente du trousseau. S’il demande son mot de passe, saisissez-le dans sa fenêtre.</translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation>Échec de la connexion</translation>
+    </message>
+    <message>
+        <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
+        <translation>Ce fichier d’image est incomplet : il s’arrête avant la fin de l’image. Choisissez le fichier complet de votre logo.</translation>
     </message>
 </context>
 </TS>

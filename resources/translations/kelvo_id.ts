@@ -20142,6 +20142,14 @@
         <translation>menjadi draf faktur</translation>
     </message>
     <message>
+        <source>A tax rate must be between 0 and 100 percent.</source>
+        <translation>Tarif pajak harus antara 0 dan 100 persen.</translation>
+    </message>
+    <message>
+        <source>Tax code %@ is already used.</source>
+        <translation>Kode pajak %@ sudah dipakai.</translation>
+    </message>
+    <message>
         <source>Statement layouts</source>
         <translation>Tata letak rekening koran</translation>
     </message>
@@ -20168,6 +20176,26 @@
     <message>
         <source>Uses %@ through %@. What it reads from these books is sent there.</source>
         <translation>Menggunakan %@ melalui %@. Yang dibacanya dari pembukuan ini dikirim ke sana.</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Bilah sisi</translation>
+    </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>Masukkan batas di atas nol.</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyring. If it asks for its password, type it there.</source>
+        <translation>Menunggu keyring. Jika meminta kata sandinya, ketik di sana.</translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation>Koneksi gagal</translation>
+    </message>
+    <message>
+        <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
+        <translation>File gambar ini tidak lengkap: berakhir sebelum gambarnya selesai. Pilih file logo Anda yang utuh.</translation>
     </message>
 </context>
 </TS>

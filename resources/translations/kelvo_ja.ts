@@ -20142,6 +20142,14 @@
         <translation>請求書の下書きに変換</translation>
     </message>
     <message>
+        <source>A tax rate must be between 0 and 100 percent.</source>
+        <translation>税率は 0〜100 パーセントの範囲で指定してください。</translation>
+    </message>
+    <message>
+        <source>Tax code %@ is already used.</source>
+        <translation>税コード %@ はすでに使われています。</translation>
+    </message>
+    <message>
         <source>Statement layouts</source>
         <translation>明細書のレイアウト</translation>
     </message>
@@ -20168,6 +20176,26 @@
     <message>
         <source>Uses %@ through %@. What it reads from these books is sent there.</source>
         <translation>%@ を %@ 経由で使います。この帳簿から読み取った内容はそこへ送られます。</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>サイドバー</translation>
+    </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>0 より大きい上限を入力してください。</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyring. If it asks for its password, type it there.</source>
+        <translation>キーリングの応答を待っています。パスワードを求められたら、そちらに入力してください。</translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation>接続できませんでした</translation>
+    </message>
+    <message>
+        <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
+        <translation>この画像ファイルは不完全です。画像の途中で終わっています。ロゴの完全なファイルを選んでください。</translation>
     </message>
 </context>
 </TS>

@@ -20339,6 +20339,14 @@
         <translation>convertido em um rascunho de fatura</translation>
     </message>
     <message>
+        <source>A tax rate must be between 0 and 100 percent.</source>
+        <translation>A alíquota deve estar entre 0 e 100 por cento.</translation>
+    </message>
+    <message>
+        <source>Tax code %@ is already used.</source>
+        <translation>O código de imposto %@ já está em uso.</translation>
+    </message>
+    <message>
         <source>Statement layouts</source>
         <translation>Formatos de extratos</translation>
     </message>
@@ -20365,6 +20373,26 @@
     <message>
         <source>Uses %@ through %@. What it reads from these books is sent there.</source>
         <translation>Usa %@ por meio de %@. O que ele lê destes livros é enviado para lá.</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Barra lateral</translation>
+    </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>Insira um limite acima de zero.</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyring. If it asks for its password, type it there.</source>
+        <translation>Aguardando o chaveiro. Se ele pedir a senha, digite-a lá.</translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation>Falha na conexão</translation>
+    </message>
+    <message>
+        <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
+        <translation>Este arquivo de imagem está incompleto: termina antes da imagem. Escolha o arquivo completo do seu logotipo.</translation>
     </message>
 </context>
 </TS>

@@ -20142,6 +20142,14 @@
         <translation>已转为发票草稿</translation>
     </message>
     <message>
+        <source>A tax rate must be between 0 and 100 percent.</source>
+        <translation>税率必须在百分之 0 到百分之 100 之间。</translation>
+    </message>
+    <message>
+        <source>Tax code %@ is already used.</source>
+        <translation>税码 %@ 已被使用。</translation>
+    </message>
+    <message>
         <source>Statement layouts</source>
         <translation>对账单格式</translation>
     </message>
@@ -20168,6 +20176,26 @@
     <message>
         <source>Uses %@ through %@. What it reads from these books is sent there.</source>
         <translation>通过 %2$@ 使用 %1$@。它从这些账簿读取的内容会发送到那里。</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>边栏</translation>
+    </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>请输入大于零的上限。</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyring. If it asks for its password, type it there.</source>
+        <translation>正在等待密钥环。如果它要求输入密码，请在那里输入。</translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation>连接失败</translation>
+    </message>
+    <message>
+        <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
+        <translation>此图片文件不完整：图片尚未结束文件就已结束。请选择完整的标志文件。</translation>
     </message>
 </context>
 </TS>

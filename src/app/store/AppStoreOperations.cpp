@@ -17,6 +17,8 @@
 #include "core/documents/DocumentNumbering.h"
 #include "core/documents/QuotesAndCredits.h"
 #include "core/money/Format.h"
+#include "core/platform/Clock.h"
+#include "core/platform/FileLock.h"
 #include "core/recurring/DueRecurring.h"
 #include "core/recurring/RecurringSchedule.h"
 
@@ -143,12 +145,13 @@ bool AppStore::backUpNow() {
     // The copy is taken of the file: save first, so it holds the books as they are now. A
     // failed save says so itself and the copy is made of what is on disk.
     (void)saveNow();
+    // A backup is a file of this computer: stamped with its time, also for books that pin a day.
     const QDateTime moment =
-        QDateTime::fromSecsSinceEpoch(static_cast<qint64>(now() + referenceDateInUnixSeconds), Qt::UTC);
+        QDateTime::fromSecsSinceEpoch(static_cast<qint64>(Clock::unshiftedNow() + referenceDateInUnixSeconds), Qt::UTC);
     const std::string stamp = moment.toString(Qt::ISODate).replace(QLatin1Char(':'), QLatin1Char('-')).toStdString();
     try {
         const std::filesystem::path folder = file_->backupDirectory();
-        std::filesystem::create_directories(folder);
+        makePrivateFolders(folder);
         const std::string name =
             file_->name() + " " + stamp + "." + std::string(WorkspaceFile::fileExtension);
         // Never over another copy: two in the same second fail rather than lose the first.

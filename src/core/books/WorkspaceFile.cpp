@@ -16,6 +16,7 @@
 
 #include "core/books/WorkspaceError.h"
 #include "core/json/JsonFileSink.h"
+#include "core/platform/FileLock.h"
 #include "core/platform/Sha256.h"
 
 namespace kelvo {
@@ -115,11 +116,12 @@ std::optional<LocalDate> backupDate(std::string_view fileName, std::string_view 
 } // namespace
 
 // An advisory lock (flock) on the lock file beside the books, held for the life of the value.
-// Every WorkspaceFile takes it around reading and writing the books, in any process. The last
-// holder removes the lock file, so none is left beside books no one has open (a file moved
-// away, one that failed to open, a read by a tool). A taker may have opened the file just
-// before it was removed: it checks, once it holds the lock, that the name still leads to the
-// file it locked, and starts again on the new one otherwise.
+// Every WorkspaceFile takes it around reading and writing the books, in any process. A lock
+// that made the lock file removes it when it is the last holder, so none is left beside books
+// no one has open (a file moved away, one that failed to open, a read by a tool); one another
+// program made stays. A taker may have opened the file just before it was removed: it checks,
+// once it holds the lock, that the name still leads to the file it locked, and starts again on
+// the new one otherwise.
 class WorkspaceFile::Lock {
 public:
     enum class Kind { shared, exclusive };
@@ -132,7 +134,14 @@ public:
         const int operation = (kind == Kind::shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
         const auto deadline = std::chrono::steady_clock::now() + timeout;
         while (true) {
-            fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+            fd_ = ::open(lockPath.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+            made_ = false;
+            if (fd_ < 0 && errno == ENOENT) {
+                fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+                made_ = fd_ >= 0;
+                // Another program made it in between: take theirs.
+                if (fd_ < 0 && errno == EEXIST) fd_ = ::open(lockPath.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+            }
             if (fd_ < 0) {
                 if (required) {
                     throw FileError(FileError::Case::write, lockPath, errno);
@@ -166,9 +175,14 @@ public:
         if (fd_ < 0) return;
         // Removed only by a holder that gets the lock to itself: no one else holds it, and
         // whoever waits on the removed file finds it gone once it holds it.
-        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0 && namesLockedFile()) ::unlink(path_.c_str());
+        if (made_ && ::flock(fd_, LOCK_EX | LOCK_NB) == 0 && namesLockedFile()) ::unlink(path_.c_str());
         ::flock(fd_, LOCK_UN);
         ::close(fd_);
+    }
+    // Removes the lock file again when this lock made it: a file refused as books leaves
+    // nothing of this program beside it.
+    void removeIfMade() const noexcept {
+        if (made_ && fd_ >= 0) (void)::unlink(path_.c_str());
     }
 
 private:
@@ -182,6 +196,7 @@ private:
 
     fs::path path_;
     int fd_ = -1;
+    bool made_ = false;
 };
 
 // The text to hash and, for large books, the thread hashing it; then the digest. Shared by the
@@ -304,9 +319,15 @@ Workspace WorkspaceFile::load() {
     std::optional<Lock> lock;
     if (!held_) lock.emplace(lockPathFor(file), path_, Lock::Kind::shared, lockTimeout_, false);
     removeAbandonedTemporaryFiles(file);
-    auto snapshot = std::make_shared<const FileSnapshot>(file, sizeLimit);
-    const std::string_view bytes = booksText(*snapshot);
-    Workspace books = Workspace::decode(bytes, booksSavedDay(snapshot->status().modified));
+    std::shared_ptr<const FileSnapshot> snapshot;
+    Workspace books;
+    try {
+        snapshot = std::make_shared<const FileSnapshot>(file, sizeLimit);
+        books = Workspace::decode(booksText(*snapshot), booksSavedDay(snapshot->status().modified));
+    } catch (...) {
+        if (lock) lock->removeIfMade();
+        throw;
+    }
     // The digest is of the whole file, a byte order mark included. It is taken when first
     // needed, or for large books on a second thread started once the books are decoded (so a
     // refused file costs no hashing), and never waited for here.
@@ -350,14 +371,8 @@ bool WorkspaceFile::changedOnDisk() const {
 }
 
 BooksSaved WorkspaceFile::save(const Workspace& books, SaveMode mode) {
-    const fs::path folder = path_.parent_path();
-    if (!folder.empty()) {
-        std::error_code error;
-        fs::create_directories(folder, error);
-        if (error) {
-            throw FileError(FileError::Case::write, folder, error.value());
-        }
-    }
+    // A folder made for the books is the user's alone, as the books are.
+    makePrivateFolders(path_.parent_path());
     fs::path file;
     try {
         file = resolvedPath(path_);
@@ -486,10 +501,7 @@ std::optional<fs::path> WorkspaceFile::backUpIfNeeded(LocalDate today, std::size
     if (fs::is_regular_file(fs::symlink_status(backup, error))) {
         return std::nullopt;
     }
-    fs::create_directories(backupDirectory(), error);
-    if (error) {
-        throw FileError(FileError::Case::write, backupDirectory(), error.value());
-    }
+    makePrivateFolders(backupDirectory());
     {
         // A copy of the file as saved, taken under the lock so no save is half-way through.
         std::optional<Lock> lock;

@@ -10,6 +10,7 @@
 
 #include "core/base/UnicodeText.h"
 #include "core/books/WorkspaceError.h"
+#include "core/dates/ClockOnDay.h"
 #include "core/history/HistoryRecording.h"
 #include "core/json/JsonError.h"
 #include "core/json/JsonPullReader.h"
@@ -397,7 +398,12 @@ JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* ar
         }
         const Workspace before = books;
         ToolOutcome outcome;
+        // Books whose today is not the computer's (the sample books' fixed day) are stamped on
+        // their own day too, as the window app stamps them.
+        std::optional<ClockOnDay> onTheirDay;
         try {
+            const LocalDate today = today_(books);
+            if (today != LocalDate::today()) onTheirDay.emplace(today);
             const AgentArea area = AgentToolbox::area(name);
             AgentPermission permission = books.agentSettings.permission(area, clientName_);
             // A read-only app may run no tool that changes the books, even one in the `read` area.
@@ -420,7 +426,6 @@ JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* ar
             }
             std::optional<AgentToolbox::BooksURLBinding> binding;
             if (target.url) binding.emplace(*target.url);
-            const LocalDate today = today_(books);
             outcome = AgentToolbox::run(name, input, books, today, clientName_, permission);
         } catch (const std::exception& error) {
             return refusal(describe(error));

@@ -11,6 +11,8 @@
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/PlannerState.h"
 #include "core/books/WorkspaceError.h"
+#include "core/books/WorkspaceFile.h"
+#include "core/dates/ClockOnDay.h"
 #include "core/history/HistoryError.h"
 #include "core/history/HistoryRecording.h"
 #include "core/import/ImportError.h"
@@ -273,6 +275,50 @@ TEST(AppStoreStateTest, OnlyBooksMadeFromTheSamplesAreTheSampleBooksOfTheNotice)
     }
 }
 
+// The sample books pin their today: what the program stamps while they are open (the change
+// history, and every "today" it reads) falls on that day, not on the computer's; other books
+// open afterwards are on the computer's date again.
+TEST(AppStoreStateTest, BooksThatPinADayStampAndCompareOnIt) {
+    ASSERT_FALSE(Clock::isFixed());
+    StoreFixture fixture;
+    const Contact acme = makeContact("Acme");
+    fixture.shop.books.contacts.append(acme);
+    const struct {
+        const char* name;
+        std::optional<Uuid> id;
+        bool pinned;
+    } rows[] = {
+        {"the demo books", SampleData::demoID(), true},
+        {"the stress books", SampleData::stressID(), true},
+        {"the user's books", std::nullopt, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Workspace books = fixture.shop.books;
+        if (row.id) books.id = *row.id;
+        const std::optional<LocalDate> pinned = SampleData::pinnedToday(books);
+        ASSERT_EQ(pinned.has_value(), row.pinned);
+        AppStoreOptions options = fixture.options();
+        options.hooks.isSample = &SampleData::isSample;
+        options.hooks.pinnedToday = &SampleData::pinnedToday;
+        writeBooksFile(books, fixture.booksPath);
+        {
+            WorkspaceFile file(fixture.booksPath);
+            Workspace loaded = file.load();
+            AppStore store(std::move(loaded), std::move(file), options);
+            const LocalDate day = pinned.value_or(computersToday());
+            EXPECT_EQ(store.today(), day);
+            EXPECT_EQ(LocalDate::today(), day);
+            ASSERT_TRUE(store.perform(QStringLiteral("Couldn’t save"),
+                                      [&](Workspace& edited) { renameContact(edited, acme.id, "Acme Ltd"); }));
+            ASSERT_FALSE(store.workspace().history.empty());
+            EXPECT_EQ(LocalDate::fromInstant(store.workspace().history.back().date, DateCalendar::current), day);
+        }
+        EXPECT_FALSE(Clock::shift()) << "the store takes its day with it";
+        EXPECT_EQ(LocalDate::today(), computersToday());
+    }
+}
+
 TEST(AppStoreStateTest, AgentMarksAndEditedEntriesFollowTheHistory) {
     StoreFixture fixture;
     EditingBooks& shop = fixture.shop;
@@ -413,6 +459,34 @@ TEST(AppStoreSaveTest, AFileWithOtherNamesIsToldOnOpeningAndAfterTheSave) {
     EXPECT_NE(contactNamed(fixture.onDisk(), "Mine"), nullptr);
 }
 
+// While another program holds the lock beside the books (an agent's call writing them), the
+// edit's save fails, says so in words that stay, with Retry, and is tried again by itself
+// until it lands once the lock is free: no Retry pressed, no Ctrl+S.
+TEST(AppStoreSaveTest, ASaveRefusedByAHeldLockIsRetriedUntilItLands) {
+    StoreFixture fixture;
+    auto store = fixture.fileStore();
+    WorkspaceFile agent(fixture.booksPath);
+    std::optional<BooksFileHold> held(agent.hold(std::chrono::milliseconds(1000)));
+    store->update([](Workspace& books) { books.contacts.append(makeContact("While locked")); });
+    const auto waitFor = [](const std::function<bool()>& done) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done() && timer.elapsed() < 90000) spin(20);
+        return done();
+    };
+    ASSERT_TRUE(waitFor([&] { return store->saveStatus().isFailed(); }));
+    ASSERT_TRUE(store->toast());
+    EXPECT_TRUE(store->toast()->text.startsWith(QStringLiteral("Save failed"))) << store->toast()->text.toStdString();
+    EXPECT_EQ(store->toast()->actionTitle, std::optional<QString>(QStringLiteral("Retry")));
+    EXPECT_TRUE(store->toast()->lasting);
+    EXPECT_EQ(contactNamed(fixture.onDisk(), "While locked"), nullptr);
+
+    held.reset();
+    ASSERT_TRUE(waitFor([&] { return store->saveStatus() == SaveStatus::saved(); }));
+    EXPECT_NE(contactNamed(fixture.onDisk(), "While locked"), nullptr);
+    EXPECT_FALSE(store->toast());
+}
+
 TEST(AppStoreSaveTest, BooksInMemoryAreNeverWritten) {
     StoreFixture fixture;
     auto store = fixture.memoryStore(fixture.shop.books);
@@ -533,10 +607,14 @@ TEST(AppStoreSaveTest, AFileOfANewerVersionIsLeftUntouched) {
     ASSERT_TRUE(store->toast());
     EXPECT_EQ(store->toast()->actionTitle, "Retry");
 
-    // A retry that fails again shows no second toast.
+    // A retry that fails again, after another toast took the place of the words, says so again.
+    store->setToast(Toast{Uuid::random(), QString(), QStringLiteral("Entry recorded"), std::nullopt, {}});
+    EXPECT_FALSE(store->saveNow());
+    EXPECT_EQ(store->toast()->text, QStringLiteral("Entry recorded"));
     store->setToast(std::nullopt);
     EXPECT_FALSE(store->saveNow());
-    EXPECT_FALSE(store->toast());
+    ASSERT_TRUE(store->toast());
+    EXPECT_TRUE(store->toast()->text.startsWith(QStringLiteral("Save failed"))) << store->toast()->text.toStdString();
 }
 
 TEST(AppStoreSaveTest, BooksOfAnotherIDWrittenToTheFileAreNeitherMergedNorOverwritten) {

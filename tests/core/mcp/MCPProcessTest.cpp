@@ -213,15 +213,22 @@ TEST(MCPProcessTest, ANameTheBooksKnowLetsNoProgramInAndNothingIsWrittenWhileItW
 TEST(MCPProcessTest, TakesTodayAndTheWeekStartAsTheWindowAppDoes) {
     ProcessFixture f;
     const std::filesystem::path demo = f.home / "Demo.kelvo";
-    WorkspaceFile(demo).save(SampleData::demo());
+    const Workspace sample = SampleData::demo();
+    WorkspaceFile(demo).save(sample);
     Preferences(f.home / "config" / "Kelvo" / "preferences.json").set("weekStart", JSONValue(1));
     const std::string key = ChatKeys(f.home / "run" / "Kelvo" / "chat-keys").issue();
     const ProcessRun run =
         f.run({"--mcp", "--chat", "--file", demo.string()},
               initialize + toolCall(2, "get_report", R"({"kind":"cash_flow","period":"This month"})") +
-                  toolCall(3, "get_report", R"({"kind":"cash_flow","period":"This week"})"),
+                  toolCall(3, "get_report", R"({"kind":"cash_flow","period":"This week"})") +
+                  toolCall(4, "save_contact", R"({"name":"Harbour Lights Ltd"})"),
               key);
-    ASSERT_EQ(run.lines.size(), 3U);
+    ASSERT_EQ(run.lines.size(), 4U);
+    // What the call changed is stamped on the books' day too, not on the computer's.
+    EXPECT_FALSE(toolAnswer(run.lines[3]).second) << run.lines[3];
+    const Workspace changed = readBooksFile(demo);
+    ASSERT_EQ(changed.history.size(), sample.history.size() + 1);
+    EXPECT_EQ(LocalDate::fromInstant(changed.history.back().date, DateCalendar::current), LocalDate(2026, 12, 31));
     // The demo books live on their fixed day, 2026-12-31, a Thursday; weeks start on Sunday here.
     const JSONValue month = JSONValue::parse(toolAnswer(run.lines[1]).first);
     EXPECT_EQ(month["from"]->string(), "2026-12-01") << run.lines[1];

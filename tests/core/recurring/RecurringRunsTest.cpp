@@ -60,7 +60,9 @@ TEST(RecurringRunsTest, RunsInTheClosedPeriodAreNeverDueButAreSkippedFirst) {
     EXPECT_EQ(storedItem(shop.books, item.id).generatedThrough, day("2026-01-01"));
 }
 
-TEST(RecurringRunsTest, StateFollowsTheSearchWindow) {
+// An item is active while it has a run to come, however far its start or its period takes that
+// run: the search once stopped about two years ahead and called such items ended.
+TEST(RecurringRunsTest, StateFindsTheNextRunHoweverFarItsStartOrPeriod) {
     Shop shop;
     const LocalDate today = day("2026-03-10");
     struct Case {
@@ -72,8 +74,9 @@ TEST(RecurringRunsTest, StateFollowsTheSearchWindow) {
     };
     const Case cases[] = {
         {"first run 23 months away", frequency::Monthly{1}, "2028-02-01", 1, RecurringState::active},
-        {"first run 25 months away", frequency::Monthly{1}, "2028-04-01", 1, RecurringState::ended},
-        {"every 15 years, next in 15", frequency::Yearly{6, 1}, "2025-06-01", 15, RecurringState::ended},
+        {"first run 25 months away", frequency::Monthly{1}, "2028-04-01", 1, RecurringState::active},
+        {"first run 40 years away", frequency::Monthly{1}, "2066-04-01", 1, RecurringState::active},
+        {"every 15 years, next in 15", frequency::Yearly{6, 1}, "2025-06-01", 15, RecurringState::active},
         {"every 3 years, next in 2", frequency::Yearly{6, 1}, "2025-06-01", 3, RecurringState::active},
     };
     for (const Case& c : cases) {
@@ -105,6 +108,68 @@ TEST(RecurringRunsTest, EndNowKeepsAnEarlierEndAndTodaysRunDue) {
     endRecurringNow(shop.books, old.id, today);
     EXPECT_EQ(storedItem(shop.books, old.id).end, day("2026-02-01"));
     endRecurringNow(shop.books, Uuid::random(), today); // unknown id: nothing
+}
+
+// A run made ahead of today stays inside the item's life: the end is never before the start of
+// an item that has run, and nothing is left to make.
+TEST(RecurringRunsTest, EndNowAfterARunMadeAheadEndsOnThatRun) {
+    const LocalDate today = day("2026-12-31");
+    const struct {
+        const char* name;
+        const char* start;
+        std::optional<const char*> madeThrough;
+        std::optional<const char*> end;
+        const char* ended;
+    } cases[] = {
+        {"made ahead of today on its first day", "2027-01-01", "2027-01-01", std::nullopt, "2027-01-01"},
+        {"two made ahead", "2027-01-01", "2027-02-01", std::nullopt, "2027-02-01"},
+        {"skipped ahead from an earlier start", "2026-10-01", "2027-01-01", std::nullopt, "2027-01-01"},
+        {"made through today", "2026-10-01", "2026-12-01", std::nullopt, "2026-12-31"},
+        {"an end after the runs made moves to them", "2027-01-01", "2027-02-01", "2027-06-30", "2027-02-01"},
+        {"an earlier end stays", "2026-01-01", "2026-06-01", "2026-06-30", "2026-06-30"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shop shop;
+        RecurringItem item = recurringItem(shop, "Rent", frequency::Monthly{1}, c.start);
+        if (c.madeThrough) item.generatedThrough = day(*c.madeThrough);
+        if (c.end) item.end = day(*c.end);
+        save(shop.books, item);
+        endRecurringNow(shop.books, item.id, today);
+        const RecurringItem& ended = storedItem(shop.books, item.id);
+        EXPECT_EQ(ended.end, day(c.ended));
+        EXPECT_FALSE(*ended.end < ended.start);
+        EXPECT_EQ(recurringState(shop.books, ended, today), RecurringState::ended);
+        EXPECT_EQ(nextRunAfter(ended, today), std::nullopt);
+    }
+}
+
+// The next run of a rare item is found however far one period takes it: the search once stopped
+// twelve years ahead, and an item every 13 years or every 150 months read as ended.
+TEST(RecurringRunsTest, ARareItemsNextRunIsFoundOnePeriodAhead) {
+    const LocalDate today = day("2026-12-31");
+    const struct {
+        const char* name;
+        Frequency frequency;
+        std::int64_t interval;
+        const char* start;
+        const char* next;
+    } cases[] = {
+        {"every 13 years", frequency::Yearly{6, 1}, 13, "2020-06-01", "2033-06-01"},
+        {"every 150 months", frequency::Monthly{1}, 150, "2020-01-01", "2032-07-01"},
+        {"every 2 years", frequency::Yearly{6, 1}, 2, "2020-06-01", "2028-06-01"},
+        {"weekly", frequency::Weekly{2}, 1, "2026-12-01", "2027-01-04"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shop shop;
+        RecurringItem item = recurringItem(shop, "Rare", c.frequency, c.start);
+        item.interval = c.interval;
+        item.generatedThrough = today;
+        EXPECT_EQ(nextRunAfter(item, today), day(c.next));
+        EXPECT_EQ(nextRuns(item, today, 2, false).size(), 2U);
+        EXPECT_NE(recurringState(shop.books, item, today), RecurringState::ended);
+    }
 }
 
 TEST(RecurringRunsTest, RunNumbersAndRunDatesCountNominalDates) {

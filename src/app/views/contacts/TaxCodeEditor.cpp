@@ -182,7 +182,14 @@ QWidget* TaxCodeEditor::buildFooter() {
     auto* row = new QHBoxLayout(footer);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    row->addStretch(1);
+    // Why Save is off for the code or rate as typed, beside it, as the other editors say it.
+    refusal_ = new TextLabel(Theme::uiSmall(), ColorRole::negative, footer);
+    refusal_->setObjectName(QStringLiteral("taxCodeRefusal"));
+    refusal_->setWraps(true);
+    refusal_->hide();
+    row->addWidget(refusal_, 1);
+    // Keeps the buttons at the end while there is nothing to say.
+    row->addStretch(0);
     auto* cancel = new StyledButton(footer);
     cancel->setObjectName(QStringLiteral("taxCodeCancel"));
     cancel->setProps({QString::fromUtf8(textKey("Cancel"))});
@@ -250,13 +257,16 @@ void TaxCodeEditor::refresh() {
         calendarHint_->setText(TaxCodeTexts::calendarHint(schedule));
     }
 
-    const bool enabled = form_.canSave(numbers());
+    const std::optional<QString> refusal = form_.refusal(books, numbers());
+    refusal_->setText(refusal.value_or(QString()));
+    refusal_->setVisible(refusal.has_value());
+    const bool enabled = form_.canSave(books, numbers());
     saveButton_->setProps({QString::fromUtf8(textKey("Save")), true, false, enabled});
     saveButton_->setEnabled(enabled);
 }
 
 void TaxCodeEditor::save() {
-    if (saving_ || !form_.canSave(numbers())) return;
+    if (saving_ || !form_.canSave(store_.workspace(), numbers())) return;
     const std::optional<TaxCode> code = form_.saved(numbers());
     if (!code) return;
     const Workspace& books = store_.workspace();

@@ -25,6 +25,7 @@
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/reports/ReportPaper.h"
 #include "app/views/reports/model/ReportCsv.h"
+#include "core/base/CSVText.h"
 #include "core/base/TextKey.h"
 #include "core/platform/FileIO.h"
 #include "core/tax/TaxLinesExport.h"
@@ -231,6 +232,9 @@ ExportSheet::ExportSheet(AppStore& store, ExportTarget target, ExportParts parts
         setChoices(next);
     };
     passwordColumn->addWidget(password_);
+    passwordHint_ = TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary, QString(), passwordPane_, true);
+    passwordHint_->setObjectName(QStringLiteral("exportPasswordHint"));
+    passwordColumn->addWidget(passwordHint_);
     column->addWidget(passwordPane_);
 
     notice_ = new NoticeCard(content);
@@ -556,6 +560,9 @@ void ExportSheet::refresh() {
     password_->setVisible(choices_.protect);
     password_->setProps({QString::fromStdString(choices_.password),
                          QString::fromUtf8(textKey("At least 6 characters")), true, Qt::AlignLeading});
+    const QString passwordHint = ExportSheetModel::passwordHint(choices_);
+    passwordHint_->setText(passwordHint);
+    passwordHint_->setVisible(choices_.protect && !passwordHint.isEmpty());
 
     const std::optional<LocalDate> open =
         choices_.pack ? ExportSheetModel::packOpenEnd(store_, choices_) : ExportSheetModel::openEnd(store_, target_);
@@ -685,13 +692,7 @@ bool ExportSheet::exportNow() {
                 }
             } else {
                 std::string text;
-                for (const std::vector<std::string>& line : lines) {
-                    for (std::size_t i = 0; i < line.size(); ++i) {
-                        if (i > 0) text += ',';
-                        text += ReportCsv::field(line[i]);
-                    }
-                    text += '\n';
-                }
+                for (const std::vector<std::string>& line : lines) appendCSVRow(text, line);
                 writeFileAtomically(*path, text);
             }
             if (const std::function<void()> closing = close_) closing();

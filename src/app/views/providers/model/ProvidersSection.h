@@ -96,6 +96,8 @@ struct Row {
     std::optional<double> used;
     /// The usage bar's fill: warning from 0.8 of the limit on.
     ColorRole bar = ColorRole::chartLine;
+    /// The provider's last connection check failed: the row says so instead of "Connected".
+    bool checkFailed = false;
     /// The buttons' sheet openings: "Add prices" or "Add key"/"Set up" (`primary`) and "Edit".
     std::optional<SheetOpening> primary;
     std::optional<SheetOpening> edit;

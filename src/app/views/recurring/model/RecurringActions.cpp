@@ -87,7 +87,9 @@ RecurringItem RecurringActions::duplicated() const {
     copy.start = next.empty() ? today.addingDays(1) : next.front();
     copy.generatedThrough.reset();
     if (copy.invoice) copy.invoice->sourceNumber.reset();
-    if (copy.times) copy.times = std::max<std::int64_t>(*copy.times - madeCount(item_, today), 1);
+    // The runs left after those made (ahead of today too) and those due today or earlier.
+    if (const std::optional<std::int64_t> left = remaining(item_, std::max(today, madeThrough(item_))))
+        copy.times = std::max<std::int64_t>(*left, 1);
     return copy;
 }
 
@@ -143,8 +145,10 @@ void RecurringActions::remove() const {
     confirmation.button = tr("Delete");
     confirmation.destructive = true;
     confirmation.action = [store, id, deleted = deleted_] {
-        store->perform(QStringLiteral("Couldn’t delete"), [&](Workspace& books) { deleteRecurring(books, id); });
-        if (deleted) deleted();
+        // The page lets the item go only once the books did: a refused delete keeps it shown.
+        if (store->perform(QStringLiteral("Couldn’t delete"), [&](Workspace& books) { deleteRecurring(books, id); }) &&
+            deleted)
+            deleted();
     };
     if (madeSomething && recurringState(store_.workspace(), item_, today) != RecurringState::ended)
         confirmation.secondary = Confirmation::Secondary{tr("End now"), [store, id, today] {
