@@ -110,6 +110,8 @@ int main(int argc, char* argv[]) {
     AppInstance instance(AppInstance::lockFolder());
     if (!instance.tryLock()) {
         if (AppInstance::handOver(files, QDBusConnection::sessionBus())) return 0;
+        // Without a session bus the files are left in the lock's folder, which the app watches.
+        if (AppInstance::handOverInFolder(files, AppInstance::lockFolder())) return 0;
         std::fputs("Kelvo is already running.\n", stderr);
         return 1;
     }

@@ -985,9 +985,16 @@
         <source>Allow</source>
         <translation>السماح</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Also move its %ld backups to the Trash</source>
-        <translation>انقل أيضًا نسخه الاحتياطية (%ld) إلى سلة المهملات</translation>
+        <translation>
+            <numerusform>انقل أيضًا نسخه الاحتياطية (%ld) إلى سلة المهملات</numerusform>
+            <numerusform>انقل أيضًا نسخته الاحتياطية إلى سلة المهملات</numerusform>
+            <numerusform>انقل أيضًا نسختيه الاحتياطيتين إلى سلة المهملات</numerusform>
+            <numerusform>انقل أيضًا نسخه الاحتياطية الـ %ld إلى سلة المهملات</numerusform>
+            <numerusform>انقل أيضًا نسخه الاحتياطية الـ %ld إلى سلة المهملات</numerusform>
+            <numerusform>انقل أيضًا نسخه الاحتياطية الـ %ld إلى سلة المهملات</numerusform>
+        </translation>
     </message>
     <message>
         <source>Another program already uses this name. Allow this one only if you just set it up.</source>
@@ -5789,9 +5796,16 @@
         <source>%@ was voided with its invoice, payment or trade, so it comes back from there.</source>
         <translation>أُبطل %@ مع فاتورته أو دفعته أو صفقته، لذا يعود من هناك.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bytes</source>
-        <translation>%ld بايت</translation>
+        <translation>
+            <numerusform>%ld بايت</numerusform>
+            <numerusform>بايت واحد</numerusform>
+            <numerusform>بايتان</numerusform>
+            <numerusform>%ld بايتات</numerusform>
+            <numerusform>%ld بايتًا</numerusform>
+            <numerusform>%ld بايت</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld changes</source>
@@ -21131,6 +21145,22 @@
     <message>
         <source>CSV and Excel files</source>
         <translation>ملفات CSV وExcel</translation>
+    </message>
+    <message>
+        <source>the budget for %@</source>
+        <translation>ميزانية %@</translation>
+    </message>
+    <message>
+        <source>Approval of “%@”</source>
+        <translation>الموافقة على «%@»</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it no longer holds books. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>غيّر برنامج آخر «%@» على القرص، ولم يعد يحوي دفاتر. تغييراتك محفوظة هنا: احفظها باسم آخر عبر «تصدير نسخة».</translation>
+    </message>
+    <message>
+        <source>Uses %@ through %@. What it reads from these books is sent there.</source>
+        <translation>يستخدم %@ عبر %@. ما يقرؤه من هذه الدفاتر يُرسل إلى هناك.</translation>
     </message>
     <message>
         <source>Sidebar</source>

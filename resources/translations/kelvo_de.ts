@@ -961,9 +961,12 @@
         <source>Allow</source>
         <translation>Erlauben</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Also move its %ld backups to the Trash</source>
-        <translation>Auch die %ld Sicherungen in den Papierkorb legen</translation>
+        <translation>
+            <numerusform>Auch die Sicherung in den Papierkorb legen</numerusform>
+            <numerusform>Auch die %ld Sicherungen in den Papierkorb legen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Another program already uses this name. Allow this one only if you just set it up.</source>
@@ -5573,9 +5576,12 @@
         <source>%@ was voided with its invoice, payment or trade, so it comes back from there.</source>
         <translation>%@ wurde mit seiner Rechnung, Zahlung oder seinem Handel storniert und kommt von dort zurück.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bytes</source>
-        <translation>%ld Byte</translation>
+        <translation>
+            <numerusform>%ld Byte</numerusform>
+            <numerusform>%ld Byte</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld changes</source>
@@ -20351,6 +20357,22 @@
     <message>
         <source>CSV and Excel files</source>
         <translation>CSV- und Excel-Dateien</translation>
+    </message>
+    <message>
+        <source>the budget for %@</source>
+        <translation>Budget für %@</translation>
+    </message>
+    <message>
+        <source>Approval of “%@”</source>
+        <translation>Freigabe von „%@“</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it no longer holds books. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>Ein anderes Programm hat „%@“ auf dem Datenträger geändert, und die Datei enthält keine Bücher mehr. Ihre Änderungen bleiben hier erhalten: Speichern Sie sie mit „Kopie exportieren“ unter einem anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Uses %@ through %@. What it reads from these books is sent there.</source>
+        <translation>Verwendet %@ über %@. Was es aus diesen Büchern liest, wird dorthin gesendet.</translation>
     </message>
     <message>
         <source>Sidebar</source>

@@ -961,9 +961,12 @@
         <source>Allow</source>
         <translation>Permitir</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Also move its %ld backups to the Trash</source>
-        <translation>Mover también sus %ld copias de seguridad a la papelera</translation>
+        <translation>
+            <numerusform>Mover también su copia de seguridad a la papelera</numerusform>
+            <numerusform>Mover también sus %ld copias de seguridad a la papelera</numerusform>
+        </translation>
     </message>
     <message>
         <source>Another program already uses this name. Allow this one only if you just set it up.</source>
@@ -5573,9 +5576,12 @@
         <source>%@ was voided with its invoice, payment or trade, so it comes back from there.</source>
         <translation>%@ se anuló junto con su factura, pago u operación, así que vuelve desde allí.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bytes</source>
-        <translation>%ld bytes</translation>
+        <translation>
+            <numerusform>%ld byte</numerusform>
+            <numerusform>%ld bytes</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld changes</source>
@@ -20351,6 +20357,22 @@
     <message>
         <source>CSV and Excel files</source>
         <translation>Archivos CSV y Excel</translation>
+    </message>
+    <message>
+        <source>the budget for %@</source>
+        <translation>el presupuesto de %@</translation>
+    </message>
+    <message>
+        <source>Approval of “%@”</source>
+        <translation>Aprobación de «%@»</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it no longer holds books. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>Otro programa cambió «%@» en el disco y ya no contiene libros. Tus cambios se conservan aquí: guárdalos con otro nombre con Exportar una copia.</translation>
+    </message>
+    <message>
+        <source>Uses %@ through %@. What it reads from these books is sent there.</source>
+        <translation>Usa %@ a través de %@. Lo que lee de estos libros se envía allí.</translation>
     </message>
     <message>
         <source>Sidebar</source>

@@ -961,9 +961,12 @@
         <source>Allow</source>
         <translation>Autoriser</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Also move its %ld backups to the Trash</source>
-        <translation>Placer aussi ses %ld sauvegardes dans la corbeille</translation>
+        <translation>
+            <numerusform>Placer aussi sa sauvegarde dans la corbeille</numerusform>
+            <numerusform>Placer aussi ses %ld sauvegardes dans la corbeille</numerusform>
+        </translation>
     </message>
     <message>
         <source>Another program already uses this name. Allow this one only if you just set it up.</source>
@@ -5573,9 +5576,12 @@
         <source>%@ was voided with its invoice, payment or trade, so it comes back from there.</source>
         <translation>%@ a été annulée avec sa facture, son paiement ou son opération, elle revient donc de là.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bytes</source>
-        <translation>%ld octets</translation>
+        <translation>
+            <numerusform>%ld octet</numerusform>
+            <numerusform>%ld octets</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld changes</source>
@@ -20351,6 +20357,22 @@
     <message>
         <source>CSV and Excel files</source>
         <translation>Fichiers CSV et Excel</translation>
+    </message>
+    <message>
+        <source>the budget for %@</source>
+        <translation>budget de %@</translation>
+    </message>
+    <message>
+        <source>Approval of “%@”</source>
+        <translation>Approbation de « %@ »</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it no longer holds books. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>Un autre programme a modifié « %@ » sur le disque, et il ne contient plus de livres. Vos modifications sont conservées ici : enregistrez-les sous un autre nom avec Exporter une copie.</translation>
+    </message>
+    <message>
+        <source>Uses %@ through %@. What it reads from these books is sent there.</source>
+        <translation>Utilise %@ via %@. Ce qu’il lit de ces livres y est envoyé.</translation>
     </message>
     <message>
         <source>Sidebar</source>

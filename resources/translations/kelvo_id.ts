@@ -955,9 +955,11 @@
         <source>Allow</source>
         <translation>Izinkan</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Also move its %ld backups to the Trash</source>
-        <translation>Pindahkan juga %ld cadangannya ke Tempat Sampah</translation>
+        <translation>
+            <numerusform>Pindahkan juga %ld cadangannya ke Tempat Sampah</numerusform>
+        </translation>
     </message>
     <message>
         <source>Another program already uses this name. Allow this one only if you just set it up.</source>
@@ -5519,9 +5521,11 @@
         <source>%@ was voided with its invoice, payment or trade, so it comes back from there.</source>
         <translation>%@ dibatalkan bersama faktur, pembayaran, atau transaksinya, jadi kembalinya dari sana.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bytes</source>
-        <translation>%ld byte</translation>
+        <translation>
+            <numerusform>%ld byte</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld changes</source>
@@ -20156,6 +20160,22 @@
     <message>
         <source>CSV and Excel files</source>
         <translation>Berkas CSV dan Excel</translation>
+    </message>
+    <message>
+        <source>the budget for %@</source>
+        <translation>anggaran untuk %@</translation>
+    </message>
+    <message>
+        <source>Approval of “%@”</source>
+        <translation>Persetujuan “%@”</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it no longer holds books. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>Program lain mengubah “%@” di disk, dan file itu tidak lagi berisi pembukuan. Perubahan Anda tetap di sini: simpan dengan nama lain melalui Ekspor Salinan.</translation>
+    </message>
+    <message>
+        <source>Uses %@ through %@. What it reads from these books is sent there.</source>
+        <translation>Menggunakan %@ melalui %@. Yang dibacanya dari pembukuan ini dikirim ke sana.</translation>
     </message>
     <message>
         <source>Sidebar</source>

@@ -955,9 +955,11 @@
         <source>Allow</source>
         <translation>許可</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Also move its %ld backups to the Trash</source>
-        <translation>%ld 件のバックアップもゴミ箱に移動</translation>
+        <translation>
+            <numerusform>%ld 件のバックアップもゴミ箱に移動</numerusform>
+        </translation>
     </message>
     <message>
         <source>Another program already uses this name. Allow this one only if you just set it up.</source>
@@ -5519,9 +5521,11 @@
         <source>%@ was voided with its invoice, payment or trade, so it comes back from there.</source>
         <translation>%@ は請求書・支払い・取引とともに無効になったため、そちらから元に戻ります。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bytes</source>
-        <translation>%ld バイト</translation>
+        <translation>
+            <numerusform>%ld バイト</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld changes</source>
@@ -20156,6 +20160,22 @@
     <message>
         <source>CSV and Excel files</source>
         <translation>CSV および Excel ファイル</translation>
+    </message>
+    <message>
+        <source>the budget for %@</source>
+        <translation>%@ の予算</translation>
+    </message>
+    <message>
+        <source>Approval of “%@”</source>
+        <translation>「%@」の承認</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it no longer holds books. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>別のプログラムがディスク上の「%@」を変更し、帳簿ではなくなりました。変更はここに残っています。「コピーを書き出す」で別の名前で保存してください。</translation>
+    </message>
+    <message>
+        <source>Uses %@ through %@. What it reads from these books is sent there.</source>
+        <translation>%@ を %@ 経由で使います。この帳簿から読み取った内容はそこへ送られます。</translation>
     </message>
     <message>
         <source>Sidebar</source>

@@ -961,9 +961,12 @@
         <source>Allow</source>
         <translation>Permitir</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Also move its %ld backups to the Trash</source>
-        <translation>Mover também os %ld backups para a Lixeira</translation>
+        <translation>
+            <numerusform>Mover também o backup para a Lixeira</numerusform>
+            <numerusform>Mover também os %ld backups para a Lixeira</numerusform>
+        </translation>
     </message>
     <message>
         <source>Another program already uses this name. Allow this one only if you just set it up.</source>
@@ -5573,9 +5576,12 @@
         <source>%@ was voided with its invoice, payment or trade, so it comes back from there.</source>
         <translation>%@ foi anulado junto com a fatura, o pagamento ou a operação, por isso volta a partir de lá.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bytes</source>
-        <translation>%ld bytes</translation>
+        <translation>
+            <numerusform>%ld byte</numerusform>
+            <numerusform>%ld bytes</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld changes</source>
@@ -20351,6 +20357,22 @@
     <message>
         <source>CSV and Excel files</source>
         <translation>Arquivos CSV e Excel</translation>
+    </message>
+    <message>
+        <source>the budget for %@</source>
+        <translation>orçamento de %@</translation>
+    </message>
+    <message>
+        <source>Approval of “%@”</source>
+        <translation>Aprovação de “%@”</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it no longer holds books. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>Outro programa alterou “%@” no disco, e ele não contém mais livros. Suas alterações estão guardadas aqui: salve-as com outro nome em Exportar uma cópia.</translation>
+    </message>
+    <message>
+        <source>Uses %@ through %@. What it reads from these books is sent there.</source>
+        <translation>Usa %@ por meio de %@. O que ele lê destes livros é enviado para lá.</translation>
     </message>
     <message>
         <source>Sidebar</source>

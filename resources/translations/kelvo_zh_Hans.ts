@@ -955,9 +955,11 @@
         <source>Allow</source>
         <translation>允许</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Also move its %ld backups to the Trash</source>
-        <translation>同时将其 %ld 个备份移到废纸篓</translation>
+        <translation>
+            <numerusform>同时将其 %ld 个备份移到废纸篓</numerusform>
+        </translation>
     </message>
     <message>
         <source>Another program already uses this name. Allow this one only if you just set it up.</source>
@@ -5519,9 +5521,11 @@
         <source>%@ was voided with its invoice, payment or trade, so it comes back from there.</source>
         <translation>%@ 已随其发票、付款或交易一起作废，因此要从那里恢复。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%ld bytes</source>
-        <translation>%ld 字节</translation>
+        <translation>
+            <numerusform>%ld 字节</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%ld changes</source>
@@ -20156,6 +20160,22 @@
     <message>
         <source>CSV and Excel files</source>
         <translation>CSV 和 Excel 文件</translation>
+    </message>
+    <message>
+        <source>the budget for %@</source>
+        <translation>%@ 的预算</translation>
+    </message>
+    <message>
+        <source>Approval of “%@”</source>
+        <translation>批准“%@”</translation>
+    </message>
+    <message>
+        <source>Another program changed “%@” on disk, and it no longer holds books. Your changes are kept here: save them under another name with Export a Copy.</source>
+        <translation>另一个程序更改了磁盘上的“%@”，它已不再是账簿。您的更改仍保留在这里：请用“导出副本”以其他名称保存。</translation>
+    </message>
+    <message>
+        <source>Uses %@ through %@. What it reads from these books is sent there.</source>
+        <translation>通过 %2$@ 使用 %1$@。它从这些账簿读取的内容会发送到那里。</translation>
     </message>
     <message>
         <source>Sidebar</source>

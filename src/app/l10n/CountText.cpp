@@ -31,7 +31,7 @@ std::string decimal(const Decimal& value, int decimals) {
     return Placeholders::fill("%." + std::to_string(decimals) + "f", argument, Format::state().textLocale);
 }
 
-std::string percent(const Decimal& fraction, int maxDecimals) {
+std::string percent(const Decimal& fraction, int maxDecimals, int minDecimals) {
     if (fraction.isNaN()) return {};
     using namespace icu::number;
     // The text locale carries the interface's digits, and with them the sign its numbering
@@ -40,7 +40,8 @@ std::string percent(const Decimal& fraction, int maxDecimals) {
         NumberFormatter::withLocale(toIcu(Format::state().textLocale))
             .unit(icu::MeasureUnit::getPercent())
             .scale(Scale::powerOfTen(2))
-            .precision(Precision::minMaxFraction(0, std::clamp(maxDecimals, 0, Decimal::maxDigits)))
+            .precision(Precision::minMaxFraction(std::clamp(minDecimals, 0, std::clamp(maxDecimals, 0, Decimal::maxDigits)),
+                                                 std::clamp(maxDecimals, 0, Decimal::maxDigits)))
             .roundingMode(UNUM_ROUND_HALFUP)
             .grouping(UNUM_GROUPING_OFF)
             .sign(UNUM_SIGN_NEGATIVE);

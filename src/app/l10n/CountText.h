@@ -19,8 +19,9 @@ namespace kelvo::CountText {
 
 /// The fraction as a percentage set into an interface sentence ("87%", in Arabic "٨٧٪", in
 /// French "87 %"): the interface language's digits and percent sign, no grouping, the decimals
-/// it has up to `maxDecimals` (a half away from zero beyond them), no zeros added. A percentage
-/// standing as a figure (a table cell, a chip beside amounts) keeps the number style instead.
-[[nodiscard]] std::string percent(const Decimal& fraction, int maxDecimals = 0);
+/// it has up to `maxDecimals` (a half away from zero beyond them), zeros added only up to
+/// `minDecimals`. A percentage standing as a figure (a table cell, a chip beside amounts) keeps
+/// the number style instead.
+[[nodiscard]] std::string percent(const Decimal& fraction, int maxDecimals = 0, int minDecimals = 0);
 
 } // namespace kelvo::CountText

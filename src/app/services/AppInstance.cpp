@@ -2,10 +2,16 @@
 
 #include <thread>
 
+#include <unistd.h>
+
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QSaveFile>
+#include <QUuid>
 
 #include "core/platform/AppFolders.h"
 
@@ -47,7 +53,7 @@ QStringList AppInstance::fileArguments(const QStringList& arguments) {
 }
 
 AppInstance::AppInstance(const std::filesystem::path& folder, QObject* parent)
-    : QObject(parent), lock_(lockPath(folder)) {
+    : QObject(parent), folder_(folder), lock_(lockPath(folder)) {
     // Never stale by age: only a lock whose process is gone is taken over.
     lock_.setStaleLockTime(0);
 }
@@ -57,8 +63,15 @@ AppInstance::~AppInstance() = default;
 bool AppInstance::tryLock() { return lock_.tryLock(0); }
 
 bool AppInstance::serve(OpenFiles open, QDBusConnection bus) {
-    if (serving_ || !bus.isConnected()) return false;
+    if (serving_) return false;
     open_ = std::move(open);
+    if (!watcher_) {
+        watcher_ = new QFileSystemWatcher(this);
+        watcher_->addPath(QString::fromStdString(folder_.string()));
+        connect(watcher_, &QFileSystemWatcher::directoryChanged, this, &AppInstance::takeRequests);
+        takeRequests();
+    }
+    if (!bus.isConnected()) return false;
     if (!bus.registerObject(objectPath, this, QDBusConnection::ExportScriptableSlots)) return false;
     if (!bus.registerService(service)) {
         bus.unregisterObject(objectPath);
@@ -70,6 +83,32 @@ bool AppInstance::serve(OpenFiles open, QDBusConnection bus) {
 
 void AppInstance::Open(const QStringList& paths) {
     if (open_) open_(paths);
+}
+
+bool AppInstance::handOverInFolder(const QStringList& paths, const std::filesystem::path& folder) {
+    const QString name = QStringLiteral("open-%1.request").arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    QSaveFile file(QString::fromStdString((folder / name.toStdString()).string()));
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    for (const QString& path : paths) file.write(path.toUtf8() + '\n');
+    return file.commit();
+}
+
+void AppInstance::takeRequests() {
+    const QDir folder(QString::fromStdString(folder_.string()));
+    for (const QFileInfo& entry : folder.entryInfoList({QStringLiteral("open-*.request")}, QDir::Files, QDir::Name)) {
+        QFile request(entry.absoluteFilePath());
+        // Only a plain file of this user's: the folder is theirs alone, a link is no request.
+        const bool ours = !entry.isSymLink() && entry.ownerId() == ::getuid() && request.open(QIODevice::ReadOnly);
+        const QByteArray text = ours ? request.readAll() : QByteArray();
+        request.close();
+        QFile::remove(entry.absoluteFilePath());
+        if (!ours) continue;
+        QStringList paths;
+        for (const QByteArray& line : text.split('\n'))
+            if (!line.isEmpty()) paths << QString::fromUtf8(line);
+        if (open_) open_(paths);
+    }
 }
 
 bool AppInstance::handOver(const QStringList& paths, QDBusConnection bus, std::chrono::milliseconds wait) {

@@ -31,6 +31,8 @@
 #include "core/history/HistoryUndo.h"
 #include "core/history/RecordImage.h"
 #include "core/import/ImportError.h"
+#include "core/json/DecodingError.h"
+#include "core/json/JsonError.h"
 #include "core/money/Format.h"
 #include "core/money/Money.h"
 #include "core/platform/Clock.h"
@@ -952,6 +954,14 @@ bool AppStore::mergeFromDisk(bool wasFailed) {
     try {
         onDisk = reader.load();
     } catch (const std::exception& error) {
+        if (dynamic_cast<const JsonError*>(&error) || dynamic_cast<const DecodingError*>(&error)) {
+            // The parser's words name a byte; the user needs what happened and a way out.
+            failSave(kelvo::tr("Another program changed “%@” on disk, and it no longer holds books. Your changes are "
+                               "kept here: save them under another name with Export a Copy.",
+                               reader.name()),
+                     wasFailed, true);
+            return false;
+        }
         failSave(describe(error), wasFailed);
         return false;
     }
@@ -979,7 +989,7 @@ bool AppStore::mergeLoaded(Workspace onDisk, WorkspaceFile reader, bool wasFaile
     return true;
 }
 
-void AppStore::failSave(const QString& reason, bool wasFailed) {
+void AppStore::failSave(const QString& reason, bool wasFailed, bool offerCopy) {
     setSaveStatus(SaveStatus::failed(reason));
     if (file_) retryTimer_.start(std::min(firstRetryMilliseconds << std::min(saveRetries_++, 8), longestRetryMilliseconds));
     // The words stay while the save fails: told on the first failure, and again after a
@@ -988,9 +998,13 @@ void AppStore::failSave(const QString& reason, bool wasFailed) {
     Toast toast;
     toast.symbol = QStringLiteral("exclamationmark.triangle");
     toast.text = kelvo::tr("Save failed · %@", reason);
-    toast.actionTitle = kelvo::tr("Retry");
-    toast.action = [self = QPointer<AppStore>(this)] {
+    toast.actionTitle = offerCopy ? kelvo::tr("Export a Copy…") : kelvo::tr("Retry");
+    toast.action = [self = QPointer<AppStore>(this), offerCopy] {
         if (!self) return;
+        if (offerCopy) {
+            self->exportCopy();
+            return;
+        }
         // At once, off the main thread: the file may still be locked for a while.
         self->saveRetries_ = 0;
         self->retryTimer_.stop();
@@ -1067,7 +1081,7 @@ QString AppStore::changeTitle(const ChangeSet& set) const {
     return hooks_.changeTitle ? hooks_.changeTitle(set) : ChangeTexts::changeTitle(workspace_, set);
 }
 
-void AppStore::registerUndo(const ChangeSet& set) {
+void AppStore::registerUndo(const ChangeSet& set, const std::optional<QString>& title) {
     QUndoStack* stack = undoGroup_->activeStack();
     if (!stack || set.id == lastRegisteredUndo_) {
         return;
@@ -1075,10 +1089,10 @@ void AppStore::registerUndo(const ChangeSet& set) {
     lastRegisteredUndo_ = set.id;
     if (runningCommand_) {
         // Inside an undo or redo step: the step now stands for the new set.
-        runningCommand_->repoint(set.id, changeTitle(set));
+        runningCommand_->repoint(set.id, title.value_or(changeTitle(set)));
         return;
     }
-    stack->push(new ChangeCommand(*this, set, changeTitle(set)));
+    stack->push(new ChangeCommand(*this, set, title.value_or(changeTitle(set))));
 }
 
 void AppStore::runUndoStep(ChangeCommand& command) {
@@ -1098,7 +1112,7 @@ bool AppStore::undoChange(const Uuid& setID, bool force) {
         setWorkspace(std::move(copy));
         scheduleSave();
         registerUndo(set);
-        showRedoToast(changeTitle(set), set.id);
+        showRedoToast(changeTitle(set), set.id, ChangeTexts::bringsBack(workspace_, set));
         return true;
     } catch (const std::exception& error) {
         setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t undo"), describe(error)});
@@ -1106,11 +1120,11 @@ bool AppStore::undoChange(const Uuid& setID, bool force) {
     }
 }
 
-void AppStore::showRedoToast(const QString& text, const Uuid& undoSetID) {
+void AppStore::showRedoToast(const QString& text, const Uuid& undoSetID, bool redone) {
     Toast toast;
     toast.symbol = QStringLiteral("arrow.uturn.backward");
     toast.text = text;
-    toast.actionTitle = kelvo::tr("Redo");
+    toast.actionTitle = redone ? kelvo::tr("Undo") : kelvo::tr("Redo");
     toast.action = [self = QPointer<AppStore>(this), undoSetID] {
         if (self) {
             self->undoChange(undoSetID, false);

@@ -7,6 +7,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "app/store/ToolFailureText.h"
+#include "app/services/BooksLanguage.h"
 #include "core/agent/AgentTool.h"
 #include "core/books/EditError.h"
 #include "core/history/HistoryRecording.h"
@@ -26,6 +27,10 @@ ToolFailureText failureText(const std::exception& error, const QString& text) {
     if (const auto* refusal = dynamic_cast<const ToolError*>(&error)) return ToolFailureText::of(*refusal);
     return {text, std::nullopt};
 }
+
+// The Edit menu's name for the step that undoes an approval: the approval, in the words the
+// change was asked in, not what the agent's change did to the books.
+QString approvalTitle(const PendingChange& approved) { return kelvo::tr("Approval of “%@”", pendingTitle(approved)); }
 
 } // namespace
 
@@ -54,12 +59,14 @@ std::optional<ChangeSet> AppStore::recordAgentChange(Workspace& books, const Wor
 bool AppStore::approvePending(const std::vector<Uuid>& ids) {
     Workspace running = workspace_;
     std::vector<ChangeSet> recorded;
+    std::vector<QString> approvals;
     for (const Uuid& id : ids) {
         const Workspace before = running;
         try {
             const PendingChange approved = approve(running, id, today_);
             if (std::optional<ChangeSet> set = recordAgentChange(running, before, approved.agent, "mcp")) {
                 recorded.push_back(std::move(*set));
+                approvals.push_back(approvalTitle(approved));
             }
         } catch (const std::exception& error) {
             // The approvals before this one stay applied and recorded; they get no undo step.
@@ -74,7 +81,7 @@ bool AppStore::approvePending(const std::vector<Uuid>& ids) {
     }
     setWorkspace(std::move(running));
     scheduleSave();
-    for (const ChangeSet& set : recorded) registerUndo(set);
+    for (std::size_t at = 0; at < recorded.size(); ++at) registerUndo(recorded[at], approvals[at]);
     if (!recorded.empty()) {
         const Uuid last = recorded.back().id;
         const QString text = recorded.size() == 1
@@ -92,16 +99,18 @@ CardOutcome AppStore::approveFromChat(const Uuid& id) {
     const Workspace before = workspace_;
     Workspace working = workspace_;
     std::optional<ChangeSet> set;
+    QString title;
     try {
         const PendingChange approved = approve(working, id, today_);
         set = recordAgentChange(working, before, approved.agent, "chat");
+        title = approvalTitle(approved);
     } catch (const std::exception& error) {
         ToolFailureText text = failureText(error, errorText(error));
         return CardOutcome{std::nullopt, std::move(text.sentence), std::move(text.detail)};
     }
     setWorkspace(std::move(working));
     scheduleSave();
-    if (set) registerUndo(*set);
+    if (set) registerUndo(*set, title);
     return CardOutcome{std::move(set), std::nullopt};
 }
 

@@ -587,8 +587,9 @@ public:
     /// Gives whether the books are now safely on disk (true also for books without a file).
     bool saveNow();
     /// Gives the change set an undo step in the open books' stack (none for the set that got
-    /// the last one, so folded edits share one step).
-    void registerUndo(const ChangeSet& set);
+    /// the last one, so folded edits share one step), titled `title` in the Edit menu, or by
+    /// the set's own title without one.
+    void registerUndo(const ChangeSet& set, const std::optional<QString>& title = std::nullopt);
     /// Undoes the change set as a new change by the user; false, with an alert, when refused.
     bool undoChange(const Uuid& setID, bool force);
     /// Undoes one record of a change set as a new change by the user.
@@ -709,7 +710,9 @@ private:
 
     void setWorkspace(Workspace workspace);
     void setSaveStatus(SaveStatus status);
-    void failSave(const QString& reason, bool wasFailed);
+    // The failed status with `reason`, and its toast unless the save had failed already: its
+    // button retries, or with `offerCopy` (the file can no longer take these books) exports a copy.
+    void failSave(const QString& reason, bool wasFailed, bool offerCopy = false);
     /// A save landed, or other books are open: no retry waits, and the words of a failure go.
     void endSaveFailure();
     // Reads the books another program wrote and merges them into these; false (status failed)
@@ -738,8 +741,9 @@ private:
     void makeRoomForChat();
     void giveBackChatRoom();
     void runUndoStep(ChangeCommand& command);
-    // The toast after an undo, whose "Redo" undoes the undo set `undoSetID`.
-    void showRedoToast(const QString& text, const Uuid& undoSetID);
+    // The toast after an undo, whose button undoes the undo set `undoSetID`: "Redo", or "Undo"
+    // when that set itself brought a change back (`redone`).
+    void showRedoToast(const QString& text, const Uuid& undoSetID, bool redone = false);
     [[nodiscard]] std::string stackKey() const;
     void writePreference(std::string_view key, JSONValue value, bool skipInSnapshot);
     // The state of the area of type `type`, made by `make` on first use.

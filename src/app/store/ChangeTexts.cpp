@@ -13,6 +13,7 @@
 #include "core/history/RecordImage.h"
 #include "core/json/JSONValue.h"
 #include "core/money/Format.h"
+#include "core/records/Budget.h"
 #include "core/records/BusinessDocument.h"
 #include "core/records/Contact.h"
 
@@ -121,6 +122,20 @@ std::optional<T> imageOf(const std::optional<std::string>& image) {
     return readRecordImage<T>(*image);
 }
 
+// A budget is named by the account it limits ("the budget for Software"); the stored label
+// says only "Budget". The account's name as it is now, or the label when it is gone.
+QString budgetName(const Workspace& books, const ChangeSet& set) {
+    for (const RecordChange& change : set.changes) {
+        std::optional<Budget> budget = imageOf<Budget>(change.after);
+        if (!budget) budget = imageOf<Budget>(change.before);
+        if (!budget) continue;
+        for (const Account& account : books.accounts)
+            if (account.id == budget->accountID)
+                return kelvo::tr("the budget for %@", QString::fromStdString(account.name));
+    }
+    return QString::fromStdString(set.summary.target);
+}
+
 // "Memo Lunch → Dinner". A right-to-left line is read from its right end, so there the arrow
 // points left, from the old value to the new, and each value sits in its own isolate so a Latin
 // value cannot carry the arrow or the label out of place.
@@ -194,6 +209,19 @@ QString fieldLabel(std::string_view key) {
     return humanize(key);
 }
 
+bool bringsBack(const Workspace& books, const ChangeSet& set) {
+    // Undos over undos: an even number of them brings the first change back. The chain ends at
+    // a set that undoes nothing; one the history no longer holds leaves it unknown (no redo).
+    std::size_t undos = 0;
+    const ChangeSet* at = &set;
+    while (at->summary.action == Action::undid && at->undoes) {
+        at = setWithID(books, *at->undoes);
+        if (!at) return false;
+        ++undos;
+    }
+    return undos >= 2 && undos % 2 == 0;
+}
+
 QString changeTitle(const Workspace& books, const ChangeSet& set) {
     const ChangeSummary& s = set.summary;
     if (s.action == Action::closedBooks || s.action == Action::reopenedBooks) {
@@ -207,8 +235,12 @@ QString changeTitle(const Workspace& books, const ChangeSet& set) {
         return kelvo::tr("Reopened the books");
     }
     if (s.action == Action::undid && set.undoes) {
-        if (const ChangeSet* undone = setWithID(books, *set.undoes))
+        if (const ChangeSet* undone = setWithID(books, *set.undoes)) {
+            // An undo of an undo brings the change back: it is named as that change.
+            if (undone->summary.action == Action::undid && undone->undoes)
+                if (const ChangeSet* original = setWithID(books, *undone->undoes)) return changeTitle(books, *original);
             return kelvo::tr("Undid: %@", changeTitle(books, *undone));
+        }
     }
     if (s.count >= 2 && s.target.empty()) {
         const auto count = static_cast<long>(s.count);
@@ -220,6 +252,7 @@ QString changeTitle(const Workspace& books, const ChangeSet& set) {
         }
     }
     QString name = QString::fromStdString(s.target);
+    if (s.collection == "budgets") name = budgetName(books, set);
     if (s.collection == "settings") {
         const std::optional<const char*> setting = settingName(s.target);
         name = setting ? kelvo::tr(*setting) : kelvo::tr(s.target);

@@ -37,6 +37,8 @@ namespace ChangeTexts {
 /// The one-line title of `set` in the interface language; undo sets name the set they undid
 /// as the books' history still holds it.
 [[nodiscard]] QString changeTitle(const Workspace& books, const ChangeSet& set);
+/// Whether `set` undoes an undo, so bringing a change back (a redo).
+[[nodiscard]] bool bringsBack(const Workspace& books, const ChangeSet& set);
 /// The labels of the fields that differ between the two images of `change`, in the sorted
 /// order of their first key, each once; empty unless both images are JSON objects.
 [[nodiscard]] QStringList fieldList(const RecordChange& change);

@@ -116,7 +116,12 @@ std::optional<LocalDate> backupDate(std::string_view fileName, std::string_view 
 } // namespace
 
 // An advisory lock (flock) on the lock file beside the books, held for the life of the value.
-// Every WorkspaceFile takes it around reading and writing the books, in any process.
+// Every WorkspaceFile takes it around reading and writing the books, in any process. A lock
+// that made the lock file removes it when it is the last holder, so none is left beside books
+// no one has open (a file moved away, one that failed to open, a read by a tool); one another
+// program made stays. A taker may have opened the file just before it was removed: it checks,
+// once it holds the lock, that the name still leads to the file it locked, and starts again on
+// the new one otherwise.
 class WorkspaceFile::Lock {
 public:
     enum class Kind { shared, exclusive };
@@ -126,44 +131,53 @@ public:
     Lock(const fs::path& lockPath, const fs::path& booksPath, Kind kind, std::chrono::milliseconds timeout,
          bool required)
         : path_(lockPath) {
-        fd_ = ::open(lockPath.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
-        if (fd_ < 0 && errno == ENOENT) {
-            fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-            made_ = fd_ >= 0;
-            // Another program made it in between: take theirs.
-            if (fd_ < 0 && errno == EEXIST) fd_ = ::open(lockPath.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
-        }
-        if (fd_ < 0) {
-            if (required) {
-                throw FileError(FileError::Case::write, lockPath, errno);
-            }
-            return;
-        }
         const int operation = (kind == Kind::shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
         const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (::flock(fd_, operation) != 0) {
-            const int error = errno;
-            if (error == EINTR) {
-                continue;
+        while (true) {
+            fd_ = ::open(lockPath.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+            made_ = false;
+            if (fd_ < 0 && errno == ENOENT) {
+                fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+                made_ = fd_ >= 0;
+                // Another program made it in between: take theirs.
+                if (fd_ < 0 && errno == EEXIST) fd_ = ::open(lockPath.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
             }
-            if (error != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
-                ::close(fd_);
-                fd_ = -1;
-                if (error == EWOULDBLOCK) {
-                    throw WorkspaceError::busy(booksPath);
+            if (fd_ < 0) {
+                if (required) {
+                    throw FileError(FileError::Case::write, lockPath, errno);
                 }
-                throw FileError(FileError::Case::write, lockPath, error);
+                return;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            while (::flock(fd_, operation) != 0) {
+                const int error = errno;
+                if (error == EINTR) {
+                    continue;
+                }
+                if (error != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
+                    ::close(fd_);
+                    fd_ = -1;
+                    if (error == EWOULDBLOCK) {
+                        throw WorkspaceError::busy(booksPath);
+                    }
+                    throw FileError(FileError::Case::write, lockPath, error);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            if (namesLockedFile()) return;
+            // The holder before us removed the file we locked: lock the one there now.
+            ::close(fd_);
+            fd_ = -1;
         }
     }
     Lock(const Lock&) = delete;
     Lock& operator=(const Lock&) = delete;
     ~Lock() {
-        if (fd_ >= 0) {
-            ::flock(fd_, LOCK_UN);
-            ::close(fd_);
-        }
+        if (fd_ < 0) return;
+        // Removed only by a holder that gets the lock to itself: no one else holds it, and
+        // whoever waits on the removed file finds it gone once it holds it.
+        if (made_ && ::flock(fd_, LOCK_EX | LOCK_NB) == 0 && namesLockedFile()) ::unlink(path_.c_str());
+        ::flock(fd_, LOCK_UN);
+        ::close(fd_);
     }
     // Removes the lock file again when this lock made it: a file refused as books leaves
     // nothing of this program beside it.
@@ -172,6 +186,14 @@ public:
     }
 
 private:
+    // Whether the lock file's name still leads to the file this lock holds.
+    [[nodiscard]] bool namesLockedFile() const {
+        struct stat held {};
+        struct stat named {};
+        return ::fstat(fd_, &held) == 0 && ::lstat(path_.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+               held.st_ino == named.st_ino;
+    }
+
     fs::path path_;
     int fd_ = -1;
     bool made_ = false;

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 
@@ -119,10 +120,18 @@ TEST(AppInstanceChild, ServesALaterStart) {
     EXPECT_EQ(handed.exitCode, 0) << handed.errors.toStdString();
     EXPECT_EQ(received, QStringList{QString::fromStdString((folder / "Books.kelvo").string())});
 
+    // Without a bus the later start leaves its file in the lock's folder; the running app takes
+    // it in from there, and the request file goes.
     const KelvoRun alone = runKelvo(folder, {"Other.kelvo"}, false);
-    EXPECT_EQ(alone.exitCode, 1);
-    EXPECT_TRUE(alone.errors.contains("Kelvo is already running")) << alone.errors.toStdString();
-    EXPECT_EQ(received.size(), 1);
+    EXPECT_EQ(alone.exitCode, 0) << alone.errors.toStdString();
+    QElapsedTimer waited;
+    waited.start();
+    while (received.size() < 2 && waited.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(received, (QStringList{QString::fromStdString((folder / "Books.kelvo").string()),
+                                     QString::fromStdString((folder / "Other.kelvo").string())}));
+    EXPECT_TRUE(QDir(QString::fromStdString((folder / "run" / "Kelvo").string()))
+                    .entryList({QStringLiteral("open-*.request")}, QDir::Files)
+                    .isEmpty());
     test::sayChildOutcome();
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/services/BooksLanguage.h"
 #include "app/store/AppStore.h"
 #include "core/preferences/Preferences.h"
 #include "core/records/AgentProposal.h"
@@ -91,6 +92,9 @@ TEST(StoreApprovalsTest, EachApprovalIsOneUndoableChangeAndTheToastUndoesTheLast
         EXPECT_TRUE(store->workspace().pending.empty());
         ASSERT_EQ(store->workspace().history.size(), static_cast<std::size_t>(row.count));
         EXPECT_EQ(store->undoGroup()->activeStack()->count(), row.count);
+        // The Edit menu undoes the approval, and says so, not what the agent's change did.
+        EXPECT_EQ(store->undoGroup()->undoText(),
+                  QStringLiteral("Approval of “%1”").arg(pendingTitle(f.shop.books.pending.back())));
         const ChangeSet last = store->workspace().history.back();
         ASSERT_TRUE(store->toast());
         EXPECT_EQ(store->toast()->text, row.toast ? QString(row.toast) : store->changeTitle(last));

@@ -242,6 +242,14 @@ TEST(StoreDiskWatchTest, AFileThatDoesNotReadChangesNothingAndIsNotWrittenOver) 
     EXPECT_EQ(published.count(), 0);
     EXPECT_FALSE(f.store->toast());
     EXPECT_FALSE(f.store->saveNow());
+    // The toast says what happened to the file, not where its parser stopped, and offers the
+    // way to keep the edits: a copy under another name.
+    ASSERT_TRUE(f.store->toast());
+    EXPECT_EQ(f.store->toast()->text,
+              QStringLiteral("Save failed · Another program changed “%1” on disk, and it no longer holds books. Your "
+                             "changes are kept here: save them under another name with Export a Copy.")
+                  .arg(QString::fromStdString(f.path.stem().string())));
+    EXPECT_EQ(f.store->toast()->actionTitle, QStringLiteral("Export a Copy…"));
     std::ifstream in(f.path);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), broken);
     EXPECT_TRUE(watchedBooksHold(f.store->workspace(), "Mine"));

@@ -139,7 +139,7 @@ TEST(WorkspaceFileTest, RefusedSavesLeaveNoTemporaryFile) {
     const std::string before = readFile(path);
 
     EXPECT_EQ(workspaceErrorOf([&] { file.save(books); }), WorkspaceError::Case::changedOnDisk);
-    const int holder = ::open(file.lockPath().c_str(), O_RDWR | O_CLOEXEC);
+    const int holder = ::open(file.lockPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     ASSERT_GE(holder, 0);
     ASSERT_EQ(::flock(holder, LOCK_EX), 0);
     other.setLockTimeout(std::chrono::milliseconds(30));
@@ -148,6 +148,43 @@ TEST(WorkspaceFileTest, RefusedSavesLeaveNoTemporaryFile) {
 
     EXPECT_EQ(readFile(path), before);
     EXPECT_EQ(namesIn(folder.path()), (std::vector<fs::path>{".Acme.kelvo.lock", "Acme.kelvo"}));
+}
+
+// The lock file lasts only while someone holds the lock: none is left after a read, a save, a
+// read that fails or a hold, and a taker that opened the file just before its last holder
+// removed it locks the file there now instead of the removed one.
+TEST(WorkspaceFileTest, NoLockFileIsLeftOnceNoOneHoldsTheLock) {
+    TempFolder folder;
+    const fs::path path = folder / "Acme.kelvo";
+    WorkspaceFile file(path);
+    const Workspace books = emptyBooks("Acme", CurrencyCode::eur());
+    file.save(books);
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<fs::path>{"Acme.kelvo"})) << "after a save";
+    (void)WorkspaceFile(path).load();
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<fs::path>{"Acme.kelvo"})) << "after a read";
+    {
+        BooksFileHold hold = file.hold(std::chrono::milliseconds(100));
+        EXPECT_TRUE(fs::exists(file.lockPath())) << "while held";
+        (void)file.load();
+        file.save(books);
+    }
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<fs::path>{"Acme.kelvo"})) << "after a hold";
+
+    const fs::path broken = folder / "Broken.kelvo";
+    writeText(broken, "{\"version\": not books");
+    EXPECT_ANY_THROW((void)WorkspaceFile(broken).load());
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<fs::path>{"Acme.kelvo", "Broken.kelvo"}))
+        << "after a read that failed";
+
+    // A taker holding a descriptor of a removed lock file: once the holder leaves, the next
+    // lock is taken on a new file, and the waiter's old one locks out no one.
+    const int stale = ::open(file.lockPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(stale, 0);
+    ASSERT_EQ(::unlink(file.lockPath().c_str()), 0);
+    ASSERT_EQ(::flock(stale, LOCK_EX), 0);
+    file.setLockTimeout(std::chrono::milliseconds(60));
+    EXPECT_NO_THROW(file.save(books)) << "a lock on a removed file holds no one back";
+    ::close(stale);
 }
 
 // New books, the folders made for them, their lock and their backups are the user's alone; a
@@ -162,7 +199,11 @@ TEST(WorkspaceFileTest, NewBooksTheirFoldersLockAndBackupsAreTheUsersAlone) {
     ::umask(mask);
     EXPECT_EQ(permissionBits(folder / "made"), 0700u);
     EXPECT_EQ(permissionBits(path), 0600u);
-    EXPECT_EQ(permissionBits(file.lockPath()), 0600u);
+    {
+        // The lock file lasts while the lock is held.
+        const BooksFileHold hold = file.hold(std::chrono::milliseconds(100));
+        EXPECT_EQ(permissionBits(file.lockPath()), 0600u);
+    }
     ASSERT_TRUE(backup);
     EXPECT_EQ(permissionBits(file.backupDirectory()), 0700u);
     EXPECT_EQ(permissionBits(*backup), 0600u);
@@ -236,8 +277,8 @@ TEST(WorkspaceFileTest, FailedWriteLeavesTheOldFile) {
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_EQ(readFile(path), before);
-    EXPECT_EQ(namesIn(folder.path()), (std::vector<fs::path>{".Acme.kelvo.lock", "Acme.kelvo"}))
-        << "no temporary file is left";
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<fs::path>{"Acme.kelvo"}))
+        << "no temporary file (nor lock file) is left";
     file.save(large);
     EXPECT_TRUE(file.load() == large) << "the edits are still there to save";
 }
@@ -289,7 +330,7 @@ TEST(WorkspaceFileTest, WaitsForAnotherHolderOfTheLockThenGivesUp) {
     file.save(books);
     const std::string before = readFile(path);
 
-    const int other = ::open(file.lockPath().c_str(), O_RDWR | O_CLOEXEC);
+    const int other = ::open(file.lockPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     ASSERT_GE(other, 0);
     ASSERT_EQ(::flock(other, LOCK_EX), 0);
     file.setLockTimeout(std::chrono::milliseconds(60));
@@ -718,7 +759,7 @@ TEST(WorkspaceFileTest, TheNextLoadOrSaveRemovesWhatKilledSavesLeft) {
             return 0;
         });
         ASSERT_TRUE(WIFSIGNALED(status));
-        ASSERT_EQ(namesIn(folder.path()).size(), 3u);
+        ASSERT_EQ(namesIn(folder.path()).size(), 2u); // the books and the cut-short temporary file
         for (const auto& name : namesIn(folder.path())) {
             setModificationTimeBack(folder / name, 60);
         }
@@ -727,7 +768,7 @@ TEST(WorkspaceFileTest, TheNextLoadOrSaveRemovesWhatKilledSavesLeft) {
         } else {
             (void)file.load();
         }
-        EXPECT_EQ(namesIn(folder.path()), (std::vector<fs::path>{".Acme.kelvo.lock", "Acme.kelvo"})) << bySave;
+        EXPECT_EQ(namesIn(folder.path()), (std::vector<fs::path>{"Acme.kelvo"})) << bySave;
     }
 }
 

@@ -42,9 +42,14 @@ public:
         auto* texts = new QWidget(this);
         texts->setAttribute(Qt::WA_TransparentForMouseEvents);
         auto* column = ChatParts::column(texts, 1);
-        column->addWidget(ChatParts::label(row.title, row.isCurrent ? Theme::uiMedium() : Theme::ui(), ColorRole::textPrimary,
-                                           false, texts));
-        column->addWidget(ChatParts::label(row.subtitle, Theme::system(10.5), ColorRole::textTertiary, false, texts));
+        // A long title is elided: the delete button keeps its place at the row's end.
+        auto* title = ChatParts::label(row.title, row.isCurrent ? Theme::uiMedium() : Theme::ui(), ColorRole::textPrimary,
+                                       false, texts);
+        title->setElide(Qt::ElideRight);
+        column->addWidget(title);
+        auto* subtitle = ChatParts::label(row.subtitle, Theme::system(10.5), ColorRole::textTertiary, false, texts);
+        subtitle->setElide(Qt::ElideRight);
+        column->addWidget(subtitle);
         layout->addWidget(texts, 1);
         layout->addSpacing(4);
         remove = new SymbolButton(QStringLiteral("trash"), 22, 10, Icons::Weight::regular, this);
@@ -151,11 +156,15 @@ void ChatHistoryButton::fillRows() {
         delete item;
     }
     QWidget* owner = rows_->parentWidget();
-    int height = 0;
+    // As tall as the layout makes its rows and headings: a heading's hint leaves its margins
+    // out, its minimum height holds them.
+    int height = -rows_->spacing();
+    const auto add = [this, &height](QWidget* widget) {
+        rows_->addWidget(widget);
+        height += std::max(widget->sizeHint().height(), widget->minimumHeight()) + rows_->spacing();
+    };
     for (const HistoryMenu::Group& group : menu.groups) {
-        auto* heading = menuSection(group.title, owner);
-        rows_->addWidget(heading);
-        height += heading->sizeHint().height() + 2;
+        add(menuSection(group.title, owner));
         for (const HistoryMenu::Row& row : group.rows) {
             auto* line = new ThreadRow(row, owner);
             const Uuid id = row.id;
@@ -180,12 +189,11 @@ void ChatHistoryButton::fillRows() {
                     return;
                 }
             };
-            rows_->addWidget(line);
-            height += 36 + 2;
+            add(line);
         }
     }
     if (auto* scroll = qobject_cast<QScrollArea*>(owner->parentWidget() ? owner->parentWidget()->parentWidget() : nullptr))
-        scroll->setFixedHeight(std::min(360, height));
+        scroll->setFixedHeight(std::min(360, std::max(0, height)));
     auto* emptyLabel = static_cast<TextLabel*>(empty_);
     emptyLabel->setText(menu.empty);
     empty_->setVisible(!menu.empty.isEmpty());

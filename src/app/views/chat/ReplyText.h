@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QPointer>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "core/chat/ChatBlock.h"
@@ -30,7 +31,8 @@ public:
     ReplyText(ViewContext& context, QWidget* parent = nullptr);
     void setText(const std::string& text, bool writing);
     [[nodiscard]] const std::vector<ChatBlock>& blocks() const noexcept { return blocks_; }
-    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    /// As its pieces: a reply of one sideways table has the table's height at every width.
+    [[nodiscard]] bool hasHeightForWidth() const override { return column_->hasHeightForWidth(); }
     [[nodiscard]] int heightForWidth(int width) const override;
 
 private:
@@ -54,7 +56,9 @@ class ReplyTable : public QWidget {
 public:
     ReplyTable(ViewContext& context, std::vector<std::string> header, std::vector<std::vector<std::string>> rows,
                QWidget* parent = nullptr);
-    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    /// A layout asks the table's own layout, not `heightForWidth`, for a height at a width: a
+    /// table that scrolls sideways (whose layout has no such height) answers by its size hint.
+    [[nodiscard]] bool hasHeightForWidth() const override { return !scrolls_; }
     [[nodiscard]] int heightForWidth(int width) const override;
     [[nodiscard]] QSize sizeHint() const override;
     /// The grid itself (tests).

@@ -154,13 +154,13 @@ OverviewView::OverviewView(AppStore& store, ViewContext& context, OverviewParts 
             attentionStale_ = true;
             requestRefresh();
         });
-    wasComplete_ = isSetupComplete(store_.workspace());
+    seen_ = OverviewLayout::seen(store_.workspace());
     connect(&store_, &AppStore::workspaceChanged, this, [this] {
         resetFigures();
         // The setup completed from the guided setup: it stays for its ready view.
-        if (OverviewLayout::holdsReadyView(wasComplete_, store_.workspace()))
+        if (OverviewLayout::holdsReadyView(seen_, store_.workspace()))
             store_.editState<SetupState>([](SetupState& state) { state.setupReadyPending = true; });
-        wasComplete_ = isSetupComplete(store_.workspace());
+        seen_ = OverviewLayout::seen(store_.workspace());
         requestRefresh();
     });
     for (auto signal : {&AppStore::todayChanged, &AppStore::languageChanged, &AppStore::formatVersionChanged})

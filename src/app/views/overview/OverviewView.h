@@ -6,6 +6,7 @@
 #include "app/store/OverviewParts.h"
 #include "app/views/kit/ScreenBase.h"
 #include "app/views/overview/model/OverviewFigure.h"
+#include "app/views/overview/model/OverviewLayout.h"
 
 class QLabel;
 class QStackedWidget;
@@ -102,7 +103,7 @@ private:
     HeaderButton* newTransaction_;
     bool showsSetup_ = false;
     bool visible_ = false;
-    bool wasComplete_ = false;
+    OverviewLayout::SetupSeen seen_;
     bool attentionStale_ = true;
 };
 

@@ -190,7 +190,7 @@ QWidget* sectionRow(AppStore& store, const Section::Row& model, QWidget* parent)
             auto* stateColumn = column(state, 5);
             stateColumn->addWidget(
                 new FiguredLabel(*model.spending, Theme::system(11.5), Theme::amount(11.5), ColorRole::textSecondary, state));
-            if (model.used) stateColumn->addWidget(new UsageBar(*model.used, ColorRole::chartLine, 5, 0, state));
+            if (model.used) stateColumn->addWidget(new UsageBar(*model.used, model.bar, 5, 0, state));
             line->addWidget(state);
             line->addSpacing(8);
             QWidget* connection = model.checkFailed

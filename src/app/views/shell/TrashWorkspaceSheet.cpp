@@ -73,7 +73,8 @@ TrashWorkspaceSheet::TrashWorkspaceSheet(AppStore& store, RecentWorkspace worksp
     column->addWidget(note);
 
     auto* checkbox = host_->bind(new Toggle(Toggle::Style::checkbox, this), [this](const Form& f) {
-        return Toggle::Props{kelvo::tr("Also move its %ld backups to the Trash", static_cast<std::int64_t>(backupCount_)),
+        const auto count = static_cast<std::int64_t>(backupCount_);
+        return Toggle::Props{kelvo::trn("Also move its %ld backups to the Trash", "Also move its backup to the Trash", count),
                              f.backups && backupCount_ > 0, true};
     });
     checkbox->setObjectName(QStringLiteral("trashBackups"));

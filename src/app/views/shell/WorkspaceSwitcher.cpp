@@ -352,6 +352,11 @@ void WorkspaceSwitcher::rebuild() {
         detail->setContentsMargins(8, 0, 8, 6);
         column->addWidget(detail);
     }
+    // Rows added to a shown panel stay hidden until the event loop shows them, and a hidden
+    // row takes no room: shown now, they count in the size the popover takes.
+    for (int at = 0; at < column->count(); ++at) {
+        if (QWidget* widget = column->itemAt(at)->widget()) widget->show();
+    }
     adjustSize();
     // Once shown in its popover, the popover takes the new size.
     if (parentWidget()) OverlayLayer::of(this)->refit();

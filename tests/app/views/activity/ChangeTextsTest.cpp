@@ -10,6 +10,8 @@
 #include "core/base/EnumCases.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/history/RecordImage.h"
+#include "core/records/Account.h"
+#include "core/records/Budget.h"
 #include "core/money/Format.h"
 #include "support/HistoryRecords.h"
 #include "support/ScopedLanguage.h"
@@ -108,13 +110,44 @@ TEST(ChangeTextsTest, AnUndoNamesTheSetItUndidAndFallsBackWhenThatSetIsGone) {
     ChangeSet redo = set(3, A::undid, "", 2, "contacts");
     redo.undoes = test::id(2);
     EXPECT_EQ(ChangeTexts::changeTitle(books, undo), QStringLiteral("Undid: Added Acme"));
-    EXPECT_EQ(ChangeTexts::changeTitle(books, redo), QStringLiteral("Undid: Undid: Added Acme"));
+    // An undo of an undo brings the change back: it is named as that change, and is a redo.
+    EXPECT_EQ(ChangeTexts::changeTitle(books, redo), QStringLiteral("Added Acme"));
+    EXPECT_FALSE(ChangeTexts::bringsBack(books, undo));
+    books.history.append(redo);
+    EXPECT_TRUE(ChangeTexts::bringsBack(books, redo));
+    ChangeSet again = set(5, A::undid, "", 3, "contacts");
+    again.undoes = test::id(3);
+    EXPECT_EQ(ChangeTexts::changeTitle(books, again), QStringLiteral("Undid: Added Acme"));
+    EXPECT_FALSE(ChangeTexts::bringsBack(books, again));
     ChangeSet pruned = set(4, A::undid, "Acme", 1, "contacts");
     pruned.undoes = test::id(40);
     EXPECT_EQ(ChangeTexts::changeTitle(books, pruned), QStringLiteral("Changed Acme"));
     pruned.summary.target.clear();
     pruned.summary.count = 3;
     EXPECT_EQ(ChangeTexts::changeTitle(books, pruned), QStringLiteral("Changed 3 items"));
+}
+
+// A budget's stored label says only "Budget": its title names the account it limits, and falls
+// back to the label when that account is gone.
+TEST(ChangeTextsTest, ABudgetIsNamedByItsAccount) {
+    Workspace books;
+    Account software;
+    software.id = test::id(20);
+    software.name = "Software";
+    books.accounts.append(software);
+    Budget budget;
+    budget.id = test::id(21);
+    budget.accountID = software.id;
+    budget.monthly = test::dec("300");
+    const RecordChange added = recordChange("budgets", test::idText(21), std::nullopt, *recordImage(budget));
+    EXPECT_EQ(ChangeTexts::changeTitle(books, set(1, A::added, "Budget", 1, "budgets", {added})),
+              QStringLiteral("Added the budget for Software"));
+    const RecordChange removed = recordChange("budgets", test::idText(21), *recordImage(budget), std::nullopt);
+    EXPECT_EQ(ChangeTexts::changeTitle(books, set(2, A::removed, "Budget", 1, "budgets", {removed})),
+              QStringLiteral("Removed the budget for Software"));
+    books.accounts = {};
+    EXPECT_EQ(ChangeTexts::changeTitle(books, set(3, A::added, "Budget", 1, "budgets", {added})),
+              QStringLiteral("Added Budget"));
 }
 
 TEST(ChangeTextsTest, FieldKeysReadAsLabels) {

@@ -15,6 +15,7 @@
 #include "app/views/chat/model/HistoryModel.h"
 #include "app/views/chat/model/LimitModel.h"
 #include "app/views/chat/model/MessageModel.h"
+#include "app/views/chat/model/PanelModel.h"
 #include "core/money/Format.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
@@ -33,6 +34,34 @@ ChatStep step(std::string tool, bool done, bool failed = false) {
     made.done = done;
     if (failed) made.failed = true;
     return made;
+}
+
+// The welcome line says where the books' figures go: nowhere from this computer, to a provider
+// with the user's key, or to a server reached without one.
+TEST(ChatPanelModel, TheWelcomeLineNamesTheKeyOnlyWhereThereIsOne) {
+    struct Case {
+        AIProviderKind kind;
+        std::string name;
+        std::string baseURL;
+        std::string keyHint;
+        const char* line;
+    };
+    for (const Case& c : {
+             Case{AIProviderKind::anthropic, "Anthropic", "https://api.anthropic.com", "a1b2",
+                  "Uses Model with your Anthropic key. What it reads from these books is sent to Anthropic."},
+             Case{AIProviderKind::local, "Ollama", "http://localhost:11434", "",
+                  "Runs Model on this computer. Nothing leaves it."},
+             Case{AIProviderKind::custom, "Ollama", "http://192.168.1.20:11434", "",
+                  "Uses Model through Ollama. What it reads from these books is sent there."},
+         }) {
+        SCOPED_TRACE(c.line);
+        const AIProvider provider(Uuid::random(), c.kind, c.name, c.baseURL, {}, std::nullopt, c.keyHint);
+        AIModel model;
+        model.id = "model";
+        model.title = "Model";
+        EXPECT_EQ(PanelModel::welcomeLine(AgentBackend::api, AIProviderStore::Selection{provider, model}),
+                  QString::fromUtf8(c.line));
+    }
 }
 
 TEST(ChatMessageModel, DurationsAndStepTitles) {

@@ -4,7 +4,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,7 @@
 #include "app/views/chat/ChatModeViews.h"
 #include "app/views/chat/ChatPanel.h"
 #include "app/views/chat/MessageList.h"
+#include "app/views/chat/ReplyText.h"
 #include "app/views/chat/ResultCards.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -335,6 +339,72 @@ TEST(ChatModeLine, ItsHintShowsWholeInsideThePanelAtEveryWidth) {
                 EXPECT_FALSE(hint->shownLines().join(QString()).contains(QChar(0x2026))) << where;
             }
         }
+    }
+}
+
+// The history menu is as tall as its headings and rows, so one saved chat shows whole with no
+// scroll bar, and its delete button stays inside the row.
+TEST(ChatHistoryMenu, OneChatShowsWholeWithItsDeleteButton) {
+    PendingChat f;
+    const std::vector<ChatMessage> conversation = f.chat->messages();
+    f.chat->use(f.store->workspace().id);
+    f.chat->setMessages(conversation);
+    f.chat->newChat();
+    ASSERT_EQ(f.chat->threads().size(), 1u);
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* panel = new ChatPanel(*f.store, *f.chat, f.providers, f.context, {}, &window);
+    column->addWidget(panel);
+    window.resize(420, 900);
+    window.show();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    auto* button = panel->findChild<QAbstractButton*>(QStringLiteral("historyButton"));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    auto* rows = window.findChild<QScrollArea*>(QStringLiteral("historyRows"));
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->verticalScrollBar()->maximum(), 0);
+    auto* row = rows->findChild<QWidget*>(QStringLiteral("threadRow"));
+    ASSERT_NE(row, nullptr);
+    const QRect shown(row->mapTo(rows->viewport(), QPoint(0, 0)), row->size());
+    EXPECT_TRUE(rows->viewport()->rect().contains(shown));
+    auto* remove = row->findChild<QWidget*>(QStringLiteral("deleteThread"));
+    ASSERT_NE(remove, nullptr);
+    EXPECT_TRUE(row->rect().contains(remove->geometry()));
+}
+
+// A reply's table draws at every width of columns: up to three wrap in the reply's width,
+// wider ones scroll sideways and offer "Copy as CSV".
+TEST(ChatReplyTable, TablesOfAnyColumnCountAreDrawn) {
+    struct Case {
+        const char* name;
+        const char* markdown;
+        bool scrolls;
+    };
+    for (const Case& c : {Case{"three", "| Month | In | Out |\n|---|---|---|\n| Jan | 1 | 2 |\n", false},
+                          Case{"four", "| Month | In | Out | Net |\n|---|---|---|---|\n| Jan | 1 | 2 | -1 |\n", true},
+                          Case{"six", "| A | B | C | D | E | F |\n|---|---|---|---|---|---|\n| 1 | 2 | 3 | 4 | 5 | 6 |\n",
+                               true}}) {
+        SCOPED_TRACE(c.name);
+        ViewContext context;
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        auto* reply = new ReplyText(context, &window);
+        column->addWidget(reply);
+        column->addStretch(1);
+        reply->setText(c.markdown, false);
+        window.resize(380, 600);
+        window.show();
+        for (int i = 0; i < 4; ++i) QApplication::processEvents();
+        auto* grid = reply->findChild<QWidget*>(QStringLiteral("replyTableGrid"));
+        ASSERT_NE(grid, nullptr);
+        EXPECT_TRUE(grid->isVisible());
+        EXPECT_GT(grid->height(), 20);
+        EXPECT_GT(grid->width(), 40);
+        EXPECT_GT(reply->height(), grid->height());
+        auto* copy = reply->findChild<QWidget*>(QStringLiteral("copyTable"));
+        EXPECT_EQ(copy != nullptr && copy->isVisible(), c.scrolls);
     }
 }
 

@@ -5,11 +5,13 @@
 #include "EntryStoreFixture.h"
 #include "app/snapshot/ledger/LedgerFixture.h"
 #include "app/store/state/EntryState.h"
+#include "app/views/entry/model/AttachmentRows.h"
 #include "app/views/entry/model/EntryDraft.h"
 #include "app/views/entry/model/OpenDocumentMatch.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/records/Reconciliation.h"
+#include "support/ScopedLanguage.h"
 
 namespace kelvo::test {
 namespace {
@@ -333,6 +335,14 @@ TEST(EntryAttachmentsTest, RemovingAsksAndKeepsTheFile) {
     store->confirmation()->action();
     EXPECT_TRUE(attachments(store->workspace(), entry.id).empty());
     EXPECT_TRUE(std::filesystem::exists(EntryActions::attachmentFolder(*store)->url() / attached.file));
+}
+
+// A file's size under a kilobyte is counted in the plural rule's form.
+TEST(AttachmentRowsTest, ASmallSizeIsCountedInItsOwnForm) {
+    EXPECT_EQ(AttachmentRows::sizeText(1), QStringLiteral("1 byte"));
+    EXPECT_EQ(AttachmentRows::sizeText(999), QStringLiteral("999 bytes"));
+    const ScopedLanguage arabic(AppLanguage::ar);
+    EXPECT_EQ(AttachmentRows::sizeText(2), QStringLiteral("بايتان"));
 }
 
 } // namespace

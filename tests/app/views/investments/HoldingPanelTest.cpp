@@ -102,7 +102,7 @@ TEST(HoldingPanelTest, SoldOutTitleTellsTheRealizedResultOnItsCost) {
     const HoldingTitle title = HoldingPanelModel::title(in);
     EXPECT_EQ(title.caption, QStringLiteral("Realized gain"));
     EXPECT_EQ(title.figure, QStringLiteral("+$20.00"));
-    EXPECT_EQ(title.line, QStringLiteral("+20% on $100.00 cost · sold out Feb 10"));
+    EXPECT_EQ(title.line, QStringLiteral("+20.0% on $100.00 cost · sold out Feb 10"));
     EXPECT_FALSE(title.lineHidden);
     EXPECT_EQ(labels(HoldingPanelFacts::facts(in)),
               (std::vector<QString>{"Quantity", "Bought", "Sold", "Cost method", "Held at"}));
@@ -119,7 +119,7 @@ TEST(HoldingPanelTest, MarketTitleAndStaleNoticeCountFromThirtyOneDays) {
     const InvestmentsBasis fresh = b.basis();
     const HoldingPanelInputs at30 = panelOf(fresh, h);
     EXPECT_FALSE(HoldingPanelModel::notice(at30)) << "a price 30 days old is not stale";
-    EXPECT_EQ(HoldingPanelModel::title(at30).line, QStringLiteral("+$20.00 · +20% on $100.00 cost"));
+    EXPECT_EQ(HoldingPanelModel::title(at30).line, QStringLiteral("+$20.00 · +20.0% on $100.00 cost"));
     EXPECT_EQ(HoldingPanelModel::title(at30).lineColor, ColorRole::positive);
     b.today = day("2026-07-01");
     const InvestmentsBasis later = b.basis();

@@ -89,8 +89,9 @@ TEST(InvestmentTextsTest, PercentagesInSentencesTakeTheInterfacesDigits) {
     };
     const Case cases[] = {
         {AppLanguage::en, "en", "26.34", "+26.3%", "4.5", "4.5%"},
-        {AppLanguage::en, "en", "-3", "\u22123%", "4.125", "4.125%"},
-        {AppLanguage::en, "en", "0", "0%", "5", "5%"},
+        {AppLanguage::en, "en", "27", "+27.0%", "4.125", "4.125%"},
+        {AppLanguage::en, "en", "-3", "\u22123.0%", "4.125", "4.125%"},
+        {AppLanguage::en, "en", "0", "0.0%", "5", "5%"},
         {AppLanguage::ar, "ar", "26.34", "+\u0662\u0666\u066B\u0663\u066A\u061C", "4.5", "\u0664\u066B\u0665\u066A\u061C"},
         // Marks and spacing follow the number style (here en_US), as in every interface text.
         {AppLanguage::fr, "fr", "26.34", "+26.3%", "4.5", "4.5%"},
@@ -366,7 +367,7 @@ TEST(SummaryBandTest, FiguresAndAllocationFollowTheSummary) {
     ASSERT_EQ(figures.size(), 5U);
     EXPECT_EQ(figures[0].note, QStringLiteral("1 holding"));
     EXPECT_EQ(figures[2].full, QStringLiteral("+$100.00"));
-    EXPECT_EQ(figures[2].note, QStringLiteral("+10% on cost"));
+    EXPECT_EQ(figures[2].note, QStringLiteral("+10.0% on cost"));
     EXPECT_EQ(figures[3].label, QStringLiteral("Realized · 2026"));
     EXPECT_EQ(figures[3].color, ColorRole::textTertiary);
 

@@ -213,6 +213,15 @@ TEST(TradeImportFormTest, ReviewRowsNameTheHoldingTheTradeAndTheCash) {
     EXPECT_TRUE(copy.faded);
     EXPECT_FALSE(copy.canTick);
 
+    // A row held back for a missing rate keeps its cash in its own currency, and says so.
+    TradeImportItem unrated = form.plan.front();
+    unrated.status = TradeImportItem::Problem{TradeImportItem::NoRate{CurrencyCode("SEK"), unrated.row.date}};
+    unrated.cash = dec("-1214.99");
+    const QString cash = form.row(unrated, b.books).cash;
+    EXPECT_FALSE(cash.contains(QLatin1Char('$'))) << cash.toStdString();
+    EXPECT_TRUE(cash.contains(QStringLiteral("1,214.99"))) << cash.toStdString();
+    EXPECT_TRUE(cash.contains(QStringLiteral("SEK")) || cash.contains(QStringLiteral("kr"))) << cash.toStdString();
+
     // A matched holding deleted since shows the file's own label.
     Workspace without = b.books;
     without.holdings = RecordList<Holding>(std::vector<Holding>{});

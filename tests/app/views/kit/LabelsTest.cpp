@@ -17,7 +17,8 @@ using test::pixelIs;
 TEST(InitialAvatarTest, ShowsTheCapitalOfTheFirstCharacter) {
     EXPECT_EQ(InitialAvatar::initial(QStringLiteral("\u00E9tienne")), QStringLiteral("\u00C9"));
     EXPECT_EQ(InitialAvatar::initial(QString()), QStringLiteral("?"));
-    EXPECT_EQ(InitialAvatar::initial(QStringLiteral("  ann")), QStringLiteral("A")) << "leading spaces are no initial";
+    // Blanks typed before a name are no letter: the tile shows the name's first.
+    EXPECT_EQ(InitialAvatar::initial(QStringLiteral("  ann")), QStringLiteral("A"));
     EXPECT_EQ(InitialAvatar::initial(QStringLiteral("   ")), QStringLiteral("?"));
     EXPECT_EQ(InitialAvatar::initial(QStringLiteral("\u00DFa")), QStringLiteral("SS")); // may become two letters
 }

@@ -259,13 +259,18 @@ TEST(OverviewLayoutTest, TheBodyFollowsTheSetup) {
                                  SetupStep::recurring, SetupStep::taxCodes};
     ASSERT_TRUE(isSetupComplete(complete));
     EXPECT_FALSE(OverviewLayout::showsSetupCard(complete));
-    EXPECT_TRUE(OverviewLayout::holdsReadyView(false, complete));
-    EXPECT_FALSE(OverviewLayout::holdsReadyView(true, complete));
+    const OverviewLayout::SetupSeen unfinished = OverviewLayout::seen(b.books);
+    EXPECT_TRUE(OverviewLayout::holdsReadyView(unfinished, complete));
+    EXPECT_FALSE(OverviewLayout::holdsReadyView(OverviewLayout::seen(complete), complete));
+    // A switch from unfinished books to other, complete books finishes no setup.
+    Workspace other = complete;
+    other.id = Uuid::random();
+    EXPECT_FALSE(OverviewLayout::holdsReadyView(unfinished, other));
     complete.setup.isSkipped = true; // completed while skipped: no ready view
-    EXPECT_FALSE(OverviewLayout::holdsReadyView(false, complete));
+    EXPECT_FALSE(OverviewLayout::holdsReadyView(unfinished, complete));
     complete.setup.isSkipped = false;
     complete.setup.readyShown = true;
-    EXPECT_FALSE(OverviewLayout::holdsReadyView(false, complete));
+    EXPECT_FALSE(OverviewLayout::holdsReadyView(unfinished, complete));
 }
 
 TEST(OverviewLayoutTest, AttentionShowsFiveAndOffersTheRest) {

@@ -73,6 +73,33 @@ TEST(ProvidersSectionTest, CountsTakeTheInterfaceDigitsAndMoneyKeepsLatinDigits)
     EXPECT_EQ(ProvidersSection::usage({provider}, log, {}, {}, march, month).tiles[1].value, QStringLiteral("12"));
 }
 
+// A provider's usage bar turns to warning from 0.8 of its monthly limit, in its row and in the
+// usage table, as every spending bar does.
+TEST(ProvidersSectionTest, TheUsageBarWarnsFromEightyPercentOfTheLimit) {
+    for (const auto& [cost, role] : {std::pair{5.0, ColorRole::chartLine}, std::pair{8.0, ColorRole::warning},
+                                     std::pair{12.5, ColorRole::warning}}) {
+        SCOPED_TRACE(cost);
+        AIProvider provider = openai();
+        provider.monthlyLimit = 10;
+        AIUsageLog log;
+        AIUsageRecord record;
+        record.date = march;
+        record.source = provider.id.toString();
+        record.model = "gpt-test";
+        record.cost = cost;
+        record.messages = 3;
+        log.add(record);
+        const std::vector<ProvidersSection::Row> rows =
+            ProvidersSection::rows({provider}, log, march, [](AgentBackend) { return false; });
+        const auto row = std::find_if(rows.begin(), rows.end(), [](const auto& each) { return each.used.has_value(); });
+        ASSERT_NE(row, rows.end());
+        EXPECT_EQ(row->bar, role);
+        const ProvidersSection::Usage usage = ProvidersSection::usage({provider}, log, {}, {}, march, month);
+        ASSERT_EQ(usage.rows.size(), 1U);
+        EXPECT_EQ(usage.rows[0].bar, role);
+    }
+}
+
 // The month column's words and figures apart: the view sets each figure in the number font.
 TEST(ProvidersSectionTest, TheMonthColumnMarksItsFiguresAmongItsWords) {
     const AIProvider local(Uuid::random(), AIProviderKind::local, std::nullopt, std::nullopt, {}, std::nullopt, "");

@@ -21,6 +21,7 @@
 #include "app/store/state/SettingsState.h"
 #include "app/store/state/EntryState.h"
 #include "app/store/state/DocumentsState.h"
+#include "app/views/agents/AgentSheets.h"
 #include "app/views/kit/AlertCard.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ScreenHeader.h"
@@ -29,6 +30,7 @@
 #include "app/views/shell/CommandPalette.h"
 #include "app/views/shell/LockScreen.h"
 #include "app/views/shell/MainWindow.h"
+#include "app/views/shell/NewWorkspaceSheet.h"
 #include "app/views/shell/PageArea.h"
 #include "app/views/shell/RootView.h"
 #include "app/views/shell/ShellServices.h"
@@ -381,6 +383,121 @@ TEST_F(ShellWindowTest, ThePalettesImportAndDraftCommandsGoThroughTheStore) {
     settleWindow();
     EXPECT_TRUE(store->alert());
     EXPECT_FALSE(store->toast() && store->toast()->text.contains(QStringLiteral("isn’t available")));
+}
+
+// "Back up now" is the on-demand copy: it is made, and said, also once today's daily backup
+// exists.
+TEST(ShellPaletteBackupTest, BackUpNowCopiesTheBooksAlsoAfterTodaysBackup) {
+    test::TempFolder folder;
+    Preferences preferences{folder / "preferences.json"};
+    const std::filesystem::path path = folder / "Books.kelvo";
+    writeBooksFile(test::demoSample(), path);
+    AppStoreOptions options;
+    options.preferences = &preferences;
+    options.snapshotRun = true;
+    WorkspaceFile file(path);
+    Workspace books = file.load();
+    AppStore store(std::move(books), std::move(file), std::move(options));
+    store.backUp();
+    const std::size_t daily = store.file()->backups().size();
+    ASSERT_EQ(daily, 1U);
+
+    PaletteAction action;
+    action.command = PaletteAction::Command::backUp;
+    runPaletteAction(action, store, nullptr);
+    EXPECT_EQ(store.file()->backups().size(), daily + 1);
+    ASSERT_TRUE(store.toast());
+    EXPECT_EQ(store.toast()->text, QStringLiteral("Backed up just now"));
+    EXPECT_FALSE(store.alert());
+}
+
+// The open switcher lays itself out again when the store changes under it: its rows stay on
+// screen, the panel as tall as before.
+TEST_F(ShellWindowTest, TheOpenSwitcherKeepsItsRowsWhenTheBooksChange) {
+    store->setSwitcherOpen(true);
+    settleWindow();
+    auto* switcher = child<QWidget>("workspaceSwitcher");
+    ASSERT_NE(switcher, nullptr);
+    const int opened = switcher->height();
+    ASSERT_GT(opened, 120);
+    store->update([](Workspace& books) { books.name = "Renamed Studio"; });
+    settleWindow();
+    switcher = child<QWidget>("workspaceSwitcher");
+    ASSERT_NE(switcher, nullptr);
+    EXPECT_EQ(switcher->height(), opened);
+    auto* status = switcher->findChild<QWidget*>(QStringLiteral("saveStatus"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_TRUE(switcher->rect().contains(status->geometry()));
+}
+
+// "Approve all" in the window closes the pending changes sheet and leaves the toast.
+TEST_F(ShellWindowTest, ApproveAllClosesThePendingSheetWithItsToast) {
+    ASSERT_FALSE(store->workspace().pending.empty());
+    registerAgentSheets(services.editors[EditorKind::pendingChanges], services.editors[EditorKind::proposal]);
+    store->setSheet(EditorSheet{sheets::Pending{}});
+    settleWindow();
+    ASSERT_EQ(layer().sheets().size(), 1U);
+    auto* approve = child<QWidget>("approveAll");
+    ASSERT_NE(approve, nullptr);
+    QTest::mouseClick(approve, Qt::LeftButton);
+    settleWindow();
+    EXPECT_TRUE(store->workspace().pending.empty());
+    EXPECT_FALSE(store->sheet());
+    EXPECT_TRUE(layer().sheets().empty());
+    EXPECT_EQ(child<QWidget>("pendingChangesSheet"), nullptr);
+    EXPECT_TRUE(store->toast());
+}
+
+// The trash sheet's offer to take the backups along counts them in the plural rule's form.
+TEST_F(ShellWindowTest, TheTrashSheetCountsTheBackupsInTheirOwnForm) {
+    const std::filesystem::path path = folder / "Harbor.kelvo";
+    writeBooksFile(test::demoSample(), path);
+    const std::filesystem::path daily = *WorkspaceFile(path).backUpIfNeeded(LocalDate::fromISO("2026-12-01"), 30);
+    RecentWorkspace recent;
+    recent.url = path;
+    recent.summary.name = "Harbor";
+    for (const auto& [count, text] : {std::pair{1, "Also move its backup to the Trash"},
+                                      std::pair{2, "Also move its 2 backups to the Trash"}}) {
+        SCOPED_TRACE(count);
+        if (count == 2) std::filesystem::copy_file(daily, daily.parent_path() / "Harbor 2026-12-02.kelvo");
+        store->setTrashing(recent);
+        settleWindow();
+        auto* sheet = layer().findChild<QWidget*>(QStringLiteral("trashSheet"));
+        ASSERT_NE(sheet, nullptr);
+        QAbstractButton* offer = nullptr;
+        for (QAbstractButton* button : sheet->findChildren<QAbstractButton*>())
+            if (button->text().startsWith(QStringLiteral("Also move"))) offer = button;
+        ASSERT_NE(offer, nullptr);
+        EXPECT_TRUE(offer->isVisible());
+        EXPECT_EQ(offer->text(), QString::fromUtf8(text));
+        store->setTrashing(std::nullopt);
+        settleWindow();
+    }
+}
+
+// Blanks typed before the business name leave the logo preview showing the name's letter.
+TEST_F(ShellWindowTest, TheNewWorkspaceLogoShowsTheLetterAfterLeadingBlanks) {
+    store->newWorkspace();
+    settleWindow();
+    auto* sheet = layer().findChild<NewWorkspaceSheet*>();
+    ASSERT_NE(sheet, nullptr);
+    auto* name = sheet->findChild<QWidget*>(QStringLiteral("businessName"))->findChild<QLineEdit*>();
+    auto* tile = sheet->findChild<QWidget*>(QStringLiteral("logoTile"));
+    ASSERT_TRUE(name && tile);
+    const auto typed = [&](const char* text) {
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClick(name, Qt::Key_Backspace);
+        for (const char c : std::string_view(text)) {
+            QTest::keyClicks(name, QString(QChar::fromLatin1(c)));
+            settleWindow();
+        }
+        return tile->grab().toImage();
+    };
+    const QImage plain = typed("Acme");
+    EXPECT_EQ(typed("  Acme"), plain);
+    EXPECT_NE(typed("   "), plain);
 }
 
 TEST_F(ShellWindowTest, ReturnNeverApprovesAnAgentAndEscapeRefuses) {

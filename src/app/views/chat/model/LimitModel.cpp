@@ -7,6 +7,7 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/chat/model/PickerModel.h"
+#include "app/views/kit/model/UsageBarRole.h"
 #include "core/money/Format.h"
 
 namespace kelvo::LimitCardModel {
@@ -27,7 +28,7 @@ bool hasRoom(const AIProviderStore& providers, const AIProvider& provider, doubl
 
 } // namespace
 
-ColorRole barRole(double used) { return used >= 0.8 ? ColorRole::warning : ColorRole::chartLine; }
+ColorRole barRole(double used) { return usageBarRole(used); }
 
 double fillWidth(double used, double track) { return std::max(2.0, track * std::clamp(used, 0.0, 1.0)); }
 

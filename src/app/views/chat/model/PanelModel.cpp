@@ -50,6 +50,10 @@ QString welcomeLine(AgentBackend backend, const std::optional<AIProviderStore::S
                   std::string(AgentBackends::title(backend)));
     if (!selection) return tr("Choose a model below, or add one in Settings → AI agents.");
     if (selection->first.isLocal()) return tr("Runs %@ on this computer. Nothing leaves it.", selection->second.title);
+    // A server reached without a key (an Ollama elsewhere, a custom address) is no one's key.
+    if (selection->first.keyHint.empty())
+        return tr("Uses %@ through %@. What it reads from these books is sent there.", selection->second.title,
+                  selection->first.name);
     return tr("Uses %@ with your %@ key. What it reads from these books is sent to %@.", selection->second.title,
               selection->first.name, selection->first.name);
 }

@@ -50,7 +50,7 @@ QString symbol(const Attachment& attachment) {
 
 QString sizeText(std::int64_t bytes) {
     const QLocale locale(QString::fromStdString(Format::state().locale.identifier()));
-    if (bytes < 1000) return kelvo::tr("%ld bytes", static_cast<long>(bytes));
+    if (bytes < 1000) return kelvo::trn("%ld bytes", "1 byte", static_cast<long>(bytes));
     return locale.formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
 }
 

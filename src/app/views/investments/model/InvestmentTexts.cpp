@@ -62,7 +62,8 @@ QString signedPercent(const Decimal& percent) {
 }
 
 QString sentencePercent(const Decimal& percent) {
-    const std::string digits = CountText::percent(percent.magnitude() / Decimal(100), 1);
+    // One decimal always, so a row's percentages line up ("+27.0%", "+4.3%").
+    const std::string digits = CountText::percent(percent.magnitude() / Decimal(100), 1, 1);
     return QString::fromStdString(
         BidiText::signedNumber(percentSign(percent), digits, Format::isRightToLeft(Format::state().language)));
 }

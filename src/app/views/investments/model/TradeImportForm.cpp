@@ -304,7 +304,10 @@ TradeImportForm::Row TradeImportForm::row(const TradeImportItem& item, const Wor
         }
     }
     shown.trade = tradeText(item.row);
-    shown.cash = InvestmentTexts::money(item.cash, books.reporting, true);
+    // Without a rate the cash stays in the row's own currency, and is shown in it.
+    const auto* problem = std::get_if<TradeImportItem::Problem>(&item.status);
+    const auto* noRate = problem ? std::get_if<TradeImportItem::NoRate>(problem) : nullptr;
+    shown.cash = InvestmentTexts::money(item.cash, noRate ? noRate->currency : books.reporting, true);
     shown.cashRole = item.cash.signum() > 0 ? ColorRole::positive : ColorRole::textPrimary;
     const char* kind = category(item);
     shown.tone = tone(kind);

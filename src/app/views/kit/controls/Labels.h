@@ -69,7 +69,7 @@ public:
     };
     explicit InitialAvatar(QWidget* parent = nullptr);
     void setProps(const Props& props);
-    /// The letter shown for `name`.
+    /// The letter shown for `name`: its first character after blanks, upper-cased; "?" for none.
     [[nodiscard]] static QString initial(const QString& name);
     [[nodiscard]] QSize sizeHint() const override;
     /// Paints an avatar of `props` into `rect` (its size the props' size), as the widget paints

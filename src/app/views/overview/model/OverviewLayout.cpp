@@ -13,8 +13,11 @@ bool showsDashboard(const Workspace& books, bool setupReadyPending) {
 
 bool showsSetupCard(const Workspace& books) { return !isSetupComplete(books); }
 
-bool holdsReadyView(bool wasComplete, const Workspace& after) {
-    return !wasComplete && isSetupComplete(after) && !after.setup.readyShown && !after.setup.isSkipped;
+SetupSeen seen(const Workspace& books) { return SetupSeen{books.id, isSetupComplete(books)}; }
+
+bool holdsReadyView(const SetupSeen& before, const Workspace& after) {
+    return before.books == after.id && !before.complete && isSetupComplete(after) && !after.setup.readyShown &&
+           !after.setup.isSkipped;
 }
 
 bool isWide(double contentWidth) noexcept { return contentWidth >= 1100; }

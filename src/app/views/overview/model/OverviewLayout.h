@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "app/store/ShellLayout.h"
+#include "core/base/Uuid.h"
 
 namespace kelvo {
 
@@ -20,10 +21,17 @@ namespace OverviewLayout {
 [[nodiscard]] bool showsDashboard(const Workspace& books, bool setupReadyPending);
 /// The setup card tops the dashboard while the setup is not complete (it was skipped).
 [[nodiscard]] bool showsSetupCard(const Workspace& books);
-/// Whether the page, seeing the books change from a setup complete or not (`wasComplete`) to
-/// `after`, holds the guided setup for its ready view: the setup has just become complete, its
-/// ready view was not shown and the setup was not skipped.
-[[nodiscard]] bool holdsReadyView(bool wasComplete, const Workspace& after);
+/// What the page saw of the books at their last change: which books, and whether their setup
+/// was complete.
+struct SetupSeen {
+    Uuid books;
+    bool complete = false;
+};
+[[nodiscard]] SetupSeen seen(const Workspace& books);
+/// Whether the page, seeing the books change from `before` to `after`, holds the guided setup
+/// for its ready view: the same books' setup has just become complete, its ready view was not
+/// shown and the setup was not skipped. A switch to other books finishes no setup.
+[[nodiscard]] bool holdsReadyView(const SetupSeen& before, const Workspace& after);
 
 /// The room the page asks for while the guided setup shows.
 inline constexpr PageRoom setupRoom{656, 656};

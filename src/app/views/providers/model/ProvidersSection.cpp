@@ -10,6 +10,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/kit/model/FigureText.h"
+#include "app/views/kit/model/UsageBarRole.h"
 #include "app/views/providers/model/ProviderSheet.h"
 #include "core/base/BidiText.h"
 #include "core/base/TextKey.h"
@@ -110,7 +111,10 @@ Row keyRow(const AIProvider& provider, const AIUsageLog& log, double now) {
         } else {
             row.spending = figured(kelvo::tr("%@ this month", spentText), {spentText});
         }
-        if (provider.monthlyLimit && *provider.monthlyLimit > 0) row.used = std::min(spent / *provider.monthlyLimit, 1.0);
+        if (provider.monthlyLimit && *provider.monthlyLimit > 0) {
+            row.used = std::min(spent / *provider.monthlyLimit, 1.0);
+            row.bar = usageBarRole(*row.used);
+        }
     }
     row.edit = SheetOpening{provider.kind, provider.id, 2};
     return row;
@@ -339,7 +343,10 @@ Usage usage(const std::vector<AIProvider>& providers, const AIUsageLog& log, con
                 const QString limitText = FigureText::isolated(usd(limit));
                 row.amount = noPriceYet ? figured(kelvo::tr("No price yet"))
                                         : figured(kelvo::tr("%@ of %@", spentText, limitText), {spentText, limitText});
-                if (!noPriceYet) row.used = std::min(1.0, providerSpent / std::max(limit, 0.0001));
+                if (!noPriceYet) {
+                    row.used = std::min(1.0, providerSpent / std::max(limit, 0.0001));
+                    row.bar = usageBarRole(*row.used);
+                }
             }
             if (unpriced > 0) row.note = kelvo::trn("%ld replies have no price", "1 reply has no price", unpriced);
         }

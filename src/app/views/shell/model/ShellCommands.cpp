@@ -39,7 +39,16 @@ void runPaletteAction(const PaletteAction& action, AppStore& store,
     case Command::createDueDrafts: store.createDueRecurring(); break;
     case Command::importStatement: store.importStatement(); break;
     case Command::importTrades: store.importTrades(); break;
-    case Command::backUp: store.backUp(); break;
+    case Command::backUp:
+        // The on-demand copy, as the Settings button makes: the daily one is already there
+        // once today's backup exists. A failure raises its own alert.
+        if (store.backUpNow()) {
+            Toast toast;
+            toast.symbol = QStringLiteral("checkmark.circle");
+            toast.text = tr("Backed up just now");
+            store.setToast(std::move(toast));
+        }
+        break;
     case Command::exportCopy: store.exportCopy(); break;
     }
 }
