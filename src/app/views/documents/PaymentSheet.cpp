@@ -79,9 +79,17 @@ public:
         }
         label_ = textLabel({}, last ? Theme::system(12, QFont::DemiBold) : Theme::uiSmall(),
                            last ? ColorRole::textPrimary : ColorRole::textSecondary, this, !last);
-        content()->addWidget(label_, 1);
+        content()->addWidget(label_, last ? 0 : 1);
         value_ = textLabel({}, Theme::amount(12, last ? QFont::DemiBold : QFont::Normal), ColorRole::textPrimary, this);
         value_->setElide(Qt::ElideNone);
+        if (last) {
+            // The last row's figure may be a sentence ("$120.00 more than is owed"): it wraps in
+            // the room its label leaves, at the trailing edge, rather than run past the card.
+            value_->setWraps(true);
+            value_->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
+            content()->addWidget(value_, 1);
+            return;
+        }
         content()->addWidget(value_);
     }
     void setRow(const PaymentForm::ResultRow& row) {

@@ -130,7 +130,9 @@ public:
         // As tall as the rate field it stands for, which keeps no padding above and below its
         // line: the dash's line in the Arabic face is as tall as the field itself.
         dash_->contentLayout()->setContentsMargins(10, 0, 10, 0);
-        dash_->setProps({false, true});
+        // A field's frame on the ground every field has, its dash in the faint ink that says
+        // there is nothing to type: the disabled fill drew a dark box no other field has.
+        dash_->setProps({false, false});
         dash_->contentLayout()->addStretch(1);
         auto* dash = new TextLabel(Theme::amount(12), ColorRole::textTertiary, dash_);
         dash->setText(QStringLiteral("—"));
@@ -167,6 +169,7 @@ public:
         memo_->setObjectName(QStringLiteral("lineMemo%1").arg(index));
         currency_->setObjectName(QStringLiteral("lineCurrency%1").arg(index));
         rate_->setObjectName(QStringLiteral("lineRate%1").arg(index));
+        dash_->setObjectName(QStringLiteral("lineRateDash%1").arg(index));
         debit_->setObjectName(QStringLiteral("lineDebit%1").arg(index));
         credit_->setObjectName(QStringLiteral("lineCredit%1").arg(index));
         remove_->setObjectName(QStringLiteral("removeLine%1").arg(index));

@@ -25,8 +25,8 @@ namespace kelvo {
 class LedgerListModel : public QAbstractListModel {
 public:
     struct Source {
-        const LedgerModel* model = nullptr;
-        const LedgerNames* names = nullptr;
+        std::shared_ptr<const LedgerModel> model;
+        std::shared_ptr<const LedgerNames> names;
         LedgerColumns columns;
         bool crossesYear = false;
         QString query;
@@ -207,7 +207,7 @@ std::optional<std::string> LedgerListView::topRowID() const {
 }
 
 void LedgerListView::reveal(const std::string& id, Anchor anchor) {
-    const LedgerModel* model = model_->source().model;
+    const LedgerModel* model = model_->source().model.get();
     if (!model) return;
     const std::optional<std::size_t> position = model->indexOf(id);
     if (!position || static_cast<int>(*position) >= model_->rowCount()) return;
@@ -301,9 +301,9 @@ void LedgerTable::setProps(Props props) {
     // The first row on screen stays where it was across a new model (an edit of the books).
     const std::optional<std::string> top = list_->topRowID();
     const int offset = top ? list_->visualRect(list_->indexAt(QPoint(1, 0))).top() : 0;
-    const LedgerModel* before = list_->rows().source().model;
+    const LedgerModel* before = list_->rows().source().model.get();
     list_->rows().setSource(std::move(source));
-    if (top && before != props_.model && !context_.isSnapshot()) {
+    if (top && before != props_.model.get() && !context_.isSnapshot()) {
         if (const std::optional<std::size_t> row = props_.model->indexOf(*top);
             row && static_cast<int>(*row) < list_->rows().rowCount()) {
             list_->scrollTo(list_->rows().index(static_cast<int>(*row)), QAbstractItemView::PositionAtTop);

@@ -400,24 +400,31 @@ ProviderSheetView::~ProviderSheetView() { checks_.cancel(); }
 SheetFooter* ProviderSheetView::buildFooter() {
     std::vector<SheetFooter::Action> actions;
     actions.push_back({QStringLiteral("providerRemove"), SheetFooter::Side::leading, [this] { confirmRemove(); }});
-    actions.push_back({QStringLiteral("sheetBack"), SheetFooter::Side::leading,
-                       host_->editor([](State& s) { s.step = s.step == 2 ? 1 : 2; })});
+    actions.push_back({QStringLiteral("sheetBack"), SheetFooter::Side::leading, [this] {
+                           if (!savePending()) host_->edit([](State& s) { s.step = s.step == 2 ? 1 : 2; });
+                       }});
     actions.push_back({QStringLiteral("sheetCancel"), SheetFooter::Side::trailing, [this] { close_(); }});
+    actions.push_back({QStringLiteral("sheetCancelSave"), SheetFooter::Side::trailing, [this] { cancelSave(); }});
     actions.push_back({QStringLiteral("sheetContinue"), SheetFooter::Side::trailing, [this] { goOn(); }});
     actions.push_back({QStringLiteral("sheetSave"), SheetFooter::Side::trailing, [this] { save(); }});
-    return host_->bind(new SheetFooter(std::move(actions)), [](const State& s) {
+    return host_->bind(new SheetFooter(std::move(actions)), [this](const State& s) {
         const bool models = onModels(s);
+        const bool waiting = savePending();
         const std::optional<QString> missing = s.step == 2 ? ProviderSheet::connectionMissing(s) : std::nullopt;
         SheetFooter::Props props;
         props.buttons.push_back({TextKey("Remove"), SheetFooter::Look::plain, true, s.step == 2 && s.existing.has_value()});
-        props.buttons.push_back({TextKey("Back"), SheetFooter::Look::plain, true, models || (s.step == 2 && !s.existing)});
+        props.buttons.push_back({TextKey("Back"), SheetFooter::Look::plain, !waiting, models || (s.step == 2 && !s.existing)});
         props.buttons.push_back({TextKey("Cancel"), SheetFooter::Look::plain, true, !models});
+        // The keyring may be asking for its password: the sheet waits without holding the window.
+        props.buttons.push_back({TextKey("Cancel"), SheetFooter::Look::plain, true, models && waiting});
         props.buttons.push_back({TextKey("Continue"), SheetFooter::Look::primary, s.step == 1 ? s.picked : !missing, !models});
-        props.buttons.push_back({TextKey("Save"), SheetFooter::Look::primary, ProviderSheet::canSave(s), models});
+        props.buttons.push_back({TextKey("Save"), SheetFooter::Look::primary, ProviderSheet::canSave(s) && !waiting, models});
         if (s.step == 1 && !s.picked) {
             props.status = kelvo::tr("Pick a provider to continue.");
         } else if (missing) {
             props.status = *missing;
+        } else if (models && waiting) {
+            props.status = kelvo::tr("Waiting for the keyring. If it asks for its password, type it there.");
         } else if (models) {
             const auto [chosen, offered] = ProviderSheet::chosenCount(s);
             props.status = kelvo::tr("%ld of %ld chosen", static_cast<std::int64_t>(chosen), static_cast<std::int64_t>(offered));
@@ -907,13 +914,28 @@ void ProviderSheetView::confirmRemove() {
 }
 
 void ProviderSheetView::save() {
+    if (savePending()) return;
     ProviderSheet::Saved saved = ProviderSheet::saved(host_->form());
-    if (std::optional<QString> problem = providers_.save(std::move(saved.provider), saved.key)) {
-        saveProblem_ = std::move(problem);
-        host_->requestRefresh();
-        return;
-    }
-    close_();
+    saveProblem_.reset();
+    saving_ = new QObject(this);
+    const QPointer<ProviderSheetView> self(this);
+    providers_.save(std::move(saved.provider), saved.key, saving_, [this](std::optional<QString> problem) {
+        delete saving_.data();
+        if (problem) {
+            saveProblem_ = std::move(problem);
+            host_->requestRefresh();
+            return;
+        }
+        close_();
+    });
+    // Still waiting (the sheet may be gone after an answer at once): the footer says so and
+    // offers Cancel.
+    if (self && savePending()) host_->requestRefresh();
+}
+
+void ProviderSheetView::cancelSave() {
+    delete saving_.data();
+    host_->requestRefresh();
 }
 
 } // namespace kelvo

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include <QPointer>
 #include <QWidget>
 
 #include "app/views/kit/SheetScaffold.h"
@@ -50,9 +51,14 @@ public:
     [[nodiscard]] const ProviderSheet::State& state() const noexcept { return host_->form(); }
     /// Starts a connection check of the connection on screen.
     void runCheck();
-    /// Stores the provider and its key and closes the sheet; a keyring that cannot keep the key
-    /// keeps the sheet open with its sentence.
+    /// Stores the provider and its key and closes the sheet once the keyring has kept the key;
+    /// meanwhile the sheet says it waits and offers to cancel. A keyring that cannot keep the
+    /// key keeps the sheet open with its sentence.
     void save();
+    /// Stops waiting for the keyring: the provider is not saved, the sheet stays as it was.
+    void cancelSave();
+    /// Whether a save waits for the keyring's answer.
+    [[nodiscard]] bool savePending() const noexcept { return !saving_.isNull(); }
 
 private:
     [[nodiscard]] QWidget* buildPresets(QWidget* parent);
@@ -80,6 +86,9 @@ private:
     SheetScaffold* scaffold_ = nullptr;
     SheetScaffold::Props frame_;
     SheetFooter* footer_ = nullptr;
+    /// While a save waits for the keyring: the receiver of its answer, a child of the sheet, so
+    /// a cancel or the sheet closing drops the answer.
+    QPointer<QObject> saving_;
     /// Cancels every check still running when the sheet goes.
     CancelToken checks_;
 };

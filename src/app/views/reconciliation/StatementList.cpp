@@ -171,7 +171,6 @@ private:
 } // namespace
 
 bool StatementListModel::setProps(StatementListProps props) {
-    // The status shown before may be gone: only its item count, kept here, is compared.
     const std::size_t items = props.status ? props.status->items.size() : 0;
     const bool sameEntries = props.books && props.books->entries.sharesStorageWith(entriesShown_);
     const bool sameRows = props_.status && props.status && sameEntries && props.rows == props_.rows &&

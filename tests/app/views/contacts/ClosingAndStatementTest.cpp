@@ -278,7 +278,9 @@ TEST(StatementPDF, OnePageAtLeastALetterHighAndASentenceWhenItCannotBeWritten) {
         StatementPaper::writePDF(shop.books, *statement, unwritable);
         ADD_FAILURE() << "written";
     } catch (const ToolError& error) {
-        EXPECT_EQ(std::string(error.what()), "Couldn’t write the PDF to " + unwritable.string() + ".");
+        // The file and the system's reason for it, so the user knows what to change.
+        EXPECT_EQ(std::string(error.what()),
+                  "Couldn’t write the PDF to " + unwritable.string() + ": No such file or directory.");
     }
 }
 

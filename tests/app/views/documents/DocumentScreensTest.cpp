@@ -458,6 +458,44 @@ TEST_F(ScreensFixture, AnExchangeRateTypedKeyByKeyStaysInItsField) {
     }
 }
 
+// A payment of more than is owed says so in the last row, wrapped within the card at both
+// window sizes, beside its label: the one line it was cut the label down to "Left after this p…".
+TEST_F(ScreensFixture, AnOverpaymentsWarningWrapsInsideTheCard) {
+    const Uuid invoice = shop.issued({{"Design", "1", "100"}});
+    open();
+    for (const QSize size : windowSizes) {
+        SCOPED_TRACE(size.width());
+        QWidget window;
+        auto* sheet = new PaymentSheet(*store, context, stored(invoice), today, false, [] {}, &window);
+        ASSERT_TRUE(shown(window, size));
+        sheet->resize(sheet->sizeHint().width(), std::min(size.height(), 700));
+        settleTurns();
+        auto* amount = sheet->findChild<QWidget*>(QStringLiteral("bigAmountField"));
+        ASSERT_NE(amount, nullptr);
+        auto* editor = amount->findChild<QLineEdit*>(QStringLiteral("editor"));
+        ASSERT_NE(editor, nullptr);
+        editor->setFocus();
+        editor->selectAll();
+        typeInto(editor, QStringLiteral("123456789012345"));
+        auto* card = sheet->findChild<QWidget*>(QStringLiteral("paymentResult"));
+        ASSERT_NE(card, nullptr);
+        TextLabel* warning = nullptr;
+        for (TextLabel* label : card->findChildren<TextLabel*>())
+            if (label->isVisible() && label->text().contains(QStringLiteral("more than is owed"))) warning = label;
+        ASSERT_NE(warning, nullptr);
+        const QRect inCard(warning->mapTo(card, QPoint(0, 0)), warning->size());
+        EXPECT_LE(inCard.right(), card->width()) << warning->text().toStdString();
+        EXPECT_GE(warning->height(), warning->heightForWidth(warning->width())) << "all of its lines show";
+        EXPECT_GE(2 * warning->width() * warning->height() / std::max(1, warning->fontMetrics().height()),
+                  warning->fontMetrics().horizontalAdvance(warning->text()))
+            << "room for all of its text";
+        // The row's own label keeps its words: the warning once took its room and cut it.
+        for (TextLabel* label : card->findChildren<TextLabel*>())
+            if (label->isVisible() && label->text() == QStringLiteral("Left after this payment"))
+                EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << "cut";
+    }
+}
+
 TEST_F(ScreensFixture, ThePanelAtItsNarrowestKeepsLongNamesInsideIt) {
     Contact longName = shop.customer;
     longName.name = "Takahashi Global Logistics and Warehousing International 高橋グローバル・ロジスティクス株式会社";

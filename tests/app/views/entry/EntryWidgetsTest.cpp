@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QImage>
 #include <QTest>
 
 #include "EntryStoreFixture.h"
+#include "app/views/kit/Theme.h"
 #include "app/store/state/EntryState.h"
 #include "app/views/entry/EntryControls.h"
 #include "app/views/entry/EntryEditorSheet.h"
@@ -187,6 +189,25 @@ TEST(EntryEditorSheetTest, MoneyOutTypedKeyByKeyShowsWhatWasTypedAndPostsIt) {
 
 // A journal's lines are kept by their id: typing into one keeps it and its focus while lines
 // are added, and removing a line leaves the other rows' fields as they were.
+// A line without a rate shows a dash in a field's frame on a field's own ground, as every other
+// field of the table: it was a dark filled box in the dark appearance.
+TEST(EntryEditorSheetTest, ARateDashStandsOnTheGroundOfEveryField) {
+    Theme::setAppearanceSetting(AppearanceSetting::dark);
+    EditorInWindow editor(TransactionKind::journal, windowSizes[0].size);
+    SheetInWindow& shown = *editor.shown;
+    letEventsRun();
+    auto* dash = shown.find<QWidget>("lineRateDash0");
+    auto* memo = shown.find<QWidget>("lineMemo0");
+    ASSERT_TRUE(dash && memo);
+    ASSERT_TRUE(dash->isVisible());
+    const QImage dashImage = dash->grab().toImage();
+    const QImage memoImage = memo->grab().toImage();
+    const double ratio = dash->devicePixelRatioF();
+    const QPoint inside(static_cast<int>(6 * ratio), static_cast<int>(dash->height() / 2 * ratio));
+    EXPECT_EQ(dashImage.pixelColor(inside).name().toStdString(), memoImage.pixelColor(inside).name().toStdString());
+    Theme::setAppearanceSetting(AppearanceSetting::light);
+}
+
 TEST(EntryEditorSheetTest, JournalLinesKeepTheirFieldsAsLinesComeAndGo) {
     for (const WindowSize& size : windowSizes) {
         SCOPED_TRACE(size.name);
