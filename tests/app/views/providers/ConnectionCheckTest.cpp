@@ -70,8 +70,9 @@ struct SheetFixture {
         sheet = new ProviderSheetView(*store, context, providers, kind, std::nullopt, step, [this] { closed = true; });
         shown = std::make_unique<test::SheetInWindow>(sheet, size);
     }
+    // The window goes first, and its overlay layer with the sheet it holds.
     ~SheetFixture() {
-        delete sheet.data();
+        shown.reset();
         QThreadPool::globalInstance()->waitForDone(10000);
     }
 
@@ -163,7 +164,9 @@ TEST(ConnectionCheckTest, ClosingTheSheetCancelsARunningCheck) {
     EXPECT_TRUE(f.sheet->state().checking);
     QTest::qWait(200);
     const auto started = std::chrono::steady_clock::now();
-    delete f.sheet.data();
+    OverlayLayer::of(&f.shown->window)->closeSheet(f.sheet);
+    test::letEventsRun();
+    EXPECT_TRUE(f.sheet.isNull());
     // The worker ends at once instead of after the server's 5 s or a retry.
     EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(3000));
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(3000));
