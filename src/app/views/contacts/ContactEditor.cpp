@@ -1,7 +1,10 @@
 #include "app/views/contacts/ContactEditor.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QVBoxLayout>
+
+#include <memory>
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
@@ -15,6 +18,7 @@
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/base/TextKey.h"
@@ -44,22 +48,46 @@ TextField* field(const char* name, QWidget* parent) {
     return made;
 }
 
+using Host = FormHost<ContactForm>;
+
+// A text field bound to an optional field of the contact: empty text stores none.
+TextField* optionalField(Host& host, const char* name, std::optional<std::string> Contact::* member, const char* placeholder,
+                         QWidget* parent) {
+    auto* made = host.bind(field(name, parent), [member, placeholder](const ContactForm& f) {
+        return TextField::Props{ContactForm::shown(f.contact.*member), QString::fromUtf8(placeholder)};
+    });
+    made->onEdited = host.editor([member](ContactForm& f, const QString& typed) { f.contact.*member = ContactForm::typed(typed); });
+    return made;
+}
+
 } // namespace
 
 ContactEditor::ContactEditor(AppStore& store, ViewContext& context, const std::optional<Contact>& contact,
                              DocumentPaperParts parts, std::function<void()> close, QWidget* parent)
     : QWidget(parent), store_(store), context_(context), parts_(std::move(parts)), close_(std::move(close)),
-      form_(ContactForm::open(contact)), opened_(contact) {
+      host_(new Host(ContactForm::open(contact), this)) {
     setObjectName(QStringLiteral("contactEditor"));
+    connect(&store_, &AppStore::workspaceChanged, host_, [this] {
+        ++booksChanges_;
+        host_->requestRefresh();
+    });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    scaffold_ = new SheetScaffold(buildForm(), buildFooter(), this);
-    layout->addWidget(scaffold_);
-    connect(&store_, &AppStore::workspaceChanged, this, &ContactEditor::refresh);
-    refresh();
+    QWidget* form = buildForm();
+    footer_ = buildFooter();
+    auto* scaffold = new SheetScaffold(form, footer_, this);
+    host_->onRefresh(scaffold, [this, scaffold, shown = std::make_shared<SheetScaffold::Props>()] {
+        SheetScaffold::Props frame;
+        frame.title = host_->form().title();
+        frame.width = 520;
+        if (frame == *shown) return;
+        *shown = frame;
+        scaffold->setProps(frame);
+    });
+    layout->addWidget(scaffold);
     dropMeasures(this);
     // Return saves, as the default button would; Escape is the sheet host's.
-    acceptOnReturn(this, [this] { save(); });
+    acceptOnReturn(this, [this] { footer_->press(QStringLiteral("contactEditorSave")); });
 }
 
 QWidget* ContactEditor::buildForm() {
@@ -67,55 +95,42 @@ QWidget* ContactEditor::buildForm() {
     auto* column = new QVBoxLayout(form);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
-    const auto text = [](TextField* target, QString value, const char* placeholder) {
-        target->setProps({std::move(value), QString::fromUtf8(placeholder)});
-    };
-    const auto optionalText = [this](std::optional<std::string> Contact::* member) {
-        return [this, member](const QString& typed) {
-            form_.contact.*member = ContactForm::typed(typed);
-            refresh();
-        };
-    };
 
-    name_ = field("contactEditorName", form);
-    text(name_, QString::fromStdString(form_.contact.name), textKey("e.g. Acme Robotics"));
-    name_->onEdited = [this](const QString& typed) {
-        form_.contact.name = typed.toStdString();
-        refresh();
-    };
-    column->addWidget(new FormRow(TextKey("Name"), name_, std::nullopt, form));
+    auto* name = host_->bind(field("contactEditorName", form), [](const ContactForm& f) {
+        return TextField::Props{QString::fromStdString(f.contact.name), QString::fromUtf8(textKey("e.g. Acme Robotics"))};
+    });
+    name->onEdited = host_->editor([](ContactForm& f, const QString& typed) { f.contact.name = typed.toStdString(); });
+    column->addWidget(new FormRow(TextKey("Name"), name, std::nullopt, form));
 
-    kind_ = new ASegmented(form);
-    kind_->setObjectName(QStringLiteral("contactEditorKind"));
-    kind_->onPick = [this](std::size_t index) {
-        if (index >= kinds.size()) return;
-        form_.contact.kind = kinds[index];
-        refresh();
-    };
-    column->addWidget(new FormRow(TextKey("Type"), kind_, std::nullopt, form));
+    auto* kind = host_->bind(new ASegmented(form), [](const ContactForm& f) {
+        const auto at = std::find(kinds.begin(), kinds.end(), f.contact.kind);
+        return ASegmented::Props{{kelvo::tr("Customer"), kelvo::tr("Vendor"), kelvo::tr("Both")},
+                                 static_cast<std::size_t>(at - kinds.begin()), false};
+    });
+    kind->setObjectName(QStringLiteral("contactEditorKind"));
+    kind->onPick = host_->editor([](ContactForm& f, std::size_t index) {
+        if (index < kinds.size()) f.contact.kind = kinds[index];
+    });
+    column->addWidget(new FormRow(TextKey("Type"), kind, std::nullopt, form));
 
-    email_ = field("contactEditorEmail", form);
-    text(email_, ContactForm::shown(form_.contact.email), "");
-    email_->onEdited = optionalText(&Contact::email);
-    phone_ = field("contactEditorPhone", form);
-    text(phone_, ContactForm::shown(form_.contact.phone), "");
-    phone_->onEdited = optionalText(&Contact::phone);
+    auto* email = optionalField(*host_, "contactEditorEmail", &Contact::email, "", form);
+    auto* phone = optionalField(*host_, "contactEditorPhone", &Contact::phone, "", form);
     // A billing address runs long and a phone number is short: the e-mail takes two thirds, so
     // an address such as "invoices@studiocontractors.example" shows whole.
-    column->addWidget(pair(new FormRow(TextKey("Email"), email_, std::nullopt, form),
-                           new FormRow(TextKey("Phone"), phone_, std::nullopt, form), form, 2, 1));
+    column->addWidget(pair(new FormRow(TextKey("Email"), email, std::nullopt, form),
+                           new FormRow(TextKey("Phone"), phone, std::nullopt, form), form, 2, 1));
 
-    address_ = new GrowingTextField(form);
-    address_->setObjectName(QStringLiteral("contactEditorAddress"));
-    address_->setProps({ContactForm::shown(form_.contact.address), QString(), 3, true});
-    address_->onEdited = optionalText(&Contact::address);
-    address_->onReturn = [this] { save(); };
-    column->addWidget(new FormRow(TextKey("Address"), address_, std::nullopt, form));
+    auto* address = host_->bind(new GrowingTextField(form), [](const ContactForm& f) {
+        return GrowingTextField::Props{ContactForm::shown(f.contact.address), QString(), 3, true};
+    });
+    address->setObjectName(QStringLiteral("contactEditorAddress"));
+    address->onEdited = host_->editor([](ContactForm& f, const QString& typed) { f.contact.address = ContactForm::typed(typed); });
+    address->onReturn = [this] { footer_->press(QStringLiteral("contactEditorSave")); };
+    column->addWidget(new FormRow(TextKey("Address"), address, std::nullopt, form));
 
-    person_ = field("contactEditorPerson", form);
-    text(person_, ContactForm::shown(form_.contact.contactPerson), textKey("e.g. Dana Whitfield, Accounts payable"));
-    person_->onEdited = optionalText(&Contact::contactPerson);
-    column->addWidget(new FormRow(TextKey("Contact person"), person_,
+    auto* person = optionalField(*host_, "contactEditorPerson", &Contact::contactPerson,
+                                 textKey("e.g. Dana Whitfield, Accounts payable"), form);
+    column->addWidget(new FormRow(TextKey("Contact person"), person,
                                   TextKey("Optional. Printed as “Attn.” under their name on invoices."),
                                   form));
 
@@ -125,41 +140,37 @@ QWidget* ContactEditor::buildForm() {
     termsLine->setSpacing(6);
     auto* dueIn = new TextLabel(Theme::ui(), ColorRole::textSecondary, termsRow);
     dueIn->setText(kelvo::tr("Due in"));
-    terms_ = field("contactEditorTerms", termsRow);
-    terms_->setFixedWidth(70);
-    text(terms_, QString::fromStdString(form_.terms), "30");
-    terms_->onEdited = [this](const QString& typed) {
-        form_.terms = typed.toStdString();
-        refresh();
-    };
-    termsUnit_ = new TextLabel(Theme::ui(), ColorRole::textSecondary, termsRow);
-    termsUnit_->setText(form_.termsUnit());
+    auto* terms = host_->bind(field("contactEditorTerms", termsRow), [](const ContactForm& f) {
+        return TextField::Props{QString::fromStdString(f.terms), QStringLiteral("30")};
+    });
+    terms->setFixedWidth(70);
+    terms->onEdited = host_->editor([](ContactForm& f, const QString& typed) { f.terms = typed.toStdString(); });
+    // The word after the terms field, in the form of the days typed.
+    auto* termsUnit = new TextLabel(Theme::ui(), ColorRole::textSecondary, termsRow);
+    host_->onRefresh(termsUnit, [this, termsUnit] { termsUnit->setText(host_->form().termsUnit()); });
     termsLine->addWidget(dueIn);
-    termsLine->addWidget(terms_);
-    termsLine->addWidget(termsUnit_);
+    termsLine->addWidget(terms);
+    termsLine->addWidget(termsUnit);
     termsLine->addStretch(1);
-    taxID_ = field("contactEditorTaxID", form);
-    text(taxID_, ContactForm::shown(form_.contact.taxID), "");
-    taxID_->onEdited = optionalText(&Contact::taxID);
+    auto* taxID = optionalField(*host_, "contactEditorTaxID", &Contact::taxID, "", form);
     column->addWidget(pair(new FormRow(TextKey("Payment terms"), termsRow,
                                        TextKey("Days until due. Sets the due date on new documents."),
                                        form),
-                           new FormRow(TextKey("Tax ID"), taxID_, std::nullopt, form), form));
+                           new FormRow(TextKey("Tax ID"), taxID, std::nullopt, form), form));
 
     column->addWidget(buildPaper(form));
 
-    if (!form_.isNew) {
+    if (!host_->form().isNew) {
         auto* archivedBlock = new QWidget(form);
         auto* lines = new QVBoxLayout(archivedBlock);
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(2);
-        archived_ = new Toggle(Toggle::Style::switchStyle, archivedBlock);
-        archived_->setObjectName(QStringLiteral("contactEditorArchived"));
-        archived_->onToggle = [this](bool on) {
-            form_.contact.isArchived = on;
-            refresh();
-        };
-        lines->addWidget(archived_, 0, Qt::AlignLeading);
+        auto* archived = host_->bind(new Toggle(Toggle::Style::switchStyle, archivedBlock), [](const ContactForm& f) {
+            return Toggle::Props{QString::fromUtf8(textKey("Archived")), f.contact.isArchived};
+        });
+        archived->setObjectName(QStringLiteral("contactEditorArchived"));
+        archived->onToggle = host_->editor([](ContactForm& f, bool on) { f.contact.isArchived = on; });
+        lines->addWidget(archived, 0, Qt::AlignLeading);
         auto* note = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, archivedBlock);
         note->setWraps(true);
         note->setText(kelvo::tr("Hidden from lists and pickers. Its history stays in the books."));
@@ -190,111 +201,99 @@ QWidget* ContactEditor::buildPaper(QWidget* parent) {
     header->addWidget(title, 1);
     column->addLayout(header);
 
-    language_ = new ASelect(box);
-    language_->setObjectName(QStringLiteral("contactEditorLanguage"));
-    language_->onPick = selectPick<std::optional<std::string>>([this](const std::optional<std::string>& code) {
-        form_.contact.documentLanguage = code;
-        refresh();
-    });
-    currency_ = new OptionalCurrencyPicker(box);
-    currency_->setObjectName(QStringLiteral("contactEditorCurrency"));
-    currency_->onSelect = [this](const std::optional<CurrencyCode>& code) {
-        form_.contact.currency = code;
-        refresh();
+    auto* language = new ASelect(box);
+    language->setObjectName(QStringLiteral("contactEditorLanguage"));
+    language->onPick = selectPick<std::optional<std::string>>(
+        host_->editor([](ContactForm& f, const std::optional<std::string>& code) { f.contact.documentLanguage = code; }));
+    auto* currency = new OptionalCurrencyPicker(box);
+    currency->setObjectName(QStringLiteral("contactEditorCurrency"));
+    currency->onSelect = host_->editor([](ContactForm& f, const std::optional<CurrencyCode>& code) { f.contact.currency = code; });
+    column->addWidget(pair(new FormRow(TextKey("Document language"), language, std::nullopt, box),
+                           new FormRow(TextKey("Default currency"), currency, std::nullopt, box), box));
+    // The options are made again only when the books or the choices changed, not for each key.
+    struct Shown {
+        int booksChanges = -1;
+        std::optional<std::string> language;
+        std::optional<CurrencyCode> currency;
+        bool operator==(const Shown&) const = default;
     };
-    column->addWidget(pair(new FormRow(TextKey("Document language"), language_, std::nullopt, box),
-                           new FormRow(TextKey("Default currency"), currency_, std::nullopt, box), box));
+    host_->onRefresh(box, [this, language, currency, shown = std::make_shared<Shown>()] {
+        const Contact& contact = host_->form().contact;
+        const Shown now{booksChanges_, contact.documentLanguage, contact.currency};
+        if (now == *shown) return;
+        *shown = now;
+        const Workspace& books = store_.workspace();
+        language->setProps({selectOptions(ContactPaper::languageOptions(books)), QVariant::fromValue(contact.documentLanguage),
+                            QString::fromUtf8(textKey("Choose…")), std::nullopt, false, 260, 1, std::nullopt});
+        currency->setProps({&books, contact.currency, QString::fromUtf8(textKey("Reporting currency"))});
+    });
 
     auto* sampleRow = new QHBoxLayout;
     sampleRow->setSpacing(8);
-    info_ = new Glyph(QStringLiteral("info.circle"), 11, ColorRole::textTertiary, box);
-    info_->setObjectName(QStringLiteral("contactEditorPaperInfo"));
-    sampleRow->addWidget(info_, 0, Qt::AlignTop);
-    sample_ = new TextLabel(Theme::uiSmall(), ColorRole::textSecondary, box);
-    sample_->setObjectName(QStringLiteral("contactEditorSample"));
-    sample_->setWraps(true);
-    sample_->keepLeading(Qt::AlignTop);
-    sampleRow->addWidget(sample_, 1);
+    auto* info = new Glyph(QStringLiteral("info.circle"), 11, ColorRole::textTertiary, box);
+    info->setObjectName(QStringLiteral("contactEditorPaperInfo"));
+    sampleRow->addWidget(info, 0, Qt::AlignTop);
+    auto* sample = new TextLabel(Theme::uiSmall(), ColorRole::textSecondary, box);
+    sample->setObjectName(QStringLiteral("contactEditorSample"));
+    sample->setWraps(true);
+    sample->keepLeading(Qt::AlignTop);
+    sampleRow->addWidget(sample, 1);
+    host_->onRefresh(sample, [this, info, sample] {
+        const Contact& contact = host_->form().contact;
+        const PaperLook look = ContactPaper::look(store_.workspace(), contact, parts_);
+        info->setRole(ContactPaper::infoRole(look));
+        sample->setText(ContactPaper::sampleLine(contact, look));
+    });
     column->addLayout(sampleRow);
     return box;
 }
 
-QWidget* ContactEditor::buildFooter() {
-    auto* footer = new QWidget;
-    auto* row = new QHBoxLayout(footer);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    row->addStretch(1);
-    auto* cancel = new StyledButton(footer);
-    cancel->setObjectName(QStringLiteral("contactEditorCancel"));
-    cancel->setProps({QString::fromUtf8(textKey("Cancel"))});
-    cancel->onClick = [this] {
-        if (const std::function<void()> close = close_) close();
-    };
-    row->addWidget(cancel);
-    saveButton_ = new StyledButton(footer);
-    saveButton_->setObjectName(QStringLiteral("contactEditorSave"));
-    saveButton_->onClick = [this] { save(); };
-    row->addWidget(saveButton_);
-    return footer;
-}
-
-void ContactEditor::refresh() {
-    const Workspace& books = store_.workspace();
-    SheetScaffold::Props frame;
-    frame.title = form_.title();
-    frame.width = 520;
-    scaffold_->setProps(frame);
-
-    std::vector<QString> labels{kelvo::tr("Customer"), kelvo::tr("Vendor"), kelvo::tr("Both")};
-    const auto at = std::find(kinds.begin(), kinds.end(), form_.contact.kind);
-    kind_->setProps({labels, static_cast<std::size_t>(at - kinds.begin()), false});
-
-    language_->setProps({selectOptions(ContactPaper::languageOptions(books)), QVariant::fromValue(form_.contact.documentLanguage),
-                         QString::fromUtf8(textKey("Choose…")), std::nullopt, false, 260, 1, std::nullopt});
-    currency_->setProps({&books, form_.contact.currency, QString::fromUtf8(textKey("Reporting currency"))});
-    const PaperLook look = ContactPaper::look(books, form_.contact, parts_);
-    info_->setRole(ContactPaper::infoRole(look));
-    sample_->setText(ContactPaper::sampleLine(form_.contact, look));
-    termsUnit_->setText(form_.termsUnit());
-
-    if (archived_) archived_->setProps({QString::fromUtf8(textKey("Archived")), form_.contact.isArchived});
-    const bool enabled = form_.canSave();
-    saveButton_->setProps({QString::fromUtf8(textKey("Save")), true, false, enabled});
-    saveButton_->setEnabled(enabled);
+SheetFooter* ContactEditor::buildFooter() {
+    std::vector<SheetFooter::Action> actions;
+    actions.push_back({QStringLiteral("contactEditorCancel"), SheetFooter::Side::trailing, [this] {
+                           if (const std::function<void()> close = close_) close();
+                       }});
+    actions.push_back({QStringLiteral("contactEditorSave"), SheetFooter::Side::trailing, [this] { save(); }});
+    return host_->bind(new SheetFooter(std::move(actions)), [](const ContactForm& f) {
+        SheetFooter::Props props;
+        props.buttons.push_back({TextKey("Cancel")});
+        props.buttons.push_back({TextKey("Save"), SheetFooter::Look::primary, f.canSave()});
+        return props;
+    });
 }
 
 void ContactEditor::save() {
-    if (saving_) return;
-    const std::optional<Contact> contact = form_.saved();
-    if (!contact) return;
-    const Contact* stored = store_.contact(contact->id);
-    const bool changedElsewhere = opened_ ? (!stored || !(*stored == *opened_)) : stored != nullptr;
-    if (changedElsewhere) {
-        // Another writer (an agent, through the books file) changed the contact after the sheet
-        // opened: saving would overwrite that silently, so the user is asked first.
-        QPointer<ContactEditor> self(this);
-        Confirmation confirmation;
-        confirmation.title = kelvo::tr("%@ changed while you were editing",
-                                       BidiText::firstStrong(QString::fromStdString(contact->name)));
-        confirmation.message = kelvo::tr("Someone else saved a change to it after you opened this editor. Save yours "
-                                         "over it, or cancel and look at their change first.");
-        confirmation.button = kelvo::tr("Save mine");
-        confirmation.destructive = true;
-        const Contact mine = *contact;
-        confirmation.action = [self, mine] {
-            if (self) self->commit(mine);
-        };
-        store_.setConfirmation(std::move(confirmation));
+    const ContactForm& form = host_->form();
+    if (saving_ || !form.canSave()) return;
+    const Contact* stored = store_.contact(form.contact.id);
+    const bool changedElsewhere = form.original ? stored && !(*stored == *form.original) : stored != nullptr;
+    if (!changedElsewhere) {
+        commit();
         return;
     }
-    commit(*contact);
+    // Another writer (an agent, through the books file) changed the contact after the sheet
+    // opened: the user is asked first, and saving then applies only the fields the user changed
+    // to the contact as it is by then.
+    QPointer<ContactEditor> self(this);
+    store_.setConfirmation(changedWhileEditing(BidiText::firstStrong(QString::fromStdString(form.contact.name)), [self] {
+        if (self) self->commit();
+    }));
 }
 
-void ContactEditor::commit(const Contact& contact) {
+void ContactEditor::commit() {
     if (saving_) return;
+    const ContactForm& form = host_->form();
+    if (form.removedSinceOpened(store_.workspace())) {
+        // Another writer removed it after the sheet opened: saving would bring it back.
+        store_.setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t save"),
+                                     kelvo::tr("“%@” was removed while you were editing it",
+                                               BidiText::firstStrong(QString::fromStdString(form.contact.name)))});
+        return;
+    }
+    const std::optional<Contact> contact = form.applied(store_.workspace());
+    if (!contact) return;
     saving_ = true;
-    const bool saved = store_.perform(QStringLiteral("Couldn’t save"), [&](Workspace& books) { kelvo::save(books, contact); });
+    const bool saved = store_.perform(QStringLiteral("Couldn’t save"), [&](Workspace& books) { kelvo::save(books, *contact); });
     saving_ = false;
     if (saved) {
         if (const std::function<void()> close = close_) close();

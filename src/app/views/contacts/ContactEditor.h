@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -8,28 +7,22 @@
 
 #include "app/store/DocumentPaperParts.h"
 #include "app/store/EditorSheet.h"
+#include "app/views/kit/form/FormHost.h"
 #include "app/views/contacts/model/ContactForm.h"
 
 namespace kelvo {
 
 class AppStore;
-class ASegmented;
-class ASelect;
-class GrowingTextField;
-class OptionalCurrencyPicker;
-class SheetScaffold;
-class StyledButton;
-class TextField;
-class TextLabel;
-class Toggle;
+class SheetFooter;
 class ViewContext;
-class Glyph;
 
 /// The sheet that adds a contact to the books or edits one: name, kind, contact details,
 /// payment terms, tax id, the paper of the contact's documents and, for a stored contact, the
-/// archived flag. It edits a copy; only Save sends it through the store, as one undoable step,
-/// and closes the sheet. A refusal keeps everything as typed; a contact another writer changed
-/// while the sheet was open is not overwritten without asking.
+/// archived flag. Its controls are made once and follow the form through its host; only Save
+/// sends the form through the store, as one undoable step, and closes the sheet. A save applies
+/// the fields the user changed to the contact as it is in the books then; a contact another
+/// writer changed while the sheet was open is saved over only after asking, and one removed
+/// meanwhile is not made again. A refusal keeps everything as typed.
 class ContactEditor : public QWidget {
     Q_OBJECT
 public:
@@ -37,7 +30,7 @@ public:
     ContactEditor(AppStore& store, ViewContext& context, const std::optional<Contact>& contact,
                   DocumentPaperParts parts, std::function<void()> close, QWidget* parent = nullptr);
 
-    [[nodiscard]] const ContactForm& form() const { return form_; }
+    [[nodiscard]] const ContactForm& form() const { return host_->form(); }
     /// Sends the contact as typed through the store (asking first when another writer changed
     /// it meanwhile); closes the sheet when the books took it. Nothing while Save is disabled.
     void save();
@@ -45,37 +38,20 @@ public:
 private:
     QWidget* buildForm();
     QWidget* buildPaper(QWidget* parent);
-    QWidget* buildFooter();
-    void commit(const Contact& contact);
-    // Shows the form's state: title, Save, the paper panel.
-    void refresh();
+    SheetFooter* buildFooter();
+    /// Applies the form to the contact as the books hold it now and stores it.
+    void commit();
 
     AppStore& store_;
     ViewContext& context_;
     DocumentPaperParts parts_;
     std::function<void()> close_;
-    ContactForm form_;
-    /// The contact as the books held it when the sheet opened (none for a new one).
-    std::optional<Contact> opened_;
+    FormHost<ContactForm>* host_;
     bool saving_ = false;
-
-    SheetScaffold* scaffold_ = nullptr;
-    TextField* name_ = nullptr;
-    ASegmented* kind_ = nullptr;
-    TextField* email_ = nullptr;
-    TextField* phone_ = nullptr;
-    GrowingTextField* address_ = nullptr;
-    TextField* person_ = nullptr;
-    TextField* terms_ = nullptr;
-    // The word after the terms field, in the form of the days typed.
-    TextLabel* termsUnit_ = nullptr;
-    TextField* taxID_ = nullptr;
-    ASelect* language_ = nullptr;
-    OptionalCurrencyPicker* currency_ = nullptr;
-    Glyph* info_ = nullptr;
-    TextLabel* sample_ = nullptr;
-    Toggle* archived_ = nullptr;
-    StyledButton* saveButton_ = nullptr;
+    /// Counts the changes of the books while the sheet is open, so the paper's options are made
+    /// again only when the books or the choice changed.
+    int booksChanges_ = 0;
+    SheetFooter* footer_ = nullptr;
 };
 
 /// The contact editor a sheet asks for; none for any other sheet.

@@ -5,6 +5,8 @@
 #include <QResizeEvent>
 #include <QStyle>
 
+#include "app/l10n/Tr.h"
+
 namespace kelvo {
 
 PlainTextButton::PlainTextButton(const QFont& font, ColorRole role, QWidget* parent) : KitButton(parent), role_(role) {
@@ -121,6 +123,17 @@ void FormColumn::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // A new width may wrap the texts onto more or fewer lines.
     if (event->oldSize().width() != event->size().width()) fitHeight();
+}
+
+Confirmation changedWhileEditing(const QString& name, std::function<void()> saveMine) {
+    Confirmation confirmation;
+    confirmation.title = kelvo::tr("%@ changed while you were editing", name);
+    confirmation.message = kelvo::tr("Someone else saved a change to it after you opened this editor. Save yours "
+                                     "over it, or cancel and look at their change first.");
+    confirmation.button = kelvo::tr("Save mine");
+    confirmation.destructive = true;
+    confirmation.action = std::move(saveMine);
+    return confirmation;
 }
 
 void dropMeasures(QWidget* root) {

@@ -2,8 +2,10 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
+#include "app/store/AppStoreCore.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/controls/Buttons.h"
 
@@ -100,6 +102,10 @@ private:
 /// built and filled in before it shows calls this before it is first measured; the form
 /// columns inside it measure themselves again.
 void dropMeasures(QWidget* root);
+
+/// The question an editor asks before saving over a record another writer changed after it
+/// opened ("%@ changed while you were editing"); `saveMine` runs on "Save mine".
+[[nodiscard]] Confirmation changedWhileEditing(const QString& name, std::function<void()> saveMine);
 
 /// A line one point thick in the border colour: the rules between the stats' cells and rows.
 class RuleLine : public QWidget {

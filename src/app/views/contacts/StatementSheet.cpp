@@ -5,6 +5,8 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include <memory>
+
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "app/store/StoreBooksDates.h"
@@ -13,6 +15,7 @@
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Select.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/pickers/ListPeriodPicker.h"
 #include "core/base/TextKey.h"
@@ -33,88 +36,59 @@ std::optional<std::filesystem::path> desktopSavePanel(QWidget* parent, const QSt
 
 StatementSheet::StatementSheet(AppStore& store, ViewContext& context, const Uuid& contactID, PeriodChoice period,
                                std::function<void()> close, QWidget* parent)
-    : QWidget(parent), store_(store), context_(context), contactID_(contactID), period_(period),
-      close_(std::move(close)) {
+    : QWidget(parent), store_(store), context_(context), contactID_(contactID), close_(std::move(close)),
+      host_(new FormHost<Choice>(Choice{period, std::nullopt}, this)) {
     setObjectName(QStringLiteral("statementSheet"));
     savePanel = desktopSavePanel;
+    host_->onRefresh(this, [this] {
+        const DateRange range = ListPeriod::range(host_->form().period, StoreBooksDates::of(store_).booksDates());
+        sheet_ = StatementSheetModel::sheet(store_.workspace(), contactID_, range, host_->form().currency);
+    });
+    connect(&store_, &AppStore::workspaceChanged, host_, &FormBindings::requestRefresh);
+    connect(&store_, &AppStore::todayChanged, host_, &FormBindings::requestRefresh);
 
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QWidget* content = buildForm();
+    footer_ = buildFooter();
+    auto* scaffold = new SheetScaffold(content, footer_, this);
+    host_->onRefresh(scaffold, [this, scaffold, shown = std::make_shared<SheetScaffold::Props>()] {
+        SheetScaffold::Props frame;
+        frame.title = sheet_.title;
+        frame.subtitle = QString::fromUtf8(
+            textKey("Invoices, payments and credits in the period, with what’s still open. Send it to chase payment."));
+        frame.width = 720;
+        if (frame == *shown) return;
+        *shown = frame;
+        scaffold->setProps(frame);
+    });
+    layout->addWidget(scaffold);
+    dropMeasures(this);
+    acceptOnReturn(this, [this] { footer_->press(QStringLiteral("statementExport")); });
+}
+
+QWidget* StatementSheet::buildForm() {
     auto* content = new FormColumn(680);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
     auto* controls = new QHBoxLayout;
     controls->setSpacing(12);
-    periodPicker_ = new ListPeriodPicker(StoreBooksDates::of(store_), content);
-    periodPicker_->setObjectName(QStringLiteral("statementPeriod"));
-    periodPicker_->setFixedWidth(292);
-    periodPicker_->onPick = [this](const PeriodChoice& choice) { setPeriod(choice); };
-    controls->addWidget(new FormRow(TextKey("Period"), periodPicker_, std::nullopt, content), 0,
-                        Qt::AlignBottom);
-    currencySelect_ = new ASelect(content);
-    currencySelect_->setObjectName(QStringLiteral("statementCurrency"));
-    currencySelect_->onPick = selectPick<CurrencyCode>([this](const CurrencyCode& code) { setCurrency(code); });
-    currencyRow_ = new FormRow(TextKey("Currency"), currencySelect_, std::nullopt, content);
-    currencyRow_->setFixedWidth(110);
-    controls->addWidget(currencyRow_, 0, Qt::AlignBottom);
-    controls->addStretch(1);
-    column->addLayout(controls);
-    preview_ = new StatementPaperView(content);
-    column->addWidget(preview_);
-    column->addStretch(1);
-
-    auto* footer = new QWidget;
-    auto* row = new QHBoxLayout(footer);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    row->addStretch(1);
-    auto* cancel = new StyledButton(footer);
-    cancel->setObjectName(QStringLiteral("statementCancel"));
-    cancel->setProps({QString::fromUtf8(textKey("Cancel"))});
-    cancel->onClick = [this] {
-        if (const std::function<void()> closing = close_) closing();
-    };
-    row->addWidget(cancel);
-    export_ = new StyledButton(footer);
-    export_->setObjectName(QStringLiteral("statementExport"));
-    export_->onClick = [this] { exportPDF(); };
-    row->addWidget(export_);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    scaffold_ = new SheetScaffold(content, footer, this);
-    layout->addWidget(scaffold_);
-    connect(&store_, &AppStore::workspaceChanged, this, &StatementSheet::refresh);
-    connect(&store_, &AppStore::todayChanged, this, &StatementSheet::refresh);
-    refresh();
-    dropMeasures(this);
-    acceptOnReturn(this, [this] { exportPDF(); });
-}
-
-void StatementSheet::setPeriod(const PeriodChoice& period) {
-    period_ = period;
-    refresh();
-}
-
-void StatementSheet::setCurrency(const CurrencyCode& currency) {
-    currency_ = currency;
-    refresh();
-}
-
-void StatementSheet::refresh() {
-    const Workspace& books = store_.workspace();
-    const DateRange range = ListPeriod::range(period_, StoreBooksDates::of(store_).booksDates());
-    sheet_ = StatementSheetModel::sheet(books, contactID_, range, currency_);
-
-    SheetScaffold::Props frame;
-    frame.title = sheet_.title;
-    frame.subtitle = QString::fromUtf8(
-        textKey("Invoices, payments and credits in the period, with what’s still open. Send it to chase payment."));
-    frame.width = 720;
-    scaffold_->setProps(frame);
-
-    periodPicker_->setProps({period_, false, 292});
-    currencyRow_->setVisible(sheet_.offersCurrency());
-    if (sheet_.offersCurrency()) {
+    auto* periodPicker = host_->bind(new ListPeriodPicker(StoreBooksDates::of(store_), content),
+                                     [](const Choice& choice) { return ListPeriodPicker::Props{choice.period, false, 292}; });
+    periodPicker->setObjectName(QStringLiteral("statementPeriod"));
+    periodPicker->setFixedWidth(292);
+    periodPicker->onPick = host_->editor([](Choice& choice, const PeriodChoice& picked) { choice.period = picked; });
+    controls->addWidget(new FormRow(TextKey("Period"), periodPicker, std::nullopt, content), 0, Qt::AlignBottom);
+    auto* currencySelect = new ASelect(content);
+    currencySelect->setObjectName(QStringLiteral("statementCurrency"));
+    currencySelect->onPick =
+        selectPick<CurrencyCode>(host_->editor([](Choice& choice, const CurrencyCode& code) { choice.currency = code; }));
+    auto* currencyRow = new FormRow(TextKey("Currency"), currencySelect, std::nullopt, content);
+    currencyRow->setFixedWidth(110);
+    host_->onRefresh(currencyRow, [this, currencyRow, currencySelect] {
+        currencyRow->setVisible(sheet_.offersCurrency());
+        if (!sheet_.offersCurrency()) return;
         std::vector<SelectOption<CurrencyCode>> options;
         for (const CurrencyCode& code : sheet_.currencies) {
             SelectOption<CurrencyCode> option;
@@ -122,18 +96,40 @@ void StatementSheet::refresh() {
             option.label = code.rawValue();
             options.push_back(std::move(option));
         }
-        currencySelect_->setProps({selectOptions(options), QVariant::fromValue(*sheet_.currency),
-                                   QString::fromUtf8(textKey("Choose…")), std::nullopt, false, 260, 1, std::nullopt});
-    }
-    preview_->setVisible(sheet_.statement.has_value());
-    preview_->setPage(sheet_.statement ? std::optional<StatementPage>(StatementPage::of(books, *sheet_.statement))
-                                       : std::nullopt);
-    const bool exports = sheet_.statement.has_value();
-    export_->setProps({QString::fromUtf8(textKey("Export PDF")), true, false, exports});
-    export_->setEnabled(exports);
+        currencySelect->setProps({selectOptions(options), QVariant::fromValue(*sheet_.currency),
+                                  QString::fromUtf8(textKey("Choose…")), std::nullopt, false, 260, 1, std::nullopt});
+    });
+    controls->addWidget(currencyRow, 0, Qt::AlignBottom);
+    controls->addStretch(1);
+    column->addLayout(controls);
+    auto* preview = new StatementPaperView(content);
+    host_->onRefresh(preview, [this, preview] {
+        preview->setVisible(sheet_.statement.has_value());
+        preview->setPage(sheet_.statement ? std::optional<StatementPage>(StatementPage::of(store_.workspace(), *sheet_.statement))
+                                          : std::nullopt);
+    });
+    column->addWidget(preview);
+    column->addStretch(1);
+    return content;
+}
+
+SheetFooter* StatementSheet::buildFooter() {
+    std::vector<SheetFooter::Action> actions;
+    actions.push_back({QStringLiteral("statementCancel"), SheetFooter::Side::trailing, [this] {
+                           if (const std::function<void()> closing = close_) closing();
+                       }});
+    actions.push_back({QStringLiteral("statementExport"), SheetFooter::Side::trailing, [this] { exportPDF(); }});
+    return host_->bind(new SheetFooter(std::move(actions)), [this](const Choice&) {
+        SheetFooter::Props props;
+        props.buttons.push_back({TextKey("Cancel")});
+        props.buttons.push_back({TextKey("Export PDF"), SheetFooter::Look::primary, sheet_.statement.has_value()});
+        return props;
+    });
 }
 
 void StatementSheet::exportPDF() {
+    // A choice made this turn is worked into the statement before it is written.
+    if (host_->refreshQueued()) host_->refreshNow();
     if (!sheet_.statement) return;
     const CustomerStatement statement = *sheet_.statement;
     const QString name = QString::fromStdString(StatementSheetModel::fileName(statement));

@@ -7,24 +7,21 @@
 #include <optional>
 
 #include "app/store/EditorSheet.h"
+#include "app/views/kit/form/FormHost.h"
 #include "app/views/contacts/model/StatementModel.h"
 #include "core/dates/PeriodChoice.h"
 
 namespace kelvo {
 
 class AppStore;
-class ASelect;
-class FormRow;
-class ListPeriodPicker;
-class SheetScaffold;
-class StatementPaperView;
-class StyledButton;
+class SheetFooter;
 class ViewContext;
 
 /// The sheet in which the user prepares one contact's statement of account: the period and,
 /// for a contact with invoices in several currencies, the currency; the page as it prints; and
 /// "Export PDF", which asks where to save it and writes it. The statement is worked out afresh
-/// whenever the period, the currency or the books change. It never changes the books.
+/// whenever the period, the currency or the books change. Its controls are made once and follow
+/// the choice through its host. It never changes the books.
 class StatementSheet : public QWidget {
     Q_OBJECT
 public:
@@ -34,11 +31,15 @@ public:
     StatementSheet(AppStore& store, ViewContext& context, const Uuid& contactID, PeriodChoice period,
                    std::function<void()> close, QWidget* parent = nullptr);
 
-    [[nodiscard]] const PeriodChoice& period() const { return period_; }
-    [[nodiscard]] const std::optional<CurrencyCode>& currency() const { return currency_; }
+    /// What the user chose: the period and, among several, the currency.
+    struct Choice {
+        PeriodChoice period;
+        std::optional<CurrencyCode> currency;
+    };
+
+    [[nodiscard]] const PeriodChoice& period() const { return host_->form().period; }
+    [[nodiscard]] const std::optional<CurrencyCode>& currency() const { return host_->form().currency; }
     [[nodiscard]] const StatementSheetModel::Sheet& shown() const { return sheet_; }
-    void setPeriod(const PeriodChoice& period);
-    void setCurrency(const CurrencyCode& currency);
 
     /// Asks where to save the statement's PDF and writes it: the sheet closes when it is
     /// written; a failure raises the alert "Couldn’t export" and the sheet stays. Nothing
@@ -48,22 +49,17 @@ public:
     SavePanel savePanel;
 
 private:
-    void refresh();
+    QWidget* buildForm();
+    SheetFooter* buildFooter();
 
     AppStore& store_;
     ViewContext& context_;
     Uuid contactID_;
-    PeriodChoice period_;
-    std::optional<CurrencyCode> currency_;
     std::function<void()> close_;
+    FormHost<Choice>* host_;
+    /// The statement of the choice in the books as they are, worked out before any control reads it.
     StatementSheetModel::Sheet sheet_;
-
-    SheetScaffold* scaffold_ = nullptr;
-    ListPeriodPicker* periodPicker_ = nullptr;
-    FormRow* currencyRow_ = nullptr;
-    ASelect* currencySelect_ = nullptr;
-    StatementPaperView* preview_ = nullptr;
-    StyledButton* export_ = nullptr;
+    SheetFooter* footer_ = nullptr;
 };
 
 /// The statement sheet a sheet asks for, on this quarter; none for any other sheet.

@@ -1,7 +1,10 @@
 #include "app/views/contacts/TaxCodeEditor.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QVBoxLayout>
+
+#include <memory>
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
@@ -14,6 +17,7 @@
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/base/TextKey.h"
@@ -39,23 +43,32 @@ Locale numbers() { return Format::state().locale; }
 TaxCodeEditor::TaxCodeEditor(AppStore& store, ViewContext& context, const std::optional<TaxCode>& code,
                              std::function<void()> close, QWidget* parent)
     : QWidget(parent), store_(store), context_(context), close_(std::move(close)),
-      form_(TaxCodeForm::open(code, numbers())) {
+      host_(new FormHost<TaxCodeForm>(TaxCodeForm::open(code, numbers()), this)) {
     setObjectName(QStringLiteral("taxCodeEditor"));
+    usage_ = TaxCodeTexts::usage(store_.workspace(), host_->form().original.id);
+    connect(&store_, &AppStore::workspaceChanged, host_, [this] {
+        usage_ = TaxCodeTexts::usage(store_.workspace(), host_->form().original.id);
+        ++booksChanges_;
+        host_->requestRefresh();
+    });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    scaffold_ = new SheetScaffold(buildForm(), buildFooter(), this);
-    layout->addWidget(scaffold_);
-    connect(&store_, &AppStore::workspaceChanged, this, [this] {
-        readBooks();
-        refresh();
+    QWidget* form = buildForm();
+    footer_ = buildFooter();
+    auto* scaffold = new SheetScaffold(form, footer_, this);
+    host_->onRefresh(scaffold, [this, scaffold, shown = std::make_shared<SheetScaffold::Props>()] {
+        SheetScaffold::Props frame;
+        frame.title = host_->form().title();
+        frame.subtitle = host_->form().subtitle(usage_);
+        frame.width = 480;
+        if (frame == *shown) return;
+        *shown = frame;
+        scaffold->setProps(frame);
     });
-    readBooks();
-    refresh();
+    layout->addWidget(scaffold);
     dropMeasures(this);
-    acceptOnReturn(this, [this] { save(); });
+    acceptOnReturn(this, [this] { footer_->press(QStringLiteral("taxCodeSave")); });
 }
-
-void TaxCodeEditor::readBooks() { usage_ = TaxCodeTexts::usage(store_.workspace(), form_.original.id); }
 
 QWidget* TaxCodeEditor::buildForm() {
     auto* form = new FormColumn(440);
@@ -63,244 +76,221 @@ QWidget* TaxCodeEditor::buildForm() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
 
-    code_ = new TextField(form);
-    code_->setObjectName(QStringLiteral("taxCodeCode"));
-    code_->setProps({QString::fromStdString(form_.code.code), QString::fromUtf8(textKey("VAT-11"))});
-    code_->onEdited = [this](const QString& typed) {
-        form_.code.code = typed.toStdString();
-        refresh();
-    };
-    auto* codeRow = new FormRow(TextKey("Code"), code_, std::nullopt, form);
+    auto* code = host_->bind(new TextField(form), [](const TaxCodeForm& f) {
+        return TextField::Props{QString::fromStdString(f.code.code), QString::fromUtf8(textKey("VAT-11"))};
+    });
+    code->setObjectName(QStringLiteral("taxCodeCode"));
+    code->onEdited = host_->editor([](TaxCodeForm& f, const QString& typed) { f.code.code = typed.toStdString(); });
+    auto* codeRow = new FormRow(TextKey("Code"), code, std::nullopt, form);
     codeRow->setFixedWidth(150);
-    rateRow_ = new QWidget(form);
-    auto* rateLine = new QHBoxLayout(rateRow_);
+    auto* rateRow = new QWidget(form);
+    auto* rateLine = new QHBoxLayout(rateRow);
     rateLine->setContentsMargins(0, 0, 0, 0);
     rateLine->setSpacing(6);
-    rate_ = new TextField(rateRow_);
-    rate_->setObjectName(QStringLiteral("taxCodeRate"));
     // A number: at the end the amount fields put theirs.
-    rate_->setProps({QString::fromStdString(form_.rateText), QStringLiteral("0"), true, Qt::AlignTrailing});
-    rate_->onEdited = [this](const QString& typed) {
-        form_.rateText = typed.toStdString();
-        refresh();
-    };
-    rateLine->addWidget(rate_, 1);
-    auto* percent = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, rateRow_);
+    auto* rate = host_->bind(new TextField(rateRow), [](const TaxCodeForm& f) {
+        return TextField::Props{QString::fromStdString(f.rateText), QStringLiteral("0"), true, Qt::AlignTrailing};
+    });
+    rate->setObjectName(QStringLiteral("taxCodeRate"));
+    rate->onEdited = host_->editor([](TaxCodeForm& f, const QString& typed) { f.rateText = typed.toStdString(); });
+    rateLine->addWidget(rate, 1);
+    auto* percent = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, rateRow);
     percent->setText(QStringLiteral("%"));
     rateLine->addWidget(percent);
     const std::optional<TextKey> rateHint =
-        form_.isNew ? std::nullopt : std::optional<TextKey>(TextKey("Every digit is kept."));
+        host_->form().isNew ? std::nullopt : std::optional<TextKey>(TextKey("Every digit is kept."));
     auto* top = new QHBoxLayout;
     top->setSpacing(12);
     top->addWidget(codeRow, 0, Qt::AlignTop);
-    top->addWidget(new FormRow(TextKey("Rate (%)"), rateRow_, rateHint, form), 1, Qt::AlignTop);
+    top->addWidget(new FormRow(TextKey("Rate (%)"), rateRow, rateHint, form), 1, Qt::AlignTop);
     column->addLayout(top);
 
-    name_ = new GrowingTextField(form);
-    name_->setObjectName(QStringLiteral("taxCodeName"));
-    name_->setProps({QString::fromStdString(form_.code.name), QString::fromUtf8(textKey("e.g. Value added tax")), 3, false});
-    name_->onEdited = [this](const QString& typed) {
-        form_.code.name = typed.toStdString();
-        refresh();
-    };
-    name_->onReturn = [this] { save(); };
-    column->addWidget(new FormRow(TextKey("Name"), name_, std::nullopt, form));
+    auto* name = host_->bind(new GrowingTextField(form), [](const TaxCodeForm& f) {
+        return GrowingTextField::Props{QString::fromStdString(f.code.name), QString::fromUtf8(textKey("e.g. Value added tax")), 3,
+                                       false};
+    });
+    name->setObjectName(QStringLiteral("taxCodeName"));
+    name->onEdited = host_->editor([](TaxCodeForm& f, const QString& typed) { f.code.name = typed.toStdString(); });
+    name->onReturn = [this] { footer_->press(QStringLiteral("taxCodeSave")); };
+    column->addWidget(new FormRow(TextKey("Name"), name, std::nullopt, form));
 
-    kind_ = new ASegmented(form);
-    kind_->setObjectName(QStringLiteral("taxCodeKind"));
-    kind_->onPick = [this](std::size_t index) {
+    auto* kind = host_->bind(new ASegmented(form), [](const TaxCodeForm& f) {
+        ASegmented::Props props;
+        props.fitsText = true;
         const auto kinds = TaxCodeTexts::kinds();
-        if (index >= kinds.size()) return;
-        form_.code.kind = kinds[index].first;
-        refresh();
-    };
-    column->addWidget(new FormRow(TextKey("Kind"), kind_, std::nullopt, form));
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            props.labels.push_back(kinds[i].second);
+            if (kinds[i].first == f.code.kind) props.selected = i;
+        }
+        return props;
+    });
+    kind->setObjectName(QStringLiteral("taxCodeKind"));
+    kind->onPick = host_->editor([](TaxCodeForm& f, std::size_t index) {
+        const auto kinds = TaxCodeTexts::kinds();
+        if (index < kinds.size()) f.code.kind = kinds[index].first;
+    });
+    column->addWidget(new FormRow(TextKey("Kind"), kind, std::nullopt, form));
 
     auto* postsTo = new QWidget(form);
     auto* postsColumn = new QVBoxLayout(postsTo);
     postsColumn->setContentsMargins(0, 0, 0, 0);
     postsColumn->setSpacing(6);
-    postsTo_ = new AccountPicker(postsTo);
-    postsTo_->setObjectName(QStringLiteral("taxCodePostsTo"));
-    postsTo_->onSelect = [this](const std::optional<Uuid>& account) {
-        form_.code.payableAccountID = account;
-        refresh();
+    auto* account = new AccountPicker(postsTo);
+    account->setObjectName(QStringLiteral("taxCodePostsTo"));
+    account->onSelect = host_->editor([](TaxCodeForm& f, const std::optional<Uuid>& picked) { f.code.payableAccountID = picked; });
+    postsColumn->addWidget(account);
+    auto* postsToHint = hint(postsTo);
+    postsToHint->setText(kelvo::tr("Exempt sales are listed on sales returns; nothing is owed on them."));
+    postsColumn->addWidget(postsToHint);
+    auto* postsToRow = new FormRow(TextKey("Posts to"), postsTo, std::nullopt, form);
+    // The account options are made again only when the books, the choice or the kind changed.
+    struct Shown {
+        int booksChanges = -1;
+        std::optional<Uuid> account;
+        bool exempt = false;
+        bool operator==(const Shown&) const = default;
     };
-    postsColumn->addWidget(postsTo_);
-    postsToHint_ = hint(postsTo);
-    postsToHint_->setText(kelvo::tr("Exempt sales are listed on sales returns; nothing is owed on them."));
-    postsColumn->addWidget(postsToHint_);
-    postsToRow_ = new FormRow(TextKey("Posts to"), postsTo, std::nullopt, form);
-    column->addWidget(postsToRow_);
-
-    returnDue_ = new ASelect(form);
-    returnDue_->setObjectName(QStringLiteral("taxCodeReturnDue"));
-    returnDue_->onPick = selectPick<std::optional<FilingSchedule::Every>>(
-        [this](const std::optional<FilingSchedule::Every>& every) {
-            form_.chooseFrequency(every);
-            refresh();
-        });
-    returnRow_ = new FormRow(TextKey("Return due"), returnDue_, std::nullopt, form);
-    column->addWidget(returnRow_);
-
-    schedule_ = new QWidget(form);
-    auto* scheduleColumn = new QVBoxLayout(schedule_);
-    scheduleColumn->setContentsMargins(0, 0, 0, 0);
-    scheduleColumn->setSpacing(6);
-    auto* choices = new QHBoxLayout;
-    choices->setSpacing(12);
-    month_ = new ASelect(schedule_);
-    month_->setObjectName(QStringLiteral("taxCodeMonth"));
-    month_->onPick = selectPick<int>([this](const int& month) {
-        form_.chooseMonth(month);
-        refresh();
+    host_->onRefresh(postsToRow, [this, account, postsToHint, postsToRow, shown = std::make_shared<std::optional<Shown>>()] {
+        const TaxCodeForm& f = host_->form();
+        const bool exempt = f.code.kind == TaxCode::Kind::exempt;
+        postsToHint->setVisible(exempt);
+        postsToRow->setEnabled(!exempt);
+        const Shown now{booksChanges_, f.code.payableAccountID, exempt};
+        if (*shown == now) return;
+        *shown = now;
+        AccountPicker::Props picker;
+        picker.books = &store_.workspace();
+        picker.selection = f.code.payableAccountID;
+        picker.filter = [](const Account& offered) { return TaxCodeTexts::postsTo(offered); };
+        picker.placeholder = QString::fromUtf8(exempt ? textKey("Exempt codes post nowhere") : textKey("No account"));
+        // One line, as high as the sheet's other fields; a name longer than the field is cut
+        // there, while the open list is as wide as the longest name needs.
+        picker.lines = 1;
+        picker.listFits = true;
+        account->setProps(picker);
     });
-    monthRow_ = new FormRow(TextKey("Month"), month_, std::nullopt, schedule_);
-    choices->addWidget(monthRow_, 1, Qt::AlignTop);
-    day_ = new ASelect(schedule_);
-    day_->setObjectName(QStringLiteral("taxCodeDay"));
-    day_->onPick = selectPick<int>([this](const int& day) {
-        form_.chooseDay(day);
-        refresh();
+    column->addWidget(postsToRow);
+
+    auto* returnDue = host_->bind(new ASelect(form), [](const TaxCodeForm& f) {
+        const std::optional<FilingSchedule::Every> every =
+            f.code.filing ? std::optional<FilingSchedule::Every>(f.code.filing->every) : std::nullopt;
+        return ASelect::Props{selectOptions(TaxCodeTexts::frequencies(f.code.kind)), QVariant::fromValue(every),
+                              QString::fromUtf8(textKey("Choose…")), std::nullopt, false, 260, 1, std::nullopt};
     });
-    dayRow_ = new FormRow(TextKey("Day"), day_, std::nullopt, schedule_);
-    choices->addWidget(dayRow_, 0, Qt::AlignTop);
-    dayFiller_ = new QWidget(schedule_);
-    dayFiller_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    choices->addWidget(dayFiller_, 1);
-    scheduleColumn->addLayout(choices);
-    calendarHint_ = hint(schedule_);
-    calendarHint_->setObjectName(QStringLiteral("taxCodeCalendarHint"));
-    scheduleColumn->addWidget(calendarHint_);
-    column->addWidget(schedule_);
+    returnDue->setObjectName(QStringLiteral("taxCodeReturnDue"));
+    returnDue->onPick = selectPick<std::optional<FilingSchedule::Every>>(
+        host_->editor([](TaxCodeForm& f, const std::optional<FilingSchedule::Every>& every) { f.chooseFrequency(every); }));
+    auto* returnRow = new FormRow(TextKey("Return due"), returnDue, std::nullopt, form);
+    host_->onRefresh(returnRow, [this, returnRow] { returnRow->setEnabled(host_->form().code.kind != TaxCode::Kind::exempt); });
+    column->addWidget(returnRow);
+    column->addWidget(buildSchedule(form));
     column->addStretch(1);
     return form;
 }
 
-QWidget* TaxCodeEditor::buildFooter() {
-    auto* footer = new QWidget;
-    auto* row = new QHBoxLayout(footer);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    // Why Save is off for the code or rate as typed, beside it, as the other editors say it.
-    refusal_ = new TextLabel(Theme::uiSmall(), ColorRole::negative, footer);
-    refusal_->setObjectName(QStringLiteral("taxCodeRefusal"));
-    refusal_->setWraps(true);
-    refusal_->hide();
-    row->addWidget(refusal_, 1);
-    // Keeps the buttons at the end while there is nothing to say.
-    row->addStretch(0);
-    auto* cancel = new StyledButton(footer);
-    cancel->setObjectName(QStringLiteral("taxCodeCancel"));
-    cancel->setProps({QString::fromUtf8(textKey("Cancel"))});
-    cancel->onClick = [this] {
-        if (const std::function<void()> close = close_) close();
-    };
-    row->addWidget(cancel);
-    saveButton_ = new StyledButton(footer);
-    saveButton_->setObjectName(QStringLiteral("taxCodeSave"));
-    saveButton_->onClick = [this] { save(); };
-    row->addWidget(saveButton_);
-    return footer;
+QWidget* TaxCodeEditor::buildSchedule(QWidget* parent) {
+    auto* schedule = new QWidget(parent);
+    auto* scheduleColumn = new QVBoxLayout(schedule);
+    scheduleColumn->setContentsMargins(0, 0, 0, 0);
+    scheduleColumn->setSpacing(6);
+    auto* choices = new QHBoxLayout;
+    choices->setSpacing(12);
+    // The month and day lists do not change: made once.
+    auto* month = new ASelect(schedule);
+    month->setObjectName(QStringLiteral("taxCodeMonth"));
+    month->onPick = selectPick<int>(host_->editor([](TaxCodeForm& f, const int& picked) { f.chooseMonth(picked); }));
+    auto* monthRow = new FormRow(TextKey("Month"), month, std::nullopt, schedule);
+    choices->addWidget(monthRow, 1, Qt::AlignTop);
+    auto* day = new ASelect(schedule);
+    day->setObjectName(QStringLiteral("taxCodeDay"));
+    day->onPick = selectPick<int>(host_->editor([](TaxCodeForm& f, const int& picked) { f.chooseDay(picked); }));
+    auto* dayRow = new FormRow(TextKey("Day"), day, std::nullopt, schedule);
+    choices->addWidget(dayRow, 0, Qt::AlignTop);
+    auto* dayFiller = new QWidget(schedule);
+    dayFiller->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    choices->addWidget(dayFiller, 1);
+    scheduleColumn->addLayout(choices);
+    auto* calendarHint = hint(schedule);
+    calendarHint->setObjectName(QStringLiteral("taxCodeCalendarHint"));
+    scheduleColumn->addWidget(calendarHint);
+    const auto months = std::make_shared<std::vector<AnyOption>>(selectOptions(TaxCodeTexts::months()));
+    const auto days = std::make_shared<std::vector<AnyOption>>(selectOptions(TaxCodeTexts::days()));
+    host_->onRefresh(schedule, [this, schedule, month, monthRow, day, dayRow, dayFiller, calendarHint, months, days] {
+        const TaxCodeForm& f = host_->form();
+        const bool scheduled = f.code.filing && f.code.kind != TaxCode::Kind::exempt;
+        schedule->setVisible(scheduled);
+        if (!scheduled) return;
+        const FilingSchedule& filing = *f.code.filing;
+        const bool yearly = filing.every == FilingSchedule::Every::yearly;
+        monthRow->setVisible(yearly);
+        if (yearly)
+            month->setProps({*months, QVariant::fromValue(filing.month), QString::fromUtf8(textKey("Choose…")), std::nullopt, false, 260,
+                             1, std::nullopt});
+        day->setProps({*days, QVariant::fromValue(filing.day), QString::fromUtf8(textKey("Choose…")), std::nullopt, false, 260, 1,
+                       std::nullopt});
+        dayRow->setFixedWidth(yearly ? 120 : 160);
+        dayFiller->setVisible(!yearly);
+        calendarHint->setText(TaxCodeTexts::calendarHint(filing));
+    });
+    return schedule;
 }
 
-void TaxCodeEditor::refresh() {
-    const Workspace& books = store_.workspace();
-    SheetScaffold::Props frame;
-    frame.title = form_.title();
-    frame.subtitle = form_.subtitle(usage_);
-    frame.width = 480;
-    scaffold_->setProps(frame);
-
-    const bool exempt = form_.code.kind == TaxCode::Kind::exempt;
-    std::vector<QString> labels;
-    std::optional<std::size_t> selected;
-    const auto kinds = TaxCodeTexts::kinds();
-    for (std::size_t i = 0; i < kinds.size(); ++i) {
-        labels.push_back(kinds[i].second);
-        if (kinds[i].first == form_.code.kind) selected = i;
-    }
-    kind_->setProps({labels, selected, true});
-
-    AccountPicker::Props picker;
-    picker.books = &books;
-    picker.selection = form_.code.payableAccountID;
-    picker.filter = [](const Account& account) { return TaxCodeTexts::postsTo(account); };
-    picker.placeholder = QString::fromUtf8(exempt ? textKey("Exempt codes post nowhere") : textKey("No account"));
-    // One line, as high as the sheet's other fields; a name longer than the field is cut
-    // there, while the open list is as wide as the longest name needs.
-    picker.lines = 1;
-    picker.listFits = true;
-    postsTo_->setProps(picker);
-    postsToHint_->setVisible(exempt);
-    postsToRow_->setEnabled(!exempt);
-
-    const std::optional<FilingSchedule::Every> every =
-        form_.code.filing ? std::optional<FilingSchedule::Every>(form_.code.filing->every) : std::nullopt;
-    returnDue_->setProps({selectOptions(TaxCodeTexts::frequencies(form_.code.kind)), QVariant::fromValue(every),
-                          QString::fromUtf8(textKey("Choose…")), std::nullopt, false, 260, 1, std::nullopt});
-    returnRow_->setEnabled(!exempt);
-
-    const bool scheduled = form_.code.filing && !exempt;
-    schedule_->setVisible(scheduled);
-    if (scheduled) {
-        const FilingSchedule& schedule = *form_.code.filing;
-        const bool yearly = schedule.every == FilingSchedule::Every::yearly;
-        monthRow_->setVisible(yearly);
-        if (yearly)
-            month_->setProps({selectOptions(TaxCodeTexts::months()), QVariant::fromValue(schedule.month),
-                              QString::fromUtf8(textKey("Choose…")), std::nullopt, false, 260, 1, std::nullopt});
-        day_->setProps({selectOptions(TaxCodeTexts::days()), QVariant::fromValue(schedule.day),
-                        QString::fromUtf8(textKey("Choose…")), std::nullopt, false, 260, 1, std::nullopt});
-        dayRow_->setFixedWidth(yearly ? 120 : 160);
-        dayFiller_->setVisible(!yearly);
-        calendarHint_->setText(TaxCodeTexts::calendarHint(schedule));
-    }
-
-    const std::optional<QString> refusal = form_.refusal(books, numbers());
-    refusal_->setText(refusal.value_or(QString()));
-    refusal_->setVisible(refusal.has_value());
-    const bool enabled = form_.canSave(books, numbers());
-    saveButton_->setProps({QString::fromUtf8(textKey("Save")), true, false, enabled});
-    saveButton_->setEnabled(enabled);
+SheetFooter* TaxCodeEditor::buildFooter() {
+    std::vector<SheetFooter::Action> actions;
+    actions.push_back({QStringLiteral("taxCodeCancel"), SheetFooter::Side::trailing, [this] {
+                           if (const std::function<void()> close = close_) close();
+                       }});
+    actions.push_back({QStringLiteral("taxCodeSave"), SheetFooter::Side::trailing, [this] { save(); }});
+    return host_->bind(new SheetFooter(std::move(actions)), [this](const TaxCodeForm& f) {
+        const Workspace& books = store_.workspace();
+        SheetFooter::Props props;
+        props.buttons.push_back({TextKey("Cancel")});
+        props.buttons.push_back({TextKey("Save"), SheetFooter::Look::primary, f.canSave(books, numbers())});
+        // Why Save is off for the code or rate as typed, beside it, as the other editors say it.
+        if (const std::optional<QString> refusal = f.refusal(books, numbers())) {
+            props.status = *refusal;
+            props.tone = SheetFooter::Tone::warning;
+        }
+        return props;
+    });
 }
 
 void TaxCodeEditor::save() {
-    if (saving_ || !form_.canSave(store_.workspace(), numbers())) return;
-    const std::optional<TaxCode> code = form_.saved(numbers());
-    if (!code) return;
-    const Workspace& books = store_.workspace();
+    const TaxCodeForm& form = host_->form();
+    if (saving_ || !form.canSave(store_.workspace(), numbers())) return;
     const TaxCode* stored = nullptr;
-    for (const TaxCode& candidate : books.taxCodes) {
-        if (candidate.id == code->id) {
+    for (const TaxCode& candidate : store_.workspace().taxCodes) {
+        if (candidate.id == form.code.id) {
             stored = &candidate;
             break;
         }
     }
-    const bool changedElsewhere = form_.isNew ? stored != nullptr : (!stored || !(*stored == form_.original));
-    if (changedElsewhere) {
-        // Another writer changed the code after the sheet opened: ask before writing over it.
-        QPointer<TaxCodeEditor> self(this);
-        Confirmation confirmation;
-        confirmation.title = kelvo::tr("%@ changed while you were editing", code->code);
-        confirmation.message = kelvo::tr("Someone else saved a change to it after you opened this editor. Save yours "
-                                         "over it, or cancel and look at their change first.");
-        confirmation.button = kelvo::tr("Save mine");
-        confirmation.destructive = true;
-        const TaxCode mine = *code;
-        confirmation.action = [self, mine] {
-            if (self) self->commit(mine);
-        };
-        store_.setConfirmation(std::move(confirmation));
+    const bool changedElsewhere = form.isNew ? stored != nullptr : stored && !(*stored == form.original);
+    if (!changedElsewhere) {
+        commit();
         return;
     }
-    commit(*code);
+    // Another writer changed the code after the sheet opened: the user is asked first, and
+    // saving then applies only the fields the user changed to the code as it is by then.
+    QPointer<TaxCodeEditor> self(this);
+    store_.setConfirmation(changedWhileEditing(QString::fromStdString(form.code.code), [self] {
+        if (self) self->commit();
+    }));
 }
 
-void TaxCodeEditor::commit(const TaxCode& code) {
+void TaxCodeEditor::commit() {
     if (saving_) return;
+    const TaxCodeForm& form = host_->form();
+    if (form.removedSinceOpened(store_.workspace())) {
+        // Another writer removed it after the sheet opened: saving would bring it back.
+        store_.setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t save"),
+                                     kelvo::tr("“%@” was removed while you were editing it", form.original.code)});
+        return;
+    }
+    const std::optional<TaxCode> code = form.applied(store_.workspace(), numbers());
+    if (!code) return;
     saving_ = true;
-    const bool saved = store_.perform(QStringLiteral("Couldn’t save"), [&](Workspace& books) { kelvo::save(books, code); });
+    const bool saved = store_.perform(QStringLiteral("Couldn’t save"), [&](Workspace& books) { kelvo::save(books, *code); });
     saving_ = false;
     if (saved) {
         if (const std::function<void()> close = close_) close();

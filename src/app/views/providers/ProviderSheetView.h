@@ -7,16 +7,16 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "app/views/kit/SheetScaffold.h"
+#include "app/views/kit/form/FormHost.h"
 #include "app/views/providers/model/ProviderSheet.h"
 #include "core/provider/CancelToken.h"
-
-class QVBoxLayout;
 
 namespace kelvo {
 
 class AIProviderStore;
 class AppStore;
-class SheetScaffold;
+class SheetFooter;
 class ViewContext;
 
 /// The result card of a connection check: the outcome's symbol and title in its colour, its
@@ -34,7 +34,8 @@ protected:
 /// The sheet that adds or edits a language-model provider, step by step: the kind grid, the
 /// connection (name, format, address, key, advanced settings, the connection check and its
 /// result), and the models with their prices and the monthly limit. Nothing is stored until
-/// Save (the provider and its key) or a confirmed Remove.
+/// Save (the provider and its key) or a confirmed Remove. The three steps are made once, their
+/// controls following the sheet's state through its form host; only the current step shows.
 ///
 /// The connection check runs on the provider client off the main thread; the sheet stays
 /// responsive, and closing it cancels a check still running. Main thread only; the stores and
@@ -47,7 +48,7 @@ public:
                       std::function<void()> close, QWidget* parent = nullptr);
     ~ProviderSheetView() override;
 
-    [[nodiscard]] const ProviderSheet::State& state() const noexcept { return state_; }
+    [[nodiscard]] const ProviderSheet::State& state() const noexcept { return host_->form(); }
     /// Starts a connection check of the connection on screen.
     void runCheck();
     /// Stores the provider and its key and closes the sheet once the keyring has kept the key;
@@ -60,29 +61,31 @@ public:
     [[nodiscard]] bool savePending() const noexcept { return !saving_.isNull(); }
 
 private:
-    void edit(const std::function<void(ProviderSheet::State&)>& change);
-    void rebuild();
-    [[nodiscard]] QWidget* buildPresets(QWidget*& footer);
-    [[nodiscard]] QWidget* buildConnection(QWidget*& footer);
-    [[nodiscard]] QWidget* buildAdvanced();
-    [[nodiscard]] QWidget* buildModels(QWidget*& footer);
-    [[nodiscard]] QWidget* buildModelRow(const AIModel& model);
-    [[nodiscard]] QWidget* buildFooter(const std::optional<QString>& reason, const std::vector<QWidget*>& buttons);
+    [[nodiscard]] QWidget* buildPresets(QWidget* parent);
+    [[nodiscard]] QWidget* buildConnection(QWidget* parent);
+    [[nodiscard]] QWidget* buildAdvanced(QWidget* parent);
+    [[nodiscard]] QWidget* buildHeaders(QWidget* parent);
+    [[nodiscard]] QWidget* buildModels(QWidget* parent);
+    [[nodiscard]] QWidget* buildModelTable(QWidget* parent);
+    [[nodiscard]] QWidget* buildLimit(QWidget* parent);
+    [[nodiscard]] SheetFooter* buildFooter();
+    /// Continue: from the kind grid to the connection, from the connection to the models (with
+    /// a check when none was made yet).
+    void goOn();
     void applyFix(ProviderSheet::Fix fix);
     void confirmRemove();
     void pasteKey();
-    /// Shows why the last save was refused (the keyring's sentence), when it was.
-    void addSaveProblem(QVBoxLayout* layout, QWidget* content) const;
 
     AppStore& store_;
     ViewContext& context_;
     AIProviderStore& providers_;
     std::function<void()> close_;
-    ProviderSheet::State state_;
+    FormHost<ProviderSheet::State>* host_;
+    /// Why the last save was refused (the keyring's sentence), when it was.
     std::optional<QString> saveProblem_;
-    QVBoxLayout* layout_;
-    QPointer<SheetScaffold> scaffold_;
-    bool rebuildQueued_ = false;
+    SheetScaffold* scaffold_ = nullptr;
+    SheetScaffold::Props frame_;
+    SheetFooter* footer_ = nullptr;
     /// While a save waits for the keyring: the receiver of its answer, a child of the sheet, so
     /// a cancel or the sheet closing drops the answer.
     QPointer<QObject> saving_;

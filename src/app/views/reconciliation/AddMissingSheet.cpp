@@ -3,8 +3,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QTimer>
 #include <QVBoxLayout>
+
+#include <memory>
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
@@ -16,6 +17,7 @@
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/kit/pickers/Pickers.h"
@@ -28,6 +30,8 @@
 namespace kelvo {
 
 namespace {
+
+using AddMissingForm::Form;
 
 constexpr TransactionKind directions[] = {TransactionKind::moneyOut, TransactionKind::moneyIn};
 
@@ -54,14 +58,23 @@ private:
 AddMissingSheet::AddMissingSheet(AppStore& store, Suggestions::MissingRequest request,
                                  const std::optional<Uuid>& category, std::function<void(const JournalEntry&)> onAdded,
                                  std::function<void()> close, QWidget* parent)
-    : QWidget(parent), store_(store), request_(std::move(request)),
-      form_(AddMissingForm::withSuggestedCategory(AddMissingForm::initial(request_, category), store.workspace())),
-      onAdded_(std::move(onAdded)), close_(std::move(close)), layout_(new QVBoxLayout(this)) {
+    : QWidget(parent), store_(store), request_(std::move(request)), onAdded_(std::move(onAdded)), close_(std::move(close)),
+      host_(new FormHost<Form>(AddMissingForm::withSuggestedCategory(AddMissingForm::initial(request_, category), store.workspace()),
+                               this)) {
     setObjectName(QStringLiteral("addMissingSheet"));
-    layout_->setContentsMargins(0, 0, 0, 0);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
     // The reconciliation's figures follow the books while the sheet is open.
-    connect(&store_, &AppStore::workspaceChanged, this, [this] { refresh(); });
-    build();
+    connect(&store_, &AppStore::workspaceChanged, host_, [this] {
+        ++booksChanges_;
+        host_->requestRefresh();
+    });
+    footer_ = buildFooter();
+    auto* scaffold = new SheetScaffold(buildForm(), footer_, this);
+    scaffold->setProps({QString::fromUtf8(textKey("Add a missing transaction")), std::nullopt, 520, false, std::nullopt, true});
+    // Gone from the books (removed by another writer): nothing to show until it closes.
+    host_->onRefresh(scaffold, [this, scaffold] { scaffold->setVisible(reconciliation() && account()); });
+    layout->addWidget(scaffold);
 }
 
 const Reconciliation* AddMissingSheet::reconciliation() const {
@@ -80,24 +93,9 @@ bool AddMissingSheet::isCard() const {
     return held && ReconciliationText::isCard(*held);
 }
 
-void AddMissingSheet::edit(const std::function<void(AddMissingForm::Form&)>& change) {
-    const TransactionKind kind = form_.kind;
-    change(form_);
-    if (form_.kind != kind && kind_) {
-        // The account row's title follows the direction.
-        kind_->setProps({{AddMissingForm::kindTitle(directions[0], isCard()), AddMissingForm::kindTitle(directions[1], isCard())},
-                         form_.kind == directions[0] ? 0u : 1u});
-    }
-    refresh();
-}
-
-void AddMissingSheet::build() {
-    if (scaffold_) {
-        scaffold_->hide();
-        scaffold_->deleteLater();
-    }
+QWidget* AddMissingSheet::buildForm() {
     const Reconciliation* rec = reconciliation();
-    const bool card = isCard();
+    const CurrencyCode currency = rec ? rec->currency : CurrencyCode::usd();
     auto* form = new QWidget;
     auto* column = new QVBoxLayout(form);
     column->setContentsMargins(0, 0, 0, 0);
@@ -106,80 +104,107 @@ void AddMissingSheet::build() {
     auto* notice = new NoticeCard(form);
     notice->setObjectName(QStringLiteral("addMissingNotice"));
     notice->setProps({request_.fromAgent ? QStringLiteral("sparkles") : QStringLiteral("info.circle"),
-                      AddMissingForm::notice(request_, rec ? rec->currency : CurrencyCode::usd()),
+                      AddMissingForm::notice(request_, currency),
                       request_.fromAgent ? NoticeCard::Tone::info : NoticeCard::Tone::neutral, std::nullopt, std::nullopt});
     column->addWidget(notice);
 
-    kind_ = new ASegmented(form);
-    kind_->setObjectName(QStringLiteral("addMissingKind"));
-    kind_->setProps({{AddMissingForm::kindTitle(directions[0], card), AddMissingForm::kindTitle(directions[1], card)},
-                     form_.kind == directions[0] ? 0u : 1u});
-    kind_->onPick = [this](std::size_t index) {
-        const TransactionKind picked = directions[index];
-        edit([picked](AddMissingForm::Form& f) { f.kind = picked; });
-    };
-    column->addWidget(kind_);
+    auto* kind = host_->bind(new ASegmented(form), [this](const Form& f) {
+        const bool card = isCard();
+        return ASegmented::Props{{AddMissingForm::kindTitle(directions[0], card), AddMissingForm::kindTitle(directions[1], card)},
+                                 std::size_t{f.kind == directions[0] ? 0u : 1u}};
+    });
+    kind->setObjectName(QStringLiteral("addMissingKind"));
+    kind->onPick = host_->editor([](Form& f, std::size_t index) { f.kind = directions[index]; });
+    column->addWidget(kind);
 
     auto* dateAmount = new QHBoxLayout;
     dateAmount->setSpacing(12);
-    auto* date = new ADateField(form);
+    auto* date = host_->bind(new ADateField(form), [this](const Form& f) { return ADateField::Props{f.date, store_.today()}; });
     date->setObjectName(QStringLiteral("addMissingDate"));
-    date->setProps({form_.date, store_.today()});
-    date->onChange = [this](LocalDate picked) { edit([picked](AddMissingForm::Form& f) { f.date = picked; }); };
-    dateRow_ = new FormRow(TextKey("Date"), date, std::nullopt, form);
-    dateAmount->addWidget(dateRow_, 1, Qt::AlignTop);
+    date->onChange = host_->editor([](Form& f, LocalDate picked) { f.date = picked; });
+    auto* dateRow = new FormRow(TextKey("Date"), date, std::nullopt, form);
+    host_->onRefresh(dateRow, [this, dateRow] {
+        if (const Reconciliation* shown = reconciliation())
+            dateRow->setHintText(AddMissingForm::dateHint(store_.workspace(), *shown, host_->form().date));
+    });
+    dateAmount->addWidget(dateRow, 1, Qt::AlignTop);
     auto* amount = new CurrencyMoneyField(form);
     amount->setObjectName(QStringLiteral("addMissingAmount"));
-    amount->show(form_.amount, rec ? rec->currency : CurrencyCode::usd(), 13);
-    amount->onChange = [this](const std::string& text) { edit([&text](AddMissingForm::Form& f) { f.amount = text; }); };
+    host_->onRefresh(amount, [this, amount] {
+        const Reconciliation* shown = reconciliation();
+        amount->show(host_->form().amount, shown ? shown->currency : CurrencyCode::usd(), 13);
+    });
+    amount->onChange = host_->editor([](Form& f, const std::string& text) { f.amount = text; });
     dateAmount->addWidget(new FormRow(TextKey("Amount"), amount, std::nullopt, form), 1, Qt::AlignTop);
     column->addLayout(dateAmount);
 
-    auto* memo = new TextField(form);
+    auto* memo = host_->bind(new TextField(form), [](const Form& f) {
+        return TextField::Props{QString::fromStdString(f.memo), QString::fromUtf8(textKey("What the statement says"))};
+    });
     memo->setObjectName(QStringLiteral("addMissingMemo"));
-    memo->setProps({QString::fromStdString(form_.memo), QString::fromUtf8(textKey("What the statement says"))});
-    memo->onEdited = [this](const QString& text) {
-        const std::string typed = text.toStdString();
-        edit([&typed](AddMissingForm::Form& f) { f.memo = typed; });
-    };
+    memo->onEdited = host_->editor([](Form& f, const QString& text) { f.memo = text.toStdString(); });
     column->addWidget(new FormRow(TextKey("Description"), memo, std::nullopt, form));
 
     auto* category = new AccountPicker(form);
     category->setObjectName(QStringLiteral("addMissingCategory"));
-    const Uuid reconciled = rec ? rec->accountID : Uuid();
-    category->setProps({&store_.workspace(), form_.categoryID,
-                        [reconciled](const Account& offered) {
-                            return offered.id != reconciled && !offered.isBank && offered.type != AccountType::equity;
-                        },
-                        QString::fromUtf8(textKey("Choose a category…")), 1, {}});
-    category->onSelect = [this](const std::optional<Uuid>& picked) {
-        edit([&picked](AddMissingForm::Form& f) { f.categoryID = picked; });
+    category->onSelect = host_->editor([](Form& f, const std::optional<Uuid>& picked) { f.categoryID = picked; });
+    auto* categoryRow = new FormRow(TextKey("Category"), category, std::nullopt, form);
+    // The options are made again only when the books or the choice changed, not for each key.
+    struct Shown {
+        int booksChanges = -1;
+        std::optional<Uuid> category;
     };
-    categoryRow_ = new FormRow(TextKey("Category"), category, std::nullopt, form);
-    column->addWidget(categoryRow_);
+    host_->onRefresh(category, [this, category, categoryRow, shown = std::make_shared<Shown>()] {
+        const Form& f = host_->form();
+        categoryRow->setHintText(f.suggested ? kelvo::tr("Suggested from your import rules") : QString());
+        if (shown->booksChanges == booksChanges_ && shown->category == f.categoryID) return;
+        *shown = {booksChanges_, f.categoryID};
+        const Reconciliation* rec = reconciliation();
+        const Uuid reconciled = rec ? rec->accountID : Uuid();
+        category->setProps({&store_.workspace(), f.categoryID,
+                            [reconciled](const Account& offered) {
+                                return offered.id != reconciled && !offered.isBank && offered.type != AccountType::equity;
+                            },
+                            QString::fromUtf8(textKey("Choose a category…")), 1, {}});
+    });
+    column->addWidget(categoryRow);
 
-    // The reconciled account, read only.
-    auto* held = new QWidget(form);
+    column->addWidget(buildAccount(form));
+    column->addWidget(buildDifference(form));
+    return form;
+}
+
+// The reconciled account, read only.
+QWidget* AddMissingSheet::buildAccount(QWidget* parent) {
+    auto* held = new QWidget(parent);
     auto* heldColumn = new QVBoxLayout(held);
     heldColumn->setContentsMargins(0, 0, 0, 0);
     heldColumn->setSpacing(6);
-    accountTitle_ = TextLabel::made(Theme::system(12, QFont::Medium), ColorRole::textSecondary, QString(), held);
-    heldColumn->addWidget(accountTitle_);
+    auto* title = TextLabel::made(Theme::system(12, QFont::Medium), ColorRole::textSecondary, QString(), held);
+    heldColumn->addWidget(title);
     auto* box = new FilledBox(true, held);
     box->setFixedHeight(30);
     auto* boxRow = new QHBoxLayout(box);
     boxRow->setContentsMargins(10, 0, 10, 0);
     boxRow->setSpacing(8);
-    accountName_ = TextLabel::made(Theme::ui(), ColorRole::textPrimary, QString(), box);
-    accountName_->setElide(Qt::ElideRight);
-    boxRow->addWidget(accountName_, 1);
+    auto* name = TextLabel::made(Theme::ui(), ColorRole::textPrimary, QString(), box);
+    name->setElide(Qt::ElideRight);
+    boxRow->addWidget(name, 1);
     boxRow->addWidget(new BoxedSymbol(QStringLiteral("lock"), 11, ColorRole::textTertiary, QSize(14, 18), 0, box));
     heldColumn->addWidget(box);
     heldColumn->addWidget(TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary,
                                           kelvo::tr("The account being reconciled"), held));
-    column->addWidget(held);
+    host_->onRefresh(held, [this, title, name] {
+        const Account* account = this->account();
+        if (!account) return;
+        title->setText(AddMissingForm::accountTitle(host_->form().kind, ReconciliationText::isCard(*account)));
+        name->setText(QString::fromStdString(account->displayName()));
+    });
+    return held;
+}
 
-    auto* strip = new FilledBox(false, form);
+QWidget* AddMissingSheet::buildDifference(QWidget* parent) {
+    auto* strip = new FilledBox(false, parent);
     strip->setFixedHeight(36);
     auto* stripRow = new QHBoxLayout(strip);
     stripRow->setContentsMargins(12, 0, 12, 0);
@@ -187,64 +212,49 @@ void AddMissingSheet::build() {
     stripRow->addWidget(TextLabel::made(Theme::uiSmall(), ColorRole::textSecondary,
                                         kelvo::tr("Difference after adding"), strip));
     stripRow->addStretch(1);
-    now_ = TextLabel::made(Theme::amount(12), ColorRole::textTertiary, QString(), strip);
-    stripRow->addWidget(now_);
+    auto* now = TextLabel::made(Theme::amount(12), ColorRole::textTertiary, QString(), strip);
+    stripRow->addWidget(now);
     stripRow->addWidget(new BoxedSymbol(QStringLiteral("arrow.forward"), 10, ColorRole::textTertiary, QSize(12, 16), 0, strip));
-    after_ = TextLabel::made(Theme::amount(12, QFont::DemiBold), ColorRole::textTertiary, QString(), strip);
-    after_->setObjectName(QStringLiteral("addMissingAfter"));
-    stripRow->addWidget(after_);
-    column->addWidget(strip);
-
-    auto* footer = new QWidget;
-    auto* row = new QHBoxLayout(footer);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    row->addStretch(1);
-    auto* cancel = new StyledButton(footer);
-    cancel->setObjectName(QStringLiteral("addMissingCancel"));
-    cancel->setProps({QString::fromUtf8(textKey("Cancel"))});
-    cancel->onClick = [this] {
-        if (close_) close_();
-    };
-    row->addWidget(cancel);
-    add_ = new StyledButton(footer);
-    add_->setObjectName(QStringLiteral("addMissingAdd"));
-    add_->onClick = [this] { save(); };
-    row->addWidget(add_);
-
-    auto* scaffold = new SheetScaffold(form, footer, this);
-    scaffold->setProps({QString::fromUtf8(textKey("Add a missing transaction")), std::nullopt, 520, false, std::nullopt, true});
-    scaffold_ = scaffold;
-    layout_->addWidget(scaffold_);
-    refresh();
+    auto* after = TextLabel::made(Theme::amount(12, QFont::DemiBold), ColorRole::textTertiary, QString(), strip);
+    after->setObjectName(QStringLiteral("addMissingAfter"));
+    stripRow->addWidget(after);
+    host_->onRefresh(strip, [this, now, after] {
+        const Reconciliation* rec = reconciliation();
+        const Account* held = account();
+        if (!rec || !held) return;
+        const AddMissingForm::Difference shown =
+            AddMissingForm::difference(reconciliationStatus(store_.workspace(), *rec).difference(), host_->form(),
+                                       ReconciliationText::isCard(*held), rec->currency);
+        now->setText(shown.now);
+        after->setText(shown.after.value_or(QString(QChar(0x2014))));
+        after->setRole(!shown.after ? ColorRole::textTertiary : shown.reachesZero ? ColorRole::positive : ColorRole::warning);
+    });
+    return strip;
 }
 
-void AddMissingSheet::refresh() {
-    const Reconciliation* rec = reconciliation();
-    const Account* held = account();
-    // Gone from the books (removed by another writer): nothing to show until it closes.
-    scaffold_->setVisible(rec && held);
-    if (!rec || !held) return;
-    const bool card = ReconciliationText::isCard(*held);
-    const Workspace& books = store_.workspace();
-    dateRow_->setHintText(AddMissingForm::dateHint(books, *rec, form_.date));
-    categoryRow_->setHintText(form_.suggested ? kelvo::tr("Suggested from your import rules") : QString());
-    accountTitle_->setText(AddMissingForm::accountTitle(form_.kind, card));
-    accountName_->setText(QString::fromStdString(held->displayName()));
-    const AddMissingForm::Difference shown =
-        AddMissingForm::difference(reconciliationStatus(books, *rec).difference(), form_, card, rec->currency);
-    now_->setText(shown.now);
-    after_->setText(shown.after.value_or(QString(QChar(0x2014))));
-    after_->setRole(!shown.after ? ColorRole::textTertiary : shown.reachesZero ? ColorRole::positive : ColorRole::warning);
-    add_->setProps({QString::fromUtf8(textKey("Add and tick")), true, false, AddMissingForm::canAdd(form_),
-                    QStringLiteral("checkmark")});
+SheetFooter* AddMissingSheet::buildFooter() {
+    std::vector<SheetFooter::Action> actions;
+    actions.push_back({QStringLiteral("addMissingCancel"), SheetFooter::Side::trailing, [this] {
+                           if (close_) close_();
+                       }});
+    actions.push_back({QStringLiteral("addMissingAdd"), SheetFooter::Side::trailing, [this] { save(); }});
+    return host_->bind(new SheetFooter(std::move(actions)), [](const Form& f) {
+        SheetFooter::Props props;
+        props.buttons.push_back({TextKey("Cancel")});
+        props.buttons.push_back({TextKey("Add and tick"), SheetFooter::Look::primary, AddMissingForm::canAdd(f), true,
+                                 QStringLiteral("checkmark")});
+        return props;
+    });
 }
 
 bool AddMissingSheet::save() {
+    // The reconciliation as it is now in the books: the form adds to it, never to the copy the
+    // sheet opened with.
+    const Form& form = host_->form();
     const Reconciliation* rec = reconciliation();
-    if (!rec || !AddMissingForm::canAdd(form_)) return false;
+    if (!rec || !AddMissingForm::canAdd(form)) return false;
     const std::variant<SimpleTransaction, AddMissingForm::Refusal> made =
-        AddMissingForm::transaction(store_.workspace(), *rec, form_);
+        AddMissingForm::transaction(store_.workspace(), *rec, form);
     if (const auto* refused = std::get_if<AddMissingForm::Refusal>(&made)) {
         store_.setAlert(AlertMessage{Uuid::random(), refused->title, refused->message});
         return false;
@@ -269,10 +279,8 @@ void AddMissingSheet::keyPressEvent(QKeyEvent* event) {
         if (close_) close_();
         return;
     }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        save();
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && footer_->press(QStringLiteral("addMissingAdd")))
         return;
-    }
     QWidget::keyPressEvent(event);
 }
 

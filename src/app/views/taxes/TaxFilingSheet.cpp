@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
@@ -17,6 +18,7 @@
 #include "app/views/kit/controls/DateField.h"
 #include "app/views/kit/controls/Labels.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "app/views/taxes/TaxWidgets.h"
@@ -180,136 +182,156 @@ private:
 
 TaxFilingSheet::TaxFilingSheet(AppStore& store, ViewContext&, const TaxReturn& taxReturn, LocalDate today,
                                std::optional<TaxFilingForm::How> how, std::function<void()> close, QWidget* parent)
-    : QWidget(parent), store_(store), close_(std::move(close)) {
+    : QWidget(parent), store_(store), close_(std::move(close)),
+      host_(new FormHost<TaxFilingForm>(TaxFilingForm::open(taxReturn, store.workspace(), today, how), this)) {
     setObjectName(QStringLiteral("taxFilingSheet"));
-    form_ = TaxFilingForm::open(taxReturn, store_.workspace(), today, how);
+    connect(&store_, &AppStore::workspaceChanged, host_, [this] {
+        ++booksChanges_;
+        host_->requestRefresh();
+    });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* content = new QWidget;
     auto* stack = new QVBoxLayout(content);
     stack->setContentsMargins(0, 0, 0, 16);
     stack->setSpacing(14);
-    date_ = new ADateField(content);
-    date_->setObjectName(QStringLiteral("taxFilingDate"));
-    date_->setFixedWidth(170);
-    date_->onChange = [this](LocalDate day) { edit([&](TaxFilingForm& form) { form.date = day; }); };
-    auto* dateRow = new FormRow(TextKey("Filed on"), date_, std::nullopt, content);
-    stack->addWidget(dateRow, 0, Qt::AlignLeading);
-    nilNote_ = taxLabel(kelvo::tr("Nothing was charged or reclaimed in this period, so it is filed as a nil return. "
-                                  "Nothing is posted."),
-                        Theme::uiSmall(), ColorRole::textTertiary, content, true);
-    stack->addWidget(nilNote_);
+    auto* date = host_->bind(new ADateField(content),
+                             [this](const TaxFilingForm& form) { return ADateField::Props{form.date, store_.today()}; });
+    date->setObjectName(QStringLiteral("taxFilingDate"));
+    date->setFixedWidth(170);
+    date->onChange = host_->editor([](TaxFilingForm& form, LocalDate day) { form.date = day; });
+    stack->addWidget(new FormRow(TextKey("Filed on"), date, std::nullopt, content), 0, Qt::AlignLeading);
+    auto* nilNote = taxLabel(kelvo::tr("Nothing was charged or reclaimed in this period, so it is filed as a nil return. "
+                                       "Nothing is posted."),
+                             Theme::uiSmall(), ColorRole::textTertiary, content, true);
+    stack->addWidget(nilNote);
+    QWidget* ways = buildWays(content);
+    host_->onRefresh(ways, [this, nilNote, ways] {
+        const bool nil = host_->form().isNilReturn();
+        nilNote->setVisible(nil);
+        ways->setVisible(!nil);
+    });
+    stack->addWidget(ways);
 
-    ways_ = new QWidget(content);
-    auto* ways = new QVBoxLayout(ways_);
+    footer_ = buildFooter();
+    auto* scaffold = new SheetScaffold(content, footer_, this);
+    // The chosen way's controls (the entries, the account) grow the form: it is all part of
+    // what the sheet scrolls, so none of it can end up under the footer.
+    host_->onRefresh(scaffold, [this, scaffold, shown = std::make_shared<SheetScaffold::Props>()] {
+        const LocalDate today = store_.today();
+        const SheetScaffold::Props props{host_->form().title(today), host_->form().subtitle(store_.workspace(), today), 540, false,
+                                         std::nullopt, true};
+        if (props == *shown) return;
+        *shown = props;
+        scaffold->setProps(props);
+    });
+    layout->addWidget(scaffold);
+    acceptOnReturn(this, [this] { footer_->press(QStringLiteral("taxFilingFile")); });
+}
+
+QWidget* TaxFilingSheet::buildWays(QWidget* parent) {
+    using How = TaxFilingForm::How;
+    auto* box = new QWidget(parent);
+    auto* ways = new QVBoxLayout(box);
     ways->setContentsMargins(0, 0, 0, 0);
     ways->setSpacing(8);
-    ways->addWidget(taxLabel(kelvo::tr("How was it paid?"), Theme::uiSmall(), ColorRole::textSecondary, ways_));
-    const auto option = [this, ways](const char* name, TaxFilingForm::How way) {
-        auto* card = new TaxFilingOption(QString::fromUtf8(name), ways_);
-        card->onChoose = [this, way] { edit([way](TaxFilingForm& form) { form.how = way; }); };
+    ways->addWidget(taxLabel(kelvo::tr("How was it paid?"), Theme::uiSmall(), ColorRole::textSecondary, box));
+    const auto option = [this, ways, box](const char* name, How way) {
+        auto* card = new TaxFilingOption(QString::fromUtf8(name), box);
+        card->onChoose = host_->editor([way](TaxFilingForm& form) { form.how = way; });
         ways->addWidget(card);
         return card;
     };
-    notPaid_ = option("taxFilingNotPaid", TaxFilingForm::How::notPaid);
-    inBooks_ = option("taxFilingInBooks", TaxFilingForm::How::inBooks);
-    outside_ = option("taxFilingOutside", TaxFilingForm::How::outside);
-    entries_ = new TaxBox({std::nullopt, 1, ColorRole::border, 1, 1, 6}, inBooks_);
-    entryRows_ = static_cast<TaxBox*>(entries_)->column();
-    for (std::size_t i = 0; i < form_.listed().size(); ++i) {
-        auto* row = new EntryRow(entries_);
+    TaxFilingOption* notPaid = option("taxFilingNotPaid", How::notPaid);
+    TaxFilingOption* inBooks = option("taxFilingInBooks", How::inBooks);
+    TaxFilingOption* outside = option("taxFilingOutside", How::outside);
+
+    // The candidate entries are taken when the sheet opens: their rows are made once.
+    auto* entries = new TaxBox({std::nullopt, 1, ColorRole::border, 1, 1, 6}, inBooks);
+    const std::vector<TaxPaymentCandidate> listed = host_->form().listed();
+    std::vector<EntryRow*> rows;
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        auto* row = new EntryRow(entries);
         row->setObjectName(QStringLiteral("taxFilingEntry%1").arg(i));
-        const Uuid entry = form_.listed()[i].entry.id;
-        row->onClick = [this, entry] {
-            edit([entry](TaxFilingForm& form) {
-                form.entryID = entry;
-                form.how = TaxFilingForm::How::inBooks;
-            });
-        };
-        entryRows_->addWidget(row);
+        const Uuid entry = listed[i].entry.id;
+        row->onClick = host_->editor([entry](TaxFilingForm& form) {
+            form.entryID = entry;
+            form.how = How::inBooks;
+        });
+        entries->column()->addWidget(row);
+        rows.push_back(row);
     }
-    inBooks_->setExtra(entries_);
-    accounts_ = new AccountPicker(outside_);
-    accounts_->setObjectName(QStringLiteral("taxFilingAccount"));
-    accounts_->onSelect = [this](const std::optional<Uuid>& id) { edit([&](TaxFilingForm& form) { form.outsideID = id; }); };
-    outside_->setExtra(accounts_);
-    stack->addWidget(ways_);
+    inBooks->setExtra(entries);
+    auto* accounts = new AccountPicker(outside);
+    accounts->setObjectName(QStringLiteral("taxFilingAccount"));
+    accounts->onSelect = host_->editor([](TaxFilingForm& form, const std::optional<Uuid>& id) { form.outsideID = id; });
+    outside->setExtra(accounts);
 
-    auto* footer = new QWidget;
-    auto* row = new QHBoxLayout(footer);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    row->addStretch(1);
-    auto* cancel = new StyledButton(footer);
-    cancel->setObjectName(QStringLiteral("taxFilingCancel"));
-    cancel->setProps({QString::fromUtf8(textKey("Cancel")), false, false, true});
-    cancel->onClick = [this] {
-        if (const std::function<void()> close = close_) close();
+    host_->onRefresh(box, [this, notPaid, inBooks, outside, rows, listed] {
+        const TaxFilingForm& form = host_->form();
+        const Workspace& books = store_.workspace();
+        notPaid->setProps(kelvo::tr("Not paid yet"), kelvo::tr("Stays in To pay until you record the payment."),
+                          form.isChosen(How::notPaid), true);
+        const bool candidates = form.canChoose(How::inBooks);
+        inBooks->setProps(kelvo::tr("The payment is already in my books"),
+                          candidates ? kelvo::tr("Pick the entry that paid it.") : form.noEntryText(books),
+                          form.isChosen(How::inBooks), candidates);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            rows[i]->setRow(listed[i], form.entryID == listed[i].entry.id, listed[i].amount == form.owed(),
+                            TaxTexts::money(listed[i].amount, books.reporting));
+        outside->setProps(kelvo::tr("Paid outside these books"),
+                          kelvo::tr("No bank entry is made. The tax account is cleared against the account you choose."),
+                          form.isChosen(How::outside), true);
+    });
+    // The account options are made again only when the books or the choice changed.
+    struct Shown {
+        int booksChanges = -1;
+        std::optional<Uuid> account;
     };
-    row->addWidget(cancel);
-    fileButton_ = new StyledButton(footer);
-    fileButton_->setObjectName(QStringLiteral("taxFilingFile"));
-    fileButton_->onClick = [this] { (void)file(); };
-    row->addWidget(fileButton_);
-    scaffold_ = new SheetScaffold(content, footer, this);
-    layout->addWidget(scaffold_);
-    acceptOnReturn(this, [this] { (void)file(); });
-    connect(&store_, &AppStore::workspaceChanged, this, [this] { refresh(); });
-    refresh();
+    host_->onRefresh(accounts, [this, accounts, shown = std::make_shared<Shown>()] {
+        const TaxFilingForm& form = host_->form();
+        if (shown->booksChanges == booksChanges_ && shown->account == form.outsideID) return;
+        *shown = {booksChanges_, form.outsideID};
+        const Workspace& books = store_.workspace();
+        const std::vector<Uuid> offered = form.outsideAccounts(books);
+        AccountPicker::Props picker;
+        picker.books = &books;
+        picker.selection = form.outsideID;
+        picker.filter = [offered](const Account& account) {
+            return std::find(offered.begin(), offered.end(), account.id) != offered.end();
+        };
+        picker.placeholder = QString::fromUtf8(textKey("Choose account"));
+        picker.lines = 2;
+        accounts->setProps(picker);
+    });
+    return box;
 }
 
-void TaxFilingSheet::edit(const std::function<void(TaxFilingForm&)>& change) {
-    change(form_);
-    refresh();
-}
-
-void TaxFilingSheet::refresh() {
-    using How = TaxFilingForm::How;
-    const Workspace& books = store_.workspace();
-    const LocalDate today = store_.today();
-    scaffold_->setProps({form_.title(today), form_.subtitle(books, today), 540, false, std::nullopt, false});
-    date_->setProps({form_.date, today});
-    const bool nil = form_.isNilReturn();
-    nilNote_->setVisible(nil);
-    ways_->setVisible(!nil);
-    notPaid_->setProps(kelvo::tr("Not paid yet"), kelvo::tr("Stays in To pay until you record the payment."),
-                       form_.isChosen(How::notPaid), true);
-    const bool candidates = form_.canChoose(How::inBooks);
-    inBooks_->setProps(kelvo::tr("The payment is already in my books"),
-                       candidates ? kelvo::tr("Pick the entry that paid it.") : form_.noEntryText(books),
-                       form_.isChosen(How::inBooks), candidates);
-    const std::vector<TaxPaymentCandidate> listed = form_.listed();
-    for (std::size_t i = 0; i < listed.size() && static_cast<int>(i) < entryRows_->count(); ++i)
-        static_cast<EntryRow*>(entryRows_->itemAt(static_cast<int>(i))->widget())
-            ->setRow(listed[i], form_.entryID == listed[i].entry.id, listed[i].amount == form_.owed(),
-                     TaxTexts::money(listed[i].amount, books.reporting));
-    outside_->setProps(kelvo::tr("Paid outside these books"),
-                       kelvo::tr("No bank entry is made. The tax account is cleared against the account you choose."),
-                       form_.isChosen(How::outside), true);
-    const std::vector<Uuid> outside = form_.outsideAccounts(books);
-    AccountPicker::Props picker;
-    picker.books = &books;
-    picker.selection = form_.outsideID;
-    picker.filter = [outside](const Account& account) {
-        return std::find(outside.begin(), outside.end(), account.id) != outside.end();
-    };
-    picker.placeholder = QString::fromUtf8(textKey("Choose account"));
-    picker.lines = 2;
-    accounts_->setProps(picker);
-    const bool enabled = !filed_ && form_.canFile();
-    fileButton_->setProps({form_.title(today), true, false, enabled});
-    fileButton_->setEnabled(enabled);
+SheetFooter* TaxFilingSheet::buildFooter() {
+    std::vector<SheetFooter::Action> actions;
+    actions.push_back({QStringLiteral("taxFilingCancel"), SheetFooter::Side::trailing, [this] {
+                           if (const std::function<void()> close = close_) close();
+                       }});
+    actions.push_back({QStringLiteral("taxFilingFile"), SheetFooter::Side::trailing, [this] { (void)file(); }});
+    return host_->bind(new SheetFooter(std::move(actions)), [this](const TaxFilingForm& form) {
+        SheetFooter::Props props;
+        props.buttons.push_back({TextKey("Cancel")});
+        SheetFooter::Button fileButton{TextKey(""), SheetFooter::Look::primary, !filed_ && form.canFile()};
+        fileButton.shownTitle = kelvo::tr(form.title(store_.today()).toStdString());
+        props.buttons.push_back(fileButton);
+        return props;
+    });
 }
 
 bool TaxFilingSheet::file() {
-    if (filed_ || !form_.canFile()) return false;
+    if (filed_ || !host_->form().canFile()) return false;
     filed_ = true;
-    const TaxFilingForm form = form_;
+    const TaxFilingForm form = host_->form();
     const LocalDate today = store_.today();
     if (!store_.perform(QString::fromUtf8(textKey("Couldn’t mark the return filed")),
                         [&](Workspace& books) { form.commit(books, today); })) {
         filed_ = false;
-        refresh();
+        host_->requestRefresh();
         return false;
     }
     if (const std::function<void()> close = close_) close();

@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <memory>
+
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "app/views/kit/SheetScaffold.h"
@@ -11,6 +13,7 @@
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/FormParts.h"
 #include "app/views/taxes/TaxPanelParts.h"
 #include "app/views/taxes/TaxWidgets.h"
@@ -24,13 +27,32 @@ namespace kelvo {
 TaxPaymentSheet::TaxPaymentSheet(AppStore& store, ViewContext&, const TaxReturn& taxReturn, LocalDate today,
                                  bool refund, std::optional<std::string> typedAmount, std::optional<Uuid> paidFrom,
                                  std::function<void()> close, QWidget* parent)
-    : QWidget(parent), store_(store), close_(std::move(close)) {
+    : QWidget(parent), store_(store), close_(std::move(close)),
+      host_(new FormHost<TaxPaymentForm>(TaxPaymentForm::open(taxReturn, store.workspace(), today, refund, std::move(typedAmount),
+                                                              paidFrom, Format::state().locale),
+                                         this)) {
     setObjectName(QStringLiteral("taxPaymentSheet"));
-    form_ = TaxPaymentForm::open(taxReturn, store_.workspace(), today, refund, std::move(typedAmount), paidFrom,
-                                 Format::state().locale);
+    connect(&store_, &AppStore::workspaceChanged, host_, [this] {
+        ++booksRevision_;
+        host_->requestRefresh();
+    });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    QWidget* content = buildForm();
+    footer_ = buildFooter();
+    auto* scaffold = new SheetScaffold(content, footer_, this);
+    host_->onRefresh(scaffold, [this, scaffold, shown = std::make_shared<SheetScaffold::Props>()] {
+        const SheetScaffold::Props props{host_->form().title(), host_->form().subtitle(store_.workspace(), store_.today()), 480,
+                                         false, std::nullopt, true};
+        if (props == *shown) return;
+        *shown = props;
+        scaffold->setProps(props);
+    });
+    layout->addWidget(scaffold);
+    acceptOnReturn(this, [this] { footer_->press(QStringLiteral("taxPaymentRecord")); });
+}
 
+QWidget* TaxPaymentSheet::buildForm() {
     auto* content = new QWidget;
     auto* stack = new QVBoxLayout(content);
     stack->setContentsMargins(0, 0, 0, 16);
@@ -40,124 +62,118 @@ TaxPaymentSheet::TaxPaymentSheet(AppStore& store, ViewContext&, const TaxReturn&
     auto* amountColumn = new QVBoxLayout;
     amountColumn->setSpacing(6);
     auto* amountHead = new QHBoxLayout;
-    amountLabel_ = taxLabel({}, Theme::uiSmall(), ColorRole::textSecondary, content);
-    amountHead->addWidget(amountLabel_, 1);
-    all_ = new TaxLink(Theme::uiSmall(), ColorRole::accentText, content);
-    all_->setObjectName(QStringLiteral("taxPaymentAll"));
-    all_->onClick = [this] {
-        edit([this](TaxPaymentForm& form) { form.amount = form.allOfIt(store_.workspace(), Format::state().locale); });
-    };
-    amountHead->addWidget(all_);
+    auto* amountLabel = taxLabel({}, Theme::uiSmall(), ColorRole::textSecondary, content);
+    amountHead->addWidget(amountLabel, 1);
+    auto* all = new TaxLink(Theme::uiSmall(), ColorRole::accentText, content);
+    all->setObjectName(QStringLiteral("taxPaymentAll"));
+    all->onClick = host_->editor(
+        [this](TaxPaymentForm& form) { form.amount = form.allOfIt(store_.workspace(), Format::state().locale); });
+    amountHead->addWidget(all);
     amountColumn->addLayout(amountHead);
-    amount_ = new MoneyField(content);
-    amount_->setObjectName(QStringLiteral("taxPaymentAmount"));
-    amount_->setFixedHeight(30);
-    amount_->onChange = [this](const std::string& text) { edit([&](TaxPaymentForm& form) { form.amount = text; }); };
-    amountColumn->addWidget(amount_);
+    auto* amount = host_->bind(new MoneyField(content), [this](const TaxPaymentForm& form) {
+        return MoneyField::Props{form.amount, store_.workspace().reporting, QString(), false, 0};
+    });
+    amount->setObjectName(QStringLiteral("taxPaymentAmount"));
+    amount->setFixedHeight(30);
+    amount->onChange = host_->editor([](TaxPaymentForm& form, const std::string& text) { form.amount = text; });
+    amountColumn->addWidget(amount);
+    host_->onRefresh(amountLabel, [this, amountLabel, all, amount] {
+        const QString label = host_->form().amountLabel(store_.workspace());
+        amountLabel->setText(label);
+        nameByLabel(amountLabel, amount);
+        all->setTitle(host_->form().allTitle());
+    });
     first->addLayout(amountColumn, 1);
-    date_ = new ADateField(content);
-    date_->setObjectName(QStringLiteral("taxPaymentDate"));
-    date_->setFixedWidth(150);
-    date_->onChange = [this](LocalDate day) { edit([&](TaxPaymentForm& form) { form.date = day; }); };
+    auto* date = host_->bind(new ADateField(content),
+                             [this](const TaxPaymentForm& form) { return ADateField::Props{form.date, store_.today()}; });
+    date->setObjectName(QStringLiteral("taxPaymentDate"));
+    date->setFixedWidth(150);
+    date->onChange = host_->editor([](TaxPaymentForm& form, LocalDate day) { form.date = day; });
     // The date's caption is the kit's form label, a little taller than the amount's caption line
     // with its link: the two fields line up at their bottoms instead.
-    first->addWidget(new FormRow(TextKey("Date"), date_, std::nullopt, content), 0,
-                     Qt::AlignBottom);
+    first->addWidget(new FormRow(TextKey("Date"), date, std::nullopt, content), 0, Qt::AlignBottom);
     stack->addLayout(first);
 
     auto* accountColumn = new QVBoxLayout;
     accountColumn->setSpacing(6);
     auto* accountHead = new QHBoxLayout;
-    accountLabel_ = taxLabel({}, Theme::uiSmall(), ColorRole::textSecondary, content);
-    accountHead->addWidget(accountLabel_, 1);
-    balanceLabel_ = taxLabel({}, Theme::uiSmall(), ColorRole::textTertiary, content);
-    balanceLabel_->setElide(Qt::ElideNone);
-    accountHead->addWidget(balanceLabel_);
+    auto* accountLabel = taxLabel({}, Theme::uiSmall(), ColorRole::textSecondary, content);
+    accountHead->addWidget(accountLabel, 1);
+    auto* balanceLabel = taxLabel({}, Theme::uiSmall(), ColorRole::textTertiary, content);
+    balanceLabel->setElide(Qt::ElideNone);
+    accountHead->addWidget(balanceLabel);
     accountColumn->addLayout(accountHead);
-    account_ = new ASelect(content);
-    account_->setObjectName(QStringLiteral("taxPaymentAccount"));
-    account_->onPick = selectPick<std::optional<Uuid>>(
-        [this](const std::optional<Uuid>& id) { edit([&](TaxPaymentForm& form) { form.bankID = id; }); });
-    accountColumn->addWidget(account_);
+    auto* account = new ASelect(content);
+    account->setObjectName(QStringLiteral("taxPaymentAccount"));
+    account->onPick = selectPick<std::optional<Uuid>>(
+        host_->editor([](TaxPaymentForm& form, const std::optional<Uuid>& id) { form.bankID = id; }));
+    accountColumn->addWidget(account);
     stack->addLayout(accountColumn);
-    card_ = new ReturnCard(content);
-    stack->addWidget(card_);
-    warning_ = new TaxTextLine(Theme::uiSmall(), content);
-    warning_->setObjectName(QStringLiteral("taxPaymentWarning"));
-    stack->addWidget(warning_);
-
-    auto* footer = new QWidget;
-    auto* row = new QHBoxLayout(footer);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    row->addStretch(1);
-    auto* cancel = new StyledButton(footer);
-    cancel->setObjectName(QStringLiteral("taxPaymentCancel"));
-    cancel->setProps({QString::fromUtf8(textKey("Cancel")), false, false, true});
-    cancel->onClick = [this] {
-        if (const std::function<void()> close = close_) close();
+    // The balance line and the account options are worked out again only when the account, the
+    // date or the books change, not for each key typed in the amount.
+    struct Shown {
+        std::optional<Uuid> account;
+        LocalDate date;
+        int books = -1;
+        bool operator==(const Shown&) const = default;
     };
-    row->addWidget(cancel);
-    recordButton_ = new StyledButton(footer);
-    recordButton_->setObjectName(QStringLiteral("taxPaymentRecord"));
-    recordButton_->onClick = [this] { (void)record(); };
-    row->addWidget(recordButton_);
-
-    scaffold_ = new SheetScaffold(content, footer, this);
-    layout->addWidget(scaffold_);
-    acceptOnReturn(this, [this] { (void)record(); });
-    connect(&store_, &AppStore::workspaceChanged, this, [this] {
-        ++booksRevision_;
-        refresh();
+    host_->onRefresh(account, [this, accountLabel, balanceLabel, account, shown = std::make_shared<std::optional<Shown>>()] {
+        const TaxPaymentForm& form = host_->form();
+        const Shown now{form.bankID, form.date, booksRevision_};
+        if (*shown == now) return;
+        *shown = now;
+        const Workspace& books = store_.workspace();
+        accountLabel->setText(form.accountLabel());
+        nameByLabel(accountLabel, account);
+        const std::optional<QString> balance = form.balance(books);
+        balanceLabel->setVisible(balance.has_value());
+        if (balance) balanceLabel->setText(*balance);
+        // The open list widens to its longest option; it starts wide enough for the line under
+        // the owner's option, which names the account the payment is booked to.
+        account->setProps({selectOptions(form.accountOptions(books)), QVariant::fromValue(form.bankID),
+                           QString::fromUtf8(textKey("Choose account")), QStringLiteral("building.columns"), false, 400, 2,
+                           std::nullopt, true});
     });
-    refresh();
+    auto* card = new ReturnCard(content);
+    host_->onRefresh(card, [this, card] { card->setRows(host_->form().rows(store_.workspace(), Format::state().locale)); });
+    stack->addWidget(card);
+    auto* warning = new TaxTextLine(Theme::uiSmall(), content);
+    warning->setObjectName(QStringLiteral("taxPaymentWarning"));
+    host_->onRefresh(warning, [this, warning] {
+        const std::optional<QString> shown = host_->form().warning(Format::state().locale);
+        warning->setVisible(shown.has_value());
+        if (shown) warning->setLine({*shown, QStringLiteral("exclamationmark.triangle"), ColorRole::warning});
+    });
+    stack->addWidget(warning);
+    return content;
 }
 
-void TaxPaymentSheet::edit(const std::function<void(TaxPaymentForm&)>& change) {
-    change(form_);
-    refresh();
-}
-
-void TaxPaymentSheet::refresh() {
-    const Workspace& books = store_.workspace();
-    const Locale& locale = Format::state().locale;
-    scaffold_->setProps({form_.title(), form_.subtitle(books, store_.today()), 480, false, std::nullopt, false});
-    amountLabel_->setText(form_.amountLabel(books));
-    all_->setTitle(form_.allTitle());
-    amount_->setProps({form_.amount, books.reporting, QString(), false, 0});
-    date_->setProps({form_.date, store_.today()});
-    accountLabel_->setText(form_.accountLabel());
-    const std::tuple<std::optional<Uuid>, LocalDate, int> key{form_.bankID, form_.date, booksRevision_};
-    if (balanceFor_ != key) {
-        balance_ = form_.balance(books);
-        balanceFor_ = key;
-    }
-    balanceLabel_->setVisible(balance_.has_value());
-    if (balance_) balanceLabel_->setText(*balance_);
-    // The open list widens to its longest option; it starts wide enough for the line under the
-    // owner's option, which names the account the payment is booked to.
-    account_->setProps({selectOptions(form_.accountOptions(books)), QVariant::fromValue(form_.bankID),
-                        QString::fromUtf8(textKey("Choose account")), QStringLiteral("building.columns"), false, 400, 2,
-                        std::nullopt, true});
-    card_->setRows(form_.rows(books, locale));
-    const std::optional<QString> warning = form_.warning(locale);
-    warning_->setVisible(warning.has_value());
-    if (warning) warning_->setLine({*warning, QStringLiteral("exclamationmark.triangle"), ColorRole::warning});
-    const bool enabled = !recorded_ && form_.canRecord(locale);
-    recordButton_->setProps({form_.title(), true, false, enabled});
-    recordButton_->setEnabled(enabled);
+SheetFooter* TaxPaymentSheet::buildFooter() {
+    std::vector<SheetFooter::Action> actions;
+    actions.push_back({QStringLiteral("taxPaymentCancel"), SheetFooter::Side::trailing, [this] {
+                           if (const std::function<void()> close = close_) close();
+                       }});
+    actions.push_back({QStringLiteral("taxPaymentRecord"), SheetFooter::Side::trailing, [this] { (void)record(); }});
+    return host_->bind(new SheetFooter(std::move(actions)), [this](const TaxPaymentForm& form) {
+        SheetFooter::Props props;
+        props.buttons.push_back({TextKey("Cancel")});
+        SheetFooter::Button recordButton{TextKey(""), SheetFooter::Look::primary, !recorded_ && form.canRecord(Format::state().locale)};
+        recordButton.shownTitle = kelvo::tr(form.title().toStdString());
+        props.buttons.push_back(recordButton);
+        return props;
+    });
 }
 
 bool TaxPaymentSheet::record() {
     // One press records once: a second press (a double click, Return held) finds it done.
     const Locale& locale = Format::state().locale;
-    if (recorded_ || !form_.canRecord(locale)) return false;
+    if (recorded_ || !host_->form().canRecord(locale)) return false;
     recorded_ = true;
-    const TaxPaymentForm form = form_;
+    const TaxPaymentForm form = host_->form();
     const LocalDate today = store_.today();
     if (!store_.perform(form.failureTitle(), [&](Workspace& books) { form.commit(books, today, locale); })) {
         recorded_ = false;
-        refresh();
+        host_->requestRefresh();
         return false;
     }
     if (const std::optional<LocalDate> offer =

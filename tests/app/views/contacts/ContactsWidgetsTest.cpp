@@ -36,10 +36,12 @@
 #include "app/views/kit/controls/GrowingTextField.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 #include "support/ScopedLanguage.h"
+#include "support/SheetInput.h"
 #include "support/TempFolder.h"
 #include "views/contacts/ContactsTestBooks.h"
 
@@ -162,57 +164,105 @@ TEST_F(ContactsWidgets, ThePanelArchivesAfterAQuestionAndRestoresAtOnceEachAsOne
     EXPECT_FALSE(contact(shop.customer.id)->isArchived);
 }
 
+// A new contact typed key by key in both window sizes: each field shows what was typed and keeps
+// the focus, Save waits for terms that read as days, and saving stores the name trimmed and the
+// terms, once.
 TEST_F(ContactsWidgets, ContactEditorSavesOnceWithATrimmedNameAndCancelLeavesTheBooks) {
-    ContactsShop shop;
-    AppStore& store = storeOver(shop.books);
-    bool closed = false;
-    ContactEditor editor(store, context_, std::nullopt, DocumentPaperParts{}, [&] { closed = true; });
-    editor.show();
-    settle();
-    auto* save = named<StyledButton>(&editor, "contactEditorSave");
-    ASSERT_TRUE(save);
-    EXPECT_FALSE(save->isEnabled());
-    EXPECT_FALSE(named<Toggle>(&editor, "contactEditorArchived"));
-    named<TextField>(&editor, "contactEditorName")->onEdited(QStringLiteral("  Nimbus Café "));
-    named<TextField>(&editor, "contactEditorTerms")->onEdited(QStringLiteral("x"));
-    settle();
-    EXPECT_FALSE(save->isEnabled());
-    named<TextField>(&editor, "contactEditorTerms")->onEdited(QStringLiteral("14"));
-    settle();
-    EXPECT_TRUE(save->isEnabled());
-    const std::size_t contacts = store.workspace().contacts.size();
-    const std::size_t history = store.workspace().history.size();
-    editor.save();
-    EXPECT_TRUE(closed);
-    ASSERT_EQ(store.workspace().contacts.size(), contacts + 1);
-    EXPECT_EQ(store.workspace().history.size(), history + 1);
-    const Contact* saved = store.contact(editor.form().contact.id);
-    ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->name, "Nimbus Café");
-    EXPECT_EQ(saved->paymentTermsDays, 14);
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        store_.reset(); // the last size's store goes before the preferences it reads
+        ContactsShop shop;
+        AppStore& store = storeOver(shop.books);
+        bool closed = false;
+        auto* editor = new ContactEditor(store, context_, std::nullopt, DocumentPaperParts{}, [&] { closed = true; });
+        SheetInWindow shown(editor, size.size);
+        StyledButton* save = shown.button("contactEditorSave");
+        ASSERT_TRUE(save);
+        EXPECT_FALSE(save->isEnabled());
+        EXPECT_FALSE(named<Toggle>(editor, "contactEditorArchived"));
+        QLineEdit* name = named<TextField>(editor, "contactEditorName")->editor();
+        QLineEdit* terms = named<TextField>(editor, "contactEditorTerms")->editor();
+        QLineEdit* email = named<TextField>(editor, "contactEditorEmail")->editor();
+        typeKeyByKey(name, QStringLiteral("  Nimbus Cafe "));
+        EXPECT_EQ(name->text(), QStringLiteral("  Nimbus Cafe "));
+        EXPECT_TRUE(name->hasFocus());
+        EXPECT_EQ(name->cursorPosition(), name->text().size());
+        typeKeyByKey(terms, QStringLiteral("x"));
+        EXPECT_FALSE(save->isEnabled());
+        typeKeyByKey(terms, QStringLiteral("14"));
+        EXPECT_EQ(terms->text(), QStringLiteral("14"));
+        EXPECT_TRUE(terms->hasFocus());
+        typeKeyByKey(email, QStringLiteral("hello@nimbus.example"));
+        EXPECT_EQ(email->text(), QStringLiteral("hello@nimbus.example"));
+        EXPECT_EQ(name->text(), QStringLiteral("  Nimbus Cafe "));
+        EXPECT_TRUE(isOnScreen(save));
+        EXPECT_TRUE(save->isEnabled());
+        const std::size_t contacts = store.workspace().contacts.size();
+        const std::size_t history = store.workspace().history.size();
+        QTest::mouseClick(save, Qt::LeftButton);
+        letEventsRun();
+        EXPECT_TRUE(closed);
+        ASSERT_EQ(store.workspace().contacts.size(), contacts + 1);
+        EXPECT_EQ(store.workspace().history.size(), history + 1);
+        const Contact* saved = store.contact(editor->form().contact.id);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->name, "Nimbus Cafe");
+        EXPECT_EQ(saved->paymentTermsDays, 14);
+        EXPECT_EQ(saved->email, std::optional<std::string>("hello@nimbus.example"));
+    }
 }
 
+// Another writer changes the contact while it is open: Save asks first, and "Save mine" then
+// applies the fields the user changed to the contact as it is by then, keeping the other
+// writer's change to a field the user left; a contact removed meanwhile is not made again.
 TEST_F(ContactsWidgets, ContactEditorAsksBeforeWritingOverAChangeMadeWhileItWasOpen) {
     ContactsShop shop;
     AppStore& store = storeOver(shop.books);
     bool closed = false;
-    ContactEditor editor(store, context_, shop.customer, DocumentPaperParts{}, [&] { closed = true; });
-    EXPECT_TRUE(named<Toggle>(&editor, "contactEditorArchived"));
-    named<TextField>(&editor, "contactEditorPhone")->onEdited(QStringLiteral("+1 555"));
-    // Another writer changes the contact's email.
+    auto* editor = new ContactEditor(store, context_, shop.customer, DocumentPaperParts{}, [&] { closed = true; });
+    SheetInWindow shown(editor, windowSizes[0].size);
+    EXPECT_TRUE(named<Toggle>(editor, "contactEditorArchived"));
+    typeKeyByKey(named<TextField>(editor, "contactEditorPhone")->editor(), QStringLiteral("+1 555"));
+    // Another writer changes the contact's email and its terms.
     store.update([&](Workspace& books) {
         Contact changed = *store.contact(shop.customer.id);
         changed.email = "agent@acme.example";
+        changed.paymentTermsDays = 45;
         save(books, changed);
     });
-    editor.save();
+    letEventsRun();
+    QTest::mouseClick(shown.button("contactEditorSave"), Qt::LeftButton);
+    letEventsRun();
     EXPECT_FALSE(closed);
     ASSERT_TRUE(store.confirmation());
     EXPECT_EQ(store.confirmation()->button, QStringLiteral("Save mine"));
     EXPECT_FALSE(store.contact(shop.customer.id)->phone);
     store.confirmation()->action();
     EXPECT_TRUE(closed);
-    EXPECT_EQ(store.contact(shop.customer.id)->phone, std::optional<std::string>("+1 555"));
+    const Contact* saved = store.contact(shop.customer.id);
+    EXPECT_EQ(saved->phone, std::optional<std::string>("+1 555"));
+    EXPECT_EQ(saved->email, std::optional<std::string>("agent@acme.example"));
+    EXPECT_EQ(saved->paymentTermsDays, 45);
+    EXPECT_EQ(saved->name, shop.customer.name);
+}
+
+TEST_F(ContactsWidgets, ContactEditorRefusesToBringBackAContactRemovedWhileItWasOpen) {
+    ContactsShop shop;
+    AppStore& store = storeOver(shop.books);
+    bool closed = false;
+    auto* editor = new ContactEditor(store, context_, shop.customer, DocumentPaperParts{}, [&] { closed = true; });
+    SheetInWindow shown(editor, windowSizes[0].size);
+    typeKeyByKey(named<TextField>(editor, "contactEditorPhone")->editor(), QStringLiteral("+1 555"));
+    store.update([&](Workspace& books) {
+        books.contacts = RecordList<Contact>();
+    });
+    letEventsRun();
+    QTest::mouseClick(shown.button("contactEditorSave"), Qt::LeftButton);
+    letEventsRun();
+    EXPECT_FALSE(closed);
+    ASSERT_TRUE(store.alert());
+    EXPECT_EQ(store.alert()->message, QStringLiteral("“Acme” was removed while you were editing it"));
+    EXPECT_EQ(store.contact(shop.customer.id), nullptr);
 }
 
 TEST_F(ContactsWidgets, ContactEditorMakesRoomForEveryLineOfItsFormBeforeItShows) {
@@ -238,18 +288,18 @@ TEST_F(ContactsWidgets, TaxCodeEditorKeepsTheStoredRateAndDisablesWhatAnExemptCo
     shop.books.taxCodes.replace(0, code);
     AppStore& store = storeOver(shop.books);
     bool closed = false;
-    TaxCodeEditor editor(store, context_, code, [&] { closed = true; });
-    editor.show();
-    settle();
-    auto* save = named<StyledButton>(&editor, "taxCodeSave");
+    auto* editor = new TaxCodeEditor(store, context_, code, [&] { closed = true; });
+    SheetInWindow shown(editor, windowSizes[0].size);
+    StyledButton* save = shown.button("taxCodeSave");
     EXPECT_FALSE(save->isEnabled());
-    EXPECT_EQ(named<TextField>(&editor, "taxCodeRate")->editor()->text(), QStringLiteral("7.125"));
-    named<ASegmented>(&editor, "taxCodeKind")->onPick(3);
-    settle();
-    EXPECT_FALSE(named<QWidget>(&editor, "taxCodePostsTo")->isEnabled());
-    EXPECT_FALSE(named<QWidget>(&editor, "taxCodeReturnDue")->isEnabled());
+    EXPECT_EQ(named<TextField>(editor, "taxCodeRate")->editor()->text(), QStringLiteral("7.125"));
+    QTest::mouseClick(named<ASegmented>(editor, "taxCodeKind")->segment(3), Qt::LeftButton);
+    letEventsRun();
+    EXPECT_FALSE(named<QWidget>(editor, "taxCodePostsTo")->isEnabled());
+    EXPECT_FALSE(named<QWidget>(editor, "taxCodeReturnDue")->isEnabled());
     EXPECT_TRUE(save->isEnabled());
-    editor.save();
+    QTest::mouseClick(save, Qt::LeftButton);
+    letEventsRun();
     EXPECT_TRUE(closed);
     const TaxCode& stored = store.workspace().taxCodes[0];
     EXPECT_EQ(stored.kind, TaxCode::Kind::exempt);
@@ -257,8 +307,9 @@ TEST_F(ContactsWidgets, TaxCodeEditorKeepsTheStoredRateAndDisablesWhatAnExemptCo
     EXPECT_EQ(stored.payableAccountID, code.payableAccountID);
 }
 
-// Typed key by key in a window of the default and of the least size: the refusal shows beside
-// Save at once, on screen, and Save stays off until both the code and the rate are acceptable.
+// Typed key by key in a window of the default and of the least size: the refusal shows in the
+// footer's status line beside Save at once, on screen, and Save stays off until both the code
+// and the rate are acceptable.
 TEST_F(ContactsWidgets, TaxCodeEditorRefusesACodeInUseAndARateOver100InPlace) {
     const auto type = [](TextField* field, const QString& text) {
         QLineEdit* line = field->editor();
@@ -271,27 +322,21 @@ TEST_F(ContactsWidgets, TaxCodeEditorRefusesACodeInUseAndARateOver100InPlace) {
             settle();
         }
     };
-    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
-        SCOPED_TRACE(size.width());
+    for (const WindowSize& each : windowSizes) {
+        const QSize size = each.size;
+        SCOPED_TRACE(each.name);
         store_.reset(); // the last size's store goes before the preferences it reads
         ContactsShop shop;
         AppStore& store = storeOver(shop.books);
         bool closed = false;
-        QWidget window;
-        window.resize(size);
-        auto* column = new QVBoxLayout(&window);
         auto* editor = new TaxCodeEditor(store, context_, std::nullopt, [&] { closed = true; });
-        column->addWidget(editor, 0, Qt::AlignHCenter);
-        window.show();
-        settle();
+        SheetInWindow shown(editor, size);
         auto* code = named<TextField>(editor, "taxCodeCode");
         auto* rate = named<TextField>(editor, "taxCodeRate");
-        auto* refusal = named<TextLabel>(editor, "taxCodeRefusal");
-        auto* save = named<StyledButton>(editor, "taxCodeSave");
-        const auto onScreen = [&](QWidget* widget) {
-            const QRect shown(widget->mapTo(&window, QPoint(0, 0)), widget->size());
-            return widget->isVisible() && window.rect().contains(shown);
-        };
+        auto* refusal = named<TextLabel>(editor->findChild<SheetFooter*>(), "sheetStatus");
+        StyledButton* save = shown.button("taxCodeSave");
+        ASSERT_TRUE(code && rate && refusal && save);
+        const auto onScreen = [](QWidget* widget) { return bool(isOnScreen(widget)); };
         type(code, QStringLiteral("vat"));
         type(rate, QStringLiteral("150"));
         for (const QChar c : QStringLiteral("Sales tax")) {
@@ -308,7 +353,7 @@ TEST_F(ContactsWidgets, TaxCodeEditorRefusesACodeInUseAndARateOver100InPlace) {
         settle();
         EXPECT_FALSE(closed);
         type(rate, QStringLiteral("15"));
-        EXPECT_FALSE(refusal->isVisible());
+        EXPECT_TRUE(refusal->text().isEmpty());
         ASSERT_TRUE(onScreen(save));
         ASSERT_TRUE(save->isEnabled());
         QTest::mouseClick(save, Qt::LeftButton);
@@ -318,6 +363,53 @@ TEST_F(ContactsWidgets, TaxCodeEditorRefusesACodeInUseAndARateOver100InPlace) {
         EXPECT_EQ(store.workspace().taxCodes[1].code, "GST");
         EXPECT_EQ(store.workspace().taxCodes[1].rate, dec("0.15"));
     }
+}
+
+// Another writer renames the code while it is open and the user retypes its rate: "Save mine"
+// applies the rate to the code as it is by then and keeps the new name; a code removed
+// meanwhile is not made again.
+TEST_F(ContactsWidgets, TaxCodeEditorSaveMineAppliesTheTypedFieldsToTheCodeAsItIsNow) {
+    ContactsShop shop;
+    AppStore& store = storeOver(shop.books);
+    bool closed = false;
+    auto* editor = new TaxCodeEditor(store, context_, shop.vat, [&] { closed = true; });
+    SheetInWindow shown(editor, windowSizes[1].size);
+    QLineEdit* rate = named<TextField>(editor, "taxCodeRate")->editor();
+    typeKeyByKey(rate, QStringLiteral("12.5"));
+    EXPECT_EQ(rate->text(), QStringLiteral("12.5"));
+    EXPECT_TRUE(rate->hasFocus());
+    store.update([&](Workspace& books) {
+        TaxCode renamed = books.taxCodes[0];
+        renamed.name = "Renamed by an agent";
+        books.taxCodes.replace(0, renamed);
+    });
+    letEventsRun();
+    EXPECT_EQ(rate->text(), QStringLiteral("12.5"));
+    QTest::mouseClick(shown.button("taxCodeSave"), Qt::LeftButton);
+    letEventsRun();
+    ASSERT_TRUE(store.confirmation());
+    EXPECT_EQ(store.confirmation()->button, QStringLiteral("Save mine"));
+    store.confirmation()->action();
+    EXPECT_TRUE(closed);
+    const TaxCode& saved = store.workspace().taxCodes[0];
+    EXPECT_EQ(saved.rate, dec("0.125"));
+    EXPECT_EQ(saved.name, "Renamed by an agent");
+    EXPECT_EQ(saved.code, shop.vat.code);
+
+    store_.reset();
+    ContactsShop again;
+    AppStore& other = storeOver(again.books);
+    closed = false;
+    auto* gone = new TaxCodeEditor(other, context_, again.vat, [&] { closed = true; });
+    SheetInWindow goneShown(gone, windowSizes[0].size);
+    typeKeyByKey(named<TextField>(gone, "taxCodeRate")->editor(), QStringLiteral("9"));
+    other.update([](Workspace& books) { books.taxCodes = RecordList<TaxCode>(); });
+    letEventsRun();
+    QTest::mouseClick(goneShown.button("taxCodeSave"), Qt::LeftButton);
+    letEventsRun();
+    EXPECT_FALSE(closed);
+    ASSERT_TRUE(other.alert());
+    EXPECT_TRUE(other.workspace().taxCodes.empty());
 }
 
 TEST_F(ContactsWidgets, ClosingControlClosesAndReopensAfterAQuestionAndShowsTheDrafts) {
@@ -390,6 +482,33 @@ TEST_F(ContactsWidgets, StatementSheetExportsThePDFOrSaysWhyAndStaysOpen) {
 
     StatementSheet gone(store, context_, id(99), PeriodChoice::ofPreset(DatePreset::thisQuarter), {});
     EXPECT_FALSE(named<StyledButton>(&gone, "statementExport")->isEnabled());
+}
+
+// The statement sheet over a real window in both sizes: Export PDF is on screen, a click writes
+// the statement where the panel says, and the sheet closes.
+TEST_F(ContactsWidgets, StatementSheetExportsFromItsButtonInBothWindowSizes) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        store_.reset(); // the last size's store goes before the preferences it reads
+        ContactsShop shop;
+        shop.document(shop.customer.id, "100", "2026-03-02");
+        AppStore& store = storeOver(shop.books);
+        bool closed = false;
+        auto* sheet = new StatementSheet(store, context_, shop.customer.id, PeriodChoice::ofPreset(DatePreset::thisQuarter),
+                                         [&] { closed = true; });
+        SheetInWindow shown(sheet, size.size);
+        const std::filesystem::path file = folder_.path() / (std::string(size.name) + ".pdf");
+        sheet->savePanel = [&](QWidget*, const QString&) -> std::optional<std::filesystem::path> { return file; };
+        StyledButton* exportButton = shown.button("statementExport");
+        ASSERT_TRUE(exportButton);
+        EXPECT_TRUE(isOnScreen(exportButton));
+        ASSERT_TRUE(exportButton->isEnabled());
+        QTest::mouseClick(exportButton, Qt::LeftButton);
+        letEventsRun();
+        EXPECT_TRUE(closed);
+        EXPECT_TRUE(std::filesystem::exists(file));
+        EXPECT_GT(std::filesystem::file_size(file), 0u);
+    }
 }
 
 // The grabs for review: not blank, and written when asked for.

@@ -99,6 +99,39 @@ TEST(ContactFormFields, StoredTermsShowAndEmptyFieldsStoreNothing) {
     EXPECT_EQ(ContactForm::shown(std::nullopt), QString());
 }
 
+// A save applies the fields the form changed to the contact as the books hold it now: a field
+// the user left keeps what another writer stored meanwhile; a contact gone is not made again.
+TEST(ContactFormApplied, OnlyTheChangedFieldsOntoTheContactAsItIsNow) {
+    ContactsShop shop;
+    ContactForm form = ContactForm::open(shop.customer);
+    form.contact.phone = "+1 555";
+    form.terms = "21";
+    Contact agent = shop.customer;
+    agent.email = "agent@acme.example";
+    agent.phone = "+1 000";
+    agent.isArchived = true;
+    shop.store(agent);
+    const std::optional<Contact> applied = form.applied(shop.books);
+    ASSERT_TRUE(applied);
+    EXPECT_EQ(applied->phone, std::optional<std::string>("+1 555")) << "changed by the user";
+    EXPECT_EQ(applied->paymentTermsDays, 21);
+    EXPECT_EQ(applied->email, std::optional<std::string>("agent@acme.example")) << "left by the user";
+    EXPECT_TRUE(applied->isArchived);
+    EXPECT_EQ(applied->name, shop.customer.name);
+    EXPECT_FALSE(form.removedSinceOpened(shop.books));
+
+    ContactForm fresh = ContactForm::open(std::nullopt);
+    fresh.contact.name = " New one ";
+    ASSERT_TRUE(fresh.applied(shop.books));
+    EXPECT_EQ(fresh.applied(shop.books)->name, "New one");
+    fresh.contact.name = " ";
+    EXPECT_FALSE(fresh.applied(shop.books)) << "Save is off";
+
+    shop.books.contacts = RecordList<Contact>();
+    EXPECT_FALSE(form.applied(shop.books));
+    EXPECT_TRUE(form.removedSinceOpened(shop.books));
+}
+
 TEST(ContactPaperLine, SpeaksOfThisContactWhileBlankAndMarksAnotherCurrency) {
     ContactsShop shop;
     Contact contact(id(9), " ", Contact::Kind::customer);
@@ -224,6 +257,41 @@ TEST(TaxCodeFormRefusal, ACodeInUseOrARateOutside0To100IsRefusedWithASentence) {
                   c.refusal ? std::optional<std::string>(*c.refusal) : std::nullopt);
         EXPECT_EQ(form.canSave(shop.books, english), !c.refusal);
     }
+}
+
+// The same for a tax code: the rate the user retyped onto the code as it is now, the name an
+// agent gave it meanwhile kept; an untouched rate keeps the stored fraction; a code gone is not
+// made again.
+TEST(TaxCodeFormApplied, OnlyTheChangedFieldsOntoTheCodeAsItIsNow) {
+    ContactsShop shop;
+    TaxCodeForm form = TaxCodeForm::open(shop.vat, english);
+    form.rateText = "12.5";
+    TaxCode agent = shop.vat;
+    agent.name = "Renamed by an agent";
+    agent.kind = TaxCode::Kind::purchase;
+    shop.books.taxCodes.replace(0, agent);
+    const std::optional<TaxCode> applied = form.applied(shop.books, english);
+    ASSERT_TRUE(applied);
+    EXPECT_EQ(applied->rate, dec("0.125"));
+    EXPECT_EQ(applied->name, "Renamed by an agent");
+    EXPECT_EQ(applied->kind, TaxCode::Kind::purchase);
+    EXPECT_EQ(applied->code, shop.vat.code);
+
+    TaxCodeForm untouched = TaxCodeForm::open(shop.vat, english);
+    untouched.code.code = "VAT-A";
+    agent.rate = dec("0.07125");
+    shop.books.taxCodes.replace(0, agent);
+    ASSERT_TRUE(untouched.applied(shop.books, english));
+    EXPECT_EQ(untouched.applied(shop.books, english)->rate, dec("0.07125"));
+    EXPECT_EQ(untouched.applied(shop.books, english)->code, "VAT-A");
+
+    form.rateText = "x";
+    EXPECT_FALSE(form.applied(shop.books, english)) << "no number";
+    form.rateText = "12.5";
+    shop.books.taxCodes = RecordList<TaxCode>();
+    EXPECT_FALSE(form.applied(shop.books, english));
+    EXPECT_TRUE(form.removedSinceOpened(shop.books));
+    EXPECT_FALSE(TaxCodeForm::open(std::nullopt, english).removedSinceOpened(shop.books));
 }
 
 TEST(TaxCodeFormUsage, CountsTheLinesOfPostedEntriesOnly) {

@@ -11,10 +11,15 @@
 #include "app/ai/AIProviderStore.h"
 #include "app/store/AppStore.h"
 #include "app/views/kit/ViewContext.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "app/views/providers/ProviderSheetView.h"
 #include "core/preferences/Preferences.h"
 #include "core/provider/CurlTransport.h"
 #include "support/FakeHttpServer.h"
+#include "support/SheetInput.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
@@ -41,7 +46,8 @@ private:
     CurlTransport curl_;
 };
 
-// A provider sheet on a custom provider at the loopback server, over a store of its own.
+// A provider sheet over a real top-level window of `size`, opened on `kind` at `step`, over a
+// store of its own and a loopback server.
 struct SheetFixture {
     test::TempFolder folder;
     Preferences preferences{folder / "preferences.json"};
@@ -52,31 +58,58 @@ struct SheetFixture {
     test::FakeHttpServer server;
     bool closed = false;
     QPointer<ProviderSheetView> sheet;
+    std::unique_ptr<test::SheetInWindow> shown;
 
-    SheetFixture() {
+    explicit SheetFixture(std::optional<AIProviderKind> kind = AIProviderKind::custom, int step = 2,
+                          QSize size = test::windowSizes[0].size) {
         AppStoreOptions options;
         options.preferences = &preferences;
         options.snapshotRun = true;
         store = std::make_unique<AppStore>(Workspace{}, std::nullopt, std::move(options));
         providers.setTransport(std::make_shared<QuickTransport>());
-        sheet = new ProviderSheetView(*store, context, providers, AIProviderKind::custom, std::nullopt, 2,
-                                      [this] { closed = true; });
+        sheet = new ProviderSheetView(*store, context, providers, kind, std::nullopt, step, [this] { closed = true; });
+        shown = std::make_unique<test::SheetInWindow>(sheet, size);
     }
+    // The window goes first, and its overlay layer with the sheet it holds.
     ~SheetFixture() {
-        delete sheet.data();
+        shown.reset();
         QThreadPool::globalInstance()->waitForDone(10000);
     }
 
-    // Types the connection and checks it, waiting for the result.
+    [[nodiscard]] QLineEdit* editor(const std::string& name) const {
+        auto* field = sheet->findChild<TextField*>(QString::fromStdString(name));
+        return field ? field->editor() : nullptr;
+    }
+    // Types `text` into the field named `name` key by key; it shows what was typed and keeps
+    // the focus.
+    void type(const std::string& name, const std::string& text) {
+        QLineEdit* line = editor(name);
+        ASSERT_NE(line, nullptr) << name;
+        test::typeKeyByKey(line, QString::fromStdString(text));
+        EXPECT_EQ(line->text().toStdString(), text) << name;
+        EXPECT_EQ(QApplication::focusWidget(), line) << name;
+        EXPECT_EQ(line->cursorPosition(), line->text().size()) << name;
+    }
+    void click(QWidget* control) {
+        ASSERT_NE(control, nullptr);
+        QTest::mouseClick(control, Qt::LeftButton);
+        test::letEventsRun();
+    }
+    [[nodiscard]] QWidget* named(const std::string& name) const {
+        return sheet->findChild<QWidget*>(QString::fromStdString(name));
+    }
+    [[nodiscard]] QString status() const { return sheet->findChild<SheetFooter*>()->props().status; }
+    bool waitForResult() {
+        return QTest::qWaitFor([&] { return sheet->state().result.has_value() && !sheet->state().checking; }, 20000);
+    }
+
+    // Types the connection and checks it with the button, waiting for the result.
     const AIConnectionCheck& check(const std::string& key) {
-        auto* name = sheet->findChild<QWidget*>(QStringLiteral("providerName"));
-        EXPECT_NE(name, nullptr);
-        ProviderSheet::State& state = const_cast<ProviderSheet::State&>(sheet->state());
-        state.draft.name = "Gateway";
-        state.draft.baseURL = server.address() + "/v1";
-        state.key = key;
-        sheet->runCheck();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return sheet->state().result.has_value() && !sheet->state().checking; }, 20000));
+        type("providerName", "Gateway");
+        type("providerBaseURL", server.address() + "/v1");
+        type("providerKey", key);
+        click(named("checkConnection"));
+        EXPECT_TRUE(waitForResult());
         return *sheet->state().result;
     }
 };
@@ -125,18 +158,95 @@ TEST(ConnectionCheckTest, AServerThatNeverAnswersTimesOut) {
 TEST(ConnectionCheckTest, ClosingTheSheetCancelsARunningCheck) {
     SheetFixture f;
     for (int i = 0; i < 4; ++i) f.server.script({200, modelList, std::chrono::milliseconds(5000)});
-    ProviderSheet::State& state = const_cast<ProviderSheet::State&>(f.sheet->state());
-    state.draft.name = "Gateway";
-    state.draft.baseURL = f.server.address() + "/v1";
-    f.sheet->runCheck();
+    f.type("providerName", "Gateway");
+    f.type("providerBaseURL", f.server.address() + "/v1");
+    f.click(f.named("checkConnection"));
     EXPECT_TRUE(f.sheet->state().checking);
     QTest::qWait(200);
     const auto started = std::chrono::steady_clock::now();
-    delete f.sheet.data();
+    OverlayLayer::of(&f.shown->window)->closeSheet(f.sheet);
+    test::letEventsRun();
+    EXPECT_TRUE(f.sheet.isNull());
     // The worker ends at once instead of after the server's 5 s or a retry.
     EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(3000));
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(3000));
     EXPECT_TRUE(f.providers.providers().empty());
+}
+
+// The whole sheet as a user goes through it, in both window sizes: a kind clicked in the grid,
+// the connection and an extra header typed key by key (each field keeps what was typed and the
+// focus, and no step is made again under the user), a check against the loopback server, a
+// price and the limit typed and a model unticked in the models step; Save stores what was
+// shown, read back by a store opened afresh on the same preferences.
+TEST(ProviderSheetViewTest, EveryStepShowsAndSavesWhatWasTypedAndClicked) {
+    for (const test::WindowSize& size : test::windowSizes) {
+        SCOPED_TRACE(size.name);
+        SheetFixture f(std::nullopt, 1, size.size);
+        f.server.script({200, modelList});
+        f.server.script({200, toolCall});
+        f.server.script({200, toolCall});
+
+        // The kind grid: Continue waits for a kind.
+        StyledButton* next = f.shown->button("sheetContinue");
+        ASSERT_NE(next, nullptr);
+        EXPECT_FALSE(next->isEnabled());
+        EXPECT_EQ(f.status(), QStringLiteral("Pick a provider to continue."));
+        f.click(f.named("providerKind-custom"));
+        EXPECT_TRUE(next->isEnabled());
+        EXPECT_TRUE(test::isOnScreen(next));
+        f.click(next);
+
+        // The connection, typed key by key; its controls are the same ones throughout.
+        ASSERT_EQ(f.sheet->state().step, 2);
+        QWidget* nameField = f.editor("providerName");
+        EXPECT_TRUE(test::isOnScreen(nameField));
+        EXPECT_FALSE(f.shown->button("sheetBack")->isHidden());
+        f.type("providerName", "Gateway");
+        EXPECT_EQ(f.status(), QStringLiteral("Add the base URL to continue."));
+        EXPECT_FALSE(next->isEnabled());
+        f.type("providerBaseURL", f.server.address() + "/v1");
+        EXPECT_TRUE(f.status().isEmpty());
+        f.click(f.named("addHeader"));
+        f.type("headerName-0", "X-Team");
+        f.type("headerValue-0", "books");
+        EXPECT_EQ(f.editor("providerName"), nameField);
+        EXPECT_EQ(f.editor("providerName")->text(), QStringLiteral("Gateway"));
+        EXPECT_TRUE(next->isEnabled());
+        f.click(next);
+
+        // The models step: the check ran on going on, and found both models.
+        EXPECT_TRUE(f.waitForResult());
+        ASSERT_EQ(f.sheet->state().models.size(), 2u);
+        StyledButton* saveButton = f.shown->button("sheetSave");
+        ASSERT_NE(saveButton, nullptr);
+        EXPECT_TRUE(next->isHidden());
+        EXPECT_FALSE(saveButton->isHidden());
+        EXPECT_EQ(f.status(), QStringLiteral("2 of 2 chosen"));
+        f.type("price-gw-large|in", "2.5");
+        f.type("price-gw-large|out", "10");
+        f.type("monthlyLimit", "15");
+        auto* small = f.sheet->findChild<Toggle*>(QStringLiteral("model-gw-small"));
+        ASSERT_NE(small, nullptr);
+        f.click(small);
+        EXPECT_FALSE(small->isChecked());
+        EXPECT_EQ(f.status(), QStringLiteral("1 of 2 chosen"));
+        EXPECT_EQ(f.editor("price-gw-large|in")->text(), QStringLiteral("2.5"));
+        EXPECT_TRUE(saveButton->isEnabled());
+        f.click(saveButton);
+        EXPECT_TRUE(f.closed);
+
+        AIProviderStore again{f.preferences, f.folder.path(), f.keyring};
+        ASSERT_EQ(again.providers().size(), 1u);
+        const AIProvider& saved = again.providers().front();
+        EXPECT_EQ(saved.name, "Gateway");
+        EXPECT_EQ(saved.baseURL, f.server.address() + "/v1");
+        EXPECT_EQ(saved.headers(), (std::vector<AIHeader>{{"X-Team", "books"}}));
+        ASSERT_EQ(saved.models.size(), 1u);
+        EXPECT_EQ(saved.models[0].id, "gw-large");
+        EXPECT_EQ(saved.models[0].input, 2.5);
+        EXPECT_EQ(saved.models[0].output, 10);
+        EXPECT_EQ(saved.monthlyLimit, 15);
+    }
 }
 
 } // namespace

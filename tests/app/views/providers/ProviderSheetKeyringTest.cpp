@@ -66,9 +66,14 @@ struct KeyringSheet {
         QTest::mouseClick(found, Qt::LeftButton);
         settle();
     }
+    // The footer's status line.
     QString reason() const {
-        const auto* why = sheet->findChild<QLabel*>(QStringLiteral("sheetReason"));
+        const auto* why = sheet->findChild<QLabel*>(QStringLiteral("sheetStatus"));
         return why ? why->text() : QString();
+    }
+    bool problemShown() const {
+        const auto* problem = sheet->findChild<QWidget*>(QStringLiteral("saveProblem"));
+        return problem && problem->isVisible();
     }
 };
 
@@ -99,15 +104,15 @@ TEST(ProviderSheetKeyringTest, ACancelledSaveLeavesTheSheetAsItWasAndDropsTheLat
     s.click("sheetSave");
     s.click("sheetCancelSave");
     EXPECT_FALSE(s.sheet->savePending());
-    EXPECT_EQ(s.button("sheetCancelSave"), nullptr);
+    EXPECT_TRUE(s.button("sheetCancelSave")->isHidden());
     EXPECT_TRUE(s.button("sheetSave")->isEnabled());
-    EXPECT_TRUE(s.reason().isEmpty());
+    EXPECT_FALSE(s.reason().contains(QStringLiteral("Waiting for the keyring"))) << s.reason().toStdString();
     // The keyring's request was left to finish; its late answer changes nothing on screen.
     ASSERT_EQ(s.keyring.waiting(), 1U);
     s.keyring.answer(QStringLiteral("The keyring was locked."));
     settle();
     EXPECT_EQ(s.closed, 0);
-    EXPECT_EQ(s.sheet->findChild<QWidget*>(QStringLiteral("saveProblem")), nullptr);
+    EXPECT_FALSE(s.problemShown());
     EXPECT_EQ(s.providers.provider(s.listed.id)->keyHint, "1111");
     // Saving again asks again, and a refusal is said on the sheet.
     s.click("sheetSave");
@@ -115,7 +120,7 @@ TEST(ProviderSheetKeyringTest, ACancelledSaveLeavesTheSheetAsItWasAndDropsTheLat
     s.keyring.answer(QStringLiteral("The keyring was locked."));
     settle();
     EXPECT_FALSE(s.sheet->savePending());
-    EXPECT_NE(s.sheet->findChild<QWidget*>(QStringLiteral("saveProblem")), nullptr);
+    EXPECT_TRUE(s.problemShown());
     EXPECT_EQ(s.closed, 0);
 }
 

@@ -15,6 +15,7 @@
 #include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/pickers/Pickers.h"
 #include "app/views/reconciliation/AddMissingSheet.h"
 #include "app/views/reconciliation/ReconciliationView.h"
 #include "app/views/reconciliation/StartColumn.h"
@@ -25,6 +26,7 @@
 #include "core/banking/Reconciling.h"
 #include "core/money/Format.h"
 #include "support/ScopedLanguage.h"
+#include "support/SheetInput.h"
 
 namespace kelvo::reconciliation_view_test {
 namespace {
@@ -192,48 +194,68 @@ TEST(ReconciliationViewTest, SaveForLaterShowsTheInProgressCardAndDiscardAsksFir
     EXPECT_NE(named<QWidget>(*p.page, "startCard"), nullptr);
 }
 
+// The sheet as a user fills it, in both window sizes: the description and the amount typed key
+// by key (each keeps what was typed and the focus), the category picked by clicking the picker
+// and its option (the closed picker then shows it), Add and tick books it dated inside the
+// statement and ticked, as one change that undoes.
 TEST(ReconciliationViewTest, AMissingTransactionIsAddedTickedFromItsSheetAsOneUndoableChange) {
-    Page p;
-    auto* add = named<KitButton>(*p.page, "suggestionAction");
-    ASSERT_NE(add, nullptr);
-    // Nothing is ticked: the fallback card offers to add the difference; nothing is posted yet.
-    const std::size_t entries = p.books().workspace().entries.size();
-    add->click();
-    settle();
-    EXPECT_EQ(p.books().workspace().entries.size(), entries);
-    auto* sheet = named<AddMissingSheet>(*p.page, "addMissingSheet");
-    ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(sheet->form().kind, TransactionKind::moneyIn);
-    EXPECT_EQ(sheet->form().amount, "3,088.00");
-    EXPECT_EQ(sheet->form().date, LocalDate(2026, 11, 30));
-    auto* addTick = named<KitButton>(*p.page, "addMissingAdd");
-    ASSERT_NE(addTick, nullptr);
-    EXPECT_FALSE(addTick->isEnabled());
-    EXPECT_EQ(named<TextLabel>(*p.page, "addMissingAfter")->text(), QStringLiteral("$0.00"));
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        Page p(size.size.width());
+        p.page->resize(size.size);
+        letEventsRun();
+        auto* add = named<KitButton>(*p.page, "suggestionAction");
+        ASSERT_NE(add, nullptr);
+        // Nothing is ticked: the fallback card offers to add the difference; nothing is posted yet.
+        const std::size_t entries = p.books().workspace().entries.size();
+        QTest::mouseClick(add, Qt::LeftButton);
+        letEventsRun();
+        EXPECT_EQ(p.books().workspace().entries.size(), entries);
+        auto* sheet = named<AddMissingSheet>(*p.page, "addMissingSheet");
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(sheet->form().kind, TransactionKind::moneyIn);
+        EXPECT_EQ(sheet->form().date, LocalDate(2026, 11, 30));
+        auto* amount = named<MoneyField>(*p.page, "addMissingAmount");
+        auto* memo = named<TextField>(*p.page, "addMissingMemo");
+        auto* category = named<AccountPicker>(*p.page, "addMissingCategory");
+        auto* addTick = named<KitButton>(*p.page, "addMissingAdd");
+        ASSERT_TRUE(amount && memo && category && addTick);
+        EXPECT_EQ(amount->editor()->text(), QStringLiteral("3,088.00"));
+        EXPECT_FALSE(addTick->isEnabled());
+        EXPECT_EQ(named<TextLabel>(*p.page, "addMissingAfter")->text(), QStringLiteral("$0.00"));
+        // A press of Return before the form is complete books nothing.
+        EXPECT_FALSE(sheet->save());
 
-    // A press of Return before the form is complete books nothing.
-    EXPECT_FALSE(sheet->save());
-    sheet->edit([&](AddMissingForm::Form& f) {
-        f.memo = " Interest ";
-        f.categoryID = p.r.sales.id;
-    });
-    settle();
-    EXPECT_TRUE(addTick->isEnabled());
-    addTick->click();
-    settle();
-    EXPECT_EQ(named<AddMissingSheet>(*p.page, "addMissingSheet"), nullptr);
-    ASSERT_EQ(p.books().workspace().entries.size(), entries + 1);
-    const JournalEntry& added = p.books().workspace().entries.back();
-    EXPECT_EQ(added.memo, "Interest");
-    EXPECT_EQ(added.date, LocalDate(2026, 11, 30));
-    EXPECT_TRUE(p.books().state<ReconciliationState>().added.contains(added.id));
-    // Ticked into the session: only the added line, which makes up the difference.
-    ASSERT_NE(p.stored(), nullptr);
-    EXPECT_EQ(p.stored()->clearedLineIDs.size(), 1u);
-    EXPECT_TRUE(reconciliationStatus(p.books().workspace(), *p.stored()).difference().isZero());
-    p.books().undoGroup()->undo();
-    EXPECT_EQ(p.books().workspace().entries.size(), entries);
-    EXPECT_TRUE(p.stored()->clearedLineIDs.empty());
+        typeKeyByKey(amount->editor(), QStringLiteral("3000"));
+        EXPECT_EQ(amount->editor()->text(), QStringLiteral("3,000"));
+        EXPECT_TRUE(amount->editor()->hasFocus());
+        EXPECT_EQ(named<TextLabel>(*p.page, "addMissingAfter")->text(), QStringLiteral("+$88.00"));
+        typeKeyByKey(memo->editor(), QStringLiteral(" Interest "));
+        EXPECT_EQ(memo->editor()->text(), QStringLiteral(" Interest "));
+        EXPECT_TRUE(memo->editor()->hasFocus());
+        EXPECT_EQ(memo->editor()->cursorPosition(), memo->editor()->text().size());
+        EXPECT_FALSE(addTick->isEnabled()) << "no category yet";
+        ASSERT_TRUE(chooseOptionLabelled(category, p.r.sales.displayName()));
+        EXPECT_TRUE(category->shownText().contains(QString::fromStdString(p.r.sales.name))) << category->shownText().toStdString();
+        EXPECT_EQ(sheet->form().categoryID, p.r.sales.id);
+        EXPECT_TRUE(isOnScreen(addTick));
+        EXPECT_TRUE(addTick->isEnabled());
+        QTest::mouseClick(addTick, Qt::LeftButton);
+        letEventsRun();
+        EXPECT_EQ(named<AddMissingSheet>(*p.page, "addMissingSheet"), nullptr);
+        ASSERT_EQ(p.books().workspace().entries.size(), entries + 1);
+        const JournalEntry& added = p.books().workspace().entries.back();
+        EXPECT_EQ(added.memo, "Interest");
+        EXPECT_EQ(added.date, LocalDate(2026, 11, 30));
+        EXPECT_TRUE(p.books().state<ReconciliationState>().added.contains(added.id));
+        // Ticked into the session: only the added line, which leaves the 88.00 not typed.
+        ASSERT_NE(p.stored(), nullptr);
+        EXPECT_EQ(p.stored()->clearedLineIDs.size(), 1u);
+        EXPECT_EQ(reconciliationStatus(p.books().workspace(), *p.stored()).difference().magnitude(), Decimal(88));
+        p.books().undoGroup()->undo();
+        EXPECT_EQ(p.books().workspace().entries.size(), entries);
+        EXPECT_TRUE(p.stored()->clearedLineIDs.empty());
+    }
 }
 
 TEST(ReconciliationViewTest, TheAddMissingSheetClosesOnCancelWithoutBookingAnything) {

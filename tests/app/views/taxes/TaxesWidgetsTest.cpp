@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QPdfDocument>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -11,6 +12,9 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/controls/Select.h"
+#include "app/views/kit/pickers/Pickers.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/taxes/MatchNoticeView.h"
 #include "app/views/taxes/ReservePanel.h"
@@ -25,6 +29,7 @@
 #include "app/views/taxes/model/ReturnPaper.h"
 #include "core/preferences/Preferences.h"
 #include "core/tax/TaxReturnActions.h"
+#include "support/SheetInput.h"
 #include "support/TempFolder.h"
 #include "TaxesTestSupport.h"
 
@@ -156,17 +161,62 @@ TEST_F(TaxesWidgets, RecordingAPaymentPostsItAndOffersToCloseThePeriod) {
     EXPECT_FALSE(sheet.record()) << "one press records once";
 }
 
+// The payment sheet as a user fills it, in both window sizes: the amount typed key by key keeps
+// what was typed and the focus, what is left follows it, the account is picked by clicking its
+// option (the closed picker shows it), and Record posts the typed amount from that account.
+TEST_F(TaxesWidgets, APaymentTypedAndPickedIsRecordedAsShown) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        TaxBooks t = booksWithASale();
+        AppStore& store = storeOver(t.books);
+        bool closed = false;
+        ViewContext context;
+        auto* sheet = new TaxPaymentSheet(store, context, q1(), kToday, false, std::nullopt, std::nullopt, [&] { closed = true; });
+        SheetInWindow shown(sheet, size.size);
+        auto* amount = shown.find<MoneyField>("taxPaymentAmount");
+        auto* account = shown.find<ASelect>("taxPaymentAccount");
+        StyledButton* record = shown.button("taxPaymentRecord");
+        ASSERT_TRUE(amount && account && record);
+        typeKeyByKey(amount->editor(), QStringLiteral("60"));
+        EXPECT_EQ(amount->editor()->text(), QStringLiteral("60"));
+        EXPECT_TRUE(amount->editor()->hasFocus());
+        EXPECT_EQ(amount->editor()->cursorPosition(), amount->editor()->text().size());
+        EXPECT_EQ(sheet->form().amount, "60");
+        ASSERT_TRUE(chooseOptionLabelled(account, t.bank.displayName()));
+        EXPECT_TRUE(account->shownText().contains(QString::fromStdString(t.bank.name))) << account->shownText().toStdString();
+        EXPECT_EQ(sheet->form().bankID, t.bank.id);
+        EXPECT_EQ(amount->editor()->text(), QStringLiteral("60"));
+        EXPECT_TRUE(isOnScreen(record));
+        ASSERT_TRUE(record->isEnabled());
+        const std::size_t entries = store.workspace().entries.size();
+        QTest::mouseClick(record, Qt::LeftButton);
+        letEventsRun();
+        EXPECT_TRUE(closed);
+        ASSERT_EQ(store.workspace().entries.size(), entries + 1);
+        const JournalEntry& paid = store.workspace().entries.back();
+        bool fromBank = false;
+        for (const JournalLine& line : paid.lines) fromBank = fromBank || (line.accountID == t.bank.id && line.credit == dec("60"));
+        EXPECT_TRUE(fromBank);
+        EXPECT_EQ(q1().status(kToday), TaxReturn::Status::partPaid);
+    }
+}
+
 TEST_F(TaxesWidgets, ARefusedPaymentKeepsTheSheetOpenAsTyped) {
     AppStore& store = storeOver(booksWithASale().books);
     bool closed = false;
     ViewContext context;
-    TaxPaymentSheet sheet(store, context, q1(), kToday, false, std::string("60.00"), std::nullopt, [&] { closed = true; });
-    sheet.edit([](TaxPaymentForm& form) { form.date = day("2023-12-31"); });
-    EXPECT_FALSE(sheet.record());
+    auto* sheet = new TaxPaymentSheet(store, context, q1(), kToday, false, std::string("60.00"), std::nullopt, [&] { closed = true; });
+    SheetInWindow shown(sheet, windowSizes[0].size);
+    // The books are closed past the payment's day while the sheet is open (by an agent, say).
+    store.update([](Workspace& books) { books.closedThrough = day("2024-06-30"); });
+    letEventsRun();
+    QTest::mouseClick(shown.button("taxPaymentRecord"), Qt::LeftButton);
+    letEventsRun();
     EXPECT_FALSE(closed);
     ASSERT_TRUE(store.alert());
     EXPECT_EQ(store.alert()->title, QStringLiteral("Couldn’t record the payment"));
-    EXPECT_EQ(sheet.form().amount, "60.00");
+    EXPECT_EQ(sheet->form().amount, "60.00");
+    EXPECT_EQ(shown.find<MoneyField>("taxPaymentAmount")->editor()->text(), QStringLiteral("60.00"));
     EXPECT_FALSE(store.closeOffer());
 }
 
@@ -174,14 +224,66 @@ TEST_F(TaxesWidgets, FilingPaidOutsideNeedsAnAccount) {
     AppStore& store = storeOver(booksWithASale().books);
     bool closed = false;
     ViewContext context;
-    TaxFilingSheet sheet(store, context, q1(), kToday, TaxFilingForm::How::outside, [&] { closed = true; });
-    EXPECT_FALSE(sheet.form().outsideID) << "no owner's equity in these books";
-    EXPECT_FALSE(sheet.file());
-    sheet.edit([](TaxFilingForm& form) { form.how = TaxFilingForm::How::notPaid; });
-    ASSERT_TRUE(sheet.file());
+    auto* sheet = new TaxFilingSheet(store, context, q1(), kToday, TaxFilingForm::How::outside, [&] { closed = true; });
+    SheetInWindow shown(sheet, windowSizes[0].size);
+    EXPECT_FALSE(sheet->form().outsideID) << "no owner's equity in these books";
+    EXPECT_FALSE(shown.button("taxFilingFile")->isEnabled());
+    EXPECT_FALSE(sheet->file());
+    QTest::mouseClick(shown.find<QWidget>("taxFilingNotPaid"), Qt::LeftButton);
+    letEventsRun();
+    EXPECT_EQ(sheet->form().how, TaxFilingForm::How::notPaid);
+    ASSERT_TRUE(shown.button("taxFilingFile")->isEnabled());
+    QTest::mouseClick(shown.button("taxFilingFile"), Qt::LeftButton);
+    letEventsRun();
     EXPECT_TRUE(closed);
     EXPECT_EQ(q1().status(kToday), TaxReturn::Status::filed);
     EXPECT_FALSE(store.closeOffer()) << "filing offers no closing";
+}
+
+// "Paid outside these books" chosen by a click in both window sizes: its account picker shows
+// inside the form the sheet scrolls (scrolled to, never under the footer), the account picked
+// by clicking shows in it, and filing clears the tax account against that account.
+TEST_F(TaxesWidgets, FilingPaidOutsideShowsItsPickerInTheFormAndFilesAgainstTheAccountPicked) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        TaxBooks t = booksWithASale();
+        const Account owner = makeAccount("3000", "Owner's Equity", AccountType::equity);
+        t.books.accounts = {t.bank, t.vat, t.sales, t.expenses, owner};
+        AppStore& store = storeOver(t.books);
+        bool closed = false;
+        ViewContext context;
+        auto* sheet = new TaxFilingSheet(store, context, q1(), kToday, std::nullopt, [&] { closed = true; });
+        SheetInWindow shown(sheet, size.size);
+        auto* picker = shown.find<AccountPicker>("taxFilingAccount");
+        ASSERT_NE(picker, nullptr);
+        EXPECT_FALSE(picker->isVisible());
+        QTest::mouseClick(shown.find<QWidget>("taxFilingOutside"), Qt::LeftButton);
+        letEventsRun();
+        EXPECT_EQ(sheet->form().how, TaxFilingForm::How::outside);
+        ASSERT_TRUE(picker->isVisible());
+        QScrollArea* scrolled = nullptr;
+        for (QWidget* up = picker->parentWidget(); up && up != sheet; up = up->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(up)) scrolled = area;
+        ASSERT_NE(scrolled, nullptr) << "the picker is part of the form the sheet scrolls";
+        scrolled->ensureWidgetVisible(picker);
+        letEventsRun();
+        EXPECT_TRUE(isOnScreen(picker));
+        ASSERT_TRUE(chooseOptionLabelled(picker, owner.displayName()));
+        EXPECT_TRUE(picker->shownText().contains(QString::fromStdString(owner.name))) << picker->shownText().toStdString();
+        EXPECT_EQ(sheet->form().outsideID, owner.id);
+        StyledButton* file = shown.button("taxFilingFile");
+        EXPECT_TRUE(isOnScreen(file));
+        ASSERT_TRUE(file->isEnabled());
+        const std::size_t entries = store.workspace().entries.size();
+        QTest::mouseClick(file, Qt::LeftButton);
+        letEventsRun();
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(q1().status(kToday), TaxReturn::Status::paid);
+        ASSERT_EQ(store.workspace().entries.size(), entries + 1);
+        bool againstOwner = false;
+        for (const JournalLine& line : store.workspace().entries.back().lines) againstOwner = againstOwner || line.accountID == owner.id;
+        EXPECT_TRUE(againstOwner);
+    }
 }
 
 TEST_F(TaxesWidgets, TheReservePanelSavesTheRateAsOneStep) {

@@ -1,5 +1,7 @@
 #include "app/views/contacts/model/ContactForm.h"
 
+#include <algorithm>
+
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
@@ -20,6 +22,7 @@ ContactForm ContactForm::open(const std::optional<Contact>& contact) {
     ContactForm form;
     form.isNew = !contact;
     form.contact = contact ? *contact : Contact(Uuid::random(), "", Contact::Kind::customer);
+    form.original = contact;
     if (form.contact.paymentTermsDays) form.terms = std::to_string(*form.contact.paymentTermsDays);
     return form;
 }
@@ -45,6 +48,42 @@ std::optional<Contact> ContactForm::saved() const {
     result.paymentTermsDays = PaymentTermsInput(terms).days();
     return result;
 }
+
+namespace {
+
+const Contact* storedContact(const Workspace& books, const Uuid& id) {
+    const auto found = std::find_if(books.contacts.begin(), books.contacts.end(), [&](const Contact& c) { return c.id == id; });
+    return found == books.contacts.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+std::optional<Contact> ContactForm::applied(const Workspace& books) const {
+    std::optional<Contact> edited = saved();
+    if (!edited || !original) return edited;
+    const Contact* current = storedContact(books, original->id);
+    if (!current) return std::nullopt;
+    // The original as Save would have stored it untouched, so a field compares as typed.
+    const Contact opened = ContactForm::open(original).saved().value_or(*original);
+    Contact contact = *current;
+    const auto take = [&](auto Contact::*field) {
+        if (edited.value().*field != opened.*field) contact.*field = edited.value().*field;
+    };
+    take(&Contact::name);
+    take(&Contact::kind);
+    take(&Contact::email);
+    take(&Contact::currency);
+    take(&Contact::documentLanguage);
+    take(&Contact::phone);
+    take(&Contact::address);
+    take(&Contact::taxID);
+    take(&Contact::contactPerson);
+    take(&Contact::paymentTermsDays);
+    take(&Contact::isArchived);
+    return contact;
+}
+
+bool ContactForm::removedSinceOpened(const Workspace& books) const { return original && !storedContact(books, original->id); }
 
 QString ContactForm::shown(const std::optional<std::string>& field) {
     return field ? QString::fromStdString(*field) : QString();

@@ -22,6 +22,8 @@ struct ContactForm {
     Contact contact;
     /// The payment-terms days as typed.
     std::string terms;
+    /// The contact as the books held it when the form opened (none for a new one).
+    std::optional<Contact> original;
 
     /// The form on `contact`, or on a new customer with a fresh id.
     [[nodiscard]] static ContactForm open(const std::optional<Contact>& contact);
@@ -37,6 +39,14 @@ struct ContactForm {
     /// The contact Save stores: the name trimmed of spaces and tabs, the typed terms (none when
     /// empty or blank); none while Save is disabled.
     [[nodiscard]] std::optional<Contact> saved() const;
+    /// The contact Save stores into `books`: a new one as `saved` gives it; an edited one as it
+    /// is in the books now, by id, with only the fields the form changed since it opened taken
+    /// from the form (a field the user left keeps what an agent may have written meanwhile).
+    /// None while Save is disabled, and none for an edited contact no longer in the books: it is
+    /// not made again.
+    [[nodiscard]] std::optional<Contact> applied(const Workspace& books) const;
+    /// An edited contact that is no longer in `books`.
+    [[nodiscard]] bool removedSinceOpened(const Workspace& books) const;
 
     /// The text of an optional field as a text field shows it.
     [[nodiscard]] static QString shown(const std::optional<std::string>& field);

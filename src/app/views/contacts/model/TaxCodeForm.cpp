@@ -64,6 +64,35 @@ std::optional<TaxCode> TaxCodeForm::saved(const Locale& locale) const {
     return result;
 }
 
+namespace {
+
+const TaxCode* storedCode(const Workspace& books, const Uuid& id) {
+    const auto found = std::find_if(books.taxCodes.begin(), books.taxCodes.end(), [&](const TaxCode& c) { return c.id == id; });
+    return found == books.taxCodes.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+std::optional<TaxCode> TaxCodeForm::applied(const Workspace& books, const Locale& locale) const {
+    std::optional<TaxCode> edited = saved(locale);
+    if (!edited || isNew) return edited;
+    const TaxCode* current = storedCode(books, original.id);
+    if (!current) return std::nullopt;
+    TaxCode code = *current;
+    const auto take = [&](auto TaxCode::*field) {
+        if (edited.value().*field != original.*field) code.*field = edited.value().*field;
+    };
+    take(&TaxCode::code);
+    take(&TaxCode::name);
+    take(&TaxCode::rate);
+    take(&TaxCode::kind);
+    take(&TaxCode::payableAccountID);
+    take(&TaxCode::filing);
+    return code;
+}
+
+bool TaxCodeForm::removedSinceOpened(const Workspace& books) const { return !isNew && !storedCode(books, original.id); }
+
 void TaxCodeForm::chooseFrequency(std::optional<FilingSchedule::Every> every) {
     if (!every) {
         code.filing.reset();

@@ -46,6 +46,14 @@ struct TaxCodeForm {
     /// The code Save stores: the typed rate divided by 100 when its text was edited, else the
     /// stored rate unchanged; none while the rate text is no number.
     [[nodiscard]] std::optional<TaxCode> saved(const Locale& locale) const;
+    /// The code Save stores into `books`: a new one as `saved` gives it; an edited one as it is
+    /// in the books now, by id, with only the fields the form changed since it opened taken from
+    /// the form (a field the user left keeps what an agent may have written meanwhile). None
+    /// while the rate text is no number, and none for an edited code no longer in the books: it
+    /// is not made again.
+    [[nodiscard]] std::optional<TaxCode> applied(const Workspace& books, const Locale& locale) const;
+    /// An edited code that is no longer in `books`.
+    [[nodiscard]] bool removedSinceOpened(const Workspace& books) const;
 
     /// Chooses the return frequency (none: no schedule), keeping the day and month of the
     /// schedule there was, else the 15th of April.
