@@ -116,8 +116,8 @@ RoleSwitchSheet::RoleSwitchSheet(AppStore& store, RoleSwitchPreview preview, std
                                       }},
                                      {QStringLiteral("roleSwitchConfirm"), SheetFooter::Side::trailing, accept}},
                                     footer);
-    SheetFooter::Button confirmButton{TextKey(""), SheetFooter::Look::primary, true, true,
-                                      QStringLiteral("arrow.left.arrow.right"), texts.confirm};
+    const SheetFooter::Button confirmButton = SheetFooter::Button::showing(
+        texts.confirm, SheetFooter::Look::primary, true, QStringLiteral("arrow.left.arrow.right"));
     buttons->setProps({{{TextKey("Cancel")}, confirmButton}});
     acceptOnReturn(this, [buttons] { (void)buttons->press(QStringLiteral("roleSwitchConfirm")); });
     row->addWidget(buttons);

@@ -38,9 +38,8 @@ RenameNameSheet::RenameNameSheet(AppStore& store, ViewContext&, HoldingNameKind 
     footer_ = host_->bind(new SheetFooter(std::move(actions)), [this](const Form& f) {
         SheetFooter::Props props;
         props.buttons.push_back({TextKey("Cancel")});
-        SheetFooter::Button primary{TextKey(""), SheetFooter::Look::primary, canRename(f)};
-        primary.shownTitle = f.primaryTitle(store_.workspace());
-        props.buttons.push_back(primary);
+        props.buttons.push_back(
+            SheetFooter::Button::showing(f.primaryTitle(store_.workspace()), SheetFooter::Look::primary, canRename(f)));
         return props;
     });
     auto* scaffold = new SheetScaffold(content, footer_, this);

@@ -316,9 +316,8 @@ SheetFooter* TaxFilingSheet::buildFooter() {
     return host_->bind(new SheetFooter(std::move(actions)), [this](const TaxFilingForm& form) {
         SheetFooter::Props props;
         props.buttons.push_back({TextKey("Cancel")});
-        SheetFooter::Button fileButton{TextKey(""), SheetFooter::Look::primary, !filed_ && form.canFile()};
-        fileButton.shownTitle = kelvo::tr(form.title(store_.today()).toStdString());
-        props.buttons.push_back(fileButton);
+        props.buttons.push_back(SheetFooter::Button::showing(kelvo::tr(form.title(store_.today()).toStdString()),
+                                                             SheetFooter::Look::primary, !filed_ && form.canFile()));
         return props;
     });
 }

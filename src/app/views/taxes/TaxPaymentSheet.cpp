@@ -157,9 +157,8 @@ SheetFooter* TaxPaymentSheet::buildFooter() {
     return host_->bind(new SheetFooter(std::move(actions)), [this](const TaxPaymentForm& form) {
         SheetFooter::Props props;
         props.buttons.push_back({TextKey("Cancel")});
-        SheetFooter::Button recordButton{TextKey(""), SheetFooter::Look::primary, !recorded_ && form.canRecord(Format::state().locale)};
-        recordButton.shownTitle = kelvo::tr(form.title().toStdString());
-        props.buttons.push_back(recordButton);
+        props.buttons.push_back(SheetFooter::Button::showing(kelvo::tr(form.title().toStdString()), SheetFooter::Look::primary,
+                                                             !recorded_ && form.canRecord(Format::state().locale)));
         return props;
     });
 }

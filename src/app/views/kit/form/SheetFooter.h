@@ -42,6 +42,18 @@ public:
         /// already translated.
         std::optional<QString> shownTitle;
         friend bool operator==(const Button&, const Button&) = default;
+
+        /// A button whose title is shown as it is (already translated: it holds a figure or a
+        /// name), with no key of its own.
+        [[nodiscard]] static Button showing(QString title, Look look = Look::plain, bool enabled = true,
+                                            std::optional<QString> symbol = std::nullopt) {
+            Button button;
+            button.look = look;
+            button.enabled = enabled;
+            button.symbol = std::move(symbol);
+            button.shownTitle = std::move(title);
+            return button;
+        }
     };
     enum class Tone { quiet, warning };
     struct Props {
