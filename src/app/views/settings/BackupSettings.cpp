@@ -155,8 +155,9 @@ void BackupSettings::confirmRestore(const std::filesystem::path& backup) {
 void BackupSettings::restore(const std::filesystem::path& backup) {
     try {
         Workspace restored = readBooksFile(backup);
-        // The books as they are now are kept first; a failed copy says so itself.
-        (void)store_.backUpNow();
+        // The books as they are now are kept first: without that copy nothing is replaced, and
+        // the failed copy says why itself. Books that have no file have nothing to copy.
+        if (store_.file() && !store_.backUpNow()) return;
         store_.update([&restored](Workspace& books) {
             RecordList<ChangeSet> history = books.history;
             books = restored;

@@ -625,6 +625,34 @@ TEST_F(SettingsPages, ABackupIsRestoredAsOneStepAndABrokenOneChangesNothing) {
     EXPECT_FALSE(page.backedUp());
 }
 
+// Without its safety copy a restore does not start: the books stay as they are and the failed
+// copy says why.
+TEST_F(SettingsPages, ARestoreWhoseSafetyCopyFailsChangesNothing) {
+    TempFolder files;
+    WorkspaceBooks older;
+    older.books.name = "Older books";
+    WorkspaceFile olderFile(files.path() / "older.kelvo");
+    (void)olderFile.save(older.books);
+    WorkspaceBooks b;
+    b.books.name = "Now";
+    WorkspaceFile file(files.path() / "now.kelvo");
+    (void)file.save(b.books);
+    {
+        // A file where the backups folder goes: no copy can be made there.
+        std::ofstream blocker(file.backupDirectory());
+        blocker << "in the way";
+    }
+    AppStore& store = over(b.books, std::nullopt, file);
+    ViewContext context;
+    BackupSettings page(store, context);
+    const std::size_t changes = store.workspace().history.size();
+    page.restore(olderFile.path());
+    ASSERT_TRUE(store.alert());
+    EXPECT_EQ(store.alert()->title, "Backup failed");
+    EXPECT_EQ(store.workspace().name, "Now");
+    EXPECT_EQ(store.workspace().history.size(), changes);
+}
+
 // The workspace file's extension keeps its dot in front inside an Arabic title: it stands in a
 // left-to-right isolate after the translated words, in English as in Arabic.
 TEST_F(SettingsPages, TheFileExtensionReadsLeftToRight) {
