@@ -21144,5 +21144,9 @@
         <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
         <translation>ملف الصورة هذا غير مكتمل: ينتهي قبل أن تنتهي الصورة. اختر الملف الكامل لشعارك.</translation>
     </message>
+    <message>
+        <source>Undoing would remove %1$@, which %2$@ still uses. Change or undo %2$@ first.</source>
+        <translation>سيؤدي التراجع إلى إزالة %1$@، الذي لا يزال %2$@ يستخدمه. غيّر %2$@ أو تراجع عنه أولًا.</translation>
+    </message>
 </context>
 </TS>

@@ -20364,5 +20364,9 @@
         <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
         <translation>Diese Bilddatei ist unvollständig: sie endet, bevor das Bild zu Ende ist. Wähle die vollständige Datei deines Logos.</translation>
     </message>
+    <message>
+        <source>Undoing would remove %1$@, which %2$@ still uses. Change or undo %2$@ first.</source>
+        <translation>Das Rückgängigmachen würde %1$@ entfernen, das %2$@ noch verwendet. Ändern Sie zuerst %2$@ oder machen Sie es rückgängig.</translation>
+    </message>
 </context>
 </TS>

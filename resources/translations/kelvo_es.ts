@@ -20364,5 +20364,9 @@
         <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
         <translation>Este archivo de imagen está incompleto: termina antes que la imagen. Elige el archivo completo de tu logotipo.</translation>
     </message>
+    <message>
+        <source>Undoing would remove %1$@, which %2$@ still uses. Change or undo %2$@ first.</source>
+        <translation>Deshacer eliminaría %1$@, que %2$@ todavía usa. Cambie o deshaga %2$@ primero.</translation>
+    </message>
 </context>
 </TS>

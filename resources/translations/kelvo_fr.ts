@@ -20364,5 +20364,9 @@
         <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
         <translation>Ce fichier d’image est incomplet : il s’arrête avant la fin de l’image. Choisissez le fichier complet de votre logo.</translation>
     </message>
+    <message>
+        <source>Undoing would remove %1$@, which %2$@ still uses. Change or undo %2$@ first.</source>
+        <translation>Annuler supprimerait %1$@, que %2$@ utilise encore. Modifiez ou annulez d’abord %2$@.</translation>
+    </message>
 </context>
 </TS>

@@ -20169,5 +20169,9 @@
         <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
         <translation>File gambar ini tidak lengkap: berakhir sebelum gambarnya selesai. Pilih file logo Anda yang utuh.</translation>
     </message>
+    <message>
+        <source>Undoing would remove %1$@, which %2$@ still uses. Change or undo %2$@ first.</source>
+        <translation>Mengurungkan akan menghapus %1$@, yang masih dipakai oleh %2$@. Ubah atau urungkan %2$@ terlebih dahulu.</translation>
+    </message>
 </context>
 </TS>

@@ -20169,5 +20169,9 @@
         <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
         <translation>この画像ファイルは不完全です。画像の途中で終わっています。ロゴの完全なファイルを選んでください。</translation>
     </message>
+    <message>
+        <source>Undoing would remove %1$@, which %2$@ still uses. Change or undo %2$@ first.</source>
+        <translation>取り消すと %1$@ が削除されますが、%2$@ がまだ使用しています。先に %2$@ を変更するか取り消してください。</translation>
+    </message>
 </context>
 </TS>

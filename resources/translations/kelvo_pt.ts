@@ -20364,5 +20364,9 @@
         <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
         <translation>Este arquivo de imagem está incompleto: termina antes da imagem. Escolha o arquivo completo do seu logotipo.</translation>
     </message>
+    <message>
+        <source>Undoing would remove %1$@, which %2$@ still uses. Change or undo %2$@ first.</source>
+        <translation>Desfazer removeria %1$@, que %2$@ ainda usa. Altere ou desfaça %2$@ primeiro.</translation>
+    </message>
 </context>
 </TS>

@@ -20169,5 +20169,9 @@
         <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
         <translation>此图片文件不完整：图片尚未结束文件就已结束。请选择完整的标志文件。</translation>
     </message>
+    <message>
+        <source>Undoing would remove %1$@, which %2$@ still uses. Change or undo %2$@ first.</source>
+        <translation>撤销将删除 %1$@，而 %2$@ 仍在使用它。请先更改或撤销 %2$@。</translation>
+    </message>
 </context>
 </TS>

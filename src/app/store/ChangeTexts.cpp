@@ -351,6 +351,9 @@ QString undoProblemText(const Workspace& books, const HistoryError& problem) {
     case Case::alreadyUndone: return kelvo::tr("This change was already undone.");
     case Case::linked:
         return kelvo::tr("It’s tied to another record in this change, like an invoice and its entry. Undo the whole change instead.");
+    case Case::dependedOn:
+        return kelvo::tr("Undoing would remove %1$@, which %2$@ still uses. Change or undo %2$@ first.",
+                         problem.removed(), problem.dependent());
     }
     return {};
 }
