@@ -21148,5 +21148,13 @@
         <source>Undoing would remove %1$@, which %2$@ still uses. Change or undo %2$@ first.</source>
         <translation>سيؤدي التراجع إلى إزالة %1$@، الذي لا يزال %2$@ يستخدمه. غيّر %2$@ أو تراجع عنه أولًا.</translation>
     </message>
+    <message>
+        <source>Restored the backup of %@</source>
+        <translation>استُعيدت النسخة الاحتياطية بتاريخ %@</translation>
+    </message>
+    <message>
+        <source>Restored a backup</source>
+        <translation>استُعيدت نسخة احتياطية</translation>
+    </message>
 </context>
 </TS>

@@ -20368,5 +20368,13 @@
         <source>Undoing would remove %1$@, which %2$@ still uses. Change or undo %2$@ first.</source>
         <translation>Das Rückgängigmachen würde %1$@ entfernen, das %2$@ noch verwendet. Ändern Sie zuerst %2$@ oder machen Sie es rückgängig.</translation>
     </message>
+    <message>
+        <source>Restored the backup of %@</source>
+        <translation>Sicherung vom %@ wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Restored a backup</source>
+        <translation>Eine Sicherung wiederhergestellt</translation>
+    </message>
 </context>
 </TS>

@@ -20368,5 +20368,13 @@
         <source>Undoing would remove %1$@, which %2$@ still uses. Change or undo %2$@ first.</source>
         <translation>Deshacer eliminaría %1$@, que %2$@ todavía usa. Cambie o deshaga %2$@ primero.</translation>
     </message>
+    <message>
+        <source>Restored the backup of %@</source>
+        <translation>Se restauró la copia de seguridad del %@</translation>
+    </message>
+    <message>
+        <source>Restored a backup</source>
+        <translation>Se restauró una copia de seguridad</translation>
+    </message>
 </context>
 </TS>

@@ -20368,5 +20368,13 @@
         <source>Undoing would remove %1$@, which %2$@ still uses. Change or undo %2$@ first.</source>
         <translation>Annuler supprimerait %1$@, que %2$@ utilise encore. Modifiez ou annulez d’abord %2$@.</translation>
     </message>
+    <message>
+        <source>Restored the backup of %@</source>
+        <translation>Sauvegarde du %@ restaurée</translation>
+    </message>
+    <message>
+        <source>Restored a backup</source>
+        <translation>Une sauvegarde restaurée</translation>
+    </message>
 </context>
 </TS>

@@ -20173,5 +20173,13 @@
         <source>Undoing would remove %1$@, which %2$@ still uses. Change or undo %2$@ first.</source>
         <translation>Mengurungkan akan menghapus %1$@, yang masih dipakai oleh %2$@. Ubah atau urungkan %2$@ terlebih dahulu.</translation>
     </message>
+    <message>
+        <source>Restored the backup of %@</source>
+        <translation>Memulihkan cadangan tanggal %@</translation>
+    </message>
+    <message>
+        <source>Restored a backup</source>
+        <translation>Memulihkan cadangan</translation>
+    </message>
 </context>
 </TS>

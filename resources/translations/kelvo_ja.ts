@@ -20173,5 +20173,13 @@
         <source>Undoing would remove %1$@, which %2$@ still uses. Change or undo %2$@ first.</source>
         <translation>取り消すと %1$@ が削除されますが、%2$@ がまだ使用しています。先に %2$@ を変更するか取り消してください。</translation>
     </message>
+    <message>
+        <source>Restored the backup of %@</source>
+        <translation>%@ のバックアップを復元しました</translation>
+    </message>
+    <message>
+        <source>Restored a backup</source>
+        <translation>バックアップを復元しました</translation>
+    </message>
 </context>
 </TS>

@@ -20368,5 +20368,13 @@
         <source>Undoing would remove %1$@, which %2$@ still uses. Change or undo %2$@ first.</source>
         <translation>Desfazer removeria %1$@, que %2$@ ainda usa. Altere ou desfaça %2$@ primeiro.</translation>
     </message>
+    <message>
+        <source>Restored the backup of %@</source>
+        <translation>Backup de %@ restaurado</translation>
+    </message>
+    <message>
+        <source>Restored a backup</source>
+        <translation>Um backup restaurado</translation>
+    </message>
 </context>
 </TS>

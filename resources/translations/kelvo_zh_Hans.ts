@@ -20173,5 +20173,13 @@
         <source>Undoing would remove %1$@, which %2$@ still uses. Change or undo %2$@ first.</source>
         <translation>撤销将删除 %1$@，而 %2$@ 仍在使用它。请先更改或撤销 %2$@。</translation>
     </message>
+    <message>
+        <source>Restored the backup of %@</source>
+        <translation>已恢复 %@ 的备份</translation>
+    </message>
+    <message>
+        <source>Restored a backup</source>
+        <translation>已恢复备份</translation>
+    </message>
 </context>
 </TS>

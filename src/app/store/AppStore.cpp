@@ -716,11 +716,11 @@ void AppStore::giveBackChatRoom() {
 
 // MARK: - Edit path
 
-void AppStore::update(const Body& body) {
+void AppStore::update(const Body& body, ChangeRecording recording) {
     const Workspace before = workspace_;
     Workspace working = workspace_;
     body(working);
-    std::optional<ChangeSet> set = recordChange(working, before, ChangeAuthor::user(), now());
+    std::optional<ChangeSet> set = recordChange(working, before, ChangeAuthor::user(), now(), std::move(recording));
     setWorkspace(std::move(working));
     scheduleSave();
     if (set) {

@@ -206,6 +206,11 @@ QString changeTitle(const Workspace& books, const ChangeSet& set) {
         }
         return kelvo::tr("Reopened the books");
     }
+    if (s.action == Action::restored && s.collection == backupCollection) {
+        if (const std::optional<LocalDate> day = LocalDate::parse(s.target))
+            return kelvo::tr("Restored the backup of %@", dateText(*day));
+        return kelvo::tr("Restored a backup");
+    }
     if (s.action == Action::undid && set.undoes) {
         if (const ChangeSet* undone = setWithID(books, *set.undoes))
             return kelvo::tr("Undid: %@", changeTitle(books, *undone));
