@@ -21133,6 +21133,14 @@
         <translation>ملفات CSV وExcel</translation>
     </message>
     <message>
+        <source>Sidebar</source>
+        <translation>الشريط الجانبي</translation>
+    </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>أدخل حدًا أكبر من الصفر.</translation>
+    </message>
+    <message>
         <source>Waiting for the keyring. If it asks for its password, type it there.</source>
         <translation>في انتظار سلسلة المفاتيح. إذا طلبت كلمة مرورها، فاكتبها هناك.</translation>
     </message>
@@ -21155,6 +21163,14 @@
     <message>
         <source>Restored a backup</source>
         <translation>استُعيدت نسخة احتياطية</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Payable account to the chart to save a repeating bill.</source>
+        <translation>أضف حساب الذمم الدائنة إلى دليل الحسابات لحفظ فاتورة مورّد متكررة.</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Receivable account to the chart to save a repeating invoice.</source>
+        <translation>أضف حساب الذمم المدينة إلى دليل الحسابات لحفظ فاتورة متكررة.</translation>
     </message>
 </context>
 </TS>

@@ -20353,6 +20353,14 @@
         <translation>CSV- und Excel-Dateien</translation>
     </message>
     <message>
+        <source>Sidebar</source>
+        <translation>Seitenleiste</translation>
+    </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>Geben Sie ein Limit über null ein.</translation>
+    </message>
+    <message>
         <source>Waiting for the keyring. If it asks for its password, type it there.</source>
         <translation>Warten auf den Schlüsselbund. Fragt er nach seinem Passwort, gib es dort ein.</translation>
     </message>
@@ -20375,6 +20383,14 @@
     <message>
         <source>Restored a backup</source>
         <translation>Eine Sicherung wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Payable account to the chart to save a repeating bill.</source>
+        <translation>Fügen Sie dem Kontenplan ein Konto für Verbindlichkeiten hinzu, um eine wiederkehrende Eingangsrechnung zu speichern.</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Receivable account to the chart to save a repeating invoice.</source>
+        <translation>Fügen Sie dem Kontenplan ein Konto für Forderungen hinzu, um eine wiederkehrende Rechnung zu speichern.</translation>
     </message>
 </context>
 </TS>

@@ -20353,6 +20353,14 @@
         <translation>Archivos CSV y Excel</translation>
     </message>
     <message>
+        <source>Sidebar</source>
+        <translation>Barra lateral</translation>
+    </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>Introduce un límite mayor que cero.</translation>
+    </message>
+    <message>
         <source>Waiting for the keyring. If it asks for its password, type it there.</source>
         <translation>Esperando al llavero. Si pide su contraseña, escríbela allí.</translation>
     </message>
@@ -20375,6 +20383,14 @@
     <message>
         <source>Restored a backup</source>
         <translation>Se restauró una copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Payable account to the chart to save a repeating bill.</source>
+        <translation>Añade una cuenta de Cuentas por pagar al plan de cuentas para guardar una factura de proveedor periódica.</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Receivable account to the chart to save a repeating invoice.</source>
+        <translation>Añade una cuenta de Cuentas por cobrar al plan de cuentas para guardar una factura periódica.</translation>
     </message>
 </context>
 </TS>

@@ -20353,6 +20353,14 @@
         <translation>Fichiers CSV et Excel</translation>
     </message>
     <message>
+        <source>Sidebar</source>
+        <translation>Barre latérale</translation>
+    </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>Saisissez une limite supérieure à zéro.</translation>
+    </message>
+    <message>
         <source>Waiting for the keyring. If it asks for its password, type it there.</source>
         <translation>En attente du trousseau. S’il demande son mot de passe, saisissez-le dans sa fenêtre.</translation>
     </message>
@@ -20375,6 +20383,14 @@
     <message>
         <source>Restored a backup</source>
         <translation>Une sauvegarde restaurée</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Payable account to the chart to save a repeating bill.</source>
+        <translation>Ajoutez un compte Fournisseurs au plan comptable pour enregistrer une facture fournisseur récurrente.</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Receivable account to the chart to save a repeating invoice.</source>
+        <translation>Ajoutez un compte Clients au plan comptable pour enregistrer une facture récurrente.</translation>
     </message>
 </context>
 </TS>

@@ -20158,6 +20158,14 @@
         <translation>Berkas CSV dan Excel</translation>
     </message>
     <message>
+        <source>Sidebar</source>
+        <translation>Bilah sisi</translation>
+    </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>Masukkan batas di atas nol.</translation>
+    </message>
+    <message>
         <source>Waiting for the keyring. If it asks for its password, type it there.</source>
         <translation>Menunggu keyring. Jika meminta kata sandinya, ketik di sana.</translation>
     </message>
@@ -20180,6 +20188,14 @@
     <message>
         <source>Restored a backup</source>
         <translation>Memulihkan cadangan</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Payable account to the chart to save a repeating bill.</source>
+        <translation>Tambahkan akun Utang Usaha ke bagan akun untuk menyimpan tagihan berulang.</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Receivable account to the chart to save a repeating invoice.</source>
+        <translation>Tambahkan akun Piutang Usaha ke bagan akun untuk menyimpan faktur berulang.</translation>
     </message>
 </context>
 </TS>

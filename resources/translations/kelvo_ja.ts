@@ -20158,6 +20158,14 @@
         <translation>CSV および Excel ファイル</translation>
     </message>
     <message>
+        <source>Sidebar</source>
+        <translation>サイドバー</translation>
+    </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>0 より大きい上限を入力してください。</translation>
+    </message>
+    <message>
         <source>Waiting for the keyring. If it asks for its password, type it there.</source>
         <translation>キーリングの応答を待っています。パスワードを求められたら、そちらに入力してください。</translation>
     </message>
@@ -20180,6 +20188,14 @@
     <message>
         <source>Restored a backup</source>
         <translation>バックアップを復元しました</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Payable account to the chart to save a repeating bill.</source>
+        <translation>繰り返しの請求書（仕入）を保存するには、勘定科目表に買掛金勘定を追加してください。</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Receivable account to the chart to save a repeating invoice.</source>
+        <translation>繰り返しの請求書を保存するには、勘定科目表に売掛金勘定を追加してください。</translation>
     </message>
 </context>
 </TS>

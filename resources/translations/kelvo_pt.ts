@@ -20353,6 +20353,14 @@
         <translation>Arquivos CSV e Excel</translation>
     </message>
     <message>
+        <source>Sidebar</source>
+        <translation>Barra lateral</translation>
+    </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>Insira um limite acima de zero.</translation>
+    </message>
+    <message>
         <source>Waiting for the keyring. If it asks for its password, type it there.</source>
         <translation>Aguardando o chaveiro. Se ele pedir a senha, digite-a lá.</translation>
     </message>
@@ -20375,6 +20383,14 @@
     <message>
         <source>Restored a backup</source>
         <translation>Um backup restaurado</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Payable account to the chart to save a repeating bill.</source>
+        <translation>Adicione uma conta de Contas a pagar ao plano de contas para salvar uma conta a pagar recorrente.</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Receivable account to the chart to save a repeating invoice.</source>
+        <translation>Adicione uma conta de Contas a receber ao plano de contas para salvar uma fatura recorrente.</translation>
     </message>
 </context>
 </TS>

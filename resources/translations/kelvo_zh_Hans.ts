@@ -20158,6 +20158,14 @@
         <translation>CSV 和 Excel 文件</translation>
     </message>
     <message>
+        <source>Sidebar</source>
+        <translation>边栏</translation>
+    </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>请输入大于零的上限。</translation>
+    </message>
+    <message>
         <source>Waiting for the keyring. If it asks for its password, type it there.</source>
         <translation>正在等待密钥环。如果它要求输入密码，请在那里输入。</translation>
     </message>
@@ -20180,6 +20188,14 @@
     <message>
         <source>Restored a backup</source>
         <translation>已恢复备份</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Payable account to the chart to save a repeating bill.</source>
+        <translation>请在科目表中添加应付账款科目，以保存重复的账单。</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Receivable account to the chart to save a repeating invoice.</source>
+        <translation>请在科目表中添加应收账款科目，以保存重复的发票。</translation>
     </message>
 </context>
 </TS>

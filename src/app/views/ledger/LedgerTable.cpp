@@ -10,6 +10,7 @@
 
 #include <unordered_map>
 
+#include "app/l10n/Tr.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/layout/ActionEmptyState.h"
@@ -56,6 +57,10 @@ public:
         if (!index.isValid() || role != Qt::AccessibleTextRole) return {};
         const LedgerItem& row = item(index.row());
         if (row.kind == LedgerItem::Kind::line) return line(index.row()).title;
+        // An account's heading paints its name and line count rather than a title of its own.
+        if (row.kind == LedgerItem::Kind::header)
+            return QString::fromStdString(account(row).displayName()) + QStringLiteral(", ") +
+                   LedgerFigures::linesText(row.lines);
         return row.title;
     }
     [[nodiscard]] const LedgerItem& item(int row) const { return source_.model->items()[static_cast<std::size_t>(row)]; }
@@ -181,6 +186,7 @@ private:
 LedgerListView::LedgerListView(ViewContext& context, QWidget* parent)
     : QListView(parent), model_(new LedgerListModel) {
     setObjectName(QStringLiteral("ledgerRows"));
+    setAccessibleName(kelvo::tr("General ledger"));
     model_->setParent(this);
     setModel(model_);
     setItemDelegate(new LedgerDelegate(*model_, this));
