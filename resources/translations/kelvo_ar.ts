@@ -21183,6 +21183,18 @@
         <translation>ملف الصورة هذا غير مكتمل: ينتهي قبل أن تنتهي الصورة. اختر الملف الكامل لشعارك.</translation>
     </message>
     <message>
+        <source>Undoing would remove %1$@, which %2$@ still uses. Change or undo %2$@ first.</source>
+        <translation>سيؤدي التراجع إلى إزالة %1$@، الذي لا يزال %2$@ يستخدمه. غيّر %2$@ أو تراجع عنه أولًا.</translation>
+    </message>
+    <message>
+        <source>Restored the backup of %@</source>
+        <translation>استُعيدت النسخة الاحتياطية بتاريخ %@</translation>
+    </message>
+    <message>
+        <source>Restored a backup</source>
+        <translation>استُعيدت نسخة احتياطية</translation>
+    </message>
+    <message>
         <source>Add an Accounts Payable account to the chart to save a repeating bill.</source>
         <translation>أضف حساب الذمم الدائنة إلى دليل الحسابات لحفظ فاتورة مورّد متكررة.</translation>
     </message>

@@ -20395,6 +20395,18 @@
         <translation>Diese Bilddatei ist unvollständig: sie endet, bevor das Bild zu Ende ist. Wähle die vollständige Datei deines Logos.</translation>
     </message>
     <message>
+        <source>Undoing would remove %1$@, which %2$@ still uses. Change or undo %2$@ first.</source>
+        <translation>Das Rückgängigmachen würde %1$@ entfernen, das %2$@ noch verwendet. Ändern Sie zuerst %2$@ oder machen Sie es rückgängig.</translation>
+    </message>
+    <message>
+        <source>Restored the backup of %@</source>
+        <translation>Sicherung vom %@ wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Restored a backup</source>
+        <translation>Eine Sicherung wiederhergestellt</translation>
+    </message>
+    <message>
         <source>Add an Accounts Payable account to the chart to save a repeating bill.</source>
         <translation>Fügen Sie dem Kontenplan ein Konto für Verbindlichkeiten hinzu, um eine wiederkehrende Eingangsrechnung zu speichern.</translation>
     </message>

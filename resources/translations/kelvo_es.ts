@@ -20395,6 +20395,18 @@
         <translation>Este archivo de imagen está incompleto: termina antes que la imagen. Elige el archivo completo de tu logotipo.</translation>
     </message>
     <message>
+        <source>Undoing would remove %1$@, which %2$@ still uses. Change or undo %2$@ first.</source>
+        <translation>Deshacer eliminaría %1$@, que %2$@ todavía usa. Cambie o deshaga %2$@ primero.</translation>
+    </message>
+    <message>
+        <source>Restored the backup of %@</source>
+        <translation>Se restauró la copia de seguridad del %@</translation>
+    </message>
+    <message>
+        <source>Restored a backup</source>
+        <translation>Se restauró una copia de seguridad</translation>
+    </message>
+    <message>
         <source>Add an Accounts Payable account to the chart to save a repeating bill.</source>
         <translation>Añade una cuenta de Cuentas por pagar al plan de cuentas para guardar una factura de proveedor periódica.</translation>
     </message>

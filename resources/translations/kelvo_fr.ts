@@ -20395,6 +20395,18 @@
         <translation>Ce fichier d’image est incomplet : il s’arrête avant la fin de l’image. Choisissez le fichier complet de votre logo.</translation>
     </message>
     <message>
+        <source>Undoing would remove %1$@, which %2$@ still uses. Change or undo %2$@ first.</source>
+        <translation>Annuler supprimerait %1$@, que %2$@ utilise encore. Modifiez ou annulez d’abord %2$@.</translation>
+    </message>
+    <message>
+        <source>Restored the backup of %@</source>
+        <translation>Sauvegarde du %@ restaurée</translation>
+    </message>
+    <message>
+        <source>Restored a backup</source>
+        <translation>Une sauvegarde restaurée</translation>
+    </message>
+    <message>
         <source>Add an Accounts Payable account to the chart to save a repeating bill.</source>
         <translation>Ajoutez un compte Fournisseurs au plan comptable pour enregistrer une facture fournisseur récurrente.</translation>
     </message>

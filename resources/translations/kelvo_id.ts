@@ -20198,6 +20198,18 @@
         <translation>File gambar ini tidak lengkap: berakhir sebelum gambarnya selesai. Pilih file logo Anda yang utuh.</translation>
     </message>
     <message>
+        <source>Undoing would remove %1$@, which %2$@ still uses. Change or undo %2$@ first.</source>
+        <translation>Mengurungkan akan menghapus %1$@, yang masih dipakai oleh %2$@. Ubah atau urungkan %2$@ terlebih dahulu.</translation>
+    </message>
+    <message>
+        <source>Restored the backup of %@</source>
+        <translation>Memulihkan cadangan tanggal %@</translation>
+    </message>
+    <message>
+        <source>Restored a backup</source>
+        <translation>Memulihkan cadangan</translation>
+    </message>
+    <message>
         <source>Add an Accounts Payable account to the chart to save a repeating bill.</source>
         <translation>Tambahkan akun Utang Usaha ke bagan akun untuk menyimpan tagihan berulang.</translation>
     </message>

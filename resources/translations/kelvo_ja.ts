@@ -20198,6 +20198,18 @@
         <translation>この画像ファイルは不完全です。画像の途中で終わっています。ロゴの完全なファイルを選んでください。</translation>
     </message>
     <message>
+        <source>Undoing would remove %1$@, which %2$@ still uses. Change or undo %2$@ first.</source>
+        <translation>取り消すと %1$@ が削除されますが、%2$@ がまだ使用しています。先に %2$@ を変更するか取り消してください。</translation>
+    </message>
+    <message>
+        <source>Restored the backup of %@</source>
+        <translation>%@ のバックアップを復元しました</translation>
+    </message>
+    <message>
+        <source>Restored a backup</source>
+        <translation>バックアップを復元しました</translation>
+    </message>
+    <message>
         <source>Add an Accounts Payable account to the chart to save a repeating bill.</source>
         <translation>繰り返しの請求書（仕入）を保存するには、勘定科目表に買掛金勘定を追加してください。</translation>
     </message>

@@ -20395,6 +20395,18 @@
         <translation>Este arquivo de imagem está incompleto: termina antes da imagem. Escolha o arquivo completo do seu logotipo.</translation>
     </message>
     <message>
+        <source>Undoing would remove %1$@, which %2$@ still uses. Change or undo %2$@ first.</source>
+        <translation>Desfazer removeria %1$@, que %2$@ ainda usa. Altere ou desfaça %2$@ primeiro.</translation>
+    </message>
+    <message>
+        <source>Restored the backup of %@</source>
+        <translation>Backup de %@ restaurado</translation>
+    </message>
+    <message>
+        <source>Restored a backup</source>
+        <translation>Um backup restaurado</translation>
+    </message>
+    <message>
         <source>Add an Accounts Payable account to the chart to save a repeating bill.</source>
         <translation>Adicione uma conta de Contas a pagar ao plano de contas para salvar uma conta a pagar recorrente.</translation>
     </message>

@@ -20198,6 +20198,18 @@
         <translation>此图片文件不完整：图片尚未结束文件就已结束。请选择完整的标志文件。</translation>
     </message>
     <message>
+        <source>Undoing would remove %1$@, which %2$@ still uses. Change or undo %2$@ first.</source>
+        <translation>撤销将删除 %1$@，而 %2$@ 仍在使用它。请先更改或撤销 %2$@。</translation>
+    </message>
+    <message>
+        <source>Restored the backup of %@</source>
+        <translation>已恢复 %@ 的备份</translation>
+    </message>
+    <message>
+        <source>Restored a backup</source>
+        <translation>已恢复备份</translation>
+    </message>
+    <message>
         <source>Add an Accounts Payable account to the chart to save a repeating bill.</source>
         <translation>请在科目表中添加应付账款科目，以保存重复的账单。</translation>
     </message>

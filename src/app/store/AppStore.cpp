@@ -718,11 +718,11 @@ void AppStore::giveBackChatRoom() {
 
 // MARK: - Edit path
 
-void AppStore::update(const Body& body) {
+void AppStore::update(const Body& body, ChangeRecording recording) {
     const Workspace before = workspace_;
     Workspace working = workspace_;
     body(working);
-    std::optional<ChangeSet> set = recordChange(working, before, ChangeAuthor::user(), now());
+    std::optional<ChangeSet> set = recordChange(working, before, ChangeAuthor::user(), now(), std::move(recording));
     setWorkspace(std::move(working));
     scheduleSave();
     if (set) {
@@ -751,9 +751,8 @@ QString AppStore::describe(const std::exception& error) const {
         return kelvo::tr("Choose a bank or card account to import into.");
     }
     if (const auto* e = dynamic_cast<const HistoryError*>(&error);
-        e && e->errorCase() == HistoryError::Case::reconciled) {
-        return kelvo::tr("%@ is matched to a finished bank reconciliation. Reopen that reconciliation first.",
-                         e->entryNumber());
+        e && (e->errorCase() == HistoryError::Case::reconciled || e->errorCase() == HistoryError::Case::dependedOn)) {
+        return ChangeTexts::undoProblemText(workspace_, *e);
     }
     if (const auto* e = dynamic_cast<const LedgerError*>(&error))
         return ledgerErrorText(*e, workspace_.reporting, workspace_.closedThrough);

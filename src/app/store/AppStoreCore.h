@@ -38,6 +38,7 @@
 #include "core/base/Decimal.h"
 #include "core/base/Uuid.h"
 #include "core/dates/LocalDate.h"
+#include "core/history/HistoryRecording.h"
 
 class QDateTime;
 class QUndoGroup;
@@ -442,10 +443,10 @@ public:
     using Body = std::function<void(Workspace&)>;
     /// Runs `body` through `update`; on an error sets `alert` titled `title` and gives false.
     bool perform(const QString& title, const Body& body);
-    /// The one mutation of the books: runs `body` on a copy, records the change as the user's,
-    /// publishes the copy, schedules the save and registers one undo step. Rethrows the body's
-    /// error with nothing changed.
-    void update(const Body& body);
+    /// The one mutation of the books: runs `body` on a copy, records the change as the user's
+    /// (as `recording` says), publishes the copy, schedules the save and registers one undo
+    /// step. Rethrows the body's error with nothing changed.
+    void update(const Body& body, ChangeRecording recording = {});
     /// The user's sentence for an error an edit threw.
     [[nodiscard]] QString describe(const std::exception& error) const;
     /// Declines the pending agent changes with these ids, in order; records no change set.

@@ -234,6 +234,11 @@ QString changeTitle(const Workspace& books, const ChangeSet& set) {
         }
         return kelvo::tr("Reopened the books");
     }
+    if (s.action == Action::restored && s.collection == backupCollection) {
+        if (const std::optional<LocalDate> day = LocalDate::parse(s.target))
+            return kelvo::tr("Restored the backup of %@", dateText(*day));
+        return kelvo::tr("Restored a backup");
+    }
     if (s.action == Action::undid && set.undoes) {
         if (const ChangeSet* undone = setWithID(books, *set.undoes)) {
             // An undo of an undo brings the change back: it is named as that change.
@@ -384,6 +389,9 @@ QString undoProblemText(const Workspace& books, const HistoryError& problem) {
     case Case::alreadyUndone: return kelvo::tr("This change was already undone.");
     case Case::linked:
         return kelvo::tr("It’s tied to another record in this change, like an invoice and its entry. Undo the whole change instead.");
+    case Case::dependedOn:
+        return kelvo::tr("Undoing would remove %1$@, which %2$@ still uses. Change or undo %2$@ first.",
+                         problem.removed(), problem.dependent());
     }
     return {};
 }

@@ -39,6 +39,9 @@ namespace ChangeTexts {
 [[nodiscard]] QString changeTitle(const Workspace& books, const ChangeSet& set);
 /// Whether `set` undoes an undo, so bringing a change back (a redo).
 [[nodiscard]] bool bringsBack(const Workspace& books, const ChangeSet& set);
+/// The summary collection of a restore of the books from a backup, whose target is the
+/// backup's day ("2026-06-14", empty when unknown): titled "Restored the backup of …".
+inline constexpr std::string_view backupCollection = "backup";
 /// The labels of the fields that differ between the two images of `change`, in the sorted
 /// order of their first key, each once; empty unless both images are JSON objects.
 [[nodiscard]] QStringList fieldList(const RecordChange& change);

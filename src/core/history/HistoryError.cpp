@@ -44,4 +44,12 @@ HistoryError HistoryError::linked() {
                                       "Undo the whole change instead.");
 }
 
+HistoryError HistoryError::dependedOn(std::string removed, std::string dependent) {
+    HistoryError error(Case::dependedOn, "Undoing would remove " + removed + ", which " + dependent +
+                                             " still uses. Change or undo " + dependent + " first.");
+    error.removed_ = std::move(removed);
+    error.dependent_ = std::move(dependent);
+    return error;
+}
+
 } // namespace kelvo

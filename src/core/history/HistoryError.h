@@ -26,6 +26,8 @@ public:
         alreadyUndone,
         /// The record is tied to another record of the same change (an invoice and its entry).
         linked,
+        /// Undoing would remove a record that a record changed later still refers to.
+        dependedOn,
     };
 
     /// The change touches `date`, which lies in a closed period.
@@ -40,6 +42,9 @@ public:
     [[nodiscard]] static HistoryError alreadyUndone();
     /// The record is tied to another record of the change.
     [[nodiscard]] static HistoryError linked();
+    /// Undoing would remove the record labelled `removed`, which the record labelled
+    /// `dependent` still refers to.
+    [[nodiscard]] static HistoryError dependedOn(std::string removed, std::string dependent);
 
     /// Which reason this is.
     [[nodiscard]] Case errorCase() const noexcept { return case_; }
@@ -49,10 +54,15 @@ public:
     [[nodiscard]] std::int64_t count() const noexcept { return count_; }
     /// The journal entry's number (`reconciled` only; empty otherwise).
     [[nodiscard]] const std::string& entryNumber() const noexcept { return entryNumber_; }
+    /// The record undoing would remove and the record that refers to it (`dependedOn` only;
+    /// empty otherwise).
+    [[nodiscard]] const std::string& removed() const noexcept { return removed_; }
+    [[nodiscard]] const std::string& dependent() const noexcept { return dependent_; }
 
     /// Same case and equal payloads.
     friend bool operator==(const HistoryError& a, const HistoryError& b) {
-        return a.case_ == b.case_ && a.date_ == b.date_ && a.count_ == b.count_ && a.entryNumber_ == b.entryNumber_;
+        return a.case_ == b.case_ && a.date_ == b.date_ && a.count_ == b.count_ && a.entryNumber_ == b.entryNumber_ &&
+               a.removed_ == b.removed_ && a.dependent_ == b.dependent_;
     }
 
 private:
@@ -62,6 +72,8 @@ private:
     std::optional<LocalDate> date_;
     std::int64_t count_ = 0;
     std::string entryNumber_;
+    std::string removed_;
+    std::string dependent_;
 };
 
 } // namespace kelvo

@@ -17,7 +17,7 @@ namespace {
 // the window, and exactly the same record ids (collections, counts and order aside).
 bool foldsInto(const ChangeSet& last, const std::vector<RecordChange>& changes, const ChangeAuthor& author, double now,
                const ChangeRecording& recording) {
-    if (recording.undoes || last.author != author || last.undoneBy || last.undoes) {
+    if (recording.undoes || recording.target || last.author != author || last.undoneBy || last.undoes) {
         return false;
     }
     if (!(now - last.date < historyFoldWindow)) {
@@ -99,6 +99,8 @@ std::optional<ChangeSet> recordChange(Workspace& books, const Workspace& before,
     }
 
     ChangeSummary summary = summarize(found, recording.action);
+    if (recording.target) summary.target = std::move(*recording.target);
+    if (recording.collection) summary.collection = std::move(*recording.collection);
     ChangeSet set = ChangeSet::make(Uuid::random(), now, author, std::move(summary), std::move(found), std::nullopt,
                                     std::move(recording.prompt), recording.undoes);
     history.append(set);

@@ -28,6 +28,10 @@ struct ChangeRecording {
     /// The set this edit undoes: such an edit is never folded, and the new set keeps the link.
     /// Nothing is marked on the undone set; that is the undo's work.
     std::optional<Uuid> undoes;
+    /// The summary's target and collection of a new set in place of those its changes give (a
+    /// restore names its backup); such an edit is never folded.
+    std::optional<std::string> target;
+    std::optional<std::string> collection;
 };
 
 /// Records the edit that turned `before` into `books` in `books.history`, and returns the set

@@ -1,6 +1,7 @@
 #include "core/history/HistoryUndo.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <unordered_set>
 #include <vector>
@@ -143,6 +144,33 @@ const RecordChange* findChange(const ChangeSet& set, std::string_view recordID) 
     return found == set.changes.end() ? nullptr : &*found;
 }
 
+/// The label a record is shown by, its id when it has none.
+std::string labelOf(const RecordChange& change) { return recordLabel(change).value_or(change.id); }
+
+/// `dependedOn` when undoing the records `undone` of the set at `at` would remove a record that
+/// a later change left another record referring to, none otherwise. The records of `set` itself
+/// go back with it and do not count. Reads the history after the set only: it is there that
+/// another record came to refer to one the set added.
+std::optional<HistoryError> dependentProblem(const Workspace& books, std::size_t at, const ChangeSet& set,
+                                             const std::vector<const RecordChange*>& undone) {
+    std::vector<const RecordChange*> removed;
+    for (const RecordChange* change : undone)
+        if (change->kind() == RecordChange::Kind::added && change->collection != "settings") removed.push_back(change);
+    if (removed.empty()) return std::nullopt;
+    std::unordered_set<std::string_view> own;
+    for (const RecordChange& change : set.changes) own.insert(change.id);
+    // The last image the later history left of each record, by collection and id.
+    std::map<std::pair<std::string_view, std::string_view>, const RecordChange*> latest;
+    for (std::size_t i = at + 1; i < books.history.size(); ++i)
+        for (const RecordChange& change : books.history[i].changes)
+            if (change.collection != "settings" && !own.contains(change.id))
+                latest[{change.collection, change.id}] = &change;
+    for (const auto& [key, change] : latest)
+        for (const RecordChange* gone : removed)
+            if (contains(change->after, gone->id)) return HistoryError::dependedOn(labelOf(*gone), labelOf(*change));
+    return std::nullopt;
+}
+
 /// Records the put-backs held in `work` (the books `earlier` after them) as the undo of
 /// `undone`, and returns the new set as `recordChange` appended it.
 ChangeSet recordUndo(Workspace& work, const Workspace& earlier, const ChangeSet& undone, const ChangeAuthor& author,
@@ -222,6 +250,12 @@ ChangeSet undo(Workspace& books, const Uuid& setID, const ChangeAuthor& author, 
             if (!force || problem->errorCase() != HistoryError::Case::changedSince) throw *problem;
         }
     }
+    {
+        std::vector<const RecordChange*> live;
+        for (const RecordChange& change : set.changes)
+            if (!isUndoneAlone(set, change.id)) live.push_back(&change);
+        if (auto problem = dependentProblem(books, *at, set, live)) throw *problem;
+    }
 
     // Everything happens on a copy that replaces the books only when the undo succeeds.
     Workspace work = books;
@@ -259,6 +293,7 @@ ChangeSet undoRecord(Workspace& books, std::string_view recordID, const Uuid& se
     if (auto problem = undoProblem(books, set, recordID)) throw *problem;
     const RecordChange* change = findChange(set, recordID);
     if (!change) throw HistoryError::unreadable();
+    if (auto problem = dependentProblem(books, *at, set, {change})) throw *problem;
 
     Workspace work = books;
     TrackedRecords records(work);

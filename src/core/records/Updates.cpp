@@ -72,8 +72,9 @@ bool UpdateFeed::isWebAddress(std::string_view text) noexcept {
         }
         return true;
     };
-    const std::size_t schemeEnd = startsWith("https://") ? 8 : startsWith("http://") ? 7 : 0;
-    if (schemeEnd == 0) return false;
+    // Only https: a plain http link could be changed on its way to the user.
+    if (!startsWith("https://")) return false;
+    constexpr std::size_t schemeEnd = 8;
     const auto blankOrControl = [](char c) {
         const auto byte = static_cast<unsigned char>(c);
         return byte <= 0x20 || byte == 0x7F;
@@ -111,7 +112,7 @@ UpdateFeed JsonCoding<UpdateFeed>::decode(JsonPullReader& reader, DecodeContext&
     UpdateFeed feed;
     detail::decodeFields(reader, &feed, fields.entries.data(), fields.entries.size(), context);
     if (!UpdateFeed::isWebAddress(feed.url)) {
-        DecodingError error(DecodingErrorCase::invalidValue, "expected an http or https address");
+        DecodingError error(DecodingErrorCase::invalidValue, "expected an https address");
         error.prependKey("url");
         throw error;
     }

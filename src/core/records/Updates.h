@@ -18,7 +18,7 @@ namespace kelvo {
 struct UpdateFeed {
     /// The version on offer, as numbers separated by dots (for example 1.4.2).
     std::string version;
-    /// The address where the new version can be had: an absolute http or https address (a feed
+    /// The address where the new version can be had: an absolute https address (a feed
     /// with any other text there does not read, so the program never opens a local file or
     /// another scheme a feed names).
     std::string url;
@@ -27,7 +27,7 @@ struct UpdateFeed {
     /// The release notes, one text per item.
     std::optional<std::vector<std::string>> notes;
 
-    /// Whether `text` is an absolute http or https address: the scheme (any letter case), "://",
+    /// Whether `text` is an absolute https address: the scheme (any letter case), "://",
     /// a host part that is not empty, and no blank or control character anywhere.
     [[nodiscard]] static bool isWebAddress(std::string_view text) noexcept;
 

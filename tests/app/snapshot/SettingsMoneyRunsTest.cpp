@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <system_error>
@@ -11,6 +12,8 @@
 #include "app/snapshot/SettingsScreenParts.h"
 #include "app/snapshot/SnapshotRun.h"
 #include "app/snapshot/settings/SettingsMoneyDriven.h"
+#include "app/snapshot/settings/SettingsMoneyMoreStates.h"
+#include "core/books/WorkspaceFile.h"
 #include "app/snapshot/settings/SettingsMoneyStates.h"
 #include "core/preferences/Preferences.h"
 #include "core/records/Account.h"
@@ -42,6 +45,34 @@ class SettingsMoneyRunsTest : public ::testing::Test {
     const TempFolder temporary_;
     const test::ScopedEnvironment tmpdir_{"TMPDIR", temporary_.path().string()};
 };
+
+// A scratch's books file stays in its own private folder whatever the books are named, two
+// scratches never share a folder, and the folder goes with its scratch.
+TEST_F(SettingsMoneyRunsTest, AScratchKeepsItsBooksInAPrivateFolderOfItsOwn) {
+    Workspace books = SampleData::demo();
+    std::filesystem::path kept;
+    for (const char* name : {"Dental Care", "../../Escaped", "a/b\\c"}) {
+        SCOPED_TRACE(name);
+        books.name = name;
+        const Snapshot::BackupScratch scratch;
+        const Snapshot::BackupScratch other;
+        const std::optional<WorkspaceFile> file = scratch.file(books, 1);
+        const std::optional<WorkspaceFile> second = other.file(books, 0);
+        ASSERT_TRUE(file);
+        ASSERT_TRUE(second);
+        const std::filesystem::path folder = file->path().parent_path();
+        EXPECT_NE(folder, second->path().parent_path());
+        EXPECT_EQ(folder.parent_path(), std::filesystem::temp_directory_path());
+        EXPECT_TRUE(std::filesystem::is_regular_file(file->path()));
+        EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_all);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file->backupDirectory()),
+                                std::filesystem::directory_iterator()),
+                  1);
+        kept = folder;
+    }
+    EXPECT_FALSE(std::filesystem::exists(kept));
+}
 
 // The lines of one run of the money settings states over `rest` of the command line.
 std::vector<std::string> moneyRun(const TempFolder& out, std::vector<std::string> rest) {

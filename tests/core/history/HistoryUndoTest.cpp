@@ -13,6 +13,7 @@
 #include "core/history/HistoryUndo.h"
 #include "core/history/RecordImage.h"
 #include "core/ledger/JournalIndex.h"
+#include "core/records/BusinessDocument.h"
 #include "core/records/Contact.h"
 #include "core/records/Reconciliation.h"
 #include "core/records/StatementMapping.h"
@@ -456,6 +457,50 @@ TEST_F(HistoryUndoTest, RedoOfAnEarlierRecordUndoKeepsTheSetUndone) {
     undoNow(first.id);
     EXPECT_EQ(setWithID(set.id).undoneBy, last.id) << "the link names a later undo and stays";
     EXPECT_EQ(*setWithID(set.id).undoneRecords, (std::vector<std::string>{bob.toString()}));
+}
+
+// A contact added and then put on a quote by a later change: undoing the contact would leave
+// the quote pointing at nothing, so the undo is refused, by the whole set or the record alone,
+// naming both; once the quote no longer names it, the undo goes through.
+TEST_F(HistoryUndoTest, AnUndoThatWouldLeaveAReferenceDanglingIsRefused) {
+    Uuid added;
+    const ChangeSet adding = edit([&](Workspace& b) {
+        Contact contact;
+        contact.id = Uuid::random();
+        contact.name = "Lumen Analytics";
+        added = contact.id;
+        b.contacts.append(contact);
+    }, ChangeAuthor::agent("Claude Code", std::nullopt));
+    BusinessDocument quote;
+    quote.id = Uuid::random();
+    quote.number = "Q-0005";
+    quote.contactID = added;
+    quote.issueDate = LocalDate(2024, 3, 5);
+    quote.dueDate = LocalDate(2024, 4, 5);
+    quote.currency = CurrencyCode::usd();
+    (void)edit([&](Workspace& b) { b.documents.append(quote); });
+    const Workspace kept = books;
+    const HistoryError expected = HistoryError::dependedOn("Lumen Analytics", "Q-0005");
+    for (const bool alone : {false, true}) {
+        SCOPED_TRACE(alone);
+        try {
+            (void)(alone ? undoRecordNow(added, adding.id) : undoNow(adding.id, true));
+            ADD_FAILURE() << "undone";
+        } catch (const HistoryError& error) {
+            EXPECT_EQ(error, expected);
+            EXPECT_STREQ(error.what(), "Undoing would remove Lumen Analytics, which Q-0005 still uses. Change or "
+                                       "undo Q-0005 first.");
+        }
+        EXPECT_EQ(books.history.size(), kept.history.size());
+        EXPECT_NE(contact(added), nullptr);
+    }
+    (void)edit([&](Workspace& b) {
+        BusinessDocument changed = b.documents[0];
+        changed.contactID = bob;
+        b.documents.replace(0, changed);
+    });
+    (void)undoNow(adding.id);
+    EXPECT_EQ(contact(added), nullptr);
 }
 
 TEST_F(HistoryUndoTest, LinkedRecordsReferToEachOther) {

@@ -73,14 +73,17 @@ TEST(UpdateFeedTest, DecodesWithVersionAndUrlRequired) {
     EXPECT_THROW((void)decodeJson<UpdateFeed>("{not json"), JsonError);
 }
 
-// The url is what the program opens: only an absolute web address reads.
+// The url is what the program opens: only an absolute https address reads (a plain http link
+// could be changed on its way).
 TEST(UpdateFeedTest, RefusesAFeedWhoseUrlIsNoWebAddress) {
     const struct {
         const char* url;
         bool reads;
     } cases[] = {
         {"https://example.com/kelvo.tar.gz", true},
-        {"HTTP://Example.com:8080/a?b=c#d", true},
+        {"HTTPS://Example.com:8080/a?b=c#d", true},
+        {"http://example.com/kelvo.tar.gz", false},
+        {"HTTP://Example.com:8080/a?b=c#d", false},
         {"https://user@example.com/", true},
         {"", false},
         {"example.com/kelvo.tar.gz", false},

@@ -4,6 +4,7 @@
 #include "app/snapshot/settings/SettingsBooksDriven.h"
 #include "app/snapshot/settings/SettingsBooksRun.h"
 #include "app/snapshot/settings/SettingsPartsCheck.h"
+#include "app/snapshot/settings/SettingsMoneyMoreStates.h"
 
 #include <QSizeF>
 
@@ -12,7 +13,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
@@ -37,21 +37,6 @@ using Clock = std::chrono::steady_clock;
 constexpr double pageHeight = 4000;
 // The brands page is short; its editor sheet needs the room of a tall window.
 constexpr double brandsHeight = 1500;
-
-// The books saved into `folder` (emptied first); none when the file cannot be written.
-std::optional<WorkspaceFile> savedFile(const Workspace& books, const std::filesystem::path& folder) {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-    try {
-        std::filesystem::create_directories(folder);
-        WorkspaceFile file(folder / (books.name + "." + std::string(WorkspaceFile::fileExtension)));
-        (void)file.save(books);
-        return file;
-    } catch (const std::exception& error) {
-        say(std::string("couldn't write the books file: ") + error.what());
-        return std::nullopt;
-    }
-}
 
 void shot(const std::filesystem::path& folder, const std::string& name, const Workspace& books,
           std::optional<WorkspaceFile> file = std::nullopt, SettingsSection section = SettingsSection::business,
@@ -124,16 +109,9 @@ void renderSettingsBooksStates(const std::filesystem::path& folder) {
         }
     }
     const Workspace demo = SampleData::demo();
-    // The books file lives in a scratch folder of its own, removed when the run ends.
-    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "kelvo-settings-books";
-    const struct RemoveScratch {
-        std::filesystem::path folder;
-        ~RemoveScratch() {
-            std::error_code ignored;
-            std::filesystem::remove_all(folder, ignored);
-        }
-    } removeScratch{scratch};
-    if (std::optional<WorkspaceFile> file = savedFile(demo, scratch))
+    // The books file lives in a private scratch folder of this run's own, removed when it ends.
+    const BackupScratch scratch;
+    if (std::optional<WorkspaceFile> file = scratch.file(demo, 0))
         shot(folder, prefix + "business-main", demo, std::move(file));
     const Workspace branded = withBrands(demo);
     shot(folder, prefix + "brands-list", branded, std::nullopt, SettingsSection::brands);

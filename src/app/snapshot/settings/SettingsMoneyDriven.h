@@ -16,8 +16,8 @@ namespace kelvo::Snapshot {
 /// numbering's digits list, a next number typed and yearly numbering switched on; the bank
 /// rules' lists, a rule added and typed and the delete question; the backups' restore question,
 /// Back up now and the two export cards. Writes a PNG per state into `folder` and prints the
-/// facts the clicks produced. The backup steps work over a books file in the scratch folder
-/// "kelvo-settings-money" of the temporary directory, which is left for the caller to remove.
+/// facts the clicks produced. The backup steps work over a books file in a `BackupScratch` of
+/// their own.
 /// The reply language of the agents that one step chooses is put back as it was.
 ///
 /// Controls are found by name, so both the demo and the `stress` books take the same steps;

@@ -19,13 +19,15 @@ void settingsMoneyShot(const std::filesystem::path& folder, const std::string& p
                        const Workspace& books, SettingsSection section, bool folded = false, bool chat = false,
                        std::optional<WorkspaceFile> file = std::nullopt);
 
-/// A scratch folder for backup shots, of this run's own in the temporary directory so that two
-/// runs at once never empty each other's books; removed with the object.
+/// A scratch folder for shots of books kept in a file: private, of this run's own in the
+/// temporary directory, so that two runs at once never empty each other's books; removed with
+/// the object.
 class BackupScratch {
 public:
     BackupScratch();
     /// `books` kept in a books file in the folder (emptied first) with `count` backups beside
-    /// it; none, with a line, when it cannot be written.
+    /// it, the file named after the books as a file name safe to use; none, with a line, when
+    /// it cannot be written.
     [[nodiscard]] std::optional<WorkspaceFile> file(const Workspace& books, int count) const;
 
 private:

@@ -27,6 +27,8 @@
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/books/WorkspaceFile.h"
+#include "core/mcp/AgentWorkspaces.h"
+#include "core/platform/FileLock.h"
 #include "core/investments/Revaluation.h"
 #include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
@@ -89,11 +91,11 @@ std::optional<WorkspaceFile> backupFile(const Workspace& books, int count, const
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     try {
-        const std::string name = books.name.substr(0, 40);
+        const std::string name = AgentWorkspaces::safeFileName(books.name.substr(0, 40), 0);
         WorkspaceFile file(folder / (name + "." + std::string(WorkspaceFile::fileExtension)));
-        std::filesystem::create_directories(folder);
+        makePrivateFolders(folder);
         (void)file.save(books);
-        std::filesystem::create_directories(file.backupDirectory());
+        makePrivateFolders(file.backupDirectory());
         for (int i = 0; i < count; ++i) {
             const LocalDate day = LocalDate(2026, 12, 31).addingDays(-2 * i);
             std::filesystem::copy_file(file.path(), file.backupDirectory() / (name + " " + day.toString() + "." +

@@ -21,8 +21,8 @@ void printSettingsMoneyFacts(const Workspace& books);
 /// (the demo books with two rules more), one PNG per shot in `folder`, with a timing line each.
 /// The overviews come first; narrower than 1200, three shots more named "narrow-…" end the
 /// run; else the named states, the clicked states of the driven stage and "done in". With
-/// "--driven-only", the facts lines and the driven stage alone. The backup books live in
-/// "kelvo-settings-money" of the temporary directory, removed at the end of either pass.
+/// "--driven-only", the facts lines and the driven stage alone. The backup books live in a
+/// private folder of the run's own in the temporary directory (`BackupScratch`).
 void renderSettingsMoneyStates(const std::filesystem::path& folder);
 
 } // namespace kelvo::Snapshot

@@ -1,10 +1,12 @@
 #include "app/views/settings/BackupSettings.h"
 
+#include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
+#include "app/store/ChangeTexts.h"
 #include "app/store/AppStore.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -130,6 +132,8 @@ BackupSettings::BackupSettings(AppStore& store, ViewContext& context, QWidget* p
 
     backups_ = new QWidget(this);
     addItem(backups_);
+    watcher_ = new QFileSystemWatcher(this);
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { requestRefresh(); });
     followBooks();
     refresh();
 }
@@ -155,13 +159,21 @@ void BackupSettings::confirmRestore(const std::filesystem::path& backup) {
 void BackupSettings::restore(const std::filesystem::path& backup) {
     try {
         Workspace restored = readBooksFile(backup);
-        // The books as they are now are kept first; a failed copy says so itself.
-        (void)store_.backUpNow();
+        // The books as they are now are kept first: without that copy nothing is replaced, and
+        // the failed copy says why itself. Books that have no file have nothing to copy.
+        if (store_.file() && !store_.backUpNow()) return;
+        // Named in Activity as the restore of this backup: the collection marks it, the target
+        // holds the backup's day (empty when its name has none).
+        ChangeRecording recording;
+        recording.action = ChangeSummary::Action::restored;
+        const std::optional<LocalDate> day = BackupPage::backupDay(backup);
+        recording.target = day ? day->toString() : std::string();
+        recording.collection = std::string(ChangeTexts::backupCollection);
         store_.update([&restored](Workspace& books) {
             RecordList<ChangeSet> history = books.history;
             books = restored;
             books.history = std::move(history);
-        });
+        }, std::move(recording));
     } catch (const std::exception& error) {
         store_.setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t restore"), store_.describe(error)});
     }
@@ -169,6 +181,12 @@ void BackupSettings::restore(const std::filesystem::path& backup) {
 
 void BackupSettings::refresh() {
     const std::optional<WorkspaceFile>& file = store_.file();
+    // The folder is made by the first backup: watched from the refresh after it on.
+    const QString folder = file ? QString::fromStdString(file->backupDirectory().string()) : QString();
+    if (watcher_->directories() != QStringList(folder)) {
+        if (!watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
+        if (!folder.isEmpty() && std::filesystem::is_directory(file->backupDirectory())) watcher_->addPath(folder);
+    }
     auto* block = new QWidget;
     auto* blockColumn = column(block, 8);
     blockColumn->addWidget(SettingsLayout::sectionTitle(

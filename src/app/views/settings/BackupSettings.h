@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+class QFileSystemWatcher;
+
 #include <filesystem>
 
 #include "app/views/settings/SettingsPage.h"
@@ -33,6 +35,9 @@ protected:
 private:
     bool backedUp_ = false;
     QPointer<QWidget> backups_;
+    // Watches the backups folder, so that a backup removed or added outside the program leaves
+    // or joins the list; a child of the page.
+    QFileSystemWatcher* watcher_ = nullptr;
 };
 
 } // namespace kelvo

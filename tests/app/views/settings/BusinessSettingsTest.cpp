@@ -74,7 +74,10 @@ TEST(BusinessPageModel, TypedTextsAndNames) {
         {" ", std::string(" "), false},
         {"   ", std::string("   "), false},
         {"\t ", std::string("\t "), false},
-        {"\n", std::string("\n"), true},
+        {"\n", std::string("\n"), false},
+        {"\r\n\n", std::string("\r\n\n"), false},
+        {"\u00a0\u2003", std::string("\u00a0\u2003"), false},
+        {"\nAcme", std::string("\nAcme"), true},
         {" Acme ", std::string(" Acme "), true},
     };
     for (const auto& c : cases) {

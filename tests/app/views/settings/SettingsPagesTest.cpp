@@ -2,6 +2,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QLabel>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "app/l10n/L10n.h"
 #include "app/services/AppLock.h"
 #include "app/store/AppStore.h"
+#include "app/store/ChangeTexts.h"
 #include "app/store/EditorSheet.h"
 #include "app/store/SettingsParts.h"
 #include "app/store/state/SettingsState.h"
@@ -625,6 +627,89 @@ TEST_F(SettingsPages, ABackupIsRestoredAsOneStepAndABrokenOneChangesNothing) {
     EXPECT_FALSE(page.backedUp());
 }
 
+// Without its safety copy a restore does not start: the books stay as they are and the failed
+// copy says why.
+TEST_F(SettingsPages, ARestoreWhoseSafetyCopyFailsChangesNothing) {
+    TempFolder files;
+    WorkspaceBooks older;
+    older.books.name = "Older books";
+    WorkspaceFile olderFile(files.path() / "older.kelvo");
+    (void)olderFile.save(older.books);
+    WorkspaceBooks b;
+    b.books.name = "Now";
+    WorkspaceFile file(files.path() / "now.kelvo");
+    (void)file.save(b.books);
+    {
+        // A file where the backups folder goes: no copy can be made there.
+        std::ofstream blocker(file.backupDirectory());
+        blocker << "in the way";
+    }
+    AppStore& store = over(b.books, std::nullopt, file);
+    ViewContext context;
+    BackupSettings page(store, context);
+    const std::size_t changes = store.workspace().history.size();
+    page.restore(olderFile.path());
+    ASSERT_TRUE(store.alert());
+    EXPECT_EQ(store.alert()->title, "Backup failed");
+    EXPECT_EQ(store.workspace().name, "Now");
+    EXPECT_EQ(store.workspace().history.size(), changes);
+}
+
+// A restore is one step that Activity names as the restore of its backup, with the backup's
+// day; a backup whose name holds no day is still named a restore.
+TEST_F(SettingsPages, ARestoreIsNamedInActivityByItsBackupsDay) {
+    TempFolder files;
+    WorkspaceBooks older;
+    older.books.name = "Older books";
+    WorkspaceBooks b;
+    b.books.name = "Now";
+    WorkspaceFile file(files.path() / "now.kelvo");
+    (void)file.save(b.books);
+    std::filesystem::create_directories(file.backupDirectory());
+    const std::filesystem::path dated = file.backupDirectory() / "now 2026-06-14.kelvo";
+    (void)WorkspaceFile(dated).save(older.books);
+    const std::filesystem::path undated = files.path() / "copy.kelvo";
+    (void)WorkspaceFile(undated).save(b.books);
+    AppStore& store = over(b.books, std::nullopt, file);
+    ViewContext context;
+    BackupSettings page(store, context);
+    page.restore(dated);
+    ASSERT_FALSE(store.alert()) << store.alert()->message.toStdString();
+    EXPECT_EQ(store.workspace().name, "Older books");
+    ASSERT_FALSE(store.workspace().history.empty());
+    EXPECT_EQ(ChangeTexts::changeTitle(store.workspace(), store.workspace().history.back()),
+              "Restored the backup of " +
+                  QString::fromStdString(Format::formatted(LocalDate(2026, 6, 14), "yMMMd", false,
+                                                           Format::state().language)));
+    // The safety copy is stamped to the second: the second restore's copy needs the name free.
+    for (const auto& entry : std::filesystem::directory_iterator(file.backupDirectory()))
+        if (entry.path() != dated) std::filesystem::remove(entry.path());
+    page.restore(undated);
+    ASSERT_FALSE(store.alert()) << store.alert()->message.toStdString();
+    EXPECT_EQ(ChangeTexts::changeTitle(store.workspace(), store.workspace().history.back()), "Restored a backup");
+}
+
+// A backup removed from the folder outside the program leaves the list by itself.
+TEST_F(SettingsPages, ABackupDeletedOutsideTheProgramLeavesTheList) {
+    TempFolder files;
+    WorkspaceBooks b;
+    WorkspaceFile file(files.path() / "now.kelvo");
+    (void)file.save(b.books);
+    std::filesystem::create_directories(file.backupDirectory());
+    for (const char* day : {"2026-06-13", "2026-06-14"})
+        std::filesystem::copy_file(file.path(), file.backupDirectory() / ("now " + std::string(day) + ".kelvo"));
+    AppStore& store = over(b.books, std::nullopt, file);
+    ViewContext context;
+    BackupSettings page(store, context);
+    settle();
+    ASSERT_EQ(page.findChildren<QWidget*>(QStringLiteral("restoreBackup")).size(), 2);
+    std::filesystem::remove(file.backupDirectory() / "now 2026-06-13.kelvo");
+    QElapsedTimer waited;
+    waited.start();
+    while (page.findChildren<QWidget*>(QStringLiteral("restoreBackup")).size() != 1 && waited.elapsed() < 20000) settle();
+    EXPECT_EQ(page.findChildren<QWidget*>(QStringLiteral("restoreBackup")).size(), 1);
+}
+
 // The workspace file's extension keeps its dot in front inside an Arabic title: it stands in a
 // left-to-right isolate after the translated words, in English as in Arabic.
 TEST_F(SettingsPages, TheFileExtensionReadsLeftToRight) {
@@ -666,21 +751,22 @@ TEST_F(SettingsPages, ExportCardsTakeAClickAnywhere) {
     EXPECT_EQ(store.screen(), Screen::generalLedger);
 }
 
+// An empty file or one gone from the folder is no backup to offer.
 TEST(BackupPageModel, RowsNewestFirstWithTheirSizes) {
     TempFolder files;
     for (const char* name : {"Acme 2025-03-30.kelvo", "Acme 2025-03-31.kelvo", "Acme 2025-03-31T14-05-09Z.kelvo"}) {
         std::ofstream out(files.path() / name);
         out << "1234";
     }
+    std::ofstream(files.path() / "Acme 2025-04-01.kelvo").flush();
     const std::vector<BackupPage::Row> rows =
         BackupPage::rows({files.path() / "Acme 2025-03-30.kelvo", files.path() / "Acme 2025-03-31.kelvo",
-                          files.path() / "Acme 2025-03-31T14-05-09Z.kelvo", files.path() / "missing.kelvo"});
-    ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[0].name, "missing");
-    EXPECT_EQ(rows[1].name, "Acme 2025-03-31T14-05-09Z");
-    EXPECT_EQ(rows[3].name, "Acme 2025-03-30");
-    EXPECT_EQ(rows[0].size, BackupPage::sizeText(0));
-    EXPECT_EQ(rows[3].size, BackupPage::sizeText(4));
+                          files.path() / "Acme 2025-03-31T14-05-09Z.kelvo", files.path() / "Acme 2025-04-01.kelvo",
+                          files.path() / "missing.kelvo"});
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].name, "Acme 2025-03-31T14-05-09Z");
+    EXPECT_EQ(rows[2].name, "Acme 2025-03-30");
+    EXPECT_EQ(rows[2].size, BackupPage::sizeText(4));
     EXPECT_EQ(BackupPage::backupsHint(std::nullopt), "These books aren’t saved to disk.");
     EXPECT_EQ(BackupPage::backupsHint(std::filesystem::path("/x/Acme Backups")),
               "One a day, in “Acme Backups”. The newest 30 are kept.");

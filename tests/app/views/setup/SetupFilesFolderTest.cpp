@@ -60,6 +60,32 @@ TEST(SetupFilesFolderTest, CopiesTakeTheFirstFreeNumberedName) {
     EXPECT_FALSE(SetupFilesFolder::copyInto(folder, temp / "in" / "missing.pdf"));
 }
 
+// A chosen folder is copied as its own regular files and folders: a link in it is left out,
+// whether it leads out of the folder or back into it, and the copy of the books' own folder
+// does not copy itself into itself.
+TEST(SetupFilesFolderTest, AFolderCopyTakesRegularFilesOnlyAndFollowsNoLink) {
+    TempFolder temp;
+    const fs::path books = temp / "Books";
+    write(books / "Books.kelvo");
+    write(books / "statements" / "march.csv");
+    const fs::path secret = write(temp / "elsewhere" / "secret.txt");
+    fs::create_symlink(secret, books / "statements" / "secret.txt");
+    fs::create_directory_symlink(temp / "elsewhere", books / "elsewhere");
+    fs::create_directory_symlink(books, books / "statements" / "loop");
+    const fs::path folder = SetupFilesFolder::folder(books / "Books.kelvo", temp.path(), "Books");
+
+    const std::optional<std::string> copied = SetupFilesFolder::copyInto(folder, books);
+    ASSERT_TRUE(copied);
+    const fs::path copy(*copied);
+    EXPECT_TRUE(fs::is_regular_file(copy / "Books.kelvo"));
+    EXPECT_TRUE(fs::is_regular_file(copy / "statements" / "march.csv"));
+    for (const fs::path& left : {copy / "statements" / "secret.txt", copy / "elsewhere", copy / "statements" / "loop"})
+        EXPECT_FALSE(fs::exists(fs::symlink_status(left))) << left;
+    EXPECT_FALSE(fs::exists(copy / fs::relative(folder, books))) << "the copy is not copied into itself";
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(copy))
+        EXPECT_FALSE(entry.is_symlink()) << entry.path();
+}
+
 TEST(SetupFilesFolderTest, TheListNeverHoldsAPathTwice) {
     using List = std::vector<std::string>;
     EXPECT_EQ(SetupFilesFolder::added({"a", "b"}, {"b", "c", "c"}), (List{"a", "b", "c"}));

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "core/dates/LocalDate.h"
+
 namespace kelvo {
 
 // What the backup and sharing settings show: the hint of the automatic backups, the rows of the
@@ -23,8 +25,11 @@ struct Row {
     QString size;
 };
 /// The backups (as the books file lists them, oldest first by name) newest first, each with its
-/// size read from the disk (0 bytes when it cannot be read).
+/// size read from the disk; an empty file, or one whose size cannot be read, is left out.
 [[nodiscard]] std::vector<Row> rows(const std::vector<std::filesystem::path>& backups);
+/// The day a backup was made, as its file name says ("Acme 2025-03-31.kelvo", "Acme
+/// 2025-03-31T14-05-09Z.kelvo"); none for a name without one.
+[[nodiscard]] std::optional<LocalDate> backupDay(const std::filesystem::path& backup);
 /// A byte count as this computer writes file sizes in the interface language ("1.2 MB").
 [[nodiscard]] QString sizeText(std::uint64_t bytes);
 

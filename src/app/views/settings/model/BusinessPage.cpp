@@ -19,7 +19,7 @@ std::optional<std::string> storedText(const QString& typed) {
     return typed.toStdString();
 }
 
-bool acceptsName(const QString& typed) { return !trimmingSpacesAndTabs(typed.toStdString()).empty(); }
+bool acceptsName(const QString& typed) { return !typed.trimmed().isEmpty(); }
 
 std::vector<CurrencyCode> currencyChoices(const Workspace& books) {
     std::vector<CurrencyCode> choices{books.reporting};

@@ -25,8 +25,8 @@ namespace BusinessPage {
 /// An optional text of the profile as typed: none for the empty text, else the text unchanged
 /// (a text of blanks is kept as it is).
 [[nodiscard]] std::optional<std::string> storedText(const QString& typed);
-/// Whether a typed business name is written: something is left once spaces and tabs are
-/// trimmed from both ends (line breaks count as text). The name is then stored as typed.
+/// Whether a typed business name is written: something is left once every kind of blank (line
+/// breaks and wide spaces included) is trimmed from both ends. The name is then stored as typed.
 [[nodiscard]] bool acceptsName(const QString& typed);
 
 /// The currencies a new bank details block may be for: the reporting currency, then the

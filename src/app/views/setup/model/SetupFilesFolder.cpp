@@ -29,6 +29,35 @@ bool occupied(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, error));
 }
 
+// Copies the chosen item's regular files and folders to `destination`. Links inside it are left
+// out, so nothing outside the chosen item is reached and nothing in it is reached twice; the
+// copy's own folder is left out too, as it may lie inside a chosen folder. The chosen item
+// itself is what the user picked, a link to it included.
+bool copyRegular(const fs::path& from, const fs::path& destination, const fs::path& skipped) {
+    std::error_code error;
+    const fs::file_status chosen = fs::status(from, error);
+    if (error) return false;
+    if (fs::is_regular_file(chosen)) return fs::copy_file(from, destination, fs::copy_options::none, error);
+    if (!fs::is_directory(chosen) || !fs::create_directory(destination, error)) return false;
+    for (auto it = fs::recursive_directory_iterator(from, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error)) {
+        const fs::file_status status = it->symlink_status(error);
+        if (error) return false;
+        const fs::path target = destination / fs::relative(it->path(), from, error);
+        if (error) return false;
+        if (fs::is_directory(status)) {
+            if (standardized(it->path()) == skipped) {
+                it.disable_recursion_pending();
+                continue;
+            }
+            if (!fs::create_directory(target, error)) return false;
+        } else if (fs::is_regular_file(status)) {
+            if (!fs::copy_file(it->path(), target, fs::copy_options::none, error)) return false;
+        }
+    }
+    return !error;
+}
+
 } // namespace
 
 fs::path folder(const std::optional<fs::path>& booksFile, const fs::path& documents, const std::string& booksName) {
@@ -52,9 +81,11 @@ std::optional<std::string> copyInto(const fs::path& folder, const fs::path& sour
     if (!extension.empty()) extension.erase(0, 1);
     for (int counter = 2; occupied(destination); ++counter)
         destination = folder / (stem + " " + std::to_string(counter) + "." + extension);
-    error.clear();
-    fs::copy(from, destination, fs::copy_options::recursive, error);
-    if (error) return std::nullopt;
+    if (!copyRegular(from, destination, standardized(folder))) {
+        // The name was free: what is there now is this copy's beginning, not the user's.
+        fs::remove_all(destination, error);
+        return std::nullopt;
+    }
     return standardized(destination).string();
 }
 
