@@ -269,16 +269,15 @@ TEST(ImportSheetTest, APickOnTheColumnsStepKeepsThePickerAndTheScrollAndTheImpor
         ASSERT_TRUE(scroll);
         scroll->ensureWidgetVisible(balance);
         letEventsRun();
-        // In the default window the sheet may be tall enough for the whole table: the scroll is
-        // checked where there is one.
-        const bool scrolls = scroll->verticalScrollBar()->maximum() > 0;
-        if (scrolls) EXPECT_GT(scroll->verticalScrollBar()->value(), 0);
+        // The table stays where the user scrolled it (in the default window it may need no
+        // scrolling at all).
+        const int scrolled = scroll->verticalScrollBar()->value();
         ASSERT_TRUE(chooseOption(balance, QVariant(static_cast<int>(ColumnRole::ignore))));
         ASSERT_TRUE(balance) << "the picker is not made again";
         EXPECT_EQ(shown.find<ASelect>("importRole:7"), balance.data());
         EXPECT_EQ(balance->shownText(), ImportColumns::roleLabel(ColumnRole::ignore));
         EXPECT_EQ(kelvo::role(sheet->mapping(), 7), ColumnRole::ignore);
-        if (scrolls) EXPECT_GT(scroll->verticalScrollBar()->value(), 0) << "the table is not scrolled back to its top";
+        EXPECT_EQ(scroll->verticalScrollBar()->value(), scrolled) << "the table is not scrolled back to its top";
         EXPECT_TRUE(isOnScreen(balance)) << "the picker just used stays in view";
 
         auto* review = shown.find<StyledButton>("importReview");
