@@ -31,7 +31,7 @@ QVBoxLayout* section(const QString& title, QVBoxLayout* stack, QWidget* parent) 
 
 InvestmentSettingsSheet::InvestmentSettingsSheet(AppStore& store, ViewContext&, InvestmentSettings settings,
                                                  std::function<void()> close, QWidget* parent)
-    : QWidget(parent), store_(store), close_(std::move(close)), settings_(std::move(settings)) {
+    : QWidget(parent), store_(store), close_(std::move(close)), opened_(settings), settings_(std::move(settings)) {
     setObjectName(QStringLiteral("investmentSettingsSheet"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -172,8 +172,8 @@ void InvestmentSettingsSheet::refresh() {
 bool InvestmentSettingsSheet::save() {
     if (saved_) return false;
     saved_ = true;
-    const InvestmentSettings chosen = settings_;
-    if (!store_.perform(QStringLiteral("Couldn’t save"), [chosen](Workspace& books) { books.investmentSettings = chosen; })) {
+    if (!store_.perform(QStringLiteral("Couldn’t save"),
+                        [this](Workspace& books) { InvestmentSettingsForm::save(books, opened_, settings_); })) {
         saved_ = false;
         return false;
     }

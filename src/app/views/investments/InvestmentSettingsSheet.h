@@ -37,6 +37,8 @@ private:
 
     AppStore& store_;
     std::function<void()> close_;
+    /// The settings as the sheet opened: saving writes only what differs from them.
+    InvestmentSettings opened_;
     InvestmentSettings settings_;
     bool saved_ = false;
     std::map<InvestmentType, ASegmented*> valuations_;

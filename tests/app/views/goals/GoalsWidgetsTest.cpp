@@ -10,6 +10,7 @@
 #include "app/views/goals/GoalPanel.h"
 #include "app/views/goals/GoalRowList.h"
 #include "app/views/goals/GoalsView.h"
+#include "app/views/goals/model/GoalActions.h"
 #include "app/views/goals/model/GoalChanges.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
@@ -227,6 +228,79 @@ TEST_F(GoalsWidgets, TheEditorDoesNotSaveWithoutAnAmount) {
     EXPECT_TRUE(editor.save());
     EXPECT_EQ(store.workspace().goals.size(), count + 1);
     EXPECT_EQ(store.workspace().goals.back().name, "$30K monthly recurring revenue");
+}
+
+
+// Types `text` into the goal editor's name field key by key, the event loop running between keys.
+void typeName(GoalEditor& editor, const QString& text) {
+    auto* name = editor.findChild<TextField*>(QStringLiteral("goalName"));
+    ASSERT_NE(name, nullptr);
+    name->editor()->setFocus();
+    QTest::keyClick(name->editor(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : text) {
+        QTest::keyClick(name->editor(), c.toLatin1());
+        settle();
+    }
+}
+
+// An agent's change made while the editor is open (the window reloads it from disk) survives the
+// editor's save: the fields the editor does not edit keep the books' current values, and a goal
+// removed meanwhile is refused with a sentence rather than made again.
+TEST_F(GoalsWidgets, TheEditorSavesIntoTheGoalAsItIsNowAndNeverBringsBackARemovedOne) {
+    AppStore& store = fixture.over(SampleData::demo(), SampleData::demoToday());
+    const Goal stored = store.workspace().goals[1];
+    ViewContext context;
+    {
+        bool closed = false;
+        GoalEditor editor(store, context, stored, store.today(), [&] { closed = true; });
+        editor.resize(1440, 900);
+        editor.show();
+        settle();
+        ASSERT_TRUE(store.perform(QStringLiteral("agent"), [&](Workspace& books) {
+            GoalChanges::setArchived(books, stored.id, true);
+            Goal changed = books.goals[1];
+            changed.startValue = dec("777");
+            changed.startDate = LocalDate(2020, 1, 2);
+            books.goals.replace(1, changed);
+        }));
+        settle();
+        typeName(editor, QStringLiteral("Mine"));
+        ASSERT_TRUE(editor.save());
+        EXPECT_TRUE(closed);
+        const Goal& saved = store.workspace().goals[1];
+        EXPECT_EQ(saved.name, "Mine");
+        EXPECT_TRUE(saved.isArchived);
+        EXPECT_EQ(saved.startValue, dec("777"));
+        EXPECT_EQ(saved.startDate, LocalDate(2020, 1, 2));
+    }
+    {
+        const std::size_t count = store.workspace().goals.size();
+        bool closed = false;
+        GoalEditor editor(store, context, store.workspace().goals[1], store.today(), [&] { closed = true; });
+        editor.resize(1050, 540);
+        editor.show();
+        settle();
+        ASSERT_TRUE(store.perform(QStringLiteral("agent"),
+                                  [&](Workspace& books) { GoalChanges::remove(books, stored.id); }));
+        settle();
+        typeName(editor, QStringLiteral("X"));
+        EXPECT_FALSE(editor.save());
+        EXPECT_FALSE(closed);
+        EXPECT_EQ(store.workspace().goals.size(), count - 1);
+        ASSERT_TRUE(store.alert());
+        EXPECT_EQ(store.alert()->message, QStringLiteral("It was deleted while this editor was open, so nothing was saved."));
+    }
+}
+
+// Archiving a goal that is gone says so and shows no "Archived" toast.
+TEST_F(GoalsWidgets, ArchivingAGoneGoalIsRefusedWithoutAToast) {
+    AppStore& store = fixture.over(SampleData::demo(), SampleData::demoToday());
+    const Goal stored = store.workspace().goals[0];
+    ASSERT_TRUE(store.perform(QStringLiteral("agent"), [&](Workspace& books) { GoalChanges::remove(books, stored.id); }));
+    store.setToast(std::nullopt);
+    GoalActions(store, {}, {}).archive(stored, true);
+    EXPECT_FALSE(store.toast());
+    EXPECT_TRUE(store.alert());
 }
 
 } // namespace
