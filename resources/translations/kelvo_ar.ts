@@ -21132,5 +21132,17 @@
         <source>CSV and Excel files</source>
         <translation>ملفات CSV وExcel</translation>
     </message>
+    <message>
+        <source>%@ has trades, so its type and currency can’t change.</source>
+        <translation>لدى %@ صفقات، لذا لا يمكن تغيير نوعه وعملته.</translation>
+    </message>
+    <message>
+        <source>It was deleted while this editor was open, so nothing was saved.</source>
+        <translation>حُذف أثناء فتح هذا المحرر، لذا لم يُحفظ شيء.</translation>
+    </message>
+    <message>
+        <source>That account already has a limit.</source>
+        <translation>لهذا الحساب حدّ بالفعل.</translation>
+    </message>
 </context>
 </TS>

@@ -20352,5 +20352,17 @@
         <source>CSV and Excel files</source>
         <translation>CSV- und Excel-Dateien</translation>
     </message>
+    <message>
+        <source>%@ has trades, so its type and currency can’t change.</source>
+        <translation>%@ hat Trades, daher können Typ und Währung nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>It was deleted while this editor was open, so nothing was saved.</source>
+        <translation>Es wurde gelöscht, während dieser Editor offen war, daher wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>That account already has a limit.</source>
+        <translation>Für dieses Konto gibt es bereits ein Limit.</translation>
+    </message>
 </context>
 </TS>

@@ -20352,5 +20352,17 @@
         <source>CSV and Excel files</source>
         <translation>Archivos CSV y Excel</translation>
     </message>
+    <message>
+        <source>%@ has trades, so its type and currency can’t change.</source>
+        <translation>%@ tiene operaciones, así que su tipo y su moneda no pueden cambiar.</translation>
+    </message>
+    <message>
+        <source>It was deleted while this editor was open, so nothing was saved.</source>
+        <translation>Se eliminó mientras este editor estaba abierto, así que no se guardó nada.</translation>
+    </message>
+    <message>
+        <source>That account already has a limit.</source>
+        <translation>Esa cuenta ya tiene un límite.</translation>
+    </message>
 </context>
 </TS>

@@ -20352,5 +20352,17 @@
         <source>CSV and Excel files</source>
         <translation>Fichiers CSV et Excel</translation>
     </message>
+    <message>
+        <source>%@ has trades, so its type and currency can’t change.</source>
+        <translation>%@ a des opérations, son type et sa devise ne peuvent donc pas changer.</translation>
+    </message>
+    <message>
+        <source>It was deleted while this editor was open, so nothing was saved.</source>
+        <translation>Il a été supprimé pendant que cet éditeur était ouvert, donc rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>That account already has a limit.</source>
+        <translation>Ce compte a déjà une limite.</translation>
+    </message>
 </context>
 </TS>

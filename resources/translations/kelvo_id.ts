@@ -20157,5 +20157,17 @@
         <source>CSV and Excel files</source>
         <translation>Berkas CSV dan Excel</translation>
     </message>
+    <message>
+        <source>%@ has trades, so its type and currency can’t change.</source>
+        <translation>%@ memiliki transaksi, jadi jenis dan mata uangnya tidak dapat diubah.</translation>
+    </message>
+    <message>
+        <source>It was deleted while this editor was open, so nothing was saved.</source>
+        <translation>Item ini dihapus saat editor ini terbuka, jadi tidak ada yang disimpan.</translation>
+    </message>
+    <message>
+        <source>That account already has a limit.</source>
+        <translation>Akun itu sudah memiliki batas.</translation>
+    </message>
 </context>
 </TS>

@@ -20157,5 +20157,17 @@
         <source>CSV and Excel files</source>
         <translation>CSV および Excel ファイル</translation>
     </message>
+    <message>
+        <source>%@ has trades, so its type and currency can’t change.</source>
+        <translation>%@ には取引があるため、種類と通貨は変更できません。</translation>
+    </message>
+    <message>
+        <source>It was deleted while this editor was open, so nothing was saved.</source>
+        <translation>このエディタを開いている間に削除されたため、何も保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>That account already has a limit.</source>
+        <translation>その勘定にはすでに上限があります。</translation>
+    </message>
 </context>
 </TS>

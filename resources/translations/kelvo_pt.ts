@@ -20352,5 +20352,17 @@
         <source>CSV and Excel files</source>
         <translation>Arquivos CSV e Excel</translation>
     </message>
+    <message>
+        <source>%@ has trades, so its type and currency can’t change.</source>
+        <translation>%@ tem operações, por isso o tipo e a moeda não podem mudar.</translation>
+    </message>
+    <message>
+        <source>It was deleted while this editor was open, so nothing was saved.</source>
+        <translation>Foi excluído enquanto este editor estava aberto, por isso nada foi salvo.</translation>
+    </message>
+    <message>
+        <source>That account already has a limit.</source>
+        <translation>Essa conta já tem um limite.</translation>
+    </message>
 </context>
 </TS>

@@ -20157,5 +20157,17 @@
         <source>CSV and Excel files</source>
         <translation>CSV 和 Excel 文件</translation>
     </message>
+    <message>
+        <source>%@ has trades, so its type and currency can’t change.</source>
+        <translation>%@ 已有交易，因此其类型和货币不能更改。</translation>
+    </message>
+    <message>
+        <source>It was deleted while this editor was open, so nothing was saved.</source>
+        <translation>此编辑器打开期间它已被删除，因此未保存任何内容。</translation>
+    </message>
+    <message>
+        <source>That account already has a limit.</source>
+        <translation>该账户已有限额。</translation>
+    </message>
 </context>
 </TS>

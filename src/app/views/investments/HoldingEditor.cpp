@@ -197,7 +197,7 @@ HoldingEditor::HoldingEditor(AppStore& store, ViewContext&, const std::optional<
     archive_->setObjectName(QStringLiteral("holdingArchive"));
     archive_->onClick = [this] {
         if (const std::optional<Holding>& stored = form_.original) {
-            const Holding* now = holding(store_.workspace(), stored->id);
+            const Holding* now = kelvo::holding(store_.workspace(), stored->id);
             const bool archive = !(now ? now->isArchived : stored->isArchived);
             const Uuid id = stored->id;
             run(QString::fromUtf8(textKey("Couldn’t save")),
@@ -276,7 +276,7 @@ void HoldingEditor::refresh() {
     valuationHint_->setText(form_.valuationHint(books));
     remove_->setVisible(form_.original && !locked);
     archive_->setVisible(form_.original && locked);
-    const Holding* now = form_.original ? holding(books, form_.original->id) : nullptr;
+    const Holding* now = form_.original ? kelvo::holding(books, form_.original->id) : nullptr;
     const bool archived = now ? now->isArchived : form_.original && form_.original->isArchived;
     archive_->setProps({archived ? QString::fromUtf8(textKey("Restore")) : QString::fromUtf8(textKey("Archive")), false,
                         false, true, archived ? QStringLiteral("tray.and.arrow.up") : QStringLiteral("archivebox")});
