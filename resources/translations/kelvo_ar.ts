@@ -21144,5 +21144,25 @@
         <source>That account already has a limit.</source>
         <translation>لهذا الحساب حدّ بالفعل.</translation>
     </message>
+    <message>
+        <source>A file of that name is already beside the PDF. The tax lines CSV takes its place.</source>
+        <translation>يوجد ملف بهذا الاسم بجانب ملف PDF. سيحل ملف CSV لبنود الضريبة محله.</translation>
+    </message>
+    <message>
+        <source>Plain text: the password protects the PDF only</source>
+        <translation>نص عادي: كلمة المرور تحمي ملف PDF فقط</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>استبدال</translation>
+    </message>
+    <message>
+        <source>Replace “%@”?</source>
+        <translation>استبدال «%@»؟</translation>
+    </message>
+    <message>
+        <source>This tax return was deleted, so there is nothing to export.</source>
+        <translation>حُذف هذا الإقرار الضريبي، لذا لا يوجد ما يُصدَّر.</translation>
+    </message>
 </context>
 </TS>

@@ -20364,5 +20364,25 @@
         <source>That account already has a limit.</source>
         <translation>Für dieses Konto gibt es bereits ein Limit.</translation>
     </message>
+    <message>
+        <source>A file of that name is already beside the PDF. The tax lines CSV takes its place.</source>
+        <translation>Neben der PDF liegt bereits eine Datei mit diesem Namen. Die CSV mit den Steuerzeilen tritt an ihre Stelle.</translation>
+    </message>
+    <message>
+        <source>Plain text: the password protects the PDF only</source>
+        <translation>Klartext: Das Passwort schützt nur die PDF</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace “%@”?</source>
+        <translation>„%@“ ersetzen?</translation>
+    </message>
+    <message>
+        <source>This tax return was deleted, so there is nothing to export.</source>
+        <translation>Diese Steuererklärung wurde gelöscht, daher gibt es nichts zu exportieren.</translation>
+    </message>
 </context>
 </TS>

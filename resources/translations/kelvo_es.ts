@@ -20364,5 +20364,25 @@
         <source>That account already has a limit.</source>
         <translation>Esa cuenta ya tiene un límite.</translation>
     </message>
+    <message>
+        <source>A file of that name is already beside the PDF. The tax lines CSV takes its place.</source>
+        <translation>Ya hay un archivo con ese nombre junto al PDF. El CSV de las líneas de impuestos ocupa su lugar.</translation>
+    </message>
+    <message>
+        <source>Plain text: the password protects the PDF only</source>
+        <translation>Texto sin cifrar: la contraseña solo protege el PDF</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>Replace “%@”?</source>
+        <translation>¿Reemplazar «%@»?</translation>
+    </message>
+    <message>
+        <source>This tax return was deleted, so there is nothing to export.</source>
+        <translation>Esta declaración de impuestos se eliminó, así que no hay nada que exportar.</translation>
+    </message>
 </context>
 </TS>

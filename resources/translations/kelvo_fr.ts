@@ -20364,5 +20364,25 @@
         <source>That account already has a limit.</source>
         <translation>Ce compte a déjà une limite.</translation>
     </message>
+    <message>
+        <source>A file of that name is already beside the PDF. The tax lines CSV takes its place.</source>
+        <translation>Un fichier de ce nom se trouve déjà à côté du PDF. Le CSV des lignes de taxe prend sa place.</translation>
+    </message>
+    <message>
+        <source>Plain text: the password protects the PDF only</source>
+        <translation>Texte en clair : le mot de passe ne protège que le PDF</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Replace “%@”?</source>
+        <translation>Remplacer « %@ » ?</translation>
+    </message>
+    <message>
+        <source>This tax return was deleted, so there is nothing to export.</source>
+        <translation>Cette déclaration a été supprimée, il n’y a donc rien à exporter.</translation>
+    </message>
 </context>
 </TS>

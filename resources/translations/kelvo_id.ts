@@ -20169,5 +20169,25 @@
         <source>That account already has a limit.</source>
         <translation>Akun itu sudah memiliki batas.</translation>
     </message>
+    <message>
+        <source>A file of that name is already beside the PDF. The tax lines CSV takes its place.</source>
+        <translation>Sudah ada file dengan nama itu di samping PDF. CSV baris pajak akan menggantikannya.</translation>
+    </message>
+    <message>
+        <source>Plain text: the password protects the PDF only</source>
+        <translation>Teks biasa: kata sandi hanya melindungi PDF</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ganti</translation>
+    </message>
+    <message>
+        <source>Replace “%@”?</source>
+        <translation>Ganti “%@”?</translation>
+    </message>
+    <message>
+        <source>This tax return was deleted, so there is nothing to export.</source>
+        <translation>SPT ini telah dihapus, jadi tidak ada yang bisa diekspor.</translation>
+    </message>
 </context>
 </TS>

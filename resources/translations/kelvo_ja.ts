@@ -20169,5 +20169,25 @@
         <source>That account already has a limit.</source>
         <translation>その勘定にはすでに上限があります。</translation>
     </message>
+    <message>
+        <source>A file of that name is already beside the PDF. The tax lines CSV takes its place.</source>
+        <translation>PDF と同じ場所にその名前のファイルがすでにあります。税金明細の CSV に置き換えられます。</translation>
+    </message>
+    <message>
+        <source>Plain text: the password protects the PDF only</source>
+        <translation>プレーンテキスト：パスワードで保護されるのは PDF だけです</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>置き換える</translation>
+    </message>
+    <message>
+        <source>Replace “%@”?</source>
+        <translation>「%@」を置き換えますか？</translation>
+    </message>
+    <message>
+        <source>This tax return was deleted, so there is nothing to export.</source>
+        <translation>この申告は削除されたため、書き出すものがありません。</translation>
+    </message>
 </context>
 </TS>

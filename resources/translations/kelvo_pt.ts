@@ -20364,5 +20364,25 @@
         <source>That account already has a limit.</source>
         <translation>Essa conta já tem um limite.</translation>
     </message>
+    <message>
+        <source>A file of that name is already beside the PDF. The tax lines CSV takes its place.</source>
+        <translation>Já existe um arquivo com esse nome ao lado do PDF. O CSV das linhas de imposto fica no lugar dele.</translation>
+    </message>
+    <message>
+        <source>Plain text: the password protects the PDF only</source>
+        <translation>Texto simples: a senha protege apenas o PDF</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Replace “%@”?</source>
+        <translation>Substituir “%@”?</translation>
+    </message>
+    <message>
+        <source>This tax return was deleted, so there is nothing to export.</source>
+        <translation>Esta declaração foi excluída, por isso não há nada para exportar.</translation>
+    </message>
 </context>
 </TS>

@@ -20169,5 +20169,25 @@
         <source>That account already has a limit.</source>
         <translation>该账户已有限额。</translation>
     </message>
+    <message>
+        <source>A file of that name is already beside the PDF. The tax lines CSV takes its place.</source>
+        <translation>PDF 旁已有同名文件。税务明细 CSV 将替换它。</translation>
+    </message>
+    <message>
+        <source>Plain text: the password protects the PDF only</source>
+        <translation>纯文本：密码只保护 PDF</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>Replace “%@”?</source>
+        <translation>替换“%@”？</translation>
+    </message>
+    <message>
+        <source>This tax return was deleted, so there is nothing to export.</source>
+        <translation>此税表已被删除，因此没有可导出的内容。</translation>
+    </message>
 </context>
 </TS>

@@ -76,7 +76,8 @@ private:
     void rebuildInclude();
     void rebuildPack();
     void rebuildAnalytics();
-    bool exportTaxReturn(const std::filesystem::path& path);
+    /// Writes the chosen files to `path` (and beside it); true when all were written.
+    bool exportTo(const std::filesystem::path& path, const std::optional<TaxReturn>& taxReturn);
     [[nodiscard]] QString sheetTitle() const;
     QWidget* paneLabel(const char* key);
 

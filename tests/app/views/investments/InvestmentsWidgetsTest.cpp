@@ -97,7 +97,7 @@ TEST_F(InvestmentsWidgets, SavingATradeRecordsItAndClosesTheEditor) {
 
 // A buy of a holding priced in euros, typed key by key in a real window: each field keeps the
 // focus and shows what was typed (the rate "0.92" too, whether the books have a rate for the
-// day or not), "Record buy" turns on only once a quantity and a price are there, and the trade
+// day or not), "Record buy" turns on only once a quantity, a price and a rate are there, and the trade
 // recorded is what the fields showed.
 TEST_F(InvestmentsWidgets, ABuyTypedKeyByKeyKeepsEachFieldAndRecordsWhatWasTyped) {
     for (const WindowSize& size : windowSizes) {
@@ -126,7 +126,7 @@ TEST_F(InvestmentsWidgets, ABuyTypedKeyByKeyKeepsEachFieldAndRecordsWhatWasTyped
             typeKeyByKey(price->editor(), QStringLiteral("25.5"));
             EXPECT_EQ(price->editor()->text(), QStringLiteral("25.5"));
             EXPECT_TRUE(price->editor()->hasFocus());
-            EXPECT_TRUE(record->isEnabled());
+            EXPECT_EQ(record->isEnabled(), bookRate) << "without a rate of the day the buy waits for one";
             if (bookRate) {
                 EXPECT_FALSE(rate->isVisible()) << "the books' rate is used until Change";
                 auto* change = shown.find<QWidget>("tradeRateChange");
@@ -139,6 +139,7 @@ TEST_F(InvestmentsWidgets, ABuyTypedKeyByKeyKeepsEachFieldAndRecordsWhatWasTyped
             EXPECT_EQ(rate->editor()->text(), QStringLiteral("0.92"));
             EXPECT_TRUE(rate->editor()->hasFocus()) << "the rate field lost the focus";
             EXPECT_EQ(rate->editor()->cursorPosition(), 4);
+            EXPECT_TRUE(record->isEnabled());
             EXPECT_TRUE(isOnScreen(record));
             QTest::mouseClick(record, Qt::LeftButton);
             letEventsRun();

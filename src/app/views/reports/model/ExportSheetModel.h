@@ -94,7 +94,10 @@ namespace ExportSheetModel {
 [[nodiscard]] QString openNotice(LocalDate end, bool pdf);
 /// True while the export button stays disabled: a protected PDF whose password is too short.
 [[nodiscard]] bool cannotExport(const ExportTarget& target, const ExportChoices& choices);
-/// The proposed file name with its extension, every "/" replaced by "-".
+/// `name` with every "/" and control character (tab, line break, carriage return, DEL, …)
+/// replaced by "-", so a typed title can't make a path or a name that reads as two lines.
+[[nodiscard]] std::string safeFileName(std::string name);
+/// The proposed file name with its extension, made safe by `safeFileName`.
 [[nodiscard]] std::string fileName(const AppStore& store, const ExportTarget& target, const ExportChoices& choices);
 /// The return a tax-return target names: the first of the books' returns of its tax account
 /// whose period starts on its day; none when there is no such return or for other targets.
