@@ -641,7 +641,7 @@ std::vector<PrintedPage> reportPages(const ReportContext& context, const Report&
     const std::vector<ReportPageBody> bodies = ReportPagination::bodies(*printed, context, options, measurer());
     const std::optional<ReportNote> note = ReportPagination::printedNote(*printed, options);
     auto footnotes = std::make_shared<const std::vector<QString>>(ReportPagination::footnotes(context, report));
-    const QString company = QString::fromStdString(context.books.profile.legalName.value_or(context.books.name));
+    const QString company = QString::fromStdString(ReportCaptions::companyName(context.books));
     const PrintColor accent = paperAccent(context.books.profile, options.branded);
     std::vector<PrintedPage> pages;
     const int count = static_cast<int>(bodies.size());
@@ -669,7 +669,7 @@ std::vector<PrintedPage> packPages(const ReportContext& context, LocalDate month
         };
         pages.push_back(std::move(cover));
     }
-    const QString company = QString::fromStdString(context.books.profile.legalName.value_or(context.books.name));
+    const QString company = QString::fromStdString(ReportCaptions::companyName(context.books));
     const PrintColor accent = paperAccent(context.books.profile, pack.options.branded);
     std::vector<std::shared_ptr<const PrintedReport>> printed;
     std::vector<std::shared_ptr<const std::vector<QString>>> footnotes;

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
@@ -10,7 +12,9 @@
 #include "app/views/goals/GoalPanel.h"
 #include "app/views/goals/GoalRowList.h"
 #include "app/views/goals/GoalsView.h"
+#include "app/views/goals/GoalsServices.h"
 #include "app/views/goals/model/GoalActions.h"
+#include "app/views/goals/model/GoalEditorForm.h"
 #include "app/views/goals/model/GoalChanges.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
@@ -290,6 +294,41 @@ TEST_F(GoalsWidgets, TheEditorSavesIntoTheGoalAsItIsNowAndNeverBringsBackARemove
         ASSERT_TRUE(store.alert());
         EXPECT_EQ(store.alert()->message, QStringLiteral("It was deleted while this editor was open, so nothing was saved."));
     }
+}
+
+// A double click on "Send reminders" opens each reminder once.
+TEST_F(GoalsWidgets, ADoubleClickOnSendRemindersOpensEachReminderOnce) {
+    Workspace books = SampleData::demo();
+    Goal guardrail;
+    guardrail.id = Uuid::random();
+    guardrail.kind = Goal::Kind::guardrail;
+    guardrail.metric = *GoalEditorForm::metric(GoalMetricChoice::overdue, std::nullopt);
+    guardrail.direction = Goal::Direction::atMost;
+    guardrail.target = dec("0");
+    guardrail.startDate = SampleData::demoToday();
+    GoalChanges::add(books, guardrail);
+    AppStore& store = fixture.over(books, SampleData::demoToday());
+    ViewContext context;
+    context.setContentWidth(1200);
+    std::vector<Uuid> opened;
+    GoalsServices services;
+    services.emailReminder = [&opened](const Uuid& id) { opened.push_back(id); };
+    GoalsView page(store, context, services, std::nullopt);
+    page.resize(1440, 900);
+    page.show();
+    settle();
+    page.setSelectedID(guardrail.id);
+    settle();
+    ASSERT_TRUE(page.panel());
+    auto* send = page.findChild<QWidget*>(QStringLiteral("goalReminders"));
+    ASSERT_TRUE(send) << "the demo has overdue invoices of customers with an email address";
+    // The two clicks of a double click, as the window system delivers them.
+    QTest::mouseClick(send, Qt::LeftButton);
+    QTest::mouseClick(send, Qt::LeftButton);
+    settle();
+    ASSERT_FALSE(opened.empty());
+    const std::set<Uuid> each(opened.begin(), opened.end());
+    EXPECT_EQ(each.size(), opened.size());
 }
 
 // Archiving a goal that is gone says so and shows no "Archived" toast.

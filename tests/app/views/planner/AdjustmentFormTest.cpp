@@ -125,6 +125,18 @@ TEST(AdjustmentFormTest, EditedChangesKeepTheirSwitchAndMonthsStartEarly) {
               LocalDate(2026, 3, 1));
 }
 
+TEST(AdjustmentFormTest, AnEndBeforeANewlyChosenStartLeavesNothingToSave) {
+    const LocalDate today(2026, 2, 14);
+    AdjustmentForm form = AdjustmentForm::open(Uuid::random(), change(Kind::addIncome, "50"), true, 2);
+    form.start = LocalDate(2026, 4, 1);
+    form.end = LocalDate(2026, 6, 1);
+    ASSERT_TRUE(form.draft(books(), today));
+    form.start = LocalDate(2026, 8, 1);
+    EXPECT_FALSE(form.draft(books(), today));
+    form.end = LocalDate(2026, 8, 1);
+    EXPECT_TRUE(form.draft(books(), today));
+}
+
 TEST(AdjustmentFormTest, SavingEditsTheChangeAsItIsNowAndRefusesOneThatIsGone) {
     Workspace made = books();
     Scenario scenario;

@@ -339,6 +339,11 @@ TEST(ScenarioModelTest, ChartedListTogglesAndColours) {
     EXPECT_EQ(ScenarioModel::color(shown.id, charted), ColorRole::chartCategory1);
     EXPECT_EQ(ScenarioModel::color(b.id, charted), ColorRole::chartCategory4);
     EXPECT_FALSE(ScenarioModel::color(c.id, charted).has_value());
+    // A stored list longer than the colours (written by hand, or kept as the shown scenario
+    // changed) charts three lines, each once: no fourth takes the first one's colour.
+    const std::vector<Uuid> many{a.id, a.id, b.id, c.id};
+    EXPECT_EQ(ScenarioModel::charted(shown, many, all), (std::vector<Uuid>{shown.id, a.id, b.id}));
+    EXPECT_FALSE(ScenarioModel::color(c.id, ScenarioModel::charted(shown, many, all)).has_value());
 }
 
 TEST(ScenarioModelTest, ChangesLineCountsSwitchedOnChanges) {

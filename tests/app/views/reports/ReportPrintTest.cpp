@@ -471,9 +471,14 @@ TEST_F(ReportPrintTest, TheFrameNamesTheBusinessAndItsDetails) {
     EXPECT_EQ(frame.footerLines().second.toStdString(), "+44 1 · generated Dec 31, 2026 with Kelvo");
     frame.branded = false;
     EXPECT_EQ(frame.footerLines().second.toStdString(), "generated Dec 31, 2026 with Kelvo");
-    frame.profile.legalName = "";
-    EXPECT_EQ(frame.company().toStdString(), "");
-    EXPECT_EQ(frame.footerLines().first.toStdString(), "12 Quay Road, Portsmouth · Tax ID GB123");
+    // A legal name of blanks is no name: the books' name heads the page instead of nothing.
+    for (const char* blank : {"", "  \t"}) {
+        frame.profile.legalName = blank;
+        EXPECT_EQ(frame.company().toStdString(), "Harbor books");
+        EXPECT_EQ(frame.footerLines().first.toStdString(), "Harbor books · 12 Quay Road, Portsmouth · Tax ID GB123");
+    }
+    frame.profile.legalName = "Harbor Ltd";
+    EXPECT_EQ(frame.company().toStdString(), "Harbor Ltd");
     frame.page = 1000;
     frame.pages = 1000;
     EXPECT_EQ(frame.pageLabel().toStdString(), "Page 1000 of 1000");

@@ -79,6 +79,8 @@ std::optional<Adjustment> AdjustmentForm::draft(const Workspace& books, LocalDat
     change.title = title.substr(from, to - from);
     change.start = start;
     change.end = mode == Mode::once ? std::nullopt : end;
+    // A start chosen after the end month leaves nothing to save until the end is chosen again.
+    if (change.end && *change.end < change.start) return std::nullopt;
     change.isOn = isNew ? true : original.isOn;
     change.currency.reset();
     change.native.reset();

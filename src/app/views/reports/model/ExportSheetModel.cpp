@@ -20,7 +20,7 @@ namespace {
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
-QString companyName(const Workspace& books) { return q(books.profile.legalName.value_or(books.name)); }
+QString companyName(const Workspace& books) { return q(ReportCaptions::companyName(books)); }
 
 // A name kept in its own direction inside a sentence of a right-to-left language, so that its
 // full stop or comma stays where it was typed.

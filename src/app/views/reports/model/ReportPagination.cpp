@@ -101,7 +101,7 @@ std::vector<QString> footnotes(const ReportContext& context, const Report& repor
 }
 
 QString disclaimer(const Workspace& books) {
-    const std::string company = books.profile.legalName.value_or(books.name);
+    const std::string company = ReportCaptions::companyName(books);
     QStringList parts;
     parts << tr("Prepared from %@’s books in Kelvo.", BidiText::firstStrong(QString::fromStdString(company)))
           << tr("Not audited.");
