@@ -438,9 +438,10 @@ double paintFootnotes(Canvas& canvas, const std::vector<QString>& notes, double 
     return y - top;
 }
 
-// The commentary block; gives its height.
+// The commentary block, its lines [from, to) counted over its sections (each section shown
+// with its heading where one of its lines is); gives its height.
 double paintNote(Canvas& canvas, const ReportNote& note, const QString& company, const PrintColor& accent, double x,
-                 double top, double width) {
+                 double top, double width, std::size_t from, std::size_t to) {
     const double inner = width - 32;
     const double left = x + 16;
     // Laid out first, drawn after the background that takes its height.
@@ -474,8 +475,11 @@ double paintNote(Canvas& canvas, const ReportNote& note, const QString& company,
     pieces.push_back({writtenLaid, headerMiddle - writtenLaid.height / 2, writtenX, writtenWidth, color(PrintInk::faint)});
     y += headerHeight;
 
+    std::size_t at = 0;
     for (const auto& [sectionTitle, lines] : noteSections(note)) {
-        if (lines.empty()) continue;
+        const std::size_t first = at;
+        at += lines.size();
+        if (lines.empty() || at <= from || first >= to) continue;
         y += 7;
         QFont caps = pf(7, W::semibold);
         caps.setLetterSpacing(QFont::AbsoluteSpacing, 0.4);
@@ -483,7 +487,9 @@ double paintNote(Canvas& canvas, const ReportNote& note, const QString& company,
         const Laid heading = canvas.lay(upper, caps, inner, Align::leading, 1);
         pieces.push_back({heading, y, left, inner, color(PrintInk::mute)});
         y += heading.height;
-        for (const std::string& line : lines) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (first + i < from || first + i >= to) continue;
+            const std::string& line = lines[i];
             y += 2;
             const QString shown = (lines.size() > 1 ? QStringLiteral("\u2013 ") : QString()) + QString::fromStdString(line);
             const Laid laid = canvas.lay(shown, pf(9), inner, Align::leading, 0, 2);
@@ -561,7 +567,7 @@ std::function<void(QPainter&, const QRectF&)> reportContent(std::shared_ptr<cons
         if (body.footnotes) y += paintFootnotes(canvas, *footnotes, room.left(), y, room.width());
         if (body.note && note) {
             if (body.table) y += 18;
-            paintNote(canvas, *note, company, accent, room.left(), y, room.width());
+            paintNote(canvas, *note, company, accent, room.left(), y, room.width(), body.noteFrom, body.noteTo);
         }
     };
 }

@@ -458,6 +458,21 @@ TEST(ExportTargetTest, TheScreensInsightNamesReachTheirPages) {
     }
 }
 
+// The analytics page hands its range to the sheet, which opens on it.
+TEST_F(ExportSheetTest, TheAnalyticsSheetOpensOnThePagesRange) {
+    AppStore& store = demo();
+    const struct {
+        const char* id;
+        int months;
+    } cases[] = {{"insight-analytics-2026-12-01-6", 6}, {"insight-analytics-2026-12-01-24", 24},
+                 {"insight-analytics-2026-12-01-12", 12}, {"insight-analytics-2026-12-01-7", 12}, {"insight-Analytics", 12}};
+    for (const auto& c : cases) {
+        const std::optional<ExportTarget> target = ExportTarget::parse(c.id);
+        ASSERT_TRUE(target) << c.id;
+        EXPECT_EQ(ExportChoices::initial(store, *target).months, c.months) << c.id;
+    }
+}
+
 TEST_F(ExportSheetTest, InsightsExportTheirPagesOrTheirMonthsAsCSV) {
     AppStore& store = demo();
     const ExportTarget analytics = *ExportTarget::parse("insight-Analytics");

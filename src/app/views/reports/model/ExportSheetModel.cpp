@@ -59,6 +59,8 @@ ExportChoices ExportChoices::initial(const AppStore& store, const ExportTarget& 
     // Books without holdings have no investments card to print.
     if (store.workspace().holdings.empty()) choices.sections.erase(AnalyticsSection::investments);
     choices.month = choices.pack ? MonthEndPack::initialMonth(store.today()) : store.today().startOfMonth();
+    // The analytics page's own range, so "as on the page" is what the page shows.
+    if (target.months) choices.months = *target.months;
     return choices;
 }
 
