@@ -292,8 +292,12 @@ ExportSheet::ExportSheet(AppStore& store, ExportTarget target, ExportParts parts
     // that the form scrolls, scroll bar or not.
     if (auto* middle = scaffold_->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly))
         new ScrollFade(middle, ColorRole::bgElevated);
-    connect(&store_, &AppStore::workspaceChanged, this, &ExportSheet::refresh);
-    connect(&store_, &AppStore::todayChanged, this, &ExportSheet::refresh);
+    const auto booksChanged = [this] {
+        ++revision_;
+        refresh();
+    };
+    connect(&store_, &AppStore::workspaceChanged, this, booksChanged);
+    connect(&store_, &AppStore::todayChanged, this, booksChanged);
     refresh();
     acceptOnReturn(this, [this] { exportNow(); });
 }
@@ -557,12 +561,22 @@ void ExportSheet::refresh() {
     packSwitch_->setProps({{kelvo::tr("This report"), kelvo::tr("Month-end pack")}, choices_.pack ? 1u : 0u, false});
     single_->setVisible(!choices_.pack);
     pack_->setVisible(choices_.pack);
-    rebuildPack();
-    rebuildAnalytics();
+    // The pack's list, the include rows and the summary make reports and lay out their pages:
+    // they are made again only when the books or a choice other than the password changed, not
+    // for each key typed in the password field.
+    ExportChoices laidOut = choices_;
+    laidOut.password.clear();
+    const bool stale = !laidOutFor_ || laidOutFor_->first != laidOut || laidOutFor_->second != revision_;
+    if (stale) {
+        rebuildPack();
+        rebuildAnalytics();
+        rebuildInclude();
+        summaryText_ = ExportSheetModel::summary(store_, target_, choices_, ReportPaper::measurer());
+        laidOutFor_ = std::pair{std::move(laidOut), revision_};
+    }
     const bool pdf = choices_.pdf || choices_.pack;
     hint_->setText(ExportSheetModel::hint(target_, choices_.pdf));
     format_->setProps({{QStringLiteral("PDF"), QStringLiteral("CSV")}, choices_.pdf ? 0u : 1u, false});
-    rebuildInclude();
 
     // A tax return prints on its own paper.
     paperRow_->setVisible(pdf && !ExportSheetModel::taxReturn(store_, target_));
@@ -611,7 +625,7 @@ void ExportSheet::refresh() {
         notice_->setProps({QStringLiteral("lock.open"), text, NoticeCard::Tone::warning, std::nullopt, std::move(link)});
     }
 
-    summary_->setText(ExportSheetModel::summary(store_, target_, choices_, ReportPaper::measurer()));
+    summary_->setText(summaryText_);
     const bool enabled = !ExportSheetModel::cannotExport(target_, choices_);
     export_->setProps({ExportSheetModel::exportLabel(choices_), true, false, enabled});
     export_->setEnabled(enabled);

@@ -2,7 +2,9 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <filesystem>
+#include <utility>
 #include <functional>
 #include <optional>
 #include <string>
@@ -86,6 +88,11 @@ private:
     ExportParts parts_;
     std::function<void()> close_;
     ExportChoices choices_;
+    /// Counts the changes of the books and of today while the sheet is open.
+    std::uint64_t revision_ = 0;
+    /// The choices (without the password) and revision the rows and summary were made for.
+    std::optional<std::pair<ExportChoices, std::uint64_t>> laidOutFor_;
+    QString summaryText_;
 
     SheetScaffold* scaffold_ = nullptr;
     ASegmented* packSwitch_ = nullptr;

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
 #include <QProcess>
 #include <QStandardPaths>
 
 #include <fstream>
 #include <sstream>
 
+#include "app/views/kit/controls/Fields.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/paper/PDFPassword.h"
@@ -312,6 +316,43 @@ TEST_F(ExportSheetTest, AFailedProtectionLeavesNoUnprotectedPDF) {
     EXPECT_FALSE(sheet.exportNow());
     EXPECT_EQ(fileText(file), "kept");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()), 1);
+}
+
+// Typing the password makes no report again: the include rows, the pack's list and the
+// summary (which lays out every page) stay as they were made for the other choices.
+TEST_F(ExportSheetTest, TypingThePasswordLaysOutNothingAgain) {
+    AppStore& store = demo();
+    ExportSheet sheet(store, reportTarget(ReportKind::profitAndLoss), ExportParts{}, {});
+    sheet.resize(480, 800);
+    sheet.show();
+    ExportChoices locked = sheet.choices();
+    locked.pdf = true;
+    locked.protect = true;
+    sheet.setChoices(locked);
+    // The rows the choices replaced are deleted once the event loop runs.
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(0);
+    }
+    QPointer<QWidget> row;
+    for (QWidget* each : sheet.findChildren<QWidget*>(QStringLiteral("exportIncludeDetail")))
+        if (each->isVisible()) row = each;
+    ASSERT_TRUE(row);
+    auto* password = sheet.findChild<TextField*>(QStringLiteral("exportPassword"));
+    ASSERT_TRUE(password);
+    password->editor()->setFocus();
+    for (const QChar c : QStringLiteral("cedar-maple")) {
+        QTest::keyClick(password->editor(), c.toLatin1());
+        QApplication::processEvents();
+        QTest::qWait(0);
+    }
+    EXPECT_EQ(sheet.choices().password, "cedar-maple");
+    EXPECT_TRUE(row) << "the include rows were made again for a key of the password";
+    // A change of the books does make them again.
+    ASSERT_TRUE(store.perform(QStringLiteral("edit"), [](Workspace& books) { books.name = "Renamed"; }));
+    QApplication::processEvents();
+    QTest::qWait(0);
+    EXPECT_FALSE(row);
 }
 
 TEST(ExportFileNameTest, NamesLoseSlashesAndEveryControlCharacter) {
