@@ -551,6 +551,18 @@ void ExportSheet::rebuildPack() {
 }
 
 void ExportSheet::refresh() {
+    // Everything but the password field and the button that follows its length makes reports
+    // and lays out their pages (the subtitle, the open-period notice, the include rows, the
+    // pack's list, the summary): it is made again only when the books or a choice other than
+    // the password changed, not for each key typed in the password field.
+    ExportChoices laidOut = choices_;
+    laidOut.password.clear();
+    if (laidOutFor_ && laidOutFor_->first == laidOut && laidOutFor_->second == revision_) {
+        refreshPassword();
+        return;
+    }
+    laidOutFor_ = std::pair{std::move(laidOut), revision_};
+
     SheetScaffold::Props frame;
     frame.title = sheetTitle();
     frame.subtitle = ExportSheetModel::subtitle(store_, target_, choices_);
@@ -561,19 +573,9 @@ void ExportSheet::refresh() {
     packSwitch_->setProps({{kelvo::tr("This report"), kelvo::tr("Month-end pack")}, choices_.pack ? 1u : 0u, false});
     single_->setVisible(!choices_.pack);
     pack_->setVisible(choices_.pack);
-    // The pack's list, the include rows and the summary make reports and lay out their pages:
-    // they are made again only when the books or a choice other than the password changed, not
-    // for each key typed in the password field.
-    ExportChoices laidOut = choices_;
-    laidOut.password.clear();
-    const bool stale = !laidOutFor_ || laidOutFor_->first != laidOut || laidOutFor_->second != revision_;
-    if (stale) {
-        rebuildPack();
-        rebuildAnalytics();
-        rebuildInclude();
-        summaryText_ = ExportSheetModel::summary(store_, target_, choices_, ReportPaper::measurer());
-        laidOutFor_ = std::pair{std::move(laidOut), revision_};
-    }
+    rebuildPack();
+    rebuildAnalytics();
+    rebuildInclude();
     const bool pdf = choices_.pdf || choices_.pack;
     hint_->setText(ExportSheetModel::hint(target_, choices_.pdf));
     format_->setProps({{QStringLiteral("PDF"), QStringLiteral("CSV")}, choices_.pdf ? 0u : 1u, false});
@@ -595,8 +597,6 @@ void ExportSheet::refresh() {
     passwordPane_->setVisible(pdf);
     protect_->setProps({QString::fromUtf8(textKey("Password-protect the PDF")), choices_.protect, true});
     password_->setVisible(choices_.protect);
-    password_->setProps({QString::fromStdString(choices_.password),
-                         QString::fromUtf8(textKey("At least 6 characters")), true, Qt::AlignLeading});
 
     const std::optional<LocalDate> open =
         choices_.pack ? ExportSheetModel::packOpenEnd(store_, choices_) : ExportSheetModel::openEnd(store_, target_);
@@ -625,7 +625,13 @@ void ExportSheet::refresh() {
         notice_->setProps({QStringLiteral("lock.open"), text, NoticeCard::Tone::warning, std::nullopt, std::move(link)});
     }
 
-    summary_->setText(summaryText_);
+    summary_->setText(ExportSheetModel::summary(store_, target_, choices_, ReportPaper::measurer()));
+    refreshPassword();
+}
+
+void ExportSheet::refreshPassword() {
+    password_->setProps({QString::fromStdString(choices_.password),
+                         QString::fromUtf8(textKey("At least 6 characters")), true, Qt::AlignLeading});
     const bool enabled = !ExportSheetModel::cannotExport(target_, choices_);
     export_->setProps({ExportSheetModel::exportLabel(choices_), true, false, enabled});
     export_->setEnabled(enabled);

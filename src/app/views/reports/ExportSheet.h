@@ -75,6 +75,8 @@ protected:
 
 private:
     void refresh();
+    /// The password field and the export button, which follows the password's length.
+    void refreshPassword();
     void rebuildInclude();
     void rebuildPack();
     void rebuildAnalytics();
@@ -90,9 +92,8 @@ private:
     ExportChoices choices_;
     /// Counts the changes of the books and of today while the sheet is open.
     std::uint64_t revision_ = 0;
-    /// The choices (without the password) and revision the rows and summary were made for.
+    /// The choices (without the password) and revision the sheet was last laid out for.
     std::optional<std::pair<ExportChoices, std::uint64_t>> laidOutFor_;
-    QString summaryText_;
 
     SheetScaffold* scaffold_ = nullptr;
     ASegmented* packSwitch_ = nullptr;
