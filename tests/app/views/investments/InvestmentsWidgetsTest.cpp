@@ -11,6 +11,7 @@
 #include "app/views/investments/HoldingPanel.h"
 #include "app/views/investments/HoldingsTable.h"
 #include "app/views/investments/InvestmentSettingsSheet.h"
+#include "app/views/investments/model/InvestmentSettingsForm.h"
 #include "app/views/investments/InvestmentsView.h"
 #include "app/views/investments/TradeEditor.h"
 #include "app/views/investments/TradeImportSheet.h"
@@ -352,6 +353,50 @@ TEST_F(InvestmentsWidgets, TheCostExampleEmphasisesTheChosenMethod) {
     settle();
     stands(average, false);
     stands(fifo, true);
+}
+
+// The settings sheet in a real window: a click on a segment shows the choice, Save turns on only
+// then, and saving writes the choice into the settings as they are now, so the cost method an
+// agent switched while the sheet was open stays.
+TEST_F(InvestmentsWidgets, SettingsSaveWhatWasClickedIntoTheSettingsAsTheyAreNow) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        Books b;
+        AppStore& store = fixture.over(b.books, b.today);
+        ViewContext context;
+        int closed = 0;
+        SheetInWindow shown(new InvestmentSettingsSheet(store, context, store.workspace().investmentSettings,
+                                                        [&] { ++closed; }),
+                            size.size);
+        auto* save = shown.button("sheetSave");
+        auto* crypto = shown.find<ASegmented>("valuation-crypto");
+        ASSERT_TRUE(save && crypto);
+        EXPECT_FALSE(save->isEnabled()) << "nothing changed yet";
+        const CostMethod before = store.workspace().investmentSettings.costMethod;
+        const CostMethod agents = before == CostMethod::fifo ? CostMethod::average : CostMethod::fifo;
+        ASSERT_TRUE(store.perform(QStringLiteral("agent"),
+                                  [&](Workspace& books) { books.investmentSettings.costMethod = agents; }));
+        letEventsRun();
+        const InvestmentValuation was = InvestmentSettingsForm::shown(store.workspace().investmentSettings,
+                                                                     InvestmentType::crypto);
+        // The other segment of the crypto line: "Cost" when it was at market value, else "Market value".
+        const bool toCost = was == InvestmentValuation::market;
+        QAbstractButton* wanted = crypto->segment(toCost ? 1 : 0);
+        QTest::mouseClick(wanted, Qt::LeftButton);
+        letEventsRun();
+        EXPECT_EQ(InvestmentSettingsForm::shown(static_cast<InvestmentSettingsSheet*>(shown.sheet)->settings(),
+                                                InvestmentType::crypto),
+                  toCost ? InvestmentValuation::cost : InvestmentValuation::market);
+        ASSERT_TRUE(save->isEnabled());
+        EXPECT_TRUE(isOnScreen(save));
+        QTest::mouseClick(save, Qt::LeftButton);
+        letEventsRun();
+        EXPECT_EQ(closed, 1);
+        const InvestmentSettings& now = store.workspace().investmentSettings;
+        EXPECT_EQ(InvestmentSettingsForm::shown(now, InvestmentType::crypto),
+                  toCost ? InvestmentValuation::cost : InvestmentValuation::market);
+        EXPECT_EQ(now.costMethod, agents) << "the agent's cost method was written over";
+    }
 }
 
 // Preview lines made again on each change are gone from sight at once, not only once deleted:
