@@ -355,6 +355,53 @@ TEST_F(InvestmentsWidgets, TheCostExampleEmphasisesTheChosenMethod) {
     stands(fifo, true);
 }
 
+// The holding editor in a real window: the typed name goes into the holding as it is now (the
+// place an agent set meanwhile stays), and a holding removed meanwhile is refused, not made again.
+TEST_F(InvestmentsWidgets, TheHoldingEditorSavesIntoTheHoldingAsItIsNowAndNeverBringsOneBack) {
+    for (const WindowSize& size : windowSizes) {
+        for (const bool removed : {false, true}) {
+            SCOPED_TRACE(std::string(size.name) + (removed ? ", removed meanwhile" : ", changed meanwhile"));
+            Books b;
+            const Holding stored = b.holding("Apple", InvestmentType::stocks, std::nullopt, "AAPL");
+            AppStore& store = fixture.over(b.books, b.today);
+            ViewContext context;
+            int closed = 0;
+            SheetInWindow shown(new HoldingEditor(store, context, stored, b.today, std::nullopt, std::nullopt,
+                                                  [&] { ++closed; }),
+                                size.size);
+            ASSERT_TRUE(store.perform(QStringLiteral("agent"), [&](Workspace& books) {
+                if (removed) {
+                    books.holdings.eraseIf([&](const Holding& h) { return h.id == stored.id; });
+                } else {
+                    Holding moved = *holding(books, stored.id);
+                    moved.heldAt = "Agent Bank";
+                    save(books, moved);
+                }
+            }));
+            letEventsRun();
+            auto* name = shown.find<TextField>("holdingName");
+            auto* saveButton = shown.find<QAbstractButton>("holdingSave");
+            ASSERT_TRUE(name && saveButton);
+            typeKeyByKey(name->editor(), QStringLiteral("Apple Inc"));
+            EXPECT_EQ(name->editor()->text(), QStringLiteral("Apple Inc"));
+            const std::size_t count = store.workspace().holdings.size();
+            QTest::mouseClick(saveButton, Qt::LeftButton);
+            letEventsRun();
+            EXPECT_EQ(store.workspace().holdings.size(), count);
+            if (removed) {
+                EXPECT_EQ(closed, 0);
+                EXPECT_FALSE(holding(store.workspace(), stored.id));
+                ASSERT_TRUE(store.alert());
+            } else {
+                EXPECT_EQ(closed, 1);
+                ASSERT_TRUE(holding(store.workspace(), stored.id));
+                EXPECT_EQ(holding(store.workspace(), stored.id)->name, "Apple Inc");
+                EXPECT_EQ(holding(store.workspace(), stored.id)->heldAt, "Agent Bank");
+            }
+        }
+    }
+}
+
 // The settings sheet in a real window: a click on a segment shows the choice, Save turns on only
 // then, and saving writes the choice into the settings as they are now, so the cost method an
 // agent switched while the sheet was open stays.

@@ -80,8 +80,6 @@ TEST(PlannerViewTest, TheBudgetEditorSavesIntoTheBudgetAsItIsNowAndNeverBringsOn
             letEventsRun();
             auto* amount = shown.find<MoneyField>("budgetAmount");
             ASSERT_TRUE(amount);
-            amount->editor()->setFocus();
-            QTest::keyClick(amount->editor(), Qt::Key_A, Qt::ControlModifier);
             typeKeyByKey(amount->editor(), QStringLiteral("777"));
             auto* save = shown.find<QAbstractButton>("budgetSave");
             ASSERT_TRUE(save && save->isEnabled());
