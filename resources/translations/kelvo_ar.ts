@@ -21161,6 +21161,34 @@
         <translation>استبدال «%@»؟</translation>
     </message>
     <message>
+        <source>Sidebar</source>
+        <translation>الشريط الجانبي</translation>
+    </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>أدخل حدًا أكبر من الصفر.</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyring. If it asks for its password, type it there.</source>
+        <translation>في انتظار سلسلة المفاتيح. إذا طلبت كلمة مرورها، فاكتبها هناك.</translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation>فشل الاتصال</translation>
+    </message>
+    <message>
+        <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
+        <translation>ملف الصورة هذا غير مكتمل: ينتهي قبل أن تنتهي الصورة. اختر الملف الكامل لشعارك.</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Payable account to the chart to save a repeating bill.</source>
+        <translation>أضف حساب الذمم الدائنة إلى دليل الحسابات لحفظ فاتورة مورّد متكررة.</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Receivable account to the chart to save a repeating invoice.</source>
+        <translation>أضف حساب الذمم المدينة إلى دليل الحسابات لحفظ فاتورة متكررة.</translation>
+    </message>
+    <message>
         <source>This tax return was deleted, so there is nothing to export.</source>
         <translation>حُذف هذا الإقرار الضريبي، لذا لا يوجد ما يُصدَّر.</translation>
     </message>

@@ -20381,6 +20381,34 @@
         <translation>„%@“ ersetzen?</translation>
     </message>
     <message>
+        <source>Sidebar</source>
+        <translation>Seitenleiste</translation>
+    </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>Geben Sie ein Limit über null ein.</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyring. If it asks for its password, type it there.</source>
+        <translation>Warten auf den Schlüsselbund. Fragt er nach seinem Passwort, gib es dort ein.</translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation>Verbindung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
+        <translation>Diese Bilddatei ist unvollständig: sie endet, bevor das Bild zu Ende ist. Wähle die vollständige Datei deines Logos.</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Payable account to the chart to save a repeating bill.</source>
+        <translation>Fügen Sie dem Kontenplan ein Konto für Verbindlichkeiten hinzu, um eine wiederkehrende Eingangsrechnung zu speichern.</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Receivable account to the chart to save a repeating invoice.</source>
+        <translation>Fügen Sie dem Kontenplan ein Konto für Forderungen hinzu, um eine wiederkehrende Rechnung zu speichern.</translation>
+    </message>
+    <message>
         <source>This tax return was deleted, so there is nothing to export.</source>
         <translation>Diese Steuererklärung wurde gelöscht, daher gibt es nichts zu exportieren.</translation>
     </message>

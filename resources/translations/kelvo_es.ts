@@ -20381,6 +20381,34 @@
         <translation>¿Reemplazar «%@»?</translation>
     </message>
     <message>
+        <source>Sidebar</source>
+        <translation>Barra lateral</translation>
+    </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>Introduce un límite mayor que cero.</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyring. If it asks for its password, type it there.</source>
+        <translation>Esperando al llavero. Si pide su contraseña, escríbela allí.</translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation>Conexión fallida</translation>
+    </message>
+    <message>
+        <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
+        <translation>Este archivo de imagen está incompleto: termina antes que la imagen. Elige el archivo completo de tu logotipo.</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Payable account to the chart to save a repeating bill.</source>
+        <translation>Añade una cuenta de Cuentas por pagar al plan de cuentas para guardar una factura de proveedor periódica.</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Receivable account to the chart to save a repeating invoice.</source>
+        <translation>Añade una cuenta de Cuentas por cobrar al plan de cuentas para guardar una factura periódica.</translation>
+    </message>
+    <message>
         <source>This tax return was deleted, so there is nothing to export.</source>
         <translation>Esta declaración de impuestos se eliminó, así que no hay nada que exportar.</translation>
     </message>

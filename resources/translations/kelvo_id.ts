@@ -20186,6 +20186,34 @@
         <translation>Ganti “%@”?</translation>
     </message>
     <message>
+        <source>Sidebar</source>
+        <translation>Bilah sisi</translation>
+    </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>Masukkan batas di atas nol.</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyring. If it asks for its password, type it there.</source>
+        <translation>Menunggu keyring. Jika meminta kata sandinya, ketik di sana.</translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation>Koneksi gagal</translation>
+    </message>
+    <message>
+        <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
+        <translation>File gambar ini tidak lengkap: berakhir sebelum gambarnya selesai. Pilih file logo Anda yang utuh.</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Payable account to the chart to save a repeating bill.</source>
+        <translation>Tambahkan akun Utang Usaha ke bagan akun untuk menyimpan tagihan berulang.</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Receivable account to the chart to save a repeating invoice.</source>
+        <translation>Tambahkan akun Piutang Usaha ke bagan akun untuk menyimpan faktur berulang.</translation>
+    </message>
+    <message>
         <source>This tax return was deleted, so there is nothing to export.</source>
         <translation>SPT ini telah dihapus, jadi tidak ada yang bisa diekspor.</translation>
     </message>

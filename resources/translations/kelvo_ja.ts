@@ -20186,6 +20186,34 @@
         <translation>「%@」を置き換えますか？</translation>
     </message>
     <message>
+        <source>Sidebar</source>
+        <translation>サイドバー</translation>
+    </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>0 より大きい上限を入力してください。</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyring. If it asks for its password, type it there.</source>
+        <translation>キーリングの応答を待っています。パスワードを求められたら、そちらに入力してください。</translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation>接続できませんでした</translation>
+    </message>
+    <message>
+        <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
+        <translation>この画像ファイルは不完全です。画像の途中で終わっています。ロゴの完全なファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Payable account to the chart to save a repeating bill.</source>
+        <translation>繰り返しの請求書（仕入）を保存するには、勘定科目表に買掛金勘定を追加してください。</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Receivable account to the chart to save a repeating invoice.</source>
+        <translation>繰り返しの請求書を保存するには、勘定科目表に売掛金勘定を追加してください。</translation>
+    </message>
+    <message>
         <source>This tax return was deleted, so there is nothing to export.</source>
         <translation>この申告は削除されたため、書き出すものがありません。</translation>
     </message>

@@ -20381,6 +20381,34 @@
         <translation>Substituir “%@”?</translation>
     </message>
     <message>
+        <source>Sidebar</source>
+        <translation>Barra lateral</translation>
+    </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>Insira um limite acima de zero.</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyring. If it asks for its password, type it there.</source>
+        <translation>Aguardando o chaveiro. Se ele pedir a senha, digite-a lá.</translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation>Falha na conexão</translation>
+    </message>
+    <message>
+        <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
+        <translation>Este arquivo de imagem está incompleto: termina antes da imagem. Escolha o arquivo completo do seu logotipo.</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Payable account to the chart to save a repeating bill.</source>
+        <translation>Adicione uma conta de Contas a pagar ao plano de contas para salvar uma conta a pagar recorrente.</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Receivable account to the chart to save a repeating invoice.</source>
+        <translation>Adicione uma conta de Contas a receber ao plano de contas para salvar uma fatura recorrente.</translation>
+    </message>
+    <message>
         <source>This tax return was deleted, so there is nothing to export.</source>
         <translation>Esta declaração foi excluída, por isso não há nada para exportar.</translation>
     </message>

@@ -20186,6 +20186,34 @@
         <translation>替换“%@”？</translation>
     </message>
     <message>
+        <source>Sidebar</source>
+        <translation>边栏</translation>
+    </message>
+    <message>
+        <source>Enter a limit above zero.</source>
+        <translation>请输入大于零的上限。</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyring. If it asks for its password, type it there.</source>
+        <translation>正在等待密钥环。如果它要求输入密码，请在那里输入。</translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation>连接失败</translation>
+    </message>
+    <message>
+        <source>This picture file is incomplete: it ends before the picture does. Choose the whole file of your logo.</source>
+        <translation>此图片文件不完整：图片尚未结束文件就已结束。请选择完整的标志文件。</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Payable account to the chart to save a repeating bill.</source>
+        <translation>请在科目表中添加应付账款科目，以保存重复的账单。</translation>
+    </message>
+    <message>
+        <source>Add an Accounts Receivable account to the chart to save a repeating invoice.</source>
+        <translation>请在科目表中添加应收账款科目，以保存重复的发票。</translation>
+    </message>
+    <message>
         <source>This tax return was deleted, so there is nothing to export.</source>
         <translation>此税表已被删除，因此没有可导出的内容。</translation>
     </message>

@@ -256,6 +256,8 @@ public:
         RecurringEditorForm::Line line;
         const Workspace* books = nullptr; ///< read during `setProps` only
         bool canRemove = false;
+        /// The line is a bill's: its account list opens on costs, an invoice's on income.
+        bool bill = false;
     };
     using Change = std::function<void(RecurringEditorForm::Line&)>;
     explicit RecurringLineCard(QWidget* parent) : Box(ColorRole::bgSurface, ColorRole::border, 8, parent) {
@@ -318,7 +320,11 @@ public:
         description_->setProps({QString::fromStdString(line.description), QString::fromUtf8(textKey("Description"))});
         quantity_->setProps({QString::fromStdString(line.quantity), QStringLiteral("1"), true, Qt::AlignTrailing});
         price_->setProps({QString::fromStdString(line.price), QString::fromUtf8(textKey("Price")), true, Qt::AlignTrailing});
-        account_->setProps({props.books, line.accountID, {}, QString::fromUtf8(textKey("Account")), 1, {}});
+        // A line's account is most likely income on an invoice and a cost on a bill: those come
+        // first, before the balance sheet's accounts.
+        account_->setProps({props.books, line.accountID, {}, QString::fromUtf8(textKey("Account")), 1,
+                            props.bill ? std::vector<AccountType>{AccountType::expense}
+                                       : std::vector<AccountType>{AccountType::income}});
         ASelect::Props taxes;
         taxes.options.push_back({QVariant(QString()), kelvo::tr("No tax").toStdString()});
         for (const TaxCode& code : props.books->taxCodes) taxes.options.push_back({QVariant(uuidText(code.id)), code.name});
@@ -1099,7 +1105,7 @@ QWidget* RecurringEditor::buildLines(QWidget* parent) {
             return card;
         });
         for (std::size_t i = 0; i < shown.size(); ++i)
-            shown[i]->setProps({f.lines[i], &store_.workspace(), f.lines.size() > 1});
+            shown[i]->setProps({f.lines[i], &store_.workspace(), f.lines.size() > 1, f.makes == RecurringEditorForm::Makes::bill});
     });
     column->addWidget(new SheetScrollingPart(150, cards, section));
     QHBoxLayout* linesFoot = nullptr;

@@ -258,6 +258,9 @@ ExportSheet::ExportSheet(AppStore& store, ExportTarget target, ExportParts parts
         setChoices(next);
     };
     passwordColumn->addWidget(password_);
+    passwordHint_ = TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary, QString(), passwordPane_, true);
+    passwordHint_->setObjectName(QStringLiteral("exportPasswordHint"));
+    passwordColumn->addWidget(passwordHint_);
     column->addWidget(passwordPane_);
 
     notice_ = new NoticeCard(content);
@@ -632,6 +635,9 @@ void ExportSheet::refresh() {
 void ExportSheet::refreshPassword() {
     password_->setProps({QString::fromStdString(choices_.password),
                          QString::fromUtf8(textKey("At least 6 characters")), true, Qt::AlignLeading});
+    const QString passwordHint = ExportSheetModel::passwordHint(choices_);
+    passwordHint_->setText(passwordHint);
+    passwordHint_->setVisible(choices_.protect && !passwordHint.isEmpty());
     const bool enabled = !ExportSheetModel::cannotExport(target_, choices_);
     export_->setProps({ExportSheetModel::exportLabel(choices_), true, false, enabled});
     export_->setEnabled(enabled);

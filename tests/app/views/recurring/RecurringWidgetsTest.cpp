@@ -2,6 +2,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "app/views/kit/pickers/Pickers.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
@@ -135,6 +136,41 @@ TEST_F(RecurringWidgets, TheEditorSavesOneItemAndKeepsWhatWasTypedWhileItCannot)
 // descriptions and prices typed key by key. Each line's pickers show the choice (they used to
 // keep "Account" and "No tax"), the fields keep what was typed and the focus, and Return saves
 // what the sheet shows.
+// A line's account list opens on what such a line most likely is: income on an invoice, costs
+// on a bill; it opened on the bank and asset accounts.
+TEST_F(RecurringWidgets, ALinesAccountListOpensOnIncomeForAnInvoiceAndCostsForABill) {
+    const struct {
+        const char* kind;
+        AccountType first;
+    } cases[] = {{"recurringKindInvoice", AccountType::income}, {"recurringKindBill", AccountType::expense}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Books books;
+        AppStore& store = fixture.over(books.b.books, day("2026-06-15"));
+        ViewContext context;
+        QWidget window;
+        ASSERT_TRUE(shown(window, windowSizes[0]));
+        auto* editor = new RecurringEditor(store, context, std::nullopt, store.today(), [] {});
+        OverlayLayer::of(&window)->openSheet(editor);
+        settleTurns();
+        auto* kind = editor->findChild<KitButton*>(QString::fromLatin1(c.kind));
+        ASSERT_NE(kind, nullptr);
+        QTest::mouseClick(kind, Qt::LeftButton);
+        settleTurns();
+        auto* account = editor->findChild<AccountPicker*>(QStringLiteral("recurringLineAccount"));
+        ASSERT_NE(account, nullptr);
+        ASSERT_FALSE(account->props().options.empty());
+        const std::optional<Uuid> first = account->props().options.front().value.value<std::optional<Uuid>>();
+        ASSERT_TRUE(first);
+        const Account* shownFirst = nullptr;
+        for (const Account& a : store.workspace().accounts)
+            if (a.id == *first) shownFirst = &a;
+        ASSERT_NE(shownFirst, nullptr);
+        EXPECT_EQ(shownFirst->type, c.first) << shownFirst->displayName();
+        OverlayLayer::of(&window)->closeSheet(editor);
+    }
+}
+
 TEST_F(RecurringWidgets, AnInvoicesLinesShowWhatIsChosenAndTypedAndSaveIt) {
     for (const QSize size : windowSizes) {
         SCOPED_TRACE(size.width());

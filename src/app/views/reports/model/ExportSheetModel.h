@@ -94,6 +94,9 @@ namespace ExportSheetModel {
 [[nodiscard]] QString openNotice(LocalDate end, bool pdf);
 /// True while the export button stays disabled: a protected PDF whose password is too short.
 [[nodiscard]] bool cannotExport(const ExportTarget& target, const ExportChoices& choices);
+/// The line under the password field: why the export waits while a typed password is too
+/// short; empty while the field is empty (its placeholder says it) or the password will do.
+[[nodiscard]] QString passwordHint(const ExportChoices& choices);
 /// `name` with every "/" and control character (tab, line break, carriage return, DEL, …)
 /// replaced by "-", so a typed title can't make a path or a name that reads as two lines.
 [[nodiscard]] std::string safeFileName(std::string name);
