@@ -1,6 +1,7 @@
 // The report screens on books of 100,000 posted entries over 60 accounts: the profit and loss
 // by month for the year (the report, its fit, the row views), the balance sheet's row views,
-// the ledger panel of one account, and the profit and loss page refreshing after one edit.
+// the ledger panel of one account, the profit and loss page refreshing after one edit, a key
+// typed in the export sheet's password field, and the printed analytics page's figures.
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -10,8 +11,10 @@
 #include "BenchBooks.h"
 #include "app/store/AppStore.h"
 #include "app/views/kit/ViewContext.h"
+#include "app/views/reports/ExportSheet.h"
 #include "app/views/reports/ReportScreen.h"
 #include "app/views/reports/ReportTable.h"
+#include "app/views/reports/model/AnalyticsPrint.h"
 #include "app/views/reports/model/ReportDrill.h"
 #include "app/views/reports/model/ReportOptionsStore.h"
 #include "app/views/reports/model/ReportRowViews.h"
@@ -107,6 +110,36 @@ void BM_PageRefreshAfterOneEdit(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_PageRefreshAfterOneEdit)->Unit(benchmark::kMillisecond);
+
+// One key typed in the password field of the profit and loss's export sheet: the sheet's pages
+// were laid out when it opened, a key changes nothing of them.
+void BM_ExportSheetPasswordKey(benchmark::State& state) {
+    AppStoreOptions options;
+    options.snapshotRun = true;
+    AppStore store(largeBooks(), std::nullopt, std::move(options));
+    store.setToday(today);
+    ExportTarget target;
+    target.report = ReportKind::profitAndLoss;
+    ExportSheet sheet(store, target, ExportParts{}, {});
+    ExportChoices choices = sheet.choices();
+    choices.pdf = true;
+    choices.protect = true;
+    sheet.setChoices(choices);
+    int round = 0;
+    for (auto _ : state) {
+        choices.password = "cedar-" + std::to_string(++round);
+        sheet.setChoices(choices);
+    }
+}
+BENCHMARK(BM_ExportSheetPasswordKey)->Unit(benchmark::kMicrosecond);
+
+// The printed analytics page's figures for twelve months, the operating cost list included.
+void BM_AnalyticsPrintedPage(benchmark::State& state) {
+    const Workspace& books = largeBooks();
+    const AnalyticsPeriod period = AnalyticsPeriod::of(books, today, std::nullopt, 12);
+    for (auto _ : state) benchmark::DoNotOptimize(AnalyticsPrint::page(books, period, allAnalyticsSections()));
+}
+BENCHMARK(BM_AnalyticsPrintedPage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kelvo

@@ -186,6 +186,14 @@ Decimal reportingValue(const Workspace& books, const BusinessDocument& document,
     return (amount / document.rate).rounded(books.reporting.minorUnits(), RoundingMode::plain);
 }
 
+std::optional<Decimal> convertedValue(const Workspace& books, const BusinessDocument& document, const Decimal& amount) {
+    if (document.currency == books.reporting) return amount;
+    if (document.rate.signum() > 0) return amount / document.rate;
+    const std::optional<Decimal> rate = books.rates.rate(document.currency, document.issueDate);
+    if (!rate || rate->signum() <= 0) return std::nullopt;
+    return amount / *rate;
+}
+
 Decimal reportingTotal(const Workspace& books, std::span<const DocumentListRow> rows) {
     Decimal sum;
     for (const DocumentListRow& row : rows) sum += reportingValue(books, row.document, row.amount);

@@ -75,6 +75,12 @@ struct UnpaidDocuments {
 /// as it stands for the reporting currency or a rate not above zero.
 [[nodiscard]] Decimal reportingValue(const Workspace& books, const BusinessDocument& document, const Decimal& amount);
 
+/// `amount` of `document`'s currency in the reporting currency, unrounded: at the document's
+/// rate, or, where it has none above zero, at the books' rate of its issue date; none when
+/// neither is there (the amount can't be counted with reporting-currency figures).
+[[nodiscard]] std::optional<Decimal> convertedValue(const Workspace& books, const BusinessDocument& document,
+                                                    const Decimal& amount);
+
 /// The sum of the rows' reporting values, each rounded before it is added.
 [[nodiscard]] Decimal reportingTotal(const Workspace& books, std::span<const DocumentListRow> rows);
 

@@ -5,6 +5,7 @@
 #include "core/analytics/Margins.h"
 #include "core/analytics/RecurringRevenue.h"
 #include "core/documents/DocumentFigures.h"
+#include "core/documents/DocumentLists.h"
 #include "core/investments/HoldingPositions.h"
 #include "core/planning/MonthFigures.h"
 
@@ -18,8 +19,12 @@ Decimal overdueShare(const AnalyticsBooks& books, LocalDate today) {
         if (d.kind != DocumentKind::invoice || d.status != DocumentStatus::issued || d.isCreditNote()) continue;
         const Decimal open = books.documentBalance(d);
         if (open <= Decimal()) continue;
-        Decimal receivable = d.billedTotal(codes) - d.amountPaid() - d.amountCredited();
-        if (d.currency != books.books().reporting && d.rate > Decimal()) receivable = receivable / d.rate;
+        // In the reporting currency; an invoice with no rate of its own nor in the books can't
+        // be weighed against the others and is left out.
+        const std::optional<Decimal> converted =
+            convertedValue(books.books(), d, d.billedTotal(codes) - d.amountPaid() - d.amountCredited());
+        if (!converted) continue;
+        const Decimal receivable = *converted;
         total += receivable;
         if (d.isQuote()) continue;
         bool late = false;

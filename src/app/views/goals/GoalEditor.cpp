@@ -439,7 +439,10 @@ bool GoalEditor::save() {
     if (!draft) return false;
     saved_ = true;
     if (!store_.perform(QString::fromUtf8(textKey("Couldn’t save")),
-                        [&](Workspace& books) { GoalChanges::put(books, *draft); })) {
+                        [&](Workspace& books) {
+                            if (form_.existing) GoalChanges::save(books, *draft);
+                            else GoalChanges::add(books, *draft);
+                        })) {
         saved_ = false;
         refresh();
         return false;

@@ -257,8 +257,11 @@ void GoalPanel::rebuild() {
                 button->setProps({view_.remindersTitle, QStringLiteral("envelope")});
                 const std::vector<Uuid> documents = view_.reminderDocuments;
                 const auto remind = services_.emailReminder;
-                button->onClick = [documents, remind] {
-                    if (!remind) return;
+                // One press opens each reminder once: the second click of a double click, or
+                // another press, finds the button off until the panel shows again.
+                button->onClick = [documents, remind, button] {
+                    if (!remind || !button->isEnabled()) return;
+                    button->setEnabled(false);
                     for (const Uuid& id : documents) remind(id);
                 };
                 buttons->addWidget(button);

@@ -65,6 +65,7 @@ HoldingEditor::HoldingEditor(AppStore& store, ViewContext&, const std::optional<
     setObjectName(QStringLiteral("holdingEditor"));
     form_ = HoldingEditorForm::open(holding, store_.workspace().reporting, today, std::move(heldAt), std::move(group),
                                     Format::state().locale);
+    opened_ = form_;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* content = new QWidget;
@@ -195,10 +196,12 @@ HoldingEditor::HoldingEditor(AppStore& store, ViewContext&, const std::optional<
     archive_ = new StyledButton(footer);
     archive_->setObjectName(QStringLiteral("holdingArchive"));
     archive_->onClick = [this] {
-        if (std::optional<Holding> stored = form_.original) {
-            stored->isArchived = !stored->isArchived;
-            const Holding flipped = *stored;
-            run(QString::fromUtf8(textKey("Couldn’t save")), [flipped](Workspace& books) { kelvo::save(books, flipped); });
+        if (const std::optional<Holding>& stored = form_.original) {
+            const Holding* now = kelvo::holding(store_.workspace(), stored->id);
+            const bool archive = !(now ? now->isArchived : stored->isArchived);
+            const Uuid id = stored->id;
+            run(QString::fromUtf8(textKey("Couldn’t save")),
+                [id, archive](Workspace& books) { HoldingEditorForm::setArchived(books, id, archive); });
         }
     };
     footerRow->addWidget(archive_);
@@ -273,7 +276,8 @@ void HoldingEditor::refresh() {
     valuationHint_->setText(form_.valuationHint(books));
     remove_->setVisible(form_.original && !locked);
     archive_->setVisible(form_.original && locked);
-    const bool archived = form_.original && form_.original->isArchived;
+    const Holding* now = form_.original ? kelvo::holding(books, form_.original->id) : nullptr;
+    const bool archived = now ? now->isArchived : form_.original && form_.original->isArchived;
     archive_->setProps({archived ? QString::fromUtf8(textKey("Restore")) : QString::fromUtf8(textKey("Archive")), false,
                         false, true, archived ? QStringLiteral("tray.and.arrow.up") : QStringLiteral("archivebox")});
     const bool enabled = !done_ && form_.canSave();
@@ -298,8 +302,9 @@ bool HoldingEditor::save() {
     const Holding made = form_.record(store_.workspace(), Format::state().locale);
     const bool added = !form_.original;
     done_ = true;
-    if (!store_.perform(QString::fromUtf8(textKey("Couldn’t save the holding")),
-                        [made](Workspace& books) { kelvo::save(books, made); })) {
+    if (!store_.perform(QString::fromUtf8(textKey("Couldn’t save the holding")), [this, &made](Workspace& books) {
+            form_.save(books, opened_, made, Format::state().locale);
+        })) {
         done_ = false;
         refresh();
         return false;

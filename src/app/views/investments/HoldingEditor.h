@@ -47,6 +47,8 @@ private:
     AppStore& store_;
     std::function<void()> close_;
     HoldingEditorForm form_;
+    /// The form as the editor opened: saving applies only what differs from it.
+    HoldingEditorForm opened_;
     bool done_ = false;
     SheetScaffold* scaffold_ = nullptr;
     std::vector<class TypeTile*> tiles_;

@@ -13,6 +13,7 @@
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "core/base/TextKey.h"
 
 namespace kelvo {
@@ -31,8 +32,10 @@ QVBoxLayout* section(const QString& title, QVBoxLayout* stack, QWidget* parent) 
 
 InvestmentSettingsSheet::InvestmentSettingsSheet(AppStore& store, ViewContext&, InvestmentSettings settings,
                                                  std::function<void()> close, QWidget* parent)
-    : QWidget(parent), store_(store), close_(std::move(close)), settings_(std::move(settings)) {
+    : QWidget(parent), store_(store), close_(std::move(close)), opened_(settings),
+      host_(new FormHost<InvestmentSettings>(std::move(settings), this)) {
     setObjectName(QStringLiteral("investmentSettingsSheet"));
+    const std::vector<QString> labels{kelvo::tr("Market value"), kelvo::tr("Cost")};
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* content = new QWidget;
@@ -60,13 +63,14 @@ InvestmentSettingsSheet::InvestmentSettingsSheet(AppStore& store, ViewContext&, 
             auto* choice = new ASegmented(line);
             choice->setObjectName(QStringLiteral("valuation-") + QString::fromUtf8(enumName(type).data()));
             choice->setFixedWidth(220);
-            choice->onPick = [this, each](std::size_t index) {
-                InvestmentSettingsForm::choose(settings_, each,
-                                               index == 0 ? InvestmentValuation::market : InvestmentValuation::cost);
-                refresh();
-            };
+            host_->bind(choice, [labels, each](const InvestmentSettings& f) {
+                return ASegmented::Props{
+                    labels, InvestmentSettingsForm::shown(f, each) == InvestmentValuation::market ? 0U : 1U, false};
+            });
+            choice->onPick = host_->editor([each](InvestmentSettings& f, std::size_t index) {
+                InvestmentSettingsForm::choose(f, each, index == 0 ? InvestmentValuation::market : InvestmentValuation::cost);
+            });
             row->addWidget(choice);
-            valuations_[type] = choice;
         }
         lines->addWidget(line);
     }
@@ -78,13 +82,16 @@ InvestmentSettingsSheet::InvestmentSettingsSheet(AppStore& store, ViewContext&, 
                                       content, true));
 
     QVBoxLayout* cost = section(kelvo::tr("Cost of what you sell"), stack, content);
-    method_ = new ASegmented(content);
-    method_->setObjectName(QStringLiteral("costMethod"));
-    method_->onPick = [this](std::size_t index) {
-        settings_.costMethod = index == 0 ? CostMethod::average : CostMethod::fifo;
-        refresh();
-    };
-    cost->addWidget(method_);
+    auto* method = new ASegmented(content);
+    method->setObjectName(QStringLiteral("costMethod"));
+    host_->bind(method, [](const InvestmentSettings& f) {
+        return ASegmented::Props{{kelvo::tr("Average of what you paid"), kelvo::tr("Oldest first")},
+                                 f.costMethod == CostMethod::fifo ? 1U : 0U, false};
+    });
+    method->onPick = host_->editor([](InvestmentSettings& f, std::size_t index) {
+        f.costMethod = index == 0 ? CostMethod::average : CostMethod::fifo;
+    });
+    cost->addWidget(method);
     auto* example = new InvestmentsParts::Card(ColorRole::bgSurface, content);
     example->setObjectName(QStringLiteral("costExample"));
     auto* exampleColumn = new QVBoxLayout(example);
@@ -123,33 +130,35 @@ InvestmentSettingsSheet::InvestmentSettingsSheet(AppStore& store, ViewContext&, 
                             textKey("7100 Realized gains and losses · 7200 Unrealized gains and losses")})
         accounts->addWidget(TextLabel::made(Theme::uiSmall(), ColorRole::textSecondary, kelvo::tr(key), content, true));
 
-    auto* footer = new QWidget;
-    auto* footerRow = new QHBoxLayout(footer);
-    footerRow->setContentsMargins(0, 0, 0, 0);
-    footerRow->setSpacing(8);
-    footerRow->addStretch(1);
-    primary_ = InvestmentsParts::sheetButtons(footerRow, footer, "investmentSettings", [this] {
-            if (const std::function<void()> close = close_) close();
-        }, [this] { (void)save(); });
-    primary_->setProps({QString::fromUtf8(textKey("Save")), true, false, true});
+    host_->onRefresh(this, [this] { refreshExample(); });
+    std::vector<SheetFooter::Action> actions;
+    actions.push_back({QStringLiteral("sheetCancel"), SheetFooter::Side::trailing, [this] {
+                           if (const std::function<void()> close = close_) close();
+                       }});
+    actions.push_back({QStringLiteral("sheetSave"), SheetFooter::Side::trailing, [this] { (void)save(); }});
+    // Save is on once the sheet changes something.
+    footer_ = host_->bind(new SheetFooter(std::move(actions)), [this](const InvestmentSettings& f) {
+        SheetFooter::Props props;
+        props.buttons.push_back({TextKey("Cancel")});
+        props.buttons.push_back({TextKey("Save"), SheetFooter::Look::primary, !saved_ && f != opened_});
+        return props;
+    });
+    auto* footer = footer_;
     auto* scaffold = new SheetScaffold(content, footer, this);
     scaffold->setProps({QString::fromUtf8(textKey("Investment settings")),
                         QString::fromUtf8(textKey("How holdings are valued in your books. Changes apply from the next "
                                                   "revaluation; closed months stay as they were.")),
                         560, false, std::nullopt, false});
     layout->addWidget(scaffold);
-    acceptOnReturn(this, [this] { (void)save(); });
-    connect(&store_, &AppStore::workspaceChanged, this, [this] { refresh(); });
-    refresh();
+    acceptOnReturn(this, [this] { (void)footer_->press(QStringLiteral("sheetSave")); });
+    // The example is worked out on the books' own holdings.
+    connect(&store_, &AppStore::workspaceChanged, host_, &FormBindings::requestRefresh);
 }
 
-void InvestmentSettingsSheet::refresh() {
-    const std::vector<QString> labels{kelvo::tr("Market value"), kelvo::tr("Cost")};
-    for (const auto& [type, choice] : valuations_)
-        choice->setProps({labels, InvestmentSettingsForm::shown(settings_, type) == InvestmentValuation::market ? 0U : 1U,
-                          false});
-    const bool fifo = settings_.costMethod == CostMethod::fifo;
-    method_->setProps({{kelvo::tr("Average of what you paid"), kelvo::tr("Oldest first")}, fifo ? 1U : 0U, false});
+const InvestmentSettings& InvestmentSettingsSheet::settings() const noexcept { return host_->form(); }
+
+void InvestmentSettingsSheet::refreshExample() {
+    const bool fifo = host_->form().costMethod == CostMethod::fifo;
     const std::optional<CostExampleTexts> example = InvestmentSettingsForm::example(store_.workspace(), store_.today());
     example_->setVisible(example.has_value());
     methodNote_->setVisible(!example);
@@ -170,11 +179,12 @@ void InvestmentSettingsSheet::refresh() {
 }
 
 bool InvestmentSettingsSheet::save() {
-    if (saved_) return false;
+    if (saved_ || host_->form() == opened_) return false;
     saved_ = true;
-    const InvestmentSettings chosen = settings_;
-    if (!store_.perform(QStringLiteral("Couldn’t save"), [chosen](Workspace& books) { books.investmentSettings = chosen; })) {
+    if (!store_.perform(QStringLiteral("Couldn’t save"),
+                        [this](Workspace& books) { InvestmentSettingsForm::save(books, opened_, host_->form()); })) {
         saved_ = false;
+        host_->requestRefresh();
         return false;
     }
     if (const std::function<void()> close = close_) close();

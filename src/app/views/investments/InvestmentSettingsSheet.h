@@ -3,8 +3,8 @@
 #include <QWidget>
 
 #include <functional>
-#include <map>
 
+#include "app/views/kit/form/FormHost.h"
 #include "core/records/InvestmentSettings.h"
 
 class QVBoxLayout;
@@ -12,35 +12,35 @@ class QVBoxLayout;
 namespace kelvo {
 
 class AppStore;
-class ASegmented;
-class SheetScaffold;
-class StyledButton;
+class SheetFooter;
 class TextLabel;
 class ViewContext;
 
 /// The sheet in which the user chooses how each type of holding is valued and which cost a
 /// sale takes, with a worked example on one of the books' own holdings and the accounts the
-/// investments post to. It edits a working copy and writes it back in one undoable step on
-/// saving. The store outlives it.
+/// investments post to. Its form lives in a form host; saving writes what the user changed into
+/// the settings as they are then, in one undoable step. The store outlives it.
 class InvestmentSettingsSheet : public QWidget {
     Q_OBJECT
 public:
     InvestmentSettingsSheet(AppStore& store, ViewContext& context, InvestmentSettings settings,
                             std::function<void()> close, QWidget* parent = nullptr);
 
-    [[nodiscard]] const InvestmentSettings& settings() const noexcept { return settings_; }
+    [[nodiscard]] const InvestmentSettings& settings() const noexcept;
     /// Saves as the primary button does; true when the books took it.
     bool save();
 
 private:
-    void refresh();
+    /// The worked example and which of its lines stands out.
+    void refreshExample();
 
     AppStore& store_;
     std::function<void()> close_;
-    InvestmentSettings settings_;
+    /// The settings as the sheet opened: saving writes only what differs from them.
+    InvestmentSettings opened_;
+    /// The form: the settings as the sheet shows them (owned by this sheet).
+    FormHost<InvestmentSettings>* host_;
     bool saved_ = false;
-    std::map<InvestmentType, ASegmented*> valuations_;
-    ASegmented* method_ = nullptr;
     QWidget* example_ = nullptr;
     TextLabel* exampleHeader_ = nullptr;
     TextLabel* averageTitle_ = nullptr;
@@ -48,7 +48,7 @@ private:
     TextLabel* fifoTitle_ = nullptr;
     TextLabel* fifoFigures_ = nullptr;
     TextLabel* methodNote_ = nullptr;
-    StyledButton* primary_ = nullptr;
+    SheetFooter* footer_ = nullptr;
 };
 
 } // namespace kelvo

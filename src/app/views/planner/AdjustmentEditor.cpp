@@ -387,8 +387,9 @@ void AdjustmentEditor::save() {
     if (change->title.empty()) change->title = form_.autoName(books_->books()).toStdString();
     const Uuid scenario = form_.scenarioID;
     const Adjustment saved = *change;
+    const bool isNew = form_.isNew;
     if (store_.perform(kelvo::tr("Couldn’t save"),
-                       [scenario, saved](Workspace& books) { AdjustmentForm::save(books, scenario, saved); }))
+                       [scenario, saved, isNew](Workspace& books) { AdjustmentForm::save(books, scenario, saved, isNew); }))
         if (const std::function<void()> close = close_) close();
 }
 

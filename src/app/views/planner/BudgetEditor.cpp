@@ -211,11 +211,11 @@ bool BudgetEditor::canSave() const {
 void BudgetEditor::save() {
     if (!canSave()) return;
     Budget budget;
-    budget.id = original_ ? original_->id : Uuid::random();
+    budget.id = original_ ? original_->id : newID_;
     budget.accountID = *account_;
     budget.monthly = *BudgetModel::typedLimit(amount_);
     budget.alerts = alerts_;
-    if (store_.perform(kelvo::tr("Couldn’t save"), [budget](Workspace& books) { BudgetModel::save(books, budget); }))
+    if (store_.perform(kelvo::tr("Couldn’t save"), [this, budget](Workspace& books) { BudgetModel::save(books, original_, budget); }))
         if (const std::function<void()> close = close_) close();
 }
 

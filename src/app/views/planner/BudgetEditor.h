@@ -42,6 +42,8 @@ private:
     void refresh();
     AppStore& store_;
     std::optional<Budget> original_;
+    /// The id a new budget gets, made once as the editor opens.
+    Uuid newID_ = Uuid::random();
     std::function<void()> close_;
     std::optional<Uuid> account_;
     std::string amount_;

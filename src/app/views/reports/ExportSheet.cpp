@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -42,6 +43,29 @@ std::optional<std::filesystem::path> desktopSavePanel(QWidget* parent, const QSt
                                                         folder + QLatin1Char('/') + name, filter);
     if (chosen.isEmpty()) return std::nullopt;
     return std::filesystem::path(chosen.toStdString());
+}
+
+// Writes a PDF to `path` through `write`. With a password the plain PDF is written beside it
+// under a temporary name, protected there and only then renamed onto `path`: a protection that
+// fails leaves no unprotected file under the chosen name, nor the temporary one.
+void writePDF(const std::filesystem::path& path, const std::optional<std::string>& password,
+              const ExportParts& parts, const std::function<void(const std::filesystem::path&)>& write) {
+    if (!password) {
+        write(path);
+        return;
+    }
+    if (!parts.protect) throw std::runtime_error("Couldn\u2019t protect the PDF with a password.");
+    std::filesystem::path plain = path;
+    plain += ".unprotected";
+    try {
+        write(plain);
+        parts.protect(plain, *password);
+        std::filesystem::rename(plain, path);
+    } catch (...) {
+        std::error_code ignored;
+        std::filesystem::remove(plain, ignored);
+        throw;
+    }
 }
 
 QHBoxLayout* row(QWidget* parent, int spacing) {
@@ -219,6 +243,8 @@ ExportSheet::ExportSheet(AppStore& store, ExportTarget target, ExportParts parts
     protect_->onToggle = [this](bool on) {
         ExportChoices next = choices_;
         next.protect = on;
+        // The tax lines beside a protected PDF would be plain text: left out unless ticked again.
+        if (on) next.taxCSV = false;
         setChoices(next);
         if (on) password_->editor()->setFocus();
     };
@@ -269,8 +295,12 @@ ExportSheet::ExportSheet(AppStore& store, ExportTarget target, ExportParts parts
     // that the form scrolls, scroll bar or not.
     if (auto* middle = scaffold_->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly))
         new ScrollFade(middle, ColorRole::bgElevated);
-    connect(&store_, &AppStore::workspaceChanged, this, &ExportSheet::refresh);
-    connect(&store_, &AppStore::todayChanged, this, &ExportSheet::refresh);
+    const auto booksChanged = [this] {
+        ++revision_;
+        refresh();
+    };
+    connect(&store_, &AppStore::workspaceChanged, this, booksChanged);
+    connect(&store_, &AppStore::todayChanged, this, booksChanged);
     refresh();
     acceptOnReturn(this, [this] { exportNow(); });
 }
@@ -524,6 +554,18 @@ void ExportSheet::rebuildPack() {
 }
 
 void ExportSheet::refresh() {
+    // Everything but the password field and the button that follows its length makes reports
+    // and lays out their pages (the subtitle, the open-period notice, the include rows, the
+    // pack's list, the summary): it is made again only when the books or a choice other than
+    // the password changed, not for each key typed in the password field.
+    ExportChoices laidOut = choices_;
+    laidOut.password.clear();
+    if (laidOutFor_ && laidOutFor_->first == laidOut && laidOutFor_->second == revision_) {
+        refreshPassword();
+        return;
+    }
+    laidOutFor_ = std::pair{std::move(laidOut), revision_};
+
     SheetScaffold::Props frame;
     frame.title = sheetTitle();
     frame.subtitle = ExportSheetModel::subtitle(store_, target_, choices_);
@@ -536,10 +578,10 @@ void ExportSheet::refresh() {
     pack_->setVisible(choices_.pack);
     rebuildPack();
     rebuildAnalytics();
+    rebuildInclude();
     const bool pdf = choices_.pdf || choices_.pack;
     hint_->setText(ExportSheetModel::hint(target_, choices_.pdf));
     format_->setProps({{QStringLiteral("PDF"), QStringLiteral("CSV")}, choices_.pdf ? 0u : 1u, false});
-    rebuildInclude();
 
     // A tax return prints on its own paper.
     paperRow_->setVisible(pdf && !ExportSheetModel::taxReturn(store_, target_));
@@ -558,11 +600,6 @@ void ExportSheet::refresh() {
     passwordPane_->setVisible(pdf);
     protect_->setProps({QString::fromUtf8(textKey("Password-protect the PDF")), choices_.protect, true});
     password_->setVisible(choices_.protect);
-    password_->setProps({QString::fromStdString(choices_.password),
-                         QString::fromUtf8(textKey("At least 6 characters")), true, Qt::AlignLeading});
-    const QString passwordHint = ExportSheetModel::passwordHint(choices_);
-    passwordHint_->setText(passwordHint);
-    passwordHint_->setVisible(choices_.protect && !passwordHint.isEmpty());
 
     const std::optional<LocalDate> open =
         choices_.pack ? ExportSheetModel::packOpenEnd(store_, choices_) : ExportSheetModel::openEnd(store_, target_);
@@ -592,6 +629,15 @@ void ExportSheet::refresh() {
     }
 
     summary_->setText(ExportSheetModel::summary(store_, target_, choices_, ReportPaper::measurer()));
+    refreshPassword();
+}
+
+void ExportSheet::refreshPassword() {
+    password_->setProps({QString::fromStdString(choices_.password),
+                         QString::fromUtf8(textKey("At least 6 characters")), true, Qt::AlignLeading});
+    const QString passwordHint = ExportSheetModel::passwordHint(choices_);
+    passwordHint_->setText(passwordHint);
+    passwordHint_->setVisible(choices_.protect && !passwordHint.isEmpty());
     const bool enabled = !ExportSheetModel::cannotExport(target_, choices_);
     export_->setProps({ExportSheetModel::exportLabel(choices_), true, false, enabled});
     export_->setEnabled(enabled);
@@ -602,27 +648,54 @@ bool ExportSheet::exportNow() {
     std::optional<TaxReturn> taxReturn;
     if (target_.kind == ExportTarget::Kind::taxReturn && !choices_.pack) {
         taxReturn = ExportSheetModel::taxReturn(store_, target_);
-        if (!taxReturn) return false;
+        if (!taxReturn) {
+            store_.setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t export"),
+                                         kelvo::tr("This tax return was deleted, so there is nothing to export.")});
+            return false;
+        }
     }
     QString name = QString::fromStdString(ExportSheetModel::fileName(store_, target_, choices_));
     if (taxReturn && parts_.taxReturnTitles) {
         const auto [returnTitle, periodTitle] = parts_.taxReturnTitles(*taxReturn);
-        QString joined = returnTitle + u' ' + periodTitle;
-        name = joined.replace(u'/', u'-') + (choices_.pdf ? QStringLiteral(".pdf") : QStringLiteral(".csv"));
+        name = QString::fromStdString(ExportSheetModel::safeFileName((returnTitle + u' ' + periodTitle).toStdString())) +
+               (choices_.pdf ? QStringLiteral(".pdf") : QStringLiteral(".csv"));
     }
     const bool pdf = choices_.pdf || choices_.pack;
     const std::optional<std::filesystem::path> path = savePanel ? savePanel(this, name, pdf) : std::nullopt;
     if (!path) return false;
+    // The save panel asked about the PDF only: a file already under the CSV's name beside it
+    // (the user's own spreadsheet, maybe) is replaced only once the user says so.
+    std::filesystem::path beside = *path;
+    beside.replace_extension("csv");
+    if (taxReturn && choices_.pdf && choices_.taxCSV && beside != *path && std::filesystem::exists(beside)) {
+        Confirmation confirmation;
+        confirmation.title = kelvo::tr("Replace “%@”?", QString::fromStdString(beside.filename().string()));
+        confirmation.message = kelvo::tr("A file of that name is already beside the PDF. The tax lines CSV takes its place.");
+        confirmation.button = kelvo::tr("Replace");
+        confirmation.destructive = true;
+        QPointer<ExportSheet> self(this);
+        const std::filesystem::path chosen = *path;
+        confirmation.action = [self, chosen, taxReturn] {
+            if (self) (void)self->exportTo(chosen, taxReturn);
+        };
+        store_.setConfirmation(std::move(confirmation));
+        return false;
+    }
+    return exportTo(*path, taxReturn);
+}
+
+bool ExportSheet::exportTo(const std::filesystem::path& chosen, const std::optional<TaxReturn>& taxReturn) {
+    const std::optional<std::filesystem::path> path = chosen;
+    const std::optional<std::string> password =
+        choices_.protect ? std::optional<std::string>(choices_.password) : std::nullopt;
     try {
         if (choices_.pack) {
             const ReportWriterOptions options = ExportSheetModel::writerOptions(store_, target_, choices_);
-            ReportPaper::writePDF(ReportPaper::packPages(ReportOptionsStore::context(store_), choices_.month,
-                                                         choices_.parts, options, choices_.packCompare),
-                                  options.pageWidth(), options.pageHeight(), *path);
-            if (choices_.protect) {
-                if (!parts_.protect) throw std::runtime_error("Couldn\u2019t protect the PDF with a password.");
-                parts_.protect(*path, choices_.password);
-            }
+            const std::vector<PrintedPage> pages = ReportPaper::packPages(
+                ReportOptionsStore::context(store_), choices_.month, choices_.parts, options, choices_.packCompare);
+            writePDF(*path, password, parts_, [&](const std::filesystem::path& to) {
+                ReportPaper::writePDF(pages, options.pageWidth(), options.pageHeight(), to);
+            });
             if (const std::function<void()> closing = close_) closing();
             return true;
         }
@@ -638,11 +711,9 @@ bool ExportSheet::exportNow() {
                                                             ExportSheetModel::chosenSections(store_, choices_), options,
                                                             1, 1)
                               : std::vector<PrintedPage>{ReportPaper::forecastPage(context, std::nullopt, options, 1, 1)};
-                ReportPaper::writePDF(pages, options.pageWidth(), options.pageHeight(), *path);
-                if (choices_.protect) {
-                    if (!parts_.protect) throw std::runtime_error("Couldn\u2019t protect the PDF with a password.");
-                    parts_.protect(*path, choices_.password);
-                }
+                writePDF(*path, password, parts_, [&](const std::filesystem::path& to) {
+                    ReportPaper::writePDF(pages, options.pageWidth(), options.pageHeight(), to);
+                });
             } else if (analytics) {
                 writeFileAtomically(*path, AnalyticsPrint::csv(store_.workspace(),
                                                                AnalyticsPeriod::of(store_.workspace(), store_.today(),
@@ -658,11 +729,9 @@ bool ExportSheet::exportNow() {
         if (taxReturn) {
             if (choices_.pdf) {
                 if (!parts_.taxReturnPaper.writePDF) throw std::runtime_error("Couldn\u2019t make the PDF.");
-                parts_.taxReturnPaper.writePDF(store_, *taxReturn, *path);
-                if (choices_.protect) {
-                    if (!parts_.protect) throw std::runtime_error("Couldn\u2019t protect the PDF with a password.");
-                    parts_.protect(*path, choices_.password);
-                }
+                writePDF(*path, password, parts_, [&](const std::filesystem::path& to) {
+                    parts_.taxReturnPaper.writePDF(store_, *taxReturn, to);
+                });
                 if (choices_.taxCSV) {
                     std::filesystem::path beside = *path;
                     beside.replace_extension("csv");
@@ -682,14 +751,12 @@ bool ExportSheet::exportNow() {
                 store_.workspace(), target_.accountID, target_.from, target_.to, target_.query, store_.today());
             if (choices_.pdf) {
                 const ReportWriterOptions options = ExportSheetModel::writerOptions(store_, target_, choices_);
-                ReportPaper::writePDF(ReportPaper::ledgerPages(context, lines,
-                                                               ExportSheetModel::ledgerTitle(store_, target_),
-                                                               target_.from, target_.to, options),
-                                      options.pageWidth(), options.pageHeight(), *path);
-                if (choices_.protect) {
-                    if (!parts_.protect) throw std::runtime_error("Couldn\u2019t protect the PDF with a password.");
-                    parts_.protect(*path, choices_.password);
-                }
+                const std::vector<PrintedPage> pages =
+                    ReportPaper::ledgerPages(context, lines, ExportSheetModel::ledgerTitle(store_, target_), target_.from,
+                                             target_.to, options);
+                writePDF(*path, password, parts_, [&](const std::filesystem::path& to) {
+                    ReportPaper::writePDF(pages, options.pageWidth(), options.pageHeight(), to);
+                });
             } else {
                 std::string text;
                 for (const std::vector<std::string>& line : lines) appendCSVRow(text, line);
@@ -701,12 +768,10 @@ bool ExportSheet::exportNow() {
         const Report report = ExportSheetModel::exportReport(store_, target_.report, choices_);
         if (choices_.pdf) {
             const ReportWriterOptions options = ExportSheetModel::writerOptions(store_, target_, choices_);
-            ReportPaper::writePDF(ReportPaper::reportPages(context, report, options), options.pageWidth(),
-                                  options.pageHeight(), *path);
-            if (choices_.protect) {
-                if (!parts_.protect) throw std::runtime_error("Couldn\u2019t protect the PDF with a password.");
-                parts_.protect(*path, choices_.password);
-            }
+            const std::vector<PrintedPage> pages = ReportPaper::reportPages(context, report, options);
+            writePDF(*path, password, parts_, [&](const std::filesystem::path& to) {
+                ReportPaper::writePDF(pages, options.pageWidth(), options.pageHeight(), to);
+            });
         } else {
             writeFileAtomically(*path, ReportCsv::text(context, report));
         }

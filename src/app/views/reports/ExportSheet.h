@@ -2,7 +2,9 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <filesystem>
+#include <utility>
 #include <functional>
 #include <optional>
 #include <string>
@@ -73,10 +75,13 @@ protected:
 
 private:
     void refresh();
+    /// The password field and the export button, which follows the password's length.
+    void refreshPassword();
     void rebuildInclude();
     void rebuildPack();
     void rebuildAnalytics();
-    bool exportTaxReturn(const std::filesystem::path& path);
+    /// Writes the chosen files to `path` (and beside it); true when all were written.
+    bool exportTo(const std::filesystem::path& path, const std::optional<TaxReturn>& taxReturn);
     [[nodiscard]] QString sheetTitle() const;
     QWidget* paneLabel(const char* key);
 
@@ -85,6 +90,10 @@ private:
     ExportParts parts_;
     std::function<void()> close_;
     ExportChoices choices_;
+    /// Counts the changes of the books and of today while the sheet is open.
+    std::uint64_t revision_ = 0;
+    /// The choices (without the password) and revision the sheet was last laid out for.
+    std::optional<std::pair<ExportChoices, std::uint64_t>> laidOutFor_;
 
     SheetScaffold* scaffold_ = nullptr;
     ASegmented* packSwitch_ = nullptr;

@@ -439,9 +439,10 @@ double paintFootnotes(Canvas& canvas, const std::vector<QString>& notes, double 
     return y - top;
 }
 
-// The commentary block; gives its height.
+// The commentary block, its lines [from, to) counted over its sections (each section shown
+// with its heading where one of its lines is); gives its height.
 double paintNote(Canvas& canvas, const ReportNote& note, const QString& company, const PrintColor& accent, double x,
-                 double top, double width) {
+                 double top, double width, std::size_t from, std::size_t to) {
     const double inner = width - 32;
     const double left = x + 16;
     // Laid out first, drawn after the background that takes its height.
@@ -475,8 +476,11 @@ double paintNote(Canvas& canvas, const ReportNote& note, const QString& company,
     pieces.push_back({writtenLaid, headerMiddle - writtenLaid.height / 2, writtenX, writtenWidth, color(PrintInk::faint)});
     y += headerHeight;
 
+    std::size_t at = 0;
     for (const auto& [sectionTitle, lines] : noteSections(note)) {
-        if (lines.empty()) continue;
+        const std::size_t first = at;
+        at += lines.size();
+        if (lines.empty() || at <= from || first >= to) continue;
         y += 7;
         QFont caps = pf(7, W::semibold);
         caps.setLetterSpacing(QFont::AbsoluteSpacing, 0.4);
@@ -484,7 +488,9 @@ double paintNote(Canvas& canvas, const ReportNote& note, const QString& company,
         const Laid heading = canvas.lay(upper, caps, inner, Align::leading, 1);
         pieces.push_back({heading, y, left, inner, color(PrintInk::mute)});
         y += heading.height;
-        for (const std::string& line : lines) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (first + i < from || first + i >= to) continue;
+            const std::string& line = lines[i];
             y += 2;
             const QString shown = (lines.size() > 1 ? QStringLiteral("\u2013 ") : QString()) + QString::fromStdString(line);
             const Laid laid = canvas.lay(shown, pf(9), inner, Align::leading, 0, 2);
@@ -544,25 +550,33 @@ void paint(QPainter& painter, const PrintedPage& page) {
 
 namespace {
 
+// A prepared report with its table's layout, which measures every figure of the report: made
+// once and shared by all of the report's pages (the layout points into `printed`, held beside it).
+struct LaidOutReport {
+    LaidOutReport(PrintedReport report, double pageWidth)
+        : printed(std::move(report)), layout(printed, pageWidth, measurer()) {}
+    LaidOutReport(const LaidOutReport&) = delete;
+    LaidOutReport& operator=(const LaidOutReport&) = delete;
+    const PrintedReport printed;
+    const PrintTableLayout layout;
+};
+
 // The content of one report page: its share of the table, on the last one the footnotes, and
 // the commentary where it goes.
-std::function<void(QPainter&, const QRectF&)> reportContent(std::shared_ptr<const PrintedReport> printed,
+std::function<void(QPainter&, const QRectF&)> reportContent(std::shared_ptr<const LaidOutReport> table,
                                                              std::shared_ptr<const std::vector<QString>> footnotes,
                                                              ReportPageBody body, std::optional<ReportNote> note,
                                                              QString company, PrintColor accent, double pageWidth) {
-    return [printed = std::move(printed), footnotes = std::move(footnotes), body = std::move(body),
+    return [table = std::move(table), footnotes = std::move(footnotes), body = std::move(body),
             note = std::move(note), company = std::move(company), accent, pageWidth](QPainter& painter,
                                                                                    const QRectF& room) {
         Canvas canvas(painter, pageWidth);
         double y = room.top();
-        if (body.table) {
-            const PrintTableLayout layout(*printed, pageWidth, measurer());
-            y += paintTable(canvas, *printed, layout, body.rows, room.left(), y, room.width());
-        }
+        if (body.table) y += paintTable(canvas, table->printed, table->layout, body.rows, room.left(), y, room.width());
         if (body.footnotes) y += paintFootnotes(canvas, *footnotes, room.left(), y, room.width());
         if (body.note && note) {
             if (body.table) y += 18;
-            paintNote(canvas, *note, company, accent, room.left(), y, room.width());
+            paintNote(canvas, *note, company, accent, room.left(), y, room.width(), body.noteFrom, body.noteTo);
         }
     };
 }
@@ -637,19 +651,20 @@ void paintCover(Canvas& canvas, const PackCoverContent& cover, double x, double 
 
 std::vector<PrintedPage> reportPages(const ReportContext& context, const Report& report,
                                      const ReportWriterOptions& options) {
-    auto printed = std::make_shared<const PrintedReport>(
-        PrintedReport::prepare(context, report, reportNote(context.books, report), options.amounts));
-    const std::vector<ReportPageBody> bodies = ReportPagination::bodies(*printed, context, options, measurer());
-    const std::optional<ReportNote> note = ReportPagination::printedNote(*printed, options);
+    const auto table = std::make_shared<const LaidOutReport>(
+        PrintedReport::prepare(context, report, reportNote(context.books, report), options.amounts), options.pageWidth());
+    const PrintedReport& printed = table->printed;
+    const std::vector<ReportPageBody> bodies = ReportPagination::bodies(printed, context, options, measurer());
+    const std::optional<ReportNote> note = ReportPagination::printedNote(printed, options);
     auto footnotes = std::make_shared<const std::vector<QString>>(ReportPagination::footnotes(context, report));
-    const QString company = QString::fromStdString(context.books.profile.legalName.value_or(context.books.name));
+    const QString company = QString::fromStdString(ReportCaptions::companyName(context.books));
     const PrintColor accent = paperAccent(context.books.profile, options.branded);
     std::vector<PrintedPage> pages;
     const int count = static_cast<int>(bodies.size());
     for (int i = 0; i < count; ++i) {
         PrintedPage page;
-        page.frame = ReportPagination::frame(*printed, context, options, i, count);
-        page.content = reportContent(printed, footnotes, bodies[static_cast<std::size_t>(i)], note, company, accent,
+        page.frame = ReportPagination::frame(printed, context, options, i, count);
+        page.content = reportContent(table, footnotes, bodies[static_cast<std::size_t>(i)], note, company, accent,
                                      options.pageWidth());
         pages.push_back(std::move(page));
     }
@@ -670,12 +685,12 @@ std::vector<PrintedPage> packPages(const ReportContext& context, LocalDate month
         };
         pages.push_back(std::move(cover));
     }
-    const QString company = QString::fromStdString(context.books.profile.legalName.value_or(context.books.name));
+    const QString company = QString::fromStdString(ReportCaptions::companyName(context.books));
     const PrintColor accent = paperAccent(context.books.profile, pack.options.branded);
-    std::vector<std::shared_ptr<const PrintedReport>> printed;
+    std::vector<std::shared_ptr<const LaidOutReport>> printed;
     std::vector<std::shared_ptr<const std::vector<QString>>> footnotes;
     for (const PackStatement& statement : pack.statements) {
-        printed.push_back(std::make_shared<const PrintedReport>(statement.printed));
+        printed.push_back(std::make_shared<const LaidOutReport>(statement.printed, pageWidth));
         footnotes.push_back(std::make_shared<const std::vector<QString>>(
             ReportPagination::footnotes(context, statement.printed.report)));
     }

@@ -4,6 +4,7 @@
 #include "app/l10n/L10n.h"
 #include "app/views/goals/model/GoalActions.h"
 #include "app/views/goals/model/GoalChanges.h"
+#include "app/views/kit/model/RecordGone.h"
 #include "app/views/goals/model/GoalEditorForm.h"
 #include "app/views/kit/model/BidiText.h"
 #include "core/money/Format.h"
@@ -36,7 +37,7 @@ TEST(GoalEditorFormTest, EditingAStoredShareGuardrailShowsPercentAndSavesTheFrac
     Workspace books = SampleData::demo();
     Goal stored = goal(Kind::guardrail, overdue, Dir::atMost, "0.15");
     stored.name = "Mine";
-    GoalChanges::put(books, stored);
+    GoalChanges::add(books, stored);
     const AnalyticsBooks analytics(books);
     const GoalEditorForm form = GoalEditorForm::open(stored, SampleData::demoToday(), books, english);
     EXPECT_EQ(form.target, "15.00");
@@ -52,7 +53,7 @@ TEST(GoalEditorFormTest, AWrittenForYouNameStaysWrittenForYou) {
     Workspace books = SampleData::demo();
     Goal stored = goal(Kind::target, cash, Dir::atLeast, "100000");
     stored.name = "Cash above $100K";
-    GoalChanges::put(books, stored);
+    GoalChanges::add(books, stored);
     const AnalyticsBooks analytics(books);
     GoalEditorForm form = GoalEditorForm::open(stored, SampleData::demoToday(), books, english);
     EXPECT_TRUE(form.name.empty());
@@ -135,7 +136,7 @@ TEST(GoalEditorFormTest, AnExistingGoalKeepsItsStartAndArchivedFlag) {
     stored.startValue = dec("42");
     stored.startDate = day("2025-02-02");
     stored.isArchived = true;
-    GoalChanges::put(books, stored);
+    GoalChanges::add(books, stored);
     const AnalyticsBooks analytics(books);
     GoalEditorForm form = GoalEditorForm::open(stored, SampleData::demoToday(), books, english);
     form.choice = C::netWorth;
@@ -201,20 +202,27 @@ TEST(GoalEditorFormTest, MeasuresAndChoicesMapBothWays) {
     }
 }
 
-TEST(GoalChangesTest, PutReplacesInPlaceOrAppends) {
+TEST(GoalChangesTest, SaveEditsInPlaceAndRefusesAGoneGoal) {
     Workspace books = SampleData::demo();
     const std::size_t count = books.goals.size();
     Goal changed = books.goals[1];
     changed.target = dec("1");
-    GoalChanges::put(books, changed);
+    changed.isArchived = !books.goals[1].isArchived;
+    changed.startValue = dec("123");
+    GoalChanges::save(books, changed);
     EXPECT_EQ(books.goals.size(), count);
     EXPECT_EQ(books.goals[1].target, dec("1"));
+    // The start and the archived flag are not the editor's to change.
+    EXPECT_NE(books.goals[1].isArchived, changed.isArchived);
+    EXPECT_NE(books.goals[1].startValue, dec("123"));
     const Goal fresh = goal(Kind::target, cash, Dir::atLeast, "5");
-    GoalChanges::put(books, fresh);
+    EXPECT_THROW(GoalChanges::save(books, fresh), RecordGone);
+    EXPECT_EQ(books.goals.size(), count);
+    GoalChanges::add(books, fresh);
     EXPECT_EQ(books.goals.back().id, fresh.id);
     GoalChanges::remove(books, fresh.id);
     EXPECT_EQ(books.goals.size(), count);
-    GoalChanges::setArchived(books, Uuid::random(), true);
+    EXPECT_THROW(GoalChanges::setArchived(books, Uuid::random(), true), RecordGone);
     EXPECT_EQ(books.goals.size(), count);
 }
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
@@ -10,6 +12,9 @@
 #include "app/views/goals/GoalPanel.h"
 #include "app/views/goals/GoalRowList.h"
 #include "app/views/goals/GoalsView.h"
+#include "app/views/goals/GoalsServices.h"
+#include "app/views/goals/model/GoalActions.h"
+#include "app/views/goals/model/GoalEditorForm.h"
 #include "app/views/goals/model/GoalChanges.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/ViewContext.h"
@@ -227,6 +232,114 @@ TEST_F(GoalsWidgets, TheEditorDoesNotSaveWithoutAnAmount) {
     EXPECT_TRUE(editor.save());
     EXPECT_EQ(store.workspace().goals.size(), count + 1);
     EXPECT_EQ(store.workspace().goals.back().name, "$30K monthly recurring revenue");
+}
+
+
+// Types `text` into the goal editor's name field key by key, the event loop running between keys.
+void typeName(GoalEditor& editor, const QString& text) {
+    auto* name = editor.findChild<TextField*>(QStringLiteral("goalName"));
+    ASSERT_NE(name, nullptr);
+    name->editor()->setFocus();
+    QTest::keyClick(name->editor(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : text) {
+        QTest::keyClick(name->editor(), c.toLatin1());
+        settle();
+    }
+}
+
+// An agent's change made while the editor is open (the window reloads it from disk) survives the
+// editor's save: the fields the editor does not edit keep the books' current values, and a goal
+// removed meanwhile is refused with a sentence rather than made again.
+TEST_F(GoalsWidgets, TheEditorSavesIntoTheGoalAsItIsNowAndNeverBringsBackARemovedOne) {
+    AppStore& store = fixture.over(SampleData::demo(), SampleData::demoToday());
+    const Goal stored = store.workspace().goals[1];
+    ViewContext context;
+    {
+        bool closed = false;
+        GoalEditor editor(store, context, stored, store.today(), [&] { closed = true; });
+        editor.resize(1440, 900);
+        editor.show();
+        settle();
+        ASSERT_TRUE(store.perform(QStringLiteral("agent"), [&](Workspace& books) {
+            GoalChanges::setArchived(books, stored.id, true);
+            Goal changed = books.goals[1];
+            changed.startValue = dec("777");
+            changed.startDate = LocalDate(2020, 1, 2);
+            books.goals.replace(1, changed);
+        }));
+        settle();
+        typeName(editor, QStringLiteral("Mine"));
+        ASSERT_TRUE(editor.save());
+        EXPECT_TRUE(closed);
+        const Goal& saved = store.workspace().goals[1];
+        EXPECT_EQ(saved.name, "Mine");
+        EXPECT_TRUE(saved.isArchived);
+        EXPECT_EQ(saved.startValue, dec("777"));
+        EXPECT_EQ(saved.startDate, LocalDate(2020, 1, 2));
+    }
+    {
+        const std::size_t count = store.workspace().goals.size();
+        bool closed = false;
+        GoalEditor editor(store, context, store.workspace().goals[1], store.today(), [&] { closed = true; });
+        editor.resize(1050, 540);
+        editor.show();
+        settle();
+        ASSERT_TRUE(store.perform(QStringLiteral("agent"),
+                                  [&](Workspace& books) { GoalChanges::remove(books, stored.id); }));
+        settle();
+        typeName(editor, QStringLiteral("X"));
+        EXPECT_FALSE(editor.save());
+        EXPECT_FALSE(closed);
+        EXPECT_EQ(store.workspace().goals.size(), count - 1);
+        ASSERT_TRUE(store.alert());
+        EXPECT_EQ(store.alert()->message, QStringLiteral("It was deleted while this editor was open, so nothing was saved."));
+    }
+}
+
+// A double click on "Send reminders" opens each reminder once.
+TEST_F(GoalsWidgets, ADoubleClickOnSendRemindersOpensEachReminderOnce) {
+    Workspace books = SampleData::demo();
+    Goal guardrail;
+    guardrail.id = Uuid::random();
+    guardrail.kind = Goal::Kind::guardrail;
+    guardrail.metric = *GoalEditorForm::metric(GoalMetricChoice::overdue, std::nullopt);
+    guardrail.direction = Goal::Direction::atMost;
+    guardrail.target = dec("0");
+    guardrail.startDate = SampleData::demoToday();
+    GoalChanges::add(books, guardrail);
+    AppStore& store = fixture.over(books, SampleData::demoToday());
+    ViewContext context;
+    context.setContentWidth(1200);
+    std::vector<Uuid> opened;
+    GoalsServices services;
+    services.emailReminder = [&opened](const Uuid& id) { opened.push_back(id); };
+    GoalsView page(store, context, services, std::nullopt);
+    page.resize(1440, 900);
+    page.show();
+    settle();
+    page.setSelectedID(guardrail.id);
+    settle();
+    ASSERT_TRUE(page.panel());
+    auto* send = page.findChild<QWidget*>(QStringLiteral("goalReminders"));
+    ASSERT_TRUE(send) << "the demo has overdue invoices of customers with an email address";
+    // The two clicks of a double click, as the window system delivers them.
+    QTest::mouseClick(send, Qt::LeftButton);
+    QTest::mouseClick(send, Qt::LeftButton);
+    settle();
+    ASSERT_FALSE(opened.empty());
+    const std::set<Uuid> each(opened.begin(), opened.end());
+    EXPECT_EQ(each.size(), opened.size());
+}
+
+// Archiving a goal that is gone says so and shows no "Archived" toast.
+TEST_F(GoalsWidgets, ArchivingAGoneGoalIsRefusedWithoutAToast) {
+    AppStore& store = fixture.over(SampleData::demo(), SampleData::demoToday());
+    const Goal stored = store.workspace().goals[0];
+    ASSERT_TRUE(store.perform(QStringLiteral("agent"), [&](Workspace& books) { GoalChanges::remove(books, stored.id); }));
+    store.setToast(std::nullopt);
+    GoalActions(store, {}, {}).archive(stored, true);
+    EXPECT_FALSE(store.toast());
+    EXPECT_TRUE(store.alert());
 }
 
 } // namespace

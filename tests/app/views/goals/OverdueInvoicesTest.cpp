@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "GoalsTestSupport.h"
+#include "app/views/goals/model/GoalEditorForm.h"
 #include "app/views/goals/model/GoalWords.h"
+#include "core/analytics/AnalyticsBooks.h"
+#include "core/planning/GoalValues.h"
 #include "core/samples/SampleData.h"
 #include "support/DocumentRecords.h"
 
@@ -56,16 +59,27 @@ TEST(OverdueInvoicesTest, OnlyIssuedUnpaidInvoicesPastDueCountLargestFirstInBook
     EXPECT_EQ(GoalWords::owedToYou(b.books), dec("2000"));
 }
 
-TEST(OverdueInvoicesTest, ForeignInvoicesCountInTheReportingCurrencyWhenTheyHaveARate) {
+// A foreign invoice counts at its own rate, else at the books' rate of its issue date; one with
+// neither is never added unconverted to the dollar figures.
+TEST(OverdueInvoicesTest, ForeignInvoicesCountAtTheirRateOrTheBooksRateAndNeverUnconverted) {
     Books b;
+    b.books.rates.set(ExchangeRate{CurrencyCode::eur(), day("2026-11-01"), dec("0.8")});
+    const CurrencyCode none("ISK");
+    ASSERT_FALSE(b.books.rates.rate(none, day("2026-11-01")));
     b.add("Rated", "300", "2026-12-01", DocumentKind::invoice, CurrencyCode::eur(), "2");
     b.add("Unrated", "300", "2026-12-01", DocumentKind::invoice, CurrencyCode::eur(), "0");
+    b.add("Nowhere", "900", "2026-12-01", DocumentKind::invoice, none, "0");
     const auto overdue = GoalWords::overdueInvoices(b.books, day("2026-12-31"));
-    ASSERT_EQ(overdue.size(), 2U);
     EXPECT_EQ(numbers(overdue), (std::vector<std::string>{"Unrated", "Rated"}));
-    EXPECT_EQ(overdue[0].amount, dec("300"));
+    ASSERT_EQ(overdue.size(), 2U);
+    EXPECT_EQ(overdue[0].amount, dec("375"));
     EXPECT_EQ(overdue[1].amount, dec("150"));
-    EXPECT_EQ(GoalWords::owedToYou(b.books), dec("450"));
+    EXPECT_EQ(GoalWords::owedToYou(b.books), dec("525"));
+    // The overdue share weighs the same converted amounts: all of them are late here.
+    b.add("Current", "525", "2027-03-01");
+    EXPECT_EQ(goalValue(AnalyticsBooks(b.books), *GoalEditorForm::metric(GoalMetricChoice::overdue, std::nullopt),
+                        day("2026-12-31")),
+              dec("0.5"));
 }
 
 } // namespace

@@ -21,13 +21,16 @@ TEST(CompanyValueFormTest, OpensOnThreeTimesRevenueOrOnTheStoredRule) {
     rule.basis = CompanyValuation::Basis::fixed;
     rule.multiple = dec("1");
     rule.amount = dec("1234.56");
-    EXPECT_EQ(CompanyValueForm::open(rule, us).amount, "1235");
+    EXPECT_EQ(CompanyValueForm::open(rule, us).amount, "1234.56");
+    // Reopened and saved untouched, the rule stays as stored.
+    EXPECT_EQ(CompanyValueForm::open(rule, us).built(us), rule);
     rule.basis = CompanyValuation::Basis::arr;
     rule.multiple = dec("2.25");
     rule.amount = dec("0");
     const CompanyValueForm stored = CompanyValueForm::open(rule, us);
     EXPECT_EQ(stored.amount, "");
-    EXPECT_TRUE(stored.multiple == "2.3" || stored.multiple == "2.2") << stored.multiple;
+    EXPECT_EQ(stored.multiple, "2.25");
+    EXPECT_EQ(stored.built(us)->multiple, dec("2.25"));
 }
 
 // A basis title kept in Latin letters and a multiple's chip read in their own order in Arabic.

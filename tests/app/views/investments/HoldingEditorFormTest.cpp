@@ -2,6 +2,8 @@
 
 #include "app/l10n/L10n.h"
 #include "app/views/investments/model/HoldingEditorForm.h"
+#include "app/views/kit/model/RecordGone.h"
+#include "core/investments/Holdings.h"
 #include "core/money/Format.h"
 #include "support/ScopedLanguage.h"
 #include "tests/app/views/investments/InvestmentsTestBooks.h"
@@ -13,6 +15,41 @@ const Locale usLocale{"en_US"};
 
 HoldingEditorForm fresh(const Books& b, LocalDate today) {
     return HoldingEditorForm::open(std::nullopt, b.books.reporting, today, std::nullopt, std::nullopt, usLocale);
+}
+
+// An edit saves into the holding as it is now: what an agent changed meanwhile (the place, the
+// archived flag) stays; a holding removed meanwhile is not made again; a type or currency change
+// is refused once trades name the holding.
+TEST(HoldingEditorFormTest, SavingAppliesTheEditsToTheHoldingAsItIsNow) {
+    Books b;
+    const Holding stored = b.holding("Apple", InvestmentType::stocks, std::nullopt, "AAPL");
+    const HoldingEditorForm opened =
+        HoldingEditorForm::open(stored, b.books.reporting, b.today, std::nullopt, std::nullopt, usLocale);
+    HoldingEditorForm form = opened;
+    form.name = "Apple Inc";
+    Holding meanwhile = *holding(b.books, stored.id);
+    meanwhile.heldAt = "Agent Bank";
+    meanwhile.isArchived = true;
+    save(b.books, meanwhile);
+    form.save(b.books, opened, form.record(b.books, usLocale), usLocale);
+    const Holding& saved = *holding(b.books, stored.id);
+    EXPECT_EQ(saved.name, "Apple Inc");
+    EXPECT_EQ(saved.heldAt, "Agent Bank");
+    EXPECT_TRUE(saved.isArchived);
+    HoldingEditorForm::setArchived(b.books, stored.id, false);
+    EXPECT_FALSE(holding(b.books, stored.id)->isArchived);
+
+    b.put(TradeKind::buy, saved, "2026-01-10", "2", "10");
+    HoldingEditorForm other = opened;
+    other.currency = CurrencyCode("EUR");
+    EXPECT_THROW(other.save(b.books, opened, other.record(b.books, usLocale), usLocale), Error);
+    EXPECT_EQ(holding(b.books, stored.id)->currency, stored.currency);
+
+    const std::size_t count = b.books.holdings.size();
+    b.books.holdings.eraseIf([&](const Holding& h) { return h.id == stored.id; });
+    EXPECT_THROW(form.save(b.books, opened, form.record(b.books, usLocale), usLocale), RecordGone);
+    EXPECT_THROW(HoldingEditorForm::setArchived(b.books, stored.id, true), RecordGone);
+    EXPECT_EQ(b.books.holdings.size(), count - 1);
 }
 
 TEST(HoldingEditorFormTest, NewHoldingStartsAYearAheadAndSavesOnlyWhatItsTypeKeeps) {

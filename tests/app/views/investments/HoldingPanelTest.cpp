@@ -200,6 +200,7 @@ TEST(HoldingPanelTest, SplitsAndCouponsReadAsWords) {
     for (const Split& s : {Split{"0.5", "1-for-2 reverse split"}, Split{"3", "3-for-1 split"},
                            Split{"1.5", "1.5-for-1 split"}, Split{"0.3", "1-for-3.33333333 reverse split"}})
         EXPECT_EQ(HoldingPanelFacts::splitText(dec(s.ratio)), QString::fromUtf8(s.text)) << s.ratio;
+    for (const char* none : {"0", "-2"}) EXPECT_TRUE(HoldingPanelFacts::splitText(dec(none)).isEmpty()) << none;
     // A ratio is a number inside words: the interface's digits.
     struct Worded {
         AppLanguage language;

@@ -16,6 +16,22 @@ TEST(InvestmentSettingsFormTest, AChoiceIsStoredEvenWhenItIsTheDefault) {
     EXPECT_EQ(InvestmentSettingsForm::shown(settings, InvestmentType::realEstate), InvestmentValuation::market);
 }
 
+// The sheet writes what the user changed into the settings as they are now: the cost method an
+// agent switched, and the accounts, stay while the user chose a valuation.
+TEST(InvestmentSettingsFormTest, SavingWritesOnlyWhatTheSheetChangedIntoTheCurrentSettings) {
+    Books b;
+    const InvestmentSettings opened = b.books.investmentSettings;
+    InvestmentSettings edited = opened;
+    InvestmentSettingsForm::choose(edited, InvestmentType::crypto, InvestmentValuation::cost);
+    b.books.investmentSettings.costMethod = opened.costMethod == CostMethod::fifo ? CostMethod::average : CostMethod::fifo;
+    b.books.investmentSettings.taxAccountID = Uuid::random();
+    const InvestmentSettings meanwhile = b.books.investmentSettings;
+    InvestmentSettingsForm::save(b.books, opened, edited);
+    EXPECT_EQ(b.books.investmentSettings.costMethod, meanwhile.costMethod);
+    EXPECT_EQ(b.books.investmentSettings.taxAccountID, meanwhile.taxAccountID);
+    EXPECT_EQ(InvestmentSettingsForm::shown(b.books.investmentSettings, InvestmentType::crypto), InvestmentValuation::cost);
+}
+
 TEST(InvestmentSettingsFormTest, ExampleNeedsTwoLotsAtTwoCosts) {
     Books b;
     const Holding stock = b.holding("Stock");

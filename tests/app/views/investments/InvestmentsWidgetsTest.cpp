@@ -12,6 +12,7 @@
 #include "app/views/investments/HoldingPanel.h"
 #include "app/views/investments/HoldingsTable.h"
 #include "app/views/investments/InvestmentSettingsSheet.h"
+#include "app/views/investments/model/InvestmentSettingsForm.h"
 #include "app/views/investments/InvestmentsView.h"
 #include "app/views/investments/TradeEditor.h"
 #include "app/views/investments/TradeImportSheet.h"
@@ -98,7 +99,7 @@ TEST_F(InvestmentsWidgets, SavingATradeRecordsItAndClosesTheEditor) {
 
 // A buy of a holding priced in euros, typed key by key in a real window: each field keeps the
 // focus and shows what was typed (the rate "0.92" too, whether the books have a rate for the
-// day or not), "Record buy" turns on only once a quantity and a price are there, and the trade
+// day or not), "Record buy" turns on only once a quantity, a price and a rate are there, and the trade
 // recorded is what the fields showed.
 TEST_F(InvestmentsWidgets, ABuyTypedKeyByKeyKeepsEachFieldAndRecordsWhatWasTyped) {
     for (const WindowSize& size : windowSizes) {
@@ -127,7 +128,7 @@ TEST_F(InvestmentsWidgets, ABuyTypedKeyByKeyKeepsEachFieldAndRecordsWhatWasTyped
             typeKeyByKey(price->editor(), QStringLiteral("25.5"));
             EXPECT_EQ(price->editor()->text(), QStringLiteral("25.5"));
             EXPECT_TRUE(price->editor()->hasFocus());
-            EXPECT_TRUE(record->isEnabled());
+            EXPECT_EQ(record->isEnabled(), bookRate) << "without a rate of the day the buy waits for one";
             if (bookRate) {
                 EXPECT_FALSE(rate->isVisible()) << "the books' rate is used until Change";
                 auto* change = shown.find<QWidget>("tradeRateChange");
@@ -140,6 +141,7 @@ TEST_F(InvestmentsWidgets, ABuyTypedKeyByKeyKeepsEachFieldAndRecordsWhatWasTyped
             EXPECT_EQ(rate->editor()->text(), QStringLiteral("0.92"));
             EXPECT_TRUE(rate->editor()->hasFocus()) << "the rate field lost the focus";
             EXPECT_EQ(rate->editor()->cursorPosition(), 4);
+            EXPECT_TRUE(record->isEnabled());
             EXPECT_TRUE(isOnScreen(record));
             QTest::mouseClick(record, Qt::LeftButton);
             letEventsRun();
@@ -382,6 +384,97 @@ TEST_F(InvestmentsWidgets, TheCostExampleEmphasisesTheChosenMethod) {
     settle();
     stands(average, false);
     stands(fifo, true);
+}
+
+// The holding editor in a real window: the typed name goes into the holding as it is now (the
+// place an agent set meanwhile stays), and a holding removed meanwhile is refused, not made again.
+TEST_F(InvestmentsWidgets, TheHoldingEditorSavesIntoTheHoldingAsItIsNowAndNeverBringsOneBack) {
+    for (const WindowSize& size : windowSizes) {
+        for (const bool removed : {false, true}) {
+            SCOPED_TRACE(std::string(size.name) + (removed ? ", removed meanwhile" : ", changed meanwhile"));
+            Books b;
+            const Holding stored = b.holding("Apple", InvestmentType::stocks, std::nullopt, "AAPL");
+            AppStore& store = fixture.over(b.books, b.today);
+            ViewContext context;
+            int closed = 0;
+            SheetInWindow shown(new HoldingEditor(store, context, stored, b.today, std::nullopt, std::nullopt,
+                                                  [&] { ++closed; }),
+                                size.size);
+            ASSERT_TRUE(store.perform(QStringLiteral("agent"), [&](Workspace& books) {
+                if (removed) {
+                    books.holdings.eraseIf([&](const Holding& h) { return h.id == stored.id; });
+                } else {
+                    Holding moved = *holding(books, stored.id);
+                    moved.heldAt = "Agent Bank";
+                    save(books, moved);
+                }
+            }));
+            letEventsRun();
+            auto* name = shown.find<TextField>("holdingName");
+            auto* saveButton = shown.find<QAbstractButton>("holdingSave");
+            ASSERT_TRUE(name && saveButton);
+            typeKeyByKey(name->editor(), QStringLiteral("Apple Inc"));
+            EXPECT_EQ(name->editor()->text(), QStringLiteral("Apple Inc"));
+            const std::size_t count = store.workspace().holdings.size();
+            QTest::mouseClick(saveButton, Qt::LeftButton);
+            letEventsRun();
+            EXPECT_EQ(store.workspace().holdings.size(), count);
+            if (removed) {
+                EXPECT_EQ(closed, 0);
+                EXPECT_FALSE(holding(store.workspace(), stored.id));
+                ASSERT_TRUE(store.alert());
+            } else {
+                EXPECT_EQ(closed, 1);
+                ASSERT_TRUE(holding(store.workspace(), stored.id));
+                EXPECT_EQ(holding(store.workspace(), stored.id)->name, "Apple Inc");
+                EXPECT_EQ(holding(store.workspace(), stored.id)->heldAt, "Agent Bank");
+            }
+        }
+    }
+}
+
+// The settings sheet in a real window: a click on a segment shows the choice, Save turns on only
+// then, and saving writes the choice into the settings as they are now, so the cost method an
+// agent switched while the sheet was open stays.
+TEST_F(InvestmentsWidgets, SettingsSaveWhatWasClickedIntoTheSettingsAsTheyAreNow) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        Books b;
+        AppStore& store = fixture.over(b.books, b.today);
+        ViewContext context;
+        int closed = 0;
+        SheetInWindow shown(new InvestmentSettingsSheet(store, context, store.workspace().investmentSettings,
+                                                        [&] { ++closed; }),
+                            size.size);
+        auto* save = shown.button("sheetSave");
+        auto* crypto = shown.find<ASegmented>("valuation-crypto");
+        ASSERT_TRUE(save && crypto);
+        EXPECT_FALSE(save->isEnabled()) << "nothing changed yet";
+        const CostMethod before = store.workspace().investmentSettings.costMethod;
+        const CostMethod agents = before == CostMethod::fifo ? CostMethod::average : CostMethod::fifo;
+        ASSERT_TRUE(store.perform(QStringLiteral("agent"),
+                                  [&](Workspace& books) { books.investmentSettings.costMethod = agents; }));
+        letEventsRun();
+        const InvestmentValuation was = InvestmentSettingsForm::shown(store.workspace().investmentSettings,
+                                                                     InvestmentType::crypto);
+        // The other segment of the crypto line: "Cost" when it was at market value, else "Market value".
+        const bool toCost = was == InvestmentValuation::market;
+        QAbstractButton* wanted = crypto->segment(toCost ? 1 : 0);
+        QTest::mouseClick(wanted, Qt::LeftButton);
+        letEventsRun();
+        EXPECT_EQ(InvestmentSettingsForm::shown(static_cast<InvestmentSettingsSheet*>(shown.sheet)->settings(),
+                                                InvestmentType::crypto),
+                  toCost ? InvestmentValuation::cost : InvestmentValuation::market);
+        ASSERT_TRUE(save->isEnabled());
+        EXPECT_TRUE(isOnScreen(save));
+        QTest::mouseClick(save, Qt::LeftButton);
+        letEventsRun();
+        EXPECT_EQ(closed, 1);
+        const InvestmentSettings& now = store.workspace().investmentSettings;
+        EXPECT_EQ(InvestmentSettingsForm::shown(now, InvestmentType::crypto),
+                  toCost ? InvestmentValuation::cost : InvestmentValuation::market);
+        EXPECT_EQ(now.costMethod, agents) << "the agent's cost method was written over";
+    }
 }
 
 // Preview lines made again on each change are gone from sight at once, not only once deleted:

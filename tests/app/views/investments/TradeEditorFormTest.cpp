@@ -285,5 +285,21 @@ TEST(TradeEditorFormTest, ForeignHoldingFillsTheRateOfItsDateAndRecordsThroughTh
     EXPECT_TRUE(books.trades[0].entryID);
 }
 
+// Without a rate of its date a trade in another currency waits for one: it is never booked one
+// for one.
+TEST(TradeEditorFormTest, AForeignTradeNeedsAPositiveRateToBeRecorded) {
+    Books b;
+    const Holding yen = b.holding("Toyota", InvestmentType::stocks, CurrencyCode("JPY"));
+    TradeEditorForm form = newTrade(b, yen.id, TradeKind::buy);
+    form.quantity = "100";
+    form.price = "3050";
+    for (const char* typed : {"", "0", "-1"}) {
+        form.rate = typed;
+        EXPECT_FALSE(form.canRecord(b.books, tradeLocale)) << typed;
+    }
+    form.rate = "150";
+    EXPECT_TRUE(form.canRecord(b.books, tradeLocale));
+}
+
 } // namespace
 } // namespace kelvo::investments_test

@@ -56,6 +56,12 @@ TEST(TradeImportFormTest, TheCashAccountIsTheLastTradesElseTheFirstMoneyAccount)
     buy.cashAccountID = other.id;
     (void)b.put(buy);
     EXPECT_EQ(TradeImportForm::open(file, b.books, false, false).cashID, other.id);
+    // Once that account is no money account any more, the first money account is taken.
+    Account plain = other;
+    plain.isBank = false;
+    for (std::size_t i = 0; i < b.books.accounts.size(); ++i)
+        if (b.books.accounts[i].id == other.id) b.books.accounts.replace(i, plain);
+    EXPECT_EQ(TradeImportForm::open(file, b.books, false, false).cashID, b.bank.id);
 
     Books none;
     none.books.accounts = RecordList<Account>(std::vector<Account>{});
@@ -255,6 +261,24 @@ TEST(TradeImportFormTest, TheImportIsOneUndoableChangeThatRemembersTheMapping) {
     store.undoGroup()->undo();
     EXPECT_EQ(store.workspace().trades.size(), before.trades.size());
     EXPECT_EQ(store.workspace().holdings.size(), before.holdings.size());
+}
+
+// The plan is made again as the trades are posted: what an agent imported while the review was
+// open is a duplicate by then and is not posted twice.
+TEST(TradeImportFormTest, TheImportPlansAgainAgainstTheBooksAsTheyAreWhenPosting) {
+    ReviewBooks b;
+    StoreFixture fixture;
+    AppStore& store = fixture.over(b.books, b.today);
+    TradeImportForm form = TradeImportForm::open(b.file, store.workspace(), false, false);
+    form.startReview(store.workspace());
+    const std::size_t before = store.workspace().trades.size();
+    const TradeImportForm agent = form;
+    ASSERT_TRUE(store.perform(QStringLiteral("agent"), [&](Workspace& books) { agent.importChange(books); }));
+    const std::size_t imported = store.workspace().trades.size() - before;
+    ASSERT_GT(imported, 0U);
+    EXPECT_FALSE(store.perform(QStringLiteral("Couldn’t import the trades"),
+                               [&](Workspace& books) { form.importChange(books); }));
+    EXPECT_EQ(store.workspace().trades.size(), before + imported);
 }
 
 TEST(TradeImportFormTest, ReadingAFileRefusesWhatHoldsNoTrades) {

@@ -159,6 +159,13 @@ TEST(FigureTilesTest, CashChipComparesWithThePreviousMonthEnd) {
     const StatTile flat = FigureTiles::cashTile(*still.overview(), {});
     EXPECT_EQ(flat.chip.text, QStringLiteral("$0.00 · 0.0% vs May 31"));
     EXPECT_EQ(flat.chip.tone, Tone::positive);
+
+    // From an overdrawn month end the percentage is of its size: a rise reads as one.
+    OverviewTestBooks overdrawn;
+    overdrawn.rentPaid("2026-05-10", "1000");
+    overdrawn.sale("2026-06-02", "1500");
+    EXPECT_EQ(FigureTiles::cashTile(*overdrawn.overview(), {}).chip.text,
+              QStringLiteral("+$1,500.00 · +150.0% vs May 31"));
 }
 
 TEST(FigureTilesTest, CompanyValueDescribesItsRule) {
@@ -336,18 +343,20 @@ TEST(CashChartTest, MonthsBeforeTheBooksStartedNeitherTellNorOpen) {
     EXPECT_EQ(CashChartModel::clickTarget(chart, chart.months[2].label), LocalDate(2026, 3, 1));
 }
 
-TEST(CashChartTest, SpanPreferenceDefaultsToSixMonths) {
+// The card offers 6M and 12M: a stored value that is neither reads as six months, so one of the
+// two is chosen and the chart is never empty.
+TEST(CashChartTest, SpanPreferenceIsTwelveOnlyWhenTwelveIsStoredElseSix) {
     TempFolder folder;
     Preferences preferences(folder / "preferences.json");
     EXPECT_EQ(CashChartModel::storedSpan(preferences), 6);
     CashChartModel::storeSpan(preferences, 12);
     EXPECT_EQ(CashChartModel::storedSpan(preferences), 12);
-    preferences.set(CashChartModel::spanKey, JSONValue(-3));
-    EXPECT_EQ(CashChartModel::storedSpan(preferences), 0);
-    preferences.set(CashChartModel::spanKey, JSONValue(1'000'000'000));
-    EXPECT_EQ(CashChartModel::storedSpan(preferences), 120); // a hand-edited value stays workable
-    preferences.set(CashChartModel::spanKey, JSONValue("twelve"));
-    EXPECT_EQ(CashChartModel::storedSpan(preferences), 6);
+    const JSONValue others[] = {JSONValue(0), JSONValue(-3), JSONValue(37), JSONValue(120), JSONValue(1'000'000'000),
+                                JSONValue("twelve")};
+    for (const JSONValue& stored : others) {
+        preferences.set(CashChartModel::spanKey, stored);
+        EXPECT_EQ(CashChartModel::storedSpan(preferences), 6);
+    }
 }
 
 TEST(MonthProfitTest, ComparesWithThePreviousMonth) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/views/kit/model/RecordGone.h"
 #include "app/views/planner/model/AdjustmentForm.h"
 #include "core/records/RecurringItem.h"
 
@@ -124,25 +125,45 @@ TEST(AdjustmentFormTest, EditedChangesKeepTheirSwitchAndMonthsStartEarly) {
               LocalDate(2026, 3, 1));
 }
 
-TEST(AdjustmentFormTest, SavingReplacesOrAppendsAndDeletingRemoves) {
+TEST(AdjustmentFormTest, AnEndBeforeANewlyChosenStartLeavesNothingToSave) {
+    const LocalDate today(2026, 2, 14);
+    AdjustmentForm form = AdjustmentForm::open(Uuid::random(), change(Kind::addIncome, "50"), true, 2);
+    form.start = LocalDate(2026, 4, 1);
+    form.end = LocalDate(2026, 6, 1);
+    ASSERT_TRUE(form.draft(books(), today));
+    form.start = LocalDate(2026, 8, 1);
+    EXPECT_FALSE(form.draft(books(), today));
+    form.end = LocalDate(2026, 8, 1);
+    EXPECT_TRUE(form.draft(books(), today));
+}
+
+TEST(AdjustmentFormTest, SavingEditsTheChangeAsItIsNowAndRefusesOneThatIsGone) {
     Workspace made = books();
     Scenario scenario;
     scenario.id = Uuid::random();
-    const Adjustment first = change(Kind::addIncome, "10");
+    Adjustment first = change(Kind::addIncome, "10");
+    first.isOn = true;
     scenario.adjustments = {first};
     made.scenarios.append(scenario);
+    // Meanwhile the change was switched off from the scenario's list.
+    Scenario switched = made.scenarios[0];
+    switched.adjustments[0].isOn = false;
+    made.scenarios.replace(0, switched);
     Adjustment edited = first;
     edited.value = Decimal(20);
-    AdjustmentForm::save(made, scenario.id, edited);
+    AdjustmentForm::save(made, scenario.id, edited, false);
+    EXPECT_FALSE(made.scenarios[0].adjustments[0].isOn);
     const Adjustment second = change(Kind::addExpense, "5");
-    AdjustmentForm::save(made, scenario.id, second);
+    AdjustmentForm::save(made, scenario.id, second, true);
     ASSERT_EQ(made.scenarios[0].adjustments.size(), 2U);
     EXPECT_EQ(made.scenarios[0].adjustments[0].value, Decimal(20));
     EXPECT_EQ(made.scenarios[0].adjustments[1].id, second.id);
     AdjustmentForm::remove(made, scenario.id, first.id);
     ASSERT_EQ(made.scenarios[0].adjustments.size(), 1U);
     EXPECT_EQ(made.scenarios[0].adjustments[0].id, second.id);
-    AdjustmentForm::save(made, Uuid::random(), first);
+    // A change removed meanwhile is not appended again; a scenario gone refuses the save.
+    EXPECT_THROW(AdjustmentForm::save(made, scenario.id, first, false), RecordGone);
+    EXPECT_THROW(AdjustmentForm::save(made, Uuid::random(), first, true), RecordGone);
     EXPECT_EQ(made.scenarios[0].adjustments.size(), 1U);
 }
 

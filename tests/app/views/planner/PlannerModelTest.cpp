@@ -3,6 +3,7 @@
 #include "app/l10n/L10n.h"
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/planner/model/BudgetModel.h"
+#include "app/views/kit/model/RecordGone.h"
 #include "app/views/planner/model/ForecastChartModel.h"
 #include "app/views/planner/model/ForecastFigures.h"
 #include "app/views/planner/model/ForecastSources.h"
@@ -338,6 +339,11 @@ TEST(ScenarioModelTest, ChartedListTogglesAndColours) {
     EXPECT_EQ(ScenarioModel::color(shown.id, charted), ColorRole::chartCategory1);
     EXPECT_EQ(ScenarioModel::color(b.id, charted), ColorRole::chartCategory4);
     EXPECT_FALSE(ScenarioModel::color(c.id, charted).has_value());
+    // A stored list longer than the colours (written by hand, or kept as the shown scenario
+    // changed) charts three lines, each once: no fourth takes the first one's colour.
+    const std::vector<Uuid> many{a.id, a.id, b.id, c.id};
+    EXPECT_EQ(ScenarioModel::charted(shown, many, all), (std::vector<Uuid>{shown.id, a.id, b.id}));
+    EXPECT_FALSE(ScenarioModel::color(c.id, ScenarioModel::charted(shown, many, all)).has_value());
 }
 
 TEST(ScenarioModelTest, ChangesLineCountsSwitchedOnChanges) {
@@ -631,25 +637,46 @@ TEST(BudgetModelTest, TheLineUnderTheLimitSaysWhyAZeroLimitCannotBeSaved) {
     for (const auto& c : cases) EXPECT_EQ(BudgetModel::limitHint(c.typed), c.hint) << c.typed;
 }
 
-TEST(BudgetModelTest, SavingReplacesInPlaceOrAppends) {
+TEST(BudgetModelTest, SavingAppliesTheEditedFieldsToTheBudgetAsItIsNow) {
     Workspace books;
     Budget first;
     first.id = Uuid::random();
+    first.accountID = Uuid::random();
     first.monthly = Decimal(10);
     Budget second = first;
     second.id = Uuid::random();
+    second.accountID = Uuid::random();
     books.budgets.append(first);
     books.budgets.append(second);
+    // Meanwhile an agent turned the first one's alerts off; the editor changes only the limit.
+    Budget meanwhile = first;
+    meanwhile.alerts = false;
+    books.budgets.replace(0, meanwhile);
     Budget edited = first;
     edited.monthly = Decimal(99);
-    BudgetModel::save(books, edited);
+    BudgetModel::save(books, first, edited);
     ASSERT_EQ(books.budgets.size(), 2U);
-    EXPECT_EQ(books.budgets[0], edited);
-    Budget fresh = first;
+    EXPECT_EQ(books.budgets[0].monthly, Decimal(99));
+    EXPECT_FALSE(books.budgets[0].alerts);
+
+    // A new one on an account that has a limit, or an edit moved onto one, is refused.
+    Budget fresh;
     fresh.id = Uuid::random();
-    BudgetModel::save(books, fresh);
+    fresh.accountID = first.accountID;
+    fresh.monthly = Decimal(5);
+    EXPECT_THROW(BudgetModel::save(books, std::nullopt, fresh), Error);
+    Budget moved = edited;
+    moved.accountID = second.accountID;
+    EXPECT_THROW(BudgetModel::save(books, first, moved), Error);
+    fresh.accountID = Uuid::random();
+    BudgetModel::save(books, std::nullopt, fresh);
     ASSERT_EQ(books.budgets.size(), 3U);
     EXPECT_EQ(books.budgets[2].id, fresh.id);
+
+    // A budget removed meanwhile is not made again.
+    books.budgets.eraseIf([&](const Budget& b) { return b.id == first.id; });
+    EXPECT_THROW(BudgetModel::save(books, first, edited), RecordGone);
+    EXPECT_EQ(books.budgets.size(), 2U);
 }
 
 TEST(BudgetModelTest, CreatingSkipsAccountsThatHaveABudget) {

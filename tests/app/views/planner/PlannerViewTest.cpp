@@ -23,6 +23,7 @@
 #include "app/views/planner/model/PlannerShell.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
+#include "support/SheetInput.h"
 #include "support/TempFolder.h"
 
 namespace kelvo::planner_view_test {
@@ -56,6 +57,51 @@ struct Page {
     std::vector<QString> asked;
     std::unique_ptr<PlannerView> view;
 };
+
+// The budget editor in a real window saves the typed limit into the budget as it is now (the
+// alerts an agent turned off meanwhile stay off) and refuses a budget removed meanwhile.
+TEST(PlannerViewTest, TheBudgetEditorSavesIntoTheBudgetAsItIsNowAndNeverBringsOneBack) {
+    for (const WindowSize& size : windowSizes) {
+        SCOPED_TRACE(size.name);
+        for (const bool removed : {false, true}) {
+            Page page(SampleData::demo());
+            AppStore& store = page.store;
+            ASSERT_FALSE(store.workspace().budgets.empty());
+            const Budget stored = store.workspace().budgets[0];
+            int closed = 0;
+            SheetInWindow shown(new BudgetEditor(store, page.context, stored, [&] { ++closed; }), size.size);
+            ASSERT_TRUE(store.perform(QStringLiteral("agent"), [&](Workspace& books) {
+                if (removed) {
+                    books.budgets.eraseIf([&](const Budget& b) { return b.id == stored.id; });
+                } else {
+                    Budget quiet = books.budgets[0];
+                    quiet.alerts = !stored.alerts;
+                    books.budgets.replace(0, quiet);
+                }
+            }));
+            letEventsRun();
+            auto* amount = shown.find<MoneyField>("budgetAmount");
+            ASSERT_TRUE(amount);
+            typeKeyByKey(amount->editor(), QStringLiteral("777"));
+            auto* save = shown.find<QAbstractButton>("budgetSave");
+            ASSERT_TRUE(save && save->isEnabled());
+            const std::size_t count = store.workspace().budgets.size();
+            QTest::mouseClick(save, Qt::LeftButton);
+            letEventsRun();
+            EXPECT_EQ(store.workspace().budgets.size(), count);
+            if (removed) {
+                EXPECT_EQ(closed, 0);
+                ASSERT_TRUE(store.alert());
+                EXPECT_EQ(store.alert()->message,
+                          QStringLiteral("It was deleted while this editor was open, so nothing was saved."));
+            } else {
+                EXPECT_EQ(closed, 1);
+                EXPECT_EQ(store.workspace().budgets[0].monthly, Decimal(777));
+                EXPECT_NE(store.workspace().budgets[0].alerts, stored.alerts) << "the agent's change was written over";
+            }
+        }
+    }
+}
 
 TEST(PlannerViewTest, TakesOverATabRequestAndClearsIt) {
     Page page(SampleData::demo());

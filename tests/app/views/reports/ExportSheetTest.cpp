@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include <sstream>
 
 #include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/controls/Toggles.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/paper/PDFPassword.h"
 #include "app/views/reports/ExportSheet.h"
@@ -328,6 +330,76 @@ TEST_F(ExportSheetTest, ExportWritesThePickedFileAndClosesOrKeepsTheSheetOpen) {
     EXPECT_EQ(closed, 2);
     ASSERT_TRUE(store.alert());
     EXPECT_EQ(store.alert()->title.toStdString(), "Couldn’t export");
+    EXPECT_FALSE(std::filesystem::exists(*picked));
+}
+
+// A protection that fails leaves no unprotected PDF: not under the chosen name, which keeps
+// what it held, nor under a temporary one.
+TEST_F(ExportSheetTest, AFailedProtectionLeavesNoUnprotectedPDF) {
+    AppStore& store = demo();
+    test::TempFolder folder;
+    ExportParts parts;
+    parts.protect = [](const std::filesystem::path&, const std::string&) {
+        throw std::runtime_error("Couldn’t protect the PDF with a password.");
+    };
+    ExportSheet sheet(store, reportTarget(ReportKind::balanceSheet), parts, {});
+    ExportChoices locked = sheet.choices();
+    locked.pdf = true;
+    locked.protect = true;
+    locked.password = "cedar-maple-4821";
+    sheet.setChoices(locked);
+    const std::filesystem::path file = folder.path() / "locked.pdf";
+    std::ofstream(file) << "kept";
+    sheet.savePanel = [&file](QWidget*, const QString&, bool) { return std::optional(file); };
+    EXPECT_FALSE(sheet.exportNow());
+    EXPECT_EQ(fileText(file), "kept");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()), 1);
+}
+
+// Typing the password makes no report again: the include rows, the pack's list and the
+// summary (which lays out every page) stay as they were made for the other choices.
+TEST_F(ExportSheetTest, TypingThePasswordLaysOutNothingAgain) {
+    AppStore& store = demo();
+    ExportSheet sheet(store, reportTarget(ReportKind::profitAndLoss), ExportParts{}, {});
+    sheet.resize(480, 800);
+    sheet.show();
+    ExportChoices locked = sheet.choices();
+    locked.pdf = true;
+    locked.protect = true;
+    sheet.setChoices(locked);
+    // The rows the choices replaced are deleted once the event loop runs.
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(0);
+    }
+    QPointer<QWidget> row;
+    for (QWidget* each : sheet.findChildren<QWidget*>(QStringLiteral("exportIncludeDetail")))
+        if (each->isVisible()) row = each;
+    ASSERT_TRUE(row);
+    auto* password = sheet.findChild<TextField*>(QStringLiteral("exportPassword"));
+    ASSERT_TRUE(password);
+    password->editor()->setFocus();
+    for (const QChar c : QStringLiteral("cedar-maple")) {
+        QTest::keyClick(password->editor(), c.toLatin1());
+        QApplication::processEvents();
+        QTest::qWait(0);
+    }
+    EXPECT_EQ(sheet.choices().password, "cedar-maple");
+    EXPECT_TRUE(row) << "the include rows were made again for a key of the password";
+    // A change of the books does make them again.
+    ASSERT_TRUE(store.perform(QStringLiteral("edit"), [](Workspace& books) { books.name = "Renamed"; }));
+    QApplication::processEvents();
+    QTest::qWait(0);
+    EXPECT_FALSE(row);
+}
+
+TEST(ExportFileNameTest, NamesLoseSlashesAndEveryControlCharacter) {
+    const struct {
+        const char* typed;
+        const char* safe;
+    } cases[] = {{"Q4/2026", "Q4-2026"}, {"Pay\rroll", "Pay-roll"}, {"Two\nlines\tand\x7f", "Two-lines-and-"},
+                 {"Caf\xc3\xa9 \xe2\x80\x94 ok", "Caf\xc3\xa9 \xe2\x80\x94 ok"}};
+    for (const auto& c : cases) EXPECT_EQ(ExportSheetModel::safeFileName(c.typed), c.safe) << c.typed;
 }
 
 TEST_F(ExportSheetTest, TheLedgerExportsItsLinesAsCSVOrOnPages) {
@@ -409,6 +481,30 @@ TEST_F(ExportSheetTest, ATaxReturnWritesItsPDFWithTheTaxLinesBesideIt) {
     EXPECT_EQ(fileText(folder.path() / "return.pdf").substr(0, 5), "%PDF-");
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "return.csv"));
 
+    // A file already under the CSV's name is replaced only once the user says so.
+    std::ofstream(folder.path() / "return.csv") << "my own sheet";
+    ExportSheet again(store, *target, parts, {});
+    again.savePanel = sheet.savePanel;
+    store.setConfirmation(std::nullopt);
+    EXPECT_FALSE(again.exportNow());
+    EXPECT_EQ(fileText(folder.path() / "return.csv"), "my own sheet");
+    ASSERT_TRUE(store.confirmation());
+    EXPECT_EQ(store.confirmation()->title.toStdString(), "Replace “return.csv”?");
+    store.confirmation()->action();
+    EXPECT_NE(fileText(folder.path() / "return.csv"), "my own sheet");
+
+    // Protecting the PDF leaves the plain-text CSV out until it is ticked again, and says so.
+    ExportChoices locked = again.choices();
+    locked.taxCSV = true;
+    again.setChoices(locked);
+    auto* protect = again.findChild<Toggle*>(QStringLiteral("exportProtect"));
+    ASSERT_TRUE(protect);
+    protect->onToggle(true);
+    EXPECT_TRUE(again.choices().protect);
+    EXPECT_FALSE(again.choices().taxCSV);
+    EXPECT_EQ(ExportSheetModel::includeItems(store, *target, again.choices())[0].detail.value_or(QString()).toStdString(),
+              "Plain text: the password protects the PDF only");
+
     // A return no longer in the books: no panel, nothing written.
     const std::optional<ExportTarget> gone = ExportTarget::parse("tax-" + Uuid::random().toString() + "-2026-01-01");
     ExportSheet missing(store, *gone, parts, {});
@@ -419,6 +515,9 @@ TEST_F(ExportSheetTest, ATaxReturnWritesItsPDFWithTheTaxLinesBesideIt) {
     };
     EXPECT_FALSE(missing.exportNow());
     EXPECT_FALSE(asked);
+    ASSERT_TRUE(store.alert());
+    EXPECT_EQ(store.alert()->message.toStdString(), "This tax return was deleted, so there is nothing to export.");
+    EXPECT_FALSE(ExportSheetModel::openEnd(store, *gone)) << "no offer to close the books for a return that is gone";
     EXPECT_EQ(ExportSheetModel::subtitle(store, *gone, missing.choices()).toStdString(), "");
 }
 
@@ -435,6 +534,21 @@ TEST(ExportTargetTest, TheScreensInsightNamesReachTheirPages) {
         ASSERT_TRUE(target) << id;
         EXPECT_EQ(target->kind, ExportTarget::Kind::insight) << id;
         EXPECT_EQ(target->insight, title) << id;
+    }
+}
+
+// The analytics page hands its range to the sheet, which opens on it.
+TEST_F(ExportSheetTest, TheAnalyticsSheetOpensOnThePagesRange) {
+    AppStore& store = demo();
+    const struct {
+        const char* id;
+        int months;
+    } cases[] = {{"insight-analytics-2026-12-01-6", 6}, {"insight-analytics-2026-12-01-24", 24},
+                 {"insight-analytics-2026-12-01-12", 12}, {"insight-analytics-2026-12-01-7", 12}, {"insight-Analytics", 12}};
+    for (const auto& c : cases) {
+        const std::optional<ExportTarget> target = ExportTarget::parse(c.id);
+        ASSERT_TRUE(target) << c.id;
+        EXPECT_EQ(ExportChoices::initial(store, *target).months, c.months) << c.id;
     }
 }
 

@@ -207,6 +207,16 @@ TEST_F(MonthEndPackTest, TheForecastPageShowsSixMonthsAndHowItIsBuilt) {
     const ForecastPage short4 = ForecastPrint::page(books, today, four, std::nullopt);
     EXPECT_EQ(short4.table.size(), 4u);
     EXPECT_EQ(short4.total.front().toStdString(), "Six months");
+    // The monthly average divides by the months counted: four months of +600 average +600, as
+    // six do.
+    std::vector<ForecastRow> even(rows.begin(), rows.begin() + 6);
+    for (ForecastRow& row : even) {
+        row.cashIn = test::dec("600");
+        row.cashOut = test::dec("0");
+    }
+    const std::vector<ForecastRow> evenFour(even.begin(), even.begin() + 4);
+    EXPECT_EQ(std::get<2>(ForecastPrint::page(books, today, evenFour, std::nullopt).figures[2]),
+              std::get<2>(ForecastPrint::page(books, today, even, std::nullopt).figures[2]));
     const ForecastPage none = ForecastPrint::page(books, today, {}, std::nullopt);
     EXPECT_TRUE(none.table.empty());
     EXPECT_EQ(none.chartValues.size(), 1u);

@@ -205,6 +205,25 @@ TEST_F(ReportPrintTest, ALongNameTakesTheFiguresSlackUpToItsShareOfTheTable) {
     }
 }
 
+TEST_F(ReportPrintTest, VeryLargeFiguresOnAPortraitPageLeaveTheLabelsTheirRoom) {
+    // Twelve months and their total of twelve-digit amounts on portrait Letter: at their least
+    // scale the thirteen columns would want more than the whole table, leaving the labels less
+    // than nothing. The labels keep their room and the figures shrink to the rest.
+    const FixedPrintMeasurer measurer(5);
+    constexpr double table = 612 - 96;
+    Report report = twelveMonths();
+    ReportValues huge(13, dec("123456789012.34"));
+    report.rows = {row("income", "Income", ReportRowStyle::section),
+                   row("a", "Consulting", ReportRowStyle::item, huge, 1),
+                   row("net", "Net", ReportRowStyle::grand, huge)};
+    const PrintedReport printed = PrintedReport::prepare(context(), report, std::nullopt, ReportScale::full);
+    const PrintTableLayout layout(printed, 612, measurer);
+    EXPECT_GE(layout.labelWidth(), 5.0 * 10 + 2) << "room for \"Consulting\"";
+    EXPECT_GT(layout.width(), 0);
+    EXPECT_NEAR(layout.labelWidth() + 13 * (layout.width() + 6), table, 0.01);
+    EXPECT_LT(layout.figureScale(), 1);
+}
+
 TEST_F(ReportPrintTest, FiguresPrintALittleSmallerBeforeALongNameWraps) {
     // Landscape A4, every character 5 points wide: "12,345.67" needs 47 points, so the figure
     // columns narrow to 40 (0.85 of it) and every figure of the table prints at 40 / 47 of its
@@ -455,6 +474,29 @@ TEST_F(ReportPrintTest, CommentaryGoesUnderTheLastRowsWhenItFitsElseOnAPageOfIts
     options.commentary = false;
     EXPECT_EQ(bodiesWith(25, note).size(), 1u);
     EXPECT_FALSE(bodiesWith(3, note)[0].note);
+
+    // A commentary longer than a page goes on over as many pages as it needs, every line on
+    // exactly one of them, in order, and each page's share fits it.
+    options.commentary = true;
+    ReportNote longer = note;
+    longer.changes.assign(120, std::string(200, 'x'));
+    const auto spread = bodiesWith(25, longer);
+    ASSERT_GT(spread.size(), 3u);
+    std::size_t next = 0;
+    for (std::size_t i = 1; i < spread.size(); ++i) {
+        EXPECT_FALSE(spread[i].table);
+        EXPECT_TRUE(spread[i].note);
+        EXPECT_EQ(spread[i].noteFrom, next);
+        EXPECT_GT(spread[i].noteTo, spread[i].noteFrom);
+        next = spread[i].noteTo;
+    }
+    EXPECT_EQ(next, 1u + 120u + 2u);
+    const auto slices = ReportPagination::noteSlices(longer, 516, 500);
+    for (const auto& [from, to] : slices) {
+        ReportNote part;
+        part.changes.assign(to - from, std::string(200, 'x'));
+        if (to - from > 1) EXPECT_LE(ReportPagination::noteHeight(part, 516), 500 + 16) << from;
+    }
 }
 
 TEST_F(ReportPrintTest, TheFrameNamesTheBusinessAndItsDetails) {
@@ -471,9 +513,14 @@ TEST_F(ReportPrintTest, TheFrameNamesTheBusinessAndItsDetails) {
     EXPECT_EQ(frame.footerLines().second.toStdString(), "+44 1 · generated Dec 31, 2026 with Kelvo");
     frame.branded = false;
     EXPECT_EQ(frame.footerLines().second.toStdString(), "generated Dec 31, 2026 with Kelvo");
-    frame.profile.legalName = "";
-    EXPECT_EQ(frame.company().toStdString(), "");
-    EXPECT_EQ(frame.footerLines().first.toStdString(), "12 Quay Road, Portsmouth · Tax ID GB123");
+    // A legal name of blanks is no name: the books' name heads the page instead of nothing.
+    for (const char* blank : {"", "  \t"}) {
+        frame.profile.legalName = blank;
+        EXPECT_EQ(frame.company().toStdString(), "Harbor books");
+        EXPECT_EQ(frame.footerLines().first.toStdString(), "Harbor books · 12 Quay Road, Portsmouth · Tax ID GB123");
+    }
+    frame.profile.legalName = "Harbor Ltd";
+    EXPECT_EQ(frame.company().toStdString(), "Harbor Ltd");
     frame.page = 1000;
     frame.pages = 1000;
     EXPECT_EQ(frame.pageLabel().toStdString(), "Page 1000 of 1000");

@@ -1,5 +1,7 @@
 #include "app/views/goals/model/GoalWords.h"
 
+#include "core/documents/DocumentLists.h"
+
 #include <algorithm>
 
 #include "app/l10n/CountText.h"
@@ -25,12 +27,6 @@ bool rightToLeft() { return L10n::language() == AppLanguage::ar; }
 
 QString withoutPlus(QString text) { return text.remove(QLatin1Char('+')); }
 
-// The open balance of an issued invoice counted in the reporting currency: divided by the
-// invoice's rate when it is in another currency and has a rate above zero.
-Decimal inReporting(const Workspace& books, const BusinessDocument& document, Decimal amount) {
-    if (document.currency != books.reporting && document.rate > Decimal(0)) return amount / document.rate;
-    return amount;
-}
 
 } // namespace
 
@@ -175,8 +171,10 @@ std::vector<OverdueInvoice> overdueInvoices(const Workspace& books, LocalDate to
     for (const BusinessDocument& document : books.documents) {
         if (document.kind != DocumentKind::invoice || document.status != DocumentStatus::issued) continue;
         if (isPaid(document, codes) || !(overdueAmount(document, today, codes) > Decimal(0))) continue;
+        // An invoice with no rate of its own nor in the books can't be added to the others.
         const Decimal open = document.billedTotal(codes) - document.amountPaid() - document.amountCredited();
-        found.push_back({&document, inReporting(books, document, open)});
+        if (const std::optional<Decimal> converted = convertedValue(books, document, open))
+            found.push_back({&document, *converted});
     }
     std::stable_sort(found.begin(), found.end(),
                      [](const OverdueInvoice& a, const OverdueInvoice& b) { return a.amount > b.amount; });
@@ -192,7 +190,7 @@ Decimal owedToYou(const Workspace& books) {
         const Decimal open = document.isCreditNote()
                                  ? Decimal(0)
                                  : document.billedTotal(codes) - document.amountPaid() - document.amountCredited();
-        owed += inReporting(books, document, open);
+        owed += convertedValue(books, document, open).value_or(Decimal(0));
     }
     return owed;
 }

@@ -63,7 +63,8 @@ struct OverdueInvoice {
     Decimal amount;
 };
 /// The issued, unpaid invoices with something overdue on `today`, largest balance first (equal
-/// balances in the books' order).
+/// balances in the books' order), each in the reporting currency at its own rate or the books'
+/// rate of its issue date; one with neither is left out.
 [[nodiscard]] std::vector<OverdueInvoice> overdueInvoices(const Workspace& books, LocalDate today);
 /// What customers owe on issued, unpaid invoices, in the reporting currency where a rate allows.
 [[nodiscard]] Decimal owedToYou(const Workspace& books);

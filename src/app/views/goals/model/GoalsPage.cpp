@@ -90,7 +90,7 @@ GoalRowView row(const GoalsInputs& inputs, const GoalStatus& status, bool select
     } else {
         QStringList pieces{GoalWords::metricTitle(goal.metric)};
         if (goal.metric.kind() == GoalMetricKind::overdueShare) {
-            const std::vector<GoalWords::OverdueInvoice> overdue = GoalWords::overdueInvoices(books, inputs.today);
+            const std::vector<GoalWords::OverdueInvoice>& overdue = inputs.overdueInvoices();
             const QString sum = FigureText::money(GoalWords::total(overdue), currency);
             if (!overdue.empty())
                 pieces.push_back(kelvo::trn("%ld invoices, %@", "1 invoice, %2$@", overdue.size(), sum));

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "app/views/goals/model/GoalBarModel.h"
+#include "app/views/goals/model/GoalWords.h"
 #include "app/views/kit/model/CardChip.h"
 #include "core/analytics/AnalyticsBooks.h"
 #include "core/base/TextKey.h"
@@ -23,6 +24,13 @@ struct GoalsInputs {
     LocalDate today;
     double contentWidth = 1200;
     [[nodiscard]] const Workspace& books() const { return analytics->books(); }
+    /// The overdue invoices of `today`, found on first use and kept for every row of the page.
+    [[nodiscard]] const std::vector<GoalWords::OverdueInvoice>& overdueInvoices() const {
+        if (!overdue) overdue = GoalWords::overdueInvoices(books(), today);
+        return *overdue;
+    }
+    /// Filled by `overdueInvoices`; lives as long as these inputs (one build of the page).
+    mutable std::optional<std::vector<GoalWords::OverdueInvoice>> overdue = std::nullopt;
 };
 
 /// One goal row as the page draws it, in both of its layouts.

@@ -36,13 +36,13 @@ const char* shortTitle(CompanyValuation::Basis basis) {
 
 } // namespace
 
-CompanyValueForm CompanyValueForm::open(const std::optional<CompanyValuation>& rule, const Locale&) {
+CompanyValueForm CompanyValueForm::open(const std::optional<CompanyValuation>& rule, const Locale& locale) {
     CompanyValueForm form;
-    const Decimal multiple = rule ? rule->multiple : Decimal(3);
-    form.multiple = Format::plain(multiple, multipleDecimals(multiple));
+    // Every stored digit is shown, so a plain Save stores the rule unchanged.
+    form.multiple = NumberInput::exact(rule ? rule->multiple : Decimal(3), locale, 0);
     if (!rule) return form;
     form.basis = rule->basis;
-    if (!rule->amount.isZero()) form.amount = Format::plain(rule->amount.rounded(0, RoundingMode::plain), 0);
+    if (!rule->amount.isZero()) form.amount = NumberInput::exact(rule->amount, locale, 0);
     form.cashLessOwed = rule->cashLessOwed;
     form.includeInvestments = rule->includeInvestments;
     return form;

@@ -6,7 +6,9 @@
 #include "app/l10n/Tr.h"
 #include "app/views/investments/model/InvestmentTexts.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/RecordGone.h"
 #include "core/investments/HoldingFacts.h"
+#include "core/investments/Holdings.h"
 #include "core/money/NumberInput.h"
 #include "core/records/Account.h"
 #include "core/records/InvestmentTrade.h"
@@ -157,6 +159,47 @@ Holding HoldingEditorForm::record(const Workspace& books, const Locale& locale) 
         if (every >= 1) made.paymentEveryMonths = every;
     }
     return made;
+}
+
+void HoldingEditorForm::save(Workspace& books, const HoldingEditorForm& opened, const Holding& made,
+                             const Locale& locale) const {
+    if (!original) {
+        kelvo::save(books, made);
+        return;
+    }
+    const Holding* stored = holding(books, original->id);
+    if (stored == nullptr) throw RecordGone();
+    const Holding before = opened.record(books, locale);
+    Holding changed = *stored;
+    const auto take = [&](auto Holding::*field) {
+        if (made.*field != before.*field) changed.*field = made.*field;
+    };
+    take(&Holding::name);
+    take(&Holding::symbol);
+    take(&Holding::unit);
+    take(&Holding::heldAt);
+    take(&Holding::group);
+    take(&Holding::valuation);
+    take(&Holding::rate);
+    take(&Holding::maturity);
+    take(&Holding::paymentEveryMonths);
+    take(&Holding::currency);
+    if (made.type != before.type) {
+        changed.type = made.type;
+        changed.accountID = made.accountID;
+    }
+    const bool traded = std::ranges::any_of(books.trades, [&](const InvestmentTrade& t) { return t.holdingID == changed.id; });
+    if (traded && (changed.type != stored->type || changed.currency != stored->currency))
+        throw Error(kelvo::tr("%@ has trades, so its type and currency can’t change.", changed.name).toStdString());
+    kelvo::save(books, std::move(changed));
+}
+
+void HoldingEditorForm::setArchived(Workspace& books, const Uuid& id, bool archived) {
+    const Holding* stored = holding(books, id);
+    if (stored == nullptr) throw RecordGone();
+    Holding changed = *stored;
+    changed.isArchived = archived;
+    kelvo::save(books, std::move(changed));
 }
 
 } // namespace kelvo

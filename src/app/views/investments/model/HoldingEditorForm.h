@@ -56,6 +56,13 @@ struct HoldingEditorForm {
 
     /// The record saving stores.
     [[nodiscard]] Holding record(const Workspace& books, const Locale& locale) const;
+    /// Saves `made` (this form's `record`) into the books. A new holding is added. An edit applies the fields the
+    /// user changed since `opened` (this form as the editor opened) to the holding with that id
+    /// as it is now, so what an agent changed meanwhile stays; `RecordGone` when the holding was
+    /// removed, a refusal when its type or currency changes while trades name it.
+    void save(Workspace& books, const HoldingEditorForm& opened, const Holding& made, const Locale& locale) const;
+    /// Archives or restores the holding with `id` as it is now; `RecordGone` when there is none.
+    static void setArchived(Workspace& books, const Uuid& id, bool archived);
 
     friend bool operator==(const HoldingEditorForm&, const HoldingEditorForm&) = default;
 };

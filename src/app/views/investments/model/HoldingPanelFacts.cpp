@@ -105,7 +105,9 @@ QString valuedAt(const HoldingPosition& position, const CurrencyCode& reporting)
 }
 
 QString splitText(const Decimal& ratio) {
-    if (ratio.signum() > 0 && ratio < Decimal(1))
+    // A ratio of 0 or less (a hand-edited file) is no split to name.
+    if (ratio.signum() <= 0) return {};
+    if (ratio < Decimal(1))
         return kelvo::tr("1-for-%@ reverse split", T::exactCount(Decimal(1) / ratio));
     return kelvo::tr("%@-for-1 split", T::exactCount(ratio));
 }
@@ -165,9 +167,8 @@ std::vector<HoldingFact> facts(const HoldingPanelInputs& in) {
         QString quantity = T::quantityText(holding, position.quantity);
         for (const InvestmentTrade* trade : in.trades)
             if (trade->kind == TradeKind::split) {
-                if (trade->splitRatio)
-                    quantity += BidiText::separator() + splitText(*trade->splitRatio) + QStringLiteral(" ") +
-                                T::date(trade->date, "MMMd");
+                if (const QString split = trade->splitRatio ? splitText(*trade->splitRatio) : QString(); !split.isEmpty())
+                    quantity += BidiText::separator() + split + QStringLiteral(" ") + T::date(trade->date, "MMMd");
                 break;
             }
         add(textKey("Quantity"), quantity);

@@ -45,7 +45,7 @@ namespace HoldingPanelFacts {
 [[nodiscard]] QString couponText(const Holding& holding, const Decimal& rate);
 /// How the holding is valued.
 [[nodiscard]] QString valuedAt(const HoldingPosition& position, const CurrencyCode& reporting);
-/// A split ratio: "3-for-1 split", "1-for-2 reverse split".
+/// A split ratio: "3-for-1 split", "1-for-2 reverse split"; empty for a ratio of 0 or less.
 [[nodiscard]] QString splitText(const Decimal& ratio);
 
 /// The three newest trades.

@@ -17,6 +17,15 @@ void choose(InvestmentSettings& settings, InvestmentType type, InvestmentValuati
     settings.valuation[std::string(enumName(type))] = valuation;
 }
 
+void save(Workspace& books, const InvestmentSettings& opened, const InvestmentSettings& edited) {
+    InvestmentSettings& now = books.investmentSettings;
+    for (const auto& [type, valuation] : edited.valuation) {
+        const auto before = opened.valuation.find(type);
+        if (before == opened.valuation.end() || before->second != valuation) now.valuation[type] = valuation;
+    }
+    if (edited.costMethod != opened.costMethod) now.costMethod = edited.costMethod;
+}
+
 std::optional<CostExampleTexts> example(const Workspace& books, LocalDate today) {
     const std::optional<CostMethodExample> found = costMethodExample(books, today);
     if (!found) return std::nullopt;

@@ -27,6 +27,10 @@ namespace InvestmentSettingsForm {
 [[nodiscard]] InvestmentValuation shown(const InvestmentSettings& settings, InvestmentType type);
 /// Stores the choice for the type, also when it equals the default.
 void choose(InvestmentSettings& settings, InvestmentType type, InvestmentValuation valuation);
+/// Writes what the sheet changed from `opened` to `edited` (each type's valuation, the cost
+/// method) into the books' settings as they are now; the accounts and every choice the user did
+/// not touch keep their current values, so an agent's change made meanwhile stays.
+void save(Workspace& books, const InvestmentSettings& opened, const InvestmentSettings& edited);
 /// The example on one of the books' own holdings on `today`; none when no holding fits.
 [[nodiscard]] std::optional<CostExampleTexts> example(const Workspace& books, LocalDate today);
 

@@ -407,7 +407,12 @@ bool TradeEditorForm::hasFigures(const Workspace& books, const Locale& locale) c
 }
 
 bool TradeEditorForm::canRecord(const Workspace& books, const Locale& locale) const {
-    return hasFigures(books, locale) && !oversold(books, locale);
+    if (!hasFigures(books, locale) || oversold(books, locale)) return false;
+    // A trade in another currency moves money at its rate: without a positive one it would be
+    // booked one for one.
+    const Holding* chosen = holding(books);
+    const bool foreign = chosen && chosen->currency != books.reporting && kind != TradeKind::split;
+    return !foreign || draft(books, locale)->rate.signum() > 0;
 }
 
 std::vector<const Holding*> TradeEditorForm::holdingChoices(const Workspace& books) const {

@@ -120,11 +120,11 @@ TradeImportForm TradeImportForm::open(TradeFile file, const Workspace& books, bo
     }
     const InvestmentTrade* last = nullptr;
     for (const InvestmentTrade& trade : books.trades) last = &trade;
-    if (last && last->cashAccountID) {
-        form.cashID = last->cashAccountID;
-    } else {
-        form.cashID = firstMoneyAccount(books);
-    }
+    // The last trade's cash account only while it is still a money account of the books.
+    const bool lastIsMoney = last && last->cashAccountID && std::ranges::any_of(books.accounts, [&](const Account& a) {
+        return a.id == *last->cashAccountID && isMoneyAccount(a);
+    });
+    form.cashID = lastIsMoney ? last->cashAccountID : firstMoneyAccount(books);
     form.newType = broker && broker->crypto ? InvestmentType::crypto : InvestmentType::stocks;
     if (review) {
         if (const std::optional<Uuid> money = firstMoneyAccount(books)) {
@@ -333,8 +333,11 @@ void TradeImportForm::importChange(Workspace& books) const {
     const std::optional<TradeImportOptions> chosenOptions = options();
     if (!chosenOptions) return;
     books.tradeMappings.insert_or_assign(tradeSignature(file.table), mapping);
+    // Planned again against the books as they are now: a row imported meanwhile (by an agent,
+    // another window) is a duplicate by now and is left out, a holding made meanwhile is joined.
     std::vector<TradeImportItem> items;
-    for (const TradeImportItem* item : chosen()) items.push_back(*item);
+    for (TradeImportItem& item : planTradeImport(books, read().rows, *chosenOptions))
+        if (item.isImportable() && included.contains(item.id())) items.push_back(std::move(item));
     (void)importTrades(books, items, *chosenOptions, EntrySource::imported(file.name));
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/investments/HoldingReplay.h"
 #include "core/investments/HoldingPositions.h"
+#include "core/investments/Holdings.h"
 
 namespace kelvo::ValueVsCost {
 
@@ -24,9 +26,14 @@ std::vector<ValueCostPoint> points(const Workspace& books, const Holding& holdin
     std::erase_if(dates, [first](LocalDate day) { return day < first; });
     std::sort(dates.begin(), dates.end());
     dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
+    // The holding's history is found once, each point replaying only the holding's own trades.
+    const Holding* stored = kelvo::holding(books, holding.id);
+    const Holding& shown = stored ? *stored : holding;
+    const HoldingHistory history = holdingHistory(books, shown.id);
     std::vector<ValueCostPoint> result;
+    result.reserve(dates.size());
     for (const LocalDate& day : dates) {
-        const HoldingPosition on = position(books, holding, day);
+        const HoldingPosition on = position(books, shown, history, day, std::nullopt);
         result.push_back({day, on.value.toDouble(), on.cost.toDouble()});
     }
     return result;

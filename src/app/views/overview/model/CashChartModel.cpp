@@ -11,9 +11,10 @@
 namespace kelvo::CashChartModel {
 
 int storedSpan(const Preferences& preferences) {
+    // The card offers 6M and 12M only: any other stored value (0, a hand-edited 37) shows six
+    // months, so one of the two is always chosen and the chart never empty.
     const std::optional<std::int64_t> stored = preferences.value(spanKey).integer();
-    if (!stored) return 6;
-    return *stored < 1 ? 0 : static_cast<int>(std::min<std::int64_t>(*stored, 120));
+    return stored == 12 ? 12 : 6;
 }
 
 void storeSpan(Preferences& preferences, int span) { preferences.set(spanKey, JSONValue(span)); }

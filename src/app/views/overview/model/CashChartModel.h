@@ -19,8 +19,7 @@ namespace CashChartModel {
 
 /// The preference key of the months shown.
 inline constexpr std::string_view spanKey = "overviewChartMonths";
-/// The months shown from the preference: 6 when nothing readable is stored, 0 for a value
-/// below 1 (an empty chart).
+/// The months shown from the preference: 12 when 12 is stored, else 6.
 [[nodiscard]] int storedSpan(const Preferences& preferences);
 void storeSpan(Preferences& preferences, int span);
 

@@ -79,7 +79,9 @@ StatTile cashTile(const OverviewBooks& books, const std::vector<double>& cashSer
     const QString changeText = OverviewText::money(change, currency, true);
     tile.chip = trend(previous.isZero() ? changeText
                                         : kelvo::tr("%@ · %@ vs %@", changeText,
-                                                    OverviewText::signedPercent(change / previous * Decimal(100)),
+                                                    // Of the size of last month's cash: from −1,000 to
+                                                    // +500 is a rise of 150 %, not a fall.
+                                                    OverviewText::signedPercent(change / previous.magnitude() * Decimal(100)),
                                                     OverviewText::date(previousEnd, "MMMd", false)),
                       change.signum() < 0);
     QStringList names;

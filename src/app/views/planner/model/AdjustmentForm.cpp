@@ -1,5 +1,7 @@
 #include "app/views/planner/model/AdjustmentForm.h"
 
+#include "app/views/kit/model/RecordGone.h"
+
 #include <algorithm>
 #include <set>
 
@@ -77,6 +79,8 @@ std::optional<Adjustment> AdjustmentForm::draft(const Workspace& books, LocalDat
     change.title = title.substr(from, to - from);
     change.start = start;
     change.end = mode == Mode::once ? std::nullopt : end;
+    // A start chosen after the end month leaves nothing to save until the end is chosen again.
+    if (change.end && *change.end < change.start) return std::nullopt;
     change.isOn = isNew ? true : original.isOn;
     change.currency.reset();
     change.native.reset();
@@ -182,16 +186,25 @@ QString AdjustmentForm::percentHint() const {
                      : kelvo::tr("Applies to recurring costs and the recent average.");
 }
 
-void AdjustmentForm::save(Workspace& books, const Uuid& scenario, const Adjustment& change) {
+void AdjustmentForm::save(Workspace& books, const Uuid& scenario, const Adjustment& change, bool isNew) {
     for (std::size_t i = 0; i < books.scenarios.size(); ++i) {
         if (books.scenarios[i].id != scenario) continue;
         Scenario edited = books.scenarios[i];
         const auto found = std::ranges::find_if(edited.adjustments, [&](const Adjustment& a) { return a.id == change.id; });
-        if (found != edited.adjustments.end()) *found = change;
-        else edited.adjustments.push_back(change);
+        if (found != edited.adjustments.end()) {
+            // Switched on or off from the scenario's list, not here: the list's state stays.
+            const bool on = found->isOn;
+            *found = change;
+            found->isOn = on;
+        } else if (isNew) {
+            edited.adjustments.push_back(change);
+        } else {
+            throw RecordGone();
+        }
         books.scenarios.replace(i, std::move(edited));
         return;
     }
+    throw RecordGone();
 }
 
 void AdjustmentForm::remove(Workspace& books, const Uuid& scenario, const Uuid& change) {

@@ -55,8 +55,10 @@ struct AdjustmentForm {
     /// The hint under the percentage.
     [[nodiscard]] QString percentHint() const;
 
-    /// The books with the change saved into its scenario (in place, or after its last change).
-    static void save(Workspace& books, const Uuid& scenario, const Adjustment& change);
+    /// The books with the change saved into its scenario as the scenario is now: in place (its
+    /// on/off state as the scenario's list left it), or after its last change when `isNew`.
+    /// `RecordGone` when the scenario, or the edited change, was removed meanwhile.
+    static void save(Workspace& books, const Uuid& scenario, const Adjustment& change, bool isNew);
     /// The books without the change in its scenario.
     static void remove(Workspace& books, const Uuid& scenario, const Uuid& change);
 };

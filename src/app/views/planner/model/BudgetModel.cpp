@@ -9,6 +9,7 @@
 #include "app/views/planner/model/PlannerBooks.h"
 #include "app/views/planner/model/PlannerText.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/kit/model/RecordGone.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
 #include "core/records/Budget.h"
@@ -298,13 +299,26 @@ Preview preview(const Decimal& limit, const Decimal& spent, LocalDate month, con
     return result;
 }
 
-void save(Workspace& books, const Budget& budget) {
-    for (std::size_t i = 0; i < books.budgets.size(); ++i)
-        if (books.budgets[i].id == budget.id) {
-            books.budgets.replace(i, budget);
-            return;
-        }
-    books.budgets.append(budget);
+void save(Workspace& books, const std::optional<Budget>& opened, const Budget& edited) {
+    const auto taken = [&](const Uuid& account, const Uuid& self) {
+        return std::ranges::any_of(books.budgets, [&](const Budget& b) { return b.accountID == account && b.id != self; });
+    };
+    if (!opened) {
+        if (taken(edited.accountID, edited.id)) throw Error(kelvo::tr("That account already has a limit.").toStdString());
+        books.budgets.append(edited);
+        return;
+    }
+    for (std::size_t i = 0; i < books.budgets.size(); ++i) {
+        if (books.budgets[i].id != opened->id) continue;
+        Budget changed = books.budgets[i];
+        if (edited.accountID != opened->accountID) changed.accountID = edited.accountID;
+        if (edited.monthly != opened->monthly) changed.monthly = edited.monthly;
+        if (edited.alerts != opened->alerts) changed.alerts = edited.alerts;
+        if (taken(changed.accountID, changed.id)) throw Error(kelvo::tr("That account already has a limit.").toStdString());
+        books.budgets.replace(i, std::move(changed));
+        return;
+    }
+    throw RecordGone();
 }
 
 std::vector<Suggestion> suggestions(const PlannerBooks& books) {

@@ -137,8 +137,12 @@ struct Preview {
     QString summary;
 };
 [[nodiscard]] Preview preview(const Decimal& limit, const Decimal& spent, LocalDate month, const CurrencyCode& currency);
-/// The books with `budget` in place of the one with its id, or appended when there is none.
-void save(Workspace& books, const Budget& budget);
+/// Saves the budget editor's `edited` budget. A new one (`opened` none) is appended unless its
+/// account already has a limit. An edit applies only the fields that differ from `opened` to
+/// the budget with that id as it is now in the books, so a change made meanwhile elsewhere
+/// stays; `RecordGone` when that budget was removed, and a refusal when the account chosen
+/// has a limit of its own. The books are unchanged when it throws.
+void save(Workspace& books, const std::optional<Budget>& opened, const Budget& edited);
 
 /// The suggested limits of books without budgets.
 struct Suggestion {

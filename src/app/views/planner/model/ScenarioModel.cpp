@@ -46,9 +46,12 @@ QString monthText(LocalDate month) { return PlannerText::date(month, "yMMMM", tr
 } // namespace
 
 std::vector<Uuid> charted(const Scenario& shown, const std::vector<Uuid>& compared, const RecordList<Scenario>& all) {
+    // As many lines as there are colours: a fourth would take the first one's colour.
     std::vector<Uuid> ids{shown.id};
-    for (const Uuid& id : compared)
-        if (id != shown.id && find(all, id)) ids.push_back(id);
+    for (const Uuid& id : compared) {
+        if (ids.size() == scenarioColors.size()) break;
+        if (std::ranges::find(ids, id) == ids.end() && find(all, id)) ids.push_back(id);
+    }
     return ids;
 }
 

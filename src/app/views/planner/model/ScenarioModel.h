@@ -29,7 +29,7 @@ inline constexpr int horizon = 18;
 [[nodiscard]] constexpr bool isWide(double contentWidth) noexcept { return contentWidth >= 1000; }
 
 /// The ids drawn on the chart: the shown scenario first, then the compared ones that still name
-/// another scenario of `all`, in their order.
+/// another scenario of `all`, in their order, each once, three in all at most (one per colour).
 [[nodiscard]] std::vector<Uuid> charted(const Scenario& shown, const std::vector<Uuid>& compared,
                                         const RecordList<Scenario>& all);
 /// The compared list after a click on `id`'s dot: the shown scenario stays; a compared one goes

@@ -1,5 +1,7 @@
 #include "app/views/reports/model/AnalyticsPrint.h"
 
+#include <unordered_map>
+
 #include <algorithm>
 
 #include "app/l10n/Tr.h"
@@ -177,12 +179,14 @@ AnalyticsPageContent page(const Workspace& books, const AnalyticsPeriod& m, cons
     }
     if (sections.contains(AnalyticsSection::costs)) {
         const std::unordered_set<Uuid> results = investmentResultAccountIDs(books);
+        // Every account's movement of the month in one walk of the lines, not one per account.
+        const std::unordered_map<Uuid, Decimal> moved = analytics.ledger().netDebits(m.month, m.asOf);
         std::vector<std::pair<std::string, Decimal>> costs;
         for (const Account& account : books.accounts) {
             if (account.type != AccountType::expense || account.code.starts_with('5') || results.contains(account.id))
                 continue;
-            const Decimal amount = analytics.ledger().netDebit(account.id, m.month, m.asOf);
-            if (!amount.isZero()) costs.emplace_back(account.name, amount);
+            const auto found = moved.find(account.id);
+            if (found != moved.end() && !found->second.isZero()) costs.emplace_back(account.name, found->second);
         }
         std::stable_sort(costs.begin(), costs.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
         PrintListContent list;

@@ -20,7 +20,7 @@ namespace {
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
-QString companyName(const Workspace& books) { return q(books.profile.legalName.value_or(books.name)); }
+QString companyName(const Workspace& books) { return q(ReportCaptions::companyName(books)); }
 
 // A name kept in its own direction inside a sentence of a right-to-left language, so that its
 // full stop or comma stays where it was typed.
@@ -59,6 +59,8 @@ ExportChoices ExportChoices::initial(const AppStore& store, const ExportTarget& 
     // Books without holdings have no investments card to print.
     if (store.workspace().holdings.empty()) choices.sections.erase(AnalyticsSection::investments);
     choices.month = choices.pack ? MonthEndPack::initialMonth(store.today()) : store.today().startOfMonth();
+    // The analytics page's own range, so "as on the page" is what the page shows.
+    if (target.months) choices.months = *target.months;
     return choices;
 }
 
@@ -186,7 +188,8 @@ std::vector<ExportIncludeItem> includeItems(const AppStore& store, const ExportT
         ExportIncludeItem lines;
         lines.field = ExportIncludeItem::Field::taxCSV;
         lines.title = tr("Tax lines as a CSV next to the PDF");
-        lines.detail = tr("Same name, one file each, as Taxes saves today");
+        lines.detail = choices.protect ? tr("Plain text: the password protects the PDF only")
+                                       : tr("Same name, one file each, as Taxes saves today");
         items.push_back(std::move(lines));
         return items;
     }
@@ -246,8 +249,10 @@ std::optional<LocalDate> openEnd(const AppStore& store, const ExportTarget& targ
         break;
     case ExportTarget::Kind::ledger: end = target.to; break;
     case ExportTarget::Kind::taxReturn: {
+        // A return gone meanwhile has no period to close: the export says it is gone.
         const std::optional<TaxReturn> found = taxReturn(store, target);
-        end = found ? found->period.end : store.today();
+        if (!found) return std::nullopt;
+        end = found->period.end;
         break;
     }
     default: return std::nullopt;
@@ -284,15 +289,19 @@ bool cannotExport(const ExportTarget& target, const ExportChoices& choices) {
     return false;
 }
 
+std::string safeFileName(std::string name) {
+    for (char& c : name)
+        if (c == '/' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '-';
+    return name;
+}
+
 std::string fileName(const AppStore& store, const ExportTarget& target, const ExportChoices& choices) {
     std::string name;
     if (choices.pack) {
         name = (companyName(store.workspace()) + u' ' + tr("Month-end pack") + u' ' +
                 ReportCaptions::date(choices.month, "yMMMM", true))
                    .toStdString();
-        for (char& c : name)
-            if (c == '/') c = '-';
-        return name + ".pdf";
+        return safeFileName(name) + ".pdf";
     }
     switch (target.kind) {
     case ExportTarget::Kind::report: {
@@ -315,9 +324,7 @@ std::string fileName(const AppStore& store, const ExportTarget& target, const Ex
         break;
     default: name = title(store, target, choices).toStdString(); break;
     }
-    for (char& c : name)
-        if (c == '/') c = '-';
-    return name + (choices.pdf || target.kind == ExportTarget::Kind::pack ? ".pdf" : ".csv");
+    return safeFileName(name) + (choices.pdf || target.kind == ExportTarget::Kind::pack ? ".pdf" : ".csv");
 }
 
 bool isAnalytics(const ExportTarget& target) { return target.insight == "Analytics"; }

@@ -57,7 +57,12 @@ std::optional<ExportTarget> ExportTarget::parse(const std::string& id, const std
         // The analytics and planner screens name their page with the month, range or scenario
         // they show ("analytics-2026-12-01-12", "forecast-<scenario>"); the sheet exports the
         // page by its title.
-        if (startsWith(target.insight, "analytics-")) target.insight = "Analytics";
+        if (startsWith(target.insight, "analytics-")) {
+            const std::string_view range = std::string_view(target.insight).substr(target.insight.rfind('-') + 1);
+            for (const int span : {6, 12, 24})
+                if (range == std::to_string(span)) target.months = span;
+            target.insight = "Analytics";
+        }
         if (target.insight == "forecast" || startsWith(target.insight, "forecast-")) target.insight = "Cash forecast";
         return target;
     }

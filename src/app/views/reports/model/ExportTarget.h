@@ -27,6 +27,9 @@ struct ExportTarget {
     LocalDate to;
     /// The ledger screen's filter text; not part of the identity.
     std::string query;
+    /// The months the analytics page showed (6, 12 or 24) when it asked for the export; the
+    /// sheet opens on them. Not part of the identity.
+    std::optional<int> months;
 
     /// The text identity: "report-profitAndLoss", "pack", "insight-…", "ledger-<id|all>-<from>-<to>",
     /// "tax-<account>-<start>".

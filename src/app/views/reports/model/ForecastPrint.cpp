@@ -85,7 +85,8 @@ ForecastPage page(const Workspace& books, LocalDate today, const std::vector<For
         {tr("Cash · %@", monthName(month6)), compact(books, end6), tr("%@ in 6 months", compact(books, end6 - cash, true))},
         {tr("Cash · %@", monthName(month12)), compact(books, end12), tr("12-month view")},
         {tr("Net cash flow · next 6 mo"), compact(books, net6, true),
-         tr("avg %@ / mo", compact(books, net6 / Decimal(6), true))},
+         tr("avg %@ / mo", compact(books, sixCount > 0 ? net6 / Decimal(static_cast<std::int64_t>(sixCount)) : Decimal(0),
+                                   true))},
         {tr("Last month’s accuracy"),
          accuracy ? QString::fromStdString(Format::accounting(accuracy->score() * Decimal(100), 0)) + u'%'
                   : QStringLiteral("\u2014"),

@@ -206,7 +206,7 @@ PackLayout layout(const ReportContext& context, LocalDate month, const std::set<
         {trc("Checks", "pack"),
          tr("%@ of %@ passed", L10n::number(passed.size()), L10n::number(checked)), passed.join(packDot)},
     };
-    const QString company = QString::fromStdString(books.profile.legalName.value_or(books.name));
+    const QString company = QString::fromStdString(ReportCaptions::companyName(books));
     pack.cover.basis = QStringList{tr("Prepared from %@’s books in Kelvo.", BidiText::firstStrong(company)),
                                    closedBasis(books, first), tr("Not audited.")}
                            .join(u' ');

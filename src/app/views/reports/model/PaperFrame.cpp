@@ -5,6 +5,7 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/model/BidiText.h"
+#include "app/views/reports/model/ReportCaptions.h"
 
 namespace kelvo {
 
@@ -73,7 +74,7 @@ PaperFrame PaperFrame::of(const BusinessProfile& profile, const QString& workspa
 }
 
 QString PaperFrame::company() const {
-    return profile.legalName ? QString::fromStdString(*profile.legalName) : workspaceName;
+    return QString::fromStdString(ReportCaptions::companyName(profile.legalName, workspaceName.toStdString()));
 }
 
 std::pair<QString, QString> PaperFrame::footerLines() const {

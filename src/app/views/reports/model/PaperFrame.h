@@ -70,7 +70,7 @@ struct PaperFrame {
     /// Printed at the foot of the last page only.
     std::optional<QString> disclaimer;
 
-    /// The legal name when the profile has one (even empty), else the books' name.
+    /// The legal name when it has more than blanks, else the books' name.
     [[nodiscard]] QString company() const;
     [[nodiscard]] PrintColor accent() const { return paperAccent(profile, branded); }
     /// The two footer lines: the business, its address and tax ID; then with the letterhead its

@@ -126,6 +126,16 @@ PrintTableLayout::PrintTableLayout(const PrintedReport& printed, double pageWidt
     if (labelWidth_ >= twoLines) return;
     const double roomForTwoLines = (table - twoLines - percentRoom) / valueCount_ - spacing;
     narrowTo(std::max({roomForTwoLines, headingLeast, std::ceil(figureNeeds * leastFigureScale)}));
+
+    // Figures so large that even at their least scale the columns leave the labels no room (many
+    // columns of twelve-digit amounts on a portrait page): the label column keeps what its
+    // longest label wants, up to a quarter of the table, and the figures shrink to the rest.
+    const double leastLabel = std::min(wanted, table / 4);
+    if (labelWidth_ >= leastLabel) return;
+    width_ = std::max(1.0, (table - leastLabel - percentRoom) / valueCount_ - spacing);
+    labelWidth_ = table - (width_ + spacing) * valueCount_ - percentRoom;
+    figureScale_ = std::min(figureScale_, width_ / figureNeeds);
+    fitHeadings();
 }
 
 std::optional<std::pair<QString, QString>> PrintTableLayout::headingLines(const QString& title) {

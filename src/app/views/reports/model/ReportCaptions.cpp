@@ -12,6 +12,7 @@
 #include "app/l10n/Tr.h"
 #include "core/base/BidiText.h"
 #include "core/base/TextKey.h"
+#include "core/base/UnicodeText.h"
 #include "core/money/Format.h"
 #include "core/reports/ReportBooks.h"
 
@@ -276,6 +277,13 @@ const char* kindTitleKey(ReportKind kind) noexcept {
 }
 
 QString kindTitle(ReportKind kind) { return tr(kindTitleKey(kind)); }
+
+std::string companyName(const std::optional<std::string>& legalName, const std::string& booksName) {
+    if (legalName && !UnicodeText::trimmingBlanks(*legalName).empty()) return *legalName;
+    return booksName;
+}
+
+std::string companyName(const Workspace& books) { return companyName(books.profile.legalName, books.name); }
 
 } // namespace ReportCaptions
 

@@ -104,6 +104,10 @@ namespace ReportCaptions {
 [[nodiscard]] QString kindTitle(ReportKind kind);
 /// The English title of a report kind, as `kindTitle` translates it.
 [[nodiscard]] const char* kindTitleKey(ReportKind kind) noexcept;
+/// The company name printed pages carry: the legal name when it has more than blanks, else the
+/// books' name (never an empty letterhead or "Prepared from ’s books").
+[[nodiscard]] std::string companyName(const std::optional<std::string>& legalName, const std::string& booksName);
+[[nodiscard]] std::string companyName(const Workspace& books);
 
 } // namespace ReportCaptions
 

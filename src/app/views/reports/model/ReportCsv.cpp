@@ -22,9 +22,13 @@ std::string text(const ReportContext& context, const Report& report) {
                                         ReportCaptions::label(row, report).toStdString()};
         for (std::size_t i = 0; i < row.values.size(); ++i)
             fields.push_back(row.values[i] && available(i) ? Format::csv(*row.values[i], decimals) : std::string());
-        if (report.showsChange && report.columns.size() > 1 && report.columns[1].available && row.values.size() > 1 &&
-            row.values[0] && row.values[1])
-            fields.push_back(Format::csv(*row.values[0] - *row.values[1], decimals));
+        // The change's field is always written, empty without both values, so the columns stay
+        // under their headings.
+        if (report.showsChange) {
+            const bool both = report.columns.size() > 1 && report.columns[1].available && row.values.size() > 1 &&
+                              row.values[0] && row.values[1];
+            fields.push_back(both ? Format::csv(*row.values[0] - *row.values[1], decimals) : std::string());
+        }
         appendCSVRow(text, fields);
     }
     return text;

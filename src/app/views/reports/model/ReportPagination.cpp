@@ -61,16 +61,59 @@ double splitHeight(const PrintTableLayout& layout, const ReportRow& row) {
     return h;
 }
 
-double noteHeight(const ReportNote& note, double width) {
+namespace {
+
+// One printed line of the commentary: its estimated height, and whether it is its section's
+// first line (its heading stands over it).
+struct NoteLine {
+    double height;
+    bool opensSection;
+};
+
+constexpr double noteHeading = 16;
+
+std::vector<NoteLine> noteLines(const ReportNote& note, double width) {
     const double chars = std::max(width / 5.2, 40.0);
-    double lines = 0;
-    int sections = 0;
+    std::vector<NoteLine> lines;
     for (const auto& [title, entries] : noteSections(note)) {
-        if (!entries.empty()) ++sections;
-        for (const std::string& line : entries)
-            lines += std::ceil(static_cast<double>(QString::fromStdString(line).size()) / chars);
+        bool first = true;
+        for (const std::string& line : entries) {
+            lines.push_back({13 * std::ceil(static_cast<double>(QString::fromStdString(line).size()) / chars), first});
+            first = false;
+        }
     }
-    return 13 * lines + 16 * sections + 70;
+    return lines;
+}
+
+// The commentary's frame: its header, padding and the space above it.
+constexpr double noteFrame = 70;
+
+} // namespace
+
+double noteHeight(const ReportNote& note, double width) {
+    double height = noteFrame;
+    for (const NoteLine& line : noteLines(note, width)) height += line.height + (line.opensSection ? noteHeading : 0);
+    return height;
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> noteSlices(const ReportNote& note, double width, double room) {
+    const std::vector<NoteLine> lines = noteLines(note, width);
+    std::vector<std::pair<std::size_t, std::size_t>> slices;
+    std::size_t from = 0;
+    double used = noteFrame;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        // A page's first line shows its section's heading, also where the section goes on.
+        const double line = lines[i].height + (lines[i].opensSection || i == from ? noteHeading : 0);
+        if (i > from && used + line > room) {
+            slices.emplace_back(from, i);
+            from = i;
+            used = noteFrame + lines[i].height + noteHeading;
+            continue;
+        }
+        used += line;
+    }
+    slices.emplace_back(from, lines.size());
+    return slices;
 }
 
 double footnotesHeight(const std::vector<QString>& notes, double width, const PrintMeasurer& measurer) {
@@ -101,7 +144,7 @@ std::vector<QString> footnotes(const ReportContext& context, const Report& repor
 }
 
 QString disclaimer(const Workspace& books) {
-    const std::string company = books.profile.legalName.value_or(books.name);
+    const std::string company = ReportCaptions::companyName(books);
     QStringList parts;
     parts << tr("Prepared from %@’s books in Kelvo.", BidiText::firstStrong(QString::fromStdString(company)))
           << tr("Not audited.");
@@ -183,7 +226,9 @@ std::vector<ReportPageBody> bodies(const PrintedReport& printed, const ReportCon
         body.note = body.footnotes && fits;
         result.push_back(std::move(body));
     }
-    if (note && !fits) result.push_back(ReportPageBody{false, {}, false, true});
+    if (note && !fits)
+        for (const auto& [from, to] : noteSlices(*note, options.pageWidth() - 96, available))
+            result.push_back(ReportPageBody{false, {}, false, true, from, to});
     return result;
 }
 

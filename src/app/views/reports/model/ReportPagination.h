@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include <functional>
 #include <optional>
 #include <vector>
@@ -20,6 +22,10 @@ struct ReportPageBody {
     /// The last table page carries the footnotes.
     bool footnotes = false;
     bool note = false;
+    /// The commentary's lines this page prints, counted over its sections in order: a
+    /// commentary longer than a page goes on over several.
+    std::size_t noteFrom = 0;
+    std::size_t noteTo = std::numeric_limits<std::size_t>::max();
 };
 
 /// The road from a prepared report to its numbered pages: the rows split over pages by their
@@ -44,6 +50,10 @@ namespace ReportPagination {
 [[nodiscard]] double splitHeight(const PrintTableLayout& layout, const ReportRow& row);
 /// The estimated height of the printed commentary `width` points wide.
 [[nodiscard]] double noteHeight(const ReportNote& note, double width);
+/// The commentary's lines cut into runs [from, to) that each fit `room` points: as many lines
+/// as fit on each page, at least one.
+[[nodiscard]] std::vector<std::pair<std::size_t, std::size_t>> noteSlices(const ReportNote& note, double width,
+                                                                          double room);
 /// The footnote lines: the check, what is left out, when a % is blank, the books' start.
 [[nodiscard]] std::vector<QString> footnotes(const ReportContext& context, const Report& report);
 /// The height of the footnotes block `width` points wide: 12 above it, the notes 3 apart.
