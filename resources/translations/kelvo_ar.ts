@@ -21161,32 +21161,6 @@
     <message>
         <source>Uses %@ through %@. What it reads from these books is sent there.</source>
         <translation>يستخدم %@ عبر %@. ما يقرؤه من هذه الدفاتر يُرسل إلى هناك.</translation>
-        <source>%@ has trades, so its type and currency can’t change.</source>
-        <translation>لدى %@ صفقات، لذا لا يمكن تغيير نوعه وعملته.</translation>
-    </message>
-    <message>
-        <source>It was deleted while this editor was open, so nothing was saved.</source>
-        <translation>حُذف أثناء فتح هذا المحرر، لذا لم يُحفظ شيء.</translation>
-    </message>
-    <message>
-        <source>That account already has a limit.</source>
-        <translation>لهذا الحساب حدّ بالفعل.</translation>
-    </message>
-    <message>
-        <source>A file of that name is already beside the PDF. The tax lines CSV takes its place.</source>
-        <translation>يوجد ملف بهذا الاسم بجانب ملف PDF. سيحل ملف CSV لبنود الضريبة محله.</translation>
-    </message>
-    <message>
-        <source>Plain text: the password protects the PDF only</source>
-        <translation>نص عادي: كلمة المرور تحمي ملف PDF فقط</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>استبدال</translation>
-    </message>
-    <message>
-        <source>Replace “%@”?</source>
-        <translation>استبدال «%@»؟</translation>
     </message>
     <message>
         <source>Sidebar</source>
@@ -21227,6 +21201,34 @@
     <message>
         <source>Add an Accounts Receivable account to the chart to save a repeating invoice.</source>
         <translation>أضف حساب الذمم المدينة إلى دليل الحسابات لحفظ فاتورة متكررة.</translation>
+    </message>
+    <message>
+        <source>%@ has trades, so its type and currency can’t change.</source>
+        <translation>لدى %@ صفقات، لذا لا يمكن تغيير نوعه وعملته.</translation>
+    </message>
+    <message>
+        <source>It was deleted while this editor was open, so nothing was saved.</source>
+        <translation>حُذف أثناء فتح هذا المحرر، لذا لم يُحفظ شيء.</translation>
+    </message>
+    <message>
+        <source>That account already has a limit.</source>
+        <translation>لهذا الحساب حدّ بالفعل.</translation>
+    </message>
+    <message>
+        <source>A file of that name is already beside the PDF. The tax lines CSV takes its place.</source>
+        <translation>يوجد ملف بهذا الاسم بجانب ملف PDF. سيحل ملف CSV لبنود الضريبة محله.</translation>
+    </message>
+    <message>
+        <source>Plain text: the password protects the PDF only</source>
+        <translation>نص عادي: كلمة المرور تحمي ملف PDF فقط</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>استبدال</translation>
+    </message>
+    <message>
+        <source>Replace “%@”?</source>
+        <translation>استبدال «%@»؟</translation>
     </message>
     <message>
         <source>This tax return was deleted, so there is nothing to export.</source>

@@ -20373,32 +20373,6 @@
     <message>
         <source>Uses %@ through %@. What it reads from these books is sent there.</source>
         <translation>Verwendet %@ über %@. Was es aus diesen Büchern liest, wird dorthin gesendet.</translation>
-        <source>%@ has trades, so its type and currency can’t change.</source>
-        <translation>%@ hat Trades, daher können Typ und Währung nicht geändert werden.</translation>
-    </message>
-    <message>
-        <source>It was deleted while this editor was open, so nothing was saved.</source>
-        <translation>Es wurde gelöscht, während dieser Editor offen war, daher wurde nichts gespeichert.</translation>
-    </message>
-    <message>
-        <source>That account already has a limit.</source>
-        <translation>Für dieses Konto gibt es bereits ein Limit.</translation>
-    </message>
-    <message>
-        <source>A file of that name is already beside the PDF. The tax lines CSV takes its place.</source>
-        <translation>Neben der PDF liegt bereits eine Datei mit diesem Namen. Die CSV mit den Steuerzeilen tritt an ihre Stelle.</translation>
-    </message>
-    <message>
-        <source>Plain text: the password protects the PDF only</source>
-        <translation>Klartext: Das Passwort schützt nur die PDF</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>Ersetzen</translation>
-    </message>
-    <message>
-        <source>Replace “%@”?</source>
-        <translation>„%@“ ersetzen?</translation>
     </message>
     <message>
         <source>Sidebar</source>
@@ -20439,6 +20413,34 @@
     <message>
         <source>Add an Accounts Receivable account to the chart to save a repeating invoice.</source>
         <translation>Fügen Sie dem Kontenplan ein Konto für Forderungen hinzu, um eine wiederkehrende Rechnung zu speichern.</translation>
+    </message>
+    <message>
+        <source>%@ has trades, so its type and currency can’t change.</source>
+        <translation>%@ hat Trades, daher können Typ und Währung nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>It was deleted while this editor was open, so nothing was saved.</source>
+        <translation>Es wurde gelöscht, während dieser Editor offen war, daher wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>That account already has a limit.</source>
+        <translation>Für dieses Konto gibt es bereits ein Limit.</translation>
+    </message>
+    <message>
+        <source>A file of that name is already beside the PDF. The tax lines CSV takes its place.</source>
+        <translation>Neben der PDF liegt bereits eine Datei mit diesem Namen. Die CSV mit den Steuerzeilen tritt an ihre Stelle.</translation>
+    </message>
+    <message>
+        <source>Plain text: the password protects the PDF only</source>
+        <translation>Klartext: Das Passwort schützt nur die PDF</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace “%@”?</source>
+        <translation>„%@“ ersetzen?</translation>
     </message>
     <message>
         <source>This tax return was deleted, so there is nothing to export.</source>

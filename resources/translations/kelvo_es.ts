@@ -20373,32 +20373,6 @@
     <message>
         <source>Uses %@ through %@. What it reads from these books is sent there.</source>
         <translation>Usa %@ a través de %@. Lo que lee de estos libros se envía allí.</translation>
-        <source>%@ has trades, so its type and currency can’t change.</source>
-        <translation>%@ tiene operaciones, así que su tipo y su moneda no pueden cambiar.</translation>
-    </message>
-    <message>
-        <source>It was deleted while this editor was open, so nothing was saved.</source>
-        <translation>Se eliminó mientras este editor estaba abierto, así que no se guardó nada.</translation>
-    </message>
-    <message>
-        <source>That account already has a limit.</source>
-        <translation>Esa cuenta ya tiene un límite.</translation>
-    </message>
-    <message>
-        <source>A file of that name is already beside the PDF. The tax lines CSV takes its place.</source>
-        <translation>Ya hay un archivo con ese nombre junto al PDF. El CSV de las líneas de impuestos ocupa su lugar.</translation>
-    </message>
-    <message>
-        <source>Plain text: the password protects the PDF only</source>
-        <translation>Texto sin cifrar: la contraseña solo protege el PDF</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>Reemplazar</translation>
-    </message>
-    <message>
-        <source>Replace “%@”?</source>
-        <translation>¿Reemplazar «%@»?</translation>
     </message>
     <message>
         <source>Sidebar</source>
@@ -20439,6 +20413,34 @@
     <message>
         <source>Add an Accounts Receivable account to the chart to save a repeating invoice.</source>
         <translation>Añade una cuenta de Cuentas por cobrar al plan de cuentas para guardar una factura periódica.</translation>
+    </message>
+    <message>
+        <source>%@ has trades, so its type and currency can’t change.</source>
+        <translation>%@ tiene operaciones, así que su tipo y su moneda no pueden cambiar.</translation>
+    </message>
+    <message>
+        <source>It was deleted while this editor was open, so nothing was saved.</source>
+        <translation>Se eliminó mientras este editor estaba abierto, así que no se guardó nada.</translation>
+    </message>
+    <message>
+        <source>That account already has a limit.</source>
+        <translation>Esa cuenta ya tiene un límite.</translation>
+    </message>
+    <message>
+        <source>A file of that name is already beside the PDF. The tax lines CSV takes its place.</source>
+        <translation>Ya hay un archivo con ese nombre junto al PDF. El CSV de las líneas de impuestos ocupa su lugar.</translation>
+    </message>
+    <message>
+        <source>Plain text: the password protects the PDF only</source>
+        <translation>Texto sin cifrar: la contraseña solo protege el PDF</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>Replace “%@”?</source>
+        <translation>¿Reemplazar «%@»?</translation>
     </message>
     <message>
         <source>This tax return was deleted, so there is nothing to export.</source>

@@ -20373,32 +20373,6 @@
     <message>
         <source>Uses %@ through %@. What it reads from these books is sent there.</source>
         <translation>Utilise %@ via %@. Ce qu’il lit de ces livres y est envoyé.</translation>
-        <source>%@ has trades, so its type and currency can’t change.</source>
-        <translation>%@ a des opérations, son type et sa devise ne peuvent donc pas changer.</translation>
-    </message>
-    <message>
-        <source>It was deleted while this editor was open, so nothing was saved.</source>
-        <translation>Il a été supprimé pendant que cet éditeur était ouvert, donc rien n’a été enregistré.</translation>
-    </message>
-    <message>
-        <source>That account already has a limit.</source>
-        <translation>Ce compte a déjà une limite.</translation>
-    </message>
-    <message>
-        <source>A file of that name is already beside the PDF. The tax lines CSV takes its place.</source>
-        <translation>Un fichier de ce nom se trouve déjà à côté du PDF. Le CSV des lignes de taxe prend sa place.</translation>
-    </message>
-    <message>
-        <source>Plain text: the password protects the PDF only</source>
-        <translation>Texte en clair : le mot de passe ne protège que le PDF</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>Remplacer</translation>
-    </message>
-    <message>
-        <source>Replace “%@”?</source>
-        <translation>Remplacer « %@ » ?</translation>
     </message>
     <message>
         <source>Sidebar</source>
@@ -20439,6 +20413,34 @@
     <message>
         <source>Add an Accounts Receivable account to the chart to save a repeating invoice.</source>
         <translation>Ajoutez un compte Clients au plan comptable pour enregistrer une facture récurrente.</translation>
+    </message>
+    <message>
+        <source>%@ has trades, so its type and currency can’t change.</source>
+        <translation>%@ a des opérations, son type et sa devise ne peuvent donc pas changer.</translation>
+    </message>
+    <message>
+        <source>It was deleted while this editor was open, so nothing was saved.</source>
+        <translation>Il a été supprimé pendant que cet éditeur était ouvert, donc rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>That account already has a limit.</source>
+        <translation>Ce compte a déjà une limite.</translation>
+    </message>
+    <message>
+        <source>A file of that name is already beside the PDF. The tax lines CSV takes its place.</source>
+        <translation>Un fichier de ce nom se trouve déjà à côté du PDF. Le CSV des lignes de taxe prend sa place.</translation>
+    </message>
+    <message>
+        <source>Plain text: the password protects the PDF only</source>
+        <translation>Texte en clair : le mot de passe ne protège que le PDF</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Replace “%@”?</source>
+        <translation>Remplacer « %@ » ?</translation>
     </message>
     <message>
         <source>This tax return was deleted, so there is nothing to export.</source>

@@ -20176,32 +20176,6 @@
     <message>
         <source>Uses %@ through %@. What it reads from these books is sent there.</source>
         <translation>Menggunakan %@ melalui %@. Yang dibacanya dari pembukuan ini dikirim ke sana.</translation>
-        <source>%@ has trades, so its type and currency can’t change.</source>
-        <translation>%@ memiliki transaksi, jadi jenis dan mata uangnya tidak dapat diubah.</translation>
-    </message>
-    <message>
-        <source>It was deleted while this editor was open, so nothing was saved.</source>
-        <translation>Item ini dihapus saat editor ini terbuka, jadi tidak ada yang disimpan.</translation>
-    </message>
-    <message>
-        <source>That account already has a limit.</source>
-        <translation>Akun itu sudah memiliki batas.</translation>
-    </message>
-    <message>
-        <source>A file of that name is already beside the PDF. The tax lines CSV takes its place.</source>
-        <translation>Sudah ada file dengan nama itu di samping PDF. CSV baris pajak akan menggantikannya.</translation>
-    </message>
-    <message>
-        <source>Plain text: the password protects the PDF only</source>
-        <translation>Teks biasa: kata sandi hanya melindungi PDF</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>Ganti</translation>
-    </message>
-    <message>
-        <source>Replace “%@”?</source>
-        <translation>Ganti “%@”?</translation>
     </message>
     <message>
         <source>Sidebar</source>
@@ -20242,6 +20216,34 @@
     <message>
         <source>Add an Accounts Receivable account to the chart to save a repeating invoice.</source>
         <translation>Tambahkan akun Piutang Usaha ke bagan akun untuk menyimpan faktur berulang.</translation>
+    </message>
+    <message>
+        <source>%@ has trades, so its type and currency can’t change.</source>
+        <translation>%@ memiliki transaksi, jadi jenis dan mata uangnya tidak dapat diubah.</translation>
+    </message>
+    <message>
+        <source>It was deleted while this editor was open, so nothing was saved.</source>
+        <translation>Item ini dihapus saat editor ini terbuka, jadi tidak ada yang disimpan.</translation>
+    </message>
+    <message>
+        <source>That account already has a limit.</source>
+        <translation>Akun itu sudah memiliki batas.</translation>
+    </message>
+    <message>
+        <source>A file of that name is already beside the PDF. The tax lines CSV takes its place.</source>
+        <translation>Sudah ada file dengan nama itu di samping PDF. CSV baris pajak akan menggantikannya.</translation>
+    </message>
+    <message>
+        <source>Plain text: the password protects the PDF only</source>
+        <translation>Teks biasa: kata sandi hanya melindungi PDF</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ganti</translation>
+    </message>
+    <message>
+        <source>Replace “%@”?</source>
+        <translation>Ganti “%@”?</translation>
     </message>
     <message>
         <source>This tax return was deleted, so there is nothing to export.</source>

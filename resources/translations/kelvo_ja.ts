@@ -20176,32 +20176,6 @@
     <message>
         <source>Uses %@ through %@. What it reads from these books is sent there.</source>
         <translation>%@ を %@ 経由で使います。この帳簿から読み取った内容はそこへ送られます。</translation>
-        <source>%@ has trades, so its type and currency can’t change.</source>
-        <translation>%@ には取引があるため、種類と通貨は変更できません。</translation>
-    </message>
-    <message>
-        <source>It was deleted while this editor was open, so nothing was saved.</source>
-        <translation>このエディタを開いている間に削除されたため、何も保存されませんでした。</translation>
-    </message>
-    <message>
-        <source>That account already has a limit.</source>
-        <translation>その勘定にはすでに上限があります。</translation>
-    </message>
-    <message>
-        <source>A file of that name is already beside the PDF. The tax lines CSV takes its place.</source>
-        <translation>PDF と同じ場所にその名前のファイルがすでにあります。税金明細の CSV に置き換えられます。</translation>
-    </message>
-    <message>
-        <source>Plain text: the password protects the PDF only</source>
-        <translation>プレーンテキスト：パスワードで保護されるのは PDF だけです</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>置き換える</translation>
-    </message>
-    <message>
-        <source>Replace “%@”?</source>
-        <translation>「%@」を置き換えますか？</translation>
     </message>
     <message>
         <source>Sidebar</source>
@@ -20242,6 +20216,34 @@
     <message>
         <source>Add an Accounts Receivable account to the chart to save a repeating invoice.</source>
         <translation>繰り返しの請求書を保存するには、勘定科目表に売掛金勘定を追加してください。</translation>
+    </message>
+    <message>
+        <source>%@ has trades, so its type and currency can’t change.</source>
+        <translation>%@ には取引があるため、種類と通貨は変更できません。</translation>
+    </message>
+    <message>
+        <source>It was deleted while this editor was open, so nothing was saved.</source>
+        <translation>このエディタを開いている間に削除されたため、何も保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>That account already has a limit.</source>
+        <translation>その勘定にはすでに上限があります。</translation>
+    </message>
+    <message>
+        <source>A file of that name is already beside the PDF. The tax lines CSV takes its place.</source>
+        <translation>PDF と同じ場所にその名前のファイルがすでにあります。税金明細の CSV に置き換えられます。</translation>
+    </message>
+    <message>
+        <source>Plain text: the password protects the PDF only</source>
+        <translation>プレーンテキスト：パスワードで保護されるのは PDF だけです</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>置き換える</translation>
+    </message>
+    <message>
+        <source>Replace “%@”?</source>
+        <translation>「%@」を置き換えますか？</translation>
     </message>
     <message>
         <source>This tax return was deleted, so there is nothing to export.</source>

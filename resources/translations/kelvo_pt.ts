@@ -20373,32 +20373,6 @@
     <message>
         <source>Uses %@ through %@. What it reads from these books is sent there.</source>
         <translation>Usa %@ por meio de %@. O que ele lê destes livros é enviado para lá.</translation>
-        <source>%@ has trades, so its type and currency can’t change.</source>
-        <translation>%@ tem operações, por isso o tipo e a moeda não podem mudar.</translation>
-    </message>
-    <message>
-        <source>It was deleted while this editor was open, so nothing was saved.</source>
-        <translation>Foi excluído enquanto este editor estava aberto, por isso nada foi salvo.</translation>
-    </message>
-    <message>
-        <source>That account already has a limit.</source>
-        <translation>Essa conta já tem um limite.</translation>
-    </message>
-    <message>
-        <source>A file of that name is already beside the PDF. The tax lines CSV takes its place.</source>
-        <translation>Já existe um arquivo com esse nome ao lado do PDF. O CSV das linhas de imposto fica no lugar dele.</translation>
-    </message>
-    <message>
-        <source>Plain text: the password protects the PDF only</source>
-        <translation>Texto simples: a senha protege apenas o PDF</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>Substituir</translation>
-    </message>
-    <message>
-        <source>Replace “%@”?</source>
-        <translation>Substituir “%@”?</translation>
     </message>
     <message>
         <source>Sidebar</source>
@@ -20439,6 +20413,34 @@
     <message>
         <source>Add an Accounts Receivable account to the chart to save a repeating invoice.</source>
         <translation>Adicione uma conta de Contas a receber ao plano de contas para salvar uma fatura recorrente.</translation>
+    </message>
+    <message>
+        <source>%@ has trades, so its type and currency can’t change.</source>
+        <translation>%@ tem operações, por isso o tipo e a moeda não podem mudar.</translation>
+    </message>
+    <message>
+        <source>It was deleted while this editor was open, so nothing was saved.</source>
+        <translation>Foi excluído enquanto este editor estava aberto, por isso nada foi salvo.</translation>
+    </message>
+    <message>
+        <source>That account already has a limit.</source>
+        <translation>Essa conta já tem um limite.</translation>
+    </message>
+    <message>
+        <source>A file of that name is already beside the PDF. The tax lines CSV takes its place.</source>
+        <translation>Já existe um arquivo com esse nome ao lado do PDF. O CSV das linhas de imposto fica no lugar dele.</translation>
+    </message>
+    <message>
+        <source>Plain text: the password protects the PDF only</source>
+        <translation>Texto simples: a senha protege apenas o PDF</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Replace “%@”?</source>
+        <translation>Substituir “%@”?</translation>
     </message>
     <message>
         <source>This tax return was deleted, so there is nothing to export.</source>

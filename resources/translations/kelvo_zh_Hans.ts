@@ -20176,32 +20176,6 @@
     <message>
         <source>Uses %@ through %@. What it reads from these books is sent there.</source>
         <translation>通过 %2$@ 使用 %1$@。它从这些账簿读取的内容会发送到那里。</translation>
-        <source>%@ has trades, so its type and currency can’t change.</source>
-        <translation>%@ 已有交易，因此其类型和货币不能更改。</translation>
-    </message>
-    <message>
-        <source>It was deleted while this editor was open, so nothing was saved.</source>
-        <translation>此编辑器打开期间它已被删除，因此未保存任何内容。</translation>
-    </message>
-    <message>
-        <source>That account already has a limit.</source>
-        <translation>该账户已有限额。</translation>
-    </message>
-    <message>
-        <source>A file of that name is already beside the PDF. The tax lines CSV takes its place.</source>
-        <translation>PDF 旁已有同名文件。税务明细 CSV 将替换它。</translation>
-    </message>
-    <message>
-        <source>Plain text: the password protects the PDF only</source>
-        <translation>纯文本：密码只保护 PDF</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>替换</translation>
-    </message>
-    <message>
-        <source>Replace “%@”?</source>
-        <translation>替换“%@”？</translation>
     </message>
     <message>
         <source>Sidebar</source>
@@ -20242,6 +20216,34 @@
     <message>
         <source>Add an Accounts Receivable account to the chart to save a repeating invoice.</source>
         <translation>请在科目表中添加应收账款科目，以保存重复的发票。</translation>
+    </message>
+    <message>
+        <source>%@ has trades, so its type and currency can’t change.</source>
+        <translation>%@ 已有交易，因此其类型和货币不能更改。</translation>
+    </message>
+    <message>
+        <source>It was deleted while this editor was open, so nothing was saved.</source>
+        <translation>此编辑器打开期间它已被删除，因此未保存任何内容。</translation>
+    </message>
+    <message>
+        <source>That account already has a limit.</source>
+        <translation>该账户已有限额。</translation>
+    </message>
+    <message>
+        <source>A file of that name is already beside the PDF. The tax lines CSV takes its place.</source>
+        <translation>PDF 旁已有同名文件。税务明细 CSV 将替换它。</translation>
+    </message>
+    <message>
+        <source>Plain text: the password protects the PDF only</source>
+        <translation>纯文本：密码只保护 PDF</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>Replace “%@”?</source>
+        <translation>替换“%@”？</translation>
     </message>
     <message>
         <source>This tax return was deleted, so there is nothing to export.</source>
