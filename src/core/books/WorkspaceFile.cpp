@@ -1,6 +1,7 @@
 #include "core/books/WorkspaceFile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cerrno>
@@ -172,7 +173,8 @@ struct BooksDigest::Later {
     // How long the thread waits before hashing unless asked sooner: a program that reads the
     // books, answers and quits within this time never spends a processor on the digest, and a
     // long-running program holds the text no longer than this beyond its load.
-    static constexpr std::chrono::milliseconds besideDelay{250};
+    // A test may set another (`setBesideDelay`); each thread reads it once, as it starts.
+    static inline std::atomic<std::chrono::milliseconds::rep> besideDelay{250};
 
     std::mutex mutex;
     std::condition_variable wake; // the thread's wait, cut short by `hex()` or the release
@@ -202,12 +204,13 @@ BooksDigest::BooksDigest(std::shared_ptr<const FileSnapshot> snapshot, std::stri
     if (text.size() >= Later::hashedBeside) {
         try {
             // The thread holds the text, and lets it go once hashed (or no longer wanted).
+            const std::chrono::milliseconds delay{Later::besideDelay.load()};
             later_->beside =
-                std::async(std::launch::async, [state = later_.get(), held = snapshot, text]() mutable {
+                std::async(std::launch::async, [state = later_.get(), held = snapshot, text, delay]() mutable {
                     const auto release = std::move(held);
                     {
                         std::unique_lock<std::mutex> lock(state->mutex);
-                        state->wake.wait_for(lock, Later::besideDelay, [state] { return state->hurry; });
+                        state->wake.wait_for(lock, delay, [state] { return state->hurry; });
                         if (state->released) return std::string();
                     }
                     return sha256Hex(text);
@@ -238,6 +241,10 @@ const std::string& BooksDigest::hex() const {
         later_->snapshot.reset();
     }
     return *later_->hex;
+}
+
+std::chrono::milliseconds BooksDigest::setBesideDelay(std::chrono::milliseconds delay) noexcept {
+    return std::chrono::milliseconds{Later::besideDelay.exchange(delay.count())};
 }
 
 bool BooksDigest::pending() const noexcept {

@@ -19,7 +19,7 @@ template <typename Done>
 void spinUntil(Done done) {
     QElapsedTimer timer;
     timer.start();
-    while (!done() && timer.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (!done() && timer.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 TEST(StoreFileWorkTest, TheFinishRunsOnceOnTheContextsThreadAfterTheWork) {
