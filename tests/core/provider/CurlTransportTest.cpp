@@ -56,7 +56,8 @@ TEST_F(CurlFixture, ThreeServerErrorsGiveTheSentence) {
 }
 
 TEST_F(CurlFixture, SlowServerTimesOutOnAShortTimeout) {
-    server.script({.status = 200, .body = "{}", .delay = 1500ms});
+    // The answer comes a minute late, so a busy machine's late timeout still comes first.
+    server.script({.status = 200, .body = "{}", .delay = 60s});
     const AIClient fake = client();
     try {
         (void)fake.call(fake.request("/models", std::nullopt, {}, 0.3), CancelToken());

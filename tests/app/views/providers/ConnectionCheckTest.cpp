@@ -120,7 +120,8 @@ TEST(ConnectionCheckTest, AWrongKeyIsRefused) {
 
 TEST(ConnectionCheckTest, AServerThatNeverAnswersTimesOut) {
     SheetFixture f;
-    for (int i = 0; i < 4; ++i) f.server.script({200, modelList, std::chrono::milliseconds(5000)});
+    // A minute against the one-second limit, so a busy machine's late timeout still comes first.
+    for (int i = 0; i < 4; ++i) f.server.script({200, modelList, std::chrono::minutes(1)});
     const AIConnectionCheck& result = f.check("sk-slow");
     EXPECT_EQ(result.outcome.verdict, Case::timeout);
 }
