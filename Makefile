@@ -78,14 +78,20 @@ test: configure
 # this is CI's second run, under AddressSanitizer and UndefinedBehaviorSanitizer. The command is
 # built (the MCP tests run it) without the window program, which was three fifths of this build;
 # the core's tests that start it (WINDOW_CORE_TESTS: it paints an agent's PDFs) are left out here
-# and run in `make test`. The core's tests run in one process: a sanitized test binary takes
-# seconds to load, once per process.
+# and run in `make test`. The core's tests run in one process a build job, each a shard of them:
+# a sanitized test binary takes seconds to load, once per process, and on two cores two shards
+# took 55 s against 90 s for one.
 WINDOW_CORE_TESTS = MCPProcessTest.SaysPlainlyWhatItCannotDoAndAskOnlyChangesNothing
 test-core: COMMAND_ALONE = ON
 test-core: configure
 	@cmake --build $(BUILD_DIR) --target kelvo kelvo_core_tests kelvo_fuzz_replays -j $(JOBS)
-	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen KELVO_TESTDATA="$(abspath ../shared/testdata)" \
-	  tests/core/kelvo_core_tests --gtest_brief=1 --gtest_filter=-$(WINDOW_CORE_TESTS)
+	@cd $(BUILD_DIR) && export QT_QPA_PLATFORM=offscreen KELVO_TESTDATA="$(abspath ../shared/testdata)" \
+	  GTEST_TOTAL_SHARDS=$(JOBS); shards=; \
+	for shard in $$(seq 0 $$(( $(JOBS) - 1 ))); do \
+	  GTEST_SHARD_INDEX=$$shard tests/core/kelvo_core_tests --gtest_brief=1 --gtest_filter=-$(WINDOW_CORE_TESTS) & \
+	  shards="$$shards $$!"; \
+	done; \
+	failed=0; for shard in $$shards; do wait $$shard || failed=1; done; exit $$failed
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -L fuzz
 
 bench: release

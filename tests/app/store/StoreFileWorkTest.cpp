@@ -14,7 +14,8 @@
 namespace kelvo {
 namespace {
 
-// Runs the event loop until `done` or two seconds have passed.
+// Runs the event loop until `done`, or a minute has passed: many times what the work takes on a
+// busy machine.
 template <typename Done>
 void spinUntil(Done done) {
     QElapsedTimer timer;

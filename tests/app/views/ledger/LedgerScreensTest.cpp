@@ -101,9 +101,10 @@ TEST(GeneralLedgerViewTest, TypedSearchCommitsOnceAfterThePauseAndBlankAtOnce) {
     Screens s;
     s.open();
     s.store->setScreen(Screen::generalLedger);
+    // Outlives the page, whose leaving tells the store once more.
+    int commits = 0;
     GeneralLedgerView page(*s.store, s.context, s.parts);
     Screens::place(page, 1200);
-    int commits = 0;
     s.store->onStateChanged<LedgerState>(&page, [&] { ++commits; });
     for (const char* text : {"r", "re", "ren", "rent"}) page.setFilter(QString::fromLatin1(text));
     EXPECT_EQ(s.store->state<LedgerState>().ledgerQuery, "");
