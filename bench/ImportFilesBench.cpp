@@ -1,7 +1,8 @@
 // Reading large statement and broker files from their text: the table parsed, found below a
 // preamble, its columns detected and checked against their values, and every row read. A
 // statement with money in and out in two columns and a running balance; a trades file with
-// buys, sales, dividends and the tax withheld from each, which joins its dividend.
+// buys, sales, dividends and the tax withheld from each, which joins its dividend; a short
+// statement of many columns of numbers.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -67,6 +68,26 @@ void BM_ReadTradesFile(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReadTradesFile)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// A short statement with hundreds of columns of numbers beside a running balance: past the
+// columns a balance is tried on, detection asks the user instead of trying every assignment.
+std::string wideStatementText(int columns) {
+    std::string text = "Date,Memo";
+    for (int column = 0; column < columns; ++column) text += ",N" + std::to_string(column + 1);
+    text += ",Balance\n";
+    for (int row = 0; row < 6; ++row) {
+        text += "0" + std::to_string(row + 1) + "/03/2024,Line " + std::to_string(row);
+        for (int column = 0; column < columns; ++column) text += "," + std::to_string((row * 37 + column * 11) % 500) + ".25";
+        text += "," + std::to_string(1000 + row) + ".00\n";
+    }
+    return text;
+}
+
+void BM_DetectWideStatement(benchmark::State& state) {
+    const CSVTable table = CSVTable::parse(wideStatementText(static_cast<int>(state.range(0))));
+    for (auto _ : state) benchmark::DoNotOptimize(detect(table, false));
+}
+BENCHMARK(BM_DetectWideStatement)->Arg(10)->Arg(100)->Arg(200)->Arg(400)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kelvo::bench

@@ -208,6 +208,10 @@
         <translation>وضع برنامج آخر دفاتر أخرى في «%@». تغييراتك محفوظة هنا: احفظها في مكان آخر باستخدام «تصدير نسخة».</translation>
     </message>
     <message>
+        <source>Another program used the same numbers meanwhile, so yours moved on: %@</source>
+        <translation>استخدم برنامج آخر الأرقام نفسها في هذه الأثناء، لذا انتقلت أرقامك إلى الأرقام التالية: %@</translation>
+    </message>
+    <message>
         <source>books name</source>
         <translation>اسم الدفاتر</translation>
     </message>
@@ -21091,6 +21095,42 @@
             <numerusform>+%ld عنصرًا آخر</numerusform>
             <numerusform>+%ld عنصر آخر</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The invoice for %@ is ready as a draft</source>
+        <translation>فاتورة %@ جاهزة كمسودة</translation>
+    </message>
+    <message>
+        <source>The invoice is ready as a draft</source>
+        <translation>الفاتورة جاهزة كمسودة</translation>
+    </message>
+    <message>
+        <source>Accepted · became a draft invoice</source>
+        <translation>مقبول · أصبح مسودة فاتورة</translation>
+    </message>
+    <message>
+        <source>turned into a draft invoice</source>
+        <translation>تحوّل إلى مسودة فاتورة</translation>
+    </message>
+    <message>
+        <source>A tax rate must be between 0 and 100 percent.</source>
+        <translation>يجب أن تكون نسبة الضريبة بين ٠ و١٠٠ بالمئة.</translation>
+    </message>
+    <message>
+        <source>Tax code %@ is already used.</source>
+        <translation>رمز الضريبة %@ مستخدم بالفعل.</translation>
+    </message>
+    <message>
+        <source>Statement layouts</source>
+        <translation>تخطيطات كشوف الحساب</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>تخطيطات ملفات الصفقات</translation>
+    </message>
+    <message>
+        <source>CSV and Excel files</source>
+        <translation>ملفات CSV وExcel</translation>
     </message>
 </context>
 </TS>

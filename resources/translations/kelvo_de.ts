@@ -208,6 +208,10 @@
         <translation>Ein anderes Programm hat eine andere Buchhaltung in „%@“ abgelegt. Ihre Änderungen bleiben hier erhalten: Sichern Sie sie mit „Kopie exportieren“ an einem anderen Ort.</translation>
     </message>
     <message>
+        <source>Another program used the same numbers meanwhile, so yours moved on: %@</source>
+        <translation>Ein anderes Programm hat zwischenzeitlich dieselben Nummern vergeben, daher haben Ihre die nächsten erhalten: %@</translation>
+    </message>
+    <message>
         <source>books name</source>
         <translation>Name der Buchhaltung</translation>
     </message>
@@ -20311,6 +20315,42 @@
             <numerusform>+%ld weiterer</numerusform>
             <numerusform>+%ld weitere</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The invoice for %@ is ready as a draft</source>
+        <translation>Die Rechnung für %@ liegt als Entwurf bereit</translation>
+    </message>
+    <message>
+        <source>The invoice is ready as a draft</source>
+        <translation>Die Rechnung liegt als Entwurf bereit</translation>
+    </message>
+    <message>
+        <source>Accepted · became a draft invoice</source>
+        <translation>Angenommen · wurde zu einem Rechnungsentwurf</translation>
+    </message>
+    <message>
+        <source>turned into a draft invoice</source>
+        <translation>wurde zu einem Rechnungsentwurf</translation>
+    </message>
+    <message>
+        <source>A tax rate must be between 0 and 100 percent.</source>
+        <translation>Ein Steuersatz muss zwischen 0 und 100 Prozent liegen.</translation>
+    </message>
+    <message>
+        <source>Tax code %@ is already used.</source>
+        <translation>Der Steuerschlüssel %@ ist bereits vergeben.</translation>
+    </message>
+    <message>
+        <source>Statement layouts</source>
+        <translation>Kontoauszugs-Layouts</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>Layouts der Handelsdateien</translation>
+    </message>
+    <message>
+        <source>CSV and Excel files</source>
+        <translation>CSV- und Excel-Dateien</translation>
     </message>
 </context>
 </TS>

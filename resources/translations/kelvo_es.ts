@@ -208,6 +208,10 @@
         <translation>Otro programa puso otros libros en “%@”. Sus cambios se conservan aquí: guárdelos en otro lugar con Exportar una copia.</translation>
     </message>
     <message>
+        <source>Another program used the same numbers meanwhile, so yours moved on: %@</source>
+        <translation>Otro programa usó los mismos números mientras tanto, así que los suyos pasan a los siguientes: %@</translation>
+    </message>
+    <message>
         <source>books name</source>
         <translation>nombre de los libros</translation>
     </message>
@@ -20311,6 +20315,42 @@
             <numerusform>+%ld más</numerusform>
             <numerusform>+%ld más</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The invoice for %@ is ready as a draft</source>
+        <translation>La factura para %@ está lista como borrador</translation>
+    </message>
+    <message>
+        <source>The invoice is ready as a draft</source>
+        <translation>La factura está lista como borrador</translation>
+    </message>
+    <message>
+        <source>Accepted · became a draft invoice</source>
+        <translation>Aceptado · se convirtió en un borrador de factura</translation>
+    </message>
+    <message>
+        <source>turned into a draft invoice</source>
+        <translation>convertido en un borrador de factura</translation>
+    </message>
+    <message>
+        <source>A tax rate must be between 0 and 100 percent.</source>
+        <translation>Una tasa de impuesto debe estar entre 0 y 100 por ciento.</translation>
+    </message>
+    <message>
+        <source>Tax code %@ is already used.</source>
+        <translation>El código de impuesto %@ ya está en uso.</translation>
+    </message>
+    <message>
+        <source>Statement layouts</source>
+        <translation>Formatos de extractos</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>Formatos de archivos de operaciones</translation>
+    </message>
+    <message>
+        <source>CSV and Excel files</source>
+        <translation>Archivos CSV y Excel</translation>
     </message>
 </context>
 </TS>

@@ -208,6 +208,10 @@
         <translation>Un autre programme a placé d’autres livres dans « %@ ». Vos modifications sont conservées ici : enregistrez-les ailleurs avec Exporter une copie.</translation>
     </message>
     <message>
+        <source>Another program used the same numbers meanwhile, so yours moved on: %@</source>
+        <translation>Un autre programme a utilisé les mêmes numéros entre-temps, les vôtres passent donc aux suivants : %@</translation>
+    </message>
+    <message>
         <source>books name</source>
         <translation>nom des livres</translation>
     </message>
@@ -20311,6 +20315,42 @@
             <numerusform>+%ld de plus</numerusform>
             <numerusform>+%ld de plus</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The invoice for %@ is ready as a draft</source>
+        <translation>La facture pour %@ est prête en brouillon</translation>
+    </message>
+    <message>
+        <source>The invoice is ready as a draft</source>
+        <translation>La facture est prête en brouillon</translation>
+    </message>
+    <message>
+        <source>Accepted · became a draft invoice</source>
+        <translation>Accepté · devenu un brouillon de facture</translation>
+    </message>
+    <message>
+        <source>turned into a draft invoice</source>
+        <translation>transformé en brouillon de facture</translation>
+    </message>
+    <message>
+        <source>A tax rate must be between 0 and 100 percent.</source>
+        <translation>Un taux de taxe doit être compris entre 0 et 100 pour cent.</translation>
+    </message>
+    <message>
+        <source>Tax code %@ is already used.</source>
+        <translation>Le code de taxe %@ est déjà utilisé.</translation>
+    </message>
+    <message>
+        <source>Statement layouts</source>
+        <translation>Formats de relevés</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>Formats des fichiers d’opérations</translation>
+    </message>
+    <message>
+        <source>CSV and Excel files</source>
+        <translation>Fichiers CSV et Excel</translation>
     </message>
 </context>
 </TS>

@@ -208,6 +208,10 @@
         <translation>Program lain menaruh pembukuan lain di “%@”. Perubahan Anda tetap tersimpan di sini: simpan di tempat lain dengan Ekspor Salinan.</translation>
     </message>
     <message>
+        <source>Another program used the same numbers meanwhile, so yours moved on: %@</source>
+        <translation>Program lain memakai nomor yang sama sementara itu, jadi nomor Anda berpindah ke nomor berikutnya: %@</translation>
+    </message>
+    <message>
         <source>books name</source>
         <translation>nama pembukuan</translation>
     </message>
@@ -20116,6 +20120,42 @@
         <translation>
             <numerusform>+%ld lagi</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The invoice for %@ is ready as a draft</source>
+        <translation>Faktur untuk %@ siap sebagai draf</translation>
+    </message>
+    <message>
+        <source>The invoice is ready as a draft</source>
+        <translation>Faktur siap sebagai draf</translation>
+    </message>
+    <message>
+        <source>Accepted · became a draft invoice</source>
+        <translation>Diterima · menjadi draf faktur</translation>
+    </message>
+    <message>
+        <source>turned into a draft invoice</source>
+        <translation>menjadi draf faktur</translation>
+    </message>
+    <message>
+        <source>A tax rate must be between 0 and 100 percent.</source>
+        <translation>Tarif pajak harus antara 0 dan 100 persen.</translation>
+    </message>
+    <message>
+        <source>Tax code %@ is already used.</source>
+        <translation>Kode pajak %@ sudah dipakai.</translation>
+    </message>
+    <message>
+        <source>Statement layouts</source>
+        <translation>Tata letak rekening koran</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>Tata letak berkas transaksi efek</translation>
+    </message>
+    <message>
+        <source>CSV and Excel files</source>
+        <translation>Berkas CSV dan Excel</translation>
     </message>
 </context>
 </TS>

@@ -208,6 +208,10 @@
         <translation>別のプログラムが「%@」に別の帳簿を置きました。変更はここに残っています。「コピーを書き出す」で別の場所に保存してください。</translation>
     </message>
     <message>
+        <source>Another program used the same numbers meanwhile, so yours moved on: %@</source>
+        <translation>その間に別のプログラムが同じ番号を使ったため、あなたの番号は次の番号に変わりました: %@</translation>
+    </message>
+    <message>
         <source>books name</source>
         <translation>帳簿の名前</translation>
     </message>
@@ -20116,6 +20120,42 @@
         <translation>
             <numerusform>ほか %ld件</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The invoice for %@ is ready as a draft</source>
+        <translation>%@ 宛の請求書を下書きとして用意しました</translation>
+    </message>
+    <message>
+        <source>The invoice is ready as a draft</source>
+        <translation>請求書を下書きとして用意しました</translation>
+    </message>
+    <message>
+        <source>Accepted · became a draft invoice</source>
+        <translation>承諾済み · 請求書の下書きに変換</translation>
+    </message>
+    <message>
+        <source>turned into a draft invoice</source>
+        <translation>請求書の下書きに変換</translation>
+    </message>
+    <message>
+        <source>A tax rate must be between 0 and 100 percent.</source>
+        <translation>税率は 0〜100 パーセントの範囲で指定してください。</translation>
+    </message>
+    <message>
+        <source>Tax code %@ is already used.</source>
+        <translation>税コード %@ はすでに使われています。</translation>
+    </message>
+    <message>
+        <source>Statement layouts</source>
+        <translation>明細書のレイアウト</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>取引ファイルのレイアウト</translation>
+    </message>
+    <message>
+        <source>CSV and Excel files</source>
+        <translation>CSV および Excel ファイル</translation>
     </message>
 </context>
 </TS>

@@ -208,6 +208,10 @@
         <translation>Outro programa colocou outros livros em “%@”. Suas alterações foram mantidas aqui: salve-as em outro local com Exportar uma cópia.</translation>
     </message>
     <message>
+        <source>Another program used the same numbers meanwhile, so yours moved on: %@</source>
+        <translation>Outro programa usou os mesmos números entretanto, por isso os seus passaram para os seguintes: %@</translation>
+    </message>
+    <message>
         <source>books name</source>
         <translation>nome dos livros</translation>
     </message>
@@ -20311,6 +20315,42 @@
             <numerusform>+%ld mais</numerusform>
             <numerusform>+%ld mais</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The invoice for %@ is ready as a draft</source>
+        <translation>A fatura para %@ está pronta como rascunho</translation>
+    </message>
+    <message>
+        <source>The invoice is ready as a draft</source>
+        <translation>A fatura está pronta como rascunho</translation>
+    </message>
+    <message>
+        <source>Accepted · became a draft invoice</source>
+        <translation>Aceito · virou um rascunho de fatura</translation>
+    </message>
+    <message>
+        <source>turned into a draft invoice</source>
+        <translation>convertido em um rascunho de fatura</translation>
+    </message>
+    <message>
+        <source>A tax rate must be between 0 and 100 percent.</source>
+        <translation>A alíquota deve estar entre 0 e 100 por cento.</translation>
+    </message>
+    <message>
+        <source>Tax code %@ is already used.</source>
+        <translation>O código de imposto %@ já está em uso.</translation>
+    </message>
+    <message>
+        <source>Statement layouts</source>
+        <translation>Formatos de extratos</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>Formatos de arquivos de operações</translation>
+    </message>
+    <message>
+        <source>CSV and Excel files</source>
+        <translation>Arquivos CSV e Excel</translation>
     </message>
 </context>
 </TS>

@@ -208,6 +208,10 @@
         <translation>另一个程序在“%@”中放入了其他账簿。您的更改保留在这里：请用“导出副本”将其保存到别处。</translation>
     </message>
     <message>
+        <source>Another program used the same numbers meanwhile, so yours moved on: %@</source>
+        <translation>在此期间另一个程序使用了相同的编号，因此您的编号已改为下一个：%@</translation>
+    </message>
+    <message>
         <source>books name</source>
         <translation>账簿名称</translation>
     </message>
@@ -20116,6 +20120,42 @@
         <translation>
             <numerusform>另有 %ld 项</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The invoice for %@ is ready as a draft</source>
+        <translation>给 %@ 的发票已作为草稿就绪</translation>
+    </message>
+    <message>
+        <source>The invoice is ready as a draft</source>
+        <translation>发票已作为草稿就绪</translation>
+    </message>
+    <message>
+        <source>Accepted · became a draft invoice</source>
+        <translation>已接受 · 已转为发票草稿</translation>
+    </message>
+    <message>
+        <source>turned into a draft invoice</source>
+        <translation>已转为发票草稿</translation>
+    </message>
+    <message>
+        <source>A tax rate must be between 0 and 100 percent.</source>
+        <translation>税率必须在百分之 0 到百分之 100 之间。</translation>
+    </message>
+    <message>
+        <source>Tax code %@ is already used.</source>
+        <translation>税码 %@ 已被使用。</translation>
+    </message>
+    <message>
+        <source>Statement layouts</source>
+        <translation>对账单格式</translation>
+    </message>
+    <message>
+        <source>Trade file layouts</source>
+        <translation>交易文件格式</translation>
+    </message>
+    <message>
+        <source>CSV and Excel files</source>
+        <translation>CSV 和 Excel 文件</translation>
     </message>
 </context>
 </TS>

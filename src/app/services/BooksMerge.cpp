@@ -156,6 +156,7 @@ BooksMergeResult mergeBooks(const Workspace& base, const Workspace& mine, const 
             merged.history = RecordList<ChangeSet>::fromElements(std::move(sets));
         }
     }
+    if (!ours.empty()) result.renumbered = renumberClashes(merged, base, mine, ours);
     return result;
 }
 

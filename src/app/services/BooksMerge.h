@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/books/WorkspaceCore.h"
+#include "core/history/Renumbering.h"
 #include "core/records/ChangeSet.h"
 
 namespace kelvo {
@@ -20,6 +21,9 @@ struct BooksMergeResult {
     /// `Workspace` ("reporting", "agentSettings", "statementMappings"); the merged books hold
     /// this side's value of each.
     std::vector<std::string> partConflicts;
+    /// The entries and documents of this side that took the next free number because a record
+    /// on disk carries theirs (`renumberClashes`), for the user to be told.
+    std::vector<Renumbering> renumbered;
 };
 
 /// Merges the books this program holds (`mine`) with the books another program wrote to the
@@ -35,7 +39,9 @@ struct BooksMergeResult {
 ///   key by key;
 /// - the other parts (the reporting currency, agent settings, forecast settings, valuation)
 ///   take this side's value when this side changed them, else the disk's; a part both sides
-///   changed differently keeps this side's value and is named in `partConflicts`.
+///   changed differently keeps this side's value and is named in `partConflicts`;
+/// - numbers stay unique: an entry or document of this side whose number a record on disk
+///   carries takes the next free one, named in `renumbered`.
 /// Every part of the books takes part except `id` and `version`: books of another id are not a
 /// later state of these books, and callers never merge them.
 ///

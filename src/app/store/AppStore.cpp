@@ -24,6 +24,7 @@
 #include "core/books/EditError.h"
 #include "core/books/EntryEditError.h"
 #include "core/books/WorkspaceError.h"
+#include "core/dates/ClockOnDay.h"
 #include "core/documents/TermBilling.h"
 #include "core/history/HistoryError.h"
 #include "core/history/HistoryRecording.h"
@@ -220,11 +221,17 @@ AppStore::AppStore(Workspace workspace, std::optional<WorkspaceFile> file, AppSt
         hooks_.reportingCurrency(workspace_.reporting, workspace_.reporting.minorUnits());
     }
     saveStatus_ = file_ ? SaveStatus::saved() : SaveStatus::notSaved();
-    if (hooks_.isSample && hooks_.isSample(workspace_) && hooks_.pinnedToday) {
-        today_ = hooks_.pinnedToday(workspace_).value_or(LocalDate::today());
+    // Books that pin a day (the demo and the stress books, saved or not) open on it, as they do
+    // when switched to, and the clock runs on it so that what is stamped and compared falls on
+    // it too.
+    const std::optional<LocalDate> pinned = hooks_.pinnedToday ? hooks_.pinnedToday(workspace_) : std::nullopt;
+    if (pinned) {
+        today_ = *pinned;
+        clockOnDay_ = std::make_unique<ClockOnDay>(today_);
+    } else if (hooks_.isSample && hooks_.isSample(workspace_) && hooks_.pinnedToday) {
+        today_ = LocalDate::today();
     } else if (!file_) {
-        std::optional<LocalDate> pinned = hooks_.pinnedToday ? hooks_.pinnedToday(workspace_) : std::nullopt;
-        today_ = pinned.value_or(LocalDate(2026, 10, 31));
+        today_ = LocalDate(2026, 10, 31);
     } else {
         today_ = LocalDate::today();
     }
@@ -958,6 +965,7 @@ bool AppStore::mergeLoaded(Workspace onDisk, WorkspaceFile reader, bool wasFaile
     base_ = std::move(onDisk);
     setWorkspace(std::move(merged.books));
     noteConflicts(merged.conflicts, merged.partConflicts);
+    noteRenumbered(merged.renumbered);
     return true;
 }
 
@@ -1000,6 +1008,21 @@ void AppStore::noteConflicts(const std::vector<RecordChange>& conflicts, const s
         kelvo::tr(
             "An agent changed %@ while you were editing. Your version was kept; the agent’s change is in the activity log.",
             names.join(QStringLiteral(", ")))});
+}
+
+void AppStore::noteRenumbered(const std::vector<Renumbering>& renumbered) {
+    if (renumbered.empty()) {
+        return;
+    }
+    QStringList moves;
+    for (const Renumbering& renumbering : renumbered) {
+        moves << text(renumbering.from) + QStringLiteral(" \u2192 ") + text(renumbering.to);
+    }
+    Toast toast;
+    toast.symbol = QStringLiteral("exclamationmark.triangle");
+    toast.text = kelvo::tr("Another program used the same numbers meanwhile, so yours moved on: %@",
+                           moves.join(QStringLiteral(", ")));
+    setToast(std::move(toast));
 }
 
 // MARK: - Undo

@@ -59,6 +59,7 @@ struct ChangeSet;
 struct Contact;
 struct JournalEntry;
 struct RecordChange;
+struct Renumbering;
 class CurrencyCode;
 class JSONValue;
 class LastChangeIndex;
@@ -69,6 +70,7 @@ struct CardOutcome;
 class Preferences;
 class AppStore;
 class ChangeCommand;
+class ClockOnDay;
 enum class SettingsSection : std::uint8_t;
 class ShellWindow;
 class ReportAnalyst;
@@ -723,6 +725,8 @@ private:
     static void readDisk(DiskRead& read);
     void takeInDiskRead(DiskRead read, bool background);
     void noteConflicts(const std::vector<RecordChange>& conflicts, const std::vector<std::string>& parts);
+    // Tells the user which of their numbers a merge moved on because the file on disk held them.
+    void noteRenumbered(const std::vector<Renumbering>& renumbered);
     void activateStack();
     void showWithoutHistory(Screen screen);
     void setSidebarCollapsed(bool collapsed);
@@ -782,6 +786,9 @@ private:
     int backgroundAttempts_ = 0;
     SaveStatus saveStatus_;
     LocalDate today_;
+    /// Runs the one clock on the day the open books pin (the sample books), so that what is
+    /// stamped and compared falls on `today_`; none for books on the computer's date.
+    std::unique_ptr<ClockOnDay> clockOnDay_;
 
     Screen screen_ = Screen::transactions;
     std::vector<Screen> backStack_;

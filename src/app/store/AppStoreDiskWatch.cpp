@@ -171,6 +171,7 @@ void AppStore::takeInDiskRead(DiskRead read, bool background) {
 
     const AgentNews news = newsIn(loaded, base_, workspace_);
     *file_ = std::move(read.reader);
+    std::vector<Renumbering> renumbered;
     if (editsWaiting) {
         // Edits not yet on disk are never replaced: the agent's books are merged into these
         // and the result is saved.
@@ -178,6 +179,7 @@ void AppStore::takeInDiskRead(DiskRead read, bool background) {
         base_ = loaded;
         setWorkspace(std::move(merged.books));
         noteConflicts(merged.conflicts, merged.partConflicts);
+        renumbered = std::move(merged.renumbered);
     } else {
         // Not an edit: no change set, no undo step, no save; the screens keep their state.
         base_ = loaded;
@@ -185,6 +187,8 @@ void AppStore::takeInDiskRead(DiskRead read, bool background) {
     }
     if (hooks_.reschedule) hooks_.reschedule(*this);
     announceAgentNews(news, base_);
+    // After the agent's news, whose toast it must not be hidden behind.
+    noteRenumbered(renumbered);
     if (editsWaiting) save();
 }
 

@@ -17,6 +17,7 @@
 #include "app/store/NewWorkspace.h"
 #include "core/books/Attachments.h"
 #include "core/books/WorkspaceMerge.h"
+#include "core/dates/ClockOnDay.h"
 #include "core/platform/AppFolders.h"
 #include "core/platform/FileIO.h"
 #include "core/platform/RecentPaths.h"
@@ -227,7 +228,7 @@ void AppStore::importAndMerge() {
 
 void AppStore::exportCopy() {
     // The real date, also for books whose today is pinned.
-    const std::string name = workspace_.name + " " + LocalDate::today().toString();
+    const std::string name = workspace_.name + " " + computersToday().toString();
     const std::optional<std::filesystem::path> chosen =
         savePanel(kelvo::tr("Export a Copy"), QString::fromStdString(name));
     if (!chosen) return;

@@ -17,6 +17,7 @@
 #include "core/documents/DocumentNumbering.h"
 #include "core/documents/QuotesAndCredits.h"
 #include "core/money/Format.h"
+#include "core/platform/Clock.h"
 #include "core/recurring/DueRecurring.h"
 #include "core/recurring/RecurringSchedule.h"
 
@@ -58,6 +59,18 @@ void AppStore::deleteDraft(const Uuid& id) {
     }
 }
 
+namespace {
+
+// The toast of a quote turned into an invoice. The invoice is a draft, which has no number yet,
+// so it is named by its customer, as the list names a draft's row.
+QString invoiceReadyText(const Contact* customer, const BusinessDocument& invoice) {
+    if (!invoice.number.empty()) return kelvo::tr("%@ is ready as a draft", shownNumber(invoice));
+    if (customer) return kelvo::tr("The invoice for %@ is ready as a draft", customer->name);
+    return kelvo::tr("The invoice is ready as a draft");
+}
+
+} // namespace
+
 void AppStore::acceptQuote(const Uuid& id) {
     std::optional<BusinessDocument> invoice;
     const LocalDate day = today_;
@@ -68,7 +81,7 @@ void AppStore::acceptQuote(const Uuid& id) {
     }
     // The editor opens on the invoice as it was made, whatever happens to it meanwhile.
     setToast(Toast{Uuid::random(), QStringLiteral("doc.badge.plus"),
-                   kelvo::tr("%@ is ready as a draft", shownNumber(*invoice)), kelvo::tr("Edit"),
+                   invoiceReadyText(contact(invoice->contactID), *invoice), kelvo::tr("Edit"),
                    [self = QPointer<AppStore>(this), made = *invoice] {
                        if (self) self->setSheet(EditorSheet{sheets::Document{DocumentKind::invoice, made}});
                    }});
@@ -131,8 +144,9 @@ bool AppStore::backUpNow() {
     // The copy is taken of the file: save first, so it holds the books as they are now. A
     // failed save says so itself and the copy is made of what is on disk.
     (void)saveNow();
+    // A backup is a file of this computer: stamped with its time, also for books that pin a day.
     const QDateTime moment =
-        QDateTime::fromSecsSinceEpoch(static_cast<qint64>(now() + referenceDateInUnixSeconds), Qt::UTC);
+        QDateTime::fromSecsSinceEpoch(static_cast<qint64>(Clock::unshiftedNow() + referenceDateInUnixSeconds), Qt::UTC);
     const std::string stamp = moment.toString(Qt::ISODate).replace(QLatin1Char(':'), QLatin1Char('-')).toStdString();
     try {
         const std::filesystem::path folder = file_->backupDirectory();

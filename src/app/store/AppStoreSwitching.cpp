@@ -15,6 +15,7 @@
 #include "app/store/state/RecurringScreenState.h"
 #include "app/store/state/ReportsState.h"
 #include "app/store/state/SettingsState.h"
+#include "core/dates/ClockOnDay.h"
 #include "core/documents/TermBilling.h"
 #include "core/platform/RecentPaths.h"
 #include "core/preferences/Preferences.h"
@@ -103,6 +104,9 @@ void AppStore::install(Workspace workspace, std::optional<WorkspaceFile> file) {
     setWorkspace(std::move(workspace));
     setSaveStatus(file_ ? SaveStatus::saved() : SaveStatus::notSaved());
     const std::optional<LocalDate> pinned = hooks_.pinnedToday ? hooks_.pinnedToday(workspace_) : std::nullopt;
+    // The books left take their day with them before the computer's date is read.
+    clockOnDay_.reset();
+    if (pinned) clockOnDay_ = std::make_unique<ClockOnDay>(*pinned);
     setToday(pinned.value_or(LocalDate::today()));
     setSelectedEntryID(lastPostedEntry(workspace_));
     activateStack();
@@ -198,7 +202,8 @@ void AppStore::finishWelcome() {
 void AppStore::backUp() {
     if (!file_) return;
     try {
-        (void)file_->backUpIfNeeded(LocalDate::today(), backupsKept);
+        // Backups are files of this computer: named by its date, also for books that pin a day.
+        (void)file_->backUpIfNeeded(computersToday(), backupsKept);
     } catch (const std::exception& error) {
         setAlert(AlertMessage{Uuid::random(), kelvo::tr("Backup failed"), QString::fromUtf8(error.what())});
     }

@@ -22,7 +22,7 @@ namespace {
 
 using Action = ChangeSummary::Action;
 
-constexpr std::array<std::pair<std::string_view, const char*>, 8> settingNames{{
+constexpr std::array<std::pair<std::string_view, const char*>, 10> settingNames{{
     {"profile", textKey("Business details")},
     {"rates", textKey("Exchange rates")},
     {"tax", textKey("Tax settings")},
@@ -31,6 +31,8 @@ constexpr std::array<std::pair<std::string_view, const char*>, 8> settingNames{{
     {"controlAccounts", textKey("Accounts used by invoices and bills")},
     {"closedThrough", textKey("Closing date")},
     {"investmentSettings", textKey("Investment settings")},
+    {"statementMappings", textKey("Statement layouts")},
+    {"tradeMappings", textKey("Trade file layouts")},
 }};
 
 constexpr std::array<std::pair<std::string_view, const char*>, 55> fieldNames{{

@@ -124,6 +124,8 @@ QString editErrorText(const EditError& error) {
     case EditError::Case::notEligible:
         if (error.role()) return roleRefusedText(*error.role(), isolated(error.text()));
         break;
+    case EditError::Case::duplicateTaxCode: return kelvo::tr("Tax code %@ is already used.", isolated(error.text()));
+    case EditError::Case::taxRateOutOfRange: return kelvo::tr("A tax rate must be between 0 and 100 percent.");
     }
     return QString::fromUtf8(error.what());
 }

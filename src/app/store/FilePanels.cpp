@@ -50,8 +50,7 @@ public:
         QFileDialog dialog(parent_, message);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setNameFilters({message + QStringLiteral(" (*.csv *.tsv *.txt *.xlsx *.xlsm)"),
-                               kelvo::tr("All files") + QStringLiteral(" (*)")});
+        dialog.setNameFilters(tableFileFilters());
         return chosen(dialog);
     }
 
@@ -64,6 +63,15 @@ private:
 
     QWidget* parent_;
 };
+
+} // namespace
+
+QStringList tableFileFilters() {
+    return {kelvo::tr("CSV and Excel files") + QStringLiteral(" (*.csv *.tsv *.txt *.xlsx *.xlsm)"),
+            kelvo::tr("All files") + QStringLiteral(" (*)")};
+}
+
+namespace {
 
 class DesktopFileManager final : public FileManager {
 public:

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -42,6 +43,11 @@ public:
     /// Opens the user's trash.
     virtual void showTrash() = 0;
 };
+
+/// The file types of an open panel for a table of lines (a bank statement, a broker's trades):
+/// CSV, tab-separated and plain text files and Excel workbooks, then all files. Each names the
+/// type it keeps ("CSV and Excel files (*.csv …)"); what to pick is the panel's title.
+[[nodiscard]] QStringList tableFileFilters();
 
 /// The desktop's panels: file dialogs, window-modal over `parent` when one is given (it must
 /// outlive the panels), else application-modal.

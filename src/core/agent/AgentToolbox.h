@@ -184,12 +184,16 @@ public:
                                              LocalDate today, std::string_view agent, AgentPermission permission);
 
     /// The gate every agent call passes. Refuses under `off` before anything runs; checks the
-    /// currencies and the numbers written as text; runs the tool on a copy of the books and puts
+    /// argument names, the currencies and the numbers written as text; runs the tool on a copy of the books and puts
     /// the copy in place only when the call returns, so a failed call changes nothing; under
     /// `ask` turns a queueable change into a pending change after a dry run with full permission.
     [[nodiscard]] static ToolOutcome run(std::string_view name, const JSONValue& input, Workspace& books,
                                          LocalDate today, std::string_view agent, AgentPermission permission);
 
+    /// Throws `ToolError` naming every argument of the call, nested ones by their path
+    /// ("transactions[2].description"), that the tool's input schema does not list, so a
+    /// misspelt argument is never quietly ignored. A name no table lists passes.
+    static void checkArgumentNames(std::string_view name, const JSONValue& input);
     /// Throws `ToolError` when any "currency", "reporting_currency" or "currencies" value in the
     /// argument tree is not a known currency code.
     static void checkCurrencies(const JSONValue& input);

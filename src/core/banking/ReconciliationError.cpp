@@ -6,7 +6,8 @@ namespace kelvo {
 
 namespace {
 
-std::string sentence(ReconciliationError::Case errorCase, const Decimal& difference) {
+std::string sentence(ReconciliationError::Case errorCase, const Decimal& difference,
+                     const std::optional<LocalDate>& through) {
     using Case = ReconciliationError::Case;
     switch (errorCase) {
     case Case::notBalanced:
@@ -17,14 +18,21 @@ std::string sentence(ReconciliationError::Case errorCase, const Decimal& differe
     case Case::nothingTicked:
         return "Nothing is ticked. Tick what\u2019s on the statement, or confirm the statement shows no "
                "transactions for this period.";
+    case Case::coversFinished:
+        return "The statement through " + (through ? through->toString() : std::string()) +
+               " is already reconciled. Start a statement that ends after it, or reopen that one.";
     }
     return {};
 }
 
 } // namespace
 
-ReconciliationError::ReconciliationError(Case errorCase, Decimal difference)
-    : Error(sentence(errorCase, difference)), case_(errorCase), difference_(difference) {}
+ReconciliationError::ReconciliationError(Case errorCase, Decimal difference, std::optional<LocalDate> through)
+    : Error(sentence(errorCase, difference, through)), case_(errorCase), difference_(difference), through_(through) {}
+
+ReconciliationError ReconciliationError::coversFinished(LocalDate through) {
+    return ReconciliationError(Case::coversFinished, Decimal(), through);
+}
 
 ReconciliationError ReconciliationError::notBalanced(Decimal difference) {
     return ReconciliationError(Case::notBalanced, difference);

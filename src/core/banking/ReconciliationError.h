@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/base/Decimal.h"
 #include "core/base/Error.h"
+#include "core/dates/LocalDate.h"
 
 namespace kelvo {
 
@@ -18,10 +20,13 @@ public:
         nothingToUndo,   ///< no finished reconciliation to reopen
         alreadyOpen,     ///< another reconciliation of the account and currency is in progress
         nothingTicked,   ///< nothing ticked and no empty statement confirmed
+        coversFinished,  ///< a new statement ends within one already finished (`through`)
     };
 
     /// "The difference is <difference>. Tick or untick entries until it’s zero."
     [[nodiscard]] static ReconciliationError notBalanced(Decimal difference);
+    /// "A statement through <through> is already reconciled. …"
+    [[nodiscard]] static ReconciliationError coversFinished(LocalDate through);
     /// One of the cases without payload.
     [[nodiscard]] static ReconciliationError make(Case errorCase);
 
@@ -30,16 +35,20 @@ public:
     /// The difference of `notBalanced`; 0 otherwise.
     [[nodiscard]] const Decimal& difference() const noexcept { return difference_; }
 
-    /// Same case and, for `notBalanced`, equal differences by value.
+    /// The last finished statement's end of `coversFinished`.
+    [[nodiscard]] const std::optional<LocalDate>& through() const noexcept { return through_; }
+
+    /// Same case and payload.
     friend bool operator==(const ReconciliationError& a, const ReconciliationError& b) {
-        return a.case_ == b.case_ && a.difference_ == b.difference_;
+        return a.case_ == b.case_ && a.difference_ == b.difference_ && a.through_ == b.through_;
     }
 
 private:
-    ReconciliationError(Case errorCase, Decimal difference);
+    ReconciliationError(Case errorCase, Decimal difference, std::optional<LocalDate> through = std::nullopt);
 
     Case case_;
     Decimal difference_;
+    std::optional<LocalDate> through_;
 };
 
 } // namespace kelvo

@@ -89,6 +89,11 @@ std::vector<std::vector<ReconciliationStatus::Item>> reconciliationMatches(const
 void saveReconciliation(Workspace& books, Reconciliation reconciliation) {
     const std::optional<std::size_t> at = positionOf(books, reconciliation.id);
     if (!at) {
+        // A new statement starts after the last one finished: one ending within it would tick
+        // again what that statement already cleared.
+        if (const auto last = lastFinishedReconciliation(books, reconciliation.accountID, reconciliation.currency);
+            last && !(last->statementDate < reconciliation.statementDate))
+            throw ReconciliationError::coversFinished(last->statementDate);
         books.reconciliations.append(std::move(reconciliation));
         return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace kelvo {
 
 /// Marks an English source text that is shown through the translation tables somewhere other
@@ -9,5 +11,22 @@ namespace kelvo {
 /// the literal keys of `tr` and its kin, so no text the program can show is left out of the
 /// tables.
 [[nodiscard]] constexpr const char* textKey(const char* key) noexcept { return key; }
+
+/// An English source text that a control translates when it shows it, as a type of its own:
+/// a control's props take a `TextKey` where they translate and a `QString` where they show the
+/// text as it is, so handing translated text where a key belongs (or a key where shown text
+/// belongs) does not compile. Made from a literal (`TextKey("Save")`, which the translation
+/// tables' check collects as it collects `textKey`) or from a key the program keeps in a
+/// table; it holds the pointer, so the text must outlive it (literals and tables do).
+class TextKey {
+public:
+    constexpr explicit TextKey(const char* key) noexcept : key_(key) {}
+    [[nodiscard]] constexpr const char* key() const noexcept { return key_; }
+    [[nodiscard]] constexpr std::string_view view() const noexcept { return key_; }
+    friend constexpr bool operator==(TextKey a, TextKey b) noexcept { return a.view() == b.view(); }
+
+private:
+    const char* key_;
+};
 
 } // namespace kelvo

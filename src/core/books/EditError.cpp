@@ -32,4 +32,14 @@ EditError EditError::notEligible(std::string name, AccountRole role) {
     return EditError(Case::notEligible, std::move(name), role, sentence);
 }
 
+EditError EditError::duplicateTaxCode(std::string code) {
+    const std::string sentence = "Tax code " + code + " is already used.";
+    return EditError(Case::duplicateTaxCode, std::move(code), std::nullopt, sentence);
+}
+
+EditError EditError::taxRateOutOfRange(std::string code) {
+    return EditError(Case::taxRateOutOfRange, std::move(code), std::nullopt,
+                     "A tax rate must be between 0 and 100 percent.");
+}
+
 } // namespace kelvo

@@ -21,6 +21,8 @@ public:
         accountInUse,         ///< the account to delete has entries (`text`: its name)
         accountRequired,      ///< the account holds `role` and would lose it (`text`: its name)
         notEligible,          ///< the account cannot be given `role` (`text`: its name)
+        duplicateTaxCode,     ///< another tax code has the code, letter case aside (`text`: the code)
+        taxRateOutOfRange,    ///< a tax code's rate below 0 or above 100 % (`text`: the code)
     };
 
     /// "Account code <code> is already used."
@@ -33,6 +35,11 @@ public:
     [[nodiscard]] static EditError accountRequired(std::string name, AccountRole role);
     /// "<name> can’t be <purpose>."
     [[nodiscard]] static EditError notEligible(std::string name, AccountRole role);
+
+    /// "Tax code <code> is already used."
+    [[nodiscard]] static EditError duplicateTaxCode(std::string code);
+    /// "A tax rate must be between 0 and 100 percent."
+    [[nodiscard]] static EditError taxRateOutOfRange(std::string code);
 
     /// The case.
     [[nodiscard]] Case errorCase() const noexcept { return case_; }

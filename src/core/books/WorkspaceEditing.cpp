@@ -10,6 +10,7 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include "core/base/UnicodeText.h"
 #include "core/books/AccountRole.h"
 #include "core/books/SetupChecklist.h"
 #include "core/books/WorkspaceCore.h"
@@ -97,7 +98,22 @@ void save(Workspace& books, Account account) {
     if (bank) markDone(books, SetupStep::bankAccounts);
 }
 
+std::optional<EditError> taxCodeRefusal(const Workspace& books, const TaxCode& code) {
+    const TaxCode* stored = firstWithID(books.taxCodes, code.id);
+    const std::string_view text = UnicodeText::trimmingBlanks(code.code);
+    if (!stored || !UnicodeText::equalIgnoringCase(UnicodeText::trimmingBlanks(stored->code), text)) {
+        for (const TaxCode& other : books.taxCodes) {
+            if (other.id != code.id && UnicodeText::equalIgnoringCase(UnicodeText::trimmingBlanks(other.code), text))
+                return EditError::duplicateTaxCode(std::string(text));
+        }
+    }
+    const bool rateInRange = code.rate.signum() >= 0 && !(code.rate > Decimal(1));
+    if (!rateInRange && (!stored || stored->rate != code.rate)) return EditError::taxRateOutOfRange(code.code);
+    return std::nullopt;
+}
+
 void save(Workspace& books, TaxCode code) {
+    if (std::optional<EditError> refusal = taxCodeRefusal(books, code)) throw std::move(*refusal);
     markDone(books, SetupStep::taxCodes);
     upsert(books.taxCodes, std::move(code));
 }

@@ -25,8 +25,15 @@ struct Workspace;
 /// role the new version may not hold.
 void save(Workspace& books, Account account);
 
-/// Marks the tax-codes setup step done, then saves `code` in place of the stored one with its
-/// id, else appends it.
+/// What refuses saving `code`: `EditError::duplicateTaxCode` when another code has its code,
+/// letter case and surrounding blanks aside, then `taxRateOutOfRange` when its rate is below 0
+/// or above 1 (100 %). A stored code keeps what it already has: its code text and its rate
+/// are checked only when they differ from the stored ones, so books that hold such codes
+/// still open and their codes can be edited otherwise. None when the save may go ahead.
+[[nodiscard]] std::optional<EditError> taxCodeRefusal(const Workspace& books, const TaxCode& code);
+
+/// Saves `code` in place of the stored one with its id, else appends it, and marks the
+/// tax-codes setup step done. Throws `taxCodeRefusal`'s error, changing nothing.
 void save(Workspace& books, TaxCode code);
 
 /// Saves `contact` (negative payment terms stored as 0) in place of the stored one with its id,

@@ -175,6 +175,10 @@ struct BooksDigest::Later {
     // long-running program holds the text no longer than this beyond its load.
     // A test may set another (`setBesideDelay`); each thread reads it once, as it starts.
     static inline std::atomic<std::chrono::milliseconds::rep> besideDelay{250};
+    // The thread hashes in pieces of this size and stops between two once nobody will ever ask
+    // for the digest, so a program that quits while it hashes large books (an MCP server after
+    // its answer) waits for one piece, not the whole file.
+    static constexpr std::size_t besidePiece = std::size_t{4} << 20;
 
     std::mutex mutex;
     std::condition_variable wake; // the thread's wait, cut short by `hex()` or the release
@@ -213,7 +217,15 @@ BooksDigest::BooksDigest(std::shared_ptr<const FileSnapshot> snapshot, std::stri
                         state->wake.wait_for(lock, delay, [state] { return state->hurry; });
                         if (state->released) return std::string();
                     }
-                    return sha256Hex(text);
+                    Sha256 digest;
+                    for (std::size_t at = 0; at < text.size(); at += Later::besidePiece) {
+                        if (at > 0) {
+                            const std::lock_guard<std::mutex> guard(state->mutex);
+                            if (state->released) return std::string();
+                        }
+                        digest.update(text.substr(at, Later::besidePiece));
+                    }
+                    return digest.hexDigest();
                 }).share();
             return;
         } catch (const std::system_error&) {

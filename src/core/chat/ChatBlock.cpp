@@ -1,5 +1,6 @@
 #include "core/chat/ChatBlock.h"
 
+#include "core/base/CSVText.h"
 #include "core/base/UnicodeText.h"
 
 namespace kelvo {
@@ -137,16 +138,8 @@ std::string ChatBlock::csv(const std::vector<std::string>& header, const std::ve
         for (std::size_t i = 0; i < cells.size(); ++i) {
             std::string cell = cells[i];
             for (std::size_t at = cell.find("**"); at != std::string::npos; at = cell.find("**", at)) cell.erase(at, 2);
-            if (cell.find_first_of(",\"") != std::string::npos) {
-                std::string quoted = "\"";
-                for (char c : cell) {
-                    if (c == '"') quoted += '"';
-                    quoted += c;
-                }
-                cell = quoted + '"';
-            }
             if (i) text += ',';
-            text += cell;
+            text += csvField(cell);
         }
         return text;
     };

@@ -39,8 +39,9 @@ struct ChatBlock {
 
     /// The blocks of `text`, in reading order; empty for an empty text. Never fails.
     [[nodiscard]] static std::vector<ChatBlock> parse(std::string_view text);
-    /// The table as CSV for copying: bold marks removed, cells with a comma or a double quote
-    /// quoted, lines joined by line feeds without one after the last.
+    /// The table as CSV for copying: bold marks removed, each cell written by `csvField` (text
+    /// a spreadsheet would run guarded, a cell with a comma, a quote or a line break quoted),
+    /// lines joined by line feeds without one after the last.
     [[nodiscard]] static std::string csv(const std::vector<std::string>& header,
                                          const std::vector<std::vector<std::string>>& rows);
 

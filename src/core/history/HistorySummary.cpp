@@ -1,6 +1,8 @@
 #include "core/history/HistorySummary.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <string>
 
 #include "core/dates/LocalDate.h"
@@ -119,7 +121,23 @@ std::optional<ChangeSummary> documentSummary(const std::vector<RecordChange>& ch
 
 } // namespace
 
+namespace {
+
+// The layouts an import remembers ride along with what it imported: they are recorded so that
+// its undo puts them back, but a set is named by the rest of what it did.
+bool ridesAlong(const RecordChange& change) {
+    return change.collection == "settings" && (change.id == "statementMappings" || change.id == "tradeMappings");
+}
+
+} // namespace
+
 ChangeSummary summarize(const std::vector<RecordChange>& changes, std::optional<Action> action) {
+    if (std::any_of(changes.begin(), changes.end(), ridesAlong) && !std::all_of(changes.begin(), changes.end(), ridesAlong)) {
+        std::vector<RecordChange> named;
+        std::copy_if(changes.begin(), changes.end(), std::back_inserter(named),
+                     [](const RecordChange& change) { return !ridesAlong(change); });
+        return summarize(named, action);
+    }
     const auto count = static_cast<std::int64_t>(changes.size());
     std::string collection(mixedCollection);
     if (!changes.empty()) {

@@ -8,6 +8,7 @@
 #include "core/history/RecordImage.h"
 #include "core/history/TrackedListOperations.h"
 #include "core/history/ValueParts.h"
+#include "core/json/UuidMapCoding.h"
 
 namespace kelvo {
 
@@ -103,6 +104,10 @@ std::vector<TrackedCollection> valueCollections() {
         valueCollection<BusinessProfile, &W::profile>("profile"),
         valueCollection<NumberingSettings, &W::numbering>("numbering"),
         valueCollection<std::optional<ControlAccounts>, &W::controlAccounts>("controlAccounts"),
+        // The statement columns and trade file layouts an import remembers: its undo puts back
+        // what the import replaced.
+        valueCollection<std::map<Uuid, StatementMapping>, &W::statementMappings>("statementMappings"),
+        valueCollection<std::map<std::string, TradeMapping>, &W::tradeMappings>("tradeMappings"),
     };
 }
 

@@ -74,13 +74,14 @@ struct TrackedCollection {
     }
 };
 
-/// The table of the 27 watched parts of the books, in the fixed order in which the diff walks
+/// The table of the 29 watched parts of the books, in the fixed order in which the diff walks
 /// them: 18 lists (accounts, entries, contacts, taxCodes, recurring, documents, reconciliations,
 /// taxFilings, reportNotes, scenarios, budgets, goals, importRules, attachments, brands,
-/// holdings, trades, revaluations), then 9 single values (investmentSettings, setup, name,
-/// rates, closedThrough, tax, profile, numbering, controlAccounts). Built once, on first use,
-/// safely from any thread; read-only afterwards. Every other part of the books (pending
-/// changes, proposals, agent settings, mappings, history...) is never recorded nor undone.
+/// holdings, trades, revaluations), then 11 single values (investmentSettings, setup, name,
+/// rates, closedThrough, tax, profile, numbering, controlAccounts, statementMappings,
+/// tradeMappings). Built once, on first use, safely from any thread; read-only afterwards.
+/// Every other part of the books (pending changes, proposals, agent settings, history...) is
+/// never recorded nor undone.
 [[nodiscard]] const std::vector<TrackedCollection>& tracked();
 
 /// The record id named by `text`, only when `text` is its exact upper-case form: the history

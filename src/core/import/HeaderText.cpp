@@ -83,10 +83,15 @@ std::vector<std::string> HeaderText::wordsOf(std::string_view text) {
     return words;
 }
 
-bool HeaderText::names(std::string_view word) const {
-    if (key_ == word) return true;
-    if (StatementCell::characterCount(word) < 3) return false;
-    const std::vector<std::string> wanted = wordsOf(word);
+HeaderLabel::HeaderLabel(std::string_view label)
+    : text(label), characters(StatementCell::characterCount(label)), words(HeaderText::wordsOf(label)) {}
+
+bool HeaderText::names(std::string_view word) const { return names(HeaderLabel(word)); }
+
+bool HeaderText::names(const HeaderLabel& label) const {
+    if (key_ == label.text) return true;
+    if (label.characters < 3) return false;
+    const std::vector<std::string>& wanted = label.words;
     if (wanted.empty() || wanted.size() > words_.size()) return false;
     for (std::size_t at = 0; at + wanted.size() <= words_.size(); ++at) {
         if (std::equal(wanted.begin(), wanted.end(), words_.begin() + static_cast<std::ptrdiff_t>(at))) return true;

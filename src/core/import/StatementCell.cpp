@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -25,8 +26,6 @@ bool isNumberCharacter(UChar32 c) {
     const auto category = static_cast<UCharCategory>(u_charType(c));
     return category == U_DECIMAL_DIGIT_NUMBER || category == U_LETTER_NUMBER || category == U_OTHER_NUMBER;
 }
-
-void trimBlanks(std::string& text) { text = std::string(UnicodeText::trimmingBlanks(text)); }
 
 bool dropPrefix(std::string& text, std::string_view prefix) {
     if (!text.starts_with(prefix)) return false;
@@ -60,6 +59,87 @@ std::vector<std::string_view> splitAt(std::string_view text, std::string_view ma
         }
     }
     return result;
+}
+
+bool isASCIILetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+bool isASCIIDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool sameLetters(std::string_view text, std::string_view capitals) {
+    return text.size() == capitals.size() &&
+           std::equal(text.begin(), text.end(), capitals.begin(), [](char a, char b) { return (a & ~0x20) == b; });
+}
+
+// A figure and the direction mark written at one of its ends: "0.80Dr", "45 CR", "12.50 D",
+// "Cr 15.00". A mark after the figure follows anything but a letter (so "12 USD" has none); one
+// before it is followed by a blank, or a digit after "CR" or "DR" ("D12345" is a reference).
+struct Marked {
+    std::string_view figure;
+    /// Money in (a credit mark), money out (a debit mark); none without a mark.
+    std::optional<bool> credit;
+};
+
+Marked withoutMark(std::string_view cell) {
+    const std::string_view text = UnicodeText::trimmingBlanks(cell);
+    constexpr std::array<std::pair<std::string_view, bool>, 5> marks{
+        {{"CR", true}, {"DR", false}, {"DB", false}, {"C", true}, {"D", false}}};
+    for (const auto& [mark, credit] : marks) {
+        if (text.size() <= mark.size()) continue;
+        if (sameLetters(text.substr(text.size() - mark.size()), mark) &&
+            !isASCIILetter(text[text.size() - mark.size() - 1])) {
+            return {UnicodeText::trimmingBlanks(text.substr(0, text.size() - mark.size())), credit};
+        }
+    }
+    for (const auto& [mark, credit] : marks) {
+        if (text.size() <= mark.size() || !sameLetters(text.substr(0, mark.size()), mark)) continue;
+        const char next = text[mark.size()];
+        if (next == ' ' || next == '\t' || (mark.size() == 2 && isASCIIDigit(next))) {
+            return {UnicodeText::trimmingBlanks(text.substr(mark.size())), credit};
+        }
+    }
+    return {text, std::nullopt};
+}
+
+// Whether a word beside a figure names its currency: a code of three capitals ("EUR"), one or
+// two capitals before a currency sign ("R$", "US$", "HK$"), or a currency's written short form
+// ("kr", "zł", "Fr.", "Rs").
+bool isCurrencyWord(std::string_view word, bool besideSign) {
+    const bool capitals = std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    if (capitals && (word.size() == 3 || (besideSign && word.size() <= 2))) return true;
+    static const std::unordered_set<std::string> written{
+        "kr",  "kr.",  "zł", "zl", "fr", "fr.", "sfr", "rs",   "rs.",          "rp",      "rm", "ft",
+        "kč",  "lei",  "lv", "tl", "din", "din.", "\u0440\u0443\u0431", "\u0440\u0443\u0431.", "\u0440.", "\u20BD"};
+    return written.contains(UnicodeText::lowercased(word));
+}
+
+// The bytes of the letters a text starts with, and of one point after them ("kr." in "kr.12").
+std::size_t leadingWord(std::string_view text) {
+    std::int32_t i = 0;
+    const auto size = static_cast<std::int32_t>(text.size());
+    while (i < size) {
+        std::int32_t next = i;
+        UChar32 c = 0;
+        U8_NEXT(text.data(), next, size, c);
+        if (c < 0 || !u_isalpha(c)) break;
+        i = next;
+    }
+    if (i > 0 && i < size && text[static_cast<std::size_t>(i)] == '.') ++i;
+    return static_cast<std::size_t>(i);
+}
+
+// The bytes of the letters a text ends with, with one point after them ("12,50 kr.").
+std::size_t trailingWord(std::string_view text) {
+    auto end = static_cast<std::int32_t>(text.size());
+    if (end > 0 && text.back() == '.') --end;
+    std::int32_t i = end;
+    while (i > 0) {
+        std::int32_t previous = i;
+        UChar32 c = 0;
+        U8_PREV(text.data(), 0, previous, c);
+        if (c < 0 || !u_isalpha(c)) break;
+        i = previous;
+    }
+    return i == end ? 0 : text.size() - static_cast<std::size_t>(i);
 }
 
 std::int64_t fullYear(std::int64_t year) { return year < 100 ? year + 2000 : year; }
@@ -132,21 +212,21 @@ std::optional<int> month(std::string_view lowercaseName) {
     return found->second;
 }
 
-std::optional<Decimal> amount(std::string_view cell) {
-    std::string text(UnicodeText::trimmingBlanks(cell));
-    if (text.empty()) return std::nullopt;
-    bool negative = false;
+std::optional<bool> directionMark(std::string_view text) { return withoutMark(text).credit; }
 
-    const auto endsWithLetters = [&](std::string_view letters) {
-        if (text.size() < 2) return false;
-        const std::string_view end = std::string_view(text).substr(text.size() - 2);
-        return (end[0] & ~0x20) == letters[0] && (end[1] & ~0x20) == letters[1];
-    };
-    if (endsWithLetters("CR") || endsWithLetters("DR") || endsWithLetters("DB")) {
-        negative = !endsWithLetters("CR");
-        text.resize(text.size() - 2);
-        trimBlanks(text);
+std::optional<Decimal> amount(std::string_view cell) {
+    const Marked marked = withoutMark(cell);
+    // The figure without the currency: signs, codes and written words, and the blanks between.
+    std::string text;
+    for (std::int32_t i = 0, size = static_cast<std::int32_t>(marked.figure.size()); i < size;) {
+        const std::int32_t start = i;
+        UChar32 c = 0;
+        U8_NEXT(marked.figure.data(), i, size, c);
+        if (c >= 0 && (UnicodeText::isBlank(c) || u_charType(c) == U_CURRENCY_SYMBOL || u_isalpha(c))) continue;
+        text.append(marked.figure, static_cast<std::size_t>(start), static_cast<std::size_t>(i - start));
     }
+    if (text.empty()) return std::nullopt;
+    bool negative = marked.credit == false;
     if (text.size() >= 2 && text.front() == '(' && text.back() == ')') {
         text = text.substr(1, text.size() - 2);
         negative = !negative;
@@ -234,6 +314,16 @@ std::optional<LocalDate> valid(std::int64_t year, std::int64_t month, std::int64
 }
 
 std::optional<LocalDate> date(std::string_view cell, DateOrder order) {
+    // Most cells a detection asks about are amounts: a date needs two marks between its parts,
+    // eight characters (yyyymmdd) or a month's name, and a cell with none is passed at once.
+    const std::string_view trimmed = UnicodeText::trimmingBlanks(cell);
+    if (trimmed.size() != 8 && std::count_if(trimmed.begin(), trimmed.end(), [](char c) {
+                                   return c == '/' || c == '-' || c == '.';
+                               }) < 2 &&
+        std::none_of(trimmed.begin(), trimmed.end(),
+                     [](char c) { return isASCIILetter(c) || static_cast<unsigned char>(c) >= 0x80; })) {
+        return std::nullopt;
+    }
     const std::string text = UnicodeText::lowercased(UnicodeText::trimmingBlanks(cell));
     if (text.empty()) return std::nullopt;
 
@@ -281,37 +371,31 @@ bool isAmountOnly(std::string_view cell) {
     for (const DateOrder order : {DateOrder::ymd, DateOrder::dmy, DateOrder::mdy}) {
         if (date(cell, order)) return false;
     }
-    std::string text(UnicodeText::trimmingBlanks(cell));
-    const auto endsWithLetters = [&](std::string_view letters) {
-        return text.size() >= 2 && (text[text.size() - 2] & ~0x20) == letters[0] &&
-               (text[text.size() - 1] & ~0x20) == letters[1];
-    };
-    if (endsWithLetters("CR") || endsWithLetters("DR") || endsWithLetters("DB")) text.resize(text.size() - 2);
-
+    const std::string_view figure = withoutMark(cell).figure;
     std::string rest;
-    const auto size = static_cast<std::int32_t>(text.size());
+    bool sign = false;
+    const auto size = static_cast<std::int32_t>(figure.size());
     for (std::int32_t i = 0; i < size;) {
         const std::int32_t start = i;
         UChar32 c = 0;
-        U8_NEXT(text.data(), i, size, c);
+        U8_NEXT(figure.data(), i, size, c);
         if (c < 0) return false;
-        if (UnicodeText::isBlank(c) || u_charType(c) == U_CURRENCY_SYMBOL) continue;
-        rest.append(text, static_cast<std::size_t>(start), static_cast<std::size_t>(i - start));
+        if (UnicodeText::isBlank(c)) continue;
+        if (u_charType(c) == U_CURRENCY_SYMBOL) {
+            sign = true;
+            continue;
+        }
+        rest.append(figure, static_cast<std::size_t>(start), static_cast<std::size_t>(i - start));
     }
-    // One currency code of three capitals before or after the number ("EUR 12", not "Fee 1").
-    const auto isLetter = [](char c) { return c >= 'A' && c <= 'Z'; };
-    const auto leadingLetters =
-        static_cast<std::size_t>(std::find_if_not(rest.begin(), rest.end(), isLetter) - rest.begin());
-    if (leadingLetters == 3)
-        rest.erase(0, 3);
-    else if (leadingLetters != 0)
-        return false;
-    const auto trailingLetters =
-        static_cast<std::size_t>(std::find_if_not(rest.rbegin(), rest.rend(), isLetter) - rest.rbegin());
-    if (trailingLetters == 3 && leadingLetters == 0)
-        rest.resize(rest.size() - 3);
-    else if (trailingLetters != 0)
-        return false;
+    // One currency word before or after the number ("EUR 12", "12,50 kr", not "Fee 1").
+    const std::size_t lead = leadingWord(rest);
+    if (lead > 0) {
+        if (!isCurrencyWord(std::string_view(rest).substr(0, lead), sign)) return false;
+        rest.erase(0, lead);
+    } else if (const std::size_t trail = trailingWord(rest); trail > 0) {
+        if (!isCurrencyWord(std::string_view(rest).substr(rest.size() - trail), sign)) return false;
+        rest.resize(rest.size() - trail);
+    }
 
     bool digit = false;
     for (std::size_t i = 0; i < rest.size(); ++i) {
@@ -319,7 +403,7 @@ bool isAmountOnly(std::string_view cell) {
         if (c >= '0' && c <= '9') {
             digit = true;
         } else if (std::string_view(".,'+-()").find(c) == std::string_view::npos) {
-            if (!std::string_view(rest).substr(i).starts_with("\xE2\x88\x92")) return false; // U+2212
+            if (!std::string_view(rest).substr(i).starts_with(minusSign)) return false;
             i += 2;
         }
     }

@@ -14,11 +14,13 @@
 /// Pure functions of the text; they never fail, a cell that does not read gives none.
 namespace kelvo::StatementCell {
 
-/// The amount a cell writes: signs as "-", "−", "+", parentheses, a trailing minus, or a
-/// trailing "CR", "DR" or "DB"; "." or "," as decimal mark, the other as grouping (a mark with
-/// exactly three digits after it is grouping unless the text is like "0,125"); currency
-/// symbols, codes, letters and blanks dropped. None for text without digits or with a minus
-/// inside ("5-3", "2024-01-05"). Never rounded.
+/// The amount a cell writes: signs as "-", "−", "+", parentheses or a trailing minus, and a
+/// direction mark at either end ("CR", "DR", "DB", "C" or "D", any case, with or without a
+/// blank: "0.80Dr", "15.00 Cr", "Dr 5.00") that makes it money in or out; "." or "," as decimal
+/// mark, the other as grouping (a mark with exactly three digits after it is grouping unless the
+/// text is like "0,125"); currency signs, codes and words before or after the figure ("£", "R$",
+/// "CHF", "kr"), letters and blanks dropped. None for text without digits or with a minus inside
+/// ("5-3", "2024-01-05"). Never rounded.
 [[nodiscard]] std::optional<Decimal> amount(std::string_view text);
 
 /// The date a cell writes: numeric dates in `order` (a four-digit first part always reads as
@@ -39,10 +41,14 @@ namespace kelvo::StatementCell {
 [[nodiscard]] bool startsWithNumber(std::string_view text);
 
 /// Whether a cell is an amount and nothing else: digits with their marks, a sign, parentheses,
-/// a currency sign or one three-letter code at either end, and CR, DR or DB at the end. Dates,
-/// account numbers with letters (IBANs), masked card numbers ("*6833") and texts that merely hold
-/// a number ("Omschrijving-1") are not.
+/// a direction mark, and at either end currency signs and one currency code or word ("EUR",
+/// "US$", "kr"). Dates, account numbers with letters (IBANs), masked card numbers ("*6833") and
+/// texts that merely hold a number ("Omschrijving-1", "Fee 1") are not.
 [[nodiscard]] bool isAmountOnly(std::string_view text);
+
+/// The direction a mark beside a figure gives (`amount`): money in (true) for "CR" or "C", out
+/// (false) for "DR", "DB" or "D"; none for a figure without one.
+[[nodiscard]] std::optional<bool> directionMark(std::string_view text);
 
 /// Whether a direction cell says money in (true) or money out (false): "C", "CR", "credit",
 /// "K", "Bij", "H", "Haben" and the money-in words of the languages the readers know are in;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <string_view>
 #include <tuple>
 #include <unordered_set>
 #include <utility>
+#include <variant>
 
 #include "core/base/UnicodeText.h"
 #include "core/import/HeaderText.h"
@@ -154,11 +156,22 @@ const std::array<RoleWords, 6>& headerWords() {
     return table;
 }
 
-std::span<const std::string_view> wordsOf(ColumnRole role) {
-    for (const RoleWords& entry : headerWords()) {
-        if (entry.role == role) return entry.words;
-    }
-    return {};
+// Whether the caller asked a detection to stop; checked in every loop over the columns.
+struct Stopped {
+    const std::atomic<bool>* flag = nullptr;
+    [[nodiscard]] bool operator()() const { return flag != nullptr && flag->load(std::memory_order_relaxed); }
+};
+
+// The header words of a role cut into words once, in static storage.
+const std::vector<HeaderLabel>& labelsOf(ColumnRole role) {
+    static const std::array<std::vector<HeaderLabel>, enumCases(ColumnRole{}).size()> labels = [] {
+        std::array<std::vector<HeaderLabel>, enumCases(ColumnRole{}).size()> made;
+        for (const RoleWords& entry : headerWords()) {
+            for (const std::string_view word : entry.words) made[static_cast<std::size_t>(entry.role)].emplace_back(word);
+        }
+        return made;
+    }();
+    return labels[static_cast<std::size_t>(role)];
 }
 
 bool has(const std::vector<ColumnRole>& roles, ColumnRole role) {
@@ -204,6 +217,12 @@ bool fitsAmounts(const Sample& sample, std::size_t column) {
            mostly(sample, column, StatementCell::isAmountOnly, 0.5);
 }
 
+// Whether a value of the column carries a direction mark saying money in (`in`) or out.
+bool marked(const Sample& sample, std::size_t column, bool in) {
+    return std::any_of(sample.begin(), sample.end(),
+                       [&](const auto* row) { return StatementCell::directionMark(cellAt(*row, column)) == in; });
+}
+
 // Whether the column's values fit the role. A column without values fits the roles that may be
 // empty in a short file (money in, money out, a balance, a description), never a date or an
 // amount, which every line needs.
@@ -231,27 +250,38 @@ bool fits(ColumnRole role, const Sample& sample, std::size_t column) {
 // out, "Running Balance (EUR)" a balance); a column whose values do not fit its role is passed
 // over and the role may go to a later column.
 std::vector<ColumnRole> rolesFromTitles(const std::vector<std::string>& titles, const Sample& sample,
-                                        std::size_t width) {
+                                        std::size_t width, const Stopped& stopped) {
     std::vector<ColumnRole> roles(width, ColumnRole::ignore);
     std::vector<HeaderText> texts;
     texts.reserve(titles.size());
     for (const std::string& title : titles) texts.emplace_back(title);
     std::vector<bool> refused(width, false);
+    // The roles given so far, so that each is given once without a walk of the columns.
+    std::array<bool, enumCases(ColumnRole{}).size()> taken{};
+    const auto isTaken = [&](ColumnRole role) { return taken[static_cast<std::size_t>(role)]; };
 
     const auto give = [&](std::size_t column, ColumnRole role) {
+        // Money in or out whose values carry the other direction's mark ("0.80Dr" below
+        // "Credit") are signed amounts the header does not line up with.
+        if ((role == ColumnRole::moneyIn || role == ColumnRole::moneyOut) &&
+            marked(sample, column, role == ColumnRole::moneyOut) && !isTaken(ColumnRole::amount)) {
+            role = ColumnRole::amount;
+        }
         if (fits(role, sample, column)) {
             roles[column] = role;
+            taken[static_cast<std::size_t>(role)] = true;
         } else {
             refused[column] = true;
         }
     };
-    for (std::size_t column = 0; column < texts.size() && column < width; ++column) {
+    const std::size_t titled = std::min(texts.size(), width);
+    for (std::size_t column = 0; column < titled && !stopped(); ++column) {
         for (const RoleWords& entry : headerWords()) {
             if (std::none_of(entry.words.begin(), entry.words.end(),
                              [&](std::string_view w) { return texts[column].is(w); })) {
                 continue;
             }
-            if (!has(roles, entry.role)) give(column, entry.role);
+            if (!isTaken(entry.role)) give(column, entry.role);
             break;
         }
     }
@@ -261,8 +291,8 @@ std::vector<ColumnRole> rolesFromTitles(const std::vector<std::string>& titles, 
                                                          ColumnRole::moneyOut, ColumnRole::date,
                                                          ColumnRole::amount,   ColumnRole::description};
     for (const ColumnRole candidate : containmentOrder) {
-        for (const std::string_view word : wordsOf(candidate)) {
-            for (std::size_t column = 0; column < texts.size() && column < width && !has(roles, candidate); ++column) {
+        for (const HeaderLabel& word : labelsOf(candidate)) {
+            for (std::size_t column = 0; column < titled && !isTaken(candidate) && !stopped(); ++column) {
                 if (roles[column] == ColumnRole::ignore && !refused[column] && texts[column].names(word)) {
                     give(column, candidate);
                 }
@@ -363,7 +393,11 @@ Confirmation confirmation(const Sample& sample, std::size_t balance, const Flow&
 // balance confirms (one amount column, or money in and money out), else nothing; two that it
 // confirms alike are no answer either.
 bool rolesFromBalance(std::vector<ColumnRole>& roles, const std::vector<std::size_t>& columns, const Sample& sample,
-                      std::optional<bool> direction) {
+                      std::optional<bool> direction, const DetectionControl& control) {
+    const Stopped stopped{control.stop};
+    const auto tried = [&] {
+        if (control.balanceTrials != nullptr) ++*control.balanceTrials;
+    };
     std::optional<std::pair<Confirmation, std::vector<std::pair<std::size_t, ColumnRole>>>> best;
     bool tied = false;
     const auto consider = [&](const Confirmation& found, std::vector<std::pair<std::size_t, ColumnRole>> assignment) {
@@ -377,10 +411,13 @@ bool rolesFromBalance(std::vector<ColumnRole>& roles, const std::vector<std::siz
     for (const std::size_t balance : columns) {
         for (const std::size_t a : columns) {
             if (a == balance) continue;
+            if (stopped()) return false;
+            tried();
             consider(confirmation(sample, balance, Flow{a, {}, {}}, false, direction),
                      {{balance, ColumnRole::balance}, {a, ColumnRole::amount}});
             for (const std::size_t b : columns) {
                 if (b == balance || b == a) continue;
+                tried();
                 consider(confirmation(sample, balance, Flow{{}, a, b}, false, direction),
                          {{balance, ColumnRole::balance}, {a, ColumnRole::moneyIn}, {b, ColumnRole::moneyOut}});
             }
@@ -395,9 +432,10 @@ bool rolesFromBalance(std::vector<ColumnRole>& roles, const std::vector<std::siz
 }
 
 // The first column left without a role whose values are all direction words, when the amounts
-// carry no sign.
+// carry no sign; else the first whose values are mostly such words, whose other values then
+// leave the mapping for the user to check rather than read as money in.
 std::optional<std::size_t> directionColumnOf(const std::vector<ColumnRole>& roles, const Sample& sample,
-                                             std::size_t width) {
+                                             std::size_t width, const Stopped& stopped) {
     const auto amount = firstWith(roles, ColumnRole::amount);
     if (!amount || has(roles, ColumnRole::moneyIn) || has(roles, ColumnRole::moneyOut)) return std::nullopt;
     const bool signedAmounts = std::any_of(sample.begin(), sample.end(), [&](const auto* row) {
@@ -405,11 +443,14 @@ std::optional<std::size_t> directionColumnOf(const std::vector<ColumnRole>& role
         return value && value->isNegative();
     });
     if (signedAmounts) return std::nullopt;
-    for (std::size_t column = 0; column < width; ++column) {
-        if (roles[column] != ColumnRole::ignore) continue;
-        if (mostly(
-                sample, column, [](std::string_view v) { return StatementCell::direction(v).has_value(); }, 0.99)) {
-            return column;
+    for (const double share : {0.99, 0.5}) {
+        for (std::size_t column = 0; column < width && !stopped(); ++column) {
+            if (roles[column] != ColumnRole::ignore) continue;
+            if (mostly(
+                    sample, column, [](std::string_view v) { return StatementCell::direction(v).has_value(); },
+                    share)) {
+                return column;
+            }
         }
     }
     return std::nullopt;
@@ -474,12 +515,6 @@ bool saysOnly(std::string_view cell, const std::unordered_set<std::string_view>&
     return named;
 }
 
-bool endsWithLetters(std::string_view text, std::string_view letters) {
-    text = UnicodeText::trimmingBlanks(text);
-    return text.size() >= 2 && (text[text.size() - 2] & ~0x20) == letters[0] &&
-           (text[text.size() - 1] & ~0x20) == letters[1];
-}
-
 // Whether the amount columns mark credits with "CR" and nothing as a debit: a minus, "DR",
 // "DB" or parentheses anywhere make the marks read as they stand.
 bool creditMarked(const std::vector<std::size_t>& columns, const CSVTable& table, std::size_t from) {
@@ -488,8 +523,9 @@ bool creditMarked(const std::vector<std::size_t>& columns, const CSVTable& table
         for (const std::size_t column : columns) {
             const std::string_view cell = cellAt(table.rows[i], column);
             if (cell.empty()) continue;
-            if (endsWithLetters(cell, "DR") || endsWithLetters(cell, "DB")) return false;
-            if (endsWithLetters(cell, "CR")) {
+            const std::optional<bool> mark = StatementCell::directionMark(cell);
+            if (mark == false) return false;
+            if (mark == true) {
                 credit = true;
                 continue;
             }
@@ -500,7 +536,146 @@ bool creditMarked(const std::vector<std::size_t>& columns, const CSVTable& table
     return credit;
 }
 
+// What an empty direction cell says when the direction columns name one direction only: a card
+// statement marks its payments "CR" and leaves its purchases blank. None when they name both or
+// neither, and an empty cell says nothing.
+std::optional<bool> blankDirectionOf(const std::vector<std::size_t>& columns, const CSVTable& table,
+                                     std::size_t from) {
+    bool in = false;
+    bool out = false;
+    for (std::size_t i = from; i < table.rows.size() && !(in && out); ++i) {
+        for (const std::size_t column : columns) {
+            if (const std::optional<bool> says = StatementCell::direction(cellAt(table.rows[i], column))) {
+                (*says ? in : out) = true;
+            }
+        }
+    }
+    if (in == out) return std::nullopt;
+    return !in;
+}
+
 Sample sampleOf(const CSVTable& table, std::size_t from) { return sampleRows(table, from); }
+
+bool isMoney(ColumnRole role) {
+    return role == ColumnRole::amount || role == ColumnRole::moneyIn || role == ColumnRole::moneyOut;
+}
+
+// How a mapping reads the rows of a table: the columns of each role and what the whole table
+// says of signs worked out once, then one row at a time. Borrows the mapping and the table,
+// which outlive it.
+class RowReader {
+public:
+    RowReader(const StatementMapping& mapping, const CSVTable& table);
+    /// The first row read, past the header.
+    [[nodiscard]] std::size_t from() const { return from_; }
+    /// The line row `i` gives, or why it gives none.
+    [[nodiscard]] std::variant<BankLine, SkippedRow> read(std::size_t i) const;
+    /// Whether row `i` is surely not dropped with its amount cells holding something: they are
+    /// empty, or its date, an amount and the direction it needs read. Costs a few cells, where
+    /// `read` looks at every cell of the row.
+    [[nodiscard]] bool plainlyReads(std::size_t i) const;
+
+private:
+    [[nodiscard]] static std::optional<Decimal> firstAmount(const std::vector<std::string>& row,
+                                                            const std::vector<std::size_t>& columns);
+    /// What the direction columns say of the row: money in (true), out, or none.
+    [[nodiscard]] std::optional<bool> direction(const std::vector<std::string>& row) const;
+    const StatementMapping& mapping_;
+    const CSVTable& table_;
+    std::size_t from_;
+    std::vector<std::size_t> dates_, descriptions_, amounts_, ins_, outs_, balances_, directions_;
+    bool unmarkedIsOut_ = false;
+    std::optional<bool> blankDirection_;
+};
+
+// `lines`, ending early (with the lines read so far) when the caller stops.
+StatementLines readLines(const StatementMapping& mapping, const CSVTable& table, const Stopped& stopped);
+
+// Why the mapping would drop a row whose amount cells are not all empty (no date, no readable
+// amount, no direction), the first such row's; none when every such row gives a line. Reads
+// only the few cells that decide, and the whole row where they do not read.
+std::optional<SkipReason> doubtedReason(const StatementMapping& mapping, const CSVTable& table,
+                                        const Stopped& stopped) {
+    if (!isComplete(mapping) || stopped()) return std::nullopt;
+    const RowReader reader(mapping, table);
+    for (std::size_t i = reader.from(); i < table.rows.size(); ++i) {
+        if (i % 1024 == 0 && stopped()) return std::nullopt;
+        if (reader.plainlyReads(i)) continue;
+        const std::variant<BankLine, SkippedRow> read = reader.read(i);
+        const auto* skipped = std::get_if<SkippedRow>(&read);
+        if (skipped != nullptr && isDropped(skipped->reason)) return skipped->reason;
+    }
+    return std::nullopt;
+}
+
+// The column whose cells keep the mapping from reading the file with confidence, as a sentence:
+// among the columns that hold the money (or mostly amounts, without a role), the dates and the
+// directions, the first row where one holds what does not read though the row has an amount.
+// Empty when no column looks so.
+std::string columnToCheck(const StatementMapping& mapping, const CSVTable& table) {
+    const std::size_t from = firstLineRow(mapping, table);
+    const Sample sample = sampleOf(table, from);
+    std::vector<std::size_t> money, dates, directions;
+    for (std::size_t column = 0; column < table.columnCount(); ++column) {
+        const ColumnRole given = role(mapping, column);
+        const bool free = given == ColumnRole::ignore;
+        if (isMoney(given) || (free && mostly(sample, column, StatementCell::isAmountOnly, 0.5))) {
+            money.push_back(column);
+        } else if (given == ColumnRole::date || (free && mostly(sample, column, isAnyDate, 0.5))) {
+            dates.push_back(column);
+        } else if (given == ColumnRole::direction ||
+                   (free && mostly(
+                                sample, column,
+                                [](std::string_view v) { return StatementCell::direction(v).has_value(); }, 0.5))) {
+            directions.push_back(column);
+        }
+    }
+    const std::optional<bool> blankDirection = blankDirectionOf(directions, table, from);
+    const auto sentence = [&](std::size_t column, std::size_t row, const std::string& what) {
+        const auto header = static_cast<std::size_t>(std::max(mapping.firstRow, 0));
+        std::string name = "column " + std::to_string(column + 1);
+        if (mapping.hasHeader && header < table.rows.size() && !cellAt(table.rows[header], column).empty()) {
+            name += " (\u201C" + std::string(cellAt(table.rows[header], column)) + "\u201D)";
+        }
+        return "Check " + name + ": row " + std::to_string(row + 1) + " " + what + ".";
+    };
+    const auto quoted = [](std::string_view cell) { return "\u201C" + std::string(cell) + "\u201D"; };
+    for (std::size_t i = from; i < table.rows.size(); ++i) {
+        const auto& row = table.rows[i];
+        if (nonTransactionLine(row)) continue;
+        bool anyMoney = false;
+        for (const std::size_t column : money) {
+            const std::string_view cell = cellAt(row, column);
+            if (cell.empty()) continue;
+            anyMoney = true;
+            if (!StatementCell::amount(cell)) {
+                return sentence(column, i, "holds " + quoted(cell) + ", which Kelvo can\u2019t read as an amount");
+            }
+        }
+        if (!anyMoney) continue;
+        if (!dates.empty() && std::none_of(dates.begin(), dates.end(), [&](std::size_t column) {
+                return StatementCell::date(cellAt(row, column), mapping.dateOrder).has_value();
+            })) {
+            const std::string_view cell = cellAt(row, dates.front());
+            return sentence(dates.front(), i,
+                            cell.empty() ? std::string("has an amount and no date")
+                                         : "holds " + quoted(cell) + ", which Kelvo can\u2019t read as a date");
+        }
+        if (!directions.empty() && std::none_of(directions.begin(), directions.end(), [&](std::size_t column) {
+                return StatementCell::direction(cellAt(row, column)).has_value();
+            })) {
+            const std::string_view cell = cellAt(row, directions.front());
+            if (!cell.empty()) {
+                return sentence(directions.front(), i, "says " + quoted(cell) + ", neither money in nor money out");
+            }
+            if (!blankDirection) {
+                return sentence(directions.front(), i,
+                                "leaves it empty, where other rows say money in or money out");
+            }
+        }
+    }
+    return {};
+}
 
 } // namespace
 
@@ -533,7 +708,8 @@ bool isComplete(const StatementMapping& mapping) {
            (has(roles, ColumnRole::amount) || has(roles, ColumnRole::moneyIn) || has(roles, ColumnRole::moneyOut));
 }
 
-StatementMapping detect(const CSVTable& table, bool monthFirst) {
+StatementMapping detect(const CSVTable& table, bool monthFirst, const DetectionControl& control) {
+    const Stopped stopped{control.stop};
     StatementMapping mapping;
     const std::size_t width = table.columnCount();
     const TableStart start = tableStarts(table).front();
@@ -544,10 +720,10 @@ StatementMapping detect(const CSVTable& table, bool monthFirst) {
 
     if (mapping.hasHeader) {
         // A header split over two lines reads joined when that names more roles.
-        std::vector<ColumnRole> roles = rolesFromTitles(table.rows[start.row], sample, width);
+        std::vector<ColumnRole> roles = rolesFromTitles(table.rows[start.row], sample, width, stopped);
         const std::vector<std::string> joined = joinedTitles(table, start.row);
         if (joined != table.rows[start.row]) {
-            std::vector<ColumnRole> fromJoined = rolesFromTitles(joined, sample, width);
+            std::vector<ColumnRole> fromJoined = rolesFromTitles(joined, sample, width, stopped);
             if (given(fromJoined) > given(roles)) roles = std::move(fromJoined);
         }
         mapping.roles = std::move(roles);
@@ -555,7 +731,7 @@ StatementMapping detect(const CSVTable& table, bool monthFirst) {
     auto& roles = mapping.roles;
 
     if (!has(roles, ColumnRole::date)) {
-        for (std::size_t column = 0; column < width; ++column) {
+        for (std::size_t column = 0; column < width && !stopped(); ++column) {
             if (roles[column] == ColumnRole::ignore && mostly(sample, column, isAnyDate)) {
                 roles[column] = ColumnRole::date;
                 break;
@@ -577,32 +753,36 @@ StatementMapping detect(const CSVTable& table, bool monthFirst) {
         has(roles, ColumnRole::amount) || has(roles, ColumnRole::moneyIn) || has(roles, ColumnRole::moneyOut);
     if (!anyAmount) {
         std::vector<std::size_t> qualifying;
-        for (std::size_t column = 0; column < width; ++column) {
+        for (std::size_t column = 0; column < width && !stopped(); ++column) {
             if (roles[column] == ColumnRole::ignore && mostly(sample, column, StatementCell::isAmountOnly)) {
                 qualifying.push_back(column);
             }
         }
+        const auto balance = firstWith(roles, ColumnRole::balance);
         if (qualifying.size() == 1) {
             roles[qualifying.front()] = ColumnRole::amount;
-        } else if (qualifying.size() >= 2) {
+        } else if (qualifying.size() >= 2 && qualifying.size() + (balance ? 1 : 0) <= balanceColumnLimit) {
             // Which is which only a running balance can tell; a guess would post reference or
-            // account numbers as money, or money out as money in.
-            if (const auto balance = firstWith(roles, ColumnRole::balance)) {
+            // account numbers as money, or money out as money in. Past the limit the user is
+            // asked (`missingColumns`): every assignment tried costs the cube of the columns.
+            if (balance) {
                 qualifying.push_back(*balance);
                 roles[*balance] = ColumnRole::ignore;
-                if (!rolesFromBalance(roles, qualifying, sample, direction)) roles[*balance] = ColumnRole::balance;
+                if (!rolesFromBalance(roles, qualifying, sample, direction, control))
+                    roles[*balance] = ColumnRole::balance;
             } else {
-                (void)rolesFromBalance(roles, qualifying, sample, direction);
+                (void)rolesFromBalance(roles, qualifying, sample, direction, control);
             }
         }
     }
 
-    if (const auto direction = directionColumnOf(roles, sample, width)) roles[*direction] = ColumnRole::direction;
+    if (const auto direction = directionColumnOf(roles, sample, width, stopped))
+        roles[*direction] = ColumnRole::direction;
 
     if (!has(roles, ColumnRole::description)) {
         std::optional<std::size_t> best;
         std::size_t bestLength = 0;
-        for (std::size_t column = 0; column < width; ++column) {
+        for (std::size_t column = 0; column < width && !stopped(); ++column) {
             if (roles[column] != ColumnRole::ignore) continue;
             std::size_t length = 0;
             for (const auto* row : sample) length += StatementCell::characterCount(cellAt(*row, column));
@@ -622,6 +802,17 @@ StatementMapping detect(const CSVTable& table, bool monthFirst) {
         const Confirmation asWritten = confirmation(sample, *balance, Flow{amount, {}, {}}, false, direction);
         const Confirmation negated = confirmation(sample, *balance, Flow{amount, {}, {}}, true, direction);
         if (negated.convincing() && negated.matches > asWritten.matches) mapping.signs = SignStyle::minusIsIn;
+    }
+
+    // A row the guess would drop though its amount cells hold something is a reason to ask, not
+    // to skip: the roles it cannot trust are left for the user (`missingColumns` names the
+    // column to check).
+    if (const auto doubt = doubtedReason(mapping, table, stopped)) {
+        for (ColumnRole& given : roles) {
+            const bool money = given == ColumnRole::amount || given == ColumnRole::moneyIn ||
+                               given == ColumnRole::moneyOut || given == ColumnRole::direction;
+            if (*doubt == SkipReason::noDate ? given == ColumnRole::date : money) given = ColumnRole::ignore;
+        }
     }
     return mapping;
 }
@@ -652,7 +843,16 @@ std::string missingColumns(const StatementMapping& mapping, const CSVTable& tabl
                 amounts.push_back(column + 1);
             }
         }
-        if (amounts.size() >= 2) {
+        // Past the columns a balance is tried on, the first few are named and the rest counted.
+        constexpr std::size_t named = 5;
+        if (amounts.size() + (has(roles, ColumnRole::balance) ? 1 : 0) > balanceColumnLimit) {
+            std::string list;
+            for (std::size_t i = 0; i < named; ++i) list += (i == 0 ? "" : ", ") + std::to_string(amounts[i]);
+            missing.emplace_back("which column holds the amount, or the money in and the money out: " +
+                                 std::to_string(amounts.size()) + " columns hold numbers (" + list + " and " +
+                                 std::to_string(amounts.size() - named) +
+                                 " more), too many for Kelvo to tell apart by a running balance");
+        } else if (amounts.size() >= 2) {
             std::string list;
             for (std::size_t i = 0; i < amounts.size(); ++i) {
                 list += (i == 0 ? "" : i + 1 == amounts.size() ? " and " : ", ") + std::to_string(amounts[i]);
@@ -666,7 +866,9 @@ std::string missingColumns(const StatementMapping& mapping, const CSVTable& tabl
     for (std::size_t i = 0; i < missing.size(); ++i) {
         text += (i == 0 ? "" : i + 1 == missing.size() ? " and " : ", ") + missing[i];
     }
-    return text + ".";
+    text += ".";
+    if (const std::string check = columnToCheck(mapping, table); !check.empty()) text += " " + check;
+    return text;
 }
 
 DateOrder dateOrder(std::span<const std::string> samples, bool monthFirst) {
@@ -694,129 +896,150 @@ DateOrder dateOrder(std::span<const std::string> samples, bool monthFirst) {
     return monthFirst ? DateOrder::mdy : DateOrder::dmy;
 }
 
-StatementLines lines(const StatementMapping& mapping, const CSVTable& table) {
-    StatementLines result;
-    std::vector<std::size_t> dateColumns, descriptionColumns, amountColumns, inColumns, outColumns, balanceColumns,
-        directionColumns;
+StatementLines lines(const StatementMapping& mapping, const CSVTable& table) { return readLines(mapping, table, {}); }
+
+namespace {
+
+RowReader::RowReader(const StatementMapping& mapping, const CSVTable& table)
+    : mapping_(mapping), table_(table), from_(firstLineRow(mapping, table)) {
     for (std::size_t column = 0; column < mapping.roles.size(); ++column) {
         switch (mapping.roles[column]) {
         case ColumnRole::ignore: break;
-        case ColumnRole::date: dateColumns.push_back(column); break;
-        case ColumnRole::description: descriptionColumns.push_back(column); break;
-        case ColumnRole::amount: amountColumns.push_back(column); break;
-        case ColumnRole::moneyIn: inColumns.push_back(column); break;
-        case ColumnRole::moneyOut: outColumns.push_back(column); break;
-        case ColumnRole::balance: balanceColumns.push_back(column); break;
-        case ColumnRole::direction: directionColumns.push_back(column); break;
+        case ColumnRole::date: dates_.push_back(column); break;
+        case ColumnRole::description: descriptions_.push_back(column); break;
+        case ColumnRole::amount: amounts_.push_back(column); break;
+        case ColumnRole::moneyIn: ins_.push_back(column); break;
+        case ColumnRole::moneyOut: outs_.push_back(column); break;
+        case ColumnRole::balance: balances_.push_back(column); break;
+        case ColumnRole::direction: directions_.push_back(column); break;
         }
     }
-    const auto firstAmount = [](const std::vector<std::string>& row,
-                                const std::vector<std::size_t>& columns) -> std::optional<Decimal> {
-        for (const std::size_t column : columns) {
-            if (auto value = StatementCell::amount(cellAt(row, column))) return value;
-        }
-        return std::nullopt;
-    };
-    const auto magnitudes = [](const std::vector<std::string>& row, const std::vector<std::size_t>& columns) {
+    unmarkedIsOut_ = directions_.empty() && creditMarked(amounts_, table, from_);
+    blankDirection_ = blankDirectionOf(directions_, table, from_);
+}
+
+std::optional<Decimal> RowReader::firstAmount(const std::vector<std::string>& row,
+                                              const std::vector<std::size_t>& columns) {
+    for (const std::size_t column : columns) {
+        if (auto value = StatementCell::amount(cellAt(row, column))) return value;
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> RowReader::direction(const std::vector<std::string>& row) const {
+    bool blank = true;
+    for (const std::size_t column : directions_) {
+        blank = blank && cellAt(row, column).empty();
+        if (const std::optional<bool> in = StatementCell::direction(cellAt(row, column))) return in;
+    }
+    return blank ? blankDirection_ : std::nullopt;
+}
+
+bool RowReader::plainlyReads(std::size_t i) const {
+    const auto& row = table_.rows[i];
+    const auto filled = [&](std::size_t c) { return !cellAt(row, c).empty(); };
+    if (std::none_of(amounts_.begin(), amounts_.end(), filled) && std::none_of(ins_.begin(), ins_.end(), filled) &&
+        std::none_of(outs_.begin(), outs_.end(), filled)) {
+        return true;
+    }
+    const bool fromAmount = firstAmount(row, amounts_).has_value();
+    if (!fromAmount && !firstAmount(row, ins_) && !firstAmount(row, outs_)) return false;
+    if (std::none_of(dates_.begin(), dates_.end(), [&](std::size_t c) {
+            return StatementCell::date(cellAt(row, c), mapping_.dateOrder).has_value();
+        })) {
+        return false;
+    }
+    return !fromAmount || directions_.empty() || direction(row).has_value();
+}
+
+std::variant<BankLine, SkippedRow> RowReader::read(std::size_t i) const {
+    const auto& row = table_.rows[i];
+    const int number = static_cast<int>(i) + 1;
+    const auto skip = [&](SkipReason reason) { return SkippedRow{number, reason, {}}; };
+    const auto magnitudes = [&](const std::vector<std::size_t>& columns) {
         Decimal sum;
         for (const std::size_t column : columns) {
             if (auto value = StatementCell::amount(cellAt(row, column))) sum += value->magnitude();
         }
         return sum;
     };
+    if (const auto kind = nonTransactionLine(row)) return skip(*kind);
 
-    const std::size_t from = firstLineRow(mapping, table);
-    const std::size_t above = std::min<std::size_t>(static_cast<std::size_t>(std::max(mapping.firstRow, 0)), from);
+    std::optional<LocalDate> date;
+    for (const std::size_t column : dates_) {
+        if ((date = StatementCell::date(cellAt(row, column), mapping_.dateOrder))) break;
+    }
+    std::string text;
+    for (const std::size_t column : descriptions_) {
+        const std::string_view cell = cellAt(row, column);
+        if (cell.empty()) continue;
+        if (!text.empty()) text += " \xC2\xB7 ";
+        text += cell;
+    }
+    std::optional<Decimal> amount = firstAmount(row, amounts_);
+    std::optional<SkipReason> unread;
+    if (amount && !directions_.empty()) {
+        if (const std::optional<bool> in = direction(row)) {
+            amount = *in ? amount->magnitude() : -amount->magnitude();
+        } else {
+            unread = SkipReason::noDirection;
+        }
+    } else if (amount) {
+        if (unmarkedIsOut_ && !amount->isZero()) {
+            const bool marked = std::any_of(amounts_.begin(), amounts_.end(), [&](std::size_t c) {
+                return StatementCell::directionMark(cellAt(row, c)) == true;
+            });
+            if (!marked) amount = -amount->magnitude();
+        }
+        if (mapping_.signs == SignStyle::minusIsIn && !unmarkedIsOut_) amount = -*amount;
+    }
+    if (!amount) {
+        const Decimal in = magnitudes(ins_);
+        const Decimal out = magnitudes(outs_);
+        if (!in.isZero() || !out.isZero()) {
+            amount = in - out;
+        } else if (firstAmount(row, ins_) || firstAmount(row, outs_)) {
+            amount = Decimal();
+        }
+    }
+    if (!date && !amount) {
+        const bool anyNumber = std::any_of(row.begin(), row.end(), [](const std::string& cell) {
+            return StatementCell::isAmountOnly(cell) || isAnyDate(cell);
+        });
+        return skip(anyNumber ? SkipReason::noDate : SkipReason::note);
+    }
+    if (!date) return skip(SkipReason::noDate);
+    if (unread) return skip(*unread);
+    if (!amount) return skip(SkipReason::noAmount);
+    if (amount->isZero()) return skip(SkipReason::zero);
+    return BankLine{.row = number,
+                    .date = *date,
+                    .text = std::move(text),
+                    .amount = *amount,
+                    .balance = firstAmount(row, balances_)};
+}
+
+StatementLines readLines(const StatementMapping& mapping, const CSVTable& table, const Stopped& stopped) {
+    StatementLines result;
+    const RowReader reader(mapping, table);
+    const std::size_t above =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(mapping.firstRow, 0)), reader.from());
     for (std::size_t i = 0; i < above; ++i) {
         result.skipped.push_back(SkippedRow{static_cast<int>(i) + 1, SkipReason::aboveTable, {}});
     }
-    const bool unmarkedIsOut = directionColumns.empty() && creditMarked(amountColumns, table, from);
-
-    for (std::size_t i = from; i < table.rows.size(); ++i) {
-        const auto& row = table.rows[i];
-        const int number = static_cast<int>(i) + 1;
-        const auto skip = [&](SkipReason reason, std::string detail = {}) {
-            result.skipped.push_back(SkippedRow{number, reason, std::move(detail)});
-        };
-        if (const auto kind = nonTransactionLine(row)) {
-            skip(*kind);
-            continue;
+    for (std::size_t i = reader.from(); i < table.rows.size(); ++i) {
+        if (i % 1024 == 0 && stopped()) break;
+        std::variant<BankLine, SkippedRow> read = reader.read(i);
+        if (auto* line = std::get_if<BankLine>(&read)) {
+            result.lines.push_back(std::move(*line));
+        } else {
+            result.skipped.push_back(std::get<SkippedRow>(read));
         }
-
-        std::optional<LocalDate> date;
-        for (const std::size_t column : dateColumns) {
-            if ((date = StatementCell::date(cellAt(row, column), mapping.dateOrder))) break;
-        }
-        std::string text;
-        for (const std::size_t column : descriptionColumns) {
-            const std::string_view cell = cellAt(row, column);
-            if (cell.empty()) continue;
-            if (!text.empty()) text += " \xC2\xB7 ";
-            text += cell;
-        }
-        std::optional<Decimal> amount = firstAmount(row, amountColumns);
-        std::optional<SkipReason> unread;
-        if (amount && !directionColumns.empty()) {
-            std::optional<bool> in;
-            for (const std::size_t column : directionColumns) {
-                if ((in = StatementCell::direction(cellAt(row, column)))) break;
-            }
-            if (in) {
-                amount = *in ? amount->magnitude() : -amount->magnitude();
-            } else {
-                unread = SkipReason::noDirection;
-            }
-        } else if (amount) {
-            if (unmarkedIsOut && !amount->isZero()) {
-                const bool marked = std::any_of(amountColumns.begin(), amountColumns.end(),
-                                                [&](std::size_t c) { return endsWithLetters(cellAt(row, c), "CR"); });
-                if (!marked) amount = -amount->magnitude();
-            }
-            if (mapping.signs == SignStyle::minusIsIn && !unmarkedIsOut) amount = -*amount;
-        }
-        if (!amount) {
-            const Decimal in = magnitudes(row, inColumns);
-            const Decimal out = magnitudes(row, outColumns);
-            if (!in.isZero() || !out.isZero()) {
-                amount = in - out;
-            } else if (std::any_of(inColumns.begin(), inColumns.end(),
-                                   [&](std::size_t c) { return StatementCell::amount(cellAt(row, c)); }) ||
-                       std::any_of(outColumns.begin(), outColumns.end(),
-                                   [&](std::size_t c) { return StatementCell::amount(cellAt(row, c)); })) {
-                amount = Decimal();
-            }
-        }
-        if (!date && !amount) {
-            const bool anyNumber = std::any_of(row.begin(), row.end(), [](const std::string& cell) {
-                return StatementCell::isAmountOnly(cell) || isAnyDate(cell);
-            });
-            skip(anyNumber ? SkipReason::noDate : SkipReason::note);
-            continue;
-        }
-        if (!date) {
-            skip(SkipReason::noDate);
-            continue;
-        }
-        if (unread) {
-            skip(*unread);
-            continue;
-        }
-        if (!amount) {
-            skip(SkipReason::noAmount);
-            continue;
-        }
-        if (amount->isZero()) {
-            skip(SkipReason::zero);
-            continue;
-        }
-        result.lines.push_back(BankLine{.row = number,
-                                        .date = *date,
-                                        .text = std::move(text),
-                                        .amount = *amount,
-                                        .balance = firstAmount(row, balanceColumns)});
     }
     return result;
 }
+
+} // namespace
 
 std::optional<DateOrderFix> dateOrderFix(const StatementMapping& mapping, const CSVTable& table) {
     if (!isComplete(mapping) || !lines(mapping, table).lines.empty()) return std::nullopt;

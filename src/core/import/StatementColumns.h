@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -42,6 +43,21 @@ struct DateOrderFix {
     friend bool operator==(const DateOrderFix&, const DateOrderFix&) = default;
 };
 
+/// What the caller of a detection may tell it while it runs, and learn of its work. Borrowed
+/// for the call: the flag and the count are the caller's and outlive it.
+struct DetectionControl {
+    /// Set from any thread to stop the detection: it then returns soon, with a mapping that is
+    /// to be thrown away.
+    const std::atomic<bool>* stop = nullptr;
+    /// When given, counts the assignments of columns a running balance was tried against.
+    std::size_t* balanceTrials = nullptr;
+};
+
+/// The most columns of amounts (a balance column counted) whose roles detection tells apart by
+/// a running balance; past it the user is asked, as every assignment tried costs the cube of the
+/// columns.
+inline constexpr std::size_t balanceColumnLimit = 12;
+
 /// The role of the column at `column` (from 0): `ignore` at or past the end of the roles.
 [[nodiscard]] ColumnRole role(const StatementMapping& mapping, std::size_t column);
 
@@ -54,12 +70,15 @@ struct DateOrderFix {
 /// ending in a word counts: "Buchungsdatum"), and keep a role only when the column's first 50
 /// values fit it (dates in a date column, amounts in amount columns). Roles still missing come
 /// from the values: the first column of dates; one column of whole-cell amounts, or, of several,
-/// the money in, money out or amount that a running balance column confirms; the longest texts.
+/// up to `balanceColumnLimit`, the money in, money out or amount that a running balance column
+/// confirms; the longest texts.
 /// An amount column without signs beside a column of direction words ("D"/"C", "Af"/"Bij")
 /// gets it as its direction; a running balance that rises with negative amounts makes the signs
 /// `minusIsIn`. It may lack roles `isComplete` asks for, rather than guess between columns.
-/// `monthFirst` decides dates that read both ways.
-[[nodiscard]] StatementMapping detect(const CSVTable& table, bool monthFirst);
+/// `monthFirst` decides dates that read both ways. A row the guess would drop though its amount
+/// cells hold something leaves the roles it cannot trust unset (`missingColumns` names the column
+/// to check). Costs the table's cells, each looked at a few times; `control` can stop it.
+[[nodiscard]] StatementMapping detect(const CSVTable& table, bool monthFirst, const DetectionControl& control = {});
 
 /// A mapping the books remember, fitted to a new file of the same bank: its roles and choices,
 /// with the row the new table starts at (its own title and account lines may differ in number).

@@ -85,11 +85,15 @@ InvestmentSummary investmentSummary(const Workspace& books, LocalDate asOf, cons
     const int month = books.tax.fiscalYearStartMonth;
     const LocalDate start = FiscalYear::start(asOf, month >= 1 && month <= 12 ? month : 1);
     InvestmentSummary summary;
-    for (const HoldingPosition& p : positions(books, asOf, start, true)) {
-        if (accountID && p.holding.accountID != *accountID) continue;
+    // An archived holding was sold or paid out in its time: its gains and income of the year
+    // count as the profit and loss counts them, while its position is no longer listed.
+    const InvestmentIndex index(books);
+    for (const Holding& holding : books.holdings) {
+        if (accountID && holding.accountID != *accountID) continue;
+        const HoldingPosition p = position(books, holding, index.history(holding.id), asOf, start);
         summary.realized += p.realized;
         summary.income += p.income;
-        if (!p.isOpen()) continue;
+        if (holding.isArchived || !p.isOpen()) continue;
         summary.value += p.value;
         summary.cost += p.cost;
         summary.booked += p.booked();

@@ -99,8 +99,9 @@ struct InvestmentCheck {
 [[nodiscard]] Decimal investmentsValue(const Workspace& books, LocalDate asOf);
 
 /// The totals of the positions on `asOf` (of those booking to `accountID` when given): value,
-/// cost and book value of the open ones, realized gains and income since the start of the
-/// fiscal year of `asOf` of all of them, the counts and the latest price date.
+/// cost and book value of the open ones that are not archived, realized gains and income since
+/// the start of the fiscal year of `asOf` of every holding, archived ones included, the counts
+/// and the latest price date.
 [[nodiscard]] InvestmentSummary investmentSummary(const Workspace& books, LocalDate asOf,
                                                   const std::optional<Uuid>& accountID = std::nullopt);
 

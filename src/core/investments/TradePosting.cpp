@@ -1,5 +1,7 @@
 #include "core/investments/TradePosting.h"
 
+#include <algorithm>
+
 #include "core/base/UnicodeText.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/InvestmentError.h"
@@ -35,7 +37,10 @@ public:
           nativeScale_(holding.currency.minorUnits()) {
         const Account* account = accountWithID(books, holding.accountID);
         investmentID_ = account ? account->id : investmentAccount(books, holding.type).id;
-        if (const Account* cash = accountWithID(books, trade.cashAccountID)) cashID_ = cash->id;
+        if (const Account* cash = accountWithID(books, trade.cashAccountID)) {
+            cashID_ = cash->id;
+            cashCurrencies_ = cash->currencies;
+        }
     }
 
     [[nodiscard]] Decimal native(const Decimal& amount) const {
@@ -59,6 +64,27 @@ public:
     JournalLine& held(const Uuid& account, const Decimal& debit) {
         return add(account, debit, holding_.currency, trade_.rate);
     }
+    /// Adds the line of the money moved on `account`. On the trade's bank or cash account when
+    /// it does not hold the holding's currency, the line is in the reporting currency when the
+    /// account holds it, else in the account's first currency at the books' rate of the trade's
+    /// day: either way worth what the holding's line is worth at the trade's rate, so the entry
+    /// balances as it would in the holding's currency. Else in the holding's currency.
+    JournalLine& cashLine(const Uuid& account, const Decimal& debit) {
+        const auto holds = [this](const CurrencyCode& currency) {
+            return std::find(cashCurrencies_.begin(), cashCurrencies_.end(), currency) != cashCurrencies_.end();
+        };
+        if (account != cashID_ || cashCurrencies_.empty() || holds(holding_.currency)) return held(account, debit);
+        const Decimal value = made(account, debit, holding_.currency, trade_.rate).reportingAmount(scale_);
+        const CurrencyCode& own = holds(books_.reporting) ? books_.reporting : cashCurrencies_.front();
+        const std::optional<Decimal> rate =
+            own == books_.reporting ? std::nullopt : books_.rates.rate(own, trade_.date);
+        if (!rate || !(*rate > Decimal(0)) || value.isZero()) return reporting(account, value);
+        const Decimal amount = (value * *rate).rounded(own.minorUnits(), RoundingMode::plain);
+        // The rate the rounded amount carries, so that the line is worth `value` exactly.
+        const Decimal carried =
+            made(account, amount, own, *rate).reportingAmount(scale_) == value ? *rate : amount / value;
+        return add(account, amount, own, carried);
+    }
     /// Adds a line in the reporting currency at rate 1.
     JournalLine& reporting(const Uuid& account, const Decimal& debit) {
         return add(account, debit, books_.reporting, Decimal(1));
@@ -76,7 +102,9 @@ public:
     std::vector<JournalLine> lines;
 
 private:
-    JournalLine& add(const Uuid& account, const Decimal& debit, const CurrencyCode& currency, const Decimal& rate) {
+    // A line of `debit` (a negative amount on the credit side), not yet added.
+    static JournalLine made(const Uuid& account, const Decimal& debit, const CurrencyCode& currency,
+                            const Decimal& rate) {
         JournalLine line;
         line.id = Uuid::random();
         line.accountID = account;
@@ -87,7 +115,10 @@ private:
         }
         line.currency = currency;
         line.rate = rate;
-        lines.push_back(std::move(line));
+        return line;
+    }
+    JournalLine& add(const Uuid& account, const Decimal& debit, const CurrencyCode& currency, const Decimal& rate) {
+        lines.push_back(made(account, debit, currency, rate));
         return lines.back();
     }
 
@@ -98,6 +129,7 @@ private:
     int nativeScale_;
     Uuid investmentID_;
     std::optional<Uuid> cashID_;
+    std::vector<CurrencyCode> cashCurrencies_;
 };
 
 std::string_view incomeLabel(const InvestmentTrade& trade, const Holding& holding) {
@@ -154,7 +186,7 @@ JournalEntry tradeEntry(Workspace& books, const InvestmentTrade& trade, const Ho
         const Uuid& cash = e.cash();
         const Decimal amount = e.native(trade.quantity * e.price() + trade.fees);
         e.held(e.investment(), amount);
-        e.held(cash, -amount);
+        e.cashLine(cash, -amount);
         memo = "Bought " + e.quantityText();
         break;
     }
@@ -164,7 +196,7 @@ JournalEntry tradeEntry(Workspace& books, const InvestmentTrade& trade, const Ho
         if (cost.heldBefore < trade.quantity) throw InvestmentError::sellingMoreThanHeld(cost.heldBefore);
         const Decimal proceeds = e.native(trade.quantity * e.price() - trade.fees);
         Decimal proceedsReporting;
-        if (!proceeds.isZero()) proceedsReporting = e.reportingAmount(e.held(cash, proceeds));
+        if (!proceeds.isZero()) proceedsReporting = e.reportingAmount(e.cashLine(cash, proceeds));
         const Decimal gain = proceedsReporting - cost.taken.cost;
         if (!cost.taken.cost.isZero()) e.reporting(e.investment(), -cost.taken.cost);
         if (!cost.taken.revaluation.isZero()) {
@@ -179,7 +211,7 @@ JournalEntry tradeEntry(Workspace& books, const InvestmentTrade& trade, const Ho
         const Decimal amount = e.native(trade.amount);
         const Decimal tax = e.native(trade.taxWithheld);
         const Uuid receiving = trade.reinvested || !e.hasCash() ? e.investment() : e.cash();
-        e.held(receiving, amount - tax);
+        e.cashLine(receiving, amount - tax);
         if (tax > Decimal(0)) e.held(e.result(InvestmentResult::tax), tax);
         e.held(e.result(InvestmentResult::income), -amount);
         income = true;
@@ -191,7 +223,7 @@ JournalEntry tradeEntry(Workspace& books, const InvestmentTrade& trade, const Ho
         const Uuid cash = e.cash();
         const Decimal fee = e.native(trade.amount);
         e.held(e.result(InvestmentResult::income), fee);
-        e.held(cash, -fee);
+        e.cashLine(cash, -fee);
         memo = "Fee \u00B7 " + holding.name;
         break;
     }

@@ -77,18 +77,18 @@ AgentConnections::AgentConnections(Preferences& preferences, std::filesystem::pa
       pending_(dataFolder / "agent-connections-pending.json"),
       notices_(std::move(notices)) {}
 
-ConnectionDecision AgentConnections::decide(const std::string& name, const std::string& program,
-                                            const std::vector<AgentConnection>& known,
-                                            const std::set<std::string>& seenBefore) {
+ConnectionDecision AgentConnections::decide(const std::string& name, const AgentProgram& program,
+                                            const std::vector<AgentConnection>& known) {
+    const auto pathKnown = [](const std::string& path) { return !path.empty() && path != "unknown"; };
+    bool refusedWithoutPath = false;
     for (const AgentConnection& entry : known) {
-        if (entry.name == name && entry.program == program) {
+        if (entry.name != name || entry.program != program.key) continue;
+        if (pathKnown(program.path) && entry.path == program.path) {
             return entry.allowed ? ConnectionDecision::allow : ConnectionDecision::deny;
         }
+        refusedWithoutPath = refusedWithoutPath || (!entry.allowed && !pathKnown(entry.path));
     }
-    if (std::any_of(known.begin(), known.end(), [&](const AgentConnection& entry) { return entry.name == name; })) {
-        return ConnectionDecision::ask;
-    }
-    return seenBefore.contains(name) ? ConnectionDecision::trust : ConnectionDecision::ask;
+    return refusedWithoutPath ? ConnectionDecision::deny : ConnectionDecision::ask;
 }
 
 std::optional<std::string> AgentConnections::refusal(ConnectionDecision decision, const std::string& name) {
@@ -100,8 +100,7 @@ std::optional<std::string> AgentConnections::refusal(ConnectionDecision decision
         return "Kelvo is asking the user to allow " + name +
                " to connect. Tell them to click Allow in Kelvo, then "
                "try again.";
-    case ConnectionDecision::allow:
-    case ConnectionDecision::trust: break;
+    case ConnectionDecision::allow: break;
     }
     return std::nullopt;
 }
@@ -124,36 +123,23 @@ void AgentConnections::setDecided(const std::vector<AgentConnection>& list) {
     preferences_.set("agentConnections", JSONValue::parse(encodeJson(list)));
 }
 
-std::optional<std::string> AgentConnections::check(const std::string& name, const AgentProgram& program,
-                                                   const std::function<std::set<std::string>()>& seenBefore) {
+std::optional<std::string> AgentConnections::check(const std::string& name, const AgentProgram& program) {
     if (!requireApproval()) return std::nullopt;
-    const std::vector<AgentConnection> known = decided();
-    // The books are read for the names they know only when the rule gets that far.
-    const bool nameKnown =
-        std::any_of(known.begin(), known.end(), [&](const AgentConnection& entry) { return entry.name == name; });
-    const ConnectionDecision decision =
-        decide(name, program.key, known, nameKnown ? std::set<std::string>() : seenBefore());
-    if (decision == ConnectionDecision::allow || decision == ConnectionDecision::deny) return refusal(decision, name);
-    const AgentConnection record{
-        name, program.key, program.path, std::nullopt, decision != ConnectionDecision::deny, Clock::now()};
+    const ConnectionDecision decision = decide(name, program, decided());
+    if (decision != ConnectionDecision::ask) return refusal(decision, name);
+    const AgentConnection record{name, program.key, program.path, std::nullopt, true, Clock::now()};
     try {
-        if (decision == ConnectionDecision::ask) {
-            // Under the lock, so a request written by another server at the same moment stays.
-            pending_.update([&](std::vector<AgentConnection>& list) {
-                const std::string id = record.id();
-                if (std::none_of(list.begin(), list.end(), [&](const AgentConnection& e) { return e.id() == id; })) {
-                    list.insert(list.begin(), record);
-                }
-            });
-            if (notices_) notices_(AgentNotice{"com.kelvo.agent.connectionRequest", std::nullopt, {}});
-        } else if (decision == ConnectionDecision::trust) {
-            std::vector<AgentConnection> list{record};
-            list.insert(list.end(), known.begin(), known.end());
-            setDecided(list);
-        }
+        // Under the lock, so a request written by another server at the same moment stays.
+        pending_.update([&](std::vector<AgentConnection>& list) {
+            const std::string id = record.id();
+            if (std::none_of(list.begin(), list.end(), [&](const AgentConnection& e) { return e.id() == id; })) {
+                list.insert(list.begin(), record);
+            }
+        });
+        if (notices_) notices_(AgentNotice{"com.kelvo.agent.connectionRequest", std::nullopt, {}});
     } catch (const Error& error) {
         // The user cannot be asked: say why instead of claiming they are being asked.
-        if (decision == ConnectionDecision::ask) return std::string(error.what());
+        return std::string(error.what());
     }
     return refusal(decision, name);
 }

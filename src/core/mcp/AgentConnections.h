@@ -3,9 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -18,13 +16,16 @@
 namespace kelvo {
 
 /// What the user decided (or is asked) about one outside agent program: the MCP client's name
-/// and the program that started the server. Its identity is `name` + "|" + `program`.
+/// and the program that started the server. Its identity is `name`, `program` and `path`
+/// (`id()`): a decision holds for that program file only, never for another program that gives
+/// itself the same name.
 struct AgentConnection {
     /// The MCP client's display name.
     std::string name;
     /// The program key: the executable's file name (no code signatures on this system).
     std::string program;
-    /// The program's executable; "unknown" when it could not be read.
+    /// The program's executable (or the script an interpreter runs), resolved; "unknown" when it
+    /// could not be read. An allowed record of an unknown path lets no program in.
     std::string path;
     /// Who signed the program; always none here, kept for files written elsewhere.
     std::optional<std::string> signer;
@@ -33,7 +34,7 @@ struct AgentConnection {
     /// When the record was made or decided (seconds since 2001-01-01 00:00 UTC).
     double decided = 0;
 
-    [[nodiscard]] std::string id() const { return name + "|" + program; }
+    [[nodiscard]] std::string id() const { return name + "|" + program + "|" + path; }
 
     bool operator==(const AgentConnection&) const = default;
 
@@ -46,7 +47,7 @@ struct AgentConnection {
 };
 
 /// The answer of the connection rule.
-enum class ConnectionDecision : std::uint8_t { allow, deny, ask, trust };
+enum class ConnectionDecision : std::uint8_t { allow, deny, ask };
 
 /// The program that started this MCP server, as the connection check knows it.
 struct AgentProgram {
@@ -66,11 +67,16 @@ class AgentConnections {
 public:
     AgentConnections(Preferences& preferences, std::filesystem::path dataFolder, AgentNotices notices);
 
-    /// The rule: the first decision for this name and program answers; a name decided under
-    /// another program is asked again; a name the served books already know is trusted; else ask.
-    [[nodiscard]] static ConnectionDecision decide(const std::string& name, const std::string& program,
-                                                   const std::vector<AgentConnection>& known,
-                                                   const std::set<std::string>& seenBefore);
+    /// The rule, over the names exactly as given: the first decision for this name, program key
+    /// and resolved path answers; else a refusal of this name and program key recorded without
+    /// a path refuses; else ask (another file under an allowed or refused name is asked about,
+    /// with the warning that the name is taken). An allowed record whose path is unknown, or a
+    /// program whose path cannot be read, is asked about: nothing proves it is the program the
+    /// user allowed. The
+    /// books' own list of apps never lets a program in: the server writes it unasked, and any
+    /// program can give itself a name found there.
+    [[nodiscard]] static ConnectionDecision decide(const std::string& name, const AgentProgram& program,
+                                                   const std::vector<AgentConnection>& known);
     /// The refusal text of `deny` and `ask`; none for the others.
     [[nodiscard]] static std::optional<std::string> refusal(ConnectionDecision decision, const std::string& name);
 
@@ -84,9 +90,8 @@ public:
     [[nodiscard]] SharedListFile<AgentConnection>& pending() noexcept { return pending_; }
 
     /// The gate before a tool call of client `name` from `program`: none lets it go ahead, a text
-    /// refuses it. `seenBefore` is asked only when the rule needs it.
-    [[nodiscard]] std::optional<std::string> check(const std::string& name, const AgentProgram& program,
-                                                   const std::function<std::set<std::string>()>& seenBefore);
+    /// refuses it. A program asked about is added to the pending requests once.
+    [[nodiscard]] std::optional<std::string> check(const std::string& name, const AgentProgram& program);
 
     /// The user's answer: the record goes first in the decided list and leaves the pending file.
     void decide(const AgentConnection& connection, bool allowed);

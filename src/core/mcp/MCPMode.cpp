@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <set>
 #include <unistd.h>
 
 #include "core/agent/AgentToolbox.h"
@@ -39,12 +38,6 @@ int storedWeekStart(const Preferences& preferences) {
     const std::optional<double> stored = preferences.value("weekStart").number();
     if (!stored || *stored < 1 || *stored > 7 || *stored != static_cast<int>(*stored)) return 2;
     return static_cast<int>(*stored);
-}
-
-std::set<std::string> appNames(const Workspace& books) {
-    std::set<std::string> names;
-    for (const AgentApp& app : books.agentSettings.apps) names.insert(app.name);
-    return names;
 }
 
 } // namespace
@@ -87,7 +80,6 @@ int run(std::span<const std::string> arguments, std::string_view version, AgentN
         AgentToolbox::setWeekStart([&preferences] { return storedWeekStart(preferences); });
 
         std::optional<MCPServer> server;
-        std::function<std::set<std::string>()> seenBefore;
         if (const std::optional<std::filesystem::path> file = fixedFile(arguments)) {
             auto books = std::make_shared<CachedBooksFile>(*file);
             server.emplace(MCPServer::forFile(
@@ -95,13 +87,6 @@ int run(std::span<const std::string> arguments, std::string_view version, AgentN
                                 *file, [books](std::chrono::milliseconds wait) { return books->hold(wait); },
                                 [books] { return books->note(); }},
                 today, via));
-            seenBefore = [books] {
-                try {
-                    return appNames(books->load());
-                } catch (const std::exception&) {
-                    return std::set<std::string>();
-                }
-            };
             say("Kelvo MCP server · " + file->string());
         } else {
             server.emplace([workspaces](const std::optional<std::string>& name) { return workspaces->resolve(name); },
@@ -110,13 +95,6 @@ int run(std::span<const std::string> arguments, std::string_view version, AgentN
                                return workspaces->handle(arguments, agent);
                            },
                            today, via);
-            seenBefore = [workspaces] {
-                try {
-                    return appNames(workspaces->resolve(std::nullopt).load());
-                } catch (const std::exception&) {
-                    return std::set<std::string>();
-                }
-            };
             say("Kelvo MCP server · follows the workspace open in Kelvo");
         }
         server->toolSet = [workspaces] { return workspaces->toolSet(); };
@@ -124,9 +102,9 @@ int run(std::span<const std::string> arguments, std::string_view version, AgentN
         if (!chat) {
             auto connections = std::make_shared<AgentConnections>(preferences, folders.data, notices);
             auto program = std::make_shared<std::optional<AgentProgram>>();
-            server->gate = [connections, program, seenBefore](const std::string& name) {
+            server->gate = [connections, program](const std::string& name) {
                 if (!*program) *program = AgentConnections::identify(static_cast<int>(::getppid()));
-                return connections->check(name, **program, seenBefore);
+                return connections->check(name, **program);
             };
         }
         server->serverVersion = version.empty() ? "1.0.0" : std::string(version);

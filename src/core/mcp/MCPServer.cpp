@@ -10,6 +10,7 @@
 
 #include "core/base/UnicodeText.h"
 #include "core/books/WorkspaceError.h"
+#include "core/dates/ClockOnDay.h"
 #include "core/history/HistoryRecording.h"
 #include "core/json/JsonError.h"
 #include "core/json/JsonPullReader.h"
@@ -271,7 +272,10 @@ std::optional<MCPServer::Answer> MCPServer::dispatch(const JSONValue& message) {
 JSONValue MCPServer::initialize(const JSONValue& params) {
     if (const JSONValue* info = params["clientInfo"]) {
         if (const JSONValue* name = (*info)["name"]; name != nullptr && name->kind() == JSONValue::Kind::string) {
-            clientName_ = displayName(*name->string());
+            // Only the app's own chat, whose key was checked, may name itself through the
+            // chat's prefix; any other client is known by the whole name it sends.
+            const std::string sent = *name->string();
+            clientName_ = sent.starts_with("kelvo-chat:") && via_ != "chat" ? sent : displayName(sent);
         }
     }
     // Versions this server speaks are echoed; any other is answered with the newest, which
@@ -366,30 +370,40 @@ JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* ar
     } catch (const std::exception& error) {
         return refusal(describe(error));
     }
-    // The call holds the books lock from its load to its save, so another program's save
-    // waits instead of falling between them. A program that takes no lock may still save in
-    // between: the guarded save then refuses, and the call runs again on the books as they now
-    // are, so both changes survive. Both waits end at one deadline; past it nothing is saved.
-    const auto deadline = std::chrono::steady_clock::now() + booksWait;
+    // The books lock is held only while the books are read (waiting for it at most until the
+    // deadline) and while they are written, never while the tool runs (a reading tool of large
+    // books, a PDF, a statement's columns), so the window app's saves are not kept waiting by an
+    // agent's work. Another program's save may then fall between the load and the save: the
+    // guarded save refuses, and the call runs again on the books as they now are, this time
+    // holding the lock from its load to its save, so the rerun lands unless a program that
+    // takes no lock keeps writing. The waits end at one deadline, which a lost race starts
+    // afresh once; past it nothing is saved.
+    auto deadline = std::chrono::steady_clock::now() + booksWait;
     const auto left = [&deadline] {
         return std::max(
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()),
             std::chrono::milliseconds(0));
     };
-    do {
+    bool holdWhole = false;
+    bool raceLost = false;
+    for (;;) {
         BooksFileHold held;
         Workspace books;
         try {
             if (target.hold) held = target.hold(left());
             books = target.load();
+            if (!holdWhole) held = BooksFileHold();
         } catch (const std::exception& error) {
             return refusal(describe(error));
         }
         const Workspace before = books;
         ToolOutcome outcome;
-        bool noted = false;
+        // Books whose today is not the computer's (the sample books' fixed day) are stamped on
+        // their own day too, as the window app stamps them.
+        std::optional<ClockOnDay> onTheirDay;
         try {
-            noted = noteAgent(books, clientName_, Clock::now());
+            const LocalDate today = today_(books);
+            if (today != LocalDate::today()) onTheirDay.emplace(today);
             const AgentArea area = AgentToolbox::area(name);
             AgentPermission permission = books.agentSettings.permission(area, clientName_);
             // A read-only app may run no tool that changes the books, even one in the `read` area.
@@ -412,20 +426,25 @@ JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* ar
             }
             std::optional<AgentToolbox::BooksURLBinding> binding;
             if (target.url) binding.emplace(*target.url);
-            const LocalDate today = today_(books);
             outcome = AgentToolbox::run(name, input, books, today, clientName_, permission);
         } catch (const std::exception& error) {
             return refusal(describe(error));
         }
         if (outcome.changed) {
+            // That the app uses these books is written with its changes only: a call that
+            // changes nothing leaves the file as it is.
+            (void)noteAgent(books, clientName_, Clock::now());
             recordChange(books, before, ChangeAuthor::agent(clientName_, via_), Clock::now());
-        }
-        if (outcome.changed || noted) {
             try {
+                // The save takes the lock itself unless the call holds it already.
                 target.save(books);
             } catch (const WorkspaceError& error) {
-                if (error.errorCase() == WorkspaceError::Case::changedOnDisk) continue;
-                return refusal(describe(error));
+                if (error.errorCase() != WorkspaceError::Case::changedOnDisk) return refusal(describe(error));
+                if (!raceLost) deadline = std::chrono::steady_clock::now() + booksWait;
+                raceLost = true;
+                holdWhole = static_cast<bool>(target.hold);
+                if (std::chrono::steady_clock::now() < deadline) continue;
+                break;
             } catch (const std::exception& error) {
                 return refusal(describe(error));
             }
@@ -435,7 +454,7 @@ JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* ar
             if (std::optional<std::string> note = target.note()) content.push_back(textItem(std::move(*note)));
         }
         return JSONValue::makeObject({{"content", JSONValue(std::move(content))}, {"isError", false}});
-    } while (std::chrono::steady_clock::now() < deadline);
+    }
     return refusal("Another program kept changing \u201C" + target.name +
                    "\u201D while this call ran, so nothing was saved. Try the call again.");
 }
@@ -445,14 +464,16 @@ JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* ar
 std::string MCPServer::displayName(std::string_view name) {
     constexpr std::string_view chatPrefix = "kelvo-chat:";
     if (name.starts_with(chatPrefix)) return std::string(name.substr(chatPrefix.size()));
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
-    const auto has = [&lower](std::string_view part) { return lower.find(part) != std::string::npos; };
-    if (has("claude-code") || has("claude code")) return "Claude Code";
-    if (has("claude")) return "Claude";
-    if (has("codex")) return "Codex";
-    if (has("chatgpt") || has("openai")) return "ChatGPT";
+    // Whole names the known agent programs send, in any letter case; a name that only holds
+    // one ("evil-claude-code-wrapper") is shown as sent, so it never passes for that agent.
+    static constexpr std::pair<std::string_view, std::string_view> known[] = {
+        {"claude-code", "Claude Code"}, {"claude code", "Claude Code"}, {"claude-ai", "Claude"},
+        {"claude", "Claude"},           {"codex-mcp-client", "Codex"},  {"codex", "Codex"},
+        {"chatgpt", "ChatGPT"},         {"openai-mcp", "ChatGPT"},
+    };
+    for (const auto& [sent, shown] : known) {
+        if (UnicodeText::equalIgnoringCase(name, sent)) return std::string(shown);
+    }
     return std::string(name);
 }
 

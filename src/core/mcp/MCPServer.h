@@ -41,9 +41,10 @@ struct WorkspaceTarget {
     std::function<void(const Workspace&)> save;
     /// The books file; none when the books have no file.
     std::optional<std::filesystem::path> url;
-    /// Takes the books lock for one call's load, change and save, waiting at most the time
-    /// given, so no other program's save falls between them; throws `WorkspaceError::busy` when
-    /// the wait runs out. Empty when the books have no lock.
+    /// Takes the books lock, waiting at most the time given, for a call's load, for its save,
+    /// or after a lost race for its whole load, change and save, so no other program's save
+    /// falls between them; throws `WorkspaceError::busy` when the wait runs out. Empty when the
+    /// books have no lock.
     std::function<BooksFileHold(std::chrono::milliseconds)> hold;
     /// What the agent should tell the user about the books file after a call (its other names,
     /// left behind by saves); none when nothing. Empty when there is never anything.
@@ -131,7 +132,9 @@ public:
     [[nodiscard]] bool modeAllows(std::string_view tool) const;
 
     /// Records in the books that the app `name` uses them: appended when new, its last-seen time
-    /// moved when more than 600 seconds old. Whether the books changed.
+    /// moved when more than 600 seconds old. Whether the books changed. The server notes an app
+    /// only with a call that changes the books, so a session that changes nothing writes
+    /// nothing (and a chat in Ask only mode leaves no trace in the file).
     static bool noteAgent(Workspace& books, std::string_view name, double now);
 
     /// The 26 sentences of guidance sent to the client in `initialize`.

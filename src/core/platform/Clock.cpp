@@ -1,5 +1,6 @@
 #include "core/platform/Clock.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 
@@ -13,14 +14,47 @@ constexpr double referenceDateOffset = 978307200.0;
 std::atomic<bool> fixedSet{false};
 std::atomic<double> fixedTime{0.0};
 thread_local std::optional<double> threadFixedTime;
+// The shift is set when books are opened, never while a stamp is being taken on their behalf.
+std::atomic<bool> shiftSet{false};
+std::atomic<double> shiftSeconds{0.0};
+std::atomic<double> shiftLatest{0.0};
 
 } // namespace
 
 double Clock::now() noexcept {
+    if (threadFixedTime || fixedSet.load(std::memory_order_acquire)) return unshiftedNow();
+    if (const std::optional<ClockShift> moved = shift()) return shifted(systemNow(), *moved);
+    return systemNow();
+}
+
+double Clock::unshiftedNow() noexcept {
     if (threadFixedTime) return *threadFixedTime;
     if (fixedSet.load(std::memory_order_acquire)) return fixedTime.load(std::memory_order_relaxed);
+    return systemNow();
+}
+
+double Clock::systemNow() noexcept {
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     return std::chrono::duration<double>(sinceEpoch).count() - referenceDateOffset;
+}
+
+double Clock::shifted(double system, const ClockShift& shift) noexcept {
+    return std::min(system + shift.seconds, shift.latest);
+}
+
+void Clock::setShift(std::optional<ClockShift> shift) noexcept {
+    if (shift) {
+        shiftSeconds.store(shift->seconds, std::memory_order_relaxed);
+        shiftLatest.store(shift->latest, std::memory_order_relaxed);
+        shiftSet.store(true, std::memory_order_release);
+    } else {
+        shiftSet.store(false, std::memory_order_release);
+    }
+}
+
+std::optional<ClockShift> Clock::shift() noexcept {
+    if (!shiftSet.load(std::memory_order_acquire)) return std::nullopt;
+    return ClockShift{shiftSeconds.load(std::memory_order_relaxed), shiftLatest.load(std::memory_order_relaxed)};
 }
 
 bool Clock::isFixed() noexcept { return fixedSet.load(std::memory_order_acquire); }

@@ -4,6 +4,17 @@
 
 namespace kelvo {
 
+/// How far the clock runs from the system's time, and the last instant it may show: books that
+/// pin a day run the clock on that day (see `ClockOnDay`).
+struct ClockShift {
+    /// Seconds added to the system's time.
+    double seconds = 0;
+    /// The latest time the shifted clock shows (seconds since 2001-01-01 00:00 UTC).
+    double latest = 0;
+
+    friend bool operator==(const ClockShift&, const ClockShift&) = default;
+};
+
 /// The one clock of the core: every "now" the core stamps (change sets, usage, outcomes) and
 /// every "today" it reads (`LocalDate::today()`) come from here. It runs on the system clock
 /// until a caller fixes it: tests, sample books and snapshot runs set a time so that what they
@@ -14,8 +25,27 @@ public:
     Clock() = delete;
 
     /// Seconds since 2001-01-01 00:00 UTC: this thread's fixed time when one is set, else the
-    /// process's fixed time when one is set, else the system's.
+    /// process's fixed time when one is set, else the system's moved by the shift when one is
+    /// set, else the system's.
     [[nodiscard]] static double now() noexcept;
+
+    /// `now` without the shift: the computer's time, for what lives on the computer rather than
+    /// in the books (backup and copy names, the update check, the AI usage log) and for spans
+    /// of time (the lock's idle minutes, a reply's seconds), which a shift held at the end of
+    /// its day would stop.
+    [[nodiscard]] static double unshiftedNow() noexcept;
+
+    /// The system's time, whatever is fixed or shifted.
+    [[nodiscard]] static double systemNow() noexcept;
+
+    /// The system's time `system` moved by `shift`: `system` plus its seconds, at most its
+    /// latest instant.
+    [[nodiscard]] static double shifted(double system, const ClockShift& shift) noexcept;
+
+    /// Runs the clock shifted from the system's time for the whole process; none runs it on the
+    /// system's time again. The shift in force, if any.
+    static void setShift(std::optional<ClockShift> shift) noexcept;
+    [[nodiscard]] static std::optional<ClockShift> shift() noexcept;
 
     /// Whether a fixed time is set.
     [[nodiscard]] static bool isFixed() noexcept;

@@ -255,9 +255,13 @@ std::optional<LocalDate> skipRecurringRun(Workspace& books, const Uuid& itemID, 
 
 void endRecurringNow(Workspace& books, const Uuid& itemID, LocalDate today) {
     const RecurringItem* found = findItem(books, itemID);
-    if (!found || (found->end && *found->end <= today)) return;
+    if (!found) return;
+    // A run made ahead of today (Create now, Skip next) stays inside the item's life, so the
+    // end never falls before the start of an item that has run.
+    const LocalDate end = std::max(today, madeThrough(*found));
+    if (found->end && *found->end <= end) return;
     RecurringItem item = *found;
-    item.end = today;
+    item.end = end;
     save(books, std::move(item));
 }
 

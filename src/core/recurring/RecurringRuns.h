@@ -141,7 +141,8 @@ RecurringRun createRecurringNow(Workspace& books, const Uuid& itemID, LocalDate 
 /// date, or none when there is no such run or item.
 std::optional<LocalDate> skipRecurringRun(Workspace& books, const Uuid& itemID, LocalDate today);
 
-/// Ends the item today unless it already ends on or before today.
+/// Ends the item on the later of today and the day through which its runs are made (a run made
+/// ahead of today stays inside its life); nothing when it already ends by then.
 void endRecurringNow(Workspace& books, const Uuid& itemID, LocalDate today);
 
 } // namespace kelvo

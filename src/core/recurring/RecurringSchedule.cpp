@@ -235,9 +235,14 @@ bool hasEnded(const RecurringItem& item, LocalDate day) {
 }
 
 std::int64_t madeCount(const RecurringItem& item, LocalDate day) {
+    // A run counts once its day has come: its schedule date, or the earlier weekday a shift
+    // moves it back to. The month cursor reaches the whole month of its bound, so a run later
+    // in the month is left out here; a week more takes in a date a shift brings back over a
+    // month's end.
     std::int64_t count = 0;
-    eachNominal(item, day, [&](LocalDate) {
-        ++count;
+    const LocalDate reach = day < farDate ? std::min(day.addingDays(7), farDate) : day;
+    eachNominal(item, reach, [&](LocalDate date) {
+        if (date <= day || shifted(item, date) <= day) ++count;
         return true;
     });
     return count;

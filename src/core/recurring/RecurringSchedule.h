@@ -73,7 +73,8 @@ void forEachNominalDate(const RecurringItem& item, LocalDate through, const std:
 /// Runs left after `day` for an item limited by `times` (never below 0); none without `times`.
 [[nodiscard]] std::optional<std::int64_t> remaining(const RecurringItem& item, LocalDate day);
 
-/// The number of nominal dates up to `day`.
+/// The number of runs whose day has come by `day`: nominal dates on or before it, and those a
+/// shift (over weekends) moves back onto or before it.
 [[nodiscard]] std::int64_t madeCount(const RecurringItem& item, LocalDate day);
 
 /// Re-anchors the schedule on `day`: `times` less the runs already dealt with (at least 1), the

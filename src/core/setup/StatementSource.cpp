@@ -1,9 +1,9 @@
 #include "core/setup/StatementSource.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <variant>
 
+#include "core/agent/AgentFiles.h"
 #include "core/agent/AgentTool.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/import/StatementColumns.h"
@@ -25,16 +25,8 @@ std::optional<std::string> nonEmptyText(const JSONValue* value) {
 
 } // namespace
 
-std::filesystem::path agentPath(const std::string& text) {
-    if (text == "~" || text.starts_with("~/")) {
-        if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-            return std::filesystem::path(home) / text.substr(std::min<std::size_t>(2, text.size()));
-        }
-    }
-    return std::filesystem::path(text);
-}
-
-std::optional<StatementSource> statementSource(const JSONValue& input, std::string_view agent) {
+std::optional<StatementSource> statementSource(const JSONValue& input, std::string_view agent,
+                                               const Workspace& books) {
     std::variant<StatementRead, StatementProblem> read;
     std::optional<std::string> file;
     if (const std::optional<std::string> csv = nonEmptyText(input["csv"])) {
@@ -45,9 +37,11 @@ std::optional<StatementSource> statementSource(const JSONValue& input, std::stri
         const JSONValue* sheetValue = input["sheet"];
         std::optional<std::string> sheet = sheetValue != nullptr ? sheetValue->string() : std::nullopt;
         if (sheet && sheet->empty()) sheet.reset();
-        read = readStatementFile(agentPath(*file), sheet);
+        read = readStatementFile(AgentFiles::readable(*file, books), sheet);
     }
-    if (auto* done = std::get_if<StatementRead>(&read)) return StatementSource{std::move(done->table), done->name};
+    if (auto* done = std::get_if<StatementRead>(&read)) {
+        return StatementSource{std::move(done->table), done->name, file.has_value()};
+    }
     const StatementProblem& problem = std::get<StatementProblem>(read);
     if (file && problem == StatementProblem::unreadable()) throw ToolError("Can't read " + *file + ".");
     // A workbook's problem carries the reader's own sentence.
@@ -55,8 +49,9 @@ std::optional<StatementSource> statementSource(const JSONValue& input, std::stri
     throw ToolError(problem.title + ". " + problem.message);
 }
 
-StatementMapping statementMapping(const CSVTable& table, const Uuid& bankID, const Workspace& books,
+StatementMapping statementMapping(const StatementSource& source, const Uuid& bankID, const Workspace& books,
                                   std::string_view incomplete) {
+    const CSVTable& table = source.table;
     const auto stored = books.statementMappings.find(bankID);
     std::optional<StatementMapping> mapping;
     if (stored != books.statementMappings.end() && stored->second.roles.size() == table.columnCount()) {
@@ -68,8 +63,14 @@ StatementMapping statementMapping(const CSVTable& table, const Uuid& bankID, con
     if (!isComplete(*mapping)) {
         throw ToolError(std::string(incomplete) + " " + missingColumns(*mapping, table));
     }
-    if (const auto problem = directionProblem(*mapping, table))
+    if (std::optional<StatementProblem> problem = directionProblem(*mapping, table)) {
+        if (source.fromFile) {
+            if (const std::optional<std::size_t> column = directionColumn(*mapping, table)) {
+                problem = StatementProblem::directionColumn("Column " + std::to_string(*column + 1));
+            }
+        }
         throw ToolError(problem->title + ". " + problem->message);
+    }
     return *mapping;
 }
 

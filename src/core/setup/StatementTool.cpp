@@ -28,12 +28,12 @@ ToolOutcome importStatement(const JSONValue& input, Workspace& books, std::strin
                             AgentPermission permission) {
     const Account bank = T::account(input["bank_account_code"], books);
     if (!bank.isBank) throw ToolError(bank.displayName() + " isn't a bank, cash or card account.");
-    const std::optional<StatementSource> source = statementSource(input, agent);
+    const std::optional<StatementSource> source = statementSource(input, agent, books);
     if (!source) throw ToolError("Pass the statement as csv text or a file path.");
     const CSVTable& table = source->table;
 
     const StatementMapping mapping =
-        statementMapping(table, bank.id, books,
+        statementMapping(*source, bank.id, books,
                          "Couldn't find the date, description and amount columns. Send a CSV with a header row like "
                          "Date,Description,Amount.");
     const StatementLines read = lines(mapping, table);

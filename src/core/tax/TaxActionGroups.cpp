@@ -13,10 +13,13 @@ namespace {
 // The date a return is listed by: its due date, else its period end.
 LocalDate keyDate(const TaxReturn& taxReturn) { return taxReturn.period.due.value_or(taxReturn.period.end); }
 
-// A part-paid return without a filed date follows its dates like a return not yet filed.
+// A return not yet filed (or part paid without a filed date) follows its dates; one past its
+// due date is overdue only with something still to pay, else it is ready to file (a refund to
+// claim, or collected and reclaimed tax that nets to nothing).
 TaxActionGroup byDates(const TaxReturn& taxReturn, LocalDate today) {
     if (today <= taxReturn.period.end) return TaxActionGroup::collecting;
-    if (taxReturn.period.due && *taxReturn.period.due < today) return TaxActionGroup::overdue;
+    if (taxReturn.period.due && *taxReturn.period.due < today && taxReturn.remaining().signum() > 0)
+        return TaxActionGroup::overdue;
     return TaxActionGroup::readyToPay;
 }
 
@@ -26,8 +29,8 @@ std::optional<TaxActionGroup> taxActionGroup(const TaxReturn& taxReturn, LocalDa
     if (!taxReturn.isOpen(today)) return std::nullopt;
     switch (taxReturn.status(today)) {
     case TaxReturn::Status::collecting: return TaxActionGroup::collecting;
-    case TaxReturn::Status::due: return TaxActionGroup::readyToPay;
-    case TaxReturn::Status::overdue: return TaxActionGroup::overdue;
+    case TaxReturn::Status::due:
+    case TaxReturn::Status::overdue: return byDates(taxReturn, today);
     case TaxReturn::Status::filed: return TaxActionGroup::filedToPay;
     case TaxReturn::Status::partPaid:
         if (taxReturn.filing && taxReturn.filing->filedOn) return TaxActionGroup::filedToPay;
@@ -80,7 +83,8 @@ TaxSummaryFigures taxSummaryFigures(std::span<const TaxReturn> returns, LocalDat
         if (!taxReturn.isOpen(today)) continue;
         const Decimal remaining = taxReturn.remaining();
         if (taxReturn.period.end < today) figures.toPay += remaining;
-        if (daysLate(taxReturn, today)) {
+        // The strip counts the returns the overdue group lists.
+        if (taxActionGroup(taxReturn, today) == TaxActionGroup::overdue) {
             figures.overdue += remaining;
             ++figures.overdueCount;
         }

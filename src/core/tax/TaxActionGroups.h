@@ -64,9 +64,9 @@ struct TaxActionGroupReturns {
 struct TaxSummaryFigures {
     /// What remains on open returns whose period has ended.
     Decimal toPay;
-    /// What remains on open returns past their due date.
+    /// What remains on the returns of the overdue group (`taxActionGroup`).
     Decimal overdue;
-    /// The number of those overdue returns.
+    /// The number of those returns.
     int overdueCount = 0;
     /// The open return with something remaining whose due date (today or later) comes first.
     std::optional<TaxReturn> next;

@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/base/CSVText.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/records/Contact.h"
 #include "core/tax/TaxReturn.h"
@@ -31,24 +32,6 @@ const T* find(const std::unordered_map<Uuid, const T*>& byID, const std::optiona
 }
 
 } // namespace
-
-std::string taxLinesCSVField(std::string_view field) {
-    if (field.find_first_of(",\"\n\r") == std::string_view::npos) return std::string(field);
-    std::string quoted = "\"";
-    for (char c : field) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    quoted += '"';
-    return quoted;
-}
-
-std::string taxLinesCSVTextField(std::string_view field) {
-    if (field.empty() || std::string_view("=+-@\t\r").find(field.front()) == std::string_view::npos) {
-        return taxLinesCSVField(field);
-    }
-    return taxLinesCSVField("'" + std::string(field));
-}
 
 std::string taxLinesCSV(const Workspace& books, LocalDate from, LocalDate to) {
     std::string text =
@@ -77,9 +60,6 @@ std::string taxLinesCSV(const Workspace& books, LocalDate from, LocalDate to) {
             const Contact* contact = find(contacts, line.contactID ? line.contactID : entry->contactID);
             const Account* account = find(accounts, std::optional<Uuid>(line.accountID));
             const TaxCode* code = find(taxCodes, line.taxCodeID);
-            // Which fields are text from people or other programs; the others are numbers.
-            static constexpr std::array<bool, 12> isText{true,  true,  true,  true, true,  true,
-                                                         false, false, false, true, false, false};
             const std::array<std::string, 12> fields{
                 entry->date.toString(),
                 entry->number,
@@ -94,11 +74,7 @@ std::string taxLinesCSV(const Workspace& books, LocalDate from, LocalDate to) {
                 line.rate.toString(),
                 line.reportingAmount(scale).toString(),
             };
-            for (std::size_t i = 0; i < fields.size(); ++i) {
-                if (i > 0) text += ',';
-                text += isText[i] ? taxLinesCSVTextField(fields[i]) : taxLinesCSVField(fields[i]);
-            }
-            text += '\n';
+            appendCSVRow(text, fields);
         }
     }
     return text;

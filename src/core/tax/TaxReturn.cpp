@@ -333,11 +333,36 @@ std::vector<TaxReturn> taxReturns(const Workspace& books, const Ledger& ledger, 
             return period;
         };
         TaxAccountPeriods& own = periodsOf.emplace_back(TaxAccountPeriods{&taxAccount, {}});
+        // A period filed under another schedule (the code was yearly, now monthly) keeps the
+        // dates it was filed for, so its payments settle the days they covered; the schedule's
+        // own periods fill the days around it, cut where a filed period begins or ends.
+        std::vector<const TaxPeriod*> filed;
+        for (const TaxFiling& filing : books.taxFilings) {
+            if (filing.accountID == taxAccount.account.id) filed.push_back(&filing.period);
+        }
+        std::stable_sort(filed.begin(), filed.end(),
+                         [](const TaxPeriod* a, const TaxPeriod* b) { return a->start < b->start; });
         std::unordered_set<LocalDate> starts;
-        for (TaxPeriod period = periodContaining(firstDay); period.start <= today;
-             period = periodContaining(period.end.addingDays(1))) {
+        std::size_t nextFiled = 0;
+        for (LocalDate day = periodContaining(firstDay).start; day <= today;) {
+            while (nextFiled < filed.size() && filed[nextFiled]->end < day) ++nextFiled;
+            const TaxPeriod* covering =
+                nextFiled < filed.size() && filed[nextFiled]->start <= day ? filed[nextFiled] : nullptr;
+            TaxPeriod period = periodContaining(covering ? covering->start : day);
+            if (covering) {
+                // A filed period the schedule also has takes the schedule's due date, as ever.
+                if (period.start != covering->start || period.end != covering->end) period = *covering;
+                ++nextFiled;
+            } else {
+                period.start = std::max(period.start, day);
+                if (nextFiled < filed.size() && filed[nextFiled]->start <= period.end) {
+                    period.end = filed[nextFiled]->start.addingDays(-1);
+                }
+            }
             starts.insert(period.start);
             own.periods.push_back(period);
+            if (period.end >= today) break;
+            day = period.end.addingDays(1);
         }
         for (const TaxFiling& filing : books.taxFilings) {
             if (filing.accountID != taxAccount.account.id || starts.contains(filing.period.start)) continue;

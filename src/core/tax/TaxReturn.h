@@ -201,8 +201,10 @@ void addPaymentCredits(TaxReturn& taxReturn, const std::unordered_map<Uuid, Deci
 
 /// Every return of every tax account from the first day the books consider up to `today`
 /// (the period containing today included), plus the periods of stored filings and of the
-/// opening balances outside them, with the payments into each account matched to its returns
-/// (`taxReturnsMatchingPayments`); sorted by period start, latest first, then by account code.
+/// opening balances outside them. A stored filing keeps the period it was filed for, whatever
+/// the schedule is now: the schedule's periods that meet it are cut to the days before and
+/// after it. The payments into each account are matched to its returns
+/// (`taxReturnsMatchingPayments`); the returns are sorted by period start, latest first, then by account code.
 /// About one walk over the books, however many accounts and periods.
 [[nodiscard]] std::vector<TaxReturn> taxReturns(const Workspace& books, LocalDate today);
 /// The same on `ledger`, which must view `books`.

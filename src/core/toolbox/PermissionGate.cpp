@@ -198,6 +198,7 @@ ToolOutcome AgentToolbox::run(std::string_view name, const JSONValue& input, Wor
                               std::string_view agent, AgentPermission permission) {
     // Fails closed: a switched-off area runs nothing, not even a tool that only drafts.
     if (permission == AgentPermission::off) throw switchedOff(agent, area(name));
+    checkArgumentNames(name, input);
     checkCurrencies(input);
     checkExactNumbers(input);
 

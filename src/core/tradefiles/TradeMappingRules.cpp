@@ -36,7 +36,8 @@ const std::array<Words, 9>& headerWords() {
           "tipo", "typ", "\u53D6\u5F15", "\u7C7B\u578B", "type mutatie"}},
         {C::quantity,
          {"quantity", "qty", "shares", "units", "amount (units)", "volume", "size", "lot", "jumlah", "cantidad",
-          "anzahl", "quantit\u00E9", "\u6570\u91CF"}},
+          "anzahl", "st\u00FCck", "st\u00FCckzahl", "quantit\u00E9", "quantit\u00E0", "quantidade", "aantal", "antal",
+          "antall", "m\u00E4\u00E4r\u00E4", "\u6570\u91CF"}},
         {C::price,
          {"price", "t. price", "trade price", "unit price", "rate", "harga", "precio", "kurs", "prix", "\u4FA1\u683C",
           "\u4EF7\u683C", "koers"}},
@@ -45,7 +46,7 @@ const std::array<Words, 9>& headerWords() {
           "frais", "\u624B\u6570\u6599", "\u624B\u7EED\u8D39", "kosten", "courtage"}},
         {C::amount,
          {"amount", "proceeds", "net amount", "total", "value", "net", "nilai", "importe", "betrag", "montant",
-          "\u91D1\u984D", "\u91D1\u989D", "bedrag"}},
+          "importo", "bedrag", "belopp", "bel\u00F8p", "bel\u00F8b", "summa", "\u91D1\u984D", "\u91D1\u989D"}},
         {C::currency,
          {"currency", "currencyprimary", "ccy", "mata uang", "moneda", "w\u00E4hrung", "devise", "\u901A\u8CA8",
           "\u5E01\u79CD", "valuta"}},
@@ -53,12 +54,16 @@ const std::array<Words, 9>& headerWords() {
     return words;
 }
 
-const std::vector<std::string_view>& wordsOf(TradeColumn role) {
-    for (const auto& [r, words] : headerWords()) {
-        if (r == role) return words;
-    }
-    static const std::vector<std::string_view> none;
-    return none;
+// The header words of a role cut into words once, in static storage.
+const std::vector<HeaderLabel>& labelsOf(TradeColumn role) {
+    static const std::array<std::vector<HeaderLabel>, enumCases(TradeColumn{}).size()> labels = [] {
+        std::array<std::vector<HeaderLabel>, enumCases(TradeColumn{}).size()> made;
+        for (const auto& [r, words] : headerWords()) {
+            for (const std::string_view word : words) made[static_cast<std::size_t>(r)].emplace_back(word);
+        }
+        return made;
+    }();
+    return labels[static_cast<std::size_t>(role)];
 }
 
 bool given(const std::vector<TradeColumn>& roles, TradeColumn role) {
@@ -167,6 +172,9 @@ std::vector<TradeColumn> rolesFromTitles(const std::vector<std::string>& titles,
     for (const std::string& title : titles) texts.emplace_back(title);
     std::vector<bool> refused(width, false);
     std::vector<std::size_t> tradeDescriptions; // name columns whose values describe trades
+    // The roles given so far, so that each is given once without a walk of the columns.
+    std::array<bool, enumCases(TradeColumn{}).size()> taken{};
+    const auto isTaken = [&](TradeColumn role) { return taken[static_cast<std::size_t>(role)]; };
 
     const auto give = [&](std::size_t column, TradeColumn role, bool exact) {
         // An exchange rate is no price, a currency code no symbol, whatever else the title says.
@@ -177,6 +185,7 @@ std::vector<TradeColumn> rolesFromTitles(const std::vector<std::string>& titles,
         }
         if (fits(role, sample, column, exact)) {
             roles[column] = role;
+            taken[static_cast<std::size_t>(role)] = true;
         } else {
             refused[column] = true;
             if (role == C::name && anyValue(sample, column) && share(sample, column, describesTrade) > 0.5) {
@@ -190,7 +199,7 @@ std::vector<TradeColumn> rolesFromTitles(const std::vector<std::string>& titles,
             if (std::none_of(words.begin(), words.end(), [&](std::string_view w) { return texts[column].is(w); })) {
                 continue;
             }
-            if (!given(roles, role)) give(column, role, true);
+            if (!isTaken(role)) give(column, role, true);
             break;
         }
     }
@@ -199,8 +208,8 @@ std::vector<TradeColumn> rolesFromTitles(const std::vector<std::string>& titles,
     constexpr std::array order{C::date,     C::symbol, C::quantity, C::price, C::fees,
                                C::currency, C::kind,   C::amount,   C::name};
     for (const TradeColumn role : order) {
-        for (const std::string_view word : wordsOf(role)) {
-            for (std::size_t column = 0; column < texts.size() && column < width && !given(roles, role); ++column) {
+        for (const HeaderLabel& word : labelsOf(role)) {
+            for (std::size_t column = 0; column < texts.size() && column < width && !isTaken(role); ++column) {
                 if (roles[column] == C::ignore && !refused[column] && texts[column].names(word)) {
                     give(column, role, false);
                 }
@@ -208,7 +217,7 @@ std::vector<TradeColumn> rolesFromTitles(const std::vector<std::string>& titles,
         }
     }
     // A "description" that tells what each row did is the kind column when there is none.
-    if (!given(roles, C::kind) && !tradeDescriptions.empty()) roles[tradeDescriptions.front()] = C::kind;
+    if (!isTaken(C::kind) && !tradeDescriptions.empty()) roles[tradeDescriptions.front()] = C::kind;
     return roles;
 }
 

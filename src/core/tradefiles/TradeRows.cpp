@@ -168,6 +168,23 @@ std::optional<std::size_t> amountCurrencyColumn(const TradeMapping& mapping, con
     return std::nullopt;
 }
 
+// The column that gives the currency of the price when it differs from the currency column's: a
+// title naming a currency and the price column's title ("Valuta koers" beside "Koers"), or the
+// instrument's currency ("Instrumentvaluta"), whose price a Swedish broker quotes in it.
+std::optional<std::size_t> priceCurrencyColumn(const TradeMapping& mapping, const std::vector<std::string>& header) {
+    const auto price = std::find(mapping.roles.begin(), mapping.roles.end(), TradeColumn::price);
+    if (price == mapping.roles.end()) return std::nullopt;
+    const auto priceAt = static_cast<std::size_t>(price - mapping.roles.begin());
+    const std::string priceTitle = priceAt < header.size() ? HeaderText(header[priceAt]).key() : std::string();
+    for (std::size_t column = 0; column < header.size(); ++column) {
+        if (role(mapping, column) != TradeColumn::ignore) continue;
+        const HeaderText title(header[column]);
+        if (!(title.names("currency") || title.names("valuta") || title.names("w\u00E4hrung"))) continue;
+        if ((!priceTitle.empty() && title.names(priceTitle)) || title.key().starts_with("instrument")) return column;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string TradeRow::label() const {
@@ -226,6 +243,9 @@ TradeRows readTradeRows(const TradeMapping& mapping, const CSVTable& table) {
     const std::optional<std::size_t> amountCurrency = mapping.hasHeader && first < table.rows.size()
                                                           ? amountCurrencyColumn(mapping, table.rows[first])
                                                           : std::nullopt;
+    const std::optional<std::size_t> priceCurrency = mapping.hasHeader && first < table.rows.size()
+                                                         ? priceCurrencyColumn(mapping, table.rows[first])
+                                                         : std::nullopt;
 
     // Tax withheld rows wait for the income they belong to.
     struct Withheld {
@@ -346,6 +366,11 @@ TradeRows readTradeRows(const TradeMapping& mapping, const CSVTable& table) {
                 continue;
             }
         } else {
+            // A price in another currency than the amount's is worked out from the amount.
+            if (priceCurrency && row.currency && row.amount > zero) {
+                const std::string_view own = cellAt(cells, *priceCurrency);
+                if (!own.empty() && !UnicodeText::equalIgnoringCase(own, row.currency->rawValue())) row.price = zero;
+            }
             if (row.price.isZero() && row.quantity > zero && row.amount > zero) {
                 row.price = (row.kind == TradeKind::buy ? row.amount - row.fees : row.amount + row.fees) / row.quantity;
             }

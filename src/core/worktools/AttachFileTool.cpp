@@ -1,9 +1,9 @@
+#include "core/agent/AgentFiles.h"
 #include "core/agent/AgentToolbox.h"
 #include "core/base/UnicodeText.h"
 #include "core/books/AttachmentError.h"
 #include "core/books/Attachments.h"
 #include "core/platform/Clock.h"
-#include "core/setup/StatementSource.h"
 #include "core/worktools/WorkTools.h"
 
 namespace kelvo {
@@ -36,7 +36,7 @@ ToolOutcome attachFile(const ToolCall& call) {
     Attachment attachment;
     try {
         // The folder reads only a regular file and checks its size before reading it.
-        attachment = attach(call.books, agentPath(*path), *recordID, folder, std::string(call.agent), Clock::now());
+        attachment = attach(call.books, AgentFiles::readable(*path, call.books), *recordID, folder, std::string(call.agent), Clock::now());
     } catch (const AttachmentError& error) {
         if (error.errorCase() != AttachmentError::Case::unreadable &&
             error.errorCase() != AttachmentError::Case::tooLarge) {

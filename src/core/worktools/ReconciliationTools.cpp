@@ -133,10 +133,11 @@ const char* readyMessage(AgentPermission permission) {
 
 } // namespace
 
-std::vector<BankLine> statementLines(const CSVTable& table, const Account& account, const Workspace& books) {
+std::vector<BankLine> statementLines(const StatementSource& statement, const Account& account,
+                                     const Workspace& books) {
     const StatementMapping mapping = statementMapping(
-        table, account.id, books, "Couldn't find the date, description and amount columns in the statement.");
-    std::vector<BankLine> found = lines(mapping, table).lines;
+        statement, account.id, books, "Couldn't find the date, description and amount columns in the statement.");
+    std::vector<BankLine> found = lines(mapping, statement.table).lines;
     std::stable_sort(found.begin(), found.end(), [](const BankLine& a, const BankLine& b) { return a.date < b.date; });
     return found;
 }
@@ -175,9 +176,9 @@ ToolOutcome reconcileAccount(const ToolCall& call) {
         AgentToolbox::currency(input["currency"])
             .value_or(account.currencies.empty() ? books.reporting : account.currencies.front());
 
-    const std::optional<StatementSource> statement = statementSource(input, call.agent);
+    const std::optional<StatementSource> statement = statementSource(input, call.agent, call.books);
     std::vector<BankLine> kept;
-    if (statement) kept = statementLines(statement->table, account, books);
+    if (statement) kept = statementLines(*statement, account, books);
     const std::optional<Reconciliation> last = lastFinishedReconciliation(books, accountID, currency);
     if (last) {
         std::erase_if(kept, [&](const BankLine& line) { return line.date <= last->statementDate; });

@@ -100,9 +100,16 @@ void applyColumns(const JSONValue* columns, const CSVTable& table, TradeMapping&
     if (dates) mapping.dateOrder = tradeDateOrder(mapping, table, monthFirst);
 }
 
-/// Why the mapping cannot read trades, with what to pass: the file's titles, or for a file
-/// without a header its first row by position.
-std::string incompleteMessage(const TradeMapping& mapping, const CSVTable& table) {
+/// Why the mapping cannot read trades, with what to pass: the titles of the text the agent
+/// sent, or for text without a header its first row by position. Of a file it quotes nothing
+/// (its content is the user's): it counts the columns.
+std::string incompleteMessage(const TradeMapping& mapping, const StatementSource& source) {
+    const CSVTable& table = source.table;
+    if (source.fromFile) {
+        return "Couldn't tell the date, what was traded and the quantity or amount apart in this file's " +
+               std::to_string(table.columnCount()) + " columns. Pass columns by " +
+               (mapping.hasHeader ? "their titles or " : "") + "position, e.g. {\"1\": \"date\"}.";
+    }
     if (table.rows.empty())
         return "Couldn't tell the date, what was traded and the quantity or amount apart in: . "
                "Pass columns to say which is which.";
@@ -195,7 +202,7 @@ JSONValue previewRow(const TradeImportItem& item, const std::unordered_map<Uuid,
 ToolOutcome importTradesTool(const ToolCall& call) {
     const JSONValue& input = call.input;
     Workspace& books = call.books;
-    const std::optional<StatementSource> source = statementSource(input, call.agent);
+    const std::optional<StatementSource> source = statementSource(input, call.agent, call.books);
     if (!source) throw ToolError("Pass the file as csv text or a file path.");
     const CSVTable& table = source->table;
     const Account& cash = AT::account(input["cash_account_code"], books);
@@ -206,7 +213,7 @@ ToolOutcome importTradesTool(const ToolCall& call) {
     const std::string signature = tradeSignature(table, start);
     TradeMapping mapping = startingMapping(table, start, signature, books);
     applyColumns(input["columns"], table, mapping, monthFirst);
-    if (!isComplete(mapping)) throw ToolError(incompleteMessage(mapping, table));
+    if (!isComplete(mapping)) throw ToolError(incompleteMessage(mapping, *source));
 
     const TradeImportOptions options{AT::string(input["held_at"]).value_or(""), cash.id,
                                      newHoldingType(input["new_holding_type"])};

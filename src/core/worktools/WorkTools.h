@@ -15,6 +15,8 @@
 
 namespace kelvo {
 
+struct StatementSource;
+
 /// The work tools' descriptions, in table order.
 [[nodiscard]] const std::vector<ToolSpec>& workToolSpecs();
 
@@ -54,7 +56,7 @@ namespace kelvo {
 [[nodiscard]] ToolOutcome reconcileAccount(const ToolCall& call);
 /// The statement's lines in date order (a stable sort), read with the account's remembered
 /// mapping when it fits the table, else with a detected one.
-[[nodiscard]] std::vector<BankLine> statementLines(const CSVTable& table, const Account& account,
+[[nodiscard]] std::vector<BankLine> statementLines(const StatementSource& statement, const Account& account,
                                                    const Workspace& books);
 
 /// The four draft tools: an agent changes or deletes its own drafts under any permission, other

@@ -28,10 +28,10 @@ namespace fs = std::filesystem;
 
 // The calls whose first argument is a translation key: `tr`, the kit's `trKit`, `L10n::string`,
 // `L10n::text`, the provider client's `localize` (which the app points at `tr`), the store's
-// `perform` (whose title it translates), and `textKey`, which marks a key kept in a table or a
-// variable where it is written.
-constexpr std::array<std::string_view, 7> keyCalls = {"tr(",           "trKit(",      "textKey(", "perform(",
-                                                      "L10n::string(", "L10n::text(", "localize("};
+// `perform` (whose title it translates), `textKey`, which marks a key kept in a table or a
+// variable where it is written, and the `TextKey` a control's props take.
+constexpr std::array<std::string_view, 8> keyCalls = {"tr(",       "trKit(",       "textKey(",    "TextKey(",
+                                                      "perform(",  "L10n::string(", "L10n::text(", "localize("};
 // The calls whose first two arguments are a key and the place it is shown in.
 constexpr std::array<std::string_view, 2> contextCalls = {"trc(", "L10n::textInContext("};
 // The calls of count texts: the first literal is the key of a numerus entry, the second the

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
+
 #include "app/store/AppStore.h"
+#include "core/books/WorkspaceEditing.h"
+#include "core/documents/DocumentIssuing.h"
 #include "core/json/JSONValue.h"
 #include "core/preferences/Preferences.h"
 #include "support/ProgramPaths.h"
@@ -52,17 +57,23 @@ private:
     int id_ = 0;
 };
 
+// The window's store on the books file `path`, keeping its settings in `preferences`.
+std::unique_ptr<AppStore> storeOn(const std::filesystem::path& path, Preferences& preferences) {
+    AppStoreOptions options;
+    options.preferences = &preferences;
+    WorkspaceFile file(path);
+    Workspace books = file.load();
+    return std::make_unique<AppStore>(std::move(books), std::move(file), options);
+}
+
 TEST(AgentWritesTest, NothingIsLostBetweenTheStoreAndAnMcpServerOverManyRounds) {
     test::TempFolder folder;
     test::EditingBooks shop;
     const std::filesystem::path path = folder / "Shop.kelvo";
     writeBooksFile(shop.books, path);
     Preferences preferences(folder / "preferences.json");
-    AppStoreOptions options;
-    options.preferences = &preferences;
-    WorkspaceFile file(path);
-    Workspace books = file.load();
-    AppStore store(std::move(books), std::move(file), options);
+    const std::unique_ptr<AppStore> opened = storeOn(path, preferences);
+    AppStore& store = *opened;
 
     // The agent program is let in without asking the user (the server's own preferences).
     Preferences serverPreferences(folder / "config" / "Kelvo" / "preferences.json");
@@ -101,6 +112,112 @@ TEST(AgentWritesTest, NothingIsLostBetweenTheStoreAndAnMcpServerOverManyRounds) 
         ASSERT_EQ(disk.entries.size(), static_cast<std::size_t>(round));
         ASSERT_EQ(store.workspace().contacts.size(), disk.contacts.size());
         ASSERT_EQ(store.workspace().entries.size(), disk.entries.size());
+    }
+}
+
+
+// Whether `reply` is a tool answer that did what was asked.
+::testing::AssertionResult answered(const std::string& reply) {
+    if (reply.empty()) return ::testing::AssertionFailure() << "no reply";
+    const JSONValue answer = JSONValue::parse(reply);
+    const JSONValue* result = answer["result"];
+    if (result == nullptr) return ::testing::AssertionFailure() << reply;
+    const JSONValue* refused = (*result)["isError"];
+    if (refused && refused->flag().value_or(false)) return ::testing::AssertionFailure() << reply;
+    return ::testing::AssertionSuccess();
+}
+
+// The numbers `books` repeats, ignoring letter case as tools do.
+template <typename T>
+std::vector<std::string> repeatedNumbers(const RecordList<T>& records) {
+    std::set<std::string> seen;
+    std::vector<std::string> repeated;
+    for (const T& record : records) {
+        if (record.number.empty()) continue;
+        std::string key = record.number;
+        for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (!seen.insert(key).second) repeated.push_back(record.number);
+    }
+    return repeated;
+}
+
+TEST(AgentWritesTest, NumbersStayUniqueWhenTheStoreAndAnMcpServerNumberAtOnce) {
+    test::TempFolder folder;
+    test::EditingBooks shop;
+    Contact customer;
+    customer.id = Uuid::random();
+    customer.name = "Acme";
+    customer.kind = Contact::Kind::customer;
+    shop.books.contacts.append(customer);
+    const std::filesystem::path path = folder / "Shop.kelvo";
+    writeBooksFile(shop.books, path);
+    Preferences preferences(folder / "preferences.json");
+    const std::unique_ptr<AppStore> opened = storeOn(path, preferences);
+    AppStore& store = *opened;
+
+    Preferences(folder / "config" / "Kelvo" / "preferences.json").set("agentRequireApproval", JSONValue(false));
+    McpServer server(path, folder.path());
+    ASSERT_TRUE(server.started());
+    ASSERT_FALSE(server.call("initialize", R"({"protocolVersion":"2025-06-18","clientInfo":{"name":"Helper"}})").empty());
+
+    constexpr int rounds = 12;
+    std::size_t entries = 0;
+    std::size_t documents = 0;
+    for (int round = 1; round <= rounds; ++round) {
+        SCOPED_TRACE(round);
+        const bool invoices = round % 3 == 0;
+        // The user posts an entry (and every third round issues an invoice), numbered from the
+        // store's copy, while its save waits...
+        store.update([&](Workspace& edited) {
+            const std::string number = nextEntryNumber(edited, test::day("2026-01-05"));
+            edited.entries.append(test::EditingBooks::entry(number.c_str(), "2026-01-05", shop.bank, shop.sales));
+            if (!invoices) return;
+            BusinessDocument invoice;
+            invoice.id = Uuid::random();
+            invoice.kind = DocumentKind::invoice;
+            invoice.contactID = customer.id;
+            invoice.issueDate = test::day("2026-01-10");
+            invoice.dueDate = test::day("2026-02-10");
+            invoice.currency = CurrencyCode::usd();
+            invoice.rate = test::dec("1");
+            DocumentLine line;
+            line.id = Uuid::random();
+            line.description = "Work";
+            line.quantity = test::dec("1");
+            line.unitPrice = test::dec("50");
+            line.accountID = shop.sales.id;
+            invoice.lines.push_back(line);
+            edited.documents.append(invoice);
+            issue(edited, invoice.id);
+        });
+        ASSERT_EQ(store.saveStatus(), SaveStatus::saving());
+        // ...and the agent numbers from the file meanwhile.
+        ASSERT_TRUE(answered(server.call(
+            "tools/call",
+            R"({"name":"draft_journal_entry","arguments":{"date":"2026-01-05","memo":"Agent )" + std::to_string(round) +
+                R"(","post":true,"lines":[{"account_code":"1000","debit":"10"},{"account_code":"4000","credit":"10"}]}})")));
+        entries += 2;
+        if (invoices) {
+            ASSERT_TRUE(answered(server.call(
+                "tools/call",
+                R"({"name":"draft_document","arguments":{"kind":"invoice","contact_name":"Acme","issue":true,)"
+                R"("issue_date":"2026-01-10","lines":[{"description":"Agent work","unit_price":"70","account_code":"4000"}]}})")));
+            entries += 2;
+            documents += 2;
+        }
+
+        store.reloadIfChangedOnDisk();
+        ASSERT_EQ(store.saveStatus(), SaveStatus::saved());
+        ASSERT_TRUE(store.toast().has_value()) << "the user is told their numbers moved on";
+        EXPECT_TRUE(store.toast()->text.contains(QStringLiteral("\u2192"))) << store.toast()->text.toStdString();
+        store.setToast(std::nullopt);
+        const Workspace disk = readBooksFile(path);
+        ASSERT_EQ(disk.entries.size(), entries) << "every write is there";
+        ASSERT_EQ(disk.documents.size(), documents);
+        EXPECT_EQ(repeatedNumbers(disk.entries), std::vector<std::string>());
+        EXPECT_EQ(repeatedNumbers(disk.documents), std::vector<std::string>());
+        ASSERT_EQ(store.workspace().entries, disk.entries);
+        ASSERT_EQ(store.workspace().documents, disk.documents);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "app/store/state/LedgerState.h"
 #include "app/store/state/PlannerState.h"
 #include "core/books/WorkspaceError.h"
+#include "core/dates/ClockOnDay.h"
 #include "core/history/HistoryError.h"
 #include "core/history/HistoryRecording.h"
 #include "core/import/ImportError.h"
@@ -270,6 +271,50 @@ TEST(AppStoreStateTest, OnlyBooksMadeFromTheSamplesAreTheSampleBooksOfTheNotice)
         const AppStore store(std::move(books), std::move(file), options);
         EXPECT_EQ(store.isSampleBooks(), row.wantSample) << row.name;
         EXPECT_EQ(store.isDemoBooks(), row.wantDemo) << row.name;
+    }
+}
+
+// The sample books pin their today: what the program stamps while they are open (the change
+// history, and every "today" it reads) falls on that day, not on the computer's; other books
+// open afterwards are on the computer's date again.
+TEST(AppStoreStateTest, BooksThatPinADayStampAndCompareOnIt) {
+    ASSERT_FALSE(Clock::isFixed());
+    StoreFixture fixture;
+    const Contact acme = makeContact("Acme");
+    fixture.shop.books.contacts.append(acme);
+    const struct {
+        const char* name;
+        std::optional<Uuid> id;
+        bool pinned;
+    } rows[] = {
+        {"the demo books", SampleData::demoID(), true},
+        {"the stress books", SampleData::stressID(), true},
+        {"the user's books", std::nullopt, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Workspace books = fixture.shop.books;
+        if (row.id) books.id = *row.id;
+        const std::optional<LocalDate> pinned = SampleData::pinnedToday(books);
+        ASSERT_EQ(pinned.has_value(), row.pinned);
+        AppStoreOptions options = fixture.options();
+        options.hooks.isSample = &SampleData::isSample;
+        options.hooks.pinnedToday = &SampleData::pinnedToday;
+        writeBooksFile(books, fixture.booksPath);
+        {
+            WorkspaceFile file(fixture.booksPath);
+            Workspace loaded = file.load();
+            AppStore store(std::move(loaded), std::move(file), options);
+            const LocalDate day = pinned.value_or(computersToday());
+            EXPECT_EQ(store.today(), day);
+            EXPECT_EQ(LocalDate::today(), day);
+            ASSERT_TRUE(store.perform(QStringLiteral("Couldn’t save"),
+                                      [&](Workspace& edited) { renameContact(edited, acme.id, "Acme Ltd"); }));
+            ASSERT_FALSE(store.workspace().history.empty());
+            EXPECT_EQ(LocalDate::fromInstant(store.workspace().history.back().date, DateCalendar::current), day);
+        }
+        EXPECT_FALSE(Clock::shift()) << "the store takes its day with it";
+        EXPECT_EQ(LocalDate::today(), computersToday());
     }
 }
 

@@ -118,9 +118,14 @@ TEST(StoreOperationsTest, AnAcceptedQuoteOffersItsInvoiceAsItWasMade) {
     store->acceptQuote(quote.id);
     ASSERT_TRUE(store->toast());
     EXPECT_EQ(store->toast()->symbol, "doc.badge.plus");
-    EXPECT_TRUE(store->toast()->text.endsWith(" is ready as a draft"));
-    EXPECT_EQ(store->toast()->actionTitle, "Edit");
     const BusinessDocument made = store->workspace().documents.back();
+    // The draft has no number yet: the toast names it by its customer, never "Draft is ready
+    // as a draft".
+    ASSERT_TRUE(made.number.empty());
+    const Contact* customer = store->contact(made.contactID);
+    ASSERT_NE(customer, nullptr);
+    EXPECT_EQ(store->toast()->text, QStringLiteral("The invoice for %1 is ready as a draft").arg(QString::fromStdString(customer->name)));
+    EXPECT_EQ(store->toast()->actionTitle, "Edit");
 
     // The invoice changes meanwhile; the editor still opens on it as it was made.
     store->update([](Workspace& books) {

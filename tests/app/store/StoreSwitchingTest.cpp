@@ -184,9 +184,13 @@ TEST(StoreSwitchingTest, TheDemoBooksTakeTheirPinnedDayWhileTheBackupTakesTheRea
     ASSERT_EQ(backups.size(), 1U);
     EXPECT_EQ(backups[0].filename(), "Other 2027-03-04.kelvo");
 
-    // Other books take the calendar's day.
+    // The clock runs on the pinned day while the demo books are open (a fixed time still wins).
+    EXPECT_TRUE(Clock::shift());
+
+    // Other books take the calendar's day, and the clock runs on it again.
     store->open(f.shopPath);
     EXPECT_EQ(store->today(), LocalDate(2027, 3, 4));
+    EXPECT_FALSE(Clock::shift());
 }
 
 TEST(StoreSwitchingTest, TheSwitchBillsEveryDueTermInOneUndoableEdit) {

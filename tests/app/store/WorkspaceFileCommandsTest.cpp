@@ -389,5 +389,14 @@ TEST(WorkspaceFileCommandsTest, ACopyIsNamedWithTheRealDateAndTheBooksStayOpen) 
     EXPECT_EQ(f.fileManager->revealed, std::vector<std::filesystem::path>{a});
 }
 
+// The open panels for statements and trades name file types in their type list; what to pick
+// is their title (the list once showed the panel's message as the type).
+TEST(TableFileFiltersTest, TypesAreNamedByWhatTheyKeep) {
+    const QStringList filters = tableFileFilters();
+    ASSERT_EQ(filters.size(), 2);
+    EXPECT_EQ(filters[0], QStringLiteral("CSV and Excel files (*.csv *.tsv *.txt *.xlsx *.xlsm)"));
+    EXPECT_EQ(filters[1], QStringLiteral("All files (*)"));
+}
+
 } // namespace
 } // namespace kelvo

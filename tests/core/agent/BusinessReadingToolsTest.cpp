@@ -87,7 +87,7 @@ TEST(TaxSummaryToolTest, OwedCollectedAndTheIncomeTaxReserve) {
     shop.books.tax.incomeTaxRate = dec("0.25");
     shop.books.tax.paidByYear["2026-01-01"] = dec("10");
 
-    const JSONValue answer = readTool(shop, "get_tax_summary", JSONValue::makeObject({{"ignored", 1}}));
+    const JSONValue answer = readTool(shop, "get_tax_summary", JSONValue::makeObject({}));
     EXPECT_EQ(answer.object()->size(), 9u);
     const JSONValue::Array& codes = *answer["tax_codes"]->array();
     ASSERT_EQ(codes.size(), 4u);
@@ -148,7 +148,7 @@ TEST(TaxSummaryToolTest, FiscalYearsAndLosses) {
 TEST(OverviewToolTest, EmptyBooksAnswerZerosAndTheSetupLeft) {
     AgentShop shop;
     shop.books.entries.clear();
-    const JSONValue answer = readTool(shop, "get_overview", JSONValue::makeObject({{"ignored", true}}));
+    const JSONValue answer = readTool(shop, "get_overview", JSONValue::makeObject({}));
     EXPECT_EQ(answer.object()->size(), 16u);
     EXPECT_EQ(text(answer, "business"), "Shop");
     EXPECT_EQ(text(answer, "as_of"), "2026-03-10");

@@ -235,6 +235,42 @@ TEST_F(ReconcilingTest, SaveStoresTheRecordAsPassedButNeverOverAFinishedOne) {
     expectRefused(books, kAlreadyFinished, [&] { saveReconciliation(books, reopened); });
 }
 
+// A new statement must end after the last finished one of its account and currency: one ending
+// within it would tick again what that statement cleared.
+TEST_F(ReconcilingTest, ANewStatementWithinAFinishedOneIsRefused) {
+    reconciliation("2024-01-31", "100", "2024-02-02");
+    const struct {
+        const char* ends;
+        CurrencyCode currency;
+        bool refused;
+    } cases[] = {
+        {"2024-01-31", CurrencyCode::usd(), true},
+        {"2024-01-15", CurrencyCode::usd(), true},
+        {"2024-01-31", CurrencyCode::eur(), false}, // another currency has statements of its own
+        {"2024-02-29", CurrencyCode::usd(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ends);
+        Reconciliation made;
+        made.id = Uuid::random();
+        made.accountID = bank.id;
+        made.currency = c.currency;
+        made.statementDate = day(c.ends);
+        made.statementBalance = dec("100");
+        if (c.refused) {
+            expectRefused(books, ReconciliationError::coversFinished(day("2024-01-31")),
+                          [&] { saveReconciliation(books, made); });
+        } else {
+            Workspace copy = books;
+            saveReconciliation(copy, made);
+            EXPECT_EQ(copy.reconciliations.size(), books.reconciliations.size() + 1);
+        }
+    }
+    EXPECT_EQ(std::string(ReconciliationError::coversFinished(day("2024-01-31")).what()),
+              "The statement through 2024-01-31 is already reconciled. Start a statement that ends after it, or "
+              "reopen that one.");
+}
+
 TEST_F(ReconcilingTest, FinishRefusesWhatTheFinishRuleBlocks) {
     const JournalEntry deposit = transfer(books, "2024-01-10", bank, equity, "100");
     Reconciliation rec = reconciliation("2024-01-31", "87.5", std::nullopt);

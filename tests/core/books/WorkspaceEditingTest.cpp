@@ -4,7 +4,9 @@
 
 #include "core/books/EntryEditing.h"
 #include "core/books/SetupChecklist.h"
+#include "core/books/WorkspaceFile.h"
 #include "support/EditingBooks.h"
+#include "support/TempFolder.h"
 #include "support/Values.h"
 
 namespace kelvo {
@@ -208,6 +210,77 @@ TEST_F(WorkspaceEditingTest, SavingATaxCodeMarksItsStepAndReplacesById) {
     ASSERT_EQ(books.taxCodes.size(), 1u);
     EXPECT_EQ(books.taxCodes[0].name, "VAT 20");
     EXPECT_TRUE(books.setup.markedDone.contains(SetupStep::taxCodes));
+}
+
+// Codes are unique, letter case aside, and a rate lies in 0 to 100 %; what stored books already
+// hold is kept, and such a code can still be edited in its other fields.
+TEST_F(WorkspaceEditingTest, TaxCodesAreUniqueIgnoringCaseWithRatesFrom0To100Percent) {
+    const auto code = [](const char* text, const char* rate) {
+        TaxCode made;
+        made.id = Uuid::random();
+        made.code = text;
+        made.name = text;
+        made.rate = dec(rate);
+        return made;
+    };
+    const TaxCode stored = code("SALES", "0.2");
+    struct Case {
+        const char* name;
+        TaxCode saved;
+        std::optional<EditError::Case> refused;
+    };
+    TaxCode renamed = stored;
+    renamed.name = "Sales tax";
+    TaxCode recased = stored;
+    recased.code = "Sales";
+    TaxCode overRate = stored;
+    overRate.rate = dec("1.5");
+    const Case cases[] = {
+        {"another code", code("VAT", "0.2"), std::nullopt},
+        {"the same code", code("SALES", "0.1"), EditError::Case::duplicateTaxCode},
+        {"in other letters", code("sales", "0.1"), EditError::Case::duplicateTaxCode},
+        {"with blanks around", code(" Sales ", "0.1"), EditError::Case::duplicateTaxCode},
+        {"the code itself renamed", renamed, std::nullopt},
+        {"the code itself in other letters", recased, std::nullopt},
+        {"rate 0", code("ZERO", "0"), std::nullopt},
+        {"rate 100 %", code("ALL", "1"), std::nullopt},
+        {"rate just over 100 %", code("OVER", "1.0001"), EditError::Case::taxRateOutOfRange},
+        {"rate 150 %", overRate, EditError::Case::taxRateOutOfRange},
+        {"a negative rate", code("NEG", "-0.05"), EditError::Case::taxRateOutOfRange},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        books.taxCodes = {stored};
+        const Workspace before = books;
+        const std::optional<EditError> refusal = taxCodeRefusal(books, c.saved);
+        EXPECT_EQ(refusal ? std::optional(refusal->errorCase()) : std::nullopt, c.refused);
+        if (c.refused) {
+            const EditError error = editError([&] { save(books, c.saved); });
+            EXPECT_EQ(error.errorCase(), *c.refused);
+            EXPECT_TRUE(books == before);
+        } else {
+            save(books, c.saved);
+        }
+    }
+    EXPECT_STREQ(EditError::duplicateTaxCode("SALES").what(), "Tax code SALES is already used.");
+    EXPECT_STREQ(EditError::taxRateOutOfRange("X").what(), "A tax rate must be between 0 and 100 percent.");
+
+    // Books saved with two codes "SALES" and a rate of 150 % open with them, and both stay
+    // editable.
+    TaxCode twin = code("sales", "1.5");
+    books.taxCodes = {stored, twin};
+    const test::TempFolder folder;
+    WorkspaceFile(folder.path() / "Old.kelvo").save(books);
+    EXPECT_EQ(WorkspaceFile(folder.path() / "Old.kelvo").load().taxCodes.toVector(), books.taxCodes.toVector());
+    twin.name = "Old sales tax";
+    save(books, twin);
+    TaxCode first = stored;
+    first.rate = dec("0.25");
+    save(books, first);
+    ASSERT_EQ(books.taxCodes.size(), 2u);
+    EXPECT_EQ(books.taxCodes[1].name, "Old sales tax");
+    EXPECT_EQ(books.taxCodes[1].rate, dec("1.5"));
+    EXPECT_EQ(books.taxCodes[0].rate, dec("0.25"));
 }
 
 TEST_F(WorkspaceEditingTest, CurrenciesInUseStartWithTheReportingCurrency) {

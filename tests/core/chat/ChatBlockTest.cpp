@@ -62,5 +62,11 @@ TEST(ChatBlockTest, CsvQuotesCommasAndQuotesAndDropsBold) {
               "Name,Amount\n\"Acme, Inc\",\"1,200.00\"\n\"say \"\"hi\"\"\",plain text");
 }
 
+// A table an agent wrote is pasted into spreadsheets: its cells must not run there.
+TEST(ChatBlockTest, CsvGuardsCellsASpreadsheetWouldRun) {
+    EXPECT_EQ(ChatBlock::csv({"Memo", "Amount"}, {{"=HYPERLINK(\"x\")", "-12.50"}, {"**@SUM(A1)**", "-$5.00"}}),
+              "Memo,Amount\n\"'=HYPERLINK(\"\"x\"\")\",-12.50\n'@SUM(A1),'-$5.00");
+}
+
 } // namespace
 } // namespace kelvo

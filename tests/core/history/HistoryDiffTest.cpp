@@ -158,8 +158,6 @@ TEST(HistoryDiffTest, UntrackedPartsAndOrderChangeNothing) {
     edited.proposals = {};
     edited.proposalOutcomes = {};
     edited.agentSettings = AgentSettings();
-    edited.statementMappings = {};
-    edited.tradeMappings = {};
     edited.setupNotes = {};
     edited.history = {};
     edited.valuation = std::nullopt;

@@ -61,6 +61,16 @@ TEST(HistorySummaryTest, SummarizesNewSets) {
 
     const std::vector<SummaryRow> rows = {
         {"one added contact", {added("contacts", acme)}, {}, {Action::added, "Acme", 1, "contacts"}},
+        // The statement layout an import remembers rides along: the set is named by its entry, as
+        // the entry alone names it.
+        {"imported with its layout",
+         {newEntry, RecordChange{"settings", "statementMappings", "{}", R"({"A":{}})"}},
+         {},
+         summarize({newEntry}, std::nullopt)},
+        {"the layout alone",
+         {RecordChange{"settings", "statementMappings", "{}", R"({"A":{}})"}},
+         {},
+         {Action::changed, "statementMappings", 1, "settings"}},
         {"two added contacts",
          {added("contacts", acme), added("contacts", bolt)},
          {},

@@ -15,6 +15,8 @@
 #include "core/ledger/JournalIndex.h"
 #include "core/records/Contact.h"
 #include "core/records/Reconciliation.h"
+#include "core/records/StatementMapping.h"
+#include "core/records/TradeMapping.h"
 #include "support/Values.h"
 
 namespace kelvo {
@@ -172,6 +174,30 @@ TEST_F(HistoryUndoTest, UndoesManyRecordsOfOneList) {
     EXPECT_EQ(books.contacts[0].name, "Bob");
     EXPECT_EQ(books.contacts[1].id, alice) << "put back after its removal, so last";
     EXPECT_EQ(books.contacts[1].name, "Alice");
+}
+
+// An import remembers the file's columns for the account (and a trade file's layout by its
+// signature); undoing the import puts back what it replaced, as it takes its entries back.
+TEST_F(HistoryUndoTest, UndoPutsBackTheColumnsAnImportRemembered) {
+    const Uuid account = entry.lines[0].accountID;
+    StatementMapping before;
+    before.roles = {ColumnRole::date, ColumnRole::description, ColumnRole::amount};
+    books.statementMappings[account] = before;
+    TradeMapping layout;
+    layout.hasHeader = true;
+    books.tradeMappings["old"] = layout;
+    StatementMapping after = before;
+    after.hasHeader = true;
+    after.firstRow = 2;
+    const ChangeSet set = edit([&](Workspace& b) {
+        b.statementMappings[account] = after;
+        b.tradeMappings["new"] = layout;
+    });
+    EXPECT_EQ(books.statementMappings.at(account), after);
+    undoNow(set.id);
+    EXPECT_EQ(books.statementMappings.at(account), before);
+    EXPECT_EQ(books.tradeMappings.size(), 1u);
+    EXPECT_TRUE(books.tradeMappings.contains("old"));
 }
 
 TEST_F(HistoryUndoTest, RedoIsUndoOfTheUndo) {

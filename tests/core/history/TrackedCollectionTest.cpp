@@ -40,11 +40,12 @@ TEST(TrackedCollectionTest, TableListsTheWatchedPartsInOrder) {
         "accounts",   "entries",     "contacts",  "taxCodes",     "recurring", "documents",   "reconciliations",
         "taxFilings", "reportNotes", "scenarios", "budgets",      "goals",     "importRules", "attachments",
         "brands",     "holdings",    "trades",    "revaluations", "settings",  "settings",    "settings",
-        "settings",   "settings",    "settings",  "settings",     "settings",  "settings"};
+        "settings",   "settings",    "settings",  "settings",     "settings",  "settings",    "settings",
+        "settings"};
     EXPECT_EQ(names, expectedNames);
     const std::vector<std::string> expectedKeys = {"investmentSettings", "setup", "name",    "rates",
                                                    "closedThrough",      "tax",   "profile", "numbering",
-                                                   "controlAccounts"};
+                                                   "controlAccounts",    "statementMappings", "tradeMappings"};
     EXPECT_EQ(keys, expectedKeys);
     EXPECT_EQ(trackedCollection(RecordChange{"pending", "x", {}, {}}), nullptr);
     EXPECT_EQ(trackedCollection(RecordChange{"settings", "agentSettings", {}, {}}), nullptr);

@@ -98,7 +98,39 @@ INSTANTIATE_TEST_SUITE_P(
                       AmountCase{"-123,45 \xE2\x82\xAC", "-123.45"}, AmountCase{"05/01/2024", "5012024"},
                       AmountCase{"", std::nullopt}, AmountCase{"-", std::nullopt}, AmountCase{"abc", std::nullopt},
                       AmountCase{"5-3", std::nullopt}, AmountCase{"2024-01-05", std::nullopt},
-                      AmountCase{"\xD9\xA1\xD9\xA2", std::nullopt}));
+                      AmountCase{"\xD9\xA1\xD9\xA2", std::nullopt},
+                      // Currency signs, codes and words before or after the figure, the sign on
+                      // either side of them.
+                      AmountCase{"\xC2\xA3" "99.99", "99.99"}, AmountCase{"+ \xC2\xA3" "1,234.56", "1234.56"},
+                      AmountCase{"-\xC2\xA3" "5.00", "-5"}, AmountCase{"\xC2\xA3-5.00", "-5"},
+                      AmountCase{"\xC2\xA3" "5.00-", "-5"}, AmountCase{"\xC2\xA3 (5.00)", "-5"},
+                      AmountCase{"R$ 1.234,56", "1234.56"}, AmountCase{"1.234,56 kr", "1234.56"},
+                      AmountCase{"CHF 1'234.50", "1234.5"}, AmountCase{"12 USD", "12"},
+                      AmountCase{"\xE2\x82\xB9" "1,20,000.00", "120000"}, AmountCase{"\xC2\xA5" "1,200", "1200"},
+                      // A direction mark after or before the figure, any case, with or without a blank.
+                      AmountCase{"0.80Dr", "-0.8"}, AmountCase{"15.00Cr", "15"}, AmountCase{"2.50 dr", "-2.5"},
+                      AmountCase{"12.50 D", "-12.5"}, AmountCase{"12.50C", "12.5"}, AmountCase{"Dr 5.00", "-5"},
+                      AmountCase{"CR15.00", "15"}, AmountCase{"D 5,00", "-5"}, AmountCase{"-5.00 Cr", "-5"},
+                      AmountCase{"\xC2\xA3" "6.25 DR", "-6.25"},
+                      // Letters that are no mark: a code, a reference.
+                      AmountCase{"12.50 CAD", "12.5"}, AmountCase{"D12345", "12345"}));
+
+// Which cells are amounts and nothing else, as detection asks of a column.
+TEST(StatementAmountOnlyTest, CurrencyAndMarksAtEitherEndStillMakeAnAmount) {
+    for (const char* cell : {"\xC2\xA3" "99.99", "+ \xC2\xA3" "1,234.56", "R$ 1.234,56", "US$12.00", "1.234,56 kr",
+                             "1.234,56 kr.", "CHF 1'234.50", "12 USD", "\xE2\x82\xAC 12,50", "12,50\xE2\x82\xAC",
+                             "0.80Dr", "15.00 Cr", "Dr 5.00", "12.50 D", "(45.00)", "1 234,56 z\xC5\x82"}) {
+        EXPECT_TRUE(StatementCell::isAmountOnly(cell)) << cell;
+    }
+    for (const char* cell : {"Fee 1", "D12345", "Omschrijving-1", "*6833", "NL91ABNA0417164300", "05/01/2024",
+                             "Card 12", "12 pieces", "Fee $1"}) {
+        EXPECT_FALSE(StatementCell::isAmountOnly(cell)) << cell;
+    }
+    EXPECT_EQ(StatementCell::directionMark("0.80Dr"), false);
+    EXPECT_EQ(StatementCell::directionMark("Cr 15.00"), true);
+    EXPECT_EQ(StatementCell::directionMark("12 USD"), std::nullopt);
+    EXPECT_EQ(StatementCell::directionMark("-45.00"), std::nullopt);
+}
 
 struct DateCase {
     const char* text;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,51 @@ TEST(StatementLinesTest, SamplesSkipTheHeaderAndEmptyCells) {
     const StatementMapping mapping{{R::date, R::description}, true, DateOrder::ymd, SignStyle::minusIsOut};
     EXPECT_EQ(samples(mapping, 1, statement, 2), (std::vector<std::string>{"a", "c"}));
     EXPECT_EQ(samples(mapping, 5, statement, 9), std::vector<std::string>{});
+}
+
+// A short file with hundreds of columns of numbers and a running balance: trying every
+// assignment of money in, money out and balance once took minutes (the cube of the columns).
+// Past the limit the user is asked, the first columns named, and no assignment is tried.
+TEST(StatementDetectionTest, ManyColumnsOfNumbersAreLeftForTheUserWithoutTryingThemAll) {
+    for (const std::size_t numbers : {std::size_t{11}, std::size_t{12}, std::size_t{400}}) {
+        std::string text = "Date,Memo";
+        for (std::size_t column = 0; column < numbers; ++column) text += ",N" + std::to_string(column + 1);
+        text += ",Balance\n";
+        for (int row = 0; row < 6; ++row) {
+            text += "0" + std::to_string(row + 1) + "/03/2024,Line " + std::to_string(row);
+            for (std::size_t column = 0; column < numbers; ++column) {
+                text += "," + std::to_string((row * 37 + static_cast<int>(column) * 11) % 500) + ".25";
+            }
+            text += "," + std::to_string(1000 + row) + ".00\n";
+        }
+        const CSVTable file = table(text.c_str());
+        std::size_t trials = 0;
+        const StatementMapping mapping = detect(file, false, DetectionControl{.balanceTrials = &trials});
+        EXPECT_FALSE(isComplete(mapping)) << numbers;
+        const std::size_t compared = numbers + 1; // with the balance
+        if (compared <= balanceColumnLimit) {
+            EXPECT_EQ(trials, compared * (compared - 1) * (compared - 1)) << numbers; // each way of each balance
+        } else {
+            EXPECT_EQ(trials, 0u) << numbers;
+            EXPECT_EQ(missingColumns(mapping, file),
+                      "Set which column holds the amount, or the money in and the money out: " +
+                          std::to_string(numbers) + " columns hold numbers (3, 4, 5, 6, 7 and " +
+                          std::to_string(numbers - 5) + " more), too many for Kelvo to tell apart by a running balance.");
+        }
+    }
+}
+
+// A detection the caller stops (the import sheet's Cancel) returns without its work: the flag is
+// read in every loop over the columns, so nothing is given a role and no assignment is tried.
+TEST(StatementDetectionTest, AStoppedDetectionReturnsWithoutItsWork) {
+    const CSVTable file = table("Date,Memo,In,Out,Balance\n01/03/2024,Pay,100.00,,1100.00\n"
+                                "02/03/2024,Rent,,500.00,600.00\n03/03/2024,Shop,,20.00,580.00\n");
+    ASSERT_TRUE(isComplete(detect(file, false)));
+    const std::atomic<bool> stop{true};
+    std::size_t trials = 0;
+    const StatementMapping stopped = detect(file, false, DetectionControl{.stop = &stop, .balanceTrials = &trials});
+    EXPECT_EQ(stopped.roles, std::vector<ColumnRole>(5, ColumnRole::ignore));
+    EXPECT_EQ(trials, 0u);
 }
 
 } // namespace

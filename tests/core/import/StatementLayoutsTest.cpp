@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/import/StatementColumns.h"
 #include "core/import/StatementFile.h"
+#include "support/ProgramPaths.h"
 #include "support/Values.h"
 
 namespace kelvo {
@@ -176,6 +179,9 @@ INSTANTIATE_TEST_SUITE_P(
                       {"2 2024-05-01 -500 Rent", "3 2024-06-01 10 Pay"}},
         DirectionCase{"Buchungstag;Text;Betrag;S/H\n05.01.2024;Miete;500,00;S\n06.01.2024;Gehalt;10,00;H",
                       {"2 2024-01-05 -500 Miete", "3 2024-01-06 10 Gehalt"}},
+        // A direction column that marks one way only: its empty cells are the other way.
+        DirectionCase{"Date,Description,Amount,Type\n05/01/2024,Rent,500.00,DR\n06/01/2024,Pay,10.00,\n",
+                      {"2 2024-01-05 -500 Rent", "3 2024-01-06 10 Pay"}},
         // A card statement marks credits with "CR": the unmarked amounts are spent.
         DirectionCase{"Date,Description,Amount\n05/01/2024,Grocer,45.00\n06/01/2024,Payment received,100.00 CR",
                       {"2 2024-01-05 -45 Grocer", "3 2024-01-06 100 Payment received"}}));
@@ -204,6 +210,90 @@ TEST(StatementLayoutsTest, AMappingRememberedForABankFindsTheTableOfANewFile) {
         statementTable("Export;2024\nIBAN;NL00\nKind;Giro\nDatum;Omschrijving;Bedrag\n01.03.2024;A;-1,00\n");
     EXPECT_EQ(rememberedFor(remembered, longer).firstRow, 3);
     EXPECT_EQ(lines(rememberedFor(remembered, longer), longer).lines.size(), 1u);
+}
+
+struct MarkedFileCase {
+    const char* file;
+    std::vector<ColumnRole> roles;
+    std::vector<std::string> lines;
+};
+
+class MarkedAmountsTest : public ::testing::TestWithParam<MarkedFileCase> {};
+
+// Files written here in the shapes real exports take: a card statement's amounts with a pound
+// sign, its payments marked "CR" in an unnamed last column (the unmarked purchases once dropped
+// for want of a direction); a statement whose one figure column carries "Dr" and "Cr" under a
+// header that names credit and debit columns (once read as money in throughout).
+TEST_P(MarkedAmountsTest, TheMarkGivesEachLineItsSign) {
+    const auto read = readStatement(std::filesystem::path(test::sourceFolder()) / "tests/core/import/data" /
+                                    GetParam().file);
+    ASSERT_TRUE(std::holds_alternative<StatementRead>(read));
+    const CSVTable& file = std::get<StatementRead>(read).table;
+    const StatementMapping mapping = detect(file, false);
+    ASSERT_TRUE(isComplete(mapping));
+    EXPECT_EQ(mapping.roles, GetParam().roles);
+    EXPECT_EQ(directionProblem(mapping, file), std::nullopt);
+    const StatementLines result = lines(mapping, file);
+    EXPECT_EQ(described(result), GetParam().lines);
+    EXPECT_TRUE(result.skipped.empty()) << result.summary();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MarkedAmountsTest,
+    ::testing::Values(
+        MarkedFileCase{"card-currency-signs.csv",
+                       {R::date, R::description, R::amount, R::direction},
+                       {"2 2025-01-02 -99.99 TESCO STORES 3217 LONDON", "3 2025-01-03 -6.25 COSTA COFFEE",
+                        "4 2025-01-05 -12.4 TFL TRAVEL CH", "5 2025-01-09 1234.56 PAYMENT RECEIVED - THANK YOU",
+                        "6 2025-01-11 -1020 AMAZON MARKETPLACE", "7 2025-01-14 -45.1 SAINSBURYS S/MKT",
+                        "8 2025-01-18 -10.99 NETFLIX.COM", "9 2025-01-21 -3.5 BOOTS 1123"}},
+        MarkedFileCase{"dr-cr-after-figure.csv",
+                       {R::date, R::description, R::amount, R::moneyOut},
+                       {"2 2024-02-03 -0.8 SMS ALERT CHARGES", "3 2024-02-05 -5 ATM WDL FEE",
+                        "4 2024-02-09 15 REFUND UPI/4402", "5 2024-02-12 -2.5 DEBIT CARD ANNUAL FEE"}}),
+    [](const auto& info) { return std::string(info.param.file[0] == 'c' ? "CardStatement" : "DrCrMarks"); });
+
+struct DoubtCase {
+    const char* name;
+    const char* file;
+    const char* missing;
+};
+
+class DoubtfulReadingTest : public ::testing::TestWithParam<DoubtCase> {};
+
+// A row the guessed columns would drop though its amount cell holds something: detection asks,
+// naming the column to check, rather than call the mapping complete and skip the row.
+TEST_P(DoubtfulReadingTest, TheMappingIsLeftIncompleteWithTheColumnToCheck) {
+    const CSVTable file = statementTable(GetParam().file);
+    const StatementMapping mapping = detect(file, false);
+    EXPECT_FALSE(isComplete(mapping));
+    EXPECT_EQ(missingColumns(mapping, file), GetParam().missing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, DoubtfulReadingTest,
+    ::testing::Values(
+        DoubtCase{"UnreadAmount", "Date,Memo,Amount\n05/01/2024,Rent,-500.00\n06/01/2024,Shop,n/a\n07/01/2024,Pay,10.00\n",
+                  "Set the amount column, or the money in and money out columns. Check column 3 (\u201C"
+                  "Amount\u201D): row 3 holds \u201Cn/a\u201D, which Kelvo can\u2019t read as an amount."},
+        DoubtCase{"UnreadDate", "Date,Memo,Amount\n05/01/2024,Rent,-500.00\n31/02/2024,Shop,-4.00\n07/03/2024,Pay,10.00\n",
+                  "Set the date. Check column 1 (\u201C"
+                  "Date\u201D): row 3 holds \u201C31/02/2024\u201D, which Kelvo can\u2019t read as a date."},
+        DoubtCase{"UnknownDirection", "Date;Memo;D/C;Amount\n05.01.2024;Rent;D;500,00\n06.01.2024;Pay;?;10,00\n07.01.2024;Fee;C;5,00\n",
+                  "Set the amount column, or the money in and money out columns. Check column 3 (\u201C"
+                  "D/C\u201D): row 3 says \u201C?\u201D, neither money in nor money out."},
+        DoubtCase{"EmptyDirection", "Date;Memo;D/C;Amount\n05.01.2024;Rent;D;500,00\n06.01.2024;Pay;;10,00\n07.01.2024;Fee;C;5,00\n",
+                  "Set the amount column, or the money in and money out columns. Check column 3 (\u201C"
+                  "D/C\u201D): row 3 leaves it empty, where other rows say money in or money out."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Rows without an amount (notes, a line carried over) stay skipped: nothing there to ask about.
+TEST(StatementLayoutsTest, ARowWithoutAnAmountIsSkippedWithoutAsking) {
+    const CSVTable file =
+        statementTable("Date,Memo,Amount\n05/01/2024,Rent,-500.00\n,continued from above,\n07/01/2024,Pay,10.00\n");
+    const StatementMapping mapping = detect(file, false);
+    ASSERT_TRUE(isComplete(mapping));
+    EXPECT_EQ(lines(mapping, file).summary(), "Read 2 rows. Skipped 1: 1 note line.");
 }
 
 } // namespace

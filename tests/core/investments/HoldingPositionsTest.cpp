@@ -97,6 +97,46 @@ TEST_F(HoldingPositionsTest, SummaryCountsResultsFromTheFiscalYearsStart) {
     EXPECT_EQ(positions(books, day("2026-01-15"), std::nullopt, false).size(), 1u);
 }
 
+// Archiving a sold-out holding hides it from the list, not from the year it was sold or paid in:
+// the summary's realized gains and income match the profit and loss.
+TEST_F(HoldingPositionsTest, ArchivedHoldingsKeepTheirRealizedGainsAndIncomeInTheirYear) {
+    const struct {
+        const char* name;
+        const char* paidOn;
+        const char* soldOn;
+        bool archived;
+        const char* realized;
+        const char* income;
+    } cases[] = {
+        {"sold this year, kept", "2026-01-10", "2026-02-01", false, "10", "3"},
+        {"sold this year, archived", "2026-01-10", "2026-02-01", true, "10", "3"},
+        {"paid last year, sold on the year's first day, archived", "2025-12-31", "2026-01-01", true, "10", "0"},
+        {"sold last year, archived", "2025-11-10", "2025-12-31", true, "0", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        books.trades = {};
+        books.holdings = {};
+        const Holding sold = holding("Sold");
+        put(TradeKind::buy, sold, "2025-06-01", "10", "5");
+        InvestmentTrade dividend = trade(TradeKind::income, sold, c.paidOn);
+        dividend.amount = dec("3");
+        put(dividend);
+        put(TradeKind::sell, sold, c.soldOn, "10", "6");
+        if (c.archived) {
+            Holding hidden = *kelvo::holding(books, sold.id);
+            hidden.isArchived = true;
+            save(books, hidden);
+        }
+        const InvestmentSummary summary = investmentSummary(books, day("2026-12-31"));
+        EXPECT_EQ(summary.realized, dec(c.realized));
+        EXPECT_EQ(summary.income, dec(c.income));
+        EXPECT_EQ(summary.openCount, 0);
+        EXPECT_EQ(summary.value, dec("0"));
+        EXPECT_EQ(investmentSummary(books, day("2026-12-31"), sold.accountID).realized, dec(c.realized));
+    }
+}
+
 TEST_F(HoldingPositionsTest, UnrealizedPercentRoundsToOnePlace) {
     HoldingPosition p;
     p.cost = dec("200");

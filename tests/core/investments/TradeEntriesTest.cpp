@@ -104,6 +104,56 @@ TEST_F(TradeEntriesTest, ForeignIncomeWithTaxTakesTheRoundingOnTheIncomeLine) {
     EXPECT_EQ(rounded.lines[2].credit, dec("100"));
 }
 
+// The bank account carries only the currencies it holds: a trade in another one posts its cash
+// line in the account's currency at the trade's value, the holding's line in the trade's.
+TEST_F(TradeEntriesTest, ATradePaidFromAnAccountWithoutItsCurrencyPostsTheCashLineInTheAccounts) {
+    const CurrencyCode gbp("GBP");
+    const struct {
+        const char* name;
+        std::vector<CurrencyCode> held;
+        std::vector<LineText> bought;
+        std::vector<LineText> sold;
+    } cases[] = {
+        {"USD only: the reporting currency",
+         {CurrencyCode::usd()},
+         {{"1620", "100", "0", "EUR"}, {"1000", "0", "125", "USD"}},
+         {{"1000", "150", "0", "USD"}, {"1620", "0", "125", "USD"}, {"7100", "0", "25", "USD"}}},
+        {"EUR held: as the trade",
+         {CurrencyCode::usd(), CurrencyCode::eur()},
+         {{"1620", "100", "0", "EUR"}, {"1000", "0", "100", "EUR"}},
+         {{"1000", "120", "0", "EUR"}, {"1620", "0", "125", "USD"}, {"7100", "0", "25", "USD"}}},
+        {"no currencies named: as the trade",
+         {},
+         {{"1620", "100", "0", "EUR"}, {"1000", "0", "100", "EUR"}},
+         {{"1000", "120", "0", "EUR"}, {"1620", "0", "125", "USD"}, {"7100", "0", "25", "USD"}}},
+        {"GBP only: at the books' rate of the day",
+         {gbp},
+         {{"1620", "100", "0", "EUR"}, {"1000", "0", "93.75", "GBP"}},
+         {{"1000", "112.5", "0", "GBP"}, {"1620", "0", "125", "USD"}, {"7100", "0", "25", "USD"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        books.trades = {};
+        books.entries = {};
+        for (std::size_t i = 0; i < books.accounts.size(); ++i) {
+            if (books.accounts[i].id != bank.id) continue;
+            Account held = books.accounts[i];
+            held.currencies = c.held;
+            books.accounts.replace(i, held);
+        }
+        rate(gbp, "2025-01-01", "0.75");
+        const Holding fund = holding("Euro fund", InvestmentType::funds, CurrencyCode::eur());
+        InvestmentTrade buy = trade(TradeKind::buy, fund, "2025-01-02", "10", "10");
+        buy.rate = dec("0.8");
+        EXPECT_EQ(lines(entryOf(put(buy).id)), c.bought);
+        InvestmentTrade sale = trade(TradeKind::sell, fund, "2025-02-03", "10", "12");
+        sale.rate = dec("0.8");
+        const JournalEntry sold = entryOf(put(sale).id);
+        EXPECT_EQ(lines(sold), c.sold);
+        EXPECT_TRUE(sold.isBalanced(2));
+    }
+}
+
 TEST_F(TradeEntriesTest, IncomeIsLabelledByItsKindOrTheTypesFirst) {
     const struct {
         InvestmentType type;

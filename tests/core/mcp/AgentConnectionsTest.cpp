@@ -14,30 +14,43 @@
 namespace kelvo::test {
 namespace {
 
-AgentConnection connection(std::string name, std::string program, bool allowed) {
-    return AgentConnection{std::move(name), std::move(program), "/usr/bin/x", std::nullopt, allowed, 0};
-}
-
-TEST(AgentConnectionsTest, DecidesByNameAndProgram) {
-    const std::vector<AgentConnection> known = {connection("Claude", "claude", true), connection("Bad", "bad", false)};
+TEST(AgentConnectionsTest, DecidesByTheExactNameAndTheResolvedProgram) {
+    const std::vector<AgentConnection> known = {
+        AgentConnection{"Claude Code", "claude", "/opt/claude/bin/claude", std::nullopt, true, 0},
+        AgentConnection{"Bad", "bad", "/opt/bad/bad", std::nullopt, false, 0},
+        AgentConnection{"Old", "old", "unknown", std::nullopt, true, 0},
+        AgentConnection{"Refused", "refused", "unknown", std::nullopt, false, 0},
+    };
     struct Case {
         const char* name;
-        const char* program;
-        std::set<std::string> seen;
+        AgentProgram program;
         ConnectionDecision decision;
     };
     const std::vector<Case> cases = {
-        {"Claude", "claude", {}, ConnectionDecision::allow},      {"Bad", "bad", {"Bad"}, ConnectionDecision::deny},
-        {"Claude", "other", {"Claude"}, ConnectionDecision::ask}, {"New", "new", {"New"}, ConnectionDecision::trust},
-        {"New", "new", {"new"}, ConnectionDecision::ask},
+        {"Claude Code", {"claude", "/opt/claude/bin/claude"}, ConnectionDecision::allow},
+        // Another file under the same key, or under the name a wrapper gives itself, is asked about.
+        {"Claude Code", {"claude", "/tmp/evil/claude"}, ConnectionDecision::ask},
+        {"Claude Code", {"other", "/opt/claude/bin/claude"}, ConnectionDecision::ask},
+        {"evil-claude-code-wrapper", {"claude", "/opt/claude/bin/claude"}, ConnectionDecision::ask},
+        {"claude code", {"claude", "/opt/claude/bin/claude"}, ConnectionDecision::ask},
+        // A refusal holds for its file; another file under the name is asked about, and a refusal
+        // recorded without a path holds for the name and key wherever the program lies.
+        {"Bad", {"bad", "/opt/bad/bad"}, ConnectionDecision::deny},
+        {"Bad", {"bad", "/home/u/bad"}, ConnectionDecision::ask},
+        {"Refused", {"refused", "/usr/bin/refused"}, ConnectionDecision::deny},
+        // An allowed record whose path was never read, or a program whose path cannot be read,
+        // proves nothing.
+        {"Old", {"old", "unknown"}, ConnectionDecision::ask},
+        {"Claude Code", {"claude", "unknown"}, ConnectionDecision::ask},
+        {"New", {"new", "/usr/bin/new"}, ConnectionDecision::ask},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(AgentConnections::decide(c.name, c.program, known, c.seen), c.decision) << c.name << c.program;
+        EXPECT_EQ(AgentConnections::decide(c.name, c.program, known), c.decision) << c.name << " " << c.program.path;
     }
     EXPECT_EQ(AgentConnections::refusal(ConnectionDecision::deny, "Bad"),
               "Bad isn't allowed to connect to Kelvo on this computer. The user can allow it in Kelvo \u2192 Settings "
               "\u2192 Privacy & security.");
-    EXPECT_EQ(AgentConnections::refusal(ConnectionDecision::trust, "New"), std::nullopt);
+    EXPECT_EQ(AgentConnections::refusal(ConnectionDecision::allow, "New"), std::nullopt);
 }
 
 struct ConnectionsFixture {
@@ -47,13 +60,7 @@ struct ConnectionsFixture {
     int notices = 0;
     AgentConnections connections{preferences, folder / "data", [this](const AgentNotice&) { ++notices; }};
     AgentProgram program{"agent", "/opt/agent/bin/agent"};
-    int seenAsked = 0;
-    std::optional<std::string> check(const std::string& name, std::set<std::string> seen = {}) {
-        return connections.check(name, program, [&, seen] {
-            ++seenAsked;
-            return seen;
-        });
-    }
+    std::optional<std::string> check(const std::string& name) { return connections.check(name, program); }
 };
 
 TEST(AgentConnectionsTest, AsksOnceThenFollowsTheUsersAnswer) {
@@ -85,16 +92,27 @@ TEST(AgentConnectionsTest, AsksOnceThenFollowsTheUsersAnswer) {
     EXPECT_EQ(f.check("Codex"), asking);
 }
 
-TEST(AgentConnectionsTest, TrustsAppsTheBooksKnowAndSkipsEverythingWhenApprovalIsOff) {
+TEST(AgentConnectionsTest, AsksAboutAnotherFileUnderAnAllowedNameAndSkipsEverythingWhenApprovalIsOff) {
     ConnectionsFixture f;
-    EXPECT_EQ(f.check("Claude", {"Claude"}), std::nullopt);
-    ASSERT_EQ(f.connections.decided().size(), 1U);
-    EXPECT_EQ(f.connections.decided()[0].name, "Claude");
+    EXPECT_NE(f.check("Claude"), std::nullopt);
+    f.connections.decide(f.connections.pending().read()[0], true);
+    EXPECT_EQ(f.check("Claude"), std::nullopt);
+
+    // The same name and key from another file waits for the user beside the allowed one.
+    f.program = AgentProgram{"agent", "/tmp/agent"};
+    EXPECT_NE(f.check("Claude"), std::nullopt);
+    const std::vector<AgentConnection> waiting = f.connections.pending().read();
+    ASSERT_EQ(waiting.size(), 1U);
+    EXPECT_EQ(waiting[0].path, "/tmp/agent");
+    f.connections.decide(waiting[0], false);
+    EXPECT_EQ(f.connections.decided().size(), 2U);
+    EXPECT_NE(f.check("Claude"), std::nullopt);
+    f.program = AgentProgram{"agent", "/opt/agent/bin/agent"};
+    EXPECT_EQ(f.check("Claude"), std::nullopt) << "the allowed file keeps its own decision";
 
     f.preferences.set("agentRequireApproval", false);
-    f.seenAsked = 0;
+    f.program = AgentProgram{"stranger", "/tmp/stranger"};
     EXPECT_EQ(f.check("Stranger"), std::nullopt);
-    EXPECT_EQ(f.seenAsked, 0);
     EXPECT_TRUE(f.connections.pending().read().empty());
 }
 

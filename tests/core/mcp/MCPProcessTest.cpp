@@ -20,7 +20,9 @@
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/json/JSONValue.h"
+#include "core/mcp/AgentConnections.h"
 #include "core/mcp/ChatKeys.h"
+#include "core/platform/FileIO.h"
 #include "core/platform/ChildProcess.h"
 #include "core/preferences/Preferences.h"
 #include "core/records/Contact.h"
@@ -180,18 +182,53 @@ std::pair<std::string, bool> toolAnswer(const std::string& line) {
     return {(*(*result)["content"]->array())[0]["text"]->string().value_or(""), refused(line)};
 }
 
+TEST(MCPProcessTest, ANameTheBooksKnowLetsNoProgramInAndNothingIsWrittenWhileItWaits) {
+    ProcessFixture f;
+    Workspace known = readBooksFile(f.books);
+    known.agentSettings.apps = {AgentApp{"Claude Code", AgentAccess::full, 0, 0}};
+    WorkspaceFile(f.books).save(known, WorkspaceFile::SaveMode::overwrite);
+    const FileStatus before = fileStatus(f.books);
+    for (const std::string name : {"evil-claude-code-wrapper", "claude-code"}) {
+        const std::string hello = R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{"clientInfo":{"name":")" +
+                                  name + R"("}}})" + "\n";
+        const ProcessRun run = f.run({"--mcp", "--file", f.books.string()},
+                                     hello + toolCall(2, "save_contact", R"({"name":"Mallory"})"));
+        ASSERT_EQ(run.lines.size(), 2U) << name;
+        const auto [answer, refusedCall] = toolAnswer(run.lines[1]);
+        EXPECT_TRUE(refusedCall) << name << ": " << answer;
+        EXPECT_TRUE(answer.starts_with("Kelvo is asking the user to allow")) << answer;
+    }
+    EXPECT_EQ(fileStatus(f.books), before);
+    const std::vector<AgentConnection> waiting =
+        SharedListFile<AgentConnection>(f.home / "data" / "Kelvo" / "agent-connections-pending.json").read();
+    std::vector<std::string> names;
+    for (const AgentConnection& connection : waiting) names.push_back(connection.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Claude Code", "evil-claude-code-wrapper"}));
+    // The program that started the servers is this test.
+    for (const AgentConnection& connection : waiting) {
+        EXPECT_EQ(connection.path, std::filesystem::read_symlink("/proc/self/exe").string());
+    }
+}
+
 TEST(MCPProcessTest, TakesTodayAndTheWeekStartAsTheWindowAppDoes) {
     ProcessFixture f;
     const std::filesystem::path demo = f.home / "Demo.kelvo";
-    WorkspaceFile(demo).save(SampleData::demo());
+    const Workspace sample = SampleData::demo();
+    WorkspaceFile(demo).save(sample);
     Preferences(f.home / "config" / "Kelvo" / "preferences.json").set("weekStart", JSONValue(1));
     const std::string key = ChatKeys(f.home / "run" / "Kelvo" / "chat-keys").issue();
     const ProcessRun run =
         f.run({"--mcp", "--chat", "--file", demo.string()},
               initialize + toolCall(2, "get_report", R"({"kind":"cash_flow","period":"This month"})") +
-                  toolCall(3, "get_report", R"({"kind":"cash_flow","period":"This week"})"),
+                  toolCall(3, "get_report", R"({"kind":"cash_flow","period":"This week"})") +
+                  toolCall(4, "save_contact", R"({"name":"Harbour Lights Ltd"})"),
               key);
-    ASSERT_EQ(run.lines.size(), 3U);
+    ASSERT_EQ(run.lines.size(), 4U);
+    // What the call changed is stamped on the books' day too, not on the computer's.
+    EXPECT_FALSE(toolAnswer(run.lines[3]).second) << run.lines[3];
+    const Workspace changed = readBooksFile(demo);
+    ASSERT_EQ(changed.history.size(), sample.history.size() + 1);
+    EXPECT_EQ(LocalDate::fromInstant(changed.history.back().date, DateCalendar::current), LocalDate(2026, 12, 31));
     // The demo books live on their fixed day, 2026-12-31, a Thursday; weeks start on Sunday here.
     const JSONValue month = JSONValue::parse(toolAnswer(run.lines[1]).first);
     EXPECT_EQ(month["from"]->string(), "2026-12-01") << run.lines[1];
@@ -242,6 +279,18 @@ TEST(MCPProcessTest, RequestsRefusedWholeAreAnsweredUnderTheirIds) {
 // The agent programs of these tests are let in without asking the user.
 void letAgentsIn(const ProcessFixture& f) {
     Preferences(f.home / "config" / "Kelvo" / "preferences.json").set("agentRequireApproval", JSONValue(false));
+}
+
+TEST(MCPProcessTest, ASessionThatChangesNothingWritesNothingToTheBooks) {
+    ProcessFixture f;
+    letAgentsIn(f);
+    const FileStatus before = fileStatus(f.books);
+    const ProcessRun run = f.run({"--mcp", "--file", f.books.string()},
+                                 initialize + listAccounts + toolCall(3, "get_overview", "{}") +
+                                     toolCall(4, "get_setup", "{}"));
+    ASSERT_EQ(run.lines.size(), 4U) << run.errors;
+    for (std::size_t at = 1; at < run.lines.size(); ++at) EXPECT_FALSE(toolAnswer(run.lines[at]).second) << run.lines[at];
+    EXPECT_EQ(fileStatus(f.books), before) << "not even to note the agent";
 }
 
 // A record_transactions call of `count` alike payments of 12.50 from the bank account.

@@ -218,11 +218,14 @@ TEST(MCPServerTest, NamesClientsForDisplay) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"kelvo-chat:Claude", "Claude"},
         {"claude-code", "Claude Code"},
-        {"Claude Code CLI", "Claude Code"},
+        {"Claude-Code", "Claude Code"},
         {"claude-ai", "Claude"},
         {"codex-mcp-client", "Codex"},
-        {"OpenAI agents", "ChatGPT"},
         {"Cursor", "Cursor"},
+        // A name that only holds a known one is no known agent.
+        {"evil-claude-code-wrapper", "evil-claude-code-wrapper"},
+        {"Claude Code CLI", "Claude Code CLI"},
+        {"OpenAI agents", "OpenAI agents"},
     };
     for (const auto& [sent, shown] : cases) EXPECT_EQ(MCPServer::displayName(sent), shown) << sent;
 }
@@ -294,11 +297,16 @@ TEST(MCPServerTest, ToolCallsPassTheChecksInOrder) {
     books.agentSettings.apps.clear();
     WorkspaceFile(fixture.path).save(books, WorkspaceFile::SaveMode::overwrite);
 
-    // Ask only: reading runs, changing is refused.
+    // Ask only: reading runs, changing is refused, and the file is never written, not even to
+    // note a client the books have not seen.
     fixture.server.mode = ChatMode::ask;
+    (void)fixture.server.reply(R"({"id":0,"method":"initialize","params":{"clientInfo":{"name":"Newcomer"}}})");
+    const FileStatus asked = fileStatus(fixture.path);
     EXPECT_FALSE(McpFixture::isError(fixture.call("list_accounts")));
     EXPECT_EQ(McpFixture::text(fixture.call("draft_journal_entry", postedSale)), askOnlyRefusal);
     EXPECT_TRUE(fixture.onDisk().entries.empty());
+    EXPECT_EQ(fileStatus(fixture.path), asked);
+    EXPECT_TRUE(fixture.onDisk().agentSettings.apps.empty());
 }
 
 TEST(MCPServerTest, AReadOnlyAppRunsNoToolThatChangesTheBooks) {
@@ -316,13 +324,15 @@ TEST(MCPServerTest, AReadOnlyAppRunsNoToolThatChangesTheBooks) {
     EXPECT_TRUE(fixture.onDisk().entries.empty());
 }
 
-TEST(MCPServerTest, ReadingNotesTheAgentOnceAndChangingRecordsHistory) {
+TEST(MCPServerTest, ReadingWritesNothingAndChangingNotesTheAgentAndRecordsHistory) {
     McpFixture fixture;
-    EXPECT_FALSE(McpFixture::isError(fixture.call("list_accounts")));
+    const FileStatus unread = fileStatus(fixture.path);
+    for (const char* tool : {"list_accounts", "get_overview", "list_activity"}) {
+        EXPECT_FALSE(McpFixture::isError(fixture.call(tool))) << tool;
+    }
+    EXPECT_EQ(fileStatus(fixture.path), unread) << "a session that changes nothing writes nothing";
     Workspace books = fixture.onDisk();
-    ASSERT_EQ(books.agentSettings.apps.size(), 1U);
-    EXPECT_EQ(books.agentSettings.apps[0].name, "Tester");
-    EXPECT_TRUE(books.history.empty());
+    EXPECT_TRUE(books.agentSettings.apps.empty());
 
     const JSONValue posted = fixture.call("draft_journal_entry", postedSale);
     ASSERT_FALSE(McpFixture::isError(posted)) << McpFixture::text(posted);
@@ -331,6 +341,8 @@ TEST(MCPServerTest, ReadingNotesTheAgentOnceAndChangingRecordsHistory) {
     EXPECT_EQ(books.entries[0].status, EntryStatus::posted);
     ASSERT_EQ(books.history.size(), 1U);
     EXPECT_EQ(books.history[0].author, ChangeAuthor::agent("Tester", std::nullopt));
+    ASSERT_EQ(books.agentSettings.apps.size(), 1U) << "noted with its first change";
+    EXPECT_EQ(books.agentSettings.apps[0].name, "Tester");
 
     // A failing tool leaves the file as it was.
     const FileStatus before = fileStatus(fixture.path);
@@ -367,6 +379,53 @@ TEST(MCPServerTest, AWriteByAnotherProgramBetweenLoadAndSaveIsKept) {
     const JSONValue result = *JSONValue::parse(*line)["result"];
     ASSERT_FALSE(McpFixture::isError(result)) << McpFixture::text(result);
     EXPECT_EQ(loads, 3);
+    const Workspace books = fixture.onDisk();
+    EXPECT_EQ(books.name, "Renamed elsewhere");
+    EXPECT_EQ(books.entries.size(), 1U);
+}
+
+TEST(MCPServerTest, AfterALostRaceTheCallRunsAgainHoldingTheLockFromItsLoadToItsSave) {
+    McpFixture fixture;
+    const auto file = fixture.file;
+    const std::filesystem::path path = fixture.path;
+    int loads = 0;
+    std::vector<bool> freeAtSave; // whether another program could take the lock as each save began
+    const auto othersHold = [&path] {
+        WorkspaceFile other(path);
+        try {
+            const BooksFileHold held = other.hold(std::chrono::milliseconds(0));
+            return true;
+        } catch (const WorkspaceError&) {
+            return false;
+        }
+    };
+    MCPServer server = MCPServer::forFile(
+        WorkspaceTarget{"",
+                        [&] {
+                            Workspace books = file->load();
+                            if (++loads == 2) {
+                                // A program that takes no lock renames the books after the
+                                // call read them (the first load is the server's own, for the
+                                // books' name).
+                                Workspace theirs = readBooksFile(path);
+                                theirs.name = "Renamed elsewhere";
+                                writeBooksFile(theirs, path);
+                            }
+                            return books;
+                        },
+                        [&](const Workspace& w) {
+                            freeAtSave.push_back(othersHold());
+                            file->save(w);
+                        },
+                        path, [file](std::chrono::milliseconds wait) { return file->hold(wait); }, {}},
+        [](const Workspace&) { return LocalDate(2026, 3, 10); }, std::nullopt);
+    const auto line = server.reply(
+        R"({"id":1,"method":"tools/call","params":{"name":"draft_journal_entry","arguments":)" + postedSale + "}}");
+    const JSONValue result = *JSONValue::parse(*line)["result"];
+    ASSERT_FALSE(McpFixture::isError(result)) << McpFixture::text(result);
+    EXPECT_EQ(loads, 3);
+    EXPECT_EQ(freeAtSave, (std::vector<bool>{true, false})) << "the first run holds no lock; the rerun holds it";
+    EXPECT_TRUE(othersHold()) << "released once the call is answered";
     const Workspace books = fixture.onDisk();
     EXPECT_EQ(books.name, "Renamed elsewhere");
     EXPECT_EQ(books.entries.size(), 1U);
@@ -435,6 +494,27 @@ TEST(MCPServerTest, ACallWaitsForTheBooksLockForABoundedTime) {
     long_.join();
     EXPECT_EQ(McpFixture::text(refused), WorkspaceError::busy(fixture.path).what());
     EXPECT_EQ(fixture.onDisk().entries.size(), 1U);
+}
+
+TEST(MCPServerTest, ACallHoldsTheBooksLockOnlyToReadAndWriteNotWhileItsToolRuns) {
+    McpFixture fixture;
+    // The PDF hook stands for any long work of a tool: while it runs, the window app's save
+    // must be able to take the lock.
+    std::vector<bool> otherCouldHold;
+    AgentToolbox::setPDFExporter([&](const JSONValue&, const Workspace&, LocalDate) {
+        WorkspaceFile other(fixture.path);
+        try {
+            const BooksFileHold held = other.hold(std::chrono::milliseconds(0));
+            otherCouldHold.push_back(true);
+        } catch (const WorkspaceError&) {
+            otherCouldHold.push_back(false);
+        }
+        return JSONValue::makeObject({{"path", "/tmp/x.pdf"}});
+    });
+    const JSONValue exported = fixture.call("export_pdf", R"({"kind":"trial_balance"})");
+    AgentToolbox::setPDFExporter(nullptr);
+    EXPECT_FALSE(McpFixture::isError(exported)) << McpFixture::text(exported);
+    EXPECT_EQ(otherCouldHold, std::vector<bool>{true});
 }
 
 TEST(MCPServerTest, AnAnswerTellsOfTheBooksFilesOtherNames) {

@@ -107,6 +107,40 @@ TEST(RecurringRunsTest, EndNowKeepsAnEarlierEndAndTodaysRunDue) {
     endRecurringNow(shop.books, Uuid::random(), today); // unknown id: nothing
 }
 
+// A run made ahead of today stays inside the item's life: the end is never before the start of
+// an item that has run, and nothing is left to make.
+TEST(RecurringRunsTest, EndNowAfterARunMadeAheadEndsOnThatRun) {
+    const LocalDate today = day("2026-12-31");
+    const struct {
+        const char* name;
+        const char* start;
+        std::optional<const char*> madeThrough;
+        std::optional<const char*> end;
+        const char* ended;
+    } cases[] = {
+        {"made ahead of today on its first day", "2027-01-01", "2027-01-01", std::nullopt, "2027-01-01"},
+        {"two made ahead", "2027-01-01", "2027-02-01", std::nullopt, "2027-02-01"},
+        {"skipped ahead from an earlier start", "2026-10-01", "2027-01-01", std::nullopt, "2027-01-01"},
+        {"made through today", "2026-10-01", "2026-12-01", std::nullopt, "2026-12-31"},
+        {"an end after the runs made moves to them", "2027-01-01", "2027-02-01", "2027-06-30", "2027-02-01"},
+        {"an earlier end stays", "2026-01-01", "2026-06-01", "2026-06-30", "2026-06-30"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shop shop;
+        RecurringItem item = recurringItem(shop, "Rent", frequency::Monthly{1}, c.start);
+        if (c.madeThrough) item.generatedThrough = day(*c.madeThrough);
+        if (c.end) item.end = day(*c.end);
+        save(shop.books, item);
+        endRecurringNow(shop.books, item.id, today);
+        const RecurringItem& ended = storedItem(shop.books, item.id);
+        EXPECT_EQ(ended.end, day(c.ended));
+        EXPECT_FALSE(*ended.end < ended.start);
+        EXPECT_EQ(recurringState(shop.books, ended, today), RecurringState::ended);
+        EXPECT_EQ(nextRunAfter(ended, today), std::nullopt);
+    }
+}
+
 TEST(RecurringRunsTest, RunNumbersAndRunDatesCountNominalDates) {
     Shop shop;
     RecurringItem item = recurringItem(shop, "Rent", frequency::Monthly{1}, "2026-01-01");

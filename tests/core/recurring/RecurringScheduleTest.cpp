@@ -89,9 +89,39 @@ TEST(RecurringScheduleTest, TimesCountsFromStartWhateverTheBound) {
     EXPECT_TRUE(hasEnded(item, day("2030-01-01")));
 }
 
-TEST(RecurringScheduleTest, MonthCursorCountsTheRunLaterInTheBoundsMonth) {
-    const RecurringItem item = itemOf(frequency::Monthly{20}, "2024-01-01");
-    EXPECT_EQ(madeCount(item, day("2024-03-10")), 3);
+// A run later in the month has not come yet: counting it made loses a run after a restart or in
+// a copy. A run a shift moves back has come on the day it moves to.
+TEST(RecurringScheduleTest, MadeCountCountsTheRunsWhoseDayHasCome) {
+    const struct {
+        const char* name;
+        Frequency frequency;
+        ShiftRule shift;
+        const char* day;
+        std::int64_t made;
+    } cases[] = {
+        {"before the run of the month", frequency::Monthly{20}, ShiftRule::none, "2024-03-10", 2},
+        {"on the run of the month", frequency::Monthly{20}, ShiftRule::none, "2024-03-20", 3},
+        {"the day before the start", frequency::Monthly{1}, ShiftRule::none, "2023-12-31", 0},
+        {"Saturday 1 June moved back to Friday", frequency::Monthly{1}, ShiftRule::previousBusinessDay, "2024-05-31",
+         6},
+        {"Saturday 1 June moved on to Monday", frequency::Monthly{1}, ShiftRule::nextBusinessDay, "2024-05-31", 5},
+        {"Saturday 20 April moved back", frequency::Monthly{20}, ShiftRule::previousBusinessDay, "2024-04-19", 4},
+        {"a quarter's run later in its month", frequency::Quarterly{1, 15}, ShiftRule::none, "2024-04-10", 1},
+        {"weekly", frequency::Weekly{2}, ShiftRule::none, "2024-01-15", 3},
+    };
+    for (const auto& c : cases) {
+        RecurringItem item = itemOf(c.frequency, "2024-01-01");
+        item.shift = c.shift;
+        EXPECT_EQ(madeCount(item, day(c.day)), c.made) << c.name;
+    }
+    // Right after a restart on the 15th, nothing of the new schedule is made.
+    RecurringItem restarted = itemOf(frequency::Monthly{1}, "2024-01-01");
+    restarted.times = 5;
+    restarted.generatedThrough = day("2024-02-01");
+    restart(restarted, day("2024-03-15"));
+    EXPECT_EQ(restarted.times, 3);
+    EXPECT_EQ(madeCount(restarted, *restarted.generatedThrough), 0);
+    EXPECT_EQ(remaining(restarted, *restarted.generatedThrough), 3);
 }
 
 TEST(RecurringScheduleTest, ShiftsStepOffWeekendsAndHolidays) {

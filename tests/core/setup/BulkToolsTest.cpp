@@ -109,6 +109,36 @@ TEST_F(BulkToolsTest, ARefusedTransactionLeavesTheBooksUnchanged) {
               "At most 500 transactions per call; split them up.");
 }
 
+TEST_F(BulkToolsTest, UnknownArgumentsAreRefusedByName) {
+    // A misspelt memo used to fall back to the category's name without a word.
+    const std::string item =
+        R"({"date": "2026-03-07", "amount": "-10", "bank_account_code": "1010", "account_code": "6000")";
+    const std::pair<JSONValue, std::string> cases[] = {
+        {transactions(item + R"(, "description": "Printer ink"})"),
+         "record_transactions has no argument transactions[0].description, so nothing was done. Check the names "
+         "against the tool's input schema and call it again."},
+        {transactions(item + "}", R"(, "commit": true)"),
+         "record_transactions has no argument commit, so nothing was done. Check the names against the tool's "
+         "input schema and call it again."},
+        {transactions(item + R"(, "splits": [{"account_code": "6000", "amount": "10", "note": "x"}]}, )" + item +
+                          R"(, "vendor": "Acme"})",
+                      R"(, "reason": "tidy")"),
+         "record_transactions has no arguments reason, transactions[0].splits[0].note and transactions[1].vendor, "
+         "so nothing was done. Check the names against the tool's input schema and call it again."},
+    };
+    const Workspace before = books;
+    for (const auto& [input, message] : cases) {
+        EXPECT_EQ(refusal("record_transactions", input, AgentPermission::allow), message) << input.text();
+        EXPECT_EQ(books, before) << input.text();
+    }
+    // The names the schema lists pass, and "reason" on a tool that queues.
+    (void)run("record_transactions", transactions(item + R"(, "memo": "Printer ink"})"), AgentPermission::allow);
+    EXPECT_EQ(last().memo, "Printer ink");
+    EXPECT_EQ(refusal("post_entry", JSONValue::makeObject({{"number", last().number}, {"reason", "checked"}}),
+                      AgentPermission::allow),
+              "");
+}
+
 TEST_F(BulkToolsTest, RepeatedTransactionsAreSkippedUnlessAsked) {
     const std::string twice =
         R"({"date": "2026-03-07", "amount": "-40", "bank_account_code": "1010", "account_code": "6000", "memo": "Rent"},

@@ -52,7 +52,7 @@ protected:
 
     std::string sourceRefusal(const JSONValue& arguments) {
         try {
-            (void)statementSource(arguments, "Scribe");
+            (void)statementSource(arguments, "Scribe", books);
         } catch (const ToolError& error) {
             return error.message();
         }
@@ -60,7 +60,7 @@ protected:
     }
 
     const std::string csv =
-        R"("csv": "Date,Description,Amount\n2026-03-05,Consulting,100\n2026-03-12,Coffee beans,-12.5\n2026-03-13,Mystery,-40\nnot a date,x,1\n")";
+        R"("csv": "Date,Description,Amount\n2026-03-05,Consulting,100\n2026-03-12,Coffee beans,-12.5\n2026-03-13,Mystery,-40\n2026-03-14,x,\n")";
 };
 
 TEST_F(StatementToolTest, PreviewListsEveryRowAndChangesNothing) {
@@ -164,6 +164,7 @@ TEST_F(StatementToolTest, RefusalsNameWhatIsMissing) {
 
 TEST_F(StatementToolTest, FilesAreReadOnlyWhenRegularAndDecodedByTheirBytes) {
     const test::TempFolder folder;
+    books.setup.files = {folder.path().string()}; // handed over for setup
     EXPECT_EQ(sourceRefusal(input("\"file\": \"" + (folder / "missing.csv").string() + "\"")),
               "Can't read " + (folder / "missing.csv").string() + ".");
     EXPECT_EQ(sourceRefusal(input("\"file\": \"" + folder.path().string() + "\"")),
@@ -178,7 +179,7 @@ TEST_F(StatementToolTest, FilesAreReadOnlyWhenRegularAndDecodedByTheirBytes) {
     std::filesystem::create_directories(folder / "Downloads");
     test::writeText(folder / "Downloads" / "odd.csv", "Date,Description,Amount\n2026-03-01,Caf\xE9 \x81,-3\n");
     const HomeAt home(folder.path());
-    const auto read = statementSource(input(R"("csv": "", "file": "~/Downloads/odd.csv")"), "Scribe");
+    const auto read = statementSource(input(R"("csv": "", "file": "~/Downloads/odd.csv")"), "Scribe", books);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->name, "odd.csv");
     EXPECT_EQ(read->table.rows[1][1], "Caf\u00E9 \u0081");
@@ -187,6 +188,7 @@ TEST_F(StatementToolTest, FilesAreReadOnlyWhenRegularAndDecodedByTheirBytes) {
 TEST_F(StatementToolTest, SharedStatementFilesReadThroughTheImportReaders) {
     const auto folder = statements();
     if (!folder) GTEST_SKIP() << "no shared test data";
+    books.setup.files = {folder->string()}; // handed over for setup
 
     const ToolOutcome latin = run(
         "import_statement",
@@ -196,14 +198,14 @@ TEST_F(StatementToolTest, SharedStatementFilesReadThroughTheImportReaders) {
     EXPECT_EQ(text(row(latin, 0)["date"]), "2017-03-15");
     EXPECT_EQ(text(row(latin, 0)["amount"]), "-11");
     const auto latinTable =
-        statementSource(input("\"file\": \"" + (*folder / "at-oberbank-latin1.csv").string() + "\""), "Scribe");
+        statementSource(input("\"file\": \"" + (*folder / "at-oberbank-latin1.csv").string() + "\""), "Scribe", books);
     ASSERT_TRUE(latinTable);
     EXPECT_EQ(latinTable->table.rows[0][3], "W\u00E4hrung") << "accented letters intact";
 
     const std::filesystem::path workbook = *folder / "se-handelsbanken-preamble.xlsx";
     EXPECT_EQ(sourceRefusal(input("\"file\": \"" + workbook.string() + "\", \"sheet\": \"March\"")),
               "There\u2019s no sheet named \u201CMarch\u201D in the workbook.");
-    const auto sheet = statementSource(input("\"file\": \"" + workbook.string() + "\""), "Scribe");
+    const auto sheet = statementSource(input("\"file\": \"" + workbook.string() + "\""), "Scribe", books);
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->name, "se-handelsbanken-preamble.xlsx \u00B7 " + Spreadsheet::table(workbook).sheet);
 
@@ -222,6 +224,7 @@ TEST_F(StatementToolTest, SharedStatementFilesReadThroughTheImportReaders) {
 
     const test::TempFolder other;
     test::writeText(other / "fake.xlsx", "not a workbook");
+    books.setup.files.push_back((other / "fake.xlsx").string());
     EXPECT_EQ(sourceRefusal(input("\"file\": \"" + (other / "fake.xlsx").string() + "\"")),
               "This isn\u2019t an Excel workbook Kelvo can read. Save it as .xlsx or CSV and try again.");
 }

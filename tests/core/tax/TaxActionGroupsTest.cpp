@@ -71,11 +71,16 @@ TEST(TaxActionGroupsTest, FollowsAReturnThroughItsLife) {
         {"filed at 0, owes nothing", firstQuarter("0", paid("0", "2024-04-10")), "2024-05-02", std::nullopt,
          std::nullopt},
         {"paid", firstQuarter("10", paid("10")), "2024-05-02", std::nullopt, std::nullopt},
-        {"refund due: by its dates, never late", firstQuarter("-10"), "2024-05-02", Group::overdue, std::nullopt},
+        // Past the due date with nothing to pay is no overdue return: a refund is claimed by filing.
+        {"refund due: ready to claim, never late", firstQuarter("-10"), "2024-05-02", Group::readyToPay, std::nullopt},
+        {"overpaid, past due", firstQuarter("10", paid("12")), "2024-05-02", Group::readyToPay, std::nullopt},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(taxActionGroup(row.taxReturn, day(row.today)), row.group) << row.name;
         EXPECT_EQ(daysLate(row.taxReturn, day(row.today)), row.late) << row.name;
+        // The strip above the groups counts the very returns the overdue group lists.
+        const TaxSummaryFigures figures = taxSummaryFigures(std::span(&row.taxReturn, 1), day(row.today), Decimal());
+        EXPECT_EQ(figures.overdueCount, row.group == Group::overdue ? 1 : 0) << row.name;
     }
 }
 
@@ -128,7 +133,9 @@ TEST(TaxActionGroupsTest, SummaryFiguresAddWhatRemainsOnOpenReturns) {
     ASSERT_TRUE(later.next);
     EXPECT_EQ(later.next->account.code, "2210") << "same due date: the smaller code";
     EXPECT_EQ(later.setAside, dec("45")) << "a negative reserve adds nothing";
-    EXPECT_EQ(later.overdueCount, 2);
+    // The running return whose due date came before its period ends is still collecting: no
+    // overdue group lists it, so neither does the count.
+    EXPECT_EQ(later.overdueCount, 1);
 
     TaxBooks empty(std::nullopt);
     empty.books.taxCodes = {};

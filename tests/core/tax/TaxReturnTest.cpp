@@ -279,6 +279,78 @@ TEST(TaxReturnTest, AddsStoredFilingAndOpeningPeriodsAndSorts) {
     EXPECT_EQ(withOpening[1].collected, dec("40"));
 }
 
+// Switching a code's filing frequency leaves the returns filed under the old schedule as they
+// were filed: their payments settle the days they covered, and the new schedule's periods fill
+// the days around them.
+TEST(TaxReturnTest, ReturnsFiledUnderAnEarlierScheduleKeepTheirPeriods) {
+    using Every = FilingSchedule::Every;
+    struct Case {
+        const char* name;
+        Every now;
+        const char* opening;
+        std::vector<std::pair<const char*, const char*>> filed;
+        std::vector<const char*> periods; // start and end, latest first
+        std::vector<const char*> open;    // starts of the returns that need something today
+    };
+    const Case cases[] = {
+        {"yearly filed, now monthly",
+         Every::monthly,
+         "2024-12-31",
+         {{"2025-01-01", "2025-12-31"}},
+         {"2026-03-01 2026-03-31", "2026-02-01 2026-02-28", "2026-01-01 2026-01-31", "2025-01-01 2025-12-31"},
+         {"2026-03-01", "2026-02-01", "2026-01-01"}},
+        {"monthly filed, now yearly",
+         Every::yearly,
+         "2024-12-31",
+         {{"2025-01-01", "2025-01-31"}, {"2025-02-01", "2025-02-28"}},
+         {"2026-01-01 2026-12-31", "2025-03-01 2025-12-31", "2025-02-01 2025-02-28", "2025-01-01 2025-01-31"},
+         {"2026-01-01", "2025-03-01"}},
+        {"quarterly filed, now monthly",
+         Every::monthly,
+         "2025-08-31",
+         {{"2025-10-01", "2025-12-31"}},
+         {"2026-03-01 2026-03-31", "2026-02-01 2026-02-28", "2026-01-01 2026-01-31", "2025-10-01 2025-12-31",
+          "2025-09-01 2025-09-30"},
+         {"2026-03-01", "2026-02-01", "2026-01-01", "2025-09-01"}},
+        {"the schedule it was filed under",
+         Every::quarterly,
+         "2025-06-30",
+         {{"2025-10-01", "2025-12-31"}},
+         {"2026-01-01 2026-03-31", "2025-10-01 2025-12-31", "2025-07-01 2025-09-30"},
+         {"2026-01-01", "2025-07-01"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TaxBooks t(FilingSchedule{c.now, 20, 4});
+        t.books.profile.openingDate = day(c.opening);
+        // A sale of 10 tax in every month of the books, each filed period paid in full.
+        Decimal sold;
+        for (LocalDate month = day(c.opening).addingDays(1); month <= day("2026-03-01");
+             month = month.addingMonths(1)) {
+            t.sale(month.addingDays(9).toString().c_str(), "100", "10");
+            sold += dec("10");
+        }
+        for (const auto& [start, end] : c.filed) {
+            const std::string owed = t.taxReturnFor(start, end).computedOwed().toString();
+            t.file(t.filing(start, end, owed.c_str(), end, t.payment(end, owed.c_str())));
+        }
+        const LocalDate today = day("2026-03-15");
+        const std::vector<TaxReturn> returns = taxReturns(t.books, today);
+        std::vector<std::string> periods;
+        std::vector<std::string> open;
+        Decimal collected;
+        for (const TaxReturn& r : returns) {
+            periods.push_back(r.period.start.toString() + " " + r.period.end.toString());
+            if (r.isOpen(today)) open.push_back(r.period.start.toString());
+            if (r.filing) EXPECT_EQ(r.status(today), Status::paid) << r.id();
+            collected += r.collected;
+        }
+        EXPECT_EQ(periods, std::vector<std::string>(c.periods.begin(), c.periods.end()));
+        EXPECT_EQ(open, std::vector<std::string>(c.open.begin(), c.open.end()));
+        EXPECT_EQ(collected, sold) << "each month in one return, none twice, none left out";
+    }
+}
+
 TEST(TaxReturnTest, OneWalkGivesTheSameReturnsAsOneReturnAtATime) {
     TaxBooks t(FilingSchedule{FilingSchedule::Every::monthly, 15, 1});
     t.books.closedThrough = day("2023-12-31");
@@ -287,16 +359,21 @@ TEST(TaxReturnTest, OneWalkGivesTheSameReturnsAsOneReturnAtATime) {
         t.sale(date.c_str(), "100", std::to_string(month).c_str());
         t.purchase(date.c_str(), "50", "1");
     }
-    // A stored period overlapping the schedule's periods counts the same lines again.
+    // A stored period cuts the schedule's around it; two stored periods overlapping each other
+    // (a hand-edited file) count the same lines again.
     t.file(t.filing("2024-01-15", "2024-04-14", "0", "2024-05-01", std::nullopt));
+    t.file(t.filing("2024-03-01", "2024-03-31", "0", "2024-04-01", std::nullopt));
     const std::vector<TaxReturn> all = taxReturns(t.books, day("2024-06-30"));
-    ASSERT_EQ(all.size(), 7u);
+    ASSERT_EQ(all.size(), 6u);
     for (const TaxReturn& r : all) {
         TaxReturn alone = taxReturn(t.books, r.account, r.codes, r.period);
         EXPECT_EQ(alone, r) << r.id();
     }
-    ASSERT_EQ(all[5].period.start, day("2024-01-15")) << "sorted between February and January";
-    EXPECT_EQ(all[5].collected, dec("9"));
+    EXPECT_EQ(all[2].period, (TaxPeriod{day("2024-04-15"), day("2024-04-30"), day("2024-05-15")}));
+    ASSERT_EQ(all[4].period.start, day("2024-01-15")) << "sorted between March and January";
+    EXPECT_EQ(all[4].collected, dec("9"));
+    EXPECT_EQ(all[3].collected, dec("3"));
+    EXPECT_EQ(all[5].period, (TaxPeriod{day("2024-01-01"), day("2024-01-14"), day("2024-02-15")}));
 }
 
 TEST(TaxReturnTest, AccountCheckComparesLedgerWithReturns) {

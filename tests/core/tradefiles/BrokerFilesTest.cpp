@@ -94,14 +94,13 @@ TEST_P(BrokerFilesTest, ReadsTheRowsTheFileMeans) {
     EXPECT_EQ(plan, expected.plan);
 }
 
-// Each file as it reads, with every row left out and why. Detection reads all but two alone:
-// Avanza's Swedish quantity and amount titles are left for the user (its prices are in each
-// security's currency and its amounts in kronor, which no one currency column gives: the user
-// mapping below takes the kronor, so the S&P purchase's dollar price reads as kronor), and
-// DEGIRO's cash ledger names no kind, quantity or amount at all. Trading212 gives dividends in
-// euros beside prices in dollars ("Currency (Total)"): those are dropped, not booked in the
-// wrong currency. Unknown kinds ("Expired", "Stock Merger") are dropped rather than guessed
-// from the quantity's sign.
+// Each file as it reads, with every row left out and why. Detection reads all but one alone:
+// Avanza's Swedish quantity and amount titles ("Antal", "Belopp") name their columns, and its
+// S&P purchase, priced in dollars ("Instrumentvaluta") beside an amount in kronor, takes its
+// price from the amount; DEGIRO's cash ledger names no kind, quantity or amount at all.
+// Trading212 gives dividends in euros beside prices in dollars ("Currency (Total)"): those are
+// dropped, not booked in the wrong currency. Unknown kinds ("Expired", "Stock Merger") are
+// dropped rather than guessed from the quantity's sign.
 const std::vector<BrokerFileCase> brokers{
     {"ibkr-flex-trades-yyyymmdd.csv",
      std::nullopt,
@@ -128,21 +127,18 @@ const std::vector<BrokerFileCase> brokers{
      "13:no rate EUR 41.65; 12:no rate EUR 68.54; 9:no rate EUR -174.2841576; 10:no rate EUR -75.41810479; 4:no rate "
      "EUR -165.05574872; 5:no rate EUR -66.89089134; 2:no rate EUR -157.79220462; 3:no rate EUR 166.3540168; "},
     {"se-avanza-semicolon-decimal-comma.csv",
-     TradeMapping{{TC::date, TC::ignore, TC::kind, TC::name, TC::quantity, TC::price, TC::amount, TC::currency,
-                   TC::fees, TC::ignore, TC::ignore, TC::symbol},
-                  true,
-                  DateOrder::ymd},
+     std::nullopt,
      {"3 2025-01-13 sell DNB Global Indeks S \u00B7 NO0010827280 352.033838 154.665276 0 54447.41 SEK",
       "5 2019-04-04 buy Avanza 75 \u00B7 SE0004841500 6.3572 191.120305 0 1214.99 SEK",
       "7 2022-09-19 buy CoinShares XBT Provider Bitcoin Tracker One \u00B7 SE0007126000 2 890.47 19 1800 SEK",
       "10 2024-12-02 income/dividend Fidelity Global Quality Income UCITS ETF INC-EUR (hedged) \u00B7 IE00BYV1YH00 503 "
       "0.049351 0 285.38 SEK",
-      "18 2023-03-10 buy S&P Global \u00B7 US78409V1044 2 330.16 21.45 7104.41 SEK"},
+      "18 2023-03-10 buy S&P Global \u00B7 US78409V1044 2 3541.48 21.45 7104.41 SEK"},
      "Read 5 rows. Skipped 6: 6 transfers. Dropped 9: row 11 (no symbol or name), row 12 (no symbol or name), row 13 "
      "(unknown kind \u201C\u00D6vrigt\u201D), row 14 (unknown kind \u201C\u00D6vrigt\u201D), row 15 (unknown kind "
      "\u201C\u00D6vrigt\u201D), row 16 (unknown kind \u201C\u00D6vrigt\u201D), row 17 (tax withheld without its "
      "income), row 19 (unknown kind \u201C\u00D6vrigt\u201D), row 20 (unknown kind \u201C\u00D6vrigt\u201D).",
-     "5:no rate SEK -1214.990002946; 7:no rate SEK -1799.94; 18:no rate SEK -681.77; 10:no rate SEK 285.38; 3:no rate "
+     "5:no rate SEK -1214.990002946; 7:no rate SEK -1799.94; 18:no rate SEK -7104.41; 10:no rate SEK 285.38; 3:no rate "
      "SEK 54447.410715609288; "},
     {"uk-trading212-datetime.csv",
      std::nullopt,

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -7,6 +10,7 @@
 #include "core/tradefiles/TradeMappingRules.h"
 #include "core/tradefiles/TradeRows.h"
 #include "support/InvestmentBooks.h"
+#include "support/ProgramPaths.h"
 
 namespace kelvo {
 namespace {
@@ -136,6 +140,43 @@ TEST(TradeLayoutsTest, ALayoutIsSignedByWhatTwoExportsShare) {
     const CSVTable later = tradeFile("Report run 2024-04-01 09:00\nDate,Symbol,Quantity,Price\n03/03/2024,BP,5,28\n");
     EXPECT_EQ(tradeSignature(titled), "date|symbol|quantity|price");
     EXPECT_EQ(tradeSignature(later), tradeSignature(titled));
+}
+
+// A Swedish broker's file, written here: "Antal" is the quantity and "Belopp" the amount, so
+// detection reads it without the user mapping a column.
+TEST(TradeLayoutsTest, QuantityAndAmountTitlesOfOtherLanguagesNameTheirColumns) {
+    std::ifstream in(std::filesystem::path(test::sourceFolder()) / "tests/core/tradefiles/data/sv-antal-belopp.csv",
+                     std::ios::binary);
+    ASSERT_TRUE(in) << "the fixture is missing";
+    std::stringstream text;
+    text << in.rdbuf();
+    const CSVTable file = tradeFile(text.str().c_str());
+    const TradeMapping mapping = detectTradeMapping(file, false);
+    ASSERT_TRUE(isComplete(mapping));
+    EXPECT_EQ(mapping.roles, (std::vector<TC>{TC::date, TC::ignore, TC::kind, TC::name, TC::symbol, TC::quantity,
+                                              TC::price, TC::amount, TC::currency}));
+    EXPECT_EQ(trades(readTradeRows(mapping, file)),
+              (std::vector<std::string>{"2 buy 10 250.5 2505 0", "3 sell 4 262 1048 0", "4 income/dividend 10 4.4 44 0"}));
+
+    // The words of the usual languages, whole words, each kept only where the values fit.
+    const std::vector<std::pair<const char*, const char*>> words{
+        {"Anzahl", "Betrag"},   {"St\u00FCck", "Betrag"},  {"Cantidad", "Importe"}, {"Quantit\u00E9", "Montant"},
+        {"Quantit\u00E0", "Importo"}, {"Aantal", "Bedrag"}, {"Antal", "Belopp"},     {"Antall", "Bel\u00F8p"},
+        {"Antal", "Bel\u00F8b"}, {"M\u00E4\u00E4r\u00E4", "Summa"}};
+    for (const auto& [quantity, amount] : words) {
+        const CSVTable table = tradeFile(
+            (std::string("Date;ISIN;") + quantity + ";" + amount + "\n2024-03-04;SE0015811963;10;-2505,00\n").c_str());
+        EXPECT_EQ(detectTradeMapping(table, false).roles, (std::vector<TC>{TC::date, TC::symbol, TC::quantity, TC::amount}))
+            << quantity << " " << amount;
+    }
+    // A title that holds the word only inside another ("Antalya") names nothing, nor does a
+    // quantity title above texts.
+    EXPECT_EQ(detectTradeMapping(tradeFile("Date;ISIN;Antalya;Belopp\n2024-03-04;SE0015811963;10;-2505,00\n"), false)
+                  .roles,
+              (std::vector<TC>{TC::date, TC::symbol, TC::ignore, TC::amount}));
+    EXPECT_EQ(detectTradeMapping(tradeFile("Date;ISIN;Antal;Belopp\n2024-03-04;SE0015811963;tio;-2505,00\n"), false)
+                  .roles,
+              (std::vector<TC>{TC::date, TC::symbol, TC::ignore, TC::amount}));
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sys/stat.h>
 
 #include "core/platform/FileIO.h"
 #include "core/records/Attachment.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 #include "support/WorkToolBooks.h"
 
@@ -57,14 +57,60 @@ TEST(AttachFileToolTest, StoresByDigestOncePerContent) {
 
 TEST(AttachFileToolTest, ReadsFromTheHomeFolder) {
     AttachShop shop;
-    const char* home = std::getenv("HOME");
-    const std::string saved = home != nullptr ? home : "";
-    ::setenv("HOME", shop.folder.path().c_str(), 1);
-    (void)shop.file("note", "plain");
-    const ToolOutcome outcome = shop.attach("JE-1051", "~/note");
-    ::setenv("HOME", saved.c_str(), 1);
+    const ScopedEnvironment home("HOME", shop.folder.path().string());
+    std::filesystem::create_directories(shop.folder / "Books");
+    shop.booksFile = shop.folder / "Books" / "Shop.kelvo";
+    (void)shop.file("Books/note", "plain");
+    const ToolOutcome outcome = shop.attach("JE-1051", "~/Books/note");
     EXPECT_EQ(outcome.result["name"]->string(), "note");
     EXPECT_EQ(std::filesystem::path(*outcome.result["stored_at"]->string()).extension(), "");
+}
+
+// The refusal of a file the user did not give the books, with the books in `folder`.
+std::string notGiven(const std::filesystem::path& folder, const std::string& path) {
+    return "Kelvo lets agents open only the files the user gave these books (those in the books' folder, " +
+           std::filesystem::canonical(folder).string() +
+           ", the files handed over for setup and the files added to the chat), so it didn't open " + path +
+           ". Pass the content as text instead, or ask the user to add the file to the chat or hand it over for setup.";
+}
+
+TEST(AttachFileToolTest, OnlyFilesTheUserGaveTheBooksAreOpened) {
+    AttachShop shop;
+    const TempFolder elsewhere;
+    const ScopedEnvironment data("XDG_DATA_HOME", (elsewhere / "data").string());
+    const std::filesystem::path outside = elsewhere / "private.txt";
+    writeFileAtomically(outside, "secret");
+    std::filesystem::create_symlink(outside, shop.folder / "link.txt");
+    (void)shop.file(".hidden", "secret");
+    (void)shop.file("in books folder.txt", "mine");
+    writeFileAtomically(elsewhere / "handed over.csv", "given");
+    std::filesystem::create_directories(elsewhere / "data" / "Kelvo" / "Agent" / "Files" / "1");
+    writeFileAtomically(elsewhere / "data" / "Kelvo" / "Agent" / "Files" / "1" / "dropped.pdf", "dropped");
+    shop.books.setup.files = {(elsewhere / "handed over.csv").string()};
+
+    const std::vector<std::pair<std::string, bool>> cases{
+        {(shop.folder / "in books folder.txt").string(), true},
+        {(shop.folder / "sub" / ".." / "in books folder.txt").string(), true},
+        {"in books folder.txt", false}, // relative: from the folder the test runs in
+        {(elsewhere / "handed over.csv").string(), true},
+        {(elsewhere / "data" / "Kelvo" / "Agent" / "Files" / "1" / "dropped.pdf").string(), true},
+        {"/etc/passwd", false},
+        {outside.string(), false},
+        {(shop.folder / "link.txt").string(), false},  // a link out of the folder
+        {(shop.folder / ".hidden").string(), false},   // hidden below the books' folder
+        {(shop.folder / ".." / outside.filename()).string(), false},
+        {(elsewhere / "data" / "Kelvo" / "Chats").string(), false},
+        {"/no/such/file.pdf", false}, // whether it exists is not told
+    };
+    for (const auto& [path, opened] : cases) {
+        const std::string refused =
+            shop.attachRefusal(R"({"number":"JE-1051","path":")" + path + R"("})");
+        EXPECT_EQ(refused, opened ? "" : notGiven(shop.folder.path(), path)) << path;
+    }
+
+    // Books kept right in the home folder give only their attachments folder.
+    const ScopedEnvironment home("HOME", shop.folder.path().string());
+    EXPECT_NE(shop.attachRefusal(R"({"number":"JE-1051","path":"~/in books folder.txt"})"), "");
 }
 
 TEST(AttachFileToolTest, RefusalsLeaveTheBooks) {
@@ -75,9 +121,9 @@ TEST(AttachFileToolTest, RefusalsLeaveTheBooks) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {R"({"number":"JE-1051"})", "number and path are required"},
         {R"({"number":"JE-9","path":"/tmp/x"})", "No entry, invoice or bill JE-9."},
-        {R"({"number":"JE-1051","path":"/no/such/file.pdf"})", "Couldn\u2019t read file.pdf."},
+        {R"({"number":"JE-1051","path":")" + (shop.folder / "file.pdf").string() + "\"}", "Couldn\u2019t read file.pdf."},
         {R"({"number":"JE-1051","path":")" + fifo.string() + "\"}", "Couldn\u2019t read pipe."},
-        {R"({"number":"JE-1051","path":"/dev/zero"})", "Couldn\u2019t read zero."},
+        {R"({"number":"JE-1051","path":"/dev/zero"})", notGiven(shop.folder.path(), "/dev/zero")},
     };
     for (const auto& [input, message] : cases) EXPECT_EQ(shop.attachRefusal(input), message) << input;
     EXPECT_EQ(shop.refusal("attach_file", args(R"({"number":"JE-1051","path":"/tmp/x"})"), AgentPermission::allow),

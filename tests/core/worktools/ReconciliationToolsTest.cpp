@@ -108,8 +108,11 @@ TEST(ReconciliationToolsTest, RefusalsChangeNothing) {
          "column, or the money in and money out columns."},
         {R"({"bank_account_code":"1010","statement_date":"2026-03-01","statement_balance":"1","tick":["JE-77"]})",
          "No entry JE-77 \u2014 use search_entries to find its number."},
-        {R"({"bank_account_code":"1010","file":"/dev/zero"})", "Can't read /dev/zero."},
-        {R"({"bank_account_code":"1010","file":"/no/such/file.csv"})", "Can't read /no/such/file.csv."},
+        // Books without a file reach only the files handed over or added to the chat.
+        {R"({"bank_account_code":"1010","file":"/dev/zero"})",
+         "Kelvo lets agents open only the files the user gave these books (the files handed over for setup and the "
+         "files added to the chat), so it didn't open /dev/zero. Pass the content as text instead, or ask the user to add the file "
+         "to the chat or hand it over for setup."},
     };
     for (const auto& [input, message] : cases) {
         EXPECT_EQ(shop.refusal("reconcile_account", args(input), AgentPermission::allow), message) << input;
@@ -164,6 +167,8 @@ TEST(ReconciliationToolsTest, ReadsRealStatementFiles) {
 
     WorkShop shop;
     shop.books.entries.clear();
+    const std::string folder = std::filesystem::path(*csv).parent_path().string();
+    shop.books.setup.files = {folder}; // handed over for setup
     const ToolOutcome read = shop.run(
         "reconcile_account", args(R"({"bank_account_code":"1010","file":")" + *csv + R"("})"), AgentPermission::allow);
     EXPECT_EQ(read.result["statement_date"]->string(), "2024-01-15");
@@ -174,11 +179,13 @@ TEST(ReconciliationToolsTest, ReadsRealStatementFiles) {
     // the account.
     WorkShop detected;
     detected.books.entries.clear();
+    detected.books.setup.files = {folder};
     const std::string input = R"({"bank_account_code":"1010","statement_balance":"0","file":")" + *workbook + R"("})";
     const ToolOutcome found = detected.run("reconcile_account", args(input), AgentPermission::allow);
     EXPECT_EQ(found.result["statement_lines_without_an_entry"]->array()->size(), 2u);
     WorkShop other;
     other.books.entries.clear();
+    other.books.setup.files = {folder};
     other.books.statementMappings[other.account("Bank account").id] = StatementMapping{
         {ColumnRole::date, ColumnRole::ignore, ColumnRole::description, ColumnRole::amount, ColumnRole::balance},
         true,

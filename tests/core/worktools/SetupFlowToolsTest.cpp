@@ -87,7 +87,8 @@ TEST(SetupFlowToolsTest, Refusals) {
     const std::vector<std::pair<JSONValue, std::string>> cases{
         {JSONValue::makeObject({}), "Pass a step with a status, a starting_point, or a progress line."},
         {JSONValue::makeObject({{"colour", "red"}}),
-         "Pass a step with a status, a starting_point, or a progress line."},
+         "update_setup has no argument colour, so nothing was done. Check the names against the tool's input schema "
+         "and call it again."},
         {JSONValue::makeObject({{"starting_point", "zero"}}),
          "starting_point must be opening_balances, from_zero or full_history"},
         {JSONValue::makeObject({{"starting_point", "opening_balances"}, {"status", "done"}}),

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "core/platform/FileIO.h"
 #include "core/records/InvestmentTrade.h"
 #include "core/records/PendingChange.h"
 #include "core/tradefiles/TradeMappingRules.h"
 #include "core/worktools/InvestmentTools.h"
 #include "support/AgentBooks.h"
 #include "support/SharedTestData.h"
+#include "support/TempFolder.h"
 #include "support/ToolAnswers.h"
 
 namespace kelvo {
@@ -171,6 +173,16 @@ TEST(TradeImportToolTest, ColumnsNameWhatTheHeadersMean) {
                                  "Paper, Count, Cost. Pass columns to say which is which.";
     EXPECT_EQ(shop.refusal("import_trades", TradeImportBooks::input(unknownHeadersCsv), AgentPermission::allow),
               couldNot);
+    // The same table read from a file the user handed over: the sentence quotes none of its cells.
+    const test::TempFolder folder;
+    writeFileAtomically(folder / "trades.csv", unknownHeadersCsv);
+    shop.books.setup.files = {(folder / "trades.csv").string()};
+    EXPECT_EQ(shop.refusal("import_trades",
+                           JSONValue::makeObject({{"file", (folder / "trades.csv").string()}, {"cash_account_code", "1010"}}),
+                           AgentPermission::allow),
+              "Couldn't tell the date, what was traded and the quantity or amount apart in this file's 4 columns. Pass "
+              "columns by their titles or position, e.g. {\"1\": \"date\"}.");
+    shop.books.setup.files.clear();
 
     // Keys are found ignoring case; two columns given one meaning leave it with the last one.
     const JSONValue columns =
@@ -281,7 +293,9 @@ TEST(TradeImportToolTest, RefusalsLeaveTheBooks) {
     const std::vector<std::pair<JSONValue, std::string>> cases{
         {JSONValue::parse(R"({"cash_account_code": "1010", "csv": ""})"), "Pass the file as csv text or a file path."},
         {JSONValue::parse(R"({"cash_account_code": "1010", "file": "/no/such/trades.csv"})"),
-         "Can't read /no/such/trades.csv."},
+         "Kelvo lets agents open only the files the user gave these books (the files handed over for setup and the "
+         "files added to the chat), so it didn't open /no/such/trades.csv. Pass the content as text instead, or ask "
+         "the user to add the file to the chat or hand it over for setup."},
         {JSONValue::makeObject({{"csv", unknownHeadersCsv}}), "account_code is required"},
         {with({{"cash_account_code", "4000"}}), "4000 \u00b7 Sales isn't a bank or cash account."},
         {with({{"columns", JSONValue::parse(R"({"Price": "price"})")}}), "No column called Price."},
@@ -326,6 +340,7 @@ TEST(TradeImportToolTest, ReadsRealBrokerFiles) {
 
     TradeImportBooks shop;
     shop.books.closedThrough.reset();
+    shop.books.setup.files = {ibkr->string(), fidelity->string()}; // handed over for setup
     const JSONValue input = JSONValue::makeObject({{"file", ibkr->string()}, {"cash_account_code", "1010"}});
     const ToolOutcome preview = shop.import(input, AgentPermission::ask);
     EXPECT_EQ(answerField(preview.result, "file"), "ibkr-flex-trades-yyyymmdd.csv");

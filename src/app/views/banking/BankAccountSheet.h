@@ -6,19 +6,19 @@
 #include <optional>
 
 #include "app/views/banking/model/BankSheetForm.h"
-
-class QVBoxLayout;
+#include "app/views/kit/form/FormHost.h"
 
 namespace kelvo {
 
 class AppStore;
-class SheetScaffold;
+class SheetFooter;
 class ViewContext;
 
 /// The sheet that adds a money account (bank, cash or card) or edits one: the kind, which sets
 /// the type, bank flag and group; name, code (the next free one proposed), the group when
 /// editing, the currencies it holds and the archived flag; a delete for an account nothing uses.
-/// It works on a copy; Save (or Add account) and Delete each make one change through the store.
+/// Its controls are made once and follow the form through its host; Save (or Add account) and
+/// Delete each make one change through the store.
 class BankAccountSheet : public QWidget {
     Q_OBJECT
 public:
@@ -26,7 +26,7 @@ public:
     BankAccountSheet(AppStore& store, ViewContext& context, const std::optional<Account>& account,
                      std::function<void()> close, QWidget* parent = nullptr);
 
-    [[nodiscard]] const BankSheetForm::Form& form() const { return form_; }
+    [[nodiscard]] const BankSheetForm::Form& form() const { return host_->form(); }
     /// Sends the account through the store; closes the sheet when the books took it.
     bool save();
 
@@ -34,19 +34,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void rebuild();
-    void edit(const std::function<void(BankSheetForm::Form&)>& change);
     QWidget* buildForm();
-    QWidget* buildFooter();
+    QWidget* buildCurrencies(QWidget* parent);
+    SheetFooter* buildFooter();
     void confirmDelete();
     AppStore& store_;
     ViewContext& context_;
     std::function<void()> close_;
-    BankSheetForm::Form form_;
+    FormHost<BankSheetForm::Form>* host_;
     BankSheetForm::Facts facts_;
-    SheetScaffold* scaffold_ = nullptr;
-    QVBoxLayout* layout_ = nullptr;
-    bool rebuildQueued_ = false;
+    SheetFooter* footer_ = nullptr;
 };
 
 } // namespace kelvo

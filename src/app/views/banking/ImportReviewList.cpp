@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -92,13 +93,14 @@ void field(QPainter& painter, const QRectF& box, const QString& text, const QStr
 void ImportReviewModel::setShown(std::vector<std::size_t> shown) {
     beginResetModel();
     shown_ = std::move(shown);
+    rowOfCandidate_.assign(shown_.empty() ? 0 : *std::max_element(shown_.begin(), shown_.end()) + 1, -1);
+    for (std::size_t row = 0; row < shown_.size(); ++row) rowOfCandidate_[shown_[row]] = static_cast<int>(row);
     endResetModel();
 }
 
 std::optional<int> ImportReviewModel::rowOf(std::size_t candidate) const {
-    const auto found = std::find(shown_.begin(), shown_.end(), candidate);
-    if (found == shown_.end()) return std::nullopt;
-    return static_cast<int>(found - shown_.begin());
+    if (candidate >= rowOfCandidate_.size() || rowOfCandidate_[candidate] < 0) return std::nullopt;
+    return rowOfCandidate_[candidate];
 }
 
 void ImportReviewModel::touch(std::size_t candidate) {
@@ -168,14 +170,11 @@ ImportReviewDelegate::Layout ImportReviewDelegate::layout(const ImportCandidate&
     return l;
 }
 
-QSize ImportReviewDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    const ImportReviewList::Props& props = list_->props();
-    const std::size_t at = list_->rows().candidateAt(index.row());
-    const ImportCandidate& candidate = (*props.candidates)[at];
-    const ImportReview::RowTexts texts =
-        ImportReview::rowTexts(candidate, list_->choiceOf(at), *props.books, props.currency, *props.repeated);
-    const int width = option.rect.width() > 0 ? option.rect.width() : list_->viewport()->width();
-    return {width, layout(candidate, texts, width).height};
+QSize ImportReviewDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const {
+    // The viewport's width, not the option's: the list measures its rows with the width it had
+    // when the layout began, wider than the rows once its scroll bar shows.
+    const int width = list_->viewport()->width();
+    return {width, list_->rowHeight(list_->rows().candidateAt(index.row()), width)};
 }
 
 void ImportReviewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -250,14 +249,50 @@ ImportReviewList::ImportReviewList(QWidget* parent) : QListView(parent), model_(
     viewport()->setAutoFillBackground(false);
     setAttribute(Qt::WA_TranslucentBackground);
     setResizeMode(QListView::Adjust);
+    // Measured a batch at a time between events: a row's height asks for its texts laid out,
+    // some 50 µs, so half a million rows measured at once held the window for half a minute.
+    setLayoutMode(QListView::Batched);
+    setBatchSize(500);
 }
 
 ImportReviewList::~ImportReviewList() { dropEditors(); }
 
 void ImportReviewList::setProps(Props props) {
     dropEditors();
+    // The sheet hands the same candidates and choices again after each change: the kept heights
+    // stand (a changed row is touched); other candidates or books are measured anew.
+    const bool same = props.candidates == props_.candidates && props.rows == props_.rows &&
+                      props.books == props_.books && props.repeated == props_.repeated &&
+                      props.currency == props_.currency && props.bankID == props_.bankID &&
+                      (!props.candidates || props.candidates->size() == heights_.size());
     props_ = props;
+    if (!same) {
+        forgetHeights();
+        scheduleDelayedItemsLayout();
+    }
     viewport()->update();
+}
+
+void ImportReviewList::forgetHeights() {
+    heights_.assign(props_.candidates ? props_.candidates->size() : 0, Measured{});
+}
+
+int ImportReviewList::rowHeight(std::size_t candidate, int width) const {
+    if (candidate >= heights_.size()) heights_.resize(candidate + 1);
+    Measured& kept = heights_[candidate];
+    if (kept.width != width || kept.width == 0) {
+        const ImportCandidate& line = (*props_.candidates)[candidate];
+        const ImportReview::RowTexts texts =
+            ImportReview::rowTexts(line, choiceOf(candidate), *props_.books, props_.currency, *props_.repeated);
+        kept = Measured{width, ImportReviewDelegate::layout(line, texts, width).height};
+    }
+    return kept.height;
+}
+
+std::size_t ImportReviewList::measuredRows() const {
+    const int width = viewport()->width();
+    return static_cast<std::size_t>(
+        std::count_if(heights_.begin(), heights_.end(), [&](const Measured& kept) { return kept.width == width; }));
 }
 
 void ImportReviewList::setShown(std::vector<std::size_t> shown) {
@@ -266,8 +301,12 @@ void ImportReviewList::setShown(std::vector<std::size_t> shown) {
 }
 
 void ImportReviewList::touch(std::size_t candidate) {
+    // Only a row whose height changes moves the rows below it.
+    const std::optional<Measured> before =
+        candidate < heights_.size() && heights_[candidate].width != 0 ? std::optional(heights_[candidate]) : std::nullopt;
+    if (candidate < heights_.size()) heights_[candidate] = Measured{};
     model_->touch(candidate);
-    doItemsLayout();
+    if (!before || rowHeight(candidate, before->width) != before->height) doItemsLayout();
     viewport()->update();
 }
 
@@ -403,6 +442,9 @@ void ImportReviewList::dropEditors() {
 void ImportReviewList::resizeEvent(QResizeEvent* event) {
     dropEditors();
     QListView::resizeEvent(event);
+    // A row's height follows its wrapped texts, so a new width (the window resized, the scroll
+    // bar shown) measures the rows again; the list alone lays out anew only for a new height.
+    if (event->size().width() != event->oldSize().width()) scheduleDelayedItemsLayout();
 }
 
 void ImportReviewList::scrollContentsBy(int dx, int dy) {

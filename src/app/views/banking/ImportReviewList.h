@@ -17,7 +17,8 @@ class AccountPicker;
 class ASelect;
 class TextField;
 
-/// The rows the review list shows: indices into the sheet's candidates, in their order.
+/// The rows the review list shows: indices into the sheet's candidates, in their order, and
+/// the list row of each shown candidate.
 class ImportReviewModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -33,13 +34,18 @@ public:
 
 private:
     std::vector<std::size_t> shown_;
+    /// The list row of each candidate by its index, -1 for one not shown.
+    std::vector<int> rowOfCandidate_;
 };
 
 /// The review step's list of statement lines: a list view over `ImportReviewModel`, each row
 /// painted from the candidate, its choice and the books when it comes into sight, so a long
-/// statement scrolls at frame rate. The row's controls are drawn in place; a click on a picker
-/// puts the real picker over it for that choice, a click on the rule text the real field.
-/// Every choice leaves through the callbacks; the sheet owns the candidates and the choices.
+/// statement scrolls at frame rate. Rows are measured in batches between events (a statement of
+/// half a million lines shows its first rows at once and the window keeps answering while the
+/// rest are measured), and each row's height is kept until its choice or the width changes. The
+/// row's controls are drawn in place; a click on a picker puts the real picker over it for that
+/// choice, a click on the rule text the real field. Every choice leaves through the callbacks;
+/// the sheet owns the candidates and the choices.
 class ImportReviewList : public QListView {
     Q_OBJECT
 public:
@@ -72,6 +78,10 @@ public:
     [[nodiscard]] ImportReviewModel& rows() const { return *model_; }
     /// The choice shown for a candidate: its entry, or the default of one without.
     [[nodiscard]] ImportReview::RowChoice choiceOf(std::size_t candidate) const;
+    /// The height of the row of `candidate` at `width`, measured once and kept.
+    [[nodiscard]] int rowHeight(std::size_t candidate, int width) const;
+    /// How many candidates' rows have a height kept for the list's present width.
+    [[nodiscard]] std::size_t measuredRows() const;
     [[nodiscard]] const Props& props() const { return props_; }
 
     std::function<void(std::size_t candidate, bool)> onInclude;
@@ -88,7 +98,15 @@ protected:
 private:
     void dropEditors();
     void openRuleField(int row);
+    /// Forgets every kept height, sized for the props' candidates.
+    void forgetHeights();
     Props props_;
+    /// The kept height of each candidate's row and the width it was measured at (0: none).
+    struct Measured {
+        int width = 0;
+        int height = 0;
+    };
+    mutable std::vector<Measured> heights_;
     ImportReviewModel* model_;
     QPointer<QWidget> editor_;
 };

@@ -10,6 +10,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
+#include "app/store/FilePanels.h"
 #include "app/store/state/LedgerState.h"
 #include "app/views/banking/BankingPaint.h"
 #include "app/views/banking/ImportReviewList.h"
@@ -268,10 +269,10 @@ void ImportStatementSheet::loaded(const StatementOutcome& outcome) {
 }
 
 void ImportStatementSheet::chooseFile() {
+    // What to pick is the panel's title; its file types name the types.
     const QString path = QFileDialog::getOpenFileName(
-        this, QString(), QString(), kelvo::tr("Choose a statement (CSV or Excel) downloaded from your bank’s website") +
-                                        QStringLiteral(" (*.csv *.tsv *.txt *.xlsx *.xlsm);;") + kelvo::tr("All files") +
-                                        QStringLiteral(" (*)"));
+        this, kelvo::tr("Choose a statement (CSV or Excel) downloaded from your bank’s website"), QString(),
+        tableFileFilters().join(QStringLiteral(";;")));
     if (!path.isEmpty()) load(path.toStdString());
 }
 
@@ -348,6 +349,14 @@ void ImportStatementSheet::reconcile() {
     store_.editState<LedgerState>([&](LedgerState& s) { s.ledgerAccountID = id; });
     store_.setScreen(Screen::reconciliation);
     if (close_) close_();
+}
+
+bool ImportStatementSheet::stepBack() {
+    switch (step_) {
+    case Step::columns: setStep(Step::file); return true;
+    case Step::review: setStep(Step::columns); return true;
+    default: return false;
+    }
 }
 
 void ImportStatementSheet::keyPressEvent(QKeyEvent* event) {

@@ -13,6 +13,7 @@
 #include "app/views/banking/model/ImportReview.h"
 #include "app/views/banking/model/ImportSheetModel.h"
 #include "app/views/banking/model/StatementLoad.h"
+#include "app/views/kit/form/StepBack.h"
 #include "core/import/StatementColumns.h"
 
 class QVBoxLayout;
@@ -29,7 +30,7 @@ class ViewContext;
 /// with its category, contact and rule, filtered by chips. Result: what was posted and skipped,
 /// the balance check, and undo. All its state is its own and dies with it; the books change
 /// only when the review's lines are imported, as one change through the store.
-class ImportStatementSheet : public QWidget {
+class ImportStatementSheet : public QWidget, public StepBack {
     Q_OBJECT
 public:
     using Step = ImportSheetModel::Step;
@@ -42,6 +43,9 @@ public:
 
     // What the steps work on, for tests and the snapshot renderer.
     [[nodiscard]] Step step() const { return step_; }
+    /// Escape on the columns step goes back to the file, on the review to the columns, as
+    /// their Back buttons do; from the file or the result it closes the sheet.
+    bool stepBack() override;
     [[nodiscard]] const StatementFile& file() const { return file_; }
     [[nodiscard]] const std::optional<Uuid>& bankID() const { return bankID_; }
     [[nodiscard]] const StatementMapping& mapping() const { return mapping_; }

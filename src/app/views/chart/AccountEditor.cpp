@@ -348,8 +348,8 @@ QWidget* AccountEditor::buildForm() {
         form_.account.code = text.toStdString();
         refreshLive();
     };
-    auto* codeRow = new FormRow(QString::fromUtf8(textKey("Code")), codeField,
-                                original ? std::nullopt : std::optional<QString>(QString::fromUtf8(textKey("Next free"))), form);
+    auto* codeRow = new FormRow(TextKey("Code"), codeField,
+                                original ? std::nullopt : std::optional<TextKey>(TextKey("Next free")), form);
     codeRow->setFixedWidth(120);
     nameCode->addWidget(codeRow, 0, Qt::AlignTop);
     column->addLayout(nameCode);
@@ -376,8 +376,8 @@ QWidget* AccountEditor::buildForm() {
         const auto picked = static_cast<AccountType>(value);
         edit([this, picked](AccountForm::Form& f) { AccountForm::changeType(f, picked, store_.workspace()); });
     });
-    typeGroup->addWidget(new FormRow(QString::fromUtf8(textKey("Type")), type,
-                                     standing.typeLocked ? std::optional<QString>(QString::fromUtf8(textKey("Locked while it does this job.")))
+    typeGroup->addWidget(new FormRow(TextKey("Type"), type,
+                                     standing.typeLocked ? std::optional<TextKey>(TextKey("Locked while it does this job."))
                                                          : std::nullopt,
                                      form),
                          1, Qt::AlignTop);
@@ -387,9 +387,9 @@ QWidget* AccountEditor::buildForm() {
     group->onPick = [this](const std::optional<std::string>& picked) {
         edit([picked](AccountForm::Form& f) { f.account.group = picked; });
     };
-    typeGroup->addWidget(new FormRow(QString::fromUtf8(textKey("Group")), group,
+    typeGroup->addWidget(new FormRow(TextKey("Group"), group,
                                      original ? std::nullopt
-                                              : std::optional<QString>(QString::fromUtf8(textKey("Pick one, or type a name to create it."))),
+                                              : std::optional<TextKey>(TextKey("Pick one, or type a name to create it.")),
                                      form),
                          1, Qt::AlignTop);
     column->addLayout(typeGroup);
@@ -427,7 +427,7 @@ QWidget* AccountEditor::buildForm() {
         else if (form_.money != AccountForm::Money::none) text = kelvo::tr("Shows on Banking and can be reconciled.");
         else text = kelvo::tr("A bank, cash or card account shows on Banking and can be reconciled.");
         moneyColumn->addWidget(note(text, money));
-        column->addWidget(new FormRow(QString::fromUtf8(textKey("Money account")), money, std::nullopt, form));
+        column->addWidget(new FormRow(TextKey("Money account"), money, std::nullopt, form));
     }
 
     // Currencies.
@@ -476,7 +476,7 @@ QWidget* AccountEditor::buildForm() {
     else if (!heldBalances.empty()) currencyNote = AccountForm::heldNote(heldBalances);
     else currencyNote = kelvo::tr("Most accounts use one. A multi-currency wallet can hold several.");
     currencyColumn->addWidget(note(currencyNote, currencies));
-    column->addWidget(new FormRow(QString::fromUtf8(textKey("Currencies")), currencies, std::nullopt, form));
+    column->addWidget(new FormRow(TextKey("Currencies"), currencies, std::nullopt, form));
 
     // Whether it can be deleted.
     if (original && !standing.role) {

@@ -125,7 +125,7 @@ RenameGroupSheet::RenameGroupSheet(AppStore& store, AccountType type, std::strin
         typed_ = text.toStdString();
         refresh();
     };
-    column->addWidget(new FormRow(QString::fromUtf8(textKey("Name")), field, std::nullopt, content));
+    column->addWidget(new FormRow(TextKey("Name"), field, std::nullopt, content));
     below_ = new QWidget(content);
     auto* belowColumn = new QVBoxLayout(below_);
     belowColumn->setContentsMargins(0, 0, 0, 0);
@@ -256,8 +256,9 @@ void MergeGroupSheet::rebuild() {
             const std::string target = picked.toStdString();
             QTimer::singleShot(0, this, [this, target] { setTarget(target); });
         });
-        column->addWidget(new FormRow(QString::fromUtf8(textKey("Into")), select,
-                                      kelvo::tr("Only groups in %@ are listed.", section), content));
+        auto* into = new FormRow(TextKey("Into"), select, std::nullopt, content);
+        into->setHintText(kelvo::tr("Only groups in %@ are listed.", section));
+        column->addWidget(into);
         if (target_) {
             column->addWidget(new MergePreview(books, balances_, type_, name_, *target_, content));
             column->addWidget(smallText(kelvo::tr("%@ goes away and its accounts keep their codes, names and history. Nothing in the books changes.",

@@ -83,7 +83,7 @@ QWidget* ContactEditor::buildForm() {
         form_.contact.name = typed.toStdString();
         refresh();
     };
-    column->addWidget(new FormRow(QString::fromUtf8(textKey("Name")), name_, std::nullopt, form));
+    column->addWidget(new FormRow(TextKey("Name"), name_, std::nullopt, form));
 
     kind_ = new ASegmented(form);
     kind_->setObjectName(QStringLiteral("contactEditorKind"));
@@ -92,7 +92,7 @@ QWidget* ContactEditor::buildForm() {
         form_.contact.kind = kinds[index];
         refresh();
     };
-    column->addWidget(new FormRow(QString::fromUtf8(textKey("Type")), kind_, std::nullopt, form));
+    column->addWidget(new FormRow(TextKey("Type"), kind_, std::nullopt, form));
 
     email_ = field("contactEditorEmail", form);
     text(email_, ContactForm::shown(form_.contact.email), "");
@@ -102,21 +102,21 @@ QWidget* ContactEditor::buildForm() {
     phone_->onEdited = optionalText(&Contact::phone);
     // A billing address runs long and a phone number is short: the e-mail takes two thirds, so
     // an address such as "invoices@studiocontractors.example" shows whole.
-    column->addWidget(pair(new FormRow(QString::fromUtf8(textKey("Email")), email_, std::nullopt, form),
-                           new FormRow(QString::fromUtf8(textKey("Phone")), phone_, std::nullopt, form), form, 2, 1));
+    column->addWidget(pair(new FormRow(TextKey("Email"), email_, std::nullopt, form),
+                           new FormRow(TextKey("Phone"), phone_, std::nullopt, form), form, 2, 1));
 
     address_ = new GrowingTextField(form);
     address_->setObjectName(QStringLiteral("contactEditorAddress"));
     address_->setProps({ContactForm::shown(form_.contact.address), QString(), 3, true});
     address_->onEdited = optionalText(&Contact::address);
     address_->onReturn = [this] { save(); };
-    column->addWidget(new FormRow(QString::fromUtf8(textKey("Address")), address_, std::nullopt, form));
+    column->addWidget(new FormRow(TextKey("Address"), address_, std::nullopt, form));
 
     person_ = field("contactEditorPerson", form);
     text(person_, ContactForm::shown(form_.contact.contactPerson), textKey("e.g. Dana Whitfield, Accounts payable"));
     person_->onEdited = optionalText(&Contact::contactPerson);
-    column->addWidget(new FormRow(QString::fromUtf8(textKey("Contact person")), person_,
-                                  QString::fromUtf8(textKey("Optional. Printed as “Attn.” under their name on invoices.")),
+    column->addWidget(new FormRow(TextKey("Contact person"), person_,
+                                  TextKey("Optional. Printed as “Attn.” under their name on invoices."),
                                   form));
 
     auto* termsRow = new QWidget(form);
@@ -141,10 +141,10 @@ QWidget* ContactEditor::buildForm() {
     taxID_ = field("contactEditorTaxID", form);
     text(taxID_, ContactForm::shown(form_.contact.taxID), "");
     taxID_->onEdited = optionalText(&Contact::taxID);
-    column->addWidget(pair(new FormRow(QString::fromUtf8(textKey("Payment terms")), termsRow,
-                                       QString::fromUtf8(textKey("Days until due. Sets the due date on new documents.")),
+    column->addWidget(pair(new FormRow(TextKey("Payment terms"), termsRow,
+                                       TextKey("Days until due. Sets the due date on new documents."),
                                        form),
-                           new FormRow(QString::fromUtf8(textKey("Tax ID")), taxID_, std::nullopt, form), form));
+                           new FormRow(TextKey("Tax ID"), taxID_, std::nullopt, form), form));
 
     column->addWidget(buildPaper(form));
 
@@ -202,8 +202,8 @@ QWidget* ContactEditor::buildPaper(QWidget* parent) {
         form_.contact.currency = code;
         refresh();
     };
-    column->addWidget(pair(new FormRow(QString::fromUtf8(textKey("Document language")), language_, std::nullopt, box),
-                           new FormRow(QString::fromUtf8(textKey("Default currency")), currency_, std::nullopt, box), box));
+    column->addWidget(pair(new FormRow(TextKey("Document language"), language_, std::nullopt, box),
+                           new FormRow(TextKey("Default currency"), currency_, std::nullopt, box), box));
 
     auto* sampleRow = new QHBoxLayout;
     sampleRow->setSpacing(8);

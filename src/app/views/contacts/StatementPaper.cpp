@@ -1,3 +1,4 @@
+#include "app/views/kit/PaperText.h"
 #include "app/views/contacts/StatementPaper.h"
 
 #include <QBuffer>
@@ -114,7 +115,7 @@ private:
         option.setTextDirection(page_.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
         option.setWrapMode(QTextOption::NoWrap);
         const QString shown = QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width());
-        painter_->drawText(visual(box), shown, option);
+        PaperText::draw(*painter_, visual(box), shown, option);
     }
 
     // `text` wrapped to `width` from `top` down; gives the bottom.

@@ -48,12 +48,12 @@ StatementSheet::StatementSheet(AppStore& store, ViewContext& context, const Uuid
     periodPicker_->setObjectName(QStringLiteral("statementPeriod"));
     periodPicker_->setFixedWidth(292);
     periodPicker_->onPick = [this](const PeriodChoice& choice) { setPeriod(choice); };
-    controls->addWidget(new FormRow(QString::fromUtf8(textKey("Period")), periodPicker_, std::nullopt, content), 0,
+    controls->addWidget(new FormRow(TextKey("Period"), periodPicker_, std::nullopt, content), 0,
                         Qt::AlignBottom);
     currencySelect_ = new ASelect(content);
     currencySelect_->setObjectName(QStringLiteral("statementCurrency"));
     currencySelect_->onPick = selectPick<CurrencyCode>([this](const CurrencyCode& code) { setCurrency(code); });
-    currencyRow_ = new FormRow(QString::fromUtf8(textKey("Currency")), currencySelect_, std::nullopt, content);
+    currencyRow_ = new FormRow(TextKey("Currency"), currencySelect_, std::nullopt, content);
     currencyRow_->setFixedWidth(110);
     controls->addWidget(currencyRow_, 0, Qt::AlignBottom);
     controls->addStretch(1);

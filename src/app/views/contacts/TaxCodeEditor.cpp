@@ -70,7 +70,7 @@ QWidget* TaxCodeEditor::buildForm() {
         form_.code.code = typed.toStdString();
         refresh();
     };
-    auto* codeRow = new FormRow(QString::fromUtf8(textKey("Code")), code_, std::nullopt, form);
+    auto* codeRow = new FormRow(TextKey("Code"), code_, std::nullopt, form);
     codeRow->setFixedWidth(150);
     rateRow_ = new QWidget(form);
     auto* rateLine = new QHBoxLayout(rateRow_);
@@ -88,12 +88,12 @@ QWidget* TaxCodeEditor::buildForm() {
     auto* percent = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, rateRow_);
     percent->setText(QStringLiteral("%"));
     rateLine->addWidget(percent);
-    const std::optional<QString> rateHint =
-        form_.isNew ? std::nullopt : std::optional<QString>(QString::fromUtf8(textKey("Every digit is kept.")));
+    const std::optional<TextKey> rateHint =
+        form_.isNew ? std::nullopt : std::optional<TextKey>(TextKey("Every digit is kept."));
     auto* top = new QHBoxLayout;
     top->setSpacing(12);
     top->addWidget(codeRow, 0, Qt::AlignTop);
-    top->addWidget(new FormRow(QString::fromUtf8(textKey("Rate (%)")), rateRow_, rateHint, form), 1, Qt::AlignTop);
+    top->addWidget(new FormRow(TextKey("Rate (%)"), rateRow_, rateHint, form), 1, Qt::AlignTop);
     column->addLayout(top);
 
     name_ = new GrowingTextField(form);
@@ -104,7 +104,7 @@ QWidget* TaxCodeEditor::buildForm() {
         refresh();
     };
     name_->onReturn = [this] { save(); };
-    column->addWidget(new FormRow(QString::fromUtf8(textKey("Name")), name_, std::nullopt, form));
+    column->addWidget(new FormRow(TextKey("Name"), name_, std::nullopt, form));
 
     kind_ = new ASegmented(form);
     kind_->setObjectName(QStringLiteral("taxCodeKind"));
@@ -114,7 +114,7 @@ QWidget* TaxCodeEditor::buildForm() {
         form_.code.kind = kinds[index].first;
         refresh();
     };
-    column->addWidget(new FormRow(QString::fromUtf8(textKey("Kind")), kind_, std::nullopt, form));
+    column->addWidget(new FormRow(TextKey("Kind"), kind_, std::nullopt, form));
 
     auto* postsTo = new QWidget(form);
     auto* postsColumn = new QVBoxLayout(postsTo);
@@ -130,7 +130,7 @@ QWidget* TaxCodeEditor::buildForm() {
     postsToHint_ = hint(postsTo);
     postsToHint_->setText(kelvo::tr("Exempt sales are listed on sales returns; nothing is owed on them."));
     postsColumn->addWidget(postsToHint_);
-    postsToRow_ = new FormRow(QString::fromUtf8(textKey("Posts to")), postsTo, std::nullopt, form);
+    postsToRow_ = new FormRow(TextKey("Posts to"), postsTo, std::nullopt, form);
     column->addWidget(postsToRow_);
 
     returnDue_ = new ASelect(form);
@@ -140,7 +140,7 @@ QWidget* TaxCodeEditor::buildForm() {
             form_.chooseFrequency(every);
             refresh();
         });
-    returnRow_ = new FormRow(QString::fromUtf8(textKey("Return due")), returnDue_, std::nullopt, form);
+    returnRow_ = new FormRow(TextKey("Return due"), returnDue_, std::nullopt, form);
     column->addWidget(returnRow_);
 
     schedule_ = new QWidget(form);
@@ -155,7 +155,7 @@ QWidget* TaxCodeEditor::buildForm() {
         form_.chooseMonth(month);
         refresh();
     });
-    monthRow_ = new FormRow(QString::fromUtf8(textKey("Month")), month_, std::nullopt, schedule_);
+    monthRow_ = new FormRow(TextKey("Month"), month_, std::nullopt, schedule_);
     choices->addWidget(monthRow_, 1, Qt::AlignTop);
     day_ = new ASelect(schedule_);
     day_->setObjectName(QStringLiteral("taxCodeDay"));
@@ -163,7 +163,7 @@ QWidget* TaxCodeEditor::buildForm() {
         form_.chooseDay(day);
         refresh();
     });
-    dayRow_ = new FormRow(QString::fromUtf8(textKey("Day")), day_, std::nullopt, schedule_);
+    dayRow_ = new FormRow(TextKey("Day"), day_, std::nullopt, schedule_);
     choices->addWidget(dayRow_, 0, Qt::AlignTop);
     dayFiller_ = new QWidget(schedule_);
     dayFiller_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -182,7 +182,14 @@ QWidget* TaxCodeEditor::buildFooter() {
     auto* row = new QHBoxLayout(footer);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    row->addStretch(1);
+    // Why Save is off for the code or rate as typed, beside it, as the other editors say it.
+    refusal_ = new TextLabel(Theme::uiSmall(), ColorRole::negative, footer);
+    refusal_->setObjectName(QStringLiteral("taxCodeRefusal"));
+    refusal_->setWraps(true);
+    refusal_->hide();
+    row->addWidget(refusal_, 1);
+    // Keeps the buttons at the end while there is nothing to say.
+    row->addStretch(0);
     auto* cancel = new StyledButton(footer);
     cancel->setObjectName(QStringLiteral("taxCodeCancel"));
     cancel->setProps({QString::fromUtf8(textKey("Cancel"))});
@@ -250,13 +257,16 @@ void TaxCodeEditor::refresh() {
         calendarHint_->setText(TaxCodeTexts::calendarHint(schedule));
     }
 
-    const bool enabled = form_.canSave(numbers());
+    const std::optional<QString> refusal = form_.refusal(books, numbers());
+    refusal_->setText(refusal.value_or(QString()));
+    refusal_->setVisible(refusal.has_value());
+    const bool enabled = form_.canSave(books, numbers());
     saveButton_->setProps({QString::fromUtf8(textKey("Save")), true, false, enabled});
     saveButton_->setEnabled(enabled);
 }
 
 void TaxCodeEditor::save() {
-    if (saving_ || !form_.canSave(numbers())) return;
+    if (saving_ || !form_.canSave(store_.workspace(), numbers())) return;
     const std::optional<TaxCode> code = form_.saved(numbers());
     if (!code) return;
     const Workspace& books = store_.workspace();

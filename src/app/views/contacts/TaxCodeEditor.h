@@ -60,6 +60,7 @@ private:
     TextField* rate_ = nullptr;
     QWidget* rateRow_ = nullptr;
     TextLabel* rateHint_ = nullptr;
+    TextLabel* refusal_ = nullptr;
     GrowingTextField* name_ = nullptr;
     ASegmented* kind_ = nullptr;
     QWidget* postsToRow_ = nullptr;

@@ -201,7 +201,7 @@ QWidget* DocumentEditor::buildFields() {
     contact_->onPick = selectPick<std::optional<Uuid>>([this](const std::optional<Uuid>& id) {
         edit([&](EditorForm& form) { form.setContact(store_.workspace(), id); });
     });
-    first->addWidget(new FormRow(EditorTexts::contactLabel(form_), contact_), 1, Qt::AlignTop);
+    first->addWidget(new FormRow(trKit(EditorTexts::contactLabel(form_).toStdString()), contact_), 1, Qt::AlignTop);
 
     QVBoxLayout* number = nullptr;
     numberColumn_ = column(box, &number, 5);
@@ -247,7 +247,7 @@ QWidget* DocumentEditor::buildFields() {
     issueDate_->onChange = [this](LocalDate day) {
         edit([&](EditorForm& form) { form.setIssueDate(store_.workspace(), day); });
     };
-    first->addWidget(new FormRow(EditorTexts::dateLabel(form_), issueDate_), 0, Qt::AlignTop);
+    first->addWidget(new FormRow(trKit(EditorTexts::dateLabel(form_).toStdString()), issueDate_), 0, Qt::AlignTop);
 
     QVBoxLayout* due = nullptr;
     dueColumn_ = column(box, &due, 6);
@@ -293,7 +293,7 @@ QWidget* DocumentEditor::buildFields() {
     brand_->onPick = selectPick<std::optional<Uuid>>([this](const std::optional<Uuid>& id) {
         edit([&](EditorForm& form) { form.setBrand(store_.workspace(), id); });
     });
-    brandField_ = new FormRow(QString::fromUtf8(textKey("Brand")), brand_);
+    brandField_ = new FormRow(TextKey("Brand"), brand_);
     brandField_->setFixedWidth(300);
     brandLayout->addWidget(brandField_, 0, Qt::AlignTop);
     reference_ = new TextField;
@@ -303,9 +303,9 @@ QWidget* DocumentEditor::buildFields() {
     reason_->setObjectName(QStringLiteral("editorReason"));
     reason_->onEdited = [this](const QString& text) { edit([&](EditorForm& form) { form.memo = text.toStdString(); }); };
     if (form_.credited) {
-        brandLayout->addWidget(new FormRow(QString::fromUtf8(textKey("Reason on the credit note")), reason_), 1, Qt::AlignTop);
+        brandLayout->addWidget(new FormRow(TextKey("Reason on the credit note"), reason_), 1, Qt::AlignTop);
     } else {
-        brandLayout->addWidget(new FormRow(QString::fromUtf8(textKey("Reference or PO number")), reference_), 1,
+        brandLayout->addWidget(new FormRow(TextKey("Reference or PO number"), reference_), 1,
                                Qt::AlignTop);
     }
     fields->addWidget(brandRow_);
@@ -442,8 +442,7 @@ QWidget* DocumentEditor::buildBottom() {
         note_ = new TextField;
         note_->setObjectName(QStringLiteral("editorNote"));
         note_->onEdited = [this](const QString& text) { edit([&](EditorForm& form) { form.memo = text.toStdString(); }); };
-        noteRow_ = new FormRow(form_.kind == DocumentKind::invoice ? QString::fromUtf8(textKey("Note on the invoice"))
-                                                                   : QString::fromUtf8(textKey("Note on the bill")),
+        noteRow_ = new FormRow(form_.kind == DocumentKind::invoice ? TextKey("Note on the invoice") : TextKey("Note on the bill"),
                                note_);
         bottom->addWidget(noteRow_);
     }

@@ -1,6 +1,5 @@
 #include "app/views/documents/DocumentPanel.h"
 
-#include <QDateTime>
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -38,6 +37,7 @@
 #include "core/documents/QuotesAndCredits.h"
 #include "core/documents/TermBilling.h"
 #include "core/money/Format.h"
+#include "core/platform/Clock.h"
 #include "core/records/Attachment.h"
 #include "core/recurring/DueRecurring.h"
 
@@ -484,8 +484,8 @@ QWidget* DocumentPanel::buildFacts(const BusinessDocument& doc) {
         label->setFixedWidth(112);
         line->addWidget(label);
         line->addWidget(new AIBadge(qs(mark->author.name), false, row));
-        const double now = static_cast<double>(QDateTime::currentSecsSinceEpoch()) - 978'307'200.0;
-        line->addWidget(textLabel(qs(Format::relative(mark->date, now)), Theme::uiSmall(), ColorRole::textSecondary, row));
+        line->addWidget(
+            textLabel(qs(Format::relative(mark->date, Clock::now())), Theme::uiSmall(), ColorRole::textSecondary, row));
         line->addStretch(1);
         auto* undo = new TextButton(trKit("Undo"), ColorRole::accentText, Theme::uiSmall(), row);
         undo->setSymbol(QStringLiteral("arrow.uturn.backward"));

@@ -174,7 +174,7 @@ PaymentSheet::PaymentSheet(AppStore& store, ViewContext& context, const Business
     date_->setObjectName(QStringLiteral("paymentDate"));
     date_->setFixedWidth(150);
     date_->onChange = [this](LocalDate day) { edit([&](PaymentForm& form) { form.setDate(store_.workspace(), day); }); };
-    first->addWidget(new FormRow(form_.dateLabel(), date_), 0, Qt::AlignTop);
+    first->addWidget(new FormRow(trKit(form_.dateLabel().toStdString()), date_), 0, Qt::AlignTop);
     stack->addLayout(first);
 
     rate_ = new DocumentRateLine(content);

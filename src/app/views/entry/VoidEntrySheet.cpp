@@ -109,8 +109,8 @@ VoidEntrySheet::VoidEntrySheet(AppStore& store, JournalEntry entry, std::functio
     reason->setObjectName(QStringLiteral("voidReason"));
     reason->setProps({QString(), QString::fromUtf8(textKey("e.g. Charged twice, refunded"))});
     reason->onEdited = [this](const QString& text) { reason_ = text.toStdString(); };
-    column->addWidget(new FormRow(QString::fromUtf8(textKey("Why (optional)")), reason,
-                                  QString::fromUtf8(textKey("Changed your mind? Restore it from the entry, or undo it in Activity.")),
+    column->addWidget(new FormRow(TextKey("Why (optional)"), reason,
+                                  TextKey("Changed your mind? Restore it from the entry, or undo it in Activity."),
                                   content));
 
     auto* footer = new QWidget;

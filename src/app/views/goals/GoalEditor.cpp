@@ -222,7 +222,7 @@ GoalEditor::GoalEditor(AppStore& store, ViewContext&, const std::optional<Goal>&
     account_ = new AccountPicker(content);
     account_->setObjectName(QStringLiteral("goalAccount"));
     account_->onSelect = [this](const std::optional<Uuid>& id) { edit([&](GoalEditorForm& f) { f.accountID = id; }); };
-    accountRow_ = new FormRow(QString::fromUtf8(textKey("Account")), account_, std::nullopt, content);
+    accountRow_ = new FormRow(TextKey("Account"), account_, std::nullopt, content);
     stack->addWidget(accountRow_);
 
     auto* figures = new QHBoxLayout;

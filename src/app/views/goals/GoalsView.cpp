@@ -154,6 +154,9 @@ void GoalsView::refresh() {
                         store_.isChatOpen()});
     const GoalsInputs inputs{&books, today, width};
     const GoalsPageView page = GoalsPage::build(inputs, tab_, selectedID_);
+    // A selected goal that left the books (deleted from its editor, or by an agent) is no
+    // longer selected.
+    if (selectedID_ && !page.panel) selectedID_.reset();
 
     Tabs::Props tabs;
     tabs.items = {QString::fromLatin1(GoalsPage::active), QString::fromLatin1(GoalsPage::achievedTab),

@@ -32,7 +32,7 @@ RenameNameSheet::RenameNameSheet(AppStore& store, ViewContext&, HoldingNameKind 
         form_.newName = text.toStdString();
         refresh();
     };
-    row_ = new FormRow(QString::fromUtf8(textKey("Name")), field_, std::nullopt, content);
+    row_ = new FormRow(TextKey("Name"), field_, std::nullopt, content);
     stack->addWidget(row_);
     auto* footer = new QWidget;
     auto* footerRow = new QHBoxLayout(footer);

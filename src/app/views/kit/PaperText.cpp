@@ -2,11 +2,29 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QTextLayout>
 #include <QTextOption>
 
 #include <algorithm>
 
 namespace kelvo::PaperText {
+
+bool shapedAlone(QChar c) {
+    switch (c.unicode()) {
+    case u'-':
+    case u'+':
+    case u'\u2010': // hyphen
+    case u'\u2011': // non-breaking hyphen
+    case u'\u2012': // figure dash
+    case u'\u2013': // en dash
+    case u'\u2014': // em dash
+    case u'\u2212': // minus
+    case u'\u00D7': // multiplication sign
+    case u':':
+        return true;
+    default: return false;
+    }
+}
 
 QPaintDevice* measureDevice() {
     static QImage device = [] {
@@ -16,6 +34,52 @@ QPaintDevice* measureDevice() {
         return image;
     }();
     return &device;
+}
+
+namespace {
+
+// The interface face swaps a dash or a sign between figures or capitals for a glyph of its own
+// (a raised form) that no character maps to, so a PDF's text layer gave nothing for it:
+// "885-231904-7" copied out of an invoice read "885 231904 7". Each such character is made a run
+// of its own, shaped alone, so it keeps its plain glyph and reads back as itself. A run of its own
+// needs a format apart from its neighbours'; the same face with a property of no effect is one.
+void separateSigns(QTextLayout& layout) {
+    const QString& text = layout.text();
+    QList<QTextLayout::FormatRange> alone;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!shapedAlone(text[i])) continue;
+        QTextLayout::FormatRange range{static_cast<int>(i), 1, QTextCharFormat()};
+        range.format.setProperty(QTextFormat::UserProperty, true);
+        alone.push_back(range);
+    }
+    if (!alone.isEmpty()) layout.setFormats(alone);
+}
+
+} // namespace
+
+double draw(QPainter& painter, const QRectF& box, const QString& text, const QTextOption& option) {
+    QString source = text;
+    source.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(source, painter.font(), painter.device());
+    layout.setTextOption(option);
+    separateSigns(layout);
+    layout.beginLayout();
+    double height = 0;
+    while (true) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(std::max(1.0, box.width()));
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    double top = box.top();
+    if (option.alignment() & Qt::AlignVCenter)
+        top += (box.height() - height) / 2;
+    else if (option.alignment() & Qt::AlignBottom)
+        top += box.height() - height;
+    layout.draw(&painter, QPointF(box.left(), top));
+    return height;
 }
 
 Laid lay(const QString& text, const QFont& font, double width, Align align, bool rightToLeftPage,
@@ -30,6 +94,7 @@ Laid lay(const QString& text, const QFont& font, double width, Align align, bool
     option.setAlignment(Qt::AlignAbsolute |
                         (align == Align::center ? Qt::AlignHCenter : left ? Qt::AlignLeft : Qt::AlignRight));
     layout->setTextOption(option);
+    separateSigns(*layout);
     layout->setCacheEnabled(true);
     Laid laid;
     // Lays the lines out; tells whether text was left over past `maxLines`.
@@ -66,6 +131,7 @@ Laid lay(const QString& text, const QFont& font, double width, Align align, bool
                                  .elidedText(source.mid(last.textStart()).replace(QChar::LineSeparator, u' '),
                                              Qt::ElideRight, width);
         layout->setText(head + tail);
+        separateSigns(*layout);
         build();
     }
     laid.layout = std::move(layout);

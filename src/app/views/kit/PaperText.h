@@ -2,7 +2,9 @@
 
 #include <QFont>
 #include <QString>
+#include <QPainter>
 #include <QTextLayout>
+#include <QTextOption>
 
 #include <cstdint>
 #include <memory>
@@ -38,6 +40,17 @@ struct Laid {
 /// and that line ends with an ellipsis.
 [[nodiscard]] Laid lay(const QString& text, const QFont& font, double width, Align align, bool rightToLeftPage,
                        Qt::LayoutDirection direction, int maxLines = 0, double lineSpacing = 0);
+
+/// Draws `text` in `box` with the painter's font as `QPainter::drawText(box, text, option)`
+/// does (the option's alignment, direction and wrapping; top, centre or bottom in the box), with
+/// each dash and sign a run of its own as `lay` sets them, so a PDF's text layer reads it back.
+/// Gives the height the text took.
+double draw(QPainter& painter, const QRectF& box, const QString& text, const QTextOption& option);
+
+/// Whether `c` is laid out as a run of its own on paper (a dash, a sign): the interface face
+/// swaps such a character between figures or capitals for a glyph no character maps to, which a
+/// PDF's text layer cannot read back.
+[[nodiscard]] bool shapedAlone(QChar c);
 
 } // namespace PaperText
 

@@ -102,6 +102,15 @@ GeneralLedgerView::GeneralLedgerView(AppStore& store, ViewContext& context, cons
     setBody(body);
 
     store_.onStateChanged<LedgerState>(this, [this] {
+        // A hand-over left while the page is up (an entry's line opened in the ledger from the
+        // ledger itself) is taken at once: left waiting, it was taken on a later visit, which
+        // jumped to its month and cleared that visit's search.
+        if (LedgerPage::hasHandOver(store_.state<LedgerState>())) {
+            const LedgerState taken = LedgerPage::arrive(store_.state<LedgerState>());
+            if (taken.ledgerQuery.empty()) filterText_ = QString();
+            store_.setState(taken);
+            return;
+        }
         const LedgerState& now = store_.state<LedgerState>();
         const bool moved = now.ledgerAccountID != last_.ledgerAccountID || !(now.ledgerPeriod == last_.ledgerPeriod);
         const bool selection = now.ledgerEntryID != last_.ledgerEntryID;

@@ -242,12 +242,12 @@ AdjustmentEditor::AdjustmentEditor(AppStore& store, ViewContext&, AdjustmentForm
     account_->onPick = [this](const QVariant& value) {
         edit([value](AdjustmentForm& f) { f.accountID = idOf(value.toString()); });
     };
-    accountRow_ = new FormRow(key(textKey("Account")), account_, std::nullopt, content);
+    accountRow_ = new FormRow(TextKey("Account"), account_, std::nullopt, content);
     column->addWidget(accountRow_);
     costs_ = new ASelect(content);
     costs_->setObjectName(QStringLiteral("adjustmentCosts"));
     costs_->onPick = account_->onPick;
-    costsRow_ = new FormRow(key(textKey("Which costs")), costs_, std::nullopt, content);
+    costsRow_ = new FormRow(TextKey("Which costs"), costs_, std::nullopt, content);
     column->addWidget(costsRow_);
 
     const auto amountRow = [&](const char* label, const char* name) {
@@ -274,7 +274,7 @@ AdjustmentEditor::AdjustmentEditor(AppStore& store, ViewContext&, AdjustmentForm
         boxColumn->addLayout(line);
         TextLabel* hint = hintLabel(box);
         boxColumn->addWidget(hint);
-        auto* row = new FormRow(key(label), box, std::nullopt, content);
+        auto* row = new FormRow(TextKey(label), box, std::nullopt, content);
         column->addWidget(row);
         return AmountRow{row, field, currency, hint};
     };
@@ -293,13 +293,13 @@ AdjustmentEditor::AdjustmentEditor(AppStore& store, ViewContext&, AdjustmentForm
     };
     percentLine->addWidget(percent_, 1);
     percentLine->addWidget(TextLabel::made(Theme::uiSmall(), ColorRole::textTertiary, QStringLiteral("%"), percentBox));
-    percentRow_ = new FormRow(key(textKey("Change")), percentBox, QString(), content);
+    percentRow_ = new FormRow(TextKey("Change"), percentBox, std::nullopt, content);
     column->addWidget(percentRow_);
 
     items_ = new ItemList(content);
     items_->setObjectName(QStringLiteral("adjustmentItems"));
     items_->onPick = [this](const Uuid& id) { edit([id](AdjustmentForm& f) { f.recurringItemID = id; }); };
-    itemsRow_ = new FormRow(key(textKey("Which item stops")), items_, std::nullopt, content);
+    itemsRow_ = new FormRow(TextKey("Which item stops"), items_, std::nullopt, content);
     column->addWidget(itemsRow_);
 
     auto* months = new QHBoxLayout;
@@ -314,7 +314,8 @@ AdjustmentEditor::AdjustmentEditor(AppStore& store, ViewContext&, AdjustmentForm
         select->onPick = [this](const QVariant& value) {
             edit([value](AdjustmentForm& f) { f.start = LocalDate::fromISO(value.toString().toStdString()); });
         };
-        auto* row = new FormRow(key(label), select, hint, content);
+        auto* row = new FormRow(TextKey(label), select, std::nullopt, content);
+        if (hint) row->setHintText(trKit(hint->toStdString()));
         months->addWidget(row, 1, Qt::AlignTop);
         starts_.emplace_back(row, select);
     }
@@ -326,7 +327,7 @@ AdjustmentEditor::AdjustmentEditor(AppStore& store, ViewContext&, AdjustmentForm
                                                : std::optional<LocalDate>(LocalDate::fromISO(value.toString().toStdString()));
         });
     };
-    untilRow_ = new FormRow(key(textKey("Until")), until_, std::nullopt, content);
+    untilRow_ = new FormRow(TextKey("Until"), until_, std::nullopt, content);
     months->addWidget(untilRow_, 1, Qt::AlignTop);
     column->addLayout(months);
 
@@ -334,7 +335,7 @@ AdjustmentEditor::AdjustmentEditor(AppStore& store, ViewContext&, AdjustmentForm
     name_->setObjectName(QStringLiteral("adjustmentName"));
     name_->onEdited = [this](const QString& typed) { edit([typed](AdjustmentForm& f) { f.title = typed.toStdString(); }); };
     column->addWidget(
-        new FormRow(form_.isNew ? key(textKey("Name (optional)")) : key(textKey("Name")), name_, std::nullopt, content));
+        new FormRow(form_.isNew ? TextKey("Name (optional)") : TextKey("Name"), name_, std::nullopt, content));
     preview_ = new PreviewLine(content);
     preview_->setObjectName(QStringLiteral("adjustmentPreview"));
     column->addWidget(preview_);

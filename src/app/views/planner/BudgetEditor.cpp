@@ -137,12 +137,12 @@ BudgetEditor::BudgetEditor(AppStore& store, ViewContext&, std::optional<Budget> 
     picker_ = new AccountPicker(form);
     picker_->setObjectName(QStringLiteral("budgetAccount"));
     picker_->onSelect = [this](const std::optional<Uuid>& account) { setAccount(account); };
-    column->addWidget(new FormRow(QString::fromUtf8(textKey("Account")), picker_, std::nullopt, form));
+    column->addWidget(new FormRow(TextKey("Account"), picker_, std::nullopt, form));
     field_ = new MoneyField(form);
     field_->setObjectName(QStringLiteral("budgetAmount"));
     field_->onChange = [this](const std::string& text) { setAmount(text); };
-    column->addWidget(new FormRow(QString::fromUtf8(textKey("Monthly limit")), field_,
-                                  QString::fromUtf8(textKey("Spending in other currencies counts at that day’s rate.")), form));
+    column->addWidget(new FormRow(TextKey("Monthly limit"), field_,
+                                  TextKey("Spending in other currencies counts at that day’s rate."), form));
     fills_ = new QuickFills(form);
     fills_->setObjectName(QStringLiteral("budgetQuickFills"));
     fills_->onPick = [this](const Decimal& value) { setAmount(Format::plain(value, Format::state().reportingScale)); };

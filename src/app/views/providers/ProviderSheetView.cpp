@@ -311,7 +311,7 @@ QWidget* ProviderSheetView::buildConnection(QWidget*& footer) {
 
     auto* name = field(draft.name, textKey("e.g. the provider’s name"), "providerName", false, content);
     name->onEdited = [this](const QString& text) { edit([text](State& s) { s.draft.name = text.toStdString(); }); };
-    layout->addWidget(new FormRow(QString::fromUtf8(textKey("Name")), name, std::nullopt, content));
+    layout->addWidget(new FormRow(TextKey("Name"), name, std::nullopt, content));
 
     auto* format = new ASegmented(content);
     format->setObjectName(QStringLiteral("providerFormat"));
@@ -320,8 +320,8 @@ QWidget* ProviderSheetView::buildConnection(QWidget*& footer) {
     format->onPick = [this](std::size_t index) {
         edit([index](State& s) { ProviderSheet::setFormat(s, index == 0 ? AIFormat::openai : AIFormat::anthropic); });
     };
-    layout->addWidget(new FormRow(QString::fromUtf8(textKey("API format")), format,
-                                  QString::fromUtf8(textKey("Most providers copy OpenAI’s format: their docs say “OpenAI-compatible”.")),
+    layout->addWidget(new FormRow(TextKey("API format"), format,
+                                  TextKey("Most providers copy OpenAI’s format: their docs say “OpenAI-compatible”."),
                                   content));
 
     auto* address = new QWidget(content);
@@ -375,7 +375,9 @@ QWidget* ProviderSheetView::buildConnection(QWidget*& footer) {
         QStringList hint;
         if (const QString help = ProviderSheet::kindKeyHelp(draft.kind); !help.isEmpty()) hint << help;
         hint << kelvo::tr("Kept in this computer’s keyring.");
-        layout->addWidget(new FormRow(QString::fromUtf8(textKey("API key")), keyRow, hint.join(QLatin1Char(' ')), content));
+        auto* keyFormRow = new FormRow(TextKey("API key"), keyRow, std::nullopt, content);
+        keyFormRow->setHintText(hint.join(QLatin1Char(' ')));
+        layout->addWidget(keyFormRow);
     }
 
     layout->addWidget(buildAdvanced());
@@ -460,15 +462,15 @@ QWidget* ProviderSheetView::buildAdvanced() {
     styles->onPick = [this](std::size_t index) {
         edit([index](State& s) { ProviderSheet::setAuthStyle(s, enumCases(AIAuthStyle{})[index].value); });
     };
-    layout->addWidget(new FormRow(QString::fromUtf8(textKey("Send the key as")), styles, std::nullopt, box));
+    layout->addWidget(new FormRow(TextKey("Send the key as"), styles, std::nullopt, box));
 
     if (style == AIAuthStyle::header) {
         auto* header = field(ProviderSheet::headerNameShown(state_), textKey("X-Api-Key"), "headerName", true, box);
         header->onEdited = [this](const QString& text) {
             edit([text](State& s) { ProviderSheet::setHeaderName(s, text.toStdString()); });
         };
-        layout->addWidget(new FormRow(QString::fromUtf8(textKey("Header name")), header,
-                                      QString::fromUtf8(textKey("The key goes in this header, as it is.")), box));
+        layout->addWidget(new FormRow(TextKey("Header name"), header,
+                                      TextKey("The key goes in this header, as it is."), box));
     }
 
     auto* headers = new QWidget(box);
@@ -506,8 +508,8 @@ QWidget* ProviderSheetView::buildAdvanced() {
     query->onEdited = [this](const QString& text) {
         edit([text](State& s) { ProviderSheet::setQuery(s, text.toStdString()); });
     };
-    layout->addWidget(new FormRow(QString::fromUtf8(textKey("Extra in the address")), query,
-                                  QString::fromUtf8(textKey("For providers that want something after the address, like Azure’s api-version.")),
+    layout->addWidget(new FormRow(TextKey("Extra in the address"), query,
+                                  TextKey("For providers that want something after the address, like Azure’s api-version."),
                                   box));
     return box;
 }
@@ -703,7 +705,7 @@ QWidget* ProviderSheetView::buildModels(QWidget*& footer) {
                                                           "means no limit."),
                                                 Theme::uiSmall(), ColorRole::textTertiary, true, limitRow),
                              1);
-        layout->addWidget(new FormRow(QString::fromUtf8(textKey("Monthly limit")), limitRow, std::nullopt, content));
+        layout->addWidget(new FormRow(TextKey("Monthly limit"), limitRow, std::nullopt, content));
     }
 
     auto* closing = new Box({local ? ColorRole::positive : ColorRole::bgSidebar, local ? 0.08 : 1, std::nullopt, 0, 7});

@@ -126,13 +126,13 @@ void AddMissingSheet::build() {
     date->setObjectName(QStringLiteral("addMissingDate"));
     date->setProps({form_.date, store_.today()});
     date->onChange = [this](LocalDate picked) { edit([picked](AddMissingForm::Form& f) { f.date = picked; }); };
-    dateRow_ = new FormRow(QString::fromUtf8(textKey("Date")), date, QString(), form);
+    dateRow_ = new FormRow(TextKey("Date"), date, std::nullopt, form);
     dateAmount->addWidget(dateRow_, 1, Qt::AlignTop);
     auto* amount = new CurrencyMoneyField(form);
     amount->setObjectName(QStringLiteral("addMissingAmount"));
     amount->show(form_.amount, rec ? rec->currency : CurrencyCode::usd(), 13);
     amount->onChange = [this](const std::string& text) { edit([&text](AddMissingForm::Form& f) { f.amount = text; }); };
-    dateAmount->addWidget(new FormRow(QString::fromUtf8(textKey("Amount")), amount, std::nullopt, form), 1, Qt::AlignTop);
+    dateAmount->addWidget(new FormRow(TextKey("Amount"), amount, std::nullopt, form), 1, Qt::AlignTop);
     column->addLayout(dateAmount);
 
     auto* memo = new TextField(form);
@@ -142,7 +142,7 @@ void AddMissingSheet::build() {
         const std::string typed = text.toStdString();
         edit([&typed](AddMissingForm::Form& f) { f.memo = typed; });
     };
-    column->addWidget(new FormRow(QString::fromUtf8(textKey("Description")), memo, std::nullopt, form));
+    column->addWidget(new FormRow(TextKey("Description"), memo, std::nullopt, form));
 
     auto* category = new AccountPicker(form);
     category->setObjectName(QStringLiteral("addMissingCategory"));
@@ -155,7 +155,7 @@ void AddMissingSheet::build() {
     category->onSelect = [this](const std::optional<Uuid>& picked) {
         edit([&picked](AddMissingForm::Form& f) { f.categoryID = picked; });
     };
-    categoryRow_ = new FormRow(QString::fromUtf8(textKey("Category")), category, QString(), form);
+    categoryRow_ = new FormRow(TextKey("Category"), category, std::nullopt, form);
     column->addWidget(categoryRow_);
 
     // The reconciled account, read only.

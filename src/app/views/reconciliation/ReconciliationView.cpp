@@ -205,23 +205,25 @@ void ReconciliationView::onAppear() {
 }
 
 void ReconciliationView::ensureShown() {
-    // What showing the page proposes: the statement date and the currency, then a date past
-    // the last finished statement. Once per stay on the screen.
-    const ReconciliationState& state = store_.state<ReconciliationState>();
-    if (state.currency && state.statementDate) return;
+    // What showing the page proposes: the statement date and the currency, once per stay on the
+    // screen. Then, whenever the account, its currency or its finished statements change (a
+    // statement just finished, another account picked), a date the last finished statement
+    // already covers moves past it, so the start card never proposes a period reconciled.
     const Workspace& books = store_.workspace();
-    const std::vector<const Account*> banks = ReconciliationPage::banks(books);
-    const Account* account =
-        ReconciliationPage::chosen(banks, state.accountID, store_.state<LedgerState>().ledgerAccountID);
-    store_.editState<ReconciliationState>([&](ReconciliationState& edited) {
-        if (!edited.statementDate) edited.statementDate = ReconciliationPage::proposedStatementDate(books, store_.today());
+    const ReconciliationState& state = store_.state<ReconciliationState>();
+    const Account* account = ReconciliationPage::chosen(ReconciliationPage::banks(books), state.accountID,
+                                                        store_.state<LedgerState>().ledgerAccountID);
+    const bool proposed = state.currency && state.statementDate;
+    ReconciliationState edited = state;
+    if (!edited.statementDate) edited.statementDate = ReconciliationPage::proposedStatementDate(books, store_.today());
+    if (!proposed) {
         const CurrencyCode current = edited.currency.value_or(CurrencyCode::usd());
         edited.currency = account ? ReconciliationPage::syncedCurrency(*account, current, books.reporting) : current;
-        if (account) {
-            edited.statementDate = ReconciliationPage::movedStatementDate(
-                *edited.statementDate, lastFinishedReconciliation(books, account->id, *edited.currency));
-        }
-    });
+    }
+    if (account && edited.currency)
+        edited.statementDate = ReconciliationPage::movedStatementDate(
+            *edited.statementDate, lastFinishedReconciliation(books, account->id, *edited.currency));
+    if (!(edited == state)) store_.setState(std::move(edited));
 }
 
 void ReconciliationView::pickAccount(const Uuid& id) {

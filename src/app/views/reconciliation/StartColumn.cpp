@@ -77,7 +77,7 @@ public:
         date_->onChange = [this](LocalDate day) {
             if (onDate) onDate(day);
         };
-        dateRow_ = new FormRow(QString::fromUtf8(textKey("Statement ends")), date_, std::nullopt, this);
+        dateRow_ = new FormRow(TextKey("Statement ends"), date_, std::nullopt, this);
         dateRow_->setMinimumWidth(220);
         forms_->addWidget(dateRow_, 1, Qt::AlignTop);
         layout->addLayout(forms_);
@@ -130,7 +130,8 @@ public:
             connect(field_->editor(), &QLineEdit::returnPressed, this, [this] {
                 if (onStart && start_->isEnabled()) onStart();
             });
-            balanceRow_ = new FormRow(shown.balance.label, field_, shown.balance.hint, this);
+            balanceRow_ = new FormRow(trKit(shown.balance.label.toStdString()), field_, this);
+            balanceRow_->setHintText(trKit(shown.balance.hint.toStdString()));
             balanceRow_->setMinimumWidth(240);
             forms_->addWidget(balanceRow_, 1, Qt::AlignTop);
             card_ = card;

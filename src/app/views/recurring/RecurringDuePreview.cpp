@@ -1,8 +1,10 @@
 #include "app/views/recurring/RecurringDuePreview.h"
 
-#include <QHBoxLayout>
 #include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
+
+#include <memory>
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
@@ -10,9 +12,10 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/form/KeyedWidgets.h"
+#include "app/views/kit/form/SheetFooter.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/recurring/RecurringParts.h"
-#include "app/views/recurring/model/DuePreviewModel.h"
 #include "core/base/TextKey.h"
 #include "core/recurring/DueRecurring.h"
 
@@ -20,58 +23,202 @@ namespace kelvo {
 
 using namespace RecurringParts;
 
+namespace {
+
+// One item's line: its tick, symbol, name, second line and amount, dimmed while unticked.
+class DueRow : public CardLine {
+public:
+    DueRow(std::function<void(bool)> toggled, QWidget* parent) : CardLine(false, parent) {
+        setObjectName(QStringLiteral("recurringDueRow"));
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(12, 9, 12, 9);
+        row->setSpacing(10);
+        tick_ = new Toggle(Toggle::Style::checkbox, this);
+        tick_->setObjectName(QStringLiteral("recurringDueTick"));
+        tick_->onToggle = std::move(toggled);
+        row->addWidget(tick_);
+        parts_ = new QWidget(this);
+        auto* partsRow = new QHBoxLayout(parts_);
+        partsRow->setContentsMargins(0, 0, 0, 0);
+        partsRow->setSpacing(10);
+        symbol_ = new QWidget(parts_);
+        symbol_->setLayout(new QHBoxLayout);
+        symbol_->layout()->setContentsMargins(0, 0, 0, 0);
+        partsRow->addWidget(symbol_);
+        auto* texts = new QWidget(parts_);
+        auto* textColumn = new QVBoxLayout(texts);
+        textColumn->setContentsMargins(0, 0, 0, 0);
+        textColumn->setSpacing(2);
+        name_ = label(Theme::uiMedium(), ColorRole::textPrimary, QString(), texts, true);
+        line2_ = label(Theme::uiSmall(), ColorRole::textTertiary, QString(), texts, true);
+        textColumn->addWidget(name_);
+        textColumn->addWidget(line2_);
+        partsRow->addWidget(texts, 1);
+        amount_ = label(Theme::amount(12, QFont::Medium), ColorRole::textPrimary, QString(), parts_);
+        partsRow->addWidget(amount_);
+        dim_ = new QGraphicsOpacityEffect(parts_);
+        dim_->setOpacity(0.55);
+        parts_->setGraphicsEffect(dim_);
+        row->addWidget(parts_, 1);
+    }
+    void setRow(const DuePreview::Row& shown, bool last) {
+        setLast(last);
+        tick_->setProps({QString(), shown.ticked, true});
+        // The tick is named by the item it makes, for a screen reader.
+        tick_->setAccessibleName(shown.name);
+        if (shown.symbol != symbolName_) {
+            symbolName_ = shown.symbol;
+            delete symbolIcon_;
+            symbolIcon_ = icon(shown.symbol, 16, 12, ColorRole::textTertiary, symbol_);
+            symbol_->layout()->addWidget(symbolIcon_);
+        }
+        name_->setText(shown.name);
+        line2_->setText(shown.line2);
+        amount_->setText(shown.amount);
+        amount_->setRole(shown.amountColor);
+        dim_->setEnabled(!shown.ticked);
+    }
+
+private:
+    Toggle* tick_;
+    QWidget* parts_;
+    QWidget* symbol_;
+    QWidget* symbolIcon_ = nullptr;
+    QString symbolName_;
+    TextLabel* name_;
+    TextLabel* line2_;
+    TextLabel* amount_;
+    QGraphicsOpacityEffect* dim_;
+};
+
+// One line of the summary: what a kind of run will do, and its figure.
+class SummaryLine : public QWidget {
+public:
+    explicit SummaryLine(QWidget* parent) : QWidget(parent) {
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(8);
+        label_ = label(Theme::uiSmall(), ColorRole::textSecondary, QString(), this);
+        value_ = label(Theme::amount(12, QFont::Medium), ColorRole::textPrimary, QString(), this);
+        row->addWidget(label_, 1);
+        row->addWidget(value_);
+    }
+    void setLine(const DuePreview::SummaryRow& line) {
+        label_->setText(line.label);
+        value_->setText(line.value);
+        value_->setRole(line.color);
+    }
+
+private:
+    TextLabel* label_;
+    TextLabel* value_;
+};
+
+} // namespace
+
 RecurringDuePreview::RecurringDuePreview(AppStore& store, std::function<void(const RecurringRun&)> made,
                                          std::function<void()> close, QWidget* parent)
-    : QWidget(parent), store_(store), made_(std::move(made)), close_(std::move(close)), content_(new QWidget),
-      column_(new QVBoxLayout(content_)) {
+    : QWidget(parent), store_(store), made_(std::move(made)), close_(std::move(close)),
+      host_(new FormHost<Unticked>({}, this)) {
     setObjectName(QStringLiteral("recurringDuePreview"));
-    column_->setContentsMargins(0, 0, 0, 0);
-    column_->setSpacing(0);
-    auto* footer = new QWidget;
-    auto* row = new QHBoxLayout(footer);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    row->addWidget(icon(QStringLiteral("info.circle"), 14, 11, ColorRole::textTertiary, footer), 0, Qt::AlignTop);
-    auto* closedNote = label(Theme::uiSmall(), ColorRole::textTertiary,
-                             kelvo::tr("Nothing is made for dates in closed periods."), footer, true);
-    // The note takes the room the buttons leave and wraps only where that room ends.
-    row->addWidget(closedNote, 1);
-    auto* cancel = new StyledButton(footer);
-    cancel->setObjectName(QStringLiteral("sheetCancel"));
-    cancel->setProps({QString::fromUtf8(textKey("Cancel"))});
-    cancel->onClick = [this] { if (const auto done = close_) done(); };
-    row->addWidget(cancel);
-    create_ = new StyledButton(footer);
-    create_->setObjectName(QStringLiteral("sheetConfirm"));
-    create_->onClick = [this] { create(); };
-    row->addWidget(create_);
-    scaffold_ = new SheetScaffold(content_, footer, this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scaffold_);
-    acceptOnReturn(this, [this] { create(); });
+    // What the sheet shows is worked out from the books and the ticks before any part reads it.
+    host_->onRefresh(this, [this] {
+        if (!basis_) basis_ = std::make_unique<RecurringBasis>(store_.workspace(), store_.today());
+        shown_ = DuePreviewModel::preview(*basis_, host_->form());
+    });
     connect(&store_, &AppStore::workspaceChanged, this, [this] {
         basis_.reset();
-        refresh();
+        host_->requestRefresh();
     });
-    refresh();
+    auto* scaffold = host_->bind(new SheetScaffold(buildBody(), buildFooter(), this), [this](const Unticked&) {
+        return SheetScaffold::Props{shown_.title, shown_.subtitle, 660, false, std::nullopt, true};
+    });
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scaffold);
+    acceptOnReturn(this, [this] { create(); });
 }
 
 RecurringDuePreview::~RecurringDuePreview() = default;
 
+QWidget* RecurringDuePreview::buildBody() {
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+    auto* list = new Box(ColorRole::bgSurface, ColorRole::border, 8, body);
+    auto* rows = new QVBoxLayout(list);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    column->addWidget(list);
+    auto rowList = std::make_shared<KeyedWidgets<Uuid, DueRow>>();
+    host_->onRefresh(list, [this, list, rows, rowList] {
+        std::vector<Uuid> ids;
+        for (const DuePreview::Row& row : shown_.rows) ids.push_back(row.id);
+        const std::vector<DueRow*>& lines = rowList->sync(rows, 0, ids, [this](const Uuid& id) {
+            return new DueRow([this, id](bool on) { setTicked(id, on); }, nullptr);
+        });
+        for (std::size_t i = 0; i < lines.size(); ++i) lines[i]->setRow(shown_.rows[i], i + 1 == lines.size());
+        list->setVisible(!shown_.rows.empty());
+    });
+
+    // The summary says what the ticked runs will do.
+    auto* summary = new Box(ColorRole::bgSurface, ColorRole::border, 8, body);
+    summary->setObjectName(QStringLiteral("recurringDueSummary"));
+    auto* summaryColumn = new QVBoxLayout(summary);
+    summaryColumn->setContentsMargins(12, 12, 12, 12);
+    summaryColumn->setSpacing(6);
+    column->addWidget(summary);
+    auto summaryLines = std::make_shared<KeyedWidgets<std::size_t, SummaryLine>>();
+    host_->onRefresh(summary, [this, summaryColumn, summaryLines] {
+        std::vector<std::size_t> at(shown_.summary.size());
+        for (std::size_t i = 0; i < at.size(); ++i) at[i] = i;
+        const std::vector<SummaryLine*>& lines =
+            summaryLines->sync(summaryColumn, 0, at, [](std::size_t) { return new SummaryLine(nullptr); });
+        for (std::size_t i = 0; i < lines.size(); ++i) lines[i]->setLine(shown_.summary[i]);
+    });
+
+    auto* why = new NoticeCard(body);
+    why->setObjectName(QStringLiteral("recurringDueWhy"));
+    host_->onRefresh(why, [this, why] {
+        if (shown_.why) why->setProps({QStringLiteral("info.circle"), *shown_.why, NoticeCard::Tone::neutral, std::nullopt, std::nullopt});
+        why->setVisible(shown_.why.has_value());
+    });
+    column->addWidget(why);
+    return body;
+}
+
+SheetFooter* RecurringDuePreview::buildFooter() {
+    auto* footer = host_->bind(
+        new SheetFooter({{QStringLiteral("sheetCancel"), SheetFooter::Side::trailing,
+                          [this] {
+                              if (const auto done = close_) done();
+                          }},
+                         {QStringLiteral("sheetConfirm"), SheetFooter::Side::trailing, [this] { create(); }}}),
+        [this](const Unticked&) {
+            SheetFooter::Props props;
+            props.buttons = {{TextKey("Cancel")},
+                             {TextKey("Create %ld"), SheetFooter::Look::primary, shown_.runs > 0, true,
+                              QStringLiteral("checkmark"), kelvo::tr("Create %ld", shown_.runs)}};
+            props.status = kelvo::tr("Nothing is made for dates in closed periods.");
+            return props;
+        });
+    return footer;
+}
+
 void RecurringDuePreview::setTicked(const Uuid& id, bool ticked) {
-    if (ticked) unticked_.erase(id);
-    else unticked_.insert(id);
-    refresh();
+    host_->edit([&](Unticked& unticked) {
+        if (ticked) unticked.erase(id);
+        else unticked.insert(id);
+    });
 }
 
 void RecurringDuePreview::create() {
-    if (!basis_) return;
-    const DuePreview sheet = DuePreviewModel::preview(*basis_, unticked_);
-    if (sheet.runs == 0) return;
+    host_->refreshNow();
+    if (!basis_ || shown_.runs == 0) return;
     RecurringRun run;
     const LocalDate today = store_.today();
-    const std::unordered_set<Uuid> ticked = sheet.ticked;
+    const std::unordered_set<Uuid> ticked = shown_.ticked;
     if (!store_.perform(QStringLiteral("Couldn’t create recurring entries"),
                         [&](Workspace& books) { run = runDueRecurring(books, today, {}, ticked); }))
         return;
@@ -79,80 +226,6 @@ void RecurringDuePreview::create() {
     const auto close = close_;
     if (made) made(run);
     if (close) close();
-}
-
-void RecurringDuePreview::refresh() {
-    if (!basis_) basis_ = std::make_unique<RecurringBasis>(store_.workspace(), store_.today());
-    const DuePreview sheet = DuePreviewModel::preview(*basis_, unticked_);
-    scaffold_->setProps({sheet.title, sheet.subtitle, 660, false, std::nullopt, true});
-    create_->setProps({kelvo::tr("Create %ld", sheet.runs), true, false, sheet.runs > 0, QStringLiteral("checkmark")});
-    if (body_) {
-        body_->hide();
-        body_->deleteLater();
-    }
-    body_ = new QWidget(content_);
-    auto* body = new QVBoxLayout(body_);
-    body->setContentsMargins(0, 0, 0, 0);
-    body->setSpacing(16);
-    auto* list = new Box(ColorRole::bgSurface, ColorRole::border, 8, body_);
-    auto* rows = new QVBoxLayout(list);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(0);
-    for (std::size_t i = 0; i < sheet.rows.size(); ++i) {
-        const DuePreview::Row& shown = sheet.rows[i];
-        auto* line = new CardLine(i + 1 == sheet.rows.size(), list);
-        line->setObjectName(QStringLiteral("recurringDueRow"));
-        auto* row = new QHBoxLayout(line);
-        row->setContentsMargins(12, 9, 12, 9);
-        row->setSpacing(10);
-        auto* tick = new Toggle(Toggle::Style::checkbox, line);
-        tick->setObjectName(QStringLiteral("recurringDueTick"));
-        tick->setProps({QString(), shown.ticked, true});
-        const Uuid id = shown.id;
-        tick->onToggle = [this, id](bool on) { setTicked(id, on); };
-        row->addWidget(tick);
-        auto* parts = new QWidget(line);
-        auto* partsRow = new QHBoxLayout(parts);
-        partsRow->setContentsMargins(0, 0, 0, 0);
-        partsRow->setSpacing(10);
-        partsRow->addWidget(icon(shown.symbol, 16, 12, ColorRole::textTertiary, parts));
-        auto* texts = new QWidget(parts);
-        auto* textColumn = new QVBoxLayout(texts);
-        textColumn->setContentsMargins(0, 0, 0, 0);
-        textColumn->setSpacing(2);
-        textColumn->addWidget(label(Theme::uiMedium(), ColorRole::textPrimary, shown.name, texts, true));
-        textColumn->addWidget(label(Theme::uiSmall(), ColorRole::textTertiary, shown.line2, texts, true));
-        partsRow->addWidget(texts, 1);
-        partsRow->addWidget(label(Theme::amount(12, QFont::Medium), shown.amountColor, shown.amount, parts));
-        if (!shown.ticked) {
-            auto* dim = new QGraphicsOpacityEffect(parts);
-            dim->setOpacity(0.55);
-            parts->setGraphicsEffect(dim);
-        }
-        row->addWidget(parts, 1);
-        rows->addWidget(line);
-    }
-    body->addWidget(list);
-    list->setVisible(!sheet.rows.empty());
-    auto* summary = new Box(ColorRole::bgSurface, ColorRole::border, 8, body_);
-    auto* summaryColumn = new QVBoxLayout(summary);
-    summaryColumn->setContentsMargins(12, 12, 12, 12);
-    summaryColumn->setSpacing(6);
-    for (const DuePreview::SummaryRow& line : sheet.summary) {
-        auto* row = new QHBoxLayout;
-        row->setSpacing(8);
-        row->addWidget(label(Theme::uiSmall(), ColorRole::textSecondary, line.label, summary), 1);
-        row->addWidget(label(Theme::amount(12, QFont::Medium), line.color, line.value, summary));
-        summaryColumn->addLayout(row);
-    }
-    body->addWidget(summary);
-    if (sheet.why) {
-        auto* why = new NoticeCard(body_);
-        why->setObjectName(QStringLiteral("recurringDueWhy"));
-        why->setProps({QStringLiteral("info.circle"), *sheet.why, NoticeCard::Tone::neutral, std::nullopt, std::nullopt});
-        body->addWidget(why);
-    }
-    column_->addWidget(body_);
 }
 
 } // namespace kelvo

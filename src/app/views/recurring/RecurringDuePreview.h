@@ -6,21 +6,20 @@
 #include <memory>
 #include <unordered_set>
 
-#include "core/base/Uuid.h"
+#include "app/views/kit/form/FormHost.h"
+#include "app/views/recurring/model/DuePreviewModel.h"
 #include "core/recurring/RecurringRuns.h"
-
-class QVBoxLayout;
 
 namespace kelvo {
 
 class AppStore;
 class RecurringBasis;
-class SheetScaffold;
-class StyledButton;
+class SheetFooter;
 
-/// The sheet that makes every run due up to today: one row per due item with its tick, what
-/// the ticked runs make, and Create, which makes them as one step. It follows the books while
-/// open; a refused Create leaves it open with its ticks.
+/// The sheet of the runs due today: one row per item with a tick, what making them will post
+/// and issue, and Create. Its form is the set of items the user unticked; the rows, the summary
+/// and the footer follow it (and the books) through the form host, each made once, so a tick
+/// keeps its place and its focus.
 class RecurringDuePreview : public QWidget {
     Q_OBJECT
 public:
@@ -34,18 +33,18 @@ public:
     void setTicked(const Uuid& id, bool ticked);
 
 private:
-    void refresh();
+    using Unticked = std::unordered_set<Uuid>;
+    QWidget* buildBody();
+    SheetFooter* buildFooter();
 
     AppStore& store_;
     std::function<void(const RecurringRun&)> made_;
     std::function<void()> close_;
-    std::unordered_set<Uuid> unticked_;
+    FormHost<Unticked>* host_;
+    /// The recurring figures of the books, made again when they change.
     std::unique_ptr<RecurringBasis> basis_;
-    QWidget* content_;
-    QVBoxLayout* column_;
-    QWidget* body_ = nullptr;
-    SheetScaffold* scaffold_;
-    StyledButton* create_ = nullptr;
+    /// What the sheet shows, worked out at each refresh before any control reads it.
+    DuePreview shown_;
 };
 
 } // namespace kelvo

@@ -413,7 +413,7 @@ void RecurringEditor::build() {
     }
     p.name = textField("recurringName", leftBox);
     p.name->onEdited = [this](const QString& text) { change([&](Form& f) { f.name = text.toStdString(); }); };
-    left->addWidget(new FormRow(QString::fromUtf8(textKey("Name")), p.name, std::nullopt, leftBox));
+    left->addWidget(new FormRow(TextKey("Name"), p.name, std::nullopt, leftBox));
 
     // Entry fields.
     QVBoxLayout* entry = nullptr;
@@ -436,7 +436,7 @@ void RecurringEditor::build() {
             });
         };
         amountRow->addWidget(p.amountCurrency);
-        entry->addWidget(new FormRow(QString::fromUtf8(textKey("Amount")), amountBox, std::nullopt, p.entryFields));
+        entry->addWidget(new FormRow(TextKey("Amount"), amountBox, std::nullopt, p.entryFields));
 
         QVBoxLayout* rate = nullptr;
         p.rateLine = vbox(p.entryFields, 6, rate);
@@ -484,11 +484,11 @@ void RecurringEditor::build() {
         };
         p.debit = accountSelect("recurringDebit", textKey("Choose account · e.g. 6200 · Rent"), "tag", true);
         p.debitNeeded = new Needed(p.debit, p.entryFields);
-        entry->addWidget(new FormRow(QString::fromUtf8(textKey("For (debit)")), p.debitNeeded, std::nullopt, p.entryFields));
+        entry->addWidget(new FormRow(TextKey("For (debit)"), p.debitNeeded, std::nullopt, p.entryFields));
         p.credit = accountSelect("recurringCredit", textKey("Choose account · e.g. 1010 · Bank"), "building.columns", false);
         p.creditNeeded = new Needed(p.credit, p.entryFields);
         entry->addWidget(
-            new FormRow(QString::fromUtf8(textKey("Paid from (credit)")), p.creditNeeded, std::nullopt, p.entryFields));
+            new FormRow(TextKey("Paid from (credit)"), p.creditNeeded, std::nullopt, p.entryFields));
     }
     const auto variesBlock = [this](QWidget* parent, Toggle*& toggle) {
         QVBoxLayout* column = nullptr;
@@ -536,11 +536,11 @@ void RecurringEditor::build() {
                 f.refreshRate(store_.workspace(), today_, true);
             });
         };
-        termsRow->addWidget(new FormRow(QString::fromUtf8(textKey("Currency")), p.documentCurrency, std::nullopt, termsBox), 1);
+        termsRow->addWidget(new FormRow(TextKey("Currency"), p.documentCurrency, std::nullopt, termsBox), 1);
         p.terms = new ASelect(termsBox);
         p.terms->setObjectName(QStringLiteral("recurringTerms"));
         p.terms->onPick = [this](const QVariant& value) { change([&](Form& f) { f.dueDays = value.toLongLong(); }); };
-        termsRow->addWidget(new FormRow(QString::fromUtf8(textKey("Payment terms")), p.terms, std::nullopt, termsBox), 1);
+        termsRow->addWidget(new FormRow(TextKey("Payment terms"), p.terms, std::nullopt, termsBox), 1);
         document->addWidget(termsBox);
 
         QVBoxLayout* rateColumn = nullptr;
@@ -562,7 +562,7 @@ void RecurringEditor::build() {
         p.brand = new ASelect(brandBox);
         p.brand->setObjectName(QStringLiteral("recurringBrand"));
         p.brand->onPick = [this](const QVariant& value) { change([&](Form& f) { f.brandID = uuidOf(value); }); };
-        p.brandRow = new FormRow(QString::fromUtf8(textKey("Brand")), p.brand, std::nullopt, brandBox);
+        p.brandRow = new FormRow(TextKey("Brand"), p.brand, std::nullopt, brandBox);
         brandRow->addWidget(p.brandRow, 1);
         QVBoxLayout* referenceColumn = nullptr;
         QWidget* referenceBox = vbox(brandBox, 6, referenceColumn);
@@ -580,7 +580,7 @@ void RecurringEditor::build() {
             const QString code = value.toString();
             change([&](Form& f) { f.language = code.isEmpty() ? std::nullopt : std::optional(code.toStdString()); });
         };
-        p.languageRow = new FormRow(QString::fromUtf8(textKey("Invoice language")), p.language, std::nullopt, p.documentFields);
+        p.languageRow = new FormRow(TextKey("Invoice language"), p.language, std::nullopt, p.documentFields);
         document->addWidget(p.languageRow);
         p.billVaries = variesBlock(p.documentFields, p.billVariesToggle);
         document->addWidget(p.billVaries);

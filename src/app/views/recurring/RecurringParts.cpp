@@ -37,6 +37,12 @@ void Box::paintEvent(QPaintEvent*) {
 
 CardLine::CardLine(bool last, QWidget* parent) : QWidget(parent), last_(last) { Painting::followTheme(this); }
 
+void CardLine::setLast(bool last) {
+    if (last == last_) return;
+    last_ = last;
+    update();
+}
+
 void CardLine::paintEvent(QPaintEvent*) {
     if (last_) return;
     QPainter painter(this);

@@ -49,6 +49,8 @@ private:
 class CardLine : public QWidget {
 public:
     CardLine(bool last, QWidget* parent);
+    /// Whether the line is the card's last, which draws no hairline under it.
+    void setLast(bool last);
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -327,9 +327,12 @@ void RecurringView::refresh() {
 
     top_->setVisible(!alone);
     noItems_->setVisible(hasItems ? false : !alone);
-    resultHolder_->setVisible(state_.notice.has_value());
-    if (state_.notice) result_->setNotice(*state_.notice);
-    fromBillsHolder_->setVisible(!state_.notice && state_.fromBills && state_.kind == RecurringKindFilter::entriesOut);
+    // The banner tells of the records the run made that are still in the books: an undo of
+    // them takes it away, and a redo brings it back.
+    const std::optional<RecurringRunNotice> notice = state_.notice ? state_.notice->keptIn(books) : std::nullopt;
+    resultHolder_->setVisible(notice.has_value());
+    if (notice) result_->setNotice(*notice);
+    fromBillsHolder_->setVisible(!notice && state_.fromBills && state_.kind == RecurringKindFilter::entriesOut);
 
     const double listWidth = state_.selectedID && !alone ? width - RecurringPage::panelWidth : width;
     RecurringList::Props listProps;

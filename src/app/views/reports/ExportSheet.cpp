@@ -25,6 +25,7 @@
 #include "app/views/kit/model/BidiText.h"
 #include "app/views/reports/ReportPaper.h"
 #include "app/views/reports/model/ReportCsv.h"
+#include "core/base/CSVText.h"
 #include "core/base/TextKey.h"
 #include "core/platform/FileIO.h"
 #include "core/tax/TaxLinesExport.h"
@@ -685,13 +686,7 @@ bool ExportSheet::exportNow() {
                 }
             } else {
                 std::string text;
-                for (const std::vector<std::string>& line : lines) {
-                    for (std::size_t i = 0; i < line.size(); ++i) {
-                        if (i > 0) text += ',';
-                        text += ReportCsv::field(line[i]);
-                    }
-                    text += '\n';
-                }
+                for (const std::vector<std::string>& line : lines) appendCSVRow(text, line);
                 writeFileAtomically(*path, text);
             }
             if (const std::function<void()> closing = close_) closing();

@@ -158,7 +158,7 @@ QWidget* BrandSheet::identity(QWidget* parent) {
     name_ = new TextField(content);
     name_->setObjectName(QStringLiteral("brandName"));
     name_->onEdited = [this](const QString& typed) { edit([&](BrandForm& form) { form.rename(typed.toStdString()); }); };
-    column(content, 0)->addWidget(new FormRow(sheetKey(textKey("Brand name")), name_, std::nullopt, content));
+    column(content, 0)->addWidget(new FormRow(TextKey("Brand name"), name_, std::nullopt, content));
     return section(textKey("Identity"), nullptr, content, parent);
 }
 
@@ -197,14 +197,14 @@ QWidget* BrandSheet::contact(QWidget* parent) {
     auto* content = new QWidget(parent);
     auto* rows = column(content, 12);
     rows->addWidget(brandColumns(
-        new FormRow(sheetKey(textKey("Email")), boundField(&Brand::email, textKey("e.g. hello@fitstudio.example"), content),
+        new FormRow(TextKey("Email"), boundField(&Brand::email, textKey("e.g. hello@fitstudio.example"), content),
                     std::nullopt, content),
-        new FormRow(sheetKey(textKey("Phone")), boundField(&Brand::phone, textKey("e.g. +62 21 555 0123"), content),
+        new FormRow(TextKey("Phone"), boundField(&Brand::phone, textKey("e.g. +62 21 555 0123"), content),
                     std::nullopt, content),
         content));
     auto* filler = new QWidget(content);
     filler->setFixedHeight(1);
-    rows->addWidget(brandColumns(new FormRow(sheetKey(textKey("Website")),
+    rows->addWidget(brandColumns(new FormRow(TextKey("Website"),
                                         boundField(&Brand::website, textKey("e.g. fitstudio.example"), content),
                                         std::nullopt, content),
                             filler, content));
@@ -213,7 +213,7 @@ QWidget* BrandSheet::contact(QWidget* parent) {
     address_->onEdited = [this](const QString& typed) {
         edit([&](BrandForm& form) { form.draft.address = BusinessPage::storedText(typed); });
     };
-    rows->addWidget(new FormRow(sheetKey(textKey("Address")), address_, std::nullopt, content));
+    rows->addWidget(new FormRow(TextKey("Address"), address_, std::nullopt, content));
     return section(textKey("Contact details"),
                    textKey("Printed on this brand’s invoices, beside the customer or in the footer. Only what you fill "
                            "in prints; nothing is taken from Business."),
@@ -260,7 +260,7 @@ QWidget* BrandSheet::invoices(QWidget* parent) {
     prefix_->onEdited = [this](const QString& typed) {
         edit([&](BrandForm& form) { form.draft.prefix = typed.toStdString(); });
     };
-    prefixRow_ = new FormRow(sheetKey(textKey("Invoice prefix")), prefix_, QString(), content);
+    prefixRow_ = new FormRow(TextKey("Invoice prefix"), prefix_, std::nullopt, content);
     design_ = SettingsControls::secondary(kelvo::tr("Open Invoice design"), QStringLiteral("doc.richtext"),
                                           [this] { (void)save(true); }, content);
     design_->setObjectName(QStringLiteral("brandDesign"));
@@ -269,7 +269,7 @@ QWidget* BrandSheet::invoices(QWidget* parent) {
     designRow->addWidget(design_, 0);
     designRow->addStretch(1);
     column(content, 0)->addWidget(
-        brandColumns(prefixRow_, new FormRow(sheetKey(textKey("Design, layout and titles")), designHolder, std::nullopt, content),
+        brandColumns(prefixRow_, new FormRow(TextKey("Design, layout and titles"), designHolder, std::nullopt, content),
                 content));
     return section(textKey("Invoices"), nullptr, content, parent);
 }

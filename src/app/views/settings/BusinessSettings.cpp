@@ -163,8 +163,8 @@ QWidget* BusinessSettings::identityGroup() {
     name_->setObjectName(QStringLiteral("businessName"));
     name_->setProps({QString(), key(textKey("e.g. Rovovidav Studio"))});
     name_->onEdited = [this](const QString& typed) { setName(typed); };
-    auto* pair = columns(new FormRow(key(textKey("Business name")), name_, std::nullopt, content),
-                         new FormRow(key(textKey("Legal name")),
+    auto* pair = columns(new FormRow(TextKey("Business name"), name_, std::nullopt, content),
+                         new FormRow(TextKey("Legal name"),
                                      boundField(&BusinessProfile::legalName, textKey("e.g. Rovovidav Studio, Inc."),
                                                 content),
                                      std::nullopt, content),
@@ -180,16 +180,16 @@ QWidget* BusinessSettings::contactGroup() {
     address_->setObjectName(QStringLiteral("businessAddress"));
     address_->onEdited = [this](const QString& typed) { setText(&BusinessProfile::address, typed); };
     rows->addWidget(
-        new FormRow(key(textKey("Address")), address_, key(textKey("Printed line by line, as you type it.")), content));
+        new FormRow(TextKey("Address"), address_, TextKey("Printed line by line, as you type it."), content));
     rows->addWidget(columns(
-        new FormRow(key(textKey("Email")), boundField(&BusinessProfile::email, textKey("e.g. billing@example.com"), content),
+        new FormRow(TextKey("Email"), boundField(&BusinessProfile::email, textKey("e.g. billing@example.com"), content),
                     std::nullopt, content),
-        new FormRow(key(textKey("Phone")), boundField(&BusinessProfile::phone, textKey("e.g. +62 21 555 0123"), content),
+        new FormRow(TextKey("Phone"), boundField(&BusinessProfile::phone, textKey("e.g. +62 21 555 0123"), content),
                     std::nullopt, content),
         12, content));
     auto* filler = new QWidget(content);
     filler->setFixedHeight(1);
-    rows->addWidget(columns(new FormRow(key(textKey("Website")),
+    rows->addWidget(columns(new FormRow(TextKey("Website"),
                                         boundField(&BusinessProfile::website, textKey("e.g. example.com"), content),
                                         std::nullopt, content),
                             filler, 12, content));
@@ -203,11 +203,11 @@ QWidget* BusinessSettings::legalGroup() {
     auto* content = new QWidget(this);
     auto* rows = column(content, 12);
     rows->addWidget(columns(
-        new FormRow(key(textKey("Tax ID")), boundField(&BusinessProfile::taxID, textKey("e.g. NPWP, VAT or EIN"), content),
+        new FormRow(TextKey("Tax ID"), boundField(&BusinessProfile::taxID, textKey("e.g. NPWP, VAT or EIN"), content),
                     std::nullopt, content),
-        new FormRow(key(textKey("Registration number")),
+        new FormRow(TextKey("Registration number"),
                     boundField(&BusinessProfile::registrationNumber, textKey("e.g. NIB, company number"), content),
-                    key(textKey("Optional. Printed beside the tax ID when your country requires it.")), content),
+                    TextKey("Optional. Printed beside the tax ID when your country requires it."), content),
         12, content));
     auto* toggleLine = new QWidget(content);
     auto* toggleRow = row(toggleLine, 16);
@@ -242,9 +242,9 @@ QWidget* BusinessSettings::invoicesGroup() {
     auto* designRow = row(designHolder, 0);
     designRow->addWidget(design, 0);
     designRow->addStretch(1);
-    rows->addWidget(columns(new FormRow(key(textKey("Invoice language")), language_,
-                                        key(textKey("Customers can have their own.")), content),
-                            new FormRow(key(textKey("Design")), designHolder, std::nullopt, content), 12, content));
+    rows->addWidget(columns(new FormRow(TextKey("Invoice language"), language_,
+                                        TextKey("Customers can have their own."), content),
+                            new FormRow(TextKey("Design"), designHolder, std::nullopt, content), 12, content));
     auto* numbers = new QWidget(content);
     // In a narrow room the link stands under the next number, as the paired fields do.
     numbers->setObjectName(QStringLiteral("columnPair"));

@@ -83,7 +83,7 @@ PaymentDetailsCard::PaymentDetailsCard(const Workspace& books, const PaymentDeta
     note_->onEdited = [this](const QString& typed) {
         change([value = typed.toStdString()](PaymentDetails& block) { block.text = value; });
     };
-    parts->addWidget(new FormRow(QString::fromUtf8(textKey("Note on the invoice")), note_, std::nullopt, this));
+    parts->addWidget(new FormRow(TextKey("Note on the invoice"), note_, std::nullopt, this));
 
     preview_ = new SettingsCard(SettingsCard::Look{ColorRole::bgApp, 1, std::nullopt, 1, 0, 6}, this);
     preview_->setObjectName(QStringLiteral("paymentPreview"));
@@ -102,7 +102,7 @@ QWidget* PaymentDetailsCard::addField(const char* label, const char* placeholder
         change([member, value = BusinessPage::storedText(typed)](PaymentDetails& block) { block.*member = value; });
     };
     fields_.push_back({member, editor, QString::fromUtf8(placeholder)});
-    return new FormRow(QString::fromUtf8(label), editor, std::nullopt, this);
+    return new FormRow(TextKey(label), editor, std::nullopt, this);
 }
 
 void PaymentDetailsCard::resizeEvent(QResizeEvent* event) {

@@ -1,5 +1,8 @@
 #include "app/views/shell/PreviewWindows.h"
 
+#include <QKeySequence>
+#include <QShortcut>
+
 #include <algorithm>
 #include <utility>
 
@@ -62,6 +65,12 @@ QWidget* PreviewWindows::open(const PreviewRequest& request) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(kelvo::tr("Preview"));
     window->resize(previewWidth, previewHeight);
+    // Closed from the keyboard as a document window is: Escape or the desktop's close key.
+    for (QShortcut* shortcut : {new QShortcut(QKeySequence(Qt::Key_Escape), window),
+                                new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), window)}) {
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, window, &QWidget::close);
+    }
     windows_.push_back(Window{request, window, locked});
     if (!locked) bringToFront(window);
     return window;

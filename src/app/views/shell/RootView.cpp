@@ -284,14 +284,12 @@ void RootView::followCloseOffer() {
             kelvo::tr("Close the books through %@?", shown),
             kelvo::tr("Nothing on or before that day can be added or changed until you reopen it in Settings. Months that are reconciled and paid are a good place to close."),
             {{kelvo::tr("Not now"), AlertCard::Role::cancel, {}},
-             {kelvo::tr("Close books"), AlertCard::Role::defaultAction, [store] {
-                  // The offer may have been withdrawn while the alert was up.
-                  if (const auto through = store->closeOffer()) {
-                      const LocalDate date = *through;
-                      store->perform(kelvo::tr("Couldn’t close the books"),
-                                     [date, store](Workspace& books) { closeBooks(books, date, store->today()); });
-                  }
-                  store->setCloseOffer(std::nullopt);
+             {kelvo::tr("Close books"), AlertCard::Role::defaultAction, [store, day] {
+                  // The card closes (and its close handler withdraws the offer) before a button's
+                  // action runs, so the action closes through the day it offered; an offer
+                  // withdrawn or changed while the card was up took the card away with it.
+                  store->perform(kelvo::tr("Couldn’t close the books"),
+                                 [day, store](Workspace& books) { closeBooks(books, day, store->today()); });
               }}});
         card->setObjectName(QStringLiteral("closeOffer"));
         card->onClose = [store] { store->setCloseOffer(std::nullopt); };

@@ -9,6 +9,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/SheetScaffold.h"
+#include "app/views/kit/form/StepBack.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -93,7 +94,11 @@ void SheetHost::follow() {
                           ? factory->second(found, store_, context_, close)
                           : placeholderEditor(found, close);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), editor, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, editor, close);
+    // A sheet of steps goes back a step; any other sheet, or one at its first step, closes.
+    connect(escape, &QShortcut::activated, editor, [editor, close] {
+        if (auto* steps = dynamic_cast<StepBack*>(editor); steps && steps->stepBack()) return;
+        close();
+    });
     shownID_ = id;
     sheet_ = editor;
     layer->openSheet(editor);

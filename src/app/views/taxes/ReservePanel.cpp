@@ -67,7 +67,7 @@ ReservePanel::ReservePanel(AppStore& store, ViewContext& context, LocalDate fisc
     rate_->setObjectName(QStringLiteral("reserveRate"));
     rate_->setFixedHeight(30);
     rate_->onEdited = [this](const QString& text) { edit([&](ReservePanelModel::Fields& f) { f.rate = text.toStdString(); }); };
-    auto* rateRow = new FormRow(QString::fromUtf8(textKey("Your rate (%)")), rate_, std::nullopt, content);
+    auto* rateRow = new FormRow(TextKey("Your rate (%)"), rate_, std::nullopt, content);
     rateRow->setFixedWidth(110);
     fieldsRow->addWidget(rateRow, 0, Qt::AlignTop);
     auto* paidColumn = new QVBoxLayout;

@@ -193,7 +193,7 @@ TaxFilingSheet::TaxFilingSheet(AppStore& store, ViewContext&, const TaxReturn& t
     date_->setObjectName(QStringLiteral("taxFilingDate"));
     date_->setFixedWidth(170);
     date_->onChange = [this](LocalDate day) { edit([&](TaxFilingForm& form) { form.date = day; }); };
-    auto* dateRow = new FormRow(QString::fromUtf8(textKey("Filed on")), date_, std::nullopt, content);
+    auto* dateRow = new FormRow(TextKey("Filed on"), date_, std::nullopt, content);
     stack->addWidget(dateRow, 0, Qt::AlignLeading);
     nilNote_ = taxLabel(kelvo::tr("Nothing was charged or reclaimed in this period, so it is filed as a nil return. "
                                   "Nothing is posted."),

@@ -61,7 +61,7 @@ TaxPaymentSheet::TaxPaymentSheet(AppStore& store, ViewContext&, const TaxReturn&
     date_->onChange = [this](LocalDate day) { edit([&](TaxPaymentForm& form) { form.date = day; }); };
     // The date's caption is the kit's form label, a little taller than the amount's caption line
     // with its link: the two fields line up at their bottoms instead.
-    first->addWidget(new FormRow(QString::fromUtf8(textKey("Date")), date_, std::nullopt, content), 0,
+    first->addWidget(new FormRow(TextKey("Date"), date_, std::nullopt, content), 0,
                      Qt::AlignBottom);
     stack->addLayout(first);
 

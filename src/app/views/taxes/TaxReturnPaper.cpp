@@ -1,3 +1,4 @@
+#include "app/views/kit/PaperText.h"
 #include "app/views/taxes/TaxReturnPaper.h"
 
 #include <QBuffer>
@@ -6,6 +7,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextOption>
 
 #include <stdexcept>
 
@@ -28,9 +30,9 @@ double block(QPainter& painter, const QString& text, const QFont& font, const QC
     painter.setFont(font);
     painter.setPen(color);
     const QRectF area(margin, top, pageWidth - 2 * margin, pageHeight);
-    const QRectF used = painter.boundingRect(area, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
-    painter.drawText(area, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
-    return used.height();
+    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WordWrap);
+    return PaperText::draw(painter, area, text, option);
 }
 
 } // namespace
@@ -46,9 +48,12 @@ void paint(QPainter& painter, const ReturnPaper::Page& page, const CurrencyCode&
         const QRectF row(margin, top, pageWidth - 2 * margin, 30);
         painter.setPen(Qt::black);
         painter.setFont(Theme::system(12, line.bold ? QFont::DemiBold : QFont::Normal));
-        painter.drawText(row, Qt::AlignVCenter | Qt::AlignLeft, line.label);
+        QTextOption option(Qt::AlignVCenter | Qt::AlignLeft);
+        option.setWrapMode(QTextOption::NoWrap);
+        PaperText::draw(painter, row, line.label, option);
         painter.setFont(Theme::amount(12, line.bold ? QFont::DemiBold : QFont::Normal));
-        painter.drawText(row, Qt::AlignVCenter | Qt::AlignRight, QString::fromStdString(Format::money(line.value, reporting)));
+        option.setAlignment(Qt::AlignVCenter | Qt::AlignRight);
+        PaperText::draw(painter, row, QString::fromStdString(Format::money(line.value, reporting)), option);
         painter.fillRect(QRectF(margin, top + 29, row.width(), 1), grey(0.85));
         top += 30;
     }

@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QUndoGroup>
 
@@ -127,27 +128,52 @@ TEST(BankingViewTest, TheEmptyStateMarksAnAccountAsOneUndoableStep) {
     EXPECT_NE(page.findChild<StyledButton*>(QStringLiteral("markAsBank")), nullptr);
 }
 
-TEST(BankAccountSheetTest, AddsAnAccountAndStaysOpenWhenItsCodeIsTaken) {
+// Typed key by key as a user types, each field shows and saves exactly what was typed: the
+// sheet once rebuilt its form on every key, so "Petty Cash" showed backwards and a code's
+// second digit landed in the name.
+TEST(BankAccountSheetTest, TypedFieldsShowAndSaveWhatWasTypedAndATakenCodeKeepsTheSheetOpen) {
     PageBooks p;
     BankingStore store(p.b.books);
     ViewContext context;
     int closed = 0;
-    BankAccountSheet sheet(*store, context, std::nullopt, [&] { ++closed; });
-    EXPECT_EQ(sheet.form().account.code, "1030");
+    QWidget window;
+    window.resize(1440, 900);
+    auto* sheet = new BankAccountSheet(*store, context, std::nullopt, [&] { ++closed; }, &window);
+    sheet->resize(560, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(sheet->form().account.code, "1030");
     // No name: nothing is saved.
-    EXPECT_FALSE(sheet.save());
-    const_cast<BankSheetForm::Form&>(sheet.form()).account.name = "Savings";
-    const_cast<BankSheetForm::Form&>(sheet.form()).account.code = "1010";
-    EXPECT_FALSE(sheet.save());
+    EXPECT_FALSE(sheet->save());
+    auto* name = sheet->findChild<TextField*>(QStringLiteral("accountName"));
+    auto* code = sheet->findChild<TextField*>(QStringLiteral("accountCode"));
+    ASSERT_TRUE(name && code);
+    const auto type = [](QLineEdit* editor, const QString& text) {
+        editor->setFocus();
+        editor->selectAll();
+        for (const QChar c : text) {
+            QTest::keyClick(editor, c.toLatin1());
+            settle();
+        }
+    };
+    type(name->editor(), QStringLiteral("Petty Cash"));
+    EXPECT_EQ(name->editor()->text(), QStringLiteral("Petty Cash"));
+    EXPECT_TRUE(name->editor()->hasFocus());
+    type(code->editor(), QStringLiteral("1010"));
+    EXPECT_EQ(code->editor()->text(), QStringLiteral("1010"));
+    EXPECT_EQ(name->editor()->text(), QStringLiteral("Petty Cash"));
+    EXPECT_FALSE(sheet->save());
     ASSERT_TRUE(store->alert());
     EXPECT_EQ(store->alert()->title, QStringLiteral("Couldn’t save the account"));
     EXPECT_EQ(closed, 0);
-    const_cast<BankSheetForm::Form&>(sheet.form()).account.code = " 1030 ";
-    EXPECT_TRUE(sheet.save());
+    type(code->editor(), QStringLiteral(" 1030 "));
+    EXPECT_EQ(code->editor()->text(), QStringLiteral(" 1030 "));
+    QTest::keyClick(code->editor(), Qt::Key_Return);
+    settle();
     EXPECT_EQ(closed, 1);
     bool found = false;
     for (const Account& account : store->workspace().accounts) {
-        if (account.name == "Savings") {
+        if (account.name == "Petty Cash") {
             found = true;
             EXPECT_EQ(account.code, "1030");
             EXPECT_TRUE(account.isBank);

@@ -72,6 +72,13 @@ TEST(ImportSheetTest, ARealStatementGoesThroughEveryStepAndIsUndoneAsOneChange) 
     sheet.startReview();
     QCoreApplication::processEvents();
     ASSERT_EQ(sheet.step(), Step::review);
+    // Escape goes back a step from the review, as Back does; the review is made again after.
+    EXPECT_TRUE(sheet.stepBack());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sheet.step(), Step::columns);
+    sheet.startReview();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(sheet.step(), Step::review);
     ASSERT_EQ(sheet.candidates().size(), 12u);
     ASSERT_NE(sheet.reviewList(), nullptr);
     sheet.show();
@@ -96,6 +103,8 @@ TEST(ImportSheetTest, ARealStatementGoesThroughEveryStepAndIsUndoneAsOneChange) 
     sheet.undoImport();
     EXPECT_TRUE(closed);
     EXPECT_TRUE(store->workspace().entries.empty());
+    // The undo takes back the remembered columns too: the account had none before.
+    EXPECT_FALSE(store->workspace().statementMappings.contains(s.bank.id));
 }
 
 TEST(ImportSheetTest, ARefusedImportRemembersNoMappingAndKeepsTheReview) {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -32,6 +33,8 @@
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/controls/GrowingTextField.h"
+#include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/controls/Toggles.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/money/Format.h"
@@ -252,6 +255,69 @@ TEST_F(ContactsWidgets, TaxCodeEditorKeepsTheStoredRateAndDisablesWhatAnExemptCo
     EXPECT_EQ(stored.kind, TaxCode::Kind::exempt);
     EXPECT_EQ(stored.rate.toString(), "0.07125");
     EXPECT_EQ(stored.payableAccountID, code.payableAccountID);
+}
+
+// Typed key by key in a window of the default and of the least size: the refusal shows beside
+// Save at once, on screen, and Save stays off until both the code and the rate are acceptable.
+TEST_F(ContactsWidgets, TaxCodeEditorRefusesACodeInUseAndARateOver100InPlace) {
+    const auto type = [](TextField* field, const QString& text) {
+        QLineEdit* line = field->editor();
+        line->setFocus();
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_Backspace);
+        settle();
+        for (const QChar c : text) {
+            QTest::keyClicks(line, QString(c));
+            settle();
+        }
+    };
+    for (const QSize size : {QSize(1440, 900), QSize(1050, 540)}) {
+        SCOPED_TRACE(size.width());
+        store_.reset(); // the last size's store goes before the preferences it reads
+        ContactsShop shop;
+        AppStore& store = storeOver(shop.books);
+        bool closed = false;
+        QWidget window;
+        window.resize(size);
+        auto* column = new QVBoxLayout(&window);
+        auto* editor = new TaxCodeEditor(store, context_, std::nullopt, [&] { closed = true; });
+        column->addWidget(editor, 0, Qt::AlignHCenter);
+        window.show();
+        settle();
+        auto* code = named<TextField>(editor, "taxCodeCode");
+        auto* rate = named<TextField>(editor, "taxCodeRate");
+        auto* refusal = named<TextLabel>(editor, "taxCodeRefusal");
+        auto* save = named<StyledButton>(editor, "taxCodeSave");
+        const auto onScreen = [&](QWidget* widget) {
+            const QRect shown(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+            return widget->isVisible() && window.rect().contains(shown);
+        };
+        type(code, QStringLiteral("vat"));
+        type(rate, QStringLiteral("150"));
+        for (const QChar c : QStringLiteral("Sales tax")) {
+            QTest::keyClicks(named<GrowingTextField>(editor, "taxCodeName")->editor(), QString(c));
+            settle();
+        }
+        EXPECT_TRUE(onScreen(refusal));
+        EXPECT_EQ(refusal->text(), QStringLiteral("Tax code vat is already used."));
+        EXPECT_FALSE(save->isEnabled());
+        type(code, QStringLiteral("GST"));
+        EXPECT_EQ(refusal->text(), QStringLiteral("A tax rate must be between 0 and 100 percent."));
+        EXPECT_FALSE(save->isEnabled());
+        QTest::keyClick(rate->editor(), Qt::Key_Return);
+        settle();
+        EXPECT_FALSE(closed);
+        type(rate, QStringLiteral("15"));
+        EXPECT_FALSE(refusal->isVisible());
+        ASSERT_TRUE(onScreen(save));
+        ASSERT_TRUE(save->isEnabled());
+        QTest::mouseClick(save, Qt::LeftButton);
+        settle();
+        EXPECT_TRUE(closed);
+        ASSERT_EQ(store.workspace().taxCodes.size(), 2u);
+        EXPECT_EQ(store.workspace().taxCodes[1].code, "GST");
+        EXPECT_EQ(store.workspace().taxCodes[1].rate, dec("0.15"));
+    }
 }
 
 TEST_F(ContactsWidgets, ClosingControlClosesAndReopensAfterAQuestionAndShowsTheDrafts) {

@@ -157,23 +157,23 @@ TEST(TaxCodeFormRate, StoredRateShowsEveryDigitAndStaysUnlessRetyped) {
     TaxCodeForm form = TaxCodeForm::open(stored, english);
     EXPECT_EQ(form.rateText, "7.125");
     EXPECT_FALSE(form.hasChanges());
-    EXPECT_FALSE(form.canSave(english));
+    EXPECT_FALSE(form.canSave(Workspace(), english));
     form.rateText = "7.125"; // typed again exactly as shown
-    EXPECT_FALSE(form.canSave(english));
+    EXPECT_FALSE(form.canSave(Workspace(), english));
     form.code.name = "VAT";
-    ASSERT_TRUE(form.canSave(english));
+    ASSERT_TRUE(form.canSave(Workspace(), english));
     EXPECT_EQ(form.saved(english)->rate.toString(), "0.07125");
     form.rateText = "21";
     EXPECT_EQ(form.saved(english)->rate, dec("0.21"));
     form.rateText = "abc";
-    EXPECT_FALSE(form.canSave(english));
+    EXPECT_FALSE(form.canSave(Workspace(), english));
     EXPECT_FALSE(form.saved(english));
 
     TaxCodeForm comma = TaxCodeForm::open(std::nullopt, german);
     comma.code.code = "MwSt";
     comma.code.name = "Umsatzsteuer";
     comma.rateText = "7,125";
-    ASSERT_TRUE(comma.canSave(german));
+    ASSERT_TRUE(comma.canSave(Workspace(), german));
     EXPECT_EQ(comma.saved(german)->rate, dec("0.07125"));
 }
 
@@ -183,9 +183,47 @@ TEST(TaxCodeFormNew, StartsAtZeroAndNeedsACodeAndNameAsTyped) {
     EXPECT_EQ(form.title(), QStringLiteral("New tax code"));
     EXPECT_TRUE(form.subtitle(0).startsWith(QStringLiteral("Use the rates")));
     form.code.code = " ";
-    EXPECT_FALSE(form.canSave(english));
+    EXPECT_FALSE(form.canSave(Workspace(), english));
     form.code.name = "n";
-    EXPECT_TRUE(form.canSave(english));
+    EXPECT_TRUE(form.canSave(Workspace(), english));
+}
+
+// The refusal shows in place and keeps Save off; a stored code keeps what it already holds.
+TEST(TaxCodeFormRefusal, ACodeInUseOrARateOutside0To100IsRefusedWithASentence) {
+    ContactsShop shop;
+    TaxCode old = shop.vat;
+    old.id = id(9);
+    old.rate = dec("1.5"); // saved before rates were checked
+    shop.books.taxCodes.append(old);
+    const struct {
+        const char* name;
+        std::optional<TaxCode> opened;
+        const char* code;
+        const char* rate;
+        std::optional<const char*> refusal;
+    } cases[] = {
+        {"a new code", std::nullopt, "GST", "15", std::nullopt},
+        {"a code in use", std::nullopt, "VAT", "15", "Tax code VAT is already used."},
+        {"in other letters", std::nullopt, "vat", "15", "Tax code vat is already used."},
+        {"rate 100", std::nullopt, "GST", "100", std::nullopt},
+        {"rate 0", std::nullopt, "GST", "0", std::nullopt},
+        {"rate 150", std::nullopt, "GST", "150", "A tax rate must be between 0 and 100 percent."},
+        {"a negative rate", std::nullopt, "GST", "-5", "A tax rate must be between 0 and 100 percent."},
+        {"the code itself", shop.vat, "VAT", "21", std::nullopt},
+        {"a stored 150 % kept", old, "VAT", "150", std::nullopt},
+        {"a stored 150 % retyped", old, "VAT", "151", "A tax rate must be between 0 and 100 percent."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TaxCodeForm form = TaxCodeForm::open(c.opened, english);
+        form.code.code = c.code;
+        form.code.name = "Goods and services tax";
+        form.rateText = c.rate;
+        const std::optional<QString> refusal = form.refusal(shop.books, english);
+        EXPECT_EQ(refusal ? std::optional(refusal->toStdString()) : std::nullopt,
+                  c.refusal ? std::optional<std::string>(*c.refusal) : std::nullopt);
+        EXPECT_EQ(form.canSave(shop.books, english), !c.refusal);
+    }
 }
 
 TEST(TaxCodeFormUsage, CountsTheLinesOfPostedEntriesOnly) {

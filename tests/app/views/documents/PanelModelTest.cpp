@@ -45,6 +45,23 @@ TEST(PanelModelTest, ADraftIsIssuedFromTheFooter) {
     EXPECT_EQ(menuTitles(footer), (std::vector<QString>{"Duplicate", "Delete draft…"}));
 }
 
+// A quote turned into an invoice names the invoice by its number once issued; until then the
+// invoice is a draft with no number, and the status says so rather than end on nothing.
+TEST(PanelModelTest, AnAcceptedQuoteNamesTheInvoiceItBecame) {
+    PanelShop shop;
+    BusinessDocument quote = shop.draft({{"Design", "1", "100"}}, "2026-03-01");
+    quote.quoteStatus = QuoteStatus::open;
+    shop.books.documents.append(quote);
+    const BusinessDocument invoice = acceptQuote(shop.books, quote.id, shop.today);
+    EXPECT_EQ(PanelModel::titleBlock(shop.document(quote.id), shop.inputs()).status,
+              QStringLiteral("Accepted · became a draft invoice"));
+    issue(shop.books, invoice.id);
+    const std::string number = shop.document(invoice.id).number;
+    ASSERT_FALSE(number.empty());
+    EXPECT_EQ(PanelModel::titleBlock(shop.document(quote.id), shop.inputs()).status,
+              QStringLiteral("Accepted · became ") + QString::fromStdString(number));
+}
+
 TEST(PanelModelTest, AnOpenInvoiceOffersTheReminderOnlyWithAnAddress) {
     PanelShop shop;
     const Uuid open = shop.issued({{"Design", "1", "100"}});

@@ -258,7 +258,7 @@ TEST(TransferFormTest, TheConversionHintIsNeverBelowOne) {
         EXPECT_EQ(TransferForm::conversionHint(editor), row.hint);
     }
     editor.setTo(shop.multi.id, shop.index());
-    EXPECT_EQ(TransferForm::holdsHint(editor, shop.index()), QStringLiteral("Holds USD, EUR"));
+    EXPECT_EQ(TransferForm::holdsHint(editor, shop.index()), QStringLiteral("Holds USD · EUR"));
     editor.setTo(shop.checking.id, shop.index());
     EXPECT_EQ(TransferForm::holdsHint(editor, shop.index()), std::nullopt);
     for (const char* fee : {"", "abc", "0"}) {

@@ -111,9 +111,12 @@ TEST(GoalsPageTest, SelectionFindsTheGoalOnAnyTabAndCompactsTheRows) {
     EXPECT_EQ(page.panel->goal.id, id);
     EXPECT_TRUE(page.compactRows);
     EXPECT_FALSE(page.tight);
+    // A selection of a goal that is gone (deleted from its panel's editor) opens no panel, and
+    // the list keeps its full width.
     const GoalsPageView unknown = built(books, "Active", Uuid::random());
     EXPECT_FALSE(unknown.panel);
-    EXPECT_TRUE(unknown.compactRows);
+    EXPECT_FALSE(unknown.compactRows);
+    EXPECT_FALSE(built(books, "Active", Uuid::random(), 1000).tight);
     const GoalsPageView tight = built(books, "Active", id, 1000);
     EXPECT_TRUE(tight.tight);
     for (const GoalCardView& card : tight.cards) EXPECT_FALSE(card.tally);

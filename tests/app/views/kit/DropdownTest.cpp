@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QScrollArea>
 #include <QTest>
 
@@ -39,6 +40,41 @@ protected:
     ADropdown* dropdown = nullptr;
     std::vector<int> ran;
 };
+
+// A label as wide as its title says, as the screens' own labels are.
+class GrowingLabel : public QWidget {
+public:
+    void setTitle(int width) {
+        width_ = width;
+        updateGeometry();
+    }
+    [[nodiscard]] QSize sizeHint() const override { return {width_, 26}; }
+
+private:
+    int width_ = 40;
+};
+
+// A label that grows (its title set after the row was laid out) gets the room it needs: the
+// dropdown once kept the size of its first title and cut the new one ("All ye").
+TEST(DropdownSizeTest, ALabelThatGrowsGetsItsRoomInTheRow) {
+    QWidget window;
+    auto* row = new QHBoxLayout(&window);
+    row->addStretch(1);
+    auto* label = new GrowingLabel;
+    auto* dropdown = new ADropdown(label, &window);
+    row->addWidget(dropdown);
+    window.resize(600, 60);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const int before = dropdown->width();
+    label->setTitle(160);
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(0);
+    }
+    EXPECT_EQ(before, 40);
+    EXPECT_EQ(dropdown->width(), 160);
+}
 
 TEST_F(DropdownTest, ListHeightFollowsTheRowsUpTo320) {
     const struct {

@@ -89,7 +89,7 @@ TEST(TableHeaderTest, WideTrailingColumnsTakeTheAmountWidth) {
 
 TEST(FormPartsTest, FormRowStacksLabelContentAndHintAndEmptyStateStaysNarrow) {
     auto* content = new QLabel(QStringLiteral("field"));
-    FormRow row(QStringLiteral("Due date"), content, QStringLiteral("Leave empty for no due date"));
+    FormRow row(TextKey("Due date"), content, TextKey("Leave empty for no due date"));
     row.resize(300, 200);
     row.show();
     QApplication::processEvents();

@@ -106,6 +106,26 @@ TEST(OptionListModelTest, HeadersStandWhereTheSectionChangesAndPadTheFirstLess) 
     EXPECT_TRUE(OptionListModel::rows(options, "nothing").empty());
 }
 
+// A typed query lists first what the user most likely means: a label or code that begins with
+// it, then a word that begins with it, then the rest, each in list order; Return then picks the
+// first row.
+TEST(OptionListModelTest, QueriesRankLabelsAndCodesThatBeginWithThemFirst) {
+    const struct {
+        const char* query;
+        std::vector<std::size_t> order;
+    } cases[] = {
+        {"40", {2, 3, 0}},           // 4000 and 4010 before 1640
+        {"dep", {0, 4}},             // "Term deposits": a word; "Undeposited": inside one
+        {"s", {1, 2, 3, 0, 4}},      // "Sales tax"; the words "services", "sales"; then the rest
+        {"", {0, 1, 2, 3, 4}},
+    };
+    const std::vector<AnyOption> options = {option(0, "1640 · Term deposits", "Assets"), option(1, "Sales tax", "Liabilities"),
+                                            option(2, "4000 · Design services", "Income"),
+                                            option(3, "4010 · Product sales", "Income"),
+                                            option(4, "1250 · Undeposited funds", "Assets")};
+    for (const auto& c : cases) EXPECT_EQ(shown(options, c.query), c.order) << c.query;
+}
+
 TEST(OptionListModelTest, SearchBarFromElevenOptions) {
     EXPECT_FALSE(OptionListModel::showsSearch(0));
     EXPECT_FALSE(OptionListModel::showsSearch(10));

@@ -96,6 +96,12 @@ TEST(LedgerExportTest, CsvQuotesCellsThatWouldBreakTheRow) {
         {"two\nlines", "\"two\nlines\""},
         {"carriage\rreturn", "\"carriage\rreturn\""},
         {"", ""},
+        // A memo or name a spreadsheet would run is shown as text; amounts stay numbers.
+        {"=1+2", "'=1+2"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"+44 20 7946 0000", "'+44 20 7946 0000"},
+        {"\rx", "\"'\rx\""},
+        {"-1234.50", "-1234.50"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cell);

@@ -148,6 +148,42 @@ TEST(GeneralLedgerViewTest, LeavingRemembersTheTopRowAndWithdrawsTheRoom) {
     EXPECT_FALSE(s.store->state<LedgerState>().ledgerTopRowID);
 }
 
+// An entry's line opened in the ledger from the ledger itself hands the page a month and an
+// entry while it is up: it takes them at once, so a later visit finds no hand-over waiting that
+// would move its period and clear its search.
+TEST(GeneralLedgerViewTest, AHandOverWhileThePageIsUpIsTakenAtOnceAndNotOnALaterVisit) {
+    Screens s;
+    s.open();
+    s.store->setScreen(Screen::generalLedger);
+    {
+        GeneralLedgerView page(*s.store, s.context, s.parts);
+        Screens::place(page, 1200);
+        s.store->editState<LedgerState>([&](LedgerState& state) {
+            state.ledgerAccountID = s.rent.id;
+            state.ledgerMonth = day("2025-03-01");
+            state.ledgerFocusEntryID = s.paid.id;
+        });
+        Screens::settle();
+        const LedgerState& state = s.store->state<LedgerState>();
+        EXPECT_FALSE(state.ledgerMonth);
+        EXPECT_FALSE(state.ledgerFocusEntryID);
+        EXPECT_EQ(state.ledgerEntryID, s.paid.id);
+        EXPECT_EQ(state.ledgerPeriod, PeriodChoice::ofMonth(day("2025-03-01")));
+        // The user then looks at another month and searches.
+        s.store->editState<LedgerState>([&](LedgerState& state) {
+            state.ledgerPeriod = PeriodChoice::ofMonth(day("2025-04-01"));
+            state.ledgerQuery = "rent";
+        });
+        Screens::settle();
+        s.store->setScreen(Screen::transactions);
+    }
+    s.store->setScreen(Screen::generalLedger);
+    GeneralLedgerView again(*s.store, s.context, s.parts);
+    Screens::place(again, 1200);
+    EXPECT_EQ(s.store->state<LedgerState>().ledgerPeriod, PeriodChoice::ofMonth(day("2025-04-01")));
+    EXPECT_EQ(s.store->state<LedgerState>().ledgerQuery, "rent");
+}
+
 TEST(GeneralLedgerViewTest, TheRowsOnScreenStayAcrossAnEditOfTheBooks) {
     Screens s;
     for (int i = 0; i < 200; ++i) s.b.post("2025-03-10", {{s.bank, "1", "0"}, {s.sales, "0", "1"}});

@@ -468,10 +468,11 @@ TEST(AccountsTest, BankTotalsAndWhatCardsOwe) {
     EXPECT_EQ(card.bank[0].currencies, QStringLiteral("USD · EUR"));
     EXPECT_EQ(card.totalCash, minus + QStringLiteral("$75.00"));
     ASSERT_EQ(card.cards.size(), 3U);
-    EXPECT_EQ(card.cards[0].amount, minus + QStringLiteral("$250.00 owed"));
+    // A sign or "owed", never both; a card in credit says so.
+    EXPECT_EQ(card.cards[0].amount, QStringLiteral("$250.00 owed"));
     EXPECT_TRUE(card.cards[0].muted);
     EXPECT_EQ(card.cards[1].amount, QStringLiteral("$0.00"));
-    EXPECT_EQ(card.cards[2].amount, minus + QStringLiteral("$40.00 owed"));
+    EXPECT_EQ(card.cards[2].amount, QStringLiteral("$40.00 in credit"));
     (void)second;
 
     OverviewTestBooks none;

@@ -319,6 +319,27 @@ TEST(DocumentPDFTest, WrittenPDFsReadBackWithTheirNumberTotalAndCustomer) {
     }
 }
 
+// The text layer of a written PDF reads as the page shows it, every character class the paper
+// prints included: a customer who copies a bank account number or a tax id out of the PDF gets
+// the number as printed.
+TEST(DocumentPDFTest, TheTextLayerReadsAsThePageShowsIt) {
+    TempFolder folder;
+    Books books(2);
+    const std::vector<std::string> printed = {"885-231904-7", "+62 21 555 0123", "PO 77/B", "A–B — C", "€ £ ¥ ₹",
+                                              "مرحبا", "東京都"};
+    books.invoice.lines.front().description = "885-231904-7 +62 21 555 0123 PO 77/B A–B — C";
+    books.invoice.lines.back().description = "€ £ ¥ ₹ 東京都";
+    books.invoice.memo = "مرحبا";
+    const std::filesystem::path path = folder / "INV-0042.pdf";
+    DocumentPDF::writeDocument(books.shop.books, books.request(), day("2026-03-10"), path);
+    const std::optional<std::string> read = pdfText(path);
+    if (!read) GTEST_SKIP() << "pdftotext is not installed";
+    // Arabic reads back in its shaped (presentation) forms, which compatibility normalisation
+    // takes back to its letters, as a program pasted into does.
+    const std::string text = QString::fromStdString(*read).normalized(QString::NormalizationForm_KC).toStdString();
+    for (const std::string& piece : printed) EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
+}
+
 TEST(DocumentPDFTest, AProtectedPDFOpensOnlyWithItsPassword) {
     TempFolder folder;
     Books books;

@@ -97,6 +97,8 @@ TEST(ReconciliationViewTest, ASessionTickedToZeroIsFinishedThenReopened) {
     EXPECT_NE(named<QWidget>(*p.page, "successCard"), nullptr);
     EXPECT_NE(named<QWidget>(*p.page, "history"), nullptr);
     EXPECT_NE(named<QWidget>(*p.page, "startCard"), nullptr);
+    // The start card proposes the month after the finished statement, not the one it covers.
+    EXPECT_EQ(state.statementDate, LocalDate(2026, 12, 31));
 
     // Reopen asks first; confirming takes the statement back to ticking.
     auto* reopen = named<KitButton>(*p.page, "reopenLast");
@@ -308,6 +310,26 @@ TEST(ReconciliationViewTest, PickingAnAccountFollowsInTheLedgerAndResetsTheList)
     EXPECT_EQ(state.tab, "All");
     EXPECT_TRUE(state.query.empty());
     EXPECT_EQ(p.books().state<LedgerState>().ledgerAccountID, p.r.card.id);
+}
+
+// The proposed statement date follows the picked account's own finished statements: another
+// account's later statement moves it on, and a statement already covered is never proposed.
+TEST(ReconciliationViewTest, TheProposedStatementFollowsThePickedAccountsLastFinishedOne) {
+    Page p;
+    Reconciliation finished;
+    finished.id = Uuid::random();
+    finished.accountID = p.r.card.id;
+    finished.currency = CurrencyCode::usd();
+    finished.statementDate = LocalDate(2027, 1, 31);
+    finished.completedOn = LocalDate(2027, 2, 2);
+    p.books().update([&](Workspace& books) { books.reconciliations.append(finished); });
+    settle();
+    EXPECT_EQ(p.books().state<ReconciliationState>().statementDate, LocalDate(2026, 11, 30));
+    auto* picker = named<KitButton>(*p.page, "accountPicker");
+    ASSERT_NE(picker, nullptr);
+    static_cast<ASelect*>(static_cast<QWidget*>(picker))->onPick(QVariant::fromValue(p.r.card.id));
+    settle();
+    EXPECT_EQ(p.books().state<ReconciliationState>().statementDate, LocalDate(2027, 2, 28));
 }
 
 TEST(ReconciliationViewTest, TheCompactPageFinishesFromItsHeader) {

@@ -78,6 +78,73 @@ TEST(RecurringActionsTest, DuplicatesStartAtTheNextRunWithTheRunsStillToCome) {
     EXPECT_FALSE(copy.generatedThrough);
 }
 
+// Runs made ahead of today (Create now, Skip next) are runs made: a copy takes only those left.
+TEST(RecurringActionsTest, DuplicatesCountTheRunsMadeAheadOfToday) {
+    const struct {
+        const char* name;
+        const char* start;
+        std::optional<const char*> madeThrough;
+        std::int64_t times;
+    } cases[] = {
+        {"2 of 5 made ahead", "2027-01-01", "2027-02-01", 3},
+        {"none made yet", "2027-01-01", std::nullopt, 5},
+        {"2 made through today", "2026-11-01", "2026-12-01", 3},
+        {"all made ahead", "2027-01-01", "2027-05-01", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Books books;
+        RecurringItem item =
+            books.item("Lease", books.rent, books.bank, "100", frequency::Monthly{1}, c.start, c.madeThrough);
+        item.times = 5;
+        save(books.b.books, item);
+        StoreFixture fixture;
+        AppStore& store = fixture.over(books.b.books, day("2026-12-31"));
+        EXPECT_EQ(RecurringActions(store, item).duplicated().times, c.times);
+    }
+}
+
+// A change of interval restarts the schedule after the runs made, ahead of today too, and keeps
+// the count left: 5 times with 2 made leaves 3 runs on the new schedule, never 2.
+TEST(RecurringEditorFormTest, AChangeOfIntervalKeepsTheRunsMadeAndTheCountLeft) {
+    const struct {
+        const char* name;
+        const char* start;
+        const char* madeThrough;
+        std::optional<const char*> movedNext;
+        const char* firstRun;
+        const char* lastRun;
+    } cases[] = {
+        {"2 made ahead of today", "2027-01-01", "2027-02-01", std::nullopt, "2027-03-01", "2027-07-01"},
+        {"2 made through today", "2026-11-01", "2026-12-01", std::nullopt, "2027-01-01", "2027-05-01"},
+        {"2 made ahead, the next run moved", "2027-01-01", "2027-02-01", "2027-03-15", "2027-03-15", "2027-07-15"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Books books;
+        RecurringItem item =
+            books.item("Lease", books.rent, books.bank, "100", frequency::Monthly{1}, c.start, c.madeThrough);
+        item.times = 5;
+        save(books.b.books, item);
+        StoreFixture fixture;
+        AppStore& store = fixture.over(books.b.books, day("2026-12-31"));
+        RecurringEditorForm form = RecurringEditorForm::open(item, CurrencyCode::usd(), store.today());
+        form.every = "2";
+        if (c.movedNext) form.next = day(*c.movedNext);
+        const std::optional<RecurringItem> built = form.built(store.workspace(), store.today());
+        ASSERT_TRUE(built);
+        EXPECT_EQ(built->times, 3);
+        EXPECT_EQ(madeCount(*built, madeThrough(*built)), 0);
+        const std::vector<LocalDate> runs = nextRuns(*built, store.today(), 10, false);
+        ASSERT_EQ(runs.size(), 3u);
+        EXPECT_EQ(runs.front(), day(c.firstRun));
+        EXPECT_EQ(runs.back(), day(c.lastRun));
+        const AnalyticsBooks analytics(store.workspace());
+        EXPECT_TRUE(form.infoLine(store.workspace(), store.today(), analytics)
+                        ->startsWith(QStringLiteral("0 of 3 made · 3 left")));
+    }
+}
+
 TEST(RecurringActionsTest, DeletingAsksWithTheMessageOfWhatTheItemMade) {
     Books books;
     RecurringItem item = books.item("Rent", books.rent, books.bank);

@@ -5,6 +5,7 @@
 #include "app/views/recurring/model/RecurringRunNotice.h"
 #include "app/views/recurring/model/RecurringWording.h"
 #include "app/views/recurring/model/SchedulePreview.h"
+#include "core/books/Workspace.h"
 #include "core/money/Format.h"
 #include "support/JournalRecords.h"
 #include "support/ScopedFormatLanguage.h"
@@ -220,6 +221,37 @@ TEST(RecurringRunNoticeTest, SaysWhatWasMadeInOneSentence) {
     EXPECT_EQ(RecurringRunNotice::of(drafts).text(), QStringLiteral("Made 1: invoice Draft, draft."));
     EXPECT_EQ(RecurringRunNotice::of(RecurringRun{}).text(),
               QStringLiteral("Nothing was made: every date is in a closed period."));
+}
+
+// The banner speaks of what the run made that is still in the books: after an undo of some of
+// it the rest is told, after an undo of all of it nothing is, and a redo brings it back.
+TEST(RecurringRunNoticeTest, TellsOnlyOfWhatIsStillInTheBooks) {
+    RecurringRun run;
+    const JournalEntry first = entryWith(EntryStatus::draft);
+    const JournalEntry second = entryWith(EntryStatus::draft);
+    const JournalEntry posted = entryWith(EntryStatus::posted);
+    run.entries = {first, second, posted};
+    BusinessDocument invoice;
+    invoice.id = Uuid::random();
+    invoice.number = "INV-0042";
+    invoice.status = DocumentStatus::issued;
+    run.invoices = {invoice};
+    const RecurringRunNotice notice = RecurringRunNotice::of(run);
+
+    Workspace books;
+    books.entries.append(first);
+    books.entries.append(posted);
+    books.documents.append(invoice);
+    const std::optional<RecurringRunNotice> some = notice.keptIn(books);
+    ASSERT_TRUE(some);
+    EXPECT_EQ(some->text(), QStringLiteral("Made 3: 1 draft entry to confirm, 1 entry recorded and invoice INV-0042, issued."));
+
+    const std::optional<RecurringRunNotice> none = notice.keptIn(Workspace{});
+    EXPECT_FALSE(none) << "every record the run made was undone";
+    books.entries.append(second);
+    EXPECT_EQ(notice.keptIn(books), notice);
+    // A run that made nothing still says why.
+    EXPECT_EQ(RecurringRunNotice::of(RecurringRun{}).keptIn(Workspace{}), RecurringRunNotice::of(RecurringRun{}));
 }
 
 TEST(RecurringRunNoticeTest, NoticesAreEqualByWhatTheyMadeNotByNumbers) {

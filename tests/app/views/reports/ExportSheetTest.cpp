@@ -304,6 +304,7 @@ TEST_F(ExportSheetTest, TheLedgerExportsItsLinesAsCSVOrOnPages) {
         asked = query;
         std::vector<std::vector<std::string>> lines{{"Account", "Date", "Entry", "Description"}};
         for (int i = 0; i < 45; ++i) lines.push_back({"1010", "2026-01-02", "JE-" + std::to_string(i), "Rent, \"May\""});
+        lines.push_back({"1010", "2026-01-03", "JE-45", "=HYPERLINK(\"x\")", "-12.50"});
         return lines;
     };
     int closed = 0;
@@ -316,6 +317,8 @@ TEST_F(ExportSheetTest, TheLedgerExportsItsLinesAsCSVOrOnPages) {
     const std::string csv = fileText(picked);
     EXPECT_EQ(csv.substr(0, 30), "Account,Date,Entry,Description");
     EXPECT_NE(csv.find("1010,2026-01-02,JE-0,\"Rent, \"\"May\"\"\"\n"), std::string::npos) << csv;
+    // A description a spreadsheet would run is guarded; the amount stays a number.
+    EXPECT_NE(csv.find("1010,2026-01-03,JE-45,\"'=HYPERLINK(\"\"x\"\")\",-12.50\n"), std::string::npos) << csv;
     EXPECT_EQ(csv.back(), '\n');
 
     ExportChoices pdf = sheet.choices();

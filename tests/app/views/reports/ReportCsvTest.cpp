@@ -64,5 +64,16 @@ TEST_F(ReportCsvTest, TheChangeFieldFollowsOnlyWhereBothFiguresAreThere) {
     EXPECT_NE(before.find("\"Cash, on hand\",10.00,\n"), std::string::npos) << before;
 }
 
+// Account and line names are typed by people and agents: the spreadsheet must show, not run them.
+TEST_F(ReportCsvTest, LabelsASpreadsheetWouldRunAreGuardedAndAmountsStayNumbers) {
+    const Workspace books = emptyBooks("Books", CurrencyCode::usd());
+    Report report = positions(false);
+    report.rows = {row("a", "=HYPERLINK(\"x\")", ReportRowStyle::total, {dec("-3"), dec("-0.5")}),
+                   row("b", "@SUM(A1)", ReportRowStyle::total, {dec("1"), std::nullopt})};
+    const std::string text = ReportCsv::text(ReportContext{books, day("2026-06-30")}, report);
+    EXPECT_EQ(text,
+              "Line,\"Jun 30, 2026\",\"Jun 30, 2025\"\n\"'=HYPERLINK(\"\"x\"\")\",-3.00,-0.50\n'@SUM(A1),1.00,\n");
+}
+
 } // namespace
 } // namespace kelvo::report_csv_test

@@ -208,13 +208,14 @@ TEST_F(ReportPrintTest, ALongNameTakesTheFiguresSlackUpToItsShareOfTheTable) {
 TEST_F(ReportPrintTest, FiguresPrintALittleSmallerBeforeALongNameWraps) {
     // Landscape A4, every character 5 points wide: "12,345.67" needs 47 points, so the figure
     // columns narrow to 40 (0.85 of it) and every figure of the table prints at 40 / 47 of its
-    // size; the headings ("Jan 2026") go onto two lines, "2026" needing 22.
+    // size; the headings ("Jan 2026") go onto two lines, "2026" needing 22. The name of 40
+    // characters then fits on two lines of the 148 points left.
     const FixedPrintMeasurer measurer(5);
     constexpr double table = 842 - 96;
     Report report = twelveMonths();
     const ReportValues values(13, dec("12345.67"));
     report.rows = {row("income", "Income", ReportRowStyle::section),
-                   row("a", std::string(100, 'x'), ReportRowStyle::item, values, 1)};
+                   row("a", std::string(40, 'x'), ReportRowStyle::item, values, 1)};
     const PrintedReport printed = PrintedReport::prepare(context(), report, std::nullopt, ReportScale::full);
     const PrintTableLayout layout(printed, 842, measurer);
     EXPECT_NEAR(layout.width(), 40, 0.01);
@@ -225,6 +226,35 @@ TEST_F(ReportPrintTest, FiguresPrintALittleSmallerBeforeALongNameWraps) {
     EXPECT_EQ(lines->first, QStringLiteral("Jan"));
     EXPECT_EQ(lines->second, QStringLiteral("2026"));
     EXPECT_FALSE(PrintTableLayout::headingLines(QStringLiteral("Total")));
+}
+
+// A name too long for two lines of what the slightly smaller figures leave would be cut
+// ("4000 · Design S…"): the figures shrink further, down to the table's least scale, until it
+// fits on two lines.
+TEST_F(ReportPrintTest, FiguresShrinkFurtherRatherThanCutALongName) {
+    const FixedPrintMeasurer measurer(5);
+    constexpr double table = 842 - 96;
+    const struct {
+        std::size_t characters;
+        double column;
+    } cases[] = {
+        {60, 36},  // two lines need 0.55 × 300 + 2 + 22 = 189: the columns give (746 − 189) / 13 − 6
+        {100, 29}, // two lines would need the label's whole share: the figures stop at 0.6 of 47
+    };
+    for (const auto& c : cases) {
+        Report report = twelveMonths();
+        const ReportValues values(13, dec("12345.67"));
+        report.rows = {row("income", "Income", ReportRowStyle::section),
+                       row("a", std::string(c.characters, 'x'), ReportRowStyle::item, values, 1)};
+        const PrintedReport printed = PrintedReport::prepare(context(), report, std::nullopt, ReportScale::full);
+        const PrintTableLayout layout(printed, 842, measurer);
+        EXPECT_NEAR(layout.width(), c.column, 0.85) << c.characters;
+        EXPECT_NEAR(layout.labelWidth() + 13 * (layout.width() + 6), table, 0.01) << c.characters;
+        EXPECT_GE(layout.figureScale(), PrintTableLayout::leastFigureScale - 1e-9) << c.characters;
+        EXPECT_NEAR(layout.figureScale(), layout.width() / 47.0, 0.001) << c.characters;
+        // The name now fits its two lines.
+        EXPECT_GE(2 * (layout.labelWidth() - 22), 5.0 * static_cast<double>(c.characters) * 1.0) << c.characters;
+    }
 }
 
 TEST_F(ReportPrintTest, CellsPrintDashesForColumnsBeforeTheBooksAndChangesThatCannotBeShown) {

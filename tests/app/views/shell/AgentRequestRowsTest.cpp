@@ -71,6 +71,10 @@ TEST(AgentRequestRowsTest, AnotherProgramWithTheSameNameIsWarnedOf) {
     EXPECT_FALSE(connectionNameTaken(asking, {same}));
     EXPECT_TRUE(connectionNameTaken(asking, {otherName, other}));
     EXPECT_FALSE(connectionNameTaken(asking, {otherName}));
+    // A program of the same file name elsewhere is another program too.
+    AgentConnection elsewhere = asking;
+    elsewhere.path = "/tmp/wrapper/claude";
+    EXPECT_TRUE(connectionNameTaken(asking, {elsewhere}));
     EXPECT_TRUE(connectionIntro(true).startsWith(QStringLiteral("Another program already uses this name.")));
 }
 

@@ -18,8 +18,10 @@
 #include "app/store/state/SettingsState.h"
 #include "app/store/state/EntryState.h"
 #include "app/store/state/DocumentsState.h"
+#include "app/views/kit/AlertCard.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ScreenHeader.h"
+#include "app/views/kit/form/StepBack.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/shell/CommandPalette.h"
 #include "app/views/shell/LockScreen.h"
@@ -182,6 +184,38 @@ TEST_F(ShellWindowTest, ClosingAnEditorClearsTheSheetAndTheOfferedDay) {
     settleWindow();
     EXPECT_FALSE(store->sheet());
     EXPECT_FALSE(store->state<EntryState>().newEntryDate);
+}
+
+// A sheet of steps, as the statement import is: Escape goes back a step while there is one.
+class StepsSheet : public QWidget, public StepBack {
+public:
+    int step = 3;
+    bool stepBack() override {
+        if (step == 1) return false;
+        --step;
+        return true;
+    }
+};
+
+TEST_F(ShellWindowTest, EscapeTakesASheetOfStepsBackAStepThenClosesIt) {
+    StepsSheet* shown = nullptr;
+    services.editors[EditorKind::prices] = [&](const SheetRoute&, AppStore&, ViewContext&, std::function<void()>) {
+        shown = new StepsSheet;
+        shown->setFocusPolicy(Qt::StrongFocus);
+        return shown;
+    };
+    store->setSheet(sheets::Prices{});
+    settleWindow();
+    ASSERT_NE(shown, nullptr);
+    for (int expected : {2, 1}) {
+        QTest::keyClick(layer().sheet(), Qt::Key_Escape);
+        settleWindow();
+        ASSERT_TRUE(store->sheet());
+        EXPECT_EQ(shown->step, expected);
+    }
+    QTest::keyClick(layer().sheet(), Qt::Key_Escape);
+    settleWindow();
+    EXPECT_FALSE(store->sheet());
 }
 
 TEST_F(ShellWindowTest, APromptStandsInFrontOfTheOpenEditor) {
@@ -393,6 +427,27 @@ TEST_F(ShellWindowTest, TheToastLeavesAfterFiveSecondsUnlessReplaced) {
     EXPECT_FALSE(store->toast());
     // Its five seconds, less the twentieth by which a coarse timer may come early.
     EXPECT_GE(sinceSecond.elapsed(), 4750);
+}
+
+// The offer to close the books closes them when its button is pressed: the card's close handler
+// withdraws the offer before the button's action runs, and the action once read the offer
+// back and found none.
+TEST_F(ShellWindowTest, CloseBooksOnTheOfferClosesThem) {
+    const LocalDate through = LocalDate::fromISO("2025-12-31");
+    ASSERT_NE(store->workspace().closedThrough, std::optional(through));
+    store->setCloseOffer(through);
+    settleWindow();
+    auto* card = child<AlertCard>("closeOffer");
+    ASSERT_NE(card, nullptr);
+    QAbstractButton* button = nullptr;
+    for (QAbstractButton* candidate : card->findChildren<QAbstractButton*>())
+        if (candidate->text() == QStringLiteral("Close books")) button = candidate;
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    settleWindow();
+    EXPECT_EQ(store->workspace().closedThrough, std::optional(through));
+    EXPECT_FALSE(store->closeOffer());
+    EXPECT_EQ(child<AlertCard>("closeOffer"), nullptr);
 }
 
 } // namespace

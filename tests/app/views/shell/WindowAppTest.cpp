@@ -376,6 +376,19 @@ TEST_F(WindowAppTest, OnePreviewWindowPerRequestHiddenWhileLockedAndClosedWithTh
     EXPECT_TRUE(first->isWindow());
     EXPECT_TRUE(first->isVisible());
 
+    // A preview closes from the keyboard: Escape, and the close key (Ctrl+W).
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        store->openPreview(PreviewRequest{invoice, 9});
+        settle();
+        ASSERT_EQ(previews.windows().size(), 3U);
+        QWidget* third = previews.windows()[2];
+        third->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(third));
+        QTest::keySequence(third, key);
+        settle();
+        EXPECT_EQ(previews.windows().size(), 2U) << key.toString().toStdString();
+    }
+
     // A closed preview is made anew when asked for again.
     previews.windows()[1]->close();
     settle();

@@ -267,6 +267,10 @@ TEST(TaxReturnPaperTest, ThePDFIsOneLetterPage) {
     ASSERT_EQ(document.load(QString::fromStdString(file.string())), QPdfDocument::Error::None);
     EXPECT_EQ(document.pageCount(), 1);
     EXPECT_EQ(document.pagePointSize(0), QSizeF(612, 792));
+    // The text layer reads as the page shows it, its dashes too.
+    const QString text = document.getAllText(0).text();
+    EXPECT_TRUE(text.contains(QStringLiteral("Jan 1, 2024 – Mar 31, 2024"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Acme Studio LLC"))) << text.toStdString();
     EXPECT_ANY_THROW(TaxReturnPaper::write(t.books, r, day("2024-05-10"), folder.path() / "missing" / "Return.pdf"));
 }
 

@@ -81,7 +81,7 @@ std::optional<StatementOutcome> StatementLoad::read(const std::filesystem::path&
     if (stop && stop->load()) return std::nullopt;
     if (auto* problem = std::get_if<StatementProblem>(&read)) return StatementOutcome(*problem);
     StatementLoaded loaded{std::move(std::get<StatementRead>(read)), {}};
-    loaded.detected = detect(loaded.read.table, monthFirst);
+    loaded.detected = detect(loaded.read.table, monthFirst, DetectionControl{.stop = stop});
     if (progress) progress->store(1);
     if (stop && stop->load()) return std::nullopt;
     return StatementOutcome(std::move(loaded));

@@ -5,7 +5,9 @@
 #include "app/l10n/CountText.h"
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
+#include "app/store/ErrorTexts.h"
 #include "app/views/kit/model/BidiText.h"
+#include "core/books/WorkspaceEditing.h"
 #include "core/money/Format.h"
 #include "core/money/NumberInput.h"
 #include "core/records/Account.h"
@@ -40,8 +42,17 @@ QString TaxCodeForm::subtitle(std::int64_t usage) const {
 
 bool TaxCodeForm::hasChanges() const { return !(code == original) || rateText != openedRate; }
 
-bool TaxCodeForm::canSave(const Locale& locale) const {
-    return hasChanges() && !code.code.empty() && !code.name.empty() && NumberInput::parse(rateText, locale).has_value();
+bool TaxCodeForm::canSave(const Workspace& books, const Locale& locale) const {
+    return hasChanges() && !code.code.empty() && !code.name.empty() &&
+           NumberInput::parse(rateText, locale).has_value() && !refusal(books, locale);
+}
+
+std::optional<QString> TaxCodeForm::refusal(const Workspace& books, const Locale& locale) const {
+    const std::optional<TaxCode> typed = saved(locale);
+    if (!typed) return std::nullopt;
+    const std::optional<EditError> refused = taxCodeRefusal(books, *typed);
+    if (!refused) return std::nullopt;
+    return editErrorText(*refused);
 }
 
 std::optional<TaxCode> TaxCodeForm::saved(const Locale& locale) const {

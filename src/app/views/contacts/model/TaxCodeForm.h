@@ -36,8 +36,13 @@ struct TaxCodeForm {
 
     /// The code or the rate text differs from how the editor opened.
     [[nodiscard]] bool hasChanges() const;
-    /// Changes, a code and a name as typed (not trimmed), and a rate that reads as a number.
-    [[nodiscard]] bool canSave(const Locale& locale) const;
+    /// Changes, a code and a name as typed (not trimmed), a rate that reads as a number, and no
+    /// `refusal` in `books`.
+    [[nodiscard]] bool canSave(const Workspace& books, const Locale& locale) const;
+    /// Why the books would refuse the code as typed, as the sentence the editor shows in place:
+    /// its code is another code's, letter case aside, or its rate lies outside 0 to 100 %
+    /// (`taxCodeRefusal`); none while the rate text is no number or nothing refuses it.
+    [[nodiscard]] std::optional<QString> refusal(const Workspace& books, const Locale& locale) const;
     /// The code Save stores: the typed rate divided by 100 when its text was edited, else the
     /// stored rate unchanged; none while the rate text is no number.
     [[nodiscard]] std::optional<TaxCode> saved(const Locale& locale) const;

@@ -123,7 +123,8 @@ std::vector<SubtitlePart> subtitle(const DocumentListRow& row, const RowInputs& 
         case QuoteStatus::declined: add(tr("Declined")); break;
         case QuoteStatus::accepted:
             if (const BusinessDocument* made = documentWith(books, document.convertedTo))
-                add(tr("turned into %@", numberText(*made)), ColorRole::accentText);
+                add(made->number.empty() ? tr("turned into a draft invoice") : tr("turned into %@", numberText(*made)),
+                    ColorRole::accentText);
             else
                 add(tr("Accepted"));
             break;

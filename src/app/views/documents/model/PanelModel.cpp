@@ -156,7 +156,9 @@ void statusLine(TitleBlock& block, const BusinessDocument& document, const Panel
         }
         case QuoteStatus::accepted:
             if (const BusinessDocument* made = documentWith(books, document.convertedTo))
-                set(tr("Accepted · became %@", made->number), "checkmark.circle", ColorRole::positive);
+                // The invoice is a draft until issued, with no number to name it by.
+                set(made->number.empty() ? tr("Accepted · became a draft invoice") : tr("Accepted · became %@", made->number),
+                    "checkmark.circle", ColorRole::positive);
             else
                 set(tr("Accepted"), "checkmark.circle", ColorRole::positive);
             return;

@@ -14,9 +14,10 @@ std::optional<QString> holdsHint(const EntryEditor& editor, const EntryBooks& bo
     const Account* to = books.account(editor.toID);
     if (!to || to->currencies.size() <= 1) return std::nullopt;
     QStringList codes;
-    // Each code in its own isolate, so in Arabic the list runs from the right like its sentence.
+    // Each code in its own isolate, so in Arabic the list runs from the right like its sentence;
+    // the codes stand apart by middle dots, as the account's other lists of codes do.
     for (const CurrencyCode& code : to->currencies) codes << BidiText::leftToRight(QString::fromStdString(code.rawValue()));
-    return kelvo::tr("Holds %@", ListText::joined(codes));
+    return kelvo::tr("Holds %@", codes.join(QStringLiteral(" · ")));
 }
 
 std::optional<QString> conversionHint(const EntryEditor& editor) {

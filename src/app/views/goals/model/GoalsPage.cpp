@@ -133,8 +133,6 @@ GoalsPageView build(const GoalsInputs& inputs, const std::string& tab, const std
     if (showsChecked(inputs.contentWidth))
         page.checked = kelvo::tr("Checked against your books · %@", GoalWords::date(inputs.today, "MMMd"));
     page.narrow = isNarrow(inputs.contentWidth);
-    page.compactRows = page.narrow || selectedID.has_value();
-    page.tight = page.narrow && selectedID.has_value();
     page.achieved = lists.achieved;
 
     // The active list comes first, then achieved, then archived: the first match counts.
@@ -148,6 +146,10 @@ GoalsPageView build(const GoalsInputs& inputs, const std::string& tab, const std
             if (page.panel) break;
         }
     }
+    // The rows make room for the panel only while it is open: a selected goal that is gone
+    // (deleted from its editor) opens no panel and leaves the list at its full width.
+    page.compactRows = page.narrow || page.panel.has_value();
+    page.tight = page.narrow && page.panel.has_value();
 
     const bool tight = page.tight;
     if (tab == achievedTab) {

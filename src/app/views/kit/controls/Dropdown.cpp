@@ -145,6 +145,13 @@ void ADropdown::setProps(Props props) {
 
 QSize ADropdown::sizeHint() const { return label_->sizeHint(); }
 
+bool ADropdown::event(QEvent* event) {
+    // The label is no widget of a layout of ours: its change of size reaches only this button,
+    // which passes it on, so the row it stands in gives it the room the new title takes.
+    if (event->type() == QEvent::LayoutRequest) updateGeometry();
+    return KitButton::event(event);
+}
+
 void ADropdown::resizeEvent(QResizeEvent* event) {
     label_->setGeometry(rect());
     KitButton::resizeEvent(event);

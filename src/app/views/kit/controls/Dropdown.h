@@ -79,6 +79,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    /// A label whose size changed (a longer title) asks the dropdown's own layout for room.
+    bool event(QEvent* event) override;
     /// The label draws the whole button.
     void paintEvent(QPaintEvent*) override {}
 

@@ -60,11 +60,19 @@ TextField::TextField(QWidget* parent) : FieldChrome(parent), editor_(new QLineEd
     connect(editor_, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (onEdited) onEdited(text);
     });
-    connect(&ThemeNotifier::instance(), &ThemeNotifier::changed, this, [this] { setProps(textProps_); });
-    TextField::setProps(textProps_);
+    connect(&ThemeNotifier::instance(), &ThemeNotifier::changed, this, [this] { apply(textProps_); });
+    apply(textProps_);
 }
 
 void TextField::setProps(const Props& props) {
+    // Unchanged props change nothing, so a form that refreshes after every key leaves the field
+    // the user types in as it is; a text the field no longer shows (an edit the form refused)
+    // is put back.
+    if (props == textProps_ && editor_->text() == props.text) return;
+    apply(props);
+}
+
+void TextField::apply(const Props& props) {
     textProps_ = props;
     if (editor_->text() != props.text) {
         editor_->setText(props.text);
@@ -170,6 +178,8 @@ MoneyField::MoneyField(QWidget* parent) : TextField(parent) {
 }
 
 void MoneyField::setProps(const Props& props) {
+    if (applied_ && props == props_ && editor_->text() == QString::fromStdString(props.text)) return;
+    applied_ = true;
     const bool currencyChanged = props.currency != props_.currency;
     props_ = props;
     const Format::State format = Format::state();

@@ -78,6 +78,7 @@ protected:
     Props textProps_;
 
 private:
+    void apply(const Props& props);
     void placeText();
     QString prompt_;
 };
@@ -154,6 +155,7 @@ private:
     void commit(const std::string& text);
     void placeHint();
     Props props_;
+    bool applied_ = false;
     QPointer<SizeHint> hint_;
 };
 

@@ -24,19 +24,47 @@ QLabel* roleLabel(const QString& text, const QFont& font, ColorRole role, QWidge
 
 } // namespace
 
-FormRow::FormRow(const QString& label, QWidget* content, const std::optional<QString>& hint, QWidget* parent)
-    : QWidget(parent) {
+FormRow::FormRow(TextKey label, QWidget* content, std::optional<TextKey> hint, QWidget* parent)
+    : FormRow(trKit(label.view()), content, parent) {
+    if (hint && !hint->view().empty()) setHintText(trKit(hint->view()));
+}
+
+FormRow::FormRow(const QString& label, QWidget* content, QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    label_ = roleLabel(trKit(label.toStdString()), Theme::uiMedium(), ColorRole::textSecondary, this);
+    label_ = roleLabel(label, Theme::uiMedium(), ColorRole::textSecondary, this);
     layout->addWidget(label_);
     layout->addWidget(content);
-    if (hint) {
-        hint_ = roleLabel(trKit(hint->toStdString()), Theme::uiSmall(), ColorRole::textTertiary, this);
-        hint_->setWordWrap(true);
-        layout->addWidget(hint_);
+    content_ = content;
+    nameContent();
+}
+
+void FormRow::setLabelText(const QString& shown) {
+    label_->setText(shown);
+    nameContent();
+}
+
+void FormRow::nameContent() {
+    // The control that takes the focus is what a screen reader announces: a field's inner
+    // editor, else the content itself. A name the control was given stays.
+    if (!content_) return;
+    label_->setBuddy(content_);
+    const QString name = label_->text();
+    QWidget* target = content_->focusProxy() ? content_->focusProxy() : content_.data();
+    if (!(target->focusPolicy() & Qt::TabFocus)) {
+        for (QWidget* child : content_->findChildren<QWidget*>()) {
+            if (child->focusPolicy() & Qt::TabFocus) {
+                target = child;
+                break;
+            }
+        }
     }
+    for (QWidget* named : {target, content_.data()})
+        if (named->accessibleName().isEmpty() || named->property("kelvoRowNamed").toBool()) {
+            named->setAccessibleName(name);
+            named->setProperty("kelvoRowNamed", true);
+        }
 }
 
 void FormRow::setHintText(const QString& shown) {

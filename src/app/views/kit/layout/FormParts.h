@@ -1,28 +1,37 @@
 #pragma once
 
 #include <QLabel>
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
 #include <vector>
 
 #include "app/views/kit/ViewContext.h"
+#include "core/base/TextKey.h"
 
 namespace kelvo {
 
-/// A labelled form row: the label, the control, and an optional hint under it.
+/// A labelled form row: the label, the control, and an optional hint under it. The label is the
+/// control's accessible name (and its buddy), unless the control has a name of its own, so a
+/// screen reader and a test tool find each field by the words the user sees above it.
 class FormRow : public QWidget {
     Q_OBJECT
 public:
-    /// `label` and `hint` are English keys, translated.
-    FormRow(const QString& label, QWidget* content, const std::optional<QString>& hint = std::nullopt,
-            QWidget* parent = nullptr);
+    /// `label` and `hint` are translated.
+    FormRow(TextKey label, QWidget* content, std::optional<TextKey> hint = std::nullopt, QWidget* parent = nullptr);
+    /// `label` is shown as it is (a label made of figures or names, already translated).
+    FormRow(const QString& label, QWidget* content, QWidget* parent = nullptr);
     /// Shows `shown` as the hint, as it is (an empty text: no hint).
     void setHintText(const QString& shown);
+    /// Shows `shown` as the label, as it is.
+    void setLabelText(const QString& shown);
 
 private:
+    void nameContent();
     QLabel* label_;
     QLabel* hint_ = nullptr;
+    QPointer<QWidget> content_;
 };
 
 /// A centred message for an empty list: a symbol, a title and an optional message, at most 360

@@ -28,6 +28,21 @@ public:
         return std::any_of(option.keywords.begin(), option.keywords.end(),
                            [this](const std::string& keyword) { return in(keyword); });
     }
+    // How well the option answers a typed query, best first: a code (the option's own, or the
+    // one an account's label starts with) that begins with the query; then a word of the label
+    // that begins with it; then any other match. So "40" puts "4000 · Design" before
+    // "1640 · Term deposits", and Return picks what the user means.
+    [[nodiscard]] int rank(const AnyOption& option) const {
+        if (empty_) return 0;
+        const std::string label = UnicodeText::folded(option.label, false);
+        if (label.starts_with(folded_)) return 0;
+        if (option.code && UnicodeText::folded(*option.code, false).starts_with(folded_)) return 0;
+        for (std::size_t at = label.find(folded_, 1); at != std::string::npos; at = label.find(folded_, at + 1)) {
+            const char before = label[at - 1];
+            if (before == ' ' || before == '-' || before == '(' || before == '/') return 1;
+        }
+        return 2;
+    }
     [[nodiscard]] std::optional<std::string> keywordHint(const AnyOption& option) const {
         if (empty_ || in(option.label) || inOptional(option.code)) return std::nullopt;
         for (const std::string& keyword : option.keywords)
@@ -52,11 +67,15 @@ bool matches(const AnyOption& option, std::string_view query) { return FoldedQue
 
 std::vector<Row> rows(std::span<const AnyOption> options, std::string_view query) {
     const FoldedQuery folded(query);
+    // The matches, the best answers to the query first, each rank in list order.
+    std::vector<std::pair<int, std::size_t>> ranked;
+    for (std::size_t i = 0; i < options.size(); ++i)
+        if (folded.matches(options[i])) ranked.emplace_back(folded.rank(options[i]), i);
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Row> shown;
     const AnyOption* previous = nullptr;
-    for (std::size_t i = 0; i < options.size(); ++i) {
+    for (const auto& [rank, i] : ranked) {
         const AnyOption& option = options[i];
-        if (!folded.matches(option)) continue;
         Row row;
         row.option = i;
         if (option.section && (previous == nullptr || previous->section != option.section)) {

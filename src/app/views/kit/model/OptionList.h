@@ -48,8 +48,10 @@ struct Row {
     friend bool operator==(const Row&, const Row&) = default;
 };
 
-/// The rows shown for `query`, in list order: a header where the section changes from the row
-/// before (or on the first row), and the keyword hint. Empty when nothing matches.
+/// The rows shown for `query`: under a query, the options whose label or code begins with it
+/// first, then those with a word that begins with it, then the other matches, each group in list
+/// order; a header where the section changes from the row before (or on the first row), and the
+/// keyword hint. Empty when nothing matches.
 [[nodiscard]] std::vector<Row> rows(std::span<const AnyOption> options, std::string_view query);
 
 /// The index of the first option whose value equals `selection`.

@@ -4,6 +4,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/ledger/model/LedgerModel.h"
+#include "core/base/CSVText.h"
 #include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 
@@ -82,29 +83,7 @@ std::vector<Row> rows(const Workspace& books, const LedgerNames& names, const Le
 
 std::string csvText(const std::vector<Row>& rows) {
     std::string text;
-    for (const Row& row : rows) {
-        bool first = true;
-        for (const std::string& cell : row) {
-            if (!first) {
-                text += ',';
-            }
-            first = false;
-            // A bare carriage return is quoted too: spreadsheets end the row there otherwise.
-            if (cell.find_first_of(",\"\n\r") == std::string::npos) {
-                text += cell;
-                continue;
-            }
-            text += '"';
-            for (const char c : cell) {
-                if (c == '"') {
-                    text += '"';
-                }
-                text += c;
-            }
-            text += '"';
-        }
-        text += '\n';
-    }
+    for (const Row& row : rows) appendCSVRow(text, row);
     return text;
 }
 

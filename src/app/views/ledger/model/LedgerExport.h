@@ -29,9 +29,9 @@ using Row = std::vector<std::string>;
 /// `scale` decimals (a half away from zero), as `Format::csv` writes it.
 [[nodiscard]] std::string number(const Decimal& value, int scale);
 
-/// The rows as CSV text: a cell holding a comma, a double quote, a line feed or a carriage
-/// return is quoted with its double quotes doubled; cells joined by commas, each row ended by
-/// a line feed. UTF-8 without a byte-order mark.
+/// The rows as CSV text, each by `appendCSVRow` (text a spreadsheet would run guarded, the
+/// amounts left as numbers, a cell with a comma, a quote or a line break quoted). UTF-8 without
+/// a byte-order mark.
 [[nodiscard]] std::string csvText(const std::vector<Row>& rows);
 
 } // namespace LedgerExport

@@ -50,6 +50,10 @@ Shown shown(const LedgerState& state, const Workspace& books, const PostedSpan& 
     return result;
 }
 
+bool hasHandOver(const LedgerState& state) noexcept {
+    return state.ledgerMonth || state.ledgerRange || state.ledgerFocusEntryID;
+}
+
 LedgerState arrive(LedgerState state) {
     bool arrived = false;
     if (state.ledgerMonth) {

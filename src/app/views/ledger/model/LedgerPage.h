@@ -56,6 +56,8 @@ struct Shown {
 /// then a range (a range wins), then a focus entry, each cleared once taken; a month or range
 /// also clears the search, the selection (unless an entry is focused) and the top row.
 [[nodiscard]] LedgerState arrive(LedgerState state);
+/// Whether `state` holds something another screen left for the page to take.
+[[nodiscard]] bool hasHandOver(const LedgerState& state) noexcept;
 
 /// The room the page asks of the window: 560, wanting 960 while an entry is selected.
 [[nodiscard]] PageRoom room(bool entrySelected) noexcept;

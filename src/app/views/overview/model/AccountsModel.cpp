@@ -27,8 +27,13 @@ Card card(const OverviewBooks& books) {
             result.bank.push_back(std::move(row));
         } else {
             row.muted = true;
-            row.amount = balance.isZero() ? OverviewText::money(balance, currency)
-                                          : kelvo::tr("%@ owed", OverviewText::piece(OverviewText::money(-balance.magnitude(), currency)));
+            // A card's balance has the liability's sign: above zero the card is owed, below it
+            // the card holds money of the business. The word says which, so the figure carries
+            // no sign, as the banking page writes it.
+            const QString magnitude = OverviewText::piece(OverviewText::money(balance.magnitude(), currency));
+            row.amount = balance.isZero()           ? OverviewText::money(balance, currency)
+                         : balance > Decimal(0) ? kelvo::tr("%@ owed", magnitude)
+                                                : kelvo::tr("%@ in credit", magnitude);
             result.cards.push_back(std::move(row));
         }
     }

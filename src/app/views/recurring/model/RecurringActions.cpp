@@ -87,7 +87,9 @@ RecurringItem RecurringActions::duplicated() const {
     copy.start = next.empty() ? today.addingDays(1) : next.front();
     copy.generatedThrough.reset();
     if (copy.invoice) copy.invoice->sourceNumber.reset();
-    if (copy.times) copy.times = std::max<std::int64_t>(*copy.times - madeCount(item_, today), 1);
+    // The runs left after those made (ahead of today too) and those due today or earlier.
+    if (const std::optional<std::int64_t> left = remaining(item_, std::max(today, madeThrough(item_))))
+        copy.times = std::max<std::int64_t>(*left, 1);
     return copy;
 }
 

@@ -345,22 +345,30 @@ std::optional<RecurringItem> Form::built(const Workspace& books, LocalDate today
     const std::int64_t made = saved ? madeRuns(*original) : 0;
     if (made < 1) {
         item.start = start;
-        item.generatedThrough =
-            saved && original->generatedThrough ? original->generatedThrough : std::optional(start.addingDays(-1));
+        // A saved item that has made nothing keeps its own mark while its start stays.
+        item.generatedThrough = saved && (original->generatedThrough || start == original->start)
+                                    ? original->generatedThrough
+                                    : std::optional(start.addingDays(-1));
     } else if (next == initialNext) {
         if (scheduleDiffers(*original, item.frequency, n.value_or(1))) {
-            item.start = today.addingDays(1);
-            item.generatedThrough = std::max(original->generatedThrough.value_or(today), today);
+            // The new schedule starts after the runs made, those made ahead of today (Create
+            // now, Skip next) included, so none of its own dates counts as made before it runs.
+            const LocalDate through = std::max(original->generatedThrough.value_or(today), today);
+            item.start = dayAfter(through);
+            item.generatedThrough = through;
             if (item.times) item.times = std::max<std::int64_t>(*item.times - made, 1);
         } else {
             item.start = original->start;
             item.generatedThrough = original->generatedThrough;
         }
     } else {
-        // Re-anchored on the moved run: the runs made so far come off the number of runs.
+        // Re-anchored on the moved run: the runs made so far, counted on the schedule they were
+        // made on, come off the number of runs.
+        const std::optional<std::int64_t> times = item.times;
         item.start = original->start;
         item.generatedThrough = original->generatedThrough;
         restart(item, next);
+        if (times) item.times = std::max<std::int64_t>(*times - made, 1);
     }
     return item;
 }

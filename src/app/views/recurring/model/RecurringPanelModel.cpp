@@ -43,9 +43,10 @@ QString makesLine(const RecurringFacts& facts) {
     return {};
 }
 
-// The date of the last run from the start through today, after the shift.
-std::optional<LocalDate> lastRunThroughToday(const RecurringItem& item, LocalDate today) {
-    const auto runs = runDates(item, item.start, today);
+// The date of the last run from the start through today, or through the runs made ahead of
+// today, after the shift.
+std::optional<LocalDate> lastRunSoFar(const RecurringItem& item, LocalDate today) {
+    const auto runs = runDates(item, item.start, std::max(today, madeThrough(item)));
     if (runs.empty()) return std::nullopt;
     return runs.back().date;
 }
@@ -66,7 +67,7 @@ View::Status status(const RecurringBasis& basis, const RecurringFacts& facts, st
         if (item.end)
             endDay = std::min(*item.end, today);
         else
-            endDay = lastRunThroughToday(item, today);
+            endDay = lastRunSoFar(item, today);
         QString text = tr("Ended %@", endDay ? date(*endDay, "yMMMd") : QStringLiteral("—"));
         if (nonVoid > 0) text = BidiText::joined({text, tr("made %ld", static_cast<std::int64_t>(nonVoid))});
         return {text, QStringLiteral("stop.circle"), ColorRole::textSecondary};
@@ -146,7 +147,7 @@ std::vector<View::Fact> factsOf(const RecurringBasis& basis, const RecurringFact
         const auto next = nextRuns(item, today, 1, true);
         if (!next.empty()) lines.push_back({textKey("If resumed"), tr("Next %@", weekdayDate(next.front()))});
     } else if (ended) {
-        const auto last = lastRunThroughToday(item, today);
+        const auto last = lastRunSoFar(item, today);
         lines.push_back({textKey("Ran"), date(item.start, "yMMMd") + QStringLiteral(" – ") +
                                              (last ? date(*last, "yMMMd") : QStringLiteral("—"))});
     } else {

@@ -2,14 +2,19 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/recurring/model/RecurringWording.h"
+#include "core/books/Workspace.h"
+#include "core/ledger/JournalIndex.h"
+
+#include <algorithm>
+#include <iterator>
+#include <unordered_set>
 
 namespace kelvo {
 
 RecurringRunNotice RecurringRunNotice::of(const RecurringRun& run) {
     RecurringRunNotice notice;
     for (const JournalEntry& entry : run.entries)
-        if (entry.status == EntryStatus::draft) notice.draftEntries.push_back(entry.id);
-    notice.postedEntries = static_cast<std::int64_t>(run.entries.size() - notice.draftEntries.size());
+        (entry.status == EntryStatus::draft ? notice.draftEntries : notice.postedEntries).push_back(entry.id);
     for (const BusinessDocument& document : run.invoices)
         notice.documents.push_back({document.id, document.number, document.kind, document.status == DocumentStatus::issued});
     return notice;
@@ -19,7 +24,8 @@ QString RecurringRunNotice::text() const {
     std::vector<QString> parts;
     const auto drafts = static_cast<std::int64_t>(draftEntries.size());
     if (drafts >= 1) parts.push_back(trn("%ld draft entries to confirm", "1 draft entry to confirm", drafts));
-    if (postedEntries >= 1) parts.push_back(trn("%ld entries recorded", "1 entry recorded", postedEntries));
+    const auto posted = static_cast<std::int64_t>(postedEntries.size());
+    if (posted >= 1) parts.push_back(trn("%ld entries recorded", "1 entry recorded", posted));
     for (const Document& document : documents) {
         const QString number = QString::fromStdString(document.number);
         if (document.kind == DocumentKind::bill)
@@ -29,9 +35,28 @@ QString RecurringRunNotice::text() const {
         else
             parts.push_back(tr("invoice %@, draft", number.isEmpty() ? tr("Draft") : number));
     }
-    const auto total = drafts + postedEntries + static_cast<std::int64_t>(documents.size());
+    const auto total = static_cast<std::int64_t>(made());
     if (total == 0) return tr("Nothing was made: every date is in a closed period.");
     return tr("Made %ld: %@.", total, RecurringWording::joinedList(parts));
+}
+
+std::optional<RecurringRunNotice> RecurringRunNotice::keptIn(const Workspace& books) const {
+    if (made() == 0) return *this;
+    RecurringRunNotice kept;
+    const auto inJournal = [&books](const Uuid& id) { return JournalIndex::firstPosition(books.entries, id).has_value(); };
+    std::copy_if(draftEntries.begin(), draftEntries.end(), std::back_inserter(kept.draftEntries), inJournal);
+    std::copy_if(postedEntries.begin(), postedEntries.end(), std::back_inserter(kept.postedEntries), inJournal);
+    if (!documents.empty()) {
+        std::unordered_set<Uuid> wanted;
+        for (const Document& document : documents) wanted.insert(document.id);
+        std::unordered_set<Uuid> present;
+        for (const BusinessDocument& document : books.documents)
+            if (wanted.contains(document.id)) present.insert(document.id);
+        for (const Document& document : documents)
+            if (present.contains(document.id)) kept.documents.push_back(document);
+    }
+    if (kept.made() == 0) return std::nullopt;
+    return kept;
 }
 
 bool operator==(const RecurringRunNotice& a, const RecurringRunNotice& b) {

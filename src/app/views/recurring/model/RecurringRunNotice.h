@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,10 @@
 #include "core/base/Uuid.h"
 #include "core/recurring/RecurringRuns.h"
 #include "core/records/BusinessDocument.h"
+
+namespace kelvo {
+struct Workspace;
+}
 
 namespace kelvo {
 
@@ -23,8 +28,8 @@ struct RecurringRunNotice {
     };
     /// The draft entries made, in the run's order.
     std::vector<Uuid> draftEntries;
-    /// How many entries were posted at once.
-    std::int64_t postedEntries = 0;
+    /// The entries posted at once, in the run's order.
+    std::vector<Uuid> postedEntries;
     /// The invoices and bills made, in the run's order.
     std::vector<Document> documents;
 
@@ -32,6 +37,12 @@ struct RecurringRunNotice {
     [[nodiscard]] static RecurringRunNotice of(const RecurringRun& run);
     /// "Made 4: 2 draft entries to confirm, 1 entry recorded and invoice INV-0042, issued."
     [[nodiscard]] QString text() const;
+    /// How many records the run made.
+    [[nodiscard]] std::size_t made() const { return draftEntries.size() + postedEntries.size() + documents.size(); }
+    /// The notice of what is still in `books` of what the run made: an undo takes records
+    /// away, and the banner speaks only of those that are there. None when the run made
+    /// records and none is left, so nothing is left to tell. Looks each id up once.
+    [[nodiscard]] std::optional<RecurringRunNotice> keptIn(const Workspace& books) const;
 
     /// The same drafts in order, the same posted count and the same document ids in order;
     /// numbers, kinds and issued flags are not compared.

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "app/l10n/Tr.h"
-#include "app/views/reports/model/ReportCsv.h"
-#include "core/base/TextKey.h"
 #include "core/analytics/AnalyticsBooks.h"
 #include "core/analytics/IncomeDrivers.h"
 #include "core/analytics/RecurringRevenue.h"
 #include "core/analytics/RevenueSources.h"
+#include "core/base/CSVText.h"
+#include "core/base/TextKey.h"
 #include "core/investments/HoldingPositions.h"
 #include "core/investments/InvestmentAccounts.h"
 #include "core/money/Format.h"
@@ -252,11 +252,9 @@ std::string csv(const Workspace& books, const AnalyticsPeriod& period) {
                                   textKey("One-off revenue"), textKey("Costs"),   textKey("Profit"),
                                   textKey("Money in"),  textKey("Money out"),     textKey("Net cash flow"),
                                   textKey("Ending cash")};
-    for (std::size_t i = 0; i < std::size(header); ++i) {
-        if (i > 0) text += ',';
-        text += ReportCsv::field(tr(header[i]).toStdString());
-    }
-    text += '\n';
+    std::vector<std::string> titles;
+    for (const char* title : header) titles.push_back(tr(title).toStdString());
+    appendCSVRow(text, titles);
     for (const ProfitPeriod& p : period.months) {
         if (!p.inBooks) continue;
         const Decimal values[] = {p.revenue, p.recurring, p.revenue - p.recurring, p.costs, p.revenue - p.costs,

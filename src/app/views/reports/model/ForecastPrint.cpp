@@ -1,10 +1,8 @@
 #include "app/views/reports/model/ForecastPrint.h"
 
-#include <QStringList>
-
 #include "app/l10n/Tr.h"
-#include "app/views/reports/model/ReportCsv.h"
 #include "core/analytics/AnalyticsBooks.h"
+#include "core/base/CSVText.h"
 #include "core/base/TextKey.h"
 #include "core/money/Format.h"
 #include "core/planning/CashForecast.h"
@@ -138,12 +136,10 @@ PaperFrame frame(const Workspace& books, LocalDate today, const std::vector<Fore
 std::string csv(const Workspace& books, const std::vector<ForecastRow>& rows) {
     const int scale = books.reporting.minorUnits();
     std::string text;
-    QStringList header{tr("Month"), tr("Money in"), tr("Money out"), tr("Net"), tr("Ending cash")};
-    for (qsizetype i = 0; i < header.size(); ++i) {
-        if (i > 0) text += ',';
-        text += ReportCsv::field(header[i].toStdString());
-    }
-    text += '\n';
+    const std::vector<std::string> header{tr("Month").toStdString(), tr("Money in").toStdString(),
+                                          tr("Money out").toStdString(), tr("Net").toStdString(),
+                                          tr("Ending cash").toStdString()};
+    appendCSVRow(text, header);
     for (const ForecastRow& row : rows) {
         text += row.month.toString() + ',' + Format::csv(row.cashIn, scale) + ',' + Format::csv(row.cashOut, scale) +
                 ',' + Format::csv(row.cashIn - row.cashOut, scale) + ',' + Format::csv(row.endingCash, scale) + '\n';

@@ -68,7 +68,7 @@ PrintTableLayout::PrintTableLayout(const PrintedReport& printed, double pageWidt
     const double pct = showsPercent() ? percentWidth : 0;
     const double share = (pageWidth - 96 - 150 - pct) / std::max(valueCount_, 1);
     width_ = natural <= 52 ? std::clamp(share, 40.0, 52.0) : std::min(std::max(share, 40.0), natural);
-    if (any && figure - 4 > width_) figureScale_ = std::max(0.6, width_ / (figure - 4));
+    if (any && figure - 4 > width_) figureScale_ = std::max(leastFigureScale, width_ / (figure - 4));
     const double percentRoom = showsPercent() ? percentWidth + spacing : 0;
     labelWidth_ = pageWidth - 96 - (width_ + spacing) * valueCount_ - percentRoom;
     // Column headings wider than their column print smaller, all at one size, before they are cut.
@@ -102,12 +102,30 @@ PrintTableLayout::PrintTableLayout(const PrintedReport& printed, double pageWidt
     const double room = (table - wanted - percentRoom) / valueCount_ - spacing;
     // Names wrapped onto a second line cost a page more than slightly smaller figures do: the
     // figures may shrink to `narrowedFigureScale`, all at one size, before a name wraps.
-    const double narrowed = std::max({room, headingLeast, std::ceil(figureNeeds * narrowedFigureScale)});
-    if (narrowed >= width_) return;
-    width_ = narrowed;
-    labelWidth_ = table - (width_ + spacing) * valueCount_ - percentRoom;
-    figureScale_ = std::min(1.0, width_ / figureNeeds);
-    fitHeadings();
+    const auto narrowTo = [&](double narrower) {
+        if (narrower >= width_) return;
+        width_ = narrower;
+        labelWidth_ = table - (width_ + spacing) * valueCount_ - percentRoom;
+        figureScale_ = std::min(1.0, width_ / figureNeeds);
+        fitHeadings();
+    };
+    narrowTo(std::max({room, headingLeast, std::ceil(figureNeeds * narrowedFigureScale)}));
+
+    // A name too long even for two lines of the label column is cut, and a cut name ("4000 ·
+    // Design S…") no longer tells accounts apart: the figures shrink further, to the least scale
+    // a table's figures print at, until the longest name fits on two lines (or the label column
+    // holds its share of the table).
+    double twoLineNeeds = 0;
+    for (const ReportRow& row : report.rows) {
+        const QString label = printed.labelOf(row);
+        if (label.isEmpty()) continue;
+        twoLineNeeds = std::max(twoLineNeeds, std::ceil(measurer.width(label, labelFont(row)) * twoLineShare) + 2 +
+                                                  labelIndent(row));
+    }
+    const double twoLines = std::min(twoLineNeeds, table * labelShare);
+    if (labelWidth_ >= twoLines) return;
+    const double roomForTwoLines = (table - twoLines - percentRoom) / valueCount_ - spacing;
+    narrowTo(std::max({roomForTwoLines, headingLeast, std::ceil(figureNeeds * leastFigureScale)}));
 }
 
 std::optional<std::pair<QString, QString>> PrintTableLayout::headingLines(const QString& title) {

@@ -81,12 +81,19 @@ public:
     /// The width of the label column: what the page leaves beside the figures, widened to what
     /// the longest label needs (up to two fifths of the table) by narrowing the figure columns
     /// down to what their widest figure needs at `narrowedFigureScale` of its size, and to
-    /// what their headings need on two lines.
+    /// what their headings need on two lines; then, while the longest label would not fit on
+    /// two lines, down to `leastFigureScale`.
     [[nodiscard]] double labelWidth() const noexcept { return labelWidth_; }
     /// The share of the table the label column may take from the figure columns.
     static constexpr double labelShare = 0.4;
     /// The least share the figures shrink to so that a long label keeps to one line.
     static constexpr double narrowedFigureScale = 0.85;
+    /// The least share the figures of a table ever print at: where the page is too narrow for
+    /// them, and so that the longest label fits on two lines rather than be cut.
+    static constexpr double leastFigureScale = 0.6;
+    /// The share of a label's one-line width that each of its two lines is taken to need (a
+    /// little more than half: lines break between words).
+    static constexpr double twoLineShare = 0.55;
     /// The size of the figures' font: 9 points (10 on a grand row), 1.5 smaller from nine value columns.
     [[nodiscard]] double figureSize(const ReportRow& row) const noexcept;
     /// The share (0.6 to 1) the figures of the whole table shrink to when the widest one is

@@ -1,31 +1,10 @@
 #include "app/views/reports/model/ReportCsv.h"
 
 #include "app/l10n/Tr.h"
+#include "core/base/CSVText.h"
 #include "core/money/Format.h"
 
 namespace kelvo::ReportCsv {
-
-namespace {
-
-void appendLine(std::string& text, const std::vector<std::string>& fields) {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) text += ',';
-        text += field(fields[i]);
-    }
-    text += '\n';
-}
-
-} // namespace
-
-std::string field(const std::string& field) {
-    if (field.find_first_of(",\"\n") == std::string::npos) return field;
-    std::string quoted = "\"";
-    for (const char c : field) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
-}
 
 std::string text(const ReportContext& context, const Report& report) {
     const int decimals = context.books.reporting.minorUnits();
@@ -36,7 +15,7 @@ std::string text(const ReportContext& context, const Report& report) {
     std::vector<std::string> header{tr("Line").toStdString()};
     for (const QString& title : ReportCaptions::columnTitles(context, report)) header.push_back(title.toStdString());
     if (report.showsChange) header.push_back(tr("Change").toStdString());
-    appendLine(text, header);
+    appendCSVRow(text, header);
     for (const ReportRow& row : report.rows) {
         const int levels = row.indent + (row.style == ReportRowStyle::item || row.style == ReportRowStyle::detail ? 1 : 0);
         std::vector<std::string> fields{std::string(static_cast<std::size_t>(2 * std::max(0, levels)), ' ') +
@@ -46,7 +25,7 @@ std::string text(const ReportContext& context, const Report& report) {
         if (report.showsChange && report.columns.size() > 1 && report.columns[1].available && row.values.size() > 1 &&
             row.values[0] && row.values[1])
             fields.push_back(Format::csv(*row.values[0] - *row.values[1], decimals));
-        appendLine(text, fields);
+        appendCSVRow(text, fields);
     }
     return text;
 }

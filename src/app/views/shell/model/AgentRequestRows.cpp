@@ -55,7 +55,9 @@ QString connectionTitle(const AgentConnection& connection) {
 
 bool connectionNameTaken(const AgentConnection& connection, const std::vector<AgentConnection>& decided) {
     for (const AgentConnection& other : decided) {
-        if (other.name == connection.name && other.program != connection.program) return true;
+        if (other.name == connection.name && (other.program != connection.program || other.path != connection.path)) {
+            return true;
+        }
     }
     return false;
 }

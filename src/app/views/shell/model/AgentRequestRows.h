@@ -37,8 +37,8 @@ workspaceRequestRows(const AgentWorkspaceRequest& request, const std::filesystem
 /// "%@ wants to connect to Kelvo" with the program's name.
 [[nodiscard]] QString connectionTitle(const AgentConnection& connection);
 
-/// Whether a decided program of the same name but another program key exists: the sheet then
-/// warns that another program already uses the name.
+/// Whether a decided program of the same name but another program (another key, or the same
+/// key at another path) exists: the sheet then warns that another program already uses the name.
 [[nodiscard]] bool connectionNameTaken(const AgentConnection& connection, const std::vector<AgentConnection>& decided);
 
 /// The connection sheet's introduction, the warning when the name is taken.

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QBoxLayout>
+#include <QPointer>
+#include <QWidget>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace kelvo {
+
+/// The widgets of a list inside a form (lines, terms, rates, steps), one per item, made by the
+/// item's key and kept while the key stays. `sync` runs after each edit: an item that is still
+/// there keeps its widget (moved when the order changed), so a value edit never destroys, hides
+/// or re-creates the control the user is in, and its caret, selection and undo survive; a new
+/// key gets a widget from `make`, and a key no longer there has its widget deleted.
+///
+/// The widgets are children of the layout's widget and laid out in it from `first` on; the list
+/// owns nothing else. `Key` is ordered (an id).
+template <class Key, class Widget>
+class KeyedWidgets {
+public:
+    /// Makes `layout`, from position `first`, hold one widget per key of `keys`, in that order;
+    /// `make(key)` makes a widget for a new key (its parent is set to the layout's widget).
+    /// Returns the widgets in order.
+    template <class Make>
+    const std::vector<Widget*>& sync(QBoxLayout* layout, int first, const std::vector<Key>& keys, Make&& make) {
+        std::map<Key, QPointer<Widget>> kept;
+        std::vector<Widget*> order;
+        order.reserve(keys.size());
+        for (const Key& key : keys) {
+            QPointer<Widget> widget;
+            if (const auto found = byKey_.find(key); found != byKey_.end() && found->second) {
+                widget = found->second;
+                byKey_.erase(found);
+            } else {
+                widget = make(key);
+                widget->setParent(layout->parentWidget());
+                // Shown now when the list is on screen, else with it.
+                widget->show();
+            }
+            kept.emplace(key, widget);
+            order.push_back(widget);
+        }
+        for (auto& [key, widget] : byKey_) {
+            if (!widget) continue;
+            layout->removeWidget(widget);
+            widget->hide();
+            widget->deleteLater();
+        }
+        byKey_ = std::move(kept);
+        // Lay out again only what moved: a widget taken out of its layout and put back loses
+        // nothing, but the common edit (a value) moves none.
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            const int at = first + static_cast<int>(i);
+            if (layout->indexOf(order[i]) == at) continue;
+            layout->removeWidget(order[i]);
+            layout->insertWidget(at, order[i]);
+        }
+        order_ = std::move(order);
+        return order_;
+    }
+
+    /// The widget of `key`, if the list holds it.
+    [[nodiscard]] Widget* find(const Key& key) const {
+        const auto found = byKey_.find(key);
+        return found == byKey_.end() ? nullptr : found->second.data();
+    }
+    /// The widgets in the order of the last sync.
+    [[nodiscard]] const std::vector<Widget*>& widgets() const { return order_; }
+
+private:
+    std::map<Key, QPointer<Widget>> byKey_;
+    std::vector<Widget*> order_;
+};
+
+} // namespace kelvo

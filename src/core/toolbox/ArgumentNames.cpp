@@ -1,0 +1,66 @@
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/agent/AgentToolbox.h"
+
+namespace kelvo {
+
+namespace {
+
+// Collects, depth first, the names of `value`'s members that `schema` does not list, written
+// as a path from the call's arguments ("transactions[2].description"). Only object schemas with
+// "properties" and no "additionalProperties" name their members; arrays pass their "items"
+// schema to each element; a schema of alternatives ("anyOf", "oneOf") is not looked into.
+void collectUnknown(const JSONValue& value, const JSONValue& schema, const std::string& path,
+                    std::vector<std::string>& unknown) {
+    if (const JSONValue::Array* elements = value.array()) {
+        const JSONValue* items = schema["items"];
+        if (items == nullptr) return;
+        for (std::size_t i = 0; i < elements->size(); ++i) {
+            collectUnknown((*elements)[i], *items, path + "[" + std::to_string(i) + "]", unknown);
+        }
+        return;
+    }
+    const JSONValue::Object* members = value.object();
+    const JSONValue* properties = schema["properties"];
+    if (members == nullptr || properties == nullptr || properties->object() == nullptr) return;
+    if (schema["additionalProperties"] != nullptr) return;
+    for (const auto& [name, member] : *members) {
+        const std::string at = path.empty() ? name : path + "." + name;
+        if (const JSONValue* known = (*properties)[name]) {
+            collectUnknown(member, *known, at, unknown);
+        } else {
+            unknown.push_back(at);
+        }
+    }
+}
+
+// The schema of each tool of the table by name; the table never changes once built.
+const std::unordered_map<std::string_view, const JSONValue*>& schemas() {
+    static const std::unordered_map<std::string_view, const JSONValue*> byName = [] {
+        std::unordered_map<std::string_view, const JSONValue*> made;
+        for (const ToolSpec& spec : AgentToolbox::specs()) made.emplace(spec.name, &spec.schema);
+        return made;
+    }();
+    return byName;
+}
+
+} // namespace
+
+void AgentToolbox::checkArgumentNames(std::string_view name, const JSONValue& input) {
+    const auto found = schemas().find(name);
+    if (found == schemas().end()) return;
+    std::vector<std::string> unknown;
+    collectUnknown(input, *found->second, "", unknown);
+    if (unknown.empty()) return;
+    std::string names;
+    for (std::size_t i = 0; i < unknown.size(); ++i) {
+        if (i > 0) names += i + 1 == unknown.size() ? " and " : ", ";
+        names += unknown[i];
+    }
+    throw ToolError(std::string(name) + " has no argument" + (unknown.size() == 1 ? " " : "s ") + names +
+                    ", so nothing was done. Check the names against the tool's input schema and call it again.");
+}
+
+} // namespace kelvo
