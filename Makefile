@@ -76,7 +76,8 @@ test: configure
 
 # The core's tests and the fuzz replays alone, without the window app's tests: with SANITIZE=1
 # this is CI's second run, under AddressSanitizer and UndefinedBehaviorSanitizer. The command is
-# built (the MCP tests run it) without the window program, which was three fifths of this build;
+# built (the MCP tests run it) without the window program, which was two thirds of this build
+# (cold on two cores 14 min 10 s with it, 6 min without);
 # the core's tests that start it (WINDOW_CORE_TESTS: it paints an agent's PDFs) are left out here
 # and run in `make test`. The core's tests run in one process a build job, each a shard of them:
 # a sanitized test binary takes seconds to load, once per process, and on two cores two shards
